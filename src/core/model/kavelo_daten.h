@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/model/depot_aktie.h"
+#include "core/model/index_datum.h"
+#include "core/model/konto_haushaltsdaten.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Hauptfenster_verbindung;
+
+// All data of one calendar year of the household.
+class KAVELO_daten {
+public:
+    KAVELO_daten();
+    ~KAVELO_daten();
+    KAVELO_daten(const KAVELO_daten&) = delete;
+    KAVELO_daten& operator=(const KAVELO_daten&) = delete;
+
+    // --- Data ---
+    std::vector<int> haus_index{0};        // position -> internal number of haushaltn
+    std::vector<int> konto_index{0};       // position -> internal number of konton
+    int typanz_haus = 0;                   // position of the last live household item
+    int typanz_konto = 0;                  // number (= last position) of live accounts
+    int haus_nummer = 0;                   // search start for the next household item number
+    int konto_nummer = 0;                  // search start for the next account number
+    QStringList haushalts_name{QString()};
+    QStringList konto_name{QString()};
+    QString pfad;
+    QString datei_name;                    // data folder + "KAVELO" + year, no extension
+    QString text_datei;
+    QString temp_datei;
+    Hauptfenster_verbindung* haupt_window = nullptr;  // not owned
+    bool fenster_flag = false;             // main window created and not closed
+    int aktuelles_datum = 0;               // YYYYMMDD
+    int aktueller_monat = 0;
+    int anzeige_monat = 0;                 // month shown by the main window
+    int anzahl_eingaben = 0;               // bookings entered since the last save
+    int naechste_buchungsnr = 0;           // running booking counter
+    int letztes_datum = 0;                 // date up to which the data were brought forward
+    bool speicher_flag = false;            // unsaved changes
+    QString txtbak_datei;
+    bool eingabe_fenster_flag = false;
+    QStringList geaenderte_daten{QString()};
+    int anzahl_geaenderter_daten = 0;
+    QStringList gewaehlte_posten{QString()};
+    QString geaenderte_daten_alt;
+    int naechste_item_zum_aendern = 0;
+    QString ungeaendertes_item;
+    int anzahl_dauerauftraege = 0;
+    QString name_dauerauftragsdatei;
+    bool dauer_speicher_flag = false;      // standing orders changed
+    bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
+    int letzter_monat = 0;                 // month of letztes_datum
+    bool aufdatierungs_flag = false;
+    int aktuelles_jul_datum = 0;           // day number 1..360 of the current date
+    int letztes_jul_datum = 0;             // day number up to which daily balances were carried
+    QString haushalts_waehrung;            // currency of the household items' amounts
+    int daten_version = 0;
+    int gueltiges_jahr = 0;                // below 1900: no year loaded
+    int max_datum = 0;                     // year * 10000 + 1231
+    KAVELO_daten* voriges_jahr = nullptr;  // previous year; owned by the year list or by eigenes_voriges_jahr
+    bool voriges_jahr_geladen = false;
+    int min_datum = 0;                     // year * 10000
+    QStringList ext_konto{QString()};      // external accounts, one raw record text each
+    int ext_konto_nummer = 0;
+    int typanz_ext_konto = 0;
+    std::vector<int> ext_konto_index{0};
+    QString lade_datei;                    // file last loaded into this set, no extension
+    bool fixe_kosten_flag = false;         // private copy of the fixed-cost calculation
+    double bilanzsumme = 0.0;
+    int daten_von_computer = 0;            // 0 Mac, 1 Windows
+    std::vector<std::unique_ptr<Konto_haushaltsdaten>> haushaltn;  // 0 expense root, 1 income root, user items from 2
+    std::vector<std::unique_ptr<Konto_haushaltsdaten>> konton = make_konton();  // 0 blank record (empty slot when new)
+    QString grunddaten_satz;
+    QStringList grunddaten = QStringList(18, QString());
+    std::vector<std::shared_ptr<index_datum>> eingabenn{nullptr};  // entered since the last save, closed by one null
+    std::vector<std::shared_ptr<index_datum>> dauerauftraegen;     // standing orders by date
+    int anzahl_nutzer = 0;
+    int naechste_aktien_nr = 0;
+    QString e_haushalts_waehrung;
+    bool kontovorschau_flag = false;       // private copy of the account planning
+    std::vector<std::shared_ptr<depot_aktie>> aktien_depot_daten;  // all holdings of the year
+    int dauer_auftrags_nr = 0;             // last running number given to a standing order
+    bool dauer_berechnungs_sperr_flag = false;
+    bool dauerauftrag_fehler_flag = false;
+    std::vector<std::shared_ptr<index_datum>> index_feld;  // all bookings of the year by date
+    std::vector<int> monats_index = std::vector<int>(13, 0);  // m: first position of month m; 0: count
+    QString daten_datei;
+    bool keine_fehler_anzeige_flag = false;
+
+    // Owner of an empty previous year given to a private copy (account planning).
+    std::unique_ptr<KAVELO_daten> eigenes_voriges_jahr;
+    // The last load failed or stopped halfway: the year is never saved over its file.
+    bool laden_fehlgeschlagen = false;
+    // Work on the set is running; timer handlers leave it alone while this is above 0.
+    int beschaeftigt = 0;
+
+    // --- Year data set ---
+    int anzahl_posten(int typ) const;
+    int anzahl_gueltiger_items(int typ) const;
+    void erstelle_dateinamen(const QString& jahr, const QString& ordner);
+    void aendere_datensatz(const QString&, const QString&);
+    void init_gewaehlte_posten(int groesse);
+    void Init(const QString& jahr, bool nicht_laden);
+
+    // --- Selector-coded text access ---
+    QString item(int code, int index) const;
+    void uebernehme_item(int code, int index, const QString& wert);
+
+    // --- Item records and numbering ---
+    int neues_daten_item(int typ);
+    void neue_position(int typ, int neu, int alt);
+    void index_erstellen(int typ);
+    int index_zu_nr(int typ, int position) const;
+    int nr_zu_index(int typ, int nummer) const;
+    void item_loeschen(int typ, int position);
+
+    // --- Bookings ---
+    int suche_dauerauftrag_nach_nr(int nummer) const;
+
+    // --- Current date and running sums ---
+    void aktuelles_datum_festlegen(const QString& datum, bool flag);
+    void neuer_monatskontostand(int von_monat, int bis_monat);
+    double erstelle_bilanzsumme_monat(int monat, const QString& waehrung);
+
+    // --- Main window ---
+    void oeffne_fenster(const QString& text, int modus);
+    void initiere_fenster_neu();
+    void schliesse_fenster(int modus);
+    void posten_ins_fenster(const QString& text);
+    void window_close();
+    void posten_im_fenster_aendern(int art, int nummer, bool flag);
+    void eingabe_hauptwindow_steuern(bool freigeben);
+
+    // --- Field access ---
+    QString monat_out(int typ, int nummer, int position, const QString& waehrung);
+    double monat_out_bin(int typ, int nummer, int position, const QString& waehrung);
+    QString monat_in(int typ, int nummer, int position, const QString& waehrung, const QString& text);
+    void monat_in_bin(int typ, int nummer, int position, const QString& waehrung, double wert);
+    void b_typ_in(int typ, int nummer, int index, const QString& name);
+    QString b_typ_out(int typ, int nummer, int index) const;
+    std::unique_ptr<Konto_haushaltsdaten> hole_daten_item(int typ, int position) const;
+    void uebernehme_daten_item(int typ, int position, const Konto_haushaltsdaten& daten);
+
+    // --- Plan sums ---
+    void plandaten_in(int nummer, const QString& text);
+    QString plandaten_out(int nummer) const;
+    void uebernehme_planungssummen(const QString& zeile);
+    void plansummen_berechnen();
+    void aendere_anzeige();
+
+private:
+    static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
+
+    void datiere_haushaltsstaende_auf(int haushaltstyp, int unter_typ, int monat, double betrag,
+                                      int modus, const QString& waehrung);
+    void addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung);
+};
+
+// Scoped mark that work on a year data set is running.
+class Beschaeftigt_sperre {
+public:
+    explicit Beschaeftigt_sperre(KAVELO_daten& daten) : daten_(daten) { ++daten_.beschaeftigt; }
+    ~Beschaeftigt_sperre() { --daten_.beschaeftigt; }
+    Beschaeftigt_sperre(const Beschaeftigt_sperre&) = delete;
+    Beschaeftigt_sperre& operator=(const Beschaeftigt_sperre&) = delete;
+
+private:
+    KAVELO_daten& daten_;
+};

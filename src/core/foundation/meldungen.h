@@ -1,0 +1,42 @@
+#pragma once
+// The narrow road from core to the user: messages, questions, file dialogs and the beep.
+// The ui installs its implementation at start; tests install a recording fake.
+#include <QString>
+#include <QStringList>
+
+namespace meldungen {
+
+// A message dialog with icon, text, explanation and up to three buttons.
+struct Dialog {
+    enum class Art { Hinweis, Warnung, Stop };
+    Art art = Art::Hinweis;
+    QString text;
+    QString erklaerung;
+    QString knopf_ok;        // default button (empty: "OK")
+    QString knopf_abbruch;   // cancel button (empty: none)
+    QString knopf_alternativ; // third button (empty: none)
+};
+
+// The button that closed a dialog.
+enum class Antwort { Ok, Abbruch, Alternativ };
+
+class Dienst {
+public:
+    virtual ~Dienst() = default;
+    virtual Antwort zeige(const Dialog& dialog) = 0;
+    // Save dialog; empty result when the user cancelled. The ui asks before replacing a file.
+    virtual QString datei_sichern(const QString& titel, const QString& vorschlag) = 0;
+    // Folder choice; empty result when the user cancelled.
+    virtual QString ordner_waehlen(const QString& titel) = 0;
+    virtual void beep() = 0;
+};
+
+// The installed service; without one, messages go to the log and questions are cancelled.
+Dienst& dienst();
+void installieren(Dienst* d);
+
+// Shorthands.
+void meldung(const QString& text, const QString& erklaerung = QString());
+Antwort frage(const Dialog& dialog);
+
+} // namespace meldungen

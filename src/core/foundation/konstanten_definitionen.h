@@ -137,41 +137,46 @@ inline constexpr int k_unterer_rand = 3;
 
 // ======== Values set by Definitionen() or by their named owners ========
 extern QString datum_trenner;             // separator of text dates; the system's after Datum::init
-extern std::array<int, 13> k_monats_tage; // days per month, index 0 stays 0
+extern std::array<int, 13> k_monats_tage; // days per month, index 0 stays 0; February set by Datum
 extern QStringList monate;                // 0 "aktueller Monat", 1-12 month names
 extern QStringList wochentage;            // 1 Sunday ... 7 Saturday, 0 empty
 extern std::unique_ptr<Datum> datumfunc;  // second date object
-extern std::array<int, 4> raender_definitionen; // print margins left, right, top, bottom
+extern std::array<int, 4> raender_definitionen; // print margins, indexed by k_linker_rand ... k_unterer_rand
 extern int textgroesse;                   // print font size
 extern QString text_font;                 // print font
 extern bool macos_x_printflag;            // the page setup text is of the XML kind
 extern QString ps;                        // stored text of the shared page setup (the printer lives in the ui)
 
-extern QStringList fehler_text;           // error texts "M000"-"M032" by number
-extern QStringList def_waehrungen;        // former euro currencies (fixed rates)
-extern std::vector<double> z_umrechnungskurs; // their fixed rates
-extern QStringList laenderkennung;        // their countries
+extern QStringList fehler_text;           // message of error number n at index n, 0-32
+extern QStringList def_waehrungen;        // default currencies "code;symbol;country", 0-14
+extern std::vector<double> z_umrechnungskurs; // fixed rates of the former euro currencies per euro, 0-14
+extern QStringList laenderkennung;        // their country marks, 0-14 (codes in Felder_dim::euro_waehrung)
 
-extern QStringList import_beschreibung;   // record-format catalogue
-extern QStringList import_texte;          // names of the import fields
+extern QStringList import_beschreibung;   // record-format catalogue, entry 0 the free format
+extern QStringList import_texte;          // names of the import fields, 0-32
 
 extern QString grunddatei_name;           // full path of the working year's data file
 extern bool euro_flag;                    // the home currency is the euro
 extern bool internes_datenflag;           // internal data mode
 extern bool datensatz_vorhanden_flag;     // valid data found in the chosen data folder
 extern QString anzeige_waehrung;          // default currency of new entries
-extern QString ofx_import_beschreibung;
-extern QString qif_import_beschreibung;
+extern QString ofx_import_beschreibung;   // format description used for OFX files
+extern QString qif_import_beschreibung;   // format description used for QIF files
 extern int start_freie_importbeschreibung; // first user-defined format in import_beschreibung
 extern int anzahl_sub_men_export_items;    // entries of the export submenu
 
-// Fills every table above; called once at start.
+// Fills the tables above once at start, in this order: general values, month and
+// weekday names with the second date object, error texts, fixed euro rates. The account,
+// household and Atari values are compile-time constants and need no step.
 void Definitionen();
 void allgemeine_definitionen();
-void konten_definitionen();
-void haushalts_definitionen();
 void initiere_datum();
-void asci_text_konstanten();
+void Euro_umrechnung(); // appends the default currencies and the former euro currencies
+
+// Print margins from the page setup: its stored text and the offsets of the printable
+// area from the left and top paper edges. Only a setup text of the XML kind carries
+// margins; any other text gives the defaults 42, 14, 28, 28.
+void uebernehme_raender(const QString& einrichtungs_text, double linker_offset, double oberer_offset);
 
 // Back to the state before Definitionen() ran.
 void zuruecksetzen();

@@ -25,12 +25,15 @@ TEST_F(Fehlermeldungen, TabelleHat33EintraegeInNummernfolge) {
         {"M000", "Unbekannter Fehler"},
         {"M001", "Eingegebenes Datum hat falsches Format."},
         {"M008", QString::fromUtf8("Bei Änderungen kann das Buchungsdatum nicht in der Zukunft liegen")},
-        {"M016", QString::fromUtf8("Eine Eingabe in der Vergangenheit kann nur für das letzte Jahr erfolgen")},
-        {"M025", QString::fromUtf8("Falsches Format für diese Importdatei. Kann dieses Format nicht bearbeiten. "
-                                   "Bearbeitung beendet.")},
+        {"M016",
+         QString::fromUtf8("Eine Eingabe in der Vergangenheit kann nur für das letzte Jahr erfolgen")},
+        {"M025",
+         QString::fromUtf8("Falsches Format für diese Importdatei. Kann dieses Format nicht bearbeiten. "
+                           "Bearbeitung beendet.")},
         {"M032", "Posten wird schon bearbeitet ! Erst die Bearbeitung beenden !"},
     };
-    for (const auto& [nr, text] : faelle) EXPECT_EQ(K::fehler_meldung(QString::fromLatin1(nr)), text) << nr;
+    for (const auto& [nr, text] : faelle)
+        EXPECT_EQ(K::fehler_meldung(QString::fromLatin1(nr)), text) << nr;
 
     // The interest messages are followed directly by the account's name.
     EXPECT_TRUE(K::fehler_text[11].endsWith(QStringLiteral("Konto : ")));
@@ -54,7 +57,8 @@ TEST_F(Fehlermeldungen, JedeNummerFindetIhreMeldung) {
         {K::fehler_nr_mindestens_1_Buchstabe(), K::fehler_txt_waehrungsanzeiger_mindestens_1_Buchstaben()},
         {K::fehler_nr_doppelte_waehrung(), K::fehler_txt_doppelte_waehrung()},
         {K::fehler_nr_aktuellen_kurs_eingeben(), K::fehler_txt_aktuellen_kurs_eingeben()},
-        {K::fehler_nr_produkt_aus_kurs_und_anzahl_falsch(), K::fehler_txt_produkt_aus_kurs_und_anzahl_falsch()},
+        {K::fehler_nr_produkt_aus_kurs_und_anzahl_falsch(),
+         K::fehler_txt_produkt_aus_kurs_und_anzahl_falsch()},
         {K::fehler_nr_kauf_verkauf_muss_gewaehlt_werden(), K::fehler_txt_kauf_verkauf_muss_gewaehlt_werden()},
         {K::fehler_nr_waehrung_nicht_gefunden(), K::fehler_txt_waehrung_nicht_gefunden()},
         {K::fehler_nr_isin_falsch(), K::fehler_txt_isin_falsch()},

@@ -58,14 +58,17 @@ TEST_F(Textkonstanten, DefaultsKommenZeichenGenauZurueck) {
              "Geänderte Daten gehen bei Programmende verloren, wenn sie nicht gespeichert werden !! ")},
         {"k_txt_uebergabe_an", A::k_txt_uebergabe_an(), QString::fromUtf8("Übergabe an :")},
         {"Menuekonstanten.k_men_quit", Menuekonstanten::k_men_quit(), "Programmende"},
-        {"start_window_texte.k_txt_Programmstart", start_window_texte::k_txt_Programmstart(), "Programmstart :"},
+        {"start_window_texte.k_txt_Programmstart", start_window_texte::k_txt_Programmstart(),
+         "Programmstart :"},
         {"Haushalts_eingabe_texte.k_txt_steuer", Haushalts_eingabe_texte::k_txt_steuer(), "Steuern"},
         {"Transl.C07936377", Transl::C07936377(), "Fehler ist : "},
-        {"Transl.C07606661", Transl::C07606661(), "bitte die gespeicherte Datei an support@kavelo.de senden. Danke"},
+        {"Transl.C07606661", Transl::C07606661(),
+         "bitte die gespeicherte Datei an support@kavelo.de senden. Danke"},
         {"Transl.C04644599", Transl::C04644599(),
          "Fehler beim Speichern der Datei de.kavelo.KAVELO.prefs in Preferences oder Kavelo.ini"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(f.wert, f.erwartet) << f.name;
+    for (const auto& f : faelle)
+        EXPECT_EQ(f.wert, f.erwartet) << f.name;
 
     EXPECT_EQ(A::k_txt_falscher_pfad().size(), 39);
 }
@@ -108,7 +111,8 @@ TEST_F(Textkonstanten, GleicherDefaultGetrennteSchluessel) {
 
 TEST_F(Textkonstanten, DateinamenBleibenBeiUebersetzungFest) {
     namespace K = Konstanten_definitionen;
-    texte::setze_uebersetzung(QStringLiteral("Konstanten_definitionen.k_txt_KAVELO"), QStringLiteral("HAUSHALT"));
+    texte::setze_uebersetzung(QStringLiteral("Konstanten_definitionen.k_txt_KAVELO"),
+                              QStringLiteral("HAUSHALT"));
     texte::setze_uebersetzung(QStringLiteral("Konstanten_definitionen.k_txt_kavelo_pref_name"),
                               QStringLiteral("anders.prefs"));
     EXPECT_EQ(K::k_txt_KAVELO(), QStringLiteral("HAUSHALT"));

@@ -1,0 +1,32 @@
+#pragma once
+// Reading whole files and bringing further years into the global year list.
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace Dienstprogramme {
+
+// A file that exists could not be opened or read.
+class Lesefehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole content of a file, bytes unconverted; one NUL byte when the path names no
+// file. Throws Lesefehler when an existing file cannot be read.
+QByteArray lade_gesamtdaten(const QString& pfad);
+
+// The slot of a year in Felder_dim::haushalts_daten, or -1. A slot matches when the
+// absolute value of its gueltiges_jahr is the year, so a reserved slot is found too.
+// With laden the year is loaded when it is not yet: into its reserved slot, or into a
+// slot appended for it that is removed again when the load fails. Every such call for a
+// loaded year counts one more user, links it as the working year's previous year when it
+// is the year before, and recomputes its plan sums when it is not today's year.
+int lade_neue_haushaltsdaten(bool laden, int jahr);
+
+// Loads the year of a value: a year (1901-9999), a date YYYYMMDD, or 1900 and less for
+// today's year. Returns its slot or -1.
+int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum);
+
+} // namespace Dienstprogramme

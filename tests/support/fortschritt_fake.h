@@ -1,0 +1,27 @@
+#pragma once
+// Records every call to the progress displays as one text each.
+#include "core/foundation/fortschritt.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct Fortschritt_fake final : fortschritt::Dienst {
+    QStringList aufrufe;
+    std::function<void()> beim_zeigen;  // runs while the save progress window opens
+
+    Fortschritt_fake() { fortschritt::installieren(this); }
+    ~Fortschritt_fake() override { fortschritt::installieren(nullptr); }
+
+    void speicher_anzeige_zeigen() override
+    {
+        aufrufe << QStringLiteral("zeigen");
+        if (beim_zeigen)
+            beim_zeigen();
+    }
+    void speicher_anzeige_maximum(int m) override { aufrufe << QStringLiteral("maximum %1").arg(m); }
+    void speicher_anzeige_wert(int w) override { aufrufe << QStringLiteral("wert %1").arg(w); }
+    void speicher_anzeige_schliessen() override { aufrufe << QStringLiteral("schliessen"); }
+    void warte_zeiger(bool an) override { aufrufe << (an ? QStringLiteral("warten") : QStringLiteral("pfeil")); }
+};

@@ -24,7 +24,7 @@ public:
     virtual void eingabe_zuklappen() = 0;                      // set the triangle closed and redraw it
     virtual void eingabe_dreieck_sichtbar(bool sichtbar) = 0;  // show/hide the triangle, redraw it
     virtual void eingabe_knopf_aktiv(bool aktiv) = 0;          // open/close label enabled
-    virtual void aendere_anzeige() = 0;                        // switch the display kind
+    virtual void aendere_haushaltssummen_anzeige(int art, bool neu_berechnen) = 0;
 
     // Creates the main window of a year; installed by the window layer at start, by tests as a fake.
     using Fabrik = std::function<Hauptfenster_verbindung*(KAVELO_daten& speicher)>;

@@ -8,9 +8,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class Hauptfenster_verbindung;
+
+// A field access reached no record, no interest record or an element outside a value list.
+class Feldzugriffsfehler : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
 
 // All data of one calendar year of the household.
 class KAVELO_daten {
@@ -126,6 +133,12 @@ public:
     void aktuelles_datum_festlegen(const QString& datum, bool flag);
     void neuer_monatskontostand(int von_monat, int bis_monat);
     double erstelle_bilanzsumme_monat(int monat, const QString& waehrung);
+    void erstelle_bilanzsumme();
+
+    // --- Daily and monthly account balances ---
+    void datiere_tages_kontostand_auf(int konto, int start_tag, int bezugs_tag);
+    QString aktueller_tages_kontostand(int konto, int tag);
+    void datiere_monatskontostaende_auf(int konto, int erster_monat, int letzter_monat);
 
     // --- Main window ---
     void oeffne_fenster(const QString& text, int modus);
@@ -139,12 +152,13 @@ public:
     // --- Field access ---
     QString monat_out(int typ, int nummer, int position, const QString& waehrung);
     double monat_out_bin(int typ, int nummer, int position, const QString& waehrung);
+    // Empty on success; "M001" when a typed date was rejected (the field is then left as it was).
     QString monat_in(int typ, int nummer, int position, const QString& waehrung, const QString& text);
     void monat_in_bin(int typ, int nummer, int position, const QString& waehrung, double wert);
     void b_typ_in(int typ, int nummer, int index, const QString& name);
     QString b_typ_out(int typ, int nummer, int index) const;
     std::unique_ptr<Konto_haushaltsdaten> hole_daten_item(int typ, int position) const;
-    void uebernehme_daten_item(int typ, int position, const Konto_haushaltsdaten& daten);
+    void uebernehme_daten_item(int typ, int position, std::unique_ptr<Konto_haushaltsdaten> daten);
 
     // --- Plan sums ---
     void plandaten_in(int nummer, const QString& text);
@@ -153,8 +167,12 @@ public:
     void plansummen_berechnen();
     void aendere_anzeige();
 
+    // Converts an amount given in waehrung into the currency of the item (empty code: as given).
+    double in_item_waehrung(int typ, int nummer, double betrag, const QString& waehrung);
+
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
+
 
     void datiere_haushaltsstaende_auf(int haushaltstyp, int unter_typ, int monat, double betrag,
                                       int modus, const QString& waehrung);

@@ -23,4 +23,13 @@ public:
     int verknuepfungs_art = 0;      // 1 AND, 111 tax search, else OR
     std::vector<std::shared_ptr<index_datum>> gefundene_daten;  // closed by one empty (null) element
     int such_untertyp = 0;
+
+    // Drops every result; the list holds only its closing empty element.
+    void ergebnisse_leeren();
+    // Kind -1000 without tax search: the text term and/or the amount term match a display text.
+    bool text_suche_passt(const QString& anzeigetext) const;
+    // Some occurrence of the amount begins the text or follows a line feed or a minus sign.
+    static bool betrag_passt(const QString& anzeigetext, const QString& betrag);
+    // With the check-mark filter on: a booking ticked on the side by which it was found is left out.
+    bool kontrollfilter_laesst_aus(int kontroll_flag_der_buchung, bool ueber_zielkonto) const;
 };

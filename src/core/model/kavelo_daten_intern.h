@@ -1,0 +1,56 @@
+#pragma once
+// Helpers shared by the implementation files of KAVELO_daten; not for other modules.
+#include "core/model/kavelo_daten.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace kavelo_daten_intern {
+
+// Record at a list position; a position outside the list or an empty slot is an access failure.
+inline Konto_haushaltsdaten& satz(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& liste, long position)
+{
+    if (position < 0 || position >= static_cast<long>(liste.size()) || !liste[static_cast<std::size_t>(position)])
+        throw Feldzugriffsfehler("kein Item an dieser Position");
+    return *liste[static_cast<std::size_t>(position)];
+}
+
+template <class T>
+T& element(std::vector<T>& liste, long index)
+{
+    if (index < 0 || index >= static_cast<long>(liste.size()))
+        throw Feldzugriffsfehler("Index außerhalb der Liste");
+    return liste[static_cast<std::size_t>(index)];
+}
+
+inline zinsdaten& zins(Konto_haushaltsdaten& konto)
+{
+    if (konto.zinsen.empty())
+        throw Feldzugriffsfehler("Konto ohne Zinsdaten");
+    return konto.zinsen.front();
+}
+
+// Currency codes compare without regard to letter case.
+inline bool gleiche_waehrung(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Amount converted from one currency into another at today's rate, rounded to two decimals.
+double umrechnen(double betrag, const QString& von, const QString& nach);
+
+// Plain number text: minus only when negative, point, exactly that many decimals.
+QString zahltext(double wert, int dezimalen);
+
+// The leading decimal number of a text (point as separator, optional minus); 0 when there is none.
+double lies_zahl(const QString& text);
+
+// Message of an access failure: fixed text, field position, one blank, item number.
+QString zugriffsfehler_text(const char* operation, int position, int nummer);
+
+// A Double cut to a 32-bit whole number (fraction dropped, clamped to the range).
+int ganzzahl(double wert);
+
+} // namespace kavelo_daten_intern

@@ -1,0 +1,15 @@
+#pragma once
+// Checking and normalising typed numbers (amounts, rates, quantities, counts).
+#include <QString>
+
+namespace Dienstprogramme {
+
+// The number of a typed text as an optional minus sign, the integer digits, a point and
+// exactly `dezimalen` decimal places (nothing rounded, leading zeros kept), or the error
+// number Konstanten_definitionen::fehler_nr_betrag() ("M002"). Blanks around the text
+// are ignored. Point and comma both mark decimals; with modus 3 the text may also be
+// grouped, and when it holds both marks the one that first stands further left is the
+// thousands separator and is removed. A result never begins with "M".
+QString betrags_test(const QString& text, int dezimalen, int modus);
+
+} // namespace Dienstprogramme

@@ -1,0 +1,126 @@
+#include "core/model/kavelo_daten.h"
+
+#include "core/foundation/datum.h"
+#include "core/foundation/dienstprogramme_datum.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/meldungen.h"
+#include "core/model/kavelo_daten_intern.h"
+
+#include <algorithm>
+
+namespace KD = Konstanten_definitionen;
+using namespace kavelo_daten_intern;
+
+void KAVELO_daten::aktuelles_datum_festlegen(const QString& datum, bool)
+{
+    const QString text = datum.isEmpty() ? Felder_dim::datumf->ak_datum(true) : datum;
+    const int neues_datum = ganzzahl(lies_zahl(text));
+    if (aktuelles_datum >= neues_datum)
+        return;
+    Beschaeftigt_sperre sperre(*this);
+    const int neuer_monat = text.mid(4, 2).toInt();
+    aktuelles_datum = std::max(neues_datum, aktuelles_datum);
+    aktuelles_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(aktuelles_datum);
+    neuer_monatskontostand(aktueller_monat, neuer_monat);
+    aktueller_monat = neuer_monat;
+    plansummen_berechnen();
+    anzeige_monat = aktueller_monat;
+}
+
+void KAVELO_daten::neuer_monatskontostand(int von_monat, int bis_monat)
+{
+    if (letztes_jul_datum >= aktuelles_jul_datum)
+        return;
+    Beschaeftigt_sperre sperre(*this);
+    const int bezugs_tag = aktuelles_jul_datum + 30;
+    for (std::size_t konto = 1; konto < konton.size(); ++konto) {
+        if (!konton[konto])
+            continue;
+        datiere_tages_kontostand_auf(static_cast<int>(konto), letztes_jul_datum, bezugs_tag);
+        datiere_monatskontostaende_auf(static_cast<int>(konto), von_monat, bis_monat);
+    }
+    speicher_flag = true;
+    letztes_jul_datum = aktuelles_jul_datum;
+}
+
+void KAVELO_daten::datiere_haushaltsstaende_auf(int summen_nr, int nummer, int unter_typ, double betrag, int monat,
+                                                const QString& waehrung)
+{
+    const double wert = unter_typ == 3 ? -betrag : betrag;
+    addiere_hauskont(KD::k_haus, nummer, 0, wert, waehrung);
+    addiere_hauskont(KD::k_haus, summen_nr, 0, wert, waehrung);
+    addiere_hauskont(KD::k_haus, nummer, monat, wert, waehrung);
+    addiere_hauskont(unter_typ, nummer, monat, wert, waehrung);
+    addiere_hauskont(unter_typ, nummer, 0, wert, waehrung);
+    addiere_hauskont(KD::k_haus, summen_nr, monat, wert, waehrung);
+    speicher_flag = true;
+}
+
+// Only the amount is converted into the item's currency; the stored sum stays untouched by rates.
+void KAVELO_daten::addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung)
+{
+    const double bisher = monat_out_bin(typ, nummer, position, QString());
+    double dazu = betrag;
+    try {
+        dazu = in_item_waehrung(typ, nummer, betrag, waehrung);
+    } catch (const std::exception&) {
+        meldungen::meldung(zugriffsfehler_text("monat_in_bin", position, nummer));
+        return;
+    }
+    monat_in_bin(typ, nummer, position, QString(), bisher + dazu);
+}
+
+double KAVELO_daten::erstelle_bilanzsumme_monat(int position, const QString& waehrung)
+{
+    const std::size_t letztes = konton.size();
+    double summe = 0.0;
+    for (std::size_t konto = 1; konto < letztes; ++konto) {
+        if (!konton[konto])
+            continue;
+        const int k = static_cast<int>(konto);
+        if (monat_out_bin(KD::k_konto, k, KD::k_pos_kto_bilanzkto, QString()) == 1.0)
+            summe += monat_out_bin(KD::k_konto, k, position, waehrung);
+    }
+    return summe;
+}
+
+void KAVELO_daten::erstelle_bilanzsumme()
+{
+    bilanzsumme = erstelle_bilanzsumme_monat(KD::k_pos_kontostand, KD::anzeige_waehrung);
+    posten_im_fenster_aendern(100, 0, false);
+}
+
+void KAVELO_daten::datiere_tages_kontostand_auf(int konto, int start_tag, int bezugs_tag)
+{
+    if (start_tag <= 0)
+        start_tag = aktuelles_jul_datum;
+    if (bezugs_tag < 0)
+        bezugs_tag = aktuelles_jul_datum;
+    const int von = std::min(360, start_tag);
+    const int bis = std::min(360, bezugs_tag + 62);
+    if (von > bis)
+        return;
+    std::vector<double>& tage = zins(satz(konton, konto)).zinssummen;
+    const double stand = element(tage, von);
+    for (int tag = von; tag <= bis; ++tag)
+        element(tage, tag) = stand;
+    speicher_flag = true;
+}
+
+QString KAVELO_daten::aktueller_tages_kontostand(int konto, int tag)
+{
+    if (tag < 0 || tag > aktuelles_jul_datum)
+        tag = aktuelles_jul_datum;
+    return zahltext(element(zins(satz(konton, konto)).zinssummen, tag), 2);
+}
+
+void KAVELO_daten::datiere_monatskontostaende_auf(int konto, int erster_monat, int letzter_monat)
+{
+    QString stand;
+    for (int monat = erster_monat; monat <= letzter_monat; ++monat) {
+        stand = aktueller_tages_kontostand(konto, std::min(monat * 30, aktuelles_jul_datum));
+        monat_in(KD::k_konto, konto, monat, QString(), stand);
+    }
+    monat_in(KD::k_konto, konto, KD::k_pos_kontostand, QString(), stand);
+}

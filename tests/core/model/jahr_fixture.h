@@ -1,0 +1,60 @@
+#pragma once
+// A small year for the model tests: two household roots, user items and accounts as the
+// first-run setup makes them.
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/programmzustand.h"
+#include "core/model/kavelo_daten.h"
+#include "support/meldungen_fake.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace jahr_fixture {
+
+namespace KD = Konstanten_definitionen;
+
+// Roots at 0 and 1 (number 0), then 'haus' user items (numbers 1..) and 'konten' accounts
+// (numbers 1..) behind a blank record.
+inline std::unique_ptr<KAVELO_daten> neues_jahr(int haus, int konten, int jahr = 2009)
+{
+    auto d = std::make_unique<KAVELO_daten>();
+    d->gueltiges_jahr = jahr;
+    d->min_datum = jahr * 10000;
+    d->max_datum = jahr * 10000 + 1231;
+    d->haushalts_waehrung = QStringLiteral("EUR");
+    d->typanz_haus = -1;
+    d->neues_daten_item(KD::k_haus);
+    d->haus_nummer = 0;
+    d->neues_daten_item(KD::k_haus);
+    d->haushaltn[1]->einnahme_posten = 1;
+    for (int i = 0; i < haus; ++i)
+        d->neues_daten_item(KD::k_haus);
+    d->konton[0] = std::make_unique<Konto_haushaltsdaten>();
+    d->konto_nummer = 1;
+    for (int i = 0; i < konten; ++i) {
+        const int p = d->neues_daten_item(KD::k_konto);
+        d->konton[static_cast<std::size_t>(p)]->waehrung = QStringLiteral("EUR");
+    }
+    d->speicher_flag = false;
+    return d;
+}
+
+struct Test : ::testing::Test {
+    Meldungen_fake meldungen;
+    void SetUp() override
+    {
+        programmzustand::zuruecksetzen();
+        QLocale::setDefault(QLocale::c());
+    }
+    QStringList texte() const
+    {
+        QStringList t;
+        for (const auto& d : meldungen.dialoge)
+            t << d.text;
+        return t;
+    }
+};
+
+} // namespace jahr_fixture

@@ -1,0 +1,64 @@
+#pragma once
+// Small shared routines: string and integer helpers, renaming, deleting and safely
+// saving files, fitting a text into a printed column, removing separators.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace Stringfunktionen {
+
+// The text with the insert written over it from position (from 1) on; count > 0 limits
+// the insert to count characters. The result always has the length of the text.
+QString Mid_str(const QString& text, const QString& einfuegung, int position, int anzahl);
+// The text repeated count times; count <= 0 gives the empty text.
+QString Strin(int anzahl, const QString& text);
+// count blanks; count <= 0 gives the empty text.
+QString Space(int anzahl);
+
+} // namespace Stringfunktionen
+
+namespace BasicFunktionen {
+
+int MinInt(int a, int b);
+int MaxInt(int a, int b);
+
+} // namespace BasicFunktionen
+
+namespace Dienstprogramme {
+
+// Renames a file. A missing old file is no failure (nothing happens). An existing new
+// path is not replaced. On failure the old file stays, the line Transl::C093899 is
+// appended to the error protocol and false is returned.
+bool nenne_datei_um(const QString& alter_pfad, const QString& neuer_pfad);
+
+// Deletes a file. A missing file is no failure. On failure the line
+// "loeschen fehlgeschlagen" is appended to the error protocol and false is returned.
+bool loesche_datei(const QString& pfad);
+
+// Writes bytes to path so that the old file stays whole until the new one is complete:
+// the new bytes go to a temporary file first; then, when a backup path is given and
+// the old file exists, the old file becomes the backup; then the temporary file
+// replaces the old one. On any failure the old file and the old backup are left as
+// they were, false is returned and fehler (when given) receives the reason.
+bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad = QString(),
+                      QString* fehler = nullptr);
+
+// The text without every occurrence of the separator; an empty text or separator
+// gives the text unchanged.
+QString entferne_trenner(const QString& text, const QString& trenner);
+
+// A text fitted into one column of a printed line.
+struct Spaltentext {
+    QString text; // what is drawn
+    int x = 0;    // where it starts
+};
+
+// Fits a text into a column of the given width at x. Mode 20 or more keeps the end of
+// a text that is too wide, a smaller mode its start; a shortened text loses one more
+// character. The last digit of the mode places it: 0 left, 1 right, 2 centred (the
+// width used is that before the last one-character cut). breite measures a text.
+Spaltentext spalte_einpassen(const QString& text, int x, int spalten_breite, int modus,
+                             const std::function<int(const QString&)>& breite);
+
+} // namespace Dienstprogramme

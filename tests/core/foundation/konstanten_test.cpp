@@ -1,4 +1,5 @@
 // Constant tables filled at start: months, weekdays, margins, tax categories, euro rates.
+#include "core/foundation/datum.h"
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/programmzustand.h"
@@ -17,7 +18,10 @@ protected:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         programmzustand::zuruecksetzen();
     }
-    void TearDown() override { programmzustand::zuruecksetzen(); }
+    void TearDown() override {
+        programmzustand::zuruecksetzen();
+        QLocale::setDefault(QLocale::system());
+    }
 };
 
 TEST_F(KonstantenDefinitionen, AbgeleiteteFeldnummern) {
@@ -43,6 +47,37 @@ TEST_F(KonstantenDefinitionen, MonateUndWochentageNachNummer) {
         if (m != 2) {
             EXPECT_EQ(K::k_monats_tage[m], tage[m]) << m;
         }
+    }
+}
+
+TEST_F(KonstantenDefinitionen, ZweitesDatumsobjektLerntDenTrenner) {
+    K::Definitionen();
+    ASSERT_NE(K::datumfunc, nullptr);
+    EXPECT_EQ(K::datum_trenner, QStringLiteral("."));
+
+    programmzustand::zuruecksetzen();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    K::Definitionen();
+    EXPECT_EQ(K::datum_trenner, QStringLiteral("/"));
+}
+
+TEST_F(KonstantenDefinitionen, DatumsobjektSetztFebruarUndFindetWochentage) {
+    K::Definitionen();
+    struct Fall {
+        const char* heute;
+        int februar;
+        const char* wochentag;
+    };
+    const Fall faelle[] = {
+        {"20040307", 29, "Sonntag"}, {"20040306", 29, "Samstag"}, {"20050307", 28, "Montag"},
+        {"20000101", 29, "Samstag"}, {"21000101", 28, "Freitag"},
+    };
+    for (const auto& f : faelle) {
+        K::datumfunc->init(QString::fromLatin1(f.heute));
+        K::datumfunc->aktuelles_jahr();
+        EXPECT_EQ(K::k_monats_tage[2], f.februar) << f.heute;
+        EXPECT_EQ(K::k_monats_tage[0], 0);
+        EXPECT_TRUE(K::datumfunc->aktueller_tag().startsWith(QString::fromLatin1(f.wochentag))) << f.heute;
     }
 }
 

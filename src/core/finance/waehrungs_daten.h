@@ -2,16 +2,16 @@
 // Currency records and the program-wide currency table.
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
 // One calendar year of daily rates of one currency, indexed by the 30/360 day number (1-360).
-// Index 0 belongs to no date but is stored and filled with the other values.
+// Index 0 belongs to no date but is stored and filled with the other values. A year of a
+// currency without daily rates (home currency, former euro currency) may hold no values.
 class kurs_daten {
 public:
     static constexpr int k_anzahl_kurse = 361;
-    std::array<double, k_anzahl_kurse> kurse{}; // rate of each day; 0 = no rate stored
+    std::vector<double> kurse = std::vector<double>(k_anzahl_kurse, 0.0); // rate of each day; 0 = none stored
     int jahr = 0;                               // calendar year of the array
 };
 

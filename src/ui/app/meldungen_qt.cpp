@@ -1,0 +1,79 @@
+#include "ui/app/meldungen_qt.h"
+
+#include "core/foundation/allgemeine_text_definitionen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace anwendung {
+
+std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& dialog, QWidget* eltern) {
+    auto box = std::make_unique<QMessageBox>(eltern);
+    switch (dialog.art) {
+    case meldungen::Dialog::Art::Hinweis:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case meldungen::Dialog::Art::Warnung:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case meldungen::Dialog::Art::Stop:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    }
+    box->setText(dialog.text);
+    box->setInformativeText(dialog.erklaerung);
+
+    const QString ok = dialog.knopf_ok.isEmpty() ? allgemeine_text_definitionen::k_txt_ok() : dialog.knopf_ok;
+    QPushButton* knopf_ok = box->addButton(ok, QMessageBox::AcceptRole);
+    box->setDefaultButton(knopf_ok);
+    if (!dialog.knopf_alternativ.isEmpty()) box->addButton(dialog.knopf_alternativ, QMessageBox::DestructiveRole);
+    if (!dialog.knopf_abbruch.isEmpty())
+        box->setEscapeButton(box->addButton(dialog.knopf_abbruch, QMessageBox::RejectRole));
+    else
+        box->setEscapeButton(knopf_ok);
+    if (eltern) box->setWindowModality(Qt::WindowModal);
+    return box;
+}
+
+meldungen::Antwort antwort_von(const QMessageBox& box) {
+    QAbstractButton* knopf = box.clickedButton();
+    if (!knopf) knopf = box.escapeButton();
+    switch (knopf ? box.buttonRole(knopf) : QMessageBox::AcceptRole) {
+    case QMessageBox::RejectRole:
+        return meldungen::Antwort::Abbruch;
+    case QMessageBox::DestructiveRole:
+        return meldungen::Antwort::Alternativ;
+    default:
+        return meldungen::Antwort::Ok;
+    }
+}
+
+meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
+    std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    return antwort_von(*box);
+}
+
+QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag) {
+    const QFileInfo info(vorschlag);
+    const QString start =
+        info.isAbsolute()
+            ? vorschlag
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(vorschlag);
+    const QString filter = info.suffix().isEmpty() ? QString() : QStringLiteral("*.%1").arg(info.suffix());
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, start, filter);
+}
+
+QString Meldungen_qt::ordner_waehlen(const QString& titel) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel);
+}
+
+void Meldungen_qt::beep() { QApplication::beep(); }
+
+} // namespace anwendung

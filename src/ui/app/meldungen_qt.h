@@ -1,0 +1,29 @@
+#pragma once
+// The message service of the running program: message boxes, file and folder dialogs
+// and the beep, with the program's German button texts.
+#include "core/foundation/meldungen.h"
+
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace anwendung {
+
+// A message box for a dialog description: icon by kind, the text, the explanation as
+// informative text, and the buttons that the description names ("Ok" when it names none).
+// With a parent window the box is window-modal within it.
+std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& dialog, QWidget* eltern = nullptr);
+// The button with which a box made by erstelle_meldungsfenster was closed.
+meldungen::Antwort antwort_von(const QMessageBox& box);
+
+class Meldungen_qt final : public meldungen::Dienst {
+public:
+    meldungen::Antwort zeige(const meldungen::Dialog& dialog) override;
+    // A relative proposed name is placed in the Documents folder.
+    QString datei_sichern(const QString& titel, const QString& vorschlag) override;
+    QString ordner_waehlen(const QString& titel) override;
+    void beep() override;
+};
+
+} // namespace anwendung

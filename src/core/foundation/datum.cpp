@@ -346,10 +346,10 @@ QString Datum::checke_datum(const QString&, const QString& eingabe) {
     const QString& trenner = Konstanten_definitionen::datum_trenner;
     QString text = eingabe;
     const bool hat_systemtrenner = !trenner.isEmpty() && eingabe.contains(trenner);
-    if (eingabe.size() >= 2 && !hat_systemtrenner &&
-        (eingabe.contains(us_datumtrenner) || eingabe.contains(eu_datumtrenner))) {
+    const bool us = !us_datumtrenner.isEmpty() && eingabe.contains(us_datumtrenner);
+    const bool eu = !eu_datumtrenner.isEmpty() && eingabe.contains(eu_datumtrenner);
+    if (eingabe.size() >= 2 && !hat_systemtrenner && (us || eu)) {
         // Rewrite month/day/year or day.month.year into the system order.
-        const bool us = eingabe.contains(us_datumtrenner);
         const QStringView t = us ? QStringView(us_datumtrenner) : QStringView(eu_datumtrenner);
         const QString erstes = feld(eingabe, t, 1).toString();
         const QString zweites = feld(eingabe, t, 2).toString();

@@ -54,7 +54,7 @@ meldungen::Antwort antwort_von(const QMessageBox& box) {
 }
 
 meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
-    std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog);
+    std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog, QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
     return antwort_von(*box);

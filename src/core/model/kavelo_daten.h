@@ -134,6 +134,11 @@ public:
     void neuer_monatskontostand(int von_monat, int bis_monat);
     double erstelle_bilanzsumme_monat(int monat, const QString& waehrung);
     void erstelle_bilanzsumme();
+    // Adds a household booking's amount to its item, sub-item and totals (booking engine).
+    void datiere_haushaltsstaende_auf(int summen_nr, int nummer, int unter_typ, double betrag, int monat,
+                                      const QString& waehrung);
+    // Read, add, write of one numeric field; a foreign amount is converted into the item's currency.
+    void addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung);
 
     // --- Daily and monthly account balances ---
     void datiere_tages_kontostand_auf(int konto, int start_tag, int bezugs_tag);
@@ -172,11 +177,6 @@ public:
 
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
-
-
-    void datiere_haushaltsstaende_auf(int haushaltstyp, int unter_typ, int monat, double betrag,
-                                      int modus, const QString& waehrung);
-    void addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung);
 };
 
 // Scoped mark that work on a year data set is running.

@@ -48,13 +48,15 @@ struct Test : ::testing::Test {
         programmzustand::zuruecksetzen();
         QLocale::setDefault(QLocale::c());
     }
-    QStringList texte() const
+    // The texts of the messages shown so far, one a line.
+    std::string texte() const
     {
         QStringList t;
         for (const auto& d : meldungen.dialoge)
             t << d.text;
-        return t;
+        return t.join(QLatin1Char('\n')).toStdString();
     }
+    static std::string zeilen(const QStringList& t) { return t.join(QLatin1Char('\n')).toStdString(); }
 };
 
 } // namespace jahr_fixture

@@ -70,7 +70,7 @@ TEST_F(Jahresdaten, SelektorLesenNeueInstanz)
     EXPECT_EQ(d.item(KD::k_haus, 0), QString());
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(d.item(10, 0), QString());
-    EXPECT_EQ(texte(), QStringList{QStringLiteral("fehler, nicht item nehmen")});
+    EXPECT_EQ(texte(), zeilen(QStringList{QStringLiteral("fehler, nicht item nehmen")}));
 }
 
 TEST_F(Jahresdaten, SelektorSchreiben)
@@ -95,7 +95,7 @@ TEST_F(Jahresdaten, SelektorSchreiben)
     d.uebernehme_item(KD::k_konto, 0, QString());
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
     d.uebernehme_item(KD::k_konto, 1, QString());
-    EXPECT_EQ(texte(), QStringList{QStringLiteral("fehler, nicht übernehme item")});
+    EXPECT_EQ(texte(), zeilen(QStringList{QStringLiteral("fehler, nicht übernehme item")}));
 }
 
 TEST_F(Jahresdaten, SelektorAusserhalbDerListe)

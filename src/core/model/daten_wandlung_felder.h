@@ -1,0 +1,66 @@
+#pragma once
+// Field helpers shared by the record line readers and writers of the data files.
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace daten_wandlung::felder {
+
+inline constexpr QChar k_soh{1};
+inline constexpr QChar k_stx{2};
+inline constexpr QChar k_bel{7};
+inline constexpr QChar k_bs{8};
+inline constexpr QChar k_tab{9};
+
+// Hands out the fields of a text cut at a separator, one per call; past the last field
+// every call gives an empty field.
+class Teiler {
+public:
+    Teiler(QStringView text, QChar trenner) : rest_(text), trenner_(trenner) {}
+    QStringView naechstes()
+    {
+        if (ende_)
+            return {};
+        const qsizetype p = rest_.indexOf(trenner_);
+        if (p < 0) {
+            ende_ = true;
+            return rest_;
+        }
+        const QStringView feld = rest_.left(p);
+        rest_ = rest_.mid(p + 1);
+        return feld;
+    }
+    bool ende() const { return ende_; }
+
+private:
+    QStringView rest_;
+    QChar trenner_;
+    bool ende_ = false;
+};
+
+// The piece number k (from 1) of a text cut at a separator; empty beyond the last.
+QStringView stueck(QStringView text, QChar trenner, int k);
+
+// The leading decimal number of a field (blanks, sign, digits; a fraction is dropped),
+// 0 when there is none; clamped to the type's range.
+std::int64_t ganzzahl64(QStringView feld);
+int ganzzahl(QStringView feld);
+// The leading decimal number with an optional fraction after ".", 0 when there is none.
+double dezimal(QStringView feld);
+// The leading hexadecimal digits of a field as a 32-bit two's complement value.
+int hexzahl(QStringView feld);
+bool ist(QStringView feld, QChar zeichen);
+
+// A text field as it may stand in a record line: TAB, CR, LF and chr(1)-chr(8) become blanks.
+void text(QString& ziel, QStringView wert);
+// Decimal digits, "-" when negative; zero as "0", or as nothing with leer_bei_null.
+void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null = false);
+// Upper-case hexadecimal of the 32-bit value (negative: two's complement), "0" for zero.
+void hex(QString& ziel, int wert);
+
+// A text for a record field, sharing the storage of recently read equal texts (currency codes).
+QString geteilter_text(QStringView feld);
+
+} // namespace daten_wandlung::felder

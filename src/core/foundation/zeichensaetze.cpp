@@ -1,0 +1,93 @@
+#include "core/foundation/zeichensaetze.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+
+namespace zeichensaetze {
+namespace {
+
+// MacRoman and Atari code of Ä ä Ö ö Ü ü ß.
+constexpr std::array<unsigned char, 7> k_mac = {0x80, 0x8A, 0x85, 0x9A, 0x86, 0x9F, 0xA7};
+constexpr std::array<unsigned char, 7> k_atari = {0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0x9E};
+
+QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von, const std::array<unsigned char, 7>& nach)
+{
+    std::array<unsigned char, 256> tabelle{};
+    for (int i = 0; i < 256; ++i)
+        tabelle[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
+    for (std::size_t i = 0; i < von.size(); ++i)
+        tabelle[von[i]] = nach[i];
+    for (char& c : bytes)
+        c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray nach_macroman(QStringView text)
+{
+    QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
+    return kodierer.encode(text);
+}
+
+QString von_macroman(QByteArrayView bytes)
+{
+    QStringDecoder dekodierer("macintosh", QStringConverter::Flag::Stateless);
+    return dekodierer.decode(bytes);
+}
+
+QString von_windows_ansi(QByteArrayView bytes)
+{
+    QStringDecoder dekodierer("windows-1252", QStringConverter::Flag::Stateless);
+    return dekodierer.decode(bytes);
+}
+
+bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes)
+{
+    bool sonderzeichen = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge = 0;
+        unsigned int wert = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            wert = b & 0x1Fu;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            wert = b & 0x0Fu;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            wert = b & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + folge >= n)
+            return false;
+        for (int k = 1; k <= folge; ++k) {
+            const auto f = static_cast<unsigned char>(bytes[i + k]);
+            if ((f & 0xC0u) != 0x80u)
+                return false;
+            wert = (wert << 6) | (f & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values beyond the code space are no UTF-8.
+        if ((folge == 2 && wert < 0x800) || (folge == 3 && (wert < 0x10000 || wert > 0x10FFFF)) ||
+            (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+        sonderzeichen = true;
+        i += folge + 1;
+    }
+    return sonderzeichen;
+}
+
+QByteArray macroman_zu_atari(QByteArray bytes) { return tausche(std::move(bytes), k_mac, k_atari); }
+
+QByteArray atari_zu_macroman(QByteArray bytes) { return tausche(std::move(bytes), k_atari, k_mac); }
+
+} // namespace zeichensaetze

@@ -1,0 +1,24 @@
+#pragma once
+// Character sets of the data files: MacRoman on disk, Windows ANSI and UTF-8 on request,
+// and the seven German letters of the Atari ST set.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace zeichensaetze {
+
+// MacRoman bytes of a text; a character MacRoman lacks becomes what the codec substitutes.
+QByteArray nach_macroman(QStringView text);
+QString von_macroman(QByteArrayView bytes);
+QString von_windows_ansi(QByteArrayView bytes);
+
+// The bytes are well-formed UTF-8 and hold at least one character above 127.
+bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes);
+
+// The seven letters Ä ä Ö ö Ü ü ß exchanged byte for byte between MacRoman and the Atari
+// ST set; every byte is mapped at most once, all other bytes stay.
+QByteArray macroman_zu_atari(QByteArray bytes);
+QByteArray atari_zu_macroman(QByteArray bytes);
+
+} // namespace zeichensaetze

@@ -4,6 +4,7 @@
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/meldungen.h"
+#include "core/finance/waehrungsverwaltung.h"
 #include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>
@@ -218,7 +219,7 @@ double kavelo_daten_intern::umrechnen(double betrag, const QString& von, const Q
 {
     if (von.isEmpty() || nach.isEmpty() || gleiche_waehrung(von, nach))
         return betrag;
-    throw Feldzugriffsfehler("keine Umrechnung zwischen diesen Währungen");
+    return waehrungsverwaltung::waehrungs_umrechnung_double_neu(betrag, von, nach, QString());
 }
 
 int kavelo_daten_intern::ganzzahl(double wert)

@@ -1,5 +1,6 @@
 // Current date, carried balances, household sums, balance sums and plan sums.
 #include "core/foundation/datum.h"
+#include "core/finance/waehrungs_daten.h"
 #include "core/foundation/felder_dim.h"
 #include "jahr_fixture.h"
 
@@ -178,6 +179,47 @@ TEST_F(Laufend, PlanzeileNachIndexOderUnbekannt)
     d->plandaten_in(4, QStringLiteral("frei"));
     EXPECT_FALSE(d->speicher_flag);
     EXPECT_EQ(d->plandaten_out(4), QStringLiteral("frei"));
+}
+
+} // namespace
+
+namespace {
+
+struct Fremdwaehrung : Laufend {
+    void SetUp() override
+    {
+        Laufend::SetUp();
+        Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+        Felder_dim::lade_flag = true;
+        for (auto [code, art, kurs] : {std::tuple{"EUR", 1, 1.0}, std::tuple{"USD", 0, 2.0}}) {
+            auto w = std::make_unique<waehrungs_daten>();
+            w->wkn = QString::fromLatin1(code);
+            w->landeswaehrung = art;
+            w->aktueller_umrechnungskurs = kurs;
+            Felder_dim::waehrungen.push_back(std::move(w));
+        }
+    }
+    void TearDown() override { Felder_dim::waehrungen.clear(); }
+};
+
+TEST_F(Fremdwaehrung, LesenUndSchreibenRechnenUm)
+{
+    d->haushaltn[2]->monats_summen[1] = 100.0;
+    EXPECT_DOUBLE_EQ(d->monat_out_bin(KD::k_haus, 2, 1, QStringLiteral("USD")), 200.0);
+    EXPECT_EQ(d->monat_out(KD::k_haus, 2, 1, QStringLiteral("usd")), QStringLiteral("200.00"));
+    d->monat_in_bin(KD::k_haus, 2, 4, QStringLiteral("USD"), 10.0);
+    EXPECT_DOUBLE_EQ(d->haushaltn[2]->monats_summen[4], 5.0);
+    d->monat_in_bin(KD::k_haus, 2, KD::k_pos_haus_km_stand_gesamt, QStringLiteral("USD"), 10.0);
+    EXPECT_DOUBLE_EQ(d->haushaltn[2]->km_gesamt, 10.0);
+}
+
+// Adding foreign amounts converts only the amount; the stored sum does not drift.
+TEST_F(Fremdwaehrung, AddierenOhneDrift)
+{
+    d->haushaltn[2]->monats_summen[1] = 0.01;
+    for (int i = 0; i < 100; ++i)
+        d->addiere_hauskont(KD::k_haus, 2, 1, 0.02, QStringLiteral("USD"));
+    EXPECT_NEAR(d->haushaltn[2]->monats_summen[1], 1.01, 1e-9);
 }
 
 } // namespace

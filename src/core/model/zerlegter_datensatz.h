@@ -1,0 +1,81 @@
+#pragma once
+// One booking as numbered text fields. The entry windows, the import and the split of a
+// stored booking fill it; the booking builder turns it into an index_datum and collects its
+// error numbers in e_fehler. The enum below is the one list of the field numbers.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class zerlegter_datensatz {
+public:
+    // Field numbers (index into datensatz_zerlegt). Fields 0, 16, 44, 46 and 47 are unused.
+    enum Feld : int {
+        f_datum = 1,              // booking date; standing order: first due date
+        f_buchungsnr = 2,         // booking number; standing order: last execution date
+        f_haushaltstyp = 3,       // household item
+        f_unter_typ = 4,          // sub-item (first sub-item is 2)
+        f_quellkonto = 5,
+        f_zielkonto = 6,          // "0" for none
+        f_text = 7,
+        f_betrag = 8,
+        f_waehrung = 9,
+        f_vorzeichen = 10,        // "1" debit, "0" credit
+        f_zinsbuchung = 11,
+        f_dauerauftrag = 12,      // "1" standing order
+        f_wiederholung = 13,      // "+0003" every 3 months, "-0014" every 14 days
+        f_kontroll_flag = 14,
+        f_computer = 15,
+        f_leer_17 = 17,           // written "0" by the split, read by nobody
+        f_aktien_text = 18,       // share-data text of a stored booking
+        f_steuer_index = 19,
+        f_beleg_nr = 20,
+        f_betrag2 = 21,
+        f_waehrung2 = 22,
+        f_betrag3 = 23,
+        f_waehrung3 = 24,
+        f_betrag4 = 25,
+        f_waehrung4 = 26,
+        f_nutzer = 27,
+        f_aktien = 28,            // share-data field: empty, "M0..", TAB form or share number
+        f_anzahl = 29,            // number of shares
+        f_kurs = 30,              // price of one share
+        f_kurs_waehrung = 31,
+        f_kauf_verkauf = 32,      // "0" buy, "1" sell
+        f_aktien_name = 33,
+        f_isin = 34,
+        f_wkn = 35,
+        f_blz_quelle = 36,        // import only
+        f_kontonr_quelle = 37,    // import only
+        f_blz_ziel = 38,          // import only
+        f_kontonr_ziel = 39,      // import only
+        f_quellbetrag = 40,       // import only
+        f_quellwaehrung = 41,     // import only
+        f_symbol = 42,            // ticker symbol
+        f_autodaten = 43,         // car-data text of a fuel booking
+        f_zeilenart = 45,         // import only: kind of a bank-statement line
+    };
+    static constexpr int k_anzahl_felder = 48;        // fresh record: fields 0..47
+    static constexpr int k_anzahl_felder_zerlegt = 47; // split of a stored booking: 0..46
+
+    QStringList datensatz_zerlegt = QStringList(k_anzahl_felder, QString());
+    std::array<int, 2> kto_indizes{0, 0};   // source, target account
+    QString ein;                             // fields 1-28, each followed by a line feed
+    std::array<int, 2> haus_indizes{0, 0};  // household item number, sub-item
+    int m_datum = 0;                         // import: date YYYYMMDD
+    bool datum_flag = false;                 // import: the line has a date column
+    bool konten_flag = false;                // import: the line has account or item columns
+    bool aktien_flag = false;                // import: the line has share columns
+    QStringList e_fehler;                    // error numbers "Mnnn" in the order found
+    bool betrags_flag = false;               // import: the line has amount columns
+
+    // Field n; the empty text for a number beyond the list.
+    QString feld(int n) const { return n >= 0 && n < datensatz_zerlegt.size() ? datensatz_zerlegt.at(n) : QString(); }
+    // Sets field n, growing the list when needed.
+    void setze(int n, const QString& wert)
+    {
+        while (datensatz_zerlegt.size() <= n)
+            datensatz_zerlegt.append(QString());
+        datensatz_zerlegt[n] = wert;
+    }
+};

@@ -5,6 +5,7 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/meldungen.h"
 #include "core/finance/waehrungsverwaltung.h"
+#include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>
@@ -183,10 +184,7 @@ QString kavelo_daten_intern::zugriffsfehler_text(const char* operation, int posi
 
 QString kavelo_daten_intern::zahltext(double wert, int dezimalen)
 {
-    QString text = QString::number(wert, 'f', dezimalen);
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1) == QString::number(0.0, 'f', dezimalen))
-        text.remove(0, 1);  // the minus sign stands only before a value that is negative after rounding
-    return text;
+    return daten_wandlung::normiere_double_betrag(wert, dezimalen);
 }
 
 double kavelo_daten_intern::lies_zahl(const QString& text)

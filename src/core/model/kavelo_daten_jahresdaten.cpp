@@ -3,6 +3,7 @@
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/model/daten_wandlung_grunddaten.h"
 #include "core/model/hauptfenster_verbindung.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void KAVELO_daten::erstelle_dateinamen(const QString& jahr, const QString& ordne
 {
     QString daten_ordner = ordner;
     if (daten_ordner.isEmpty() && KD::k_pfad < Felder_dim::inf_daten.size())
-        daten_ordner = Felder_dim::inf_daten.at(KD::k_pfad).section(QLatin1Char(':'), 1);
+        daten_ordner = daten_wandlung::trenne_inf_daten(Felder_dim::inf_daten.at(KD::k_pfad));
     datei_name = daten_ordner + KD::k_txt_KAVELO() + jahr;
     name_dauerauftragsdatei = daten_ordner + KD::k_txt_dauerauftrags_datei();
     temp_datei = daten_ordner + QStringLiteral("Kavelotemp");

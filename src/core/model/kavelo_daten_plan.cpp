@@ -1,32 +1,13 @@
 #include "core/model/kavelo_daten.h"
 
 #include "core/foundation/konstanten_definitionen.h"
+#include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_intern.h"
-
-#include <cmath>
 
 namespace KD = Konstanten_definitionen;
 using namespace kavelo_daten_intern;
 
 namespace {
-
-// Sign character, one digit d, hexadecimal integer part, then d hexadecimal digits of the fraction.
-double hexkommazahl(const QString& text)
-{
-    if (text.size() <= 2)
-        return 0.0;
-    const int stellen = text.mid(1, 1).toInt();
-    const QString ziffern = text.mid(2);
-    const qsizetype trenn = std::max<qsizetype>(ziffern.size() - stellen, 0);
-    bool ok = true;
-    const qlonglong ganz = trenn > 0 ? ziffern.left(trenn).toLongLong(&ok, 16) : 0;
-    bool ok_bruch = true;
-    const qlonglong bruch = trenn < ziffern.size() ? ziffern.mid(trenn).toLongLong(&ok_bruch, 16) : 0;
-    if (!ok || !ok_bruch)
-        return 0.0;
-    const double wert = static_cast<double>(ganz) + static_cast<double>(bruch) / std::pow(10.0, stellen);
-    return text.startsWith(QLatin1Char('-')) ? -wert : wert;
-}
 
 QString feld(const QStringList& felder, qsizetype i)
 {
@@ -51,7 +32,8 @@ void KAVELO_daten::uebernehme_planungssummen(const QString& zeile)
     const QStringList variabel = feld(teile, 2).split(KD::k_txt_tab);
     for (int p = 13; p <= 25; ++p)
         monat_in_bin(KD::k_haus, nummer, p, waehrung,
-                     hexkommazahl(feld(fest, p - 13)) + hexkommazahl(feld(variabel, p - 13)));
+                     daten_wandlung::hexkommazahl_zu_doublezahl(feld(fest, p - 13))
+                         + daten_wandlung::hexkommazahl_zu_doublezahl(feld(variabel, p - 13)));
     haushaltn[static_cast<std::size_t>(nummer)]->planungs_summen = zeile;
     speicher_flag = true;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The settings file: 36 lines "KEY:value" at fixed line numbers, MacRoman, each line
+// ended by CR, in the user's Preferences folder. Felder_dim::inf_daten holds the lines;
+// the reader turns them into the program-wide settings.
+#include <QString>
+#include <QStringList>
+
+namespace Felder_dim {
+
+// Line 28 holds this value while the internal data mode is on.
+inline const QString k_zugangswert_interne_daten = QStringLiteral("73");
+
+// Sets inf_pfad to the Preferences folder (ending with '/') and returns the path of the
+// settings file in it.
+QString checke_inf_pfad();
+
+// Sets the lines the writer owns and writes all lines to the settings file in inf_pfad,
+// atomically. On failure the old file stays, inf_speicher_flag stays as it was and the user
+// is told; the call returns normally.
+void speichere_inf_daten();
+
+// Interprets inf_daten by key into the settings, upgrades older settings versions in memory,
+// converts the oldest layout (and then writes the file at once).
+void werte_inf_daten_aus();
+
+// The lines of a settings file's text: split at CR, LF or CR LF; a line end after the
+// last line does not start another line.
+QStringList zerlege_in_zeilen(const QString& text);
+
+// The leading whole number of a value (blanks before it and a sign allowed), 0 when
+// there is none.
+int fuehrende_zahl(const QString& wert);
+
+// Path of a data file: the folder (a '/' added when it lacks one), "KAVELO", the year and
+// the extension such as ".kvd". The empty text, which names no file, when the folder is
+// empty or the year is not four digits.
+QString datendatei_name(const QString& ordner, const QString& jahr, const QString& endung);
+
+// The folder with a '/' at its end.
+QString mit_trenner(const QString& ordner);
+
+} // namespace Felder_dim

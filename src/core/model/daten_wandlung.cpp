@@ -293,11 +293,12 @@ int hexzahl(QStringView feld) { return hex32(feld); }
 
 bool ist(QStringView feld, QChar zeichen) { return feld.size() == 1 && feld[0] == zeichen; }
 
-void text(QString& ziel, QStringView wert)
+void text(QString& ziel, QStringView wert, bool mit_bel)
 {
     for (QChar c : wert) {
         const char16_t u = c.unicode();
-        ziel.append((u >= 1 && u <= 10) || u == 13 ? QChar(u' ') : c);
+        const bool steuerzeichen = ((u >= 1 && u <= 10) || u == 13) && !(mit_bel && u == 7);
+        ziel.append(steuerzeichen ? QChar(u' ') : c);
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// The record text of one booking or standing order: 28 fields, each followed by TAB, then
+// chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
+#include "core/model/index_datum.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace daten_wandlung {
+
+// The record text; the empty text without a record. Text fields lose TAB, CR, LF and
+// chr(1)-chr(8) (written as blanks).
+QString wandele_daten_postendaten_out(const index_datum* datensatz);
+// Appends the record text to ziel.
+void haenge_postendaten_an(QString& ziel, const index_datum& datensatz);
+
+// A new record from a record text, or from one led by "B" and TAB. Never fails: missing
+// fields keep their initial values, further fields are ignored.
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text);
+
+} // namespace daten_wandlung

@@ -1,0 +1,178 @@
+// The record text of bookings and standing orders.
+#include "core/model/daten_wandlung_buchung.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace DW = daten_wandlung;
+const QChar k_tab(9);
+const QChar k_soh(1);
+
+QString zeile(const QStringList& felder)
+{
+    QString t;
+    for (const QString& f : felder)
+        t += f + k_tab;
+    return t + k_soh;
+}
+
+index_datum miete(std::int64_t nummer)
+{
+    index_datum d;
+    d.datum = 20000528;
+    d.datensatz_nummer = nummer;
+    d.haushaltstyp = 3;
+    d.q_konto = 1;
+    d.e_text = QStringLiteral("Miete");
+    d.betraege = {500.0, 500.0, 0.0, 0.0};
+    d.waehrung = QStringList(4, QStringLiteral("EUR"));
+    return d;
+}
+
+TEST(Buchungssatz, BeispielzeileByteFuerByte)
+{
+    const index_datum d = miete(200014900001);
+    const QString erwartet =
+        zeile({"20000528", "200014900001", "3", "0", "1", "0", "Miete", "+21F400", "EUR", "0", "0", "0", "0", "0",
+               "0", "0", "0", "", "", "", "+21F400", "EUR", "0", "EUR", "0", "EUR", "1", ""});
+    EXPECT_EQ(DW::wandele_daten_postendaten_out(&d), erwartet);
+    EXPECT_EQ(DW::wandele_daten_postendaten_out(nullptr), QString());
+}
+
+TEST(Buchungssatz, HinUndZurueck)
+{
+    index_datum d = miete(200014900001);
+    d.unter_typ = 2;
+    d.z_konto = 4;
+    d.betraege = {1.234, -2.5, 3.0, 4.0};
+    d.waehrung = QStringList{"EUR", "USD", "CHF", " DM "};
+    d.vorzeichen = -1;
+    d.zinsbuchungsflag = 1;
+    d.kontroll_flag = 3;
+    d.computer = 1;
+    d.export_steuerung = 2;
+    d.externes_konto = 5;
+    d.e_aktien_daten = QStringLiteral("10") + QChar(7) + QStringLiteral("12.5") + QChar(7);
+    d.steuer_index = QStringLiteral("3");
+    d.belgeg_nr = QStringLiteral("B-17");
+    d.e_auto_daten = QStringLiteral("100") + QChar(7) + "1" + QChar(7) + "10" + QChar(7) + "0" + QChar(7);
+    d.record_nr = 9;
+    d.daten_gueltig = true;
+
+    const auto r = DW::wandele_daten_postendaten_in(DW::wandele_daten_postendaten_out(&d));
+    EXPECT_EQ(r->datum, d.datum);
+    EXPECT_EQ(r->datensatz_nummer, d.datensatz_nummer);
+    EXPECT_EQ(r->haushaltstyp, 3);
+    EXPECT_EQ(r->unter_typ, 2);
+    EXPECT_EQ(r->q_konto, 1);
+    EXPECT_EQ(r->z_konto, 4);
+    EXPECT_EQ(r->e_text, QStringLiteral("Miete"));
+    EXPECT_EQ(r->betraege, (std::vector<double>{1.23, -2.5, 3.0, 4.0}));
+    EXPECT_EQ(r->waehrung, d.waehrung);
+    EXPECT_EQ(r->vorzeichen, -1);
+    EXPECT_EQ(r->zinsbuchungsflag, 1);
+    EXPECT_FALSE(r->dauer_auftrags_flag);
+    EXPECT_EQ(r->kontroll_flag, 3);
+    EXPECT_EQ(r->computer, 1);
+    EXPECT_EQ(r->export_steuerung, 2);
+    EXPECT_EQ(r->externes_konto, 5);
+    EXPECT_EQ(r->e_aktien_daten, d.e_aktien_daten);
+    EXPECT_EQ(r->steuer_index, d.steuer_index);
+    EXPECT_EQ(r->belgeg_nr, d.belgeg_nr);
+    EXPECT_EQ(r->nutzer, 1);
+    EXPECT_EQ(r->e_auto_daten, d.e_auto_daten);
+    EXPECT_DOUBLE_EQ(r->z_km, 160.934);
+    EXPECT_DOUBLE_EQ(r->z_liter, 10.0);
+    EXPECT_EQ(r->record_nr, 0);
+    EXPECT_FALSE(r->daten_gueltig);
+
+    const auto mit_b = DW::wandele_daten_postendaten_in(QStringLiteral("B") + k_tab +
+                                                         DW::wandele_daten_postendaten_out(&d));
+    EXPECT_EQ(DW::wandele_daten_postendaten_out(mit_b.get()), DW::wandele_daten_postendaten_out(r.get()));
+}
+
+TEST(Buchungssatz, Buchungsnummern)
+{
+    struct Fall {
+        QString nummer;
+        bool dauerauftrag;
+        std::int64_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"0", false, 0},           {"12345", false, 0},         {"7", true, 7},
+        {"1000000000", true, 0},   {"001000000000", false, 0},  {"200014900001", false, 200014900001},
+    };
+    for (const auto& f : faelle) {
+        QStringList felder(28, QString());
+        felder[0] = "20000528";
+        felder[1] = f.nummer;
+        felder[11] = f.dauerauftrag ? "1" : "0";
+        const auto r = DW::wandele_daten_postendaten_in(zeile(felder));
+        EXPECT_EQ(r->datensatz_nummer, f.erwartet) << f.nummer.toStdString();
+        EXPECT_EQ(r->dauer_auftrags_flag, f.dauerauftrag);
+    }
+}
+
+TEST(Buchungssatz, KurzeUndLeereTexte)
+{
+    index_datum null;
+    const auto leer = DW::wandele_daten_postendaten_in(DW::wandele_daten_postendaten_out(&null));
+    EXPECT_EQ(leer->datum, 0);
+    EXPECT_TRUE(DW::wandele_daten_postendaten_out(&null).startsWith(k_tab + QStringLiteral("0") + k_tab));
+
+    // Twenty fields, no end mark.
+    QStringList felder{"20000528", "200014900001", "3", "0", "1", "0", "Miete", "+21F400", "EUR", "0",
+                       "0",        "0",            "0", "0", "0", "0", "0",     "",        "",    "x"};
+    const auto r = DW::wandele_daten_postendaten_in(felder.join(k_tab));
+    EXPECT_EQ(r->belgeg_nr, QStringLiteral("x"));
+    EXPECT_EQ(r->betraege, (std::vector<double>{500.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(r->waehrung, (QStringList{"EUR", "", "", ""}));
+    EXPECT_EQ(r->nutzer, 0);
+    EXPECT_TRUE(r->e_auto_daten.isEmpty());
+
+    // A car data text of four characters is dropped.
+    QStringList voll(28, QStringLiteral("0"));
+    voll[27] = QStringLiteral("1234");
+    const auto a = DW::wandele_daten_postendaten_in(zeile(voll));
+    EXPECT_TRUE(a->e_auto_daten.isEmpty());
+    EXPECT_EQ(a->z_km, 0.0);
+
+    EXPECT_EQ(DW::wandele_daten_postendaten_in(QString())->datum, 0);
+}
+
+TEST(Buchungssatz, SteuerzeichenErreichenDieZeileNicht)
+{
+    index_datum d = miete(200014900001);
+    d.e_text = QStringLiteral("a\tb\rc\nd") + QChar(1) + QChar(8) + QStringLiteral("e");
+    d.waehrung[1] = QStringLiteral("E\tR");
+    const QString text = DW::wandele_daten_postendaten_out(&d);
+    EXPECT_EQ(text.count(k_tab), 28);
+    EXPECT_EQ(text.count(k_soh), 1);
+    EXPECT_FALSE(text.contains(QChar(13)) || text.contains(QChar(10)) || text.contains(QChar(8)));
+    const auto r = DW::wandele_daten_postendaten_in(text);
+    EXPECT_EQ(r->e_text, QStringLiteral("a b c d  e"));
+    EXPECT_EQ(r->waehrung[1], QStringLiteral("E R"));
+    EXPECT_EQ(r->nutzer, 1);
+}
+
+TEST(Buchungssatz, TextreparaturNurBeiEchtemUtf8)
+{
+    const auto lies = [](const QString& text, bool dauerauftrag) {
+        QStringList felder(28, QString());
+        felder[0] = "20000528";
+        felder[6] = text;
+        felder[11] = dauerauftrag ? "1" : "0";
+        return DW::wandele_daten_postendaten_in(zeile(felder))->e_text;
+    };
+    // UTF-8 "ü" read as MacRoman shows as "√º".
+    const QString kaputt = QString::fromUtf8("Geb\u221A\u00BAhr");
+    EXPECT_EQ(lies(kaputt, false), QString::fromUtf8("Gebühr"));
+    EXPECT_EQ(lies(QString::fromUtf8("Gebühr"), false), QString::fromUtf8("Gebühr"));
+    EXPECT_EQ(lies(kaputt, true), kaputt);
+    EXPECT_EQ(lies(QString::fromUtf8("Müller \u201Ax"), false), QString::fromUtf8("Müller \u201Ax"));
+    EXPECT_EQ(lies(QString::fromUtf8("Wurzel \u221A2"), false), QString::fromUtf8("Wurzel \u221A2"));
+}
+
+} // namespace

@@ -25,7 +25,12 @@ void installieren(Dienst* d) { aktiv = d ? d : &standard; }
 Speicher_anzeige::Speicher_anzeige()
 {
     Felder_dim::speicher_status_anzeige_flag = true;
-    aktiv->speicher_anzeige_zeigen();
+    try {
+        aktiv->speicher_anzeige_zeigen();
+    } catch (...) {
+        Felder_dim::speicher_status_anzeige_flag = false;
+        throw;
+    }
 }
 
 Speicher_anzeige::~Speicher_anzeige()

@@ -101,6 +101,10 @@ extern QStringList e_protokoll;         // error protocol, one text per entry
 extern QString e_version;               // version and build-date text
 extern QString e_key_chainpassword;     // data password found in the keychain
 
+// Start-up: creates the date object and the two entries of the year list, fills the
+// constant tables and runs the start-up check (result in neuer_start).
+void initialisiere_felder();
+
 // Sets every variable above back to its initial value; the year list and the date object are emptied.
 void zuruecksetzen();
 

@@ -1,0 +1,38 @@
+#include "core/model/kavelo_daten.h"
+
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/model/jahresstart_zustand.h"
+
+namespace KD = Konstanten_definitionen;
+
+void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
+{
+    Beschaeftigt_sperre sperre(*this);
+    try {
+        KD::global_error = QStringLiteral("kann Daten nicht intialisieren");
+        erstelle_dateinamen(jahr, QString());
+        // The year counts as loaded when the set holds it completely.
+        const bool geladen = !nicht_laden && gueltiges_jahr >= 1900 && !laden_fehlgeschlagen;
+        if (!nicht_laden && !geladen) {
+            Felder_dim::start_fehler = true;
+            laden_fehlgeschlagen = true;
+        }
+        if (geladen) {
+            dauer_speicher_flag = false;
+            fixe_kosten_flag = false;
+            anzahl_geaenderter_daten = 0;
+            anzahl_eingaben = 0;
+            fenster_flag = false;
+            eingabe_fenster_flag = false;
+            if (Felder_dim::programm_start && Felder_dim::aktuelles_jahr.toInt() == gueltiges_jahr) {
+                aktuelles_datum_festlegen(QString(), false);
+                neuer_monatskontostand(letzter_monat, aktueller_monat);
+            }
+        }
+        anzahl_nutzer = 1;
+        dauerauftrag_fehler_flag = false;
+    } catch (const std::exception&) {
+        KD::exception_flag = true;
+    }
+}

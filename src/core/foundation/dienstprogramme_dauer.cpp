@@ -1,5 +1,6 @@
 #include "core/foundation/dienstprogramme_dauer.h"
 
+#include "core/finance/waehrungsverwaltung.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 
@@ -26,7 +27,7 @@ void uebernehme_auftraege(KAVELO_daten& daten, Auftragsliste behalten, int anzah
 
 } // namespace
 
-void dauerauftraege_haus_ueberpruefen(KAVELO_daten& daten, const QString& /*waehrung*/)
+void dauerauftraege_haus_ueberpruefen(KAVELO_daten& daten, const QString& waehrung)
 {
     Auftragsliste behalten;
     for (const auto& auftrag : daten.dauerauftraegen) {
@@ -36,6 +37,11 @@ void dauerauftraege_haus_ueberpruefen(KAVELO_daten& daten, const QString& /*waeh
         auftrag->z_konto = 0;
         if (auftrag->haushaltstyp == 0 || daten.nr_zu_index(k_haus, auftrag->haushaltstyp) == 0)
             continue;
+        if (!waehrung.isEmpty() && auftrag->waehrung[0].compare(waehrung, Qt::CaseInsensitive) != 0) {
+            auftrag->betraege[0] = waehrungsverwaltung::waehrungs_umrechnung_double_neu(
+                auftrag->betraege[0], auftrag->waehrung[0], waehrung, QString());
+            auftrag->waehrung[0] = waehrung;
+        }
         behalten.push_back(auftrag);
     }
     const int anzahl = static_cast<int>(behalten.size());

@@ -7,7 +7,8 @@ class KAVELO_daten;
 namespace Dienstprogramme {
 
 // For the household plan: keeps the orders of household items the set has, without their
-// accounts; empty entries are dropped. No order left: an empty list.
+// accounts, their amount converted at today's rate into the given currency (empty: no
+// conversion); empty entries are dropped. No order left: an empty list.
 void dauerauftraege_haus_ueberpruefen(KAVELO_daten& daten, const QString& waehrung);
 
 // For the account planning: keeps the orders that name an account the set has, without their

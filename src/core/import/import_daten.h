@@ -1,6 +1,8 @@
 #pragma once
 // The state of one import or export run, and the reading of a record-format description
 // into it.
+#include "core/model/zerlegter_datensatz.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ public:
     QString e_zeilen_trenner;            // record separator, one or two characters
     QStringList e_daten;                 // raw records of the text, in file order
     QString e_daten_trenner;             // field separator, one or two characters
+    std::vector<zerlegter_datensatz> daten; // split booking records, one per kept raw record
     QString e_steuerung;                 // the format description of the run
     int import_typ = 0;                  // kind of the format (-4 OFX, -5 QIF)
     int computer = 0;                    // character set: 0 Mac, 1 Windows, 2 Atari

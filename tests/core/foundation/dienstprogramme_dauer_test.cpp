@@ -3,6 +3,9 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/programmzustand.h"
 #include "core/model/kavelo_daten.h"
+#include "support/waehrungs_fixture.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,50 @@ TEST_F(Dauerauftraege, AccountPlanKeepsTheOrder)
     dauerauftraege_konto_ueberpruefen(d);
     EXPECT_EQ(d.dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{erster, zweiter}));
     EXPECT_EQ(d.anzahl_dauerauftraege, 2);
+}
+
+class DauerauftraegeWaehrung : public waehrungs_fixture::Test {
+protected:
+    void SetUp() override
+    {
+        waehrungs_fixture::Test::SetUp();
+        drei_waehrungen();
+        std::fill(waehrung(1).kurs[0].kurse.begin(), waehrung(1).kurs[0].kurse.end(), 1.25);
+        KAVELO_daten& d = arbeitsjahr();
+        d.neues_daten_item(k_haus);
+        d.neues_daten_item(k_haus);
+        haus = d.index_zu_nr(k_haus, d.neues_daten_item(k_haus));
+    }
+
+    std::shared_ptr<index_datum> auftrag(double betrag, const char* code)
+    {
+        auto a = std::make_shared<index_datum>();
+        a->haushaltstyp = haus;
+        a->betraege = {betrag, 1.0, 2.0, 3.0};
+        a->waehrung = QStringList{QString::fromLatin1(code), "USD", "USD", "USD"};
+        return a;
+    }
+
+    int haus = 0;
+};
+
+TEST_F(DauerauftraegeWaehrung, HouseholdPlanConvertsTheAmountIntoItsCurrency)
+{
+    auto dollar = auftrag(10.0, "USD");
+    auto euro = auftrag(10.0, "eur");
+    arbeitsjahr().dauerauftraegen = {dollar, euro};
+    dauerauftraege_haus_ueberpruefen(arbeitsjahr(), QStringLiteral("EUR"));
+    EXPECT_DOUBLE_EQ(dollar->betraege[0], 8.0);
+    EXPECT_EQ(dollar->waehrung, (QStringList{"EUR", "USD", "USD", "USD"}));
+    EXPECT_EQ(dollar->betraege, (std::vector<double>{8.0, 1.0, 2.0, 3.0}));
+    EXPECT_DOUBLE_EQ(euro->betraege[0], 10.0);  // already in that currency
+    EXPECT_EQ(euro->waehrung[0], QStringLiteral("eur"));
+
+    auto ohne = auftrag(10.0, "USD");
+    arbeitsjahr().dauerauftraegen = {ohne};
+    dauerauftraege_haus_ueberpruefen(arbeitsjahr(), QString());
+    EXPECT_DOUBLE_EQ(ohne->betraege[0], 10.0);
+    EXPECT_EQ(ohne->waehrung[0], QStringLiteral("USD"));
 }
 
 } // namespace

@@ -1,14 +1,22 @@
 #include "core/foundation/programmzustand.h"
 
+#include "core/finance/waehrungsverwaltung.h"
+#include "core/foundation/dienstprogramme_speichern.h"
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/startpruefung.h"
 #include "core/foundation/texte.h"
+#include "core/model/jahresstart_zustand.h"
 
 namespace programmzustand {
 
 void zuruecksetzen() {
     Felder_dim::zuruecksetzen();
+    Felder_dim::startpruefung_zuruecksetzen();
     Konstanten_definitionen::zuruecksetzen();
+    Dienstprogramme::speichern_zuruecksetzen();
+    waehrungsverwaltung::zuruecksetzen();
+    jahresstart_zustand::zuruecksetzen();
     texte::alle_uebersetzungen_loeschen();
 }
 

@@ -10,3 +10,7 @@ extern bool exception_flag;   // an error was raised while the working year was 
 namespace Felder_dim {
 extern bool start_fehler;     // the working year's file could not be read at start
 } // namespace Felder_dim
+
+namespace jahresstart_zustand {
+void zuruecksetzen();
+}

@@ -175,6 +175,26 @@ public:
     // Converts an amount given in waehrung into the currency of the item (empty code: as given).
     double in_item_waehrung(int typ, int nummer, double betrag, const QString& waehrung);
 
+    // Data file
+    // A save that did not complete; the previous data file and its backup are left as they were.
+    class Speicherfehler : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // Writes the year file name + ".kvd" (name empty: datei_name) when the set or its standing
+    // orders have unsaved changes; the file it replaces becomes name + ".kvb". Throws
+    // Speicherfehler, with both change flags kept, when the save fails or the last load did.
+    void speichern(const QString& name = QString());
+    // Replaces the content of the set by the year file. False when the file is missing (the
+    // set unchanged) or could not be read to its end (laden_fehlgeschlagen set, message shown).
+    bool laden(const QString& name = QString());
+    // The base-data line "G"; for the calendar year led by the settings block and a CR.
+    QString uebernehme_grunddaten();
+    // Reads a base-data line, or with an empty text the field list grunddaten, into the set.
+    void hole_grunddaten(const QString& zeile);
+    // Rebuilds grunddaten from the old fixed-width base record in grunddaten_satz.
+    void wandele_grunddaten();
+
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
 };

@@ -245,7 +245,8 @@ void speichere_inf_daten() {
 
 void werte_inf_daten_aus() {
     sichere_inf_zeilen();
-    const bool umgewandelt = !inf_daten.at(0).contains(QLatin1Char(':'));
+    // The oldest layout has the bare year in line 0; an empty line 0 is no sign of it.
+    const bool umgewandelt = !inf_daten.at(0).isEmpty() && !inf_daten.at(0).contains(QLatin1Char(':'));
     if (umgewandelt) werte_inf_daten_aus_alt();
 
     for (int i = 0; i < k_anzahl_inf_zeilen; ++i)

@@ -70,17 +70,22 @@ void lies_formate(const QString& zeile) {
         if (!felder.at(k).isEmpty()) K::import_beschreibung.append(felder.at(k));
 }
 
+// No file, or one too short to hold a year's data.
+bool fehlt() {
+    const QFileInfo info(K::grunddatei_name);
+    return K::grunddatei_name.isEmpty() || !info.exists() || info.size() < k_min_dateigroesse;
+}
+
 } // namespace
 
 bool hole_grunddaten() {
     try {
         bool einstellungen_geaendert = false;
-        const QFileInfo info(K::grunddatei_name);
-        const bool fehlt = K::grunddatei_name.isEmpty() || !info.exists() || info.size() < k_min_dateigroesse;
-        if (fehlt && !neuer_start && Dienstprogramme::checke_daten_datei(einstellungen_geaendert)) return true;
+        if (fehlt() && !neuer_start && Dienstprogramme::checke_daten_datei(einstellungen_geaendert)) return true;
 
+        // The check may have named another file; one that is still missing cannot be read.
         QFile datei(K::grunddatei_name);
-        if (K::grunddatei_name.isEmpty() || !datei.open(QIODevice::ReadOnly)) return true;
+        if (fehlt() || !datei.open(QIODevice::ReadOnly)) return true;
         const QByteArrayList zeilen = lies_kopfzeilen(datei);
         datei.close();
 

@@ -378,6 +378,15 @@ TEST_F(Einstellungsdatei, OldestLayoutIsConvertedAndWrittenAtOnce) {
     EXPECT_EQ(datei[27], "KAVELO_VERSION:3");
 }
 
+TEST_F(Einstellungsdatei, EmptyLineZeroIsNoOldLayout) {
+    setze_zeilen({QString(), QStringLiteral("PFAD:/d/"), QString(), QStringLiteral("ANZEIGEART:2")});
+    einstellungs_datei();
+    F::werte_inf_daten_aus();
+    EXPECT_EQ(F::inf_daten[1], "PFAD:/d/");
+    EXPECT_EQ(F::wanzeige_art, 2);
+    EXPECT_FALSE(QFileInfo::exists(F::inf_pfad + K::k_dateiname_prefs));
+}
+
 TEST(Einstellungszeilen, LineEndsAndLeadingNumbers) {
     EXPECT_EQ(F::zerlege_in_zeilen(QStringLiteral("a\rb\r\rc\r")), QStringList({"a", "b", "", "c"}));
     EXPECT_EQ(F::zerlege_in_zeilen(QStringLiteral("a\r\nb\nc")), QStringList({"a", "b", "c"}));

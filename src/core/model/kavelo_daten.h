@@ -195,6 +195,45 @@ public:
     // Rebuilds grunddaten from the old fixed-width base record in grunddaten_satz.
     void wandele_grunddaten();
 
+    // Booking builder, interest and year change
+    // Puts a booking into index_feld by date, last among its date, keeps monats_index and gives a
+    // booking numbered below 99991333 a new number; a marker above 99 sets speicher_flag.
+    // Returns its position, or -1 (nothing done) for a date below 1.
+    int sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke);
+    // Applies a signed amount to the account at a position: daily balances from the booking day
+    // up to 62 days after the current day, month balances, and (interest flag 0) the credit or
+    // debit sums. A negative position -p only sets the current day's balance of account p.
+    void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag);
+    // Credit and debit interest of an account from its previous interest date to the end date
+    // (0: the current date) into berechnete_habens_zinsen / berechnete_soll_zinsen. False when
+    // the calculation failed; the account's interest is then switched off.
+    bool zins_berechnung(int konto, int end_datum, bool flag);
+    // Yearly rate in percent for a balance: the last level of the balance's kind whose limit
+    // the absolute balance reaches; 0 when none.
+    double bestimme_zinssatz(int konto, double kontostand);
+    // Calculates and books the interest that fell due up to the date (below 1: the current
+    // date) for the account at a position, or for all accounts with 0.
+    void zins_uebernahme_ueberpruefen(int konto, int datum);
+    // Books the accumulated interest of an account on a date; returns the new take-over date.
+    int zins_uebernahme(int konto, int uebernahme_datum, int periode);
+    // Adds booked interest to the month (1-12), year and all-time sums; vorzeichen 1 debit.
+    void zinsen_aufdatieren(int konto, int monat, double betrag, int vorzeichen);
+    // The main window's date-check timer: stop and start. Stops are counted; a start runs the
+    // timer again only when every stop has been followed by a start.
+    void starte_timer();
+    void stoppe_timer();
+    int timer_stopps = 0;
+    // Year change of a set just filled from the year before.
+    void richte_konten_fuer_neues_jahr_ein();
+    void richte_haushalt_fuer_neues_jahr_ein();
+    // Makes the previous year available (year text) or asks whether it is linked (empty text).
+    bool voriges_jahr_laden(const QString& jahr);
+    // Copies items, accounts, external accounts and holdings into the linked previous year.
+    void in_altes_jahr_uebernehmen();
+    // Converts the amounts of the account at a position (k_konto) or of all household items
+    // (any other kind) into another currency; an account also takes the new currency code.
+    void aendere_waehrung(int typ, int konto, const QString& waehrung);
+
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
 };

@@ -1,0 +1,70 @@
+#include "core/model/kavelo_daten.h"
+
+#include "core/foundation/dienstprogramme_datum.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::int64_t k_kleinste_buchungsnr = 99991333;
+
+int monat_von(const index_datum& b) { return (b.datum / 100) % 100; }
+
+// Month table from the list itself: entry 0 the count, entry k the bookings of months below k.
+void monats_index_neu(KAVELO_daten& d)
+{
+    std::vector<int> tabelle(13, 0);
+    for (const auto& b : d.index_feld) {
+        if (!b)
+            continue;
+        const int m = monat_von(*b);
+        for (int k = std::max(m + 1, 1); k <= 12; ++k)
+            ++tabelle[static_cast<std::size_t>(k)];
+    }
+    tabelle[0] = static_cast<int>(d.index_feld.size());
+    d.monats_index = std::move(tabelle);
+}
+
+} // namespace
+
+int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke)
+{
+    if (!buchung)
+        throw std::invalid_argument("sortiere_daten_satz_ein: keine Buchung");
+    index_datum& b = *buchung;
+    if (b.datum < 1)
+        return -1;
+    if (b.datensatz_nummer < k_kleinste_buchungsnr)
+        b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
+    const int m = monat_von(b);
+    // A table that disagrees with the list is rebuilt from it; the list is never dropped.
+    if (monats_index.size() != 13 || monats_index[0] != static_cast<int>(index_feld.size()))
+        monats_index_neu(*this);
+
+    std::size_t p = 0;
+    if (!index_feld.empty()) {
+        const long letzte = static_cast<long>(index_feld.size()) - 1;
+        const long start = m < 12 ? std::min<long>(monats_index[static_cast<std::size_t>(m + 1)] + 50L, letzte)
+                                  : std::min<long>(monats_index[0] - 1L, letzte);
+        for (long n = start; n >= 0; --n) {
+            const auto& element = index_feld[static_cast<std::size_t>(n)];
+            if (!element)
+                throw std::logic_error("sortiere_daten_satz_ein: leerer Eintrag in index_feld");
+            if (element->datum <= b.datum) {
+                p = static_cast<std::size_t>(n + 1);
+                break;
+            }
+        }
+    }
+    index_feld.insert(index_feld.begin() + static_cast<std::ptrdiff_t>(p), buchung);
+    b.daten_gueltig = true;
+    gueltiges_jahr = std::abs(gueltiges_jahr);
+    for (int k = std::max(m + 1, 1); k <= 12; ++k)
+        ++monats_index[static_cast<std::size_t>(k)];
+    ++monats_index[0];
+    if (aenderungs_marke > 99)
+        speicher_flag = true;
+    return static_cast<int>(p);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The companion window of a booking window: the booking's amount in up to three further
+// currencies (household item, source account, target account) and the share data of a
+// securities booking. A tool window of its owner: shown and hidden with it, never active.
+#include "core/finance/zusatz_betraege.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+class waehrungs_betraege : public QWidget {
+    Q_OBJECT
+public:
+    // Share data the window cannot know itself; installed by the share registry.
+    struct Aktien_quelle {
+        // Refills a share pop-up for an account and pop-up mode (first row tagged "-1").
+        std::function<void(QComboBox*, int konto, int modus)> pop_up_belegen;
+        // Name, ISIN, WKN and symbol of a share number; empty when there is none.
+        std::function<QStringList(int aktien_nr)> kennungen;
+    };
+    static Aktien_quelle aktien_quelle;
+
+    explicit waehrungs_betraege(QWidget* eigentuemer = nullptr);
+    ~waehrungs_betraege() override;
+
+    // --- Controls ---
+    QStackedWidget* Aktien_daten_panel = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QComboBox* aktien_auswahl = nullptr;
+    QLineEdit* eingabe_aktien_name = nullptr;
+    QLineEdit* eingabe_isin = nullptr;
+    QLineEdit* eingabe_wkn = nullptr;
+    QLineEdit* eingabe_symbol = nullptr;
+    QLineEdit* eingabe_anzahl = nullptr;
+    QLineEdit* eingabe_kurs = nullptr;
+    QComboBox* waehrungs_pop_up = nullptr;
+    std::array<QLabel*, 5> aktien_texte{};
+    QStackedWidget* Waehrungsdaten_eingaben = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    std::array<QLineEdit*, 3> Betrag{};
+    std::array<QCheckBox*, 3> berechnen{};
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    std::array<QLabel*, 3> Waehrungs_anzeige{};
+
+    // --- Properties ---
+    QString e_betrag;
+    QString waehrung;
+    QString e_datum;
+    std::array<bool, 3> focus_flag{};
+    std::array<QString, 3> posten_codes; // currency code of each row, set with its label
+    bool alle_eingaben_moeglich_flag = true;
+
+    // --- Amounts page ---
+    void checke_gleichheit();
+    void gleiche_betraege_uebergeben();
+    void reset();
+    // Fields 21 to 26 of the booking's split record.
+    QStringList lies_zusatzbetraege() const;
+
+    // --- Share page and modes ---
+    void setze_anzeige_modus(int modus);
+    int anzeige_modus() const;
+    void reset_aktiendaten();
+    void belege_aktien_pop_up(int konto, int modus);
+    void nur_pop_up_eingabe();
+    zusatz_betraege::Aktien_seite aktien_seite() const;
+
+    const std::array<int, 4>& koordinaten() const { return fenster_koordinaten_; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void erstelle_controls();
+    void Event_Open();
+    void aktien_auswahl_Change(int zeile);
+    zusatz_betraege::Zeilen zeilen() const;
+    void zeige(const zusatz_betraege::Zeilen& zeilen);
+    void setze_hoehe(int hoehe);
+
+    std::array<int, 4> fenster_koordinaten_{};
+    int aktien_pop_up_kto_nr_ = 0;
+};

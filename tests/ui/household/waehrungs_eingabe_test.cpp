@@ -1,0 +1,121 @@
+#include "ui/household/waehrungs_eingabe.h"
+
+#include "support/waehrungs_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using waehrungs_fixture::neue_waehrung;
+
+class WaehrungsEingabe : public waehrungs_fixture::Test {
+protected:
+    void SetUp() override
+    {
+        waehrungs_fixture::Test::SetUp();
+        Konstanten_definitionen::Definitionen();
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        drei_waehrungen();
+        arbeitsjahr().voriges_jahr_geladen = true;
+        fenster = waehrungs_eingabe::instanz();
+    }
+    void TearDown() override
+    {
+        delete fenster;
+        waehrungs_fixture::Test::TearDown();
+    }
+    QPointer<waehrungs_eingabe> fenster;
+};
+
+TEST_F(WaehrungsEingabe, OneInstanceOpeningOnNoCurrency)
+{
+    EXPECT_EQ(waehrungs_eingabe::instanz(), fenster.data());
+    EXPECT_EQ(fenster->waehrungswahl2->currentText(), QStringLiteral("keine"));
+    EXPECT_EQ(fenster->waehrungswahl2->count(), 3);
+    EXPECT_FALSE(fenster->zeitauswahl->isEnabled());
+    EXPECT_FALSE(fenster->loesche_import->isEnabled());
+    EXPECT_FALSE(fenster->beende_import->isEnabled());
+    EXPECT_EQ(fenster->anzeige->rowCount(), 30);  // March, days without rates
+    EXPECT_EQ(fenster->waehrung_ein[1]->maxLength(), 3);
+    EXPECT_EQ(fenster->StaticText1->text(), QStringLiteral("aktueller Kurs  1 EUR = "));
+}
+
+TEST_F(WaehrungsEingabe, TypeARateAndTakeItOver)
+{
+    fenster->waehrungswahl2->setCurrentIndex(1);
+    ASSERT_EQ(fenster->waehrungs_index, 1);
+    EXPECT_TRUE(fenster->zeitauswahl->isEnabled());
+    EXPECT_EQ(fenster->zeitauswahl->count(), 3 + 12);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 15);
+    EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(1)->text(), QStringLiteral(" 1 EUR = x.xxxxx$"));
+
+    fenster->anzeige->item(14, 1)->setText(QStringLiteral("1,0850"));
+    fenster->anzeige->item(2, 1)->setText(QStringLiteral("1.1"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    const auto& kurse = waehrung(1).kurs[0].kurse;
+    EXPECT_EQ(kurse[63], 1.1);
+    EXPECT_EQ(kurse[75], 1.085);
+    EXPECT_EQ(kurse[360], 1.085);
+    EXPECT_EQ(waehrung(1).aktueller_umrechnungskurs, 1.085);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    fenster->anzeige->item(0, 1)->setText(QStringLiteral("1.234567"));  // checked on leaving the cell
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Falscher Betrag !"));
+}
+
+TEST_F(WaehrungsEingabe, AddACurrencyFromTheOfferedRows)
+{
+    int zeile = -1;
+    for (int i = 0; i < fenster->waehrungs_auswahl->count(); ++i) {
+        if (fenster->waehrungs_auswahl->itemText(i).startsWith(QStringLiteral("GBP")))
+            zeile = i;
+    }
+    ASSERT_GT(zeile, 0);
+    fenster->waehrungs_auswahl->setCurrentIndex(zeile);
+    emit fenster->waehrungs_auswahl->activated(zeile);
+    EXPECT_EQ(fenster->waehrung_ein[0]->text(), QStringLiteral("GBP"));
+    EXPECT_FALSE(fenster->waehrung_ein[0]->isEnabled());
+    QTest::keyClicks(fenster->waehrung_ein[3], QStringLiteral("0,86"));
+    QTest::mouseClick(fenster->waehrungsuebernahme, Qt::LeftButton);
+    ASSERT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_EQ(Felder_dim::waehrungen.size(), 4u);
+    EXPECT_EQ(waehrung(3).wkn, QStringLiteral("GBP"));
+    EXPECT_EQ(fenster->waehrungswahl2->count(), 4);  // the rate tab offers it now
+    EXPECT_EQ(fenster->waehrungs_auswahl->currentIndex(), 0);
+    EXPECT_TRUE(fenster->waehrung_ein[0]->text().isEmpty());
+}
+
+TEST_F(WaehrungsEingabe, ImportWithACurrencyColumnReviewedAndTakenOver)
+{
+    fenster->import_daten_auswerten(QStringLiteral("01.03.2024;USD;1,2\r02.03.2024;XXX;1,3\r"),
+                                    QStringLiteral("\t-1:0\t3:59:0;7;27:13\t0.1.2"));
+    ASSERT_TRUE(fenster->import_flag);
+    EXPECT_TRUE(fenster->mit_waehrungs_flag);
+    EXPECT_EQ(fenster->anzeige->columnCount(), 3);
+    EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(2)->text(), QStringLiteral("Betrag/Kurs"));
+    EXPECT_FALSE(fenster->waehrungswahl2->isEnabled());
+    EXPECT_TRUE(fenster->beende_import->isEnabled());
+
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(waehrung(1).kurs[0].kurse[61], 1.2);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    EXPECT_TRUE(fenster->anzeige->item(0, 1)->font().bold());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Währung nicht gefunden !"));
+
+    fenster->anzeige->selectRow(0);
+    EXPECT_TRUE(fenster->loesche_import->isEnabled());
+    QTest::mouseClick(fenster->loesche_import, Qt::LeftButton);
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_FALSE(fenster->import_flag);
+    EXPECT_TRUE(fenster->waehrungswahl2->isEnabled());
+    EXPECT_EQ(fenster->waehrungswahl2->currentIndex(), 0);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/model/depot_aktie.h"
 #include "core/model/index_datum.h"
 #include "core/model/konto_haushaltsdaten.h"
+#include "core/model/zerlegter_datensatz.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class Hauptfenster_verbindung;
+class kurs_datum;
 
 // A field access reached no record, no interest record or an element outside a value list.
 class Feldzugriffsfehler : public std::out_of_range {
@@ -233,6 +235,38 @@ public:
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
     void aendere_waehrung(int typ, int konto, const QString& waehrung);
+
+    // Booking engine
+    // Applies a booking in a mode: 0 new, 1 new values of a changed booking, 2 take back,
+    // 3 add in a planning copy, 4 take back in a planning copy, 10 household part only.
+    // Every check runs before anything changes; a refused booking is shown by error number.
+    void uebernehme_datensatz(const std::shared_ptr<index_datum>& buchung, int modus);
+    // Row of a booking in the main window's list: code 0 appends, -n fills row n-1, n removes row n-1.
+    void bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code);
+    // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
+    zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
+                                          const QString& waehrung = QString());
+    // Puts a standing order into the list by date, before the orders of the same date.
+    void uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag);
+    // Books the standing orders due up to the date (19000000 or less: the current date).
+    void dauersuch(int datum);
+    bool dauersuch_laeuft = false;  // a run of dauersuch is under way
+    // Odometer and fuel totals of the car item of a fuel booking; richtung +1 add, -1 take away.
+    void autodaten_aufdatieren(const index_datum& buchung, int richtung, bool vorjahr_flag);
+    // Sub-item code 4-9 of the item's sub-item named for fuel, or 0.
+    int auto_benzin_suchen(int position);
+    // Holdings carried into a new year: entries without shares (not the watch list) or depot dropped.
+    void richte_depotaktien_fuer_neues_jahr_ein();
+    // Applies the share data of a booking to a depot or investment account; returns its value there.
+    double datiere_depot_aktien_auf(const index_datum& buchung, int modus, int konto_nr, double betrag);
+    // First holding or watch-list entry of a share in a depot, or -1.
+    int finde_depot_aktien_index(int konto_nr, int aktien_nr) const;
+    // First holding (never a watch-list entry) of a share in a depot, or -1.
+    int finde_depot_bestand_index(int konto_nr, int aktien_nr) const;
+    // Adds sign times the count of the change (dated m_datum, count z_kurs) to a holding.
+    void datiere_depot_konto_auf(const kurs_datum& aenderung, int position, int vorzeichen, double betrag);
+    // Rebuilds each share depot's own holding list from aktien_depot_daten.
+    void depot_aktien_verteilen();
 
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();

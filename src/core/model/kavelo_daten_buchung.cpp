@@ -1,0 +1,337 @@
+#include "core/model/kavelo_daten.h"
+
+#include "core/finance/aktienverwaltung.h"
+#include "core/finance/waehrungsverwaltung.h"
+#include "core/foundation/datum.h"
+#include "core/foundation/dienstprogramme_datum.h"
+#include "core/foundation/dienstprogramme_fehler.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/model/buchungsliste_verbindung.h"
+#include "core/model/hauptfenster_verbindung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace KD = Konstanten_definitionen;
+
+namespace {
+
+constexpr std::int64_t k_erste_vergebene_nr = 99991333;  // below it a booking has no number yet
+constexpr int k_bilanz_zeile = 100;
+
+// Direction of the amounts (0 and 1 add, 2 takes back) and the listing code of a mode.
+struct Modus {
+    int wirksam;
+    int liste;
+};
+
+std::optional<Modus> modus_von(int modus)
+{
+    switch (modus) {
+    case 0:
+        return Modus{0, 0};
+    case 1:
+        return Modus{1, 1};
+    case 2:
+        return Modus{2, 2};
+    case 3:
+        return Modus{0, -3};
+    case 4:
+        return Modus{2, -3};
+    case 10:
+        return Modus{0, -2};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool gleich(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+double betrag_an(const index_datum& b, int i)
+{
+    return i < static_cast<int>(b.betraege.size()) ? b.betraege[static_cast<std::size_t>(i)] : 0.0;
+}
+
+double umrechnen(double betrag, const QString& von, const QString& nach, const QString& datum)
+{
+    if (von.trimmed().isEmpty() || nach.trimmed().isEmpty() || gleich(von, nach))
+        return betrag;
+    return waehrungsverwaltung::waehrungs_umrechnung_double_neu(betrag, von, nach, datum);
+}
+
+// The booking's amount in a target's currency: the own amount, a slot of that currency, or
+// converted at the booking date (neuer_code then names the currency for a free slot).
+struct Aufloesung {
+    double betrag = 0.0;
+    QString neuer_code;
+};
+
+Aufloesung aufloesen(const index_datum& b, const QString& waehrung, const QString& datum)
+{
+    const QString eigene = b.waehrung.value(0);
+    if (waehrung.trimmed().isEmpty() || gleich(waehrung, eigene))
+        return {betrag_an(b, 0), QString()};
+    for (int i = 1; i <= 3; ++i) {
+        if (!gleich(b.waehrung.value(i), waehrung))
+            continue;
+        if (betrag_an(b, i) != 0.0)
+            return {betrag_an(b, i), QString()};
+        break;
+    }
+    return {umrechnen(betrag_an(b, 0), eigene, waehrung, datum), waehrung};
+}
+
+// Writes a converted amount into the first free slot unless its currency has one already.
+void slot_belegen(index_datum& b, const QString& code, double betrag)
+{
+    if (code.isEmpty())
+        return;
+    if (b.betraege.size() < 4)
+        b.betraege.resize(4, 0.0);
+    while (b.waehrung.size() < 4)
+        b.waehrung.append(QString());
+    for (int i = 1; i <= 3; ++i)
+        if (gleich(b.waehrung[i], code))
+            return;
+    for (int i = 1; i <= 3; ++i) {
+        if (b.waehrung[i].isEmpty()) {
+            b.waehrung[i] = code;
+            b.betraege[static_cast<std::size_t>(i)] = std::abs(betrag);
+            return;
+        }
+    }
+}
+
+Konto_haushaltsdaten* konto_an(KAVELO_daten& d, int position)
+{
+    if (position < 1 || position >= static_cast<int>(d.konton.size()))
+        return nullptr;
+    return d.konton[static_cast<std::size_t>(position)].get();
+}
+
+// The previous year's data set when it is linked.
+KAVELO_daten* vorjahr(KAVELO_daten& d)
+{
+    return d.voriges_jahr_geladen ? d.voriges_jahr : nullptr;
+}
+
+// The check that refuses the booking in this data set or in the previous year it reaches;
+// empty when the booking may be applied.
+QString pruefung(KAVELO_daten& d, const index_datum& b)
+{
+    if (b.datum <= KD::k_grund_datum)
+        return KD::fehler_nr_unbekannt();
+    if (b.datum < d.min_datum) {
+        KAVELO_daten* vj = vorjahr(d);
+        if (!vj || vj == &d)
+            return KD::fehler_nr_kein_vorjahr_gefunden();
+        const QString dort = pruefung(*vj, b);
+        if (!dort.isEmpty())
+            return dort;
+    }
+    if (!d.fixe_kosten_flag && d.nr_zu_index(KD::k_konto, b.q_konto) == 0)
+        return KD::fehler_nr_falsche_buchungsdaten();
+    return QString();
+}
+
+// The share data completed for the investment accounts among source and target, or the error number.
+QString investment_daten(KAVELO_daten& d, const index_datum& b)
+{
+    QString text = b.e_aktien_daten;
+    const struct {
+        int nr;
+        bool kauf;
+    } seiten[] = {{b.q_konto, b.vorzeichen <= 0}, {b.z_konto, b.vorzeichen != 0}};
+    for (const auto& seite : seiten) {
+        const Konto_haushaltsdaten* k = konto_an(d, d.nr_zu_index(KD::k_konto, seite.nr));
+        if (!k || k->kontohaus_art != KD::k_typ_invest_konto)
+            continue;
+        text = aktienverwaltung::checke_aktien_daten_investkto(text, seite.nr, seite.kauf, b.datum, betrag_an(b, 0),
+                                                               b.waehrung.value(0));
+        if (text.startsWith(QLatin1Char('M')))
+            return text;
+    }
+    return text;
+}
+
+void eingabe_aufnehmen(KAVELO_daten& d, const std::shared_ptr<index_datum>& buchung)
+{
+    if (d.eingabenn.empty())
+        d.eingabenn.push_back(nullptr);
+    d.eingabenn.back() = buchung;
+    d.eingabenn.push_back(nullptr);
+    ++d.anzahl_eingaben;
+}
+
+} // namespace
+
+void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeiger, int modus)
+{
+    const std::optional<Modus> m = modus_von(modus);
+    if (!zeiger || !m)
+        return;
+    index_datum& b = *zeiger;
+    const int wirksam = m->wirksam;
+    int liste = m->liste;
+
+    // Every check before the first change, in this year and in the previous one.
+    const QString fehler = pruefung(*this, b);
+    if (!fehler.isEmpty()) {
+        if (fehler == KD::fehler_nr_unbekannt() || !keine_fehler_anzeige_flag)
+            Dienstprogramme::fehler(fehler);
+        return;
+    }
+    if (modus != 2 && modus != 10) {
+        const QString aktien = investment_daten(*this, b);
+        if (!aktien.startsWith(QLatin1Char('M')))
+            b.e_aktien_daten = aktien;
+        else if (!keine_fehler_anzeige_flag) {
+            Dienstprogramme::fehler(aktien);
+            return;
+        }
+    }
+
+    bool vorjahr_flag = false;
+    if (b.datum < min_datum) {
+        vorjahr(*this)->uebernehme_datensatz(zeiger, modus >= 3 ? modus : wirksam);
+        liste = modus >= 3 ? -3 : (wirksam == 0 ? -1 : -2);
+        vorjahr_flag = true;
+    }
+
+    int monat = 0;
+    if (b.datum > min_datum) {
+        monat = (b.datum / 100) % 100;
+        if (monat >= 1 && monat <= 12) {
+            const int laenge = monat == 2 ? Datum::schaltjahr(b.datum / 10000)
+                                          : KD::k_monats_tage[static_cast<std::size_t>(monat)];
+            if (b.datum % 100 > laenge)
+                b.datum = b.datum / 100 * 100 + laenge;
+        }
+    }
+    // Also a booking of the previous year is converted at its own date.
+    const QString datum = QString::number(b.datum);
+
+    const QString anzeige = KD::anzeige_waehrung;
+    double anzeige_betrag = betrag_an(b, 0);
+    if (!anzeige.trimmed().isEmpty() && !gleich(anzeige, b.waehrung.value(0)))
+        anzeige_betrag = aufloesen(b, anzeige, datum).betrag;
+
+    Aufloesung quelle_geld;
+    Aufloesung ziel_geld;
+    double quelle_betrag = 0.0;
+    double ziel_betrag = 0.0;
+    if (modus != 10) {
+        bool bilanz = false;
+        const int quelle = nr_zu_index(KD::k_konto, b.q_konto);
+        if (Konto_haushaltsdaten* k = konto_an(*this, quelle)) {
+            quelle_geld = aufloesen(b, k->waehrung, datum);
+            double betrag = quelle_geld.betrag;
+            double anzeige_quelle = anzeige_betrag;
+            if (k->kontohaus_art >= KD::k_typ_invest_konto) {
+                betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag);
+                anzeige_quelle = umrechnen(betrag, konto_an(*this, quelle)->waehrung, anzeige, datum);
+            }
+            quelle_betrag = b.vorzeichen >= 1 ? -std::abs(betrag) : std::abs(betrag);
+            if (wirksam == 2)
+                quelle_betrag = -quelle_betrag;
+            if (konto_an(*this, quelle)->bilanz_konto > 0) {
+                bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
+                bilanz = true;
+            }
+        }
+        posten_im_fenster_aendern(KD::k_konto, quelle, false);
+
+        const int ziel = nr_zu_index(KD::k_konto, b.z_konto);
+        if (Konto_haushaltsdaten* k = konto_an(*this, ziel)) {
+            ziel_geld = aufloesen(b, k->waehrung, datum);
+            double anzeige_ziel = anzeige_betrag;
+            const int art = k->kontohaus_art;
+            if (art < KD::k_typ_invest_konto) {
+                const double betrag = std::abs(ziel_geld.betrag);
+                const bool wie_quelle = art == KD::k_zaehl_konto;
+                ziel_betrag = (b.vorzeichen >= 1) == wie_quelle ? -betrag : betrag;
+                if (wirksam == 2)
+                    ziel_betrag = -ziel_betrag;
+            } else {
+                ziel_betrag = datiere_depot_aktien_auf(b, wirksam, b.z_konto, ziel_geld.betrag);
+                anzeige_ziel = umrechnen(ziel_betrag, konto_an(*this, ziel)->waehrung, anzeige, datum);
+            }
+            posten_im_fenster_aendern(KD::k_konto, ziel, false);
+            if (konto_an(*this, ziel)->bilanz_konto > 0) {
+                bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
+                bilanz = true;
+            }
+        }
+        if (bilanz)
+            posten_im_fenster_aendern(k_bilanz_zeile, 0, false);
+    }
+
+    Aufloesung haus_geld;
+    double haus_betrag = 0.0;
+    const int richtung = wirksam == 2 ? -1 : 1;
+    if (b.haushaltstyp > 0 && b.datum >= min_datum && b.datum <= max_datum) {
+        const int haus = nr_zu_index(KD::k_haus, b.haushaltstyp);
+        if (haus > 0) {
+            haus_geld = aufloesen(b, haushalts_waehrung, datum);
+            const int einnahme = monat_out(KD::k_haus, haus, KD::k_pos_einnahmen, QString()).toInt() >= 1 ? 1 : 0;
+            haus_betrag = einnahme ? std::abs(haus_geld.betrag) : -std::abs(haus_geld.betrag);
+            if (wirksam == 2)
+                haus_betrag = -haus_betrag;
+            // A sub-item code below 2 would address an account or the item itself.
+            datiere_haushaltsstaende_auf(einnahme, haus, std::clamp(b.unter_typ, 2, 9), haus_betrag, monat,
+                                         QString());
+            posten_im_fenster_aendern(KD::k_haus, haus, false);
+            posten_im_fenster_aendern(KD::k_haus, einnahme, false);
+            if (haushaltn[static_cast<std::size_t>(haus)]->kontohaus_art > 0 && !b.e_auto_daten.isEmpty())
+                autodaten_aufdatieren(b, richtung, vorjahr_flag);
+        }
+    } else if (b.haushaltstyp > 0 && !b.e_auto_daten.isEmpty()) {
+        autodaten_aufdatieren(b, richtung, vorjahr_flag);
+    }
+
+    b.dauer_auftrags_flag = false;
+    slot_belegen(b, quelle_geld.neuer_code, quelle_betrag);
+    slot_belegen(b, ziel_geld.neuer_code, ziel_betrag);
+    slot_belegen(b, haus_geld.neuer_code, haus_betrag);
+
+    if (liste == 0 || liste == -1) {
+        if (liste == 0 || b.datensatz_nummer < k_erste_vergebene_nr)
+            b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
+        bringe_eingabe_ins_fenster(b, 0);
+        if (gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt())
+            eingabe_aufnehmen(*this, zeiger);
+    }
+    if (liste == -3 && wirksam == 0 && !vorjahr_flag)
+        eingabe_aufnehmen(*this, zeiger);
+
+    if (!kontovorschau_flag) {
+        Felder_dim::auflistungs_aufdatierungs_flag = true;
+        Felder_dim::Auflistung_aufdatierungs_jahr = b.datum / 10000;
+        auto* liste_fenster = dynamic_cast<Buchungsliste_verbindung*>(haupt_window);
+        if (liste_fenster && Felder_dim::anzahl_auflistungs_fenster >= 1)
+            liste_fenster->auflistung_aufdatieren_starten();
+    }
+}
+
+void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code)
+{
+    auto* liste = dynamic_cast<Buchungsliste_verbindung*>(haupt_window);
+    if (!fenster_flag || !liste)
+        return;
+    QStringList spalten;
+    if (zeilen_code <= 0) {
+        const zerlegter_datensatz z = zerlege_datensatz(buchung, 1);
+        for (const int feld : {zerlegter_datensatz::f_datum, zerlegter_datensatz::f_haushaltstyp,
+                               zerlegter_datensatz::f_unter_typ, zerlegter_datensatz::f_quellkonto,
+                               zerlegter_datensatz::f_zielkonto, zerlegter_datensatz::f_text,
+                               zerlegter_datensatz::f_betrag})
+            spalten << z.feld(feld);
+    }
+    liste->buchungs_zeile(zeilen_code, spalten);
+}

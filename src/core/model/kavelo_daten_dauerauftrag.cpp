@@ -1,0 +1,117 @@
+#include "core/model/kavelo_daten.h"
+
+#include "core/foundation/datum.h"
+#include "core/foundation/dienstprogramme_fehler.h"
+#include "core/foundation/konstanten_definitionen.h"
+
+#include <cstdint>
+#include <exception>
+
+namespace KD = Konstanten_definitionen;
+
+namespace {
+
+constexpr int k_kein_datum = 19000000;
+
+// Scoped mark of a running dauersuch.
+class Lauf_sperre {
+public:
+    explicit Lauf_sperre(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Lauf_sperre() { flag_ = false; }
+    Lauf_sperre(const Lauf_sperre&) = delete;
+    Lauf_sperre& operator=(const Lauf_sperre&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The end date of a standing order: the low 32 bits of its number.
+int end_datum(const index_datum& auftrag)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(auftrag.datensatz_nummer & 0xFFFFFFFF));
+}
+
+} // namespace
+
+void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag)
+{
+    if (!auftrag)
+        return;
+    auftrag->dauer_auftrags_flag = true;
+    if (auftrag->record_nr < 1)
+        auftrag->record_nr = ++dauer_auftrags_nr;
+    if (anzahl_dauerauftraege < 1) {
+        if (dauerauftraegen.empty())
+            dauerauftraegen.push_back(auftrag);
+        else
+            dauerauftraegen.front() = auftrag;
+    } else {
+        auto stelle = dauerauftraegen.begin();
+        while (stelle != dauerauftraegen.end() && *stelle && (*stelle)->datum < auftrag->datum)
+            ++stelle;
+        dauerauftraegen.insert(stelle, auftrag);
+    }
+    ++anzahl_dauerauftraege;
+    dauer_speicher_flag = true;
+    speicher_flag = true;
+}
+
+void KAVELO_daten::dauersuch(int datum)
+{
+    if (dauerauftraegen.empty() || dauerauftrag_fehler_flag || dauersuch_laeuft)
+        return;
+    Lauf_sperre lauf(dauersuch_laeuft);
+    Beschaeftigt_sperre beschaeftigt_sperre(*this);
+
+    int bis = datum > k_kein_datum ? datum : aktuelles_datum;
+    const int monat = (bis / 100) % 100;
+    if (monat >= 1 && monat <= 12 && bis % 100 == KD::k_monats_tage[static_cast<std::size_t>(monat)])
+        bis = bis / 100 * 100 + 31;
+
+    bool faellig = false;
+    std::shared_ptr<index_datum> auftrag;
+    try {
+        while (!dauerauftraegen.empty()) {
+            auftrag = dauerauftraegen.front();
+            if (!auftrag || auftrag->datum > bis || auftrag->datum <= KD::k_grund_datum)
+                break;
+            faellig = true;
+
+            // Taken out before it is booked, so that a booking that loads a year cannot meet it again.
+            if (dauerauftraegen.size() > 1)
+                dauerauftraegen.erase(dauerauftraegen.begin());
+            else
+                dauerauftraegen.front().reset();
+            --anzahl_dauerauftraege;
+
+            const int ende = end_datum(*auftrag);
+            const bool nach_ende = ende > k_kein_datum && auftrag->datum > ende;
+            if (!dauer_berechnungs_sperr_flag && !nach_ende) {
+                auto buchung = std::make_shared<index_datum>(*auftrag);
+                buchung->edit_flag = false;
+                buchung->dauer_auftrags_flag = false;
+                buchung->datensatz_nummer = 0;
+                uebernehme_datensatz(buchung, kontovorschau_flag ? 3 : 0);
+            }
+
+            const std::shared_ptr<index_datum> weiter = std::move(auftrag);
+            if (weiter->dauerauftrags_wiederholung == 0 || nach_ende)
+                continue;
+            const int naechstes = Datum::berechne_neues_datum(weiter->datum, weiter->dauerauftrags_wiederholung, 0);
+            if (ende > k_kein_datum && ende < naechstes)
+                continue;
+            weiter->datum = naechstes;
+            uebernehme_dauerauftrag(weiter);
+        }
+    } catch (const std::exception&) {
+        // The order being booked goes back unchanged; the runs stay off until the orders are edited.
+        if (auftrag)
+            uebernehme_dauerauftrag(auftrag);
+        dauerauftrag_fehler_flag = true;
+        Dienstprogramme::fehler(QStringLiteral("M030"));
+        return;
+    }
+
+    if (faellig)
+        erstelle_bilanzsumme();
+}

@@ -50,7 +50,7 @@ void KAVELO_daten::erstelle_dateinamen(const QString& jahr, const QString& ordne
     QString daten_ordner = ordner;
     if (daten_ordner.isEmpty() && KD::k_pfad < Felder_dim::inf_daten.size())
         daten_ordner = daten_wandlung::trenne_inf_daten(Felder_dim::inf_daten.at(KD::k_pfad));
-    datei_name = daten_ordner + KD::k_txt_KAVELO() + jahr;
+    datei_name = daten_ordner + KD::k_dateiname_KAVELO + jahr;
     name_dauerauftragsdatei = daten_ordner + KD::k_txt_dauerauftrags_datei();
     temp_datei = daten_ordner + QStringLiteral("Kavelotemp");
 }

@@ -1,0 +1,82 @@
+#pragma once
+// Texts of the application shell: the start window, the progress, error-list and text
+// display windows, the about box, and the shell's own messages.
+#include "core/foundation/texte.h"
+
+#include <QString>
+
+namespace start_window_texte {
+KAVELO_TEXT(start_window_texte, k_txt_kavelo_fuer, "ZaderirI für MAC")
+KAVELO_TEXT(start_window_texte, k_txt_bearbeite_dauerauftraege, "Bearbeite Daueraufträge")
+KAVELO_TEXT(start_window_texte, k_txt_Ein_Programm, "Ein Programm von Kavelo Software")
+KAVELO_TEXT(start_window_texte, k_txt_aktuelle_version_unter, "Die aktuellste Version gibt es unter :")
+KAVELO_TEXT(start_window_texte, k_txt_lade_init, "Initialisiere und Lade Daten")
+KAVELO_TEXT(start_window_texte, k_txt_finanzprogramm_fuer_privatleute, "Ein Finanzprogramm für den Privatmann")
+KAVELO_TEXT(start_window_texte, k_txt_kontakt_dp, "Kontakt :")
+KAVELO_TEXT(start_window_texte, K_txt_mailto, "info@kavelo.de")
+KAVELO_TEXT(start_window_texte, k_txt_autor, "Kavelo Software\rPostfach 1 00 00\r10000 Berlin")
+KAVELO_TEXT(start_window_texte, k_txt_copyright, "© Kavelo Software. Alle Rechte vorbehalten.")
+KAVELO_TEXT(start_window_texte, k_txt_passwortabfrage, "Gebe Passwort ein")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_im_schluesselbund_speichern, "Passwort im Schlüsselbund speichern")
+KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "ZaderirI : Startwindow")
+} // namespace start_window_texte
+
+namespace aendere_daten_texte {
+KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "ZaderirI :  Jahreswechsel")
+KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten; bearbeite den Jahreswechsel !")
+} // namespace aendere_daten_texte
+
+namespace Depot_konto_texte {
+KAVELO_TEXT(Depot_konto_texte, k_txt_speichern_von, "Speichern von :")
+KAVELO_TEXT(Depot_konto_texte, k_txt_buchungen, "Buchungen")
+KAVELO_TEXT(Depot_konto_texte, k_txt_title_anzeige_gefundener_fehler, "ZaderirI: Anzeige gefundener Fehler")
+KAVELO_TEXT(Depot_konto_texte, k_txt_bold_bedeutet_unbekannte_aktien_daten_gefunden,
+            "Fette Schrift bedeutet eine unbekannte Aktie wurde in den Daten gefunden")
+KAVELO_TEXT(Depot_konto_texte, k_txt_italic_bedeutet_fehler_in_den_daten,
+            "Kursive Schrift bedautet Fehler in den Daten gefunden")
+} // namespace Depot_konto_texte
+
+namespace Info_und_waehrungsrechner_texte {
+KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")
+KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
+} // namespace Info_und_waehrungsrechner_texte
+
+namespace passwort_fenster_text {
+KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")
+} // namespace passwort_fenster_text
+
+namespace Einstellungs_dialog {
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Monats_Jahresist, "Monats-/Jahresist")
+} // namespace Einstellungs_dialog
+
+namespace ImportZuordnung_texte {
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")
+} // namespace ImportZuordnung_texte
+
+// The shell's own texts.
+namespace App_texte {
+// The maker's web page and contact address behind the link labels.
+inline const QString k_web_adresse = QStringLiteral("www.kavelo.de");
+inline const QString k_web_url = QStringLiteral("https://www.kavelo.de");
+inline const QString k_mail_url = QStringLiteral("mailto:info@kavelo.de");
+
+KAVELO_TEXT(App_texte, k_txt_altes_datenformat,
+            "Dieses Datenformat von Kavelo wird nicht mehr unterstützt. Bitte kontaktieren Sie den Author.")
+KAVELO_TEXT(App_texte, k_txt_hinweis_zeile, "Kavelo Software · Haushaltsbuch für Linux")
+KAVELO_TEXT(App_texte, k_txt_einrichtung_fehlt,
+            "Es wurden keine Daten gefunden. Die Einstellungen und das Einrichten der ersten Daten sind in "
+            "dieser Fassung noch nicht verfügbar. Das Programm wird beendet.")
+KAVELO_TEXT(App_texte, k_txt_laeuft_schon,
+            "Kavelo läuft bereits. Ein zweites Programm darf nicht mit denselben Daten arbeiten. Das Programm "
+            "wird beendet.")
+KAVELO_TEXT(App_texte, k_txt_sperre_fehlt,
+            "Der Datenordner kann nicht für dieses Programm reserviert werden. Das Programm wird beendet.")
+KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
+            "Das bearbeitete Jahr liegt nach dem Jahr des Systemdatums. Es wird kein Jahreswechsel durchgeführt. "
+            "Bitte das Datum des Computers prüfen.")
+KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
+            "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
+KAVELO_TEXT(App_texte, k_txt_nicht_vollstaendig_geladen,
+            "Die Daten des Jahres wurden nicht vollständig geladen. Sie werden nicht über die Datei gespeichert; "
+            "die Datei bleibt erhalten.")
+} // namespace App_texte

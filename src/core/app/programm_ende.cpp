@@ -1,0 +1,101 @@
+#include "core/app/programm_ende.h"
+
+#include "core/app/app_texte.h"
+#include "core/foundation/allgemeine_text_definitionen.h"
+#include "core/foundation/dienstprogramme_speichern.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/menuekonstanten_shell.h"
+
+#include <exception>
+#include <utility>
+
+namespace Programm_ende {
+
+bool prog_ende_flag = true;
+
+namespace {
+
+Ende& ende()
+{
+    static Ende e;
+    return e;
+}
+
+// Saves everything unsaved; true when nothing is left unsaved afterwards.
+bool alles_gespeichert()
+{
+    bool fehler = false;
+    try {
+        Dienstprogramme::automatisches_speichern();
+    } catch (const std::exception&) {
+        fehler = true;
+    }
+    Felder_dim::e_protokoll.clear();
+    return !fehler && !Dienstprogramme::ungesicherte_aenderungen();
+}
+
+} // namespace
+
+bool frage_noetig() { return Dienstprogramme::ungesicherte_aenderungen(); }
+
+meldungen::Dialog speicher_frage()
+{
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = allgemeine_text_definitionen::k_txt_noch_nicht_alles_gespeichert();
+    d.erklaerung = allgemeine_text_definitionen::k_txt_es_sind_daten_geaendert_worden();
+    d.knopf_ok = Menuekonstanten::k_men_speichern();
+    d.knopf_abbruch = allgemeine_text_definitionen::k_txt_abbruch();
+    d.knopf_alternativ = Menuekonstanten::k_men_quit();
+    return d;
+}
+
+void programm_ende()
+{
+    if (!frage_noetig()) {
+        beenden();
+        return;
+    }
+    switch (meldungen::frage(speicher_frage())) {
+    case meldungen::Antwort::Ok:
+        if (alles_gespeichert()) {
+            beenden();
+        } else {
+            prog_ende_flag = true;
+            meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+        }
+        break;
+    case meldungen::Antwort::Alternativ:
+        beenden();
+        break;
+    case meldungen::Antwort::Abbruch:
+        prog_ende_flag = true;
+        break;
+    }
+}
+
+void beenden()
+{
+    prog_ende_flag = false;
+    if (ende())
+        ende()();
+}
+
+void bei_schliessen()
+{
+    if (prog_ende_flag)
+        programm_ende();
+}
+
+bool systemereignis(const QString& klasse, const QString& kennung)
+{
+    if (klasse == QLatin1String("aevt") && kennung == QLatin1String("quit"))
+        programm_ende();
+    return false;
+}
+
+void ende_setzen(Ende e) { ende() = std::move(e); }
+
+void zuruecksetzen() { prog_ende_flag = true; }
+
+} // namespace Programm_ende

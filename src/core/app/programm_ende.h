@@ -1,0 +1,37 @@
+#pragma once
+// The one road out of the program: the save question and the end itself. The ui installs
+// how the program ends (at once, or through the main window's quit timer).
+#include "core/foundation/meldungen.h"
+
+#include <functional>
+
+namespace Programm_ende {
+
+// True while the program runs normally: close requests go through the quit question.
+extern bool prog_ende_flag;
+
+// Anything unsaved that the question is about: a loaded year (any position) or its
+// standing orders with unsaved changes, or changed settings.
+bool frage_noetig();
+// The save question: caution icon, "Speichern", "Abbruch", "Programmende".
+meldungen::Dialog speicher_frage();
+
+// Asks when something is unsaved and acts on the answer. "Speichern" ends the program only
+// when every save succeeded; otherwise the user is told and the program goes on.
+void programm_ende();
+// Ends without asking.
+void beenden();
+
+// The application's close event.
+void bei_schliessen();
+// A high-level system event; "aevt"/"quit" runs the quit road. Always false.
+bool systemereignis(const QString& klasse, const QString& kennung);
+
+// How the program ends; installed by the ui. Without one beenden() only clears the flag.
+using Ende = std::function<void()>;
+void ende_setzen(Ende ende);
+
+// Program-start state.
+void zuruecksetzen();
+
+} // namespace Programm_ende

@@ -1,0 +1,22 @@
+#pragma once
+// One running program per user: a lock file in the program's data folder
+// (QStandardPaths::AppDataLocation), so that two instances never write the same year files.
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+class Programm_sperre {
+public:
+    enum class Ergebnis { Genommen, Laeuft_schon, Fehler };
+
+    // Takes the lock in the folder (empty: the program's data folder); a lock left behind
+    // by a program that no longer runs is taken over.
+    Ergebnis nehmen(const QString& ordner = QString());
+    bool gehalten() const { return sperre_ && sperre_->isLocked(); }
+
+    static QString standard_ordner();
+
+private:
+    std::unique_ptr<QLockFile> sperre_;
+};

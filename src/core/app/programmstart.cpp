@@ -1,0 +1,144 @@
+#include "core/app/programmstart.h"
+
+#include "core/app/app_texte.h"
+#include "core/app/fehler_behandlung.h"
+#include "core/app/programm_ende.h"
+#include "core/finance/waehrungsverwaltung.h"
+#include "core/foundation/einstellungen_datei.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/meldungen.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/jahresstart_zustand.h"
+#include "core/model/kavelo_daten.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Felder_dim {
+bool debug_flag = false;
+bool test_flag = false;
+} // namespace Felder_dim
+
+namespace programmstart {
+namespace {
+
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
+} // namespace
+
+void werte_vor_den_einstellungen()
+{
+    using namespace Felder_dim;
+    fehler_fang_flag = true;
+    debug_flag = false;
+    test_flag = false;
+    ausnahmefehler = std::make_unique<Fehler_behandlung>();
+    Konstanten_definitionen::exception_flag = false;
+    Programm_ende::prog_ende_flag = true;
+    inf_daten_laden_flag = false;
+    keine_inf_daten_flag = false;
+    anzeige_font = QStringLiteral("Monaco");
+    anzeige_text_groesse = 11;
+    auswahl_text_groesse = 11;
+    neuer_start = false;
+    programm_start = true;
+    Konstanten_definitionen::internes_datenflag = false;
+    Konstanten_definitionen::datensatz_vorhanden_flag = false;
+}
+
+void werte_nach_den_einstellungen()
+{
+    using namespace Felder_dim;
+    Eingabe_flag = true;
+    Dauerein_flag = false;
+    buchungs_flag = false;
+    eingabe_sperre_flag = true;
+    inf_speicher_flag = false;
+    speicher_status_anzeige_flag = false;
+}
+
+void bildschirm_grenzen(int links, int oben, int breite, int hoehe)
+{
+    Felder_dim::max_x_pos = links + breite - 75;
+    Felder_dim::max_y_pos = oben + hoehe - 20;
+}
+
+Startweg startweg()
+{
+    if (Felder_dim::wandel_daten_flag)
+        return Startweg::Altes_format;
+    if (Felder_dim::neuer_start)
+        return Startweg::Erster_start;
+    if (Felder_dim::passwort_aktiv_flag)
+        return Startweg::Passwort;
+    return Startweg::Laden;
+}
+
+Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr)
+{
+    if (geladenes_jahr < kalenderjahr)
+        return Jahreswechsel::Wechsel;
+    if (geladenes_jahr > kalenderjahr)
+        return Jahreswechsel::Spaeteres_jahr;
+    return Jahreswechsel::Keiner;
+}
+
+void arbeitsjahr_laden()
+{
+    Buchungs_bearbeitung::init();
+    if (KAVELO_daten* jahr = arbeitsjahr()) {
+        jahr->Init(Felder_dim::bearbeitetes_jahr, Felder_dim::neuer_start);
+        if (jahr->laden_fehlgeschlagen && jahr->gueltiges_jahr > 1900)
+            meldungen::meldung(App_texte::k_txt_nicht_vollstaendig_geladen());
+    }
+    waehrungsverwaltung::waehrungen_checken();
+}
+
+Jahreswechsel arbeitsjahr_einrichten()
+{
+    KAVELO_daten* jahr = arbeitsjahr();
+    if (!jahr)
+        return Jahreswechsel::Keiner;
+    const int bearbeitet = Felder_dim::bearbeitetes_jahr.toInt();
+    const Jahreswechsel wechsel = jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt());
+    if (wechsel == Jahreswechsel::Spaeteres_jahr)
+        meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
+    arbeitsjahr()->oeffne_fenster(QString(), 0);
+    if (wechsel != Jahreswechsel::Wechsel && Felder_dim::haushalts_daten.size() > 1) {
+        // The previous year's place is reserved for the year just before the working year only.
+        KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten[1];
+        if (vorjahr.gueltiges_jahr <= 1900)
+            vorjahr.gueltiges_jahr = -(bearbeitet - 1);
+    }
+    return wechsel;
+}
+
+void dauerauftraege_buchen()
+{
+    if (KAVELO_daten* jahr = arbeitsjahr()) {
+        jahr->dauersuch(0);
+        jahr->starte_timer();
+    }
+}
+
+void start_abschliessen()
+{
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        jahr->oeffne_fenster(QString(), 1);
+    Felder_dim::programm_start = false;
+    const QString alt = Felder_dim::falscher_windows_inf_pfad;
+    if (!alt.isEmpty()) {
+        Felder_dim::speichere_inf_daten();
+        const QFileInfo info(alt);
+        // Only the one settings file at its old place; a link is removed, never its target.
+        if (info.isSymLink() || info.isFile())
+            QFile::remove(alt);
+    }
+}
+
+} // namespace programmstart

@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the program start: the defaults of the open event, the choice of the start
+// road, the screen limits of restored windows, and the steps of loading the working year
+// that need no window.
+#include <QString>
+
+namespace Felder_dim {
+extern bool debug_flag;  // internal debug switch
+extern bool test_flag;   // internal test switch
+} // namespace Felder_dim
+
+namespace programmstart {
+
+inline const QString k_version = QStringLiteral("3.03 vom  16.02.2013 (B83)");
+
+// Defaults set before the settings are read (the settings may change them).
+void werte_vor_den_einstellungen();
+// Values that always hold at the end of the start-up, set after the settings were read.
+void werte_nach_den_einstellungen();
+
+// The limits of restored windows from the main screen's available area.
+void bildschirm_grenzen(int links, int oben, int breite, int hoehe);
+
+enum class Startweg { Altes_format, Erster_start, Passwort, Laden };
+// The first road whose condition holds: old format, first start, password, loading.
+Startweg startweg();
+
+enum class Jahreswechsel { Keiner, Wechsel, Spaeteres_jahr };
+// The year change runs only for a loaded year earlier than the calendar year; a later one
+// is only warned about.
+Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr);
+
+// --- Loading the working year (each step looks up the working year afresh) ---
+
+// Empties the result slots, loads the working year's file and takes the home currency.
+// A file read only in part stays protected from saving, and the user is told so.
+void arbeitsjahr_laden();
+// After the optional conversion: the year change decision and the main window of the
+// working year (created, not shown). Returns the decision; for a later loaded year the
+// user was warned.
+Jahreswechsel arbeitsjahr_einrichten();
+// Books the standing orders due up to the working year's current date and starts the
+// main window's date timer.
+void dauerauftraege_buchen();
+// Shows the main window, ends the start and moves settings out of an outdated place.
+void start_abschliessen();
+
+} // namespace programmstart

@@ -1,0 +1,402 @@
+#include "core/app/app_texte.h"
+#include "core/app/dateitypen.h"
+#include "core/app/fehler_behandlung.h"
+#include "core/app/fehlerliste.h"
+#include "core/app/menue_freigabe.h"
+#include "core/app/passwort_abfrage.h"
+#include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
+#include "core/app/speicher_fortschritt.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/foundation/menuekonstanten_shell.h"
+#include "core/foundation/programmzustand.h"
+#include "core/foundation/transl_shell.h"
+#include "core/foundation/verschluesselung.h"
+#include "core/model/jahresstart_zustand.h"
+#include "core/model/kavelo_daten.h"
+#include "support/meldungen_fake.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct App_regeln : testing::Test {
+    Meldungen_fake meldungen;
+    int beendet = 0;
+
+    void SetUp() override
+    {
+        programmzustand::zuruecksetzen();
+        Programm_ende::zuruecksetzen();
+        beendet = 0;
+        Programm_ende::ende_setzen([this] { ++beendet; });
+        Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        arbeitsjahr().gueltiges_jahr = 2025;
+    }
+    void TearDown() override { Programm_ende::ende_setzen({}); }
+
+    static KAVELO_daten& arbeitsjahr() { return *Felder_dim::haushalts_daten[0]; }
+    std::map<QString, bool> freigaben()
+    {
+        std::map<QString, bool> m;
+        const auto f = menue_freigabe::freigaben();
+        if (f)
+            for (const auto& [name, wert] : *f)
+                m[name] = wert;
+        return m;
+    }
+};
+
+TEST_F(App_regeln, QuitAsksOnlyWhenSomethingIsUnsaved)
+{
+    Programm_ende::programm_ende();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+
+    const std::vector<std::function<void()>> aenderungen = {
+        [] { Felder_dim::inf_speicher_flag = true; },
+        [] { arbeitsjahr().dauer_speicher_flag = true; },
+        [] { arbeitsjahr().speicher_flag = true; },
+        [] {  // a year loaded for a search further down the list
+            auto j = std::make_unique<KAVELO_daten>();
+            j->gueltiges_jahr = 2019;
+            j->speicher_flag = true;
+            Felder_dim::haushalts_daten.push_back(std::move(j));
+        },
+    };
+    for (const auto& aendern : aenderungen) {
+        SetUp();
+        aendern();
+        meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+        Programm_ende::prog_ende_flag = false;
+        Programm_ende::programm_ende();
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Speichern"));
+        EXPECT_EQ(meldungen.dialoge[0].knopf_abbruch, QStringLiteral("Abbruch"));
+        EXPECT_EQ(meldungen.dialoge[0].knopf_alternativ, QStringLiteral("Programmende"));
+        EXPECT_TRUE(Programm_ende::prog_ende_flag);
+        EXPECT_EQ(beendet, 0);
+        meldungen.dialoge.clear();
+    }
+}
+
+TEST_F(App_regeln, QuitWithoutSavingAndTheSystemQuitEvent)
+{
+    arbeitsjahr().speicher_flag = true;
+    meldungen.antworten.push_back(meldungen::Antwort::Alternativ);
+    EXPECT_FALSE(Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")));
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(arbeitsjahr().speicher_flag);
+    EXPECT_FALSE(Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("odoc")));
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    Programm_ende::prog_ende_flag = false;
+    Programm_ende::bei_schliessen();  // the close event asks nothing once the end began
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+TEST_F(App_regeln, SaveOnQuitEndsOnlyWhenEverythingWasSaved)
+{
+    Felder_dim::e_protokoll << QStringLiteral("alt");
+    arbeitsjahr().speicher_flag = true;
+    arbeitsjahr().laden_fehlgeschlagen = false;
+    meldungen.antworten.push_back(meldungen::Antwort::Ok);
+    Programm_ende::programm_ende();
+    EXPECT_TRUE(Felder_dim::e_protokoll.isEmpty());
+    if (arbeitsjahr().speicher_flag) {
+        // The year could not be written: the program goes on and says so.
+        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(Programm_ende::prog_ende_flag);
+        EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_speichern_fehlgeschlagen());
+    } else {
+        EXPECT_EQ(beendet, 1);
+    }
+}
+
+TEST_F(App_regeln, EnablingTable)
+{
+    Felder_dim::neuer_start = true;
+    EXPECT_FALSE(menue_freigabe::freigaben().has_value());
+    Felder_dim::neuer_start = false;
+
+    auto f = freigaben();
+    ASSERT_EQ(f.size(), 31u);
+    EXPECT_TRUE(f["MenFileQuit"]);
+    EXPECT_FALSE(f["MenDatSpeichern"]);
+    EXPECT_FALSE(f["Men_depoteingabe"]);
+    EXPECT_FALSE(f["Men_aktiendaten"]);
+    EXPECT_FALSE(f["Men_auswertung_interner_daten"]);
+
+    Felder_dim::inf_speicher_flag = true;
+    EXPECT_TRUE(freigaben()["MenDatSpeichern"]);
+    Felder_dim::inf_speicher_flag = false;
+    Felder_dim::haushalts_daten[1]->gueltiges_jahr = 2024;
+    Felder_dim::haushalts_daten[1]->speicher_flag = true;
+    EXPECT_TRUE(freigaben()["MenDatSpeichern"]);
+
+    Felder_dim::eingabe_sperre_flag = false;
+    Felder_dim::kavelo_30_flag = true;
+    f = freigaben();
+    for (const char* n : {"MenDatSpeichern", "MenKonto_ein", "Men_aendern", "Men_kontoeingaben_pruefen",
+                          "Men_depoteingabe", "Men_summendaten_aendern"})
+        EXPECT_FALSE(f[QString::fromLatin1(n)]) << n;
+    EXPECT_TRUE(f["Men_aktiendaten"]);
+    EXPECT_TRUE(f["MenEin_Kpost"]);
+
+    Felder_dim::eingabe_sperre_flag = true;
+    Felder_dim::Eingabe_flag = false;
+    f = freigaben();
+    for (const char* n : {"MenEin_Kpost", "Men_dauer_aend", "Menhaushapostein", "Men_aendern",
+                          "Men_kontoeingaben_pruefen", "Men_depoteingabe", "Men_summendaten_aendern"})
+        EXPECT_FALSE(f[QString::fromLatin1(n)]) << n;
+    EXPECT_TRUE(f["MenKonto_ein"]);
+
+    Felder_dim::dauer_aenderungs_flag = true;
+    EXPECT_FALSE(freigaben()["MenDauer_ein"]);
+    Konstanten_definitionen::internes_datenflag = true;
+    EXPECT_TRUE(freigaben()["Men_auswertung_interner_daten"]);
+}
+
+TEST_F(App_regeln, SixthWrongPasswordEndsTheQuestion)
+{
+    const QString wert = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
+    Passwort_abfrage abfrage;
+    abfrage.einschalten();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), wert), Passwort_abfrage::Ergebnis::Falsch) << i;
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), wert), Passwort_abfrage::Ergebnis::Zu_viele);
+    abfrage.einschalten();
+    EXPECT_EQ(abfrage.zaehler(), 0);
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), wert), Passwort_abfrage::Ergebnis::Falsch);
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("geheim1"), wert), Passwort_abfrage::Ergebnis::Richtig);
+    EXPECT_FALSE(abfrage.aktiv());
+}
+
+TEST_F(App_regeln, ProgressSteps)
+{
+    struct Fall {
+        int n;
+        std::vector<std::optional<int>> balken;
+    };
+    const std::vector<Fall> faelle = {
+        {1900, {std::nullopt, 1, std::nullopt, 2}},
+        {100, {9, 18, 27}},
+        {0, {950, 1900}},
+        {-3, {950}},
+    };
+    for (const auto& fall : faelle) {
+        speicher_fortschritt::Schritte s;
+        s.oeffnen();
+        s.vorbereiten(fall.n);
+        for (std::size_t i = 0; i < fall.balken.size(); ++i)
+            EXPECT_EQ(s.aufdatieren(), fall.balken[i]) << fall.n << " step " << i + 1;
+    }
+}
+
+struct Fenster_fake : speicher_fortschritt::Fenster {
+    speicher_fortschritt::Schritte s;
+    QStringList aufrufe;
+    speicher_fortschritt::Schritte& schritte() override { return s; }
+    void text(const QString& t) override { aufrufe << t; }
+    void maximum(int m) override { aufrufe << QStringLiteral("max %1").arg(m); }
+    void wert(int w) override { aufrufe << QStringLiteral("wert %1").arg(w); }
+};
+
+TEST_F(App_regeln, SaveRoutineReachesTheWindowOnlyWhileItIsOpen)
+{
+    Fenster_fake f;
+    speicher_fortschritt::fenster_setzen(&f);
+    speicher_fortschritt::vorbereiten(100);
+    speicher_fortschritt::text(QStringLiteral("Haushaltsdaten"));
+    speicher_fortschritt::aufdatieren();
+    EXPECT_TRUE(f.aufrufe.isEmpty());
+    Felder_dim::speicher_status_anzeige_flag = true;
+    speicher_fortschritt::vorbereiten(100);
+    speicher_fortschritt::text(QStringLiteral("Haushaltsdaten"));
+    speicher_fortschritt::aufdatieren();
+    EXPECT_EQ(f.aufrufe, (QStringList{QStringLiteral("max 1000"), QStringLiteral("Haushaltsdaten"),
+                                      QStringLiteral("wert 9")}));
+    speicher_fortschritt::fenster_setzen(nullptr);
+}
+
+TEST_F(App_regeln, ErrorListText)
+{
+    Konstanten_definitionen::definiere_fehler();
+    const QString cr = Konstanten_definitionen::k_txt_zeilenumbruch;
+    const auto& t = Konstanten_definitionen::fehler_text;
+    EXPECT_EQ(fehlerliste::fehler_text({QStringLiteral("M005"), QStringLiteral("M002")}), t[5] + cr + t[2] + cr);
+    EXPECT_EQ(fehlerliste::fehler_text({QStringLiteral("M013"), QStringLiteral("M013")}), t[13] + cr + t[13] + cr);
+    EXPECT_EQ(fehlerliste::fehler_text({QStringLiteral("M099"), QStringLiteral("Mxyz")}), t[0] + cr + t[0] + cr);
+    EXPECT_EQ(fehlerliste::fehler_text({}), QString());
+}
+
+TEST_F(App_regeln, StartRoadsAndLimits)
+{
+    using programmstart::Startweg;
+    Felder_dim::wandel_daten_flag = true;
+    Felder_dim::neuer_start = true;
+    EXPECT_EQ(programmstart::startweg(), Startweg::Altes_format);
+    Felder_dim::wandel_daten_flag = false;
+    Felder_dim::passwort_aktiv_flag = true;
+    EXPECT_EQ(programmstart::startweg(), Startweg::Erster_start);
+    Felder_dim::neuer_start = false;
+    EXPECT_EQ(programmstart::startweg(), Startweg::Passwort);
+    Felder_dim::passwort_aktiv_flag = false;
+    EXPECT_EQ(programmstart::startweg(), Startweg::Laden);
+
+    programmstart::bildschirm_grenzen(0, 22, 1024, 746);
+    EXPECT_EQ(Felder_dim::max_x_pos, 949);
+    EXPECT_EQ(Felder_dim::max_y_pos, 748);
+
+    using programmstart::Jahreswechsel;
+    EXPECT_EQ(programmstart::jahreswechsel(2012, 2013), Jahreswechsel::Wechsel);
+    EXPECT_EQ(programmstart::jahreswechsel(2010, 2013), Jahreswechsel::Wechsel);
+    EXPECT_EQ(programmstart::jahreswechsel(2013, 2013), Jahreswechsel::Keiner);
+    EXPECT_EQ(programmstart::jahreswechsel(2014, 2013), Jahreswechsel::Spaeteres_jahr);
+}
+
+TEST_F(App_regeln, TheSettingsWinOverTheFirstDefaultsButNotOverTheSecond)
+{
+    programmstart::werte_vor_den_einstellungen();
+    EXPECT_EQ(Felder_dim::anzeige_font, QStringLiteral("Monaco"));
+    ASSERT_TRUE(Felder_dim::ausnahmefehler);
+    Felder_dim::fehler_fang_flag = false;   // as a settings line would
+    Felder_dim::inf_speicher_flag = true;
+    Felder_dim::Eingabe_flag = false;
+    programmstart::werte_nach_den_einstellungen();
+    EXPECT_FALSE(Felder_dim::fehler_fang_flag);
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_TRUE(Programm_ende::prog_ende_flag);
+}
+
+TEST_F(App_regeln, PreviousYearPlaceIsReservedForTheYearBeforeOnly)
+{
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    Felder_dim::aktuelles_jahr = QStringLiteral("2025");
+    EXPECT_EQ(programmstart::arbeitsjahr_einrichten(), programmstart::Jahreswechsel::Keiner);
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, -2024);
+
+    SetUp();
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    EXPECT_EQ(programmstart::arbeitsjahr_einrichten(), programmstart::Jahreswechsel::Spaeteres_jahr);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_in_der_zukunft());
+}
+
+TEST_F(App_regeln, ErrorObjectAndTheUnhandledExceptionRoad)
+{
+    Fehler_behandlung f;
+    f.fehler_aufgetreten(QStringLiteral("erster"));
+    f.fehler_aufgetreten(QStringLiteral("zweiter"));
+    EXPECT_EQ(f.fehler_text, QStringLiteral("erster"));
+    f.fehler_anzeige(false);  // nothing pending
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    Konstanten_definitionen::exception_flag = true;
+    EXPECT_THROW(f.fehler_anzeige(false), Fehler_behandlung);
+    EXPECT_FALSE(f.raise_flag);
+    EXPECT_FALSE(Konstanten_definitionen::exception_flag);
+
+    Konstanten_definitionen::exception_flag = true;
+    Konstanten_definitionen::global_error = QStringLiteral("kann Daten nicht intialisieren");
+    Fehler_behandlung leer;
+    leer.fehler_anzeige(true);
+    EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("kann Daten nicht intialisieren  Programmende"));
+    EXPECT_EQ(beendet, 1);
+
+    meldungen.dialoge.clear();
+    Felder_dim::fehler_fang_flag = false;
+    Felder_dim::lade_flag = true;
+    App_fehler::unbehandelte_ausnahme(std::make_exception_ptr(std::runtime_error("x")));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Es ist ein unbekannter Fehler aufgetreten"));
+    EXPECT_FALSE(Felder_dim::lade_flag);
+
+    meldungen.dialoge.clear();
+    Felder_dim::fehler_fang_flag = true;
+    Felder_dim::lade_flag = true;
+    App_fehler::unbehandelte_ausnahme(std::make_exception_ptr(std::runtime_error("x")));
+    EXPECT_FALSE(Felder_dim::lade_flag);  // also with the protocol on
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].text, Transl::C01570471());
+}
+
+TEST_F(App_regeln, TextConstantsKeepTheirDefaultsAndKeys)
+{
+    EXPECT_EQ(Menuekonstanten::k_txt_einrichten_von_haushaltsposten(), QStringLiteral("Haushaltsposten einrichten "));
+    EXPECT_EQ(Transl::C03137594(), QStringLiteral("Bearbeite Daten des Jahres "));
+    EXPECT_EQ(Transl::C0699998(), Transl::C08663083());
+    texte::setze_uebersetzung(QStringLiteral("Menuekonstanten.K_txt_hauptfenster"), QStringLiteral("Hauptfenster"));
+    texte::setze_uebersetzung(QStringLiteral("Menuekonstanten.K_men_text_finden"), QStringLiteral("Finden"));
+    texte::setze_uebersetzung(QStringLiteral("Transl.C08663083"), QStringLiteral("anders"));
+    EXPECT_EQ(Menuekonstanten::K_txt_hauptfenster(), QStringLiteral("Hauptfenster"));
+    EXPECT_EQ(Menuekonstanten::k_txt_haushaltsdaten(), QStringLiteral("Haushaltsdaten"));
+    EXPECT_EQ(Menuekonstanten::K_men_text_finden(), QStringLiteral("Finden"));
+    EXPECT_NE(Transl::C0699998(), Transl::C08663083());
+}
+
+TEST_F(App_regeln, FileKinds)
+{
+    EXPECT_EQ(FileTypes::alle().size(), 8u);
+    const FileTypes::Dateityp* plan = FileTypes::nach_name(QStringLiteral("KAVELO/plan"));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->filter(), QStringLiteral("KAVELO/plan (*kpl)"));
+    EXPECT_TRUE(plan->passt(QStringLiteral("KAVELO2025.kpl")));
+    EXPECT_EQ(FileTypes::pKAVELOBak().typ_code, FileTypes::pKAVELODat().typ_code);
+    for (const char* n : {"a.TXT", "b.csv", "README", "konto.qif", "x.ofx", "y.1st"})
+        EXPECT_TRUE(FileTypes::pText().passt(QString::fromLatin1(n))) << n;
+    EXPECT_FALSE(FileTypes::pText().passt(QStringLiteral("a.kvd")));
+}
+
+// The desktop files of data/ name the same kinds as the program.
+TEST_F(App_regeln, DesktopFilesAreWellFormed)
+{
+    const QString ordner = QStringLiteral(KAVELO_TEST_DATA "/../../data/");
+    QFile mime(ordner + QStringLiteral("kavelo-mime.xml"));
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&mime);
+    QStringList typen, muster;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("mime-type"))
+            typen << xml.attributes().value(QLatin1String("type")).toString();
+        if (xml.isStartElement() && xml.name() == QLatin1String("glob"))
+            muster << xml.attributes().value(QLatin1String("pattern")).toString();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto* t : {&FileTypes::pKAVELODat(), &FileTypes::pKAVELOBak(), &FileTypes::pKAVELOPlan(),
+                          &FileTypes::pKAVELOPosten()}) {
+        for (const QString& e : t->endungsliste())
+            EXPECT_TRUE(muster.contains(QStringLiteral("*.") + e)) << e.toStdString();
+    }
+    EXPECT_EQ(typen.size(), 4);
+
+    QFile desktop(ordner + QStringLiteral("kavelo.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList zeilen = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(zeilen.isEmpty());
+    EXPECT_EQ(zeilen.first(), QStringLiteral("[Desktop Entry]"));
+    std::map<QString, QString> werte;
+    for (const QString& z : zeilen.mid(1)) {
+        if (z.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype gleich = z.indexOf(QLatin1Char('='));
+        ASSERT_GT(gleich, 0) << z.toStdString();
+        werte[z.left(gleich)] = z.mid(gleich + 1);
+    }
+    EXPECT_EQ(werte["Type"], QStringLiteral("Application"));
+    EXPECT_FALSE(werte["Exec"].isEmpty());
+    for (const QString& t : typen)
+        EXPECT_TRUE(werte["MimeType"].split(QLatin1Char(';')).contains(t)) << t.toStdString();
+}
+
+} // namespace

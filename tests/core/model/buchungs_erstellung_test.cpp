@@ -1,4 +1,6 @@
 // The booking builder: error lists, normalised fields, the share step, record copies and car data.
+#include "core/finance/aktien.h"
+#include "core/finance/aktienverwaltung.h"
 #include "core/foundation/datum.h"
 #include "core/foundation/felder_dim.h"
 #include "core/model/daten_wandlung.h"
@@ -25,6 +27,7 @@ QString teile(std::initializer_list<const char*> t, QChar trenner = B)
 struct Builder : jahr_fixture::Test {
     zerlegter_datensatz z;
     index_datum b;
+    QString datum; // typed date; field 1 is rewritten as eight digits by every build
     void SetUp() override
     {
         jahr_fixture::Test::SetUp();
@@ -32,7 +35,11 @@ struct Builder : jahr_fixture::Test {
         Felder_dim::datumf = std::make_unique<Datum>();
         Felder_dim::datumf->init(QStringLiteral("20090315"));
     }
-    QString baue(bool ohne = false) { return daten_wandlung::erstelle_neues_indexdatum(z, b, ohne); }
+    QString baue(bool ohne = false)
+    {
+        z.setze(F::f_datum, datum);
+        return daten_wandlung::erstelle_neues_indexdatum(z, b, ohne);
+    }
     std::string fehler() const { return zeilen(z.e_fehler); }
 };
 
@@ -81,12 +88,11 @@ TEST_F(Builder, DauerauftragNimmtTag31UndLetzteAusfuehrung)
     z.setze(F::f_betrag, QStringLiteral("1"));
     z.setze(F::f_haushaltstyp, QStringLiteral("4"));
     z.setze(F::f_unter_typ, QStringLiteral("2"));
-    z.setze(F::f_datum, QStringLiteral("31.04.2009"));
+    datum = QStringLiteral("31.04.2009");
     z.setze(F::f_wiederholung, QStringLiteral("-0014"));
     z.setze(F::f_dauerauftrag, QStringLiteral("0"));
     EXPECT_EQ(baue().toStdString(), "M001");
 
-    z.setze(F::f_datum, QStringLiteral("31.04.2009"));
     z.setze(F::f_dauerauftrag, QStringLiteral("1"));
     EXPECT_EQ(baue(), QString());
     EXPECT_EQ(b.datum, 20090431);
@@ -154,6 +160,7 @@ struct Aktien : Builder {
     void SetUp() override
     {
         Builder::SetUp();
+        aktienverwaltung::zuruecksetzen();
         z.setze(F::f_quellkonto, QStringLiteral("1"));
         z.setze(F::f_zielkonto, QStringLiteral("2"));
         z.setze(F::f_waehrung, QStringLiteral("EUR"));
@@ -232,6 +239,47 @@ TEST_F(Aktien, KlartextFormAusEinzelfeldern)
     z.setze(F::f_aktien, QStringLiteral("5") + T + T + T + T + T + T);
     baue();
     EXPECT_EQ(b.e_aktien_daten, teile({"5", "", "", "", "1", ""}));
+}
+
+TEST_F(Aktien, NeueAktieNurBeiFehlerfreierBuchung)
+{
+    const QString neu = QStringLiteral("-1") + T + QStringLiteral("2.0000") + B + QStringLiteral("10.00") + B +
+                        QStringLiteral("EUR") + B + T + QStringLiteral("Neue AG") + T + QStringLiteral("DE0001234567") +
+                        T + QStringLiteral("123456") + T + QStringLiteral("NAG") + T;
+    z.setze(F::f_betrag, QStringLiteral("20"));
+    z.setze(F::f_kauf_verkauf, QStringLiteral("0"));
+    // A wrong date rejects the booking: no share is created.
+    datum = QStringLiteral("32.01.2009");
+    z.setze(F::f_aktien, neu);
+    EXPECT_EQ(baue().toStdString(), "M001");
+    EXPECT_TRUE(Felder_dim::aktien_daten.empty());
+    EXPECT_EQ(z.feld(F::f_aktien), QStringLiteral("-1"));
+
+    datum.clear();
+    z.setze(F::f_aktien, neu);
+    EXPECT_EQ(baue(), QString());
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    const QString nr = QString::number(Felder_dim::aktien_daten[0]->aktien_nr);
+    EXPECT_EQ(z.feld(F::f_aktien), nr);
+    EXPECT_EQ(b.e_aktien_daten, nr + B + QStringLiteral("2.0000") + B + QStringLiteral("10.00") + B +
+                                    QStringLiteral("EUR") + B + QStringLiteral("0") + B + QStringLiteral("NAG") + B);
+    // The same entry again finds that share.
+    z.setze(F::f_aktien, neu);
+    EXPECT_EQ(baue(), QString());
+    EXPECT_EQ(Felder_dim::aktien_daten.size(), 1u);
+
+    // M021 keeps the negative number; the plain form without a name reports M027.
+    z.setze(F::f_betrag, QStringLiteral("19.99"));
+    z.setze(F::f_aktien, neu);
+    EXPECT_EQ(baue().toStdString(), "M021");
+    EXPECT_TRUE(b.e_aktien_daten.startsWith(QStringLiteral("-1") + B));
+    z = zerlegter_datensatz();
+    Aktien::SetUp();
+    z.setze(F::f_betrag, QStringLiteral("20"));
+    z.setze(F::f_kauf_verkauf, QStringLiteral("0"));
+    z.setze(F::f_aktien, QStringLiteral("-1"));
+    EXPECT_EQ(baue().toStdString(), "M027");
+    EXPECT_TRUE(Felder_dim::aktien_daten.empty());
 }
 
 // ---- record copies ----

@@ -1,0 +1,141 @@
+#include "core/model/daten_wandlung_kontodaten.h"
+
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/fortschritt.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/foundation/transl_shell.h"
+#include "core/model/daten_wandlung_felder.h"
+#include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/sema.h"
+
+#include <array>
+#include <map>
+
+namespace daten_wandlung {
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+struct Summen {
+    double gut = 0.0;
+    double last = 0.0;
+};
+
+KAVELO_daten* geladenes_jahr(int jahr)
+{
+    for (const auto& d : Felder_dim::haushalts_daten)
+        if (d && d->gueltiges_jahr == jahr)
+            return d.get();
+    return nullptr;
+}
+
+// The yearly credit and debit sums of every account (by internal number) that the bookings
+// of the year give.
+std::map<int, Summen> jahressummen(const KAVELO_daten& jahr)
+{
+    KAVELO_daten kopie;
+    kopie.kontovorschau_flag = true;
+    kopie.keine_fehler_anzeige_flag = true;
+    Felder_dim::klasse.hole_daten(jahr, kopie, 39);
+    kopie.gueltiges_jahr = jahr.gueltiges_jahr;
+    kopie.min_datum = jahr.min_datum;
+    kopie.max_datum = jahr.max_datum;
+    kopie.aktuelles_datum = jahr.aktuelles_datum;
+    kopie.aktuelles_jul_datum = jahr.aktuelles_jul_datum;
+    kopie.aktueller_monat = jahr.aktueller_monat;
+    kopie.voriges_jahr_laden(QString());
+    kopie.voriges_jahr->keine_fehler_anzeige_flag = true;
+    for (auto& konto : kopie.konton) {
+        if (!konto)
+            continue;
+        konto->summe_jahres_gutschriften = konto->summe_jahres_lastschriften = 0.0;
+        konto->summe_aller_gutschriften = konto->summe_aller_lastschriften = 0.0;
+    }
+    for (const auto& buchung : jahr.index_feld)
+        if (buchung)
+            kopie.uebernehme_datensatz(index_datum_uebergeben(buchung), 3);
+    std::map<int, Summen> summen;
+    for (std::size_t i = 1; i < kopie.konton.size(); ++i) {
+        const auto& konto = kopie.konton[i];
+        if (!konto)
+            continue;
+        Summen& s = summen[konto->nr];
+        s.gut += konto->summe_jahres_gutschriften;
+        s.last += konto->summe_jahres_lastschriften;
+    }
+    return summen;
+}
+
+} // namespace
+
+void aenderung_kontodaten(Umwandlungs_anzeige& anzeige)
+{
+    const QString zu = KD::k_txt_zeilenumbruch;
+    const auto protokoll = [&](const QString& text) { anzeige.setze_text(anzeige.text() + text); };
+    bool bericht = false;
+    QString nachricht;
+    try {
+        std::map<int, Summen> alle; // all-years sums by internal account number
+        if (Felder_dim::w_erstes_jahr < 1991) {
+            nachricht = zu + Transl::C06729303();
+            bericht = true;
+        } else {
+            const int end_jahr = felder::ganzzahl(Felder_dim::aktuelles_jahr);
+            for (int jahr = Felder_dim::w_erstes_jahr; jahr <= end_jahr; ++jahr) {
+                fortschritt::Warte_zeiger zeiger;
+                const QString jahr_text = QString::number(jahr);
+                protokoll(Transl::C03137594() + jahr_text + zu);
+                const QString basis = Felder_dim::grunddatei_pfad + KD::k_txt_KAVELO() + jahr_text;
+                std::unique_ptr<KAVELO_daten> aus_datei;
+                KAVELO_daten* ziel = geladenes_jahr(jahr);
+                if (!ziel) {
+                    aus_datei = std::make_unique<KAVELO_daten>();
+                    if (aus_datei->laden(basis) && !aus_datei->laden_fehlgeschlagen)
+                        ziel = aus_datei.get();
+                }
+                if (!ziel || ziel->laden_fehlgeschlagen) {
+                    protokoll(daten_wandlungstexte::k_txt_datei_nicht_gefunden() +
+                              QStringLiteral(" Summenwerden zurückgesetzt") + zu);
+                    alle.clear();
+                    continue;
+                }
+                const std::map<int, Summen> jahres = jahressummen(*ziel);
+                for (const auto& [nr, s] : jahres) {
+                    alle[nr].gut += s.gut;
+                    alle[nr].last += s.last;
+                }
+                for (std::size_t i = 1; i < ziel->konton.size(); ++i) {
+                    auto& konto = ziel->konton[i];
+                    if (!konto)
+                        continue;
+                    const auto j = jahres.find(konto->nr);
+                    const Summen s = j == jahres.end() ? Summen{} : j->second;
+                    const auto a = alle.find(konto->nr);
+                    const Summen g = a == alle.end() ? Summen{} : a->second;
+                    konto->summe_jahres_gutschriften = s.gut;
+                    konto->summe_jahres_lastschriften = s.last;
+                    konto->summe_aller_gutschriften = g.gut;
+                    konto->summe_aller_lastschriften = g.last;
+                }
+                ziel->speicher_flag = true;
+                ziel->daten_version = KD::k_daten_version;
+                if (aus_datei)
+                    ziel->speichern(basis);
+            }
+        }
+        if (!bericht) {
+            anzeige.schliessen();
+            return;
+        }
+        nachricht += zu + Transl::C02224033() + zu + Transl::C09311936() + zu + Transl::C0699998();
+    } catch (const std::exception&) {
+        nachricht = zu + Transl::C02224033() + zu + Transl::C02776317() + zu + Transl::C08663083();
+    }
+    anzeige.schliessen_freigeben();
+    protokoll(zu + nachricht);
+}
+
+} // namespace daten_wandlung

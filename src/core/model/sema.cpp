@@ -1,0 +1,104 @@
+#include "core/model/sema.h"
+
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/model/daten_wandlung_felder.h"
+#include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/kavelo_daten.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace KD = Konstanten_definitionen;
+
+namespace Felder_dim {
+const sema klasse;
+} // namespace Felder_dim
+
+namespace {
+
+enum : int { k_haus_bit = 1, k_konto_bit = 2, k_ext_bit = 4, k_dauer_bit = 8, k_depot_bit = 32, k_ohne_depot_bit = 64 };
+
+int letzte_position(const KAVELO_daten& d, int code) { return daten_wandlung::felder::ganzzahl(d.item(code, 0)); }
+
+// A new record copied from the source's entry; an empty slot stays empty.
+std::unique_ptr<Konto_haushaltsdaten> kopie(const KAVELO_daten& quelle, int typ, int j)
+{
+    const auto& liste = typ == KD::k_haus ? quelle.haushaltn : quelle.konton;
+    if (!liste.at(static_cast<std::size_t>(j)))
+        return nullptr;
+    return quelle.hole_daten_item(typ, j);
+}
+
+void kopiere_liste(const KAVELO_daten& quelle, KAVELO_daten& ziel, int typ, int code)
+{
+    const int n = letzte_position(quelle, code);
+    ziel.uebernehme_item(code, n, QString());
+    for (int j = 0; j <= n; ++j)
+        ziel.uebernehme_daten_item(typ, j, kopie(quelle, typ, j));
+}
+
+std::shared_ptr<depot_aktie> bestand_kopie(const depot_aktie& q)
+{
+    auto neu = std::make_shared<depot_aktie>();
+    neu->aktien_nr = q.aktien_nr;
+    neu->datum_des_ersten_kaufs = q.datum_des_ersten_kaufs;
+    neu->gehoert_zu_depot = q.gehoert_zu_depot;
+    neu->gesamt_anzahl = q.gesamt_anzahl;
+    neu->gesamt_kaufpreis = q.gesamt_kaufpreis;
+    neu->interne_nr = q.interne_nr;
+    neu->liste = q.liste;
+    neu->stopp_kurs = q.stopp_kurs;
+    neu->verkaufs_kurs = q.verkaufs_kurs;
+    neu->waehrung = q.waehrung;
+    for (std::size_t tag = 0; tag < neu->anzahl.size() && tag < q.anzahl.size(); ++tag)
+        neu->anzahl[tag] = q.anzahl[tag];
+    return neu;
+}
+
+} // namespace
+
+void sema::hole_daten(const KAVELO_daten& quelle, KAVELO_daten& ziel, int maske) const
+{
+    if (&quelle == &ziel)
+        throw std::invalid_argument("hole_daten: Quelle und Ziel sind derselbe Datenbestand");
+    ziel.uebernehme_item(-6, 1, QString());
+    for (int j = 0; j <= 1; ++j)
+        ziel.uebernehme_daten_item(KD::k_haus, j, quelle.hole_daten_item(KD::k_haus, j));
+
+    if (maske & k_haus_bit)
+        kopiere_liste(quelle, ziel, KD::k_haus, -6);
+    if (maske & k_konto_bit)
+        kopiere_liste(quelle, ziel, KD::k_konto, -7);
+    if (maske & k_ext_bit) {
+        const int n = letzte_position(quelle, -8);
+        ziel.uebernehme_item(-8, n, QString());
+        for (int j = 0; j <= n; ++j)
+            ziel.uebernehme_item(KD::k_ext_konto, j, quelle.item(KD::k_ext_konto, j));
+    }
+    if (maske & k_dauer_bit) {
+        ziel.dauerauftraegen.clear();
+        for (const auto& auftrag : quelle.dauerauftraegen)
+            ziel.dauerauftraegen.push_back(auftrag ? daten_wandlung::index_datum_uebergeben(auftrag)
+                                                   : std::make_shared<index_datum>());
+        ziel.uebernehme_item(-1100, quelle.anzahl_dauerauftraege, QString());
+    }
+    if (maske & k_depot_bit) {
+        for (const auto& bestand : quelle.aktien_depot_daten)
+            ziel.aktien_depot_daten.push_back(bestand ? bestand_kopie(*bestand) : std::make_shared<depot_aktie>());
+    }
+    if (maske & k_ohne_depot_bit) {
+        for (std::size_t j = 0; j < quelle.konton.size(); ++j) {
+            const auto& konto = quelle.konton[j];
+            if (konto && konto->kontohaus_art < KD::k_typ_depot_konto)
+                ziel.uebernehme_daten_item(KD::k_konto, static_cast<int>(j), quelle.hole_daten_item(KD::k_konto, static_cast<int>(j)));
+        }
+    }
+
+    const qsizetype anzahl = std::min<qsizetype>(quelle.grunddaten.size(), 21);
+    ziel.grunddaten = quelle.grunddaten.mid(0, anzahl);
+    ziel.hole_grunddaten(QString());
+    ziel.aktuelles_datum_festlegen(QString(), false);
+    ziel.index_erstellen(KD::k_konto);
+    ziel.index_erstellen(KD::k_haus);
+    ziel.depot_aktien_verteilen();
+}

@@ -304,6 +304,8 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
         if (liste == 0 || b.datensatz_nummer < k_erste_vergebene_nr)
             b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
         bringe_eingabe_ins_fenster(b, 0);
+        if (!vorjahr_flag && !fixe_kosten_flag)
+            sortiere_daten_satz_ein(zeiger, 100);
         if (gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt())
             eingabe_aufnehmen(*this, zeiger);
     }

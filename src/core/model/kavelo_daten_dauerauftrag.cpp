@@ -3,6 +3,7 @@
 #include "core/foundation/datum.h"
 #include "core/foundation/dienstprogramme_fehler.h"
 #include "core/foundation/konstanten_definitionen.h"
+#include "core/model/daten_wandlung_indexdatum.h"
 
 #include <cstdint>
 #include <exception>
@@ -87,8 +88,7 @@ void KAVELO_daten::dauersuch(int datum)
             const int ende = end_datum(*auftrag);
             const bool nach_ende = ende > k_kein_datum && auftrag->datum > ende;
             if (!dauer_berechnungs_sperr_flag && !nach_ende) {
-                auto buchung = std::make_shared<index_datum>(*auftrag);
-                buchung->edit_flag = false;
+                const std::shared_ptr<index_datum> buchung = daten_wandlung::index_datum_uebergeben(auftrag);
                 buchung->dauer_auftrags_flag = false;
                 buchung->datensatz_nummer = 0;
                 uebernehme_datensatz(buchung, kontovorschau_flag ? 3 : 0);

@@ -8,6 +8,7 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/konstanten_definitionen_texte.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/daten_wandlung_auto.h"
 
 #include <QLocale>
 
@@ -180,6 +181,10 @@ zerlegter_datensatz KAVELO_daten::zerlege_datensatz(const index_datum& b, int mo
                                                  : allgemeine_text_definitionen::K_txt_unbefristet();
         }
     }
+
+    // 10. Car data.
+    if (!f[Z::f_autodaten].isEmpty())
+        f[Z::f_text] += daten_wandlung::km_liter_aus_autodaten(f[Z::f_autodaten], Felder_dim::Liter_meilen_anzeige);
 
     // 11. Search text.
     if (modus == 1) {

@@ -6,6 +6,7 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/startpruefung.h"
 #include "core/foundation/texte.h"
+#include "core/model/daten_wandlung_grunddaten.h"
 #include "core/model/jahresstart_zustand.h"
 
 namespace programmzustand {
@@ -17,6 +18,7 @@ void zuruecksetzen() {
     Dienstprogramme::speichern_zuruecksetzen();
     waehrungsverwaltung::zuruecksetzen();
     jahresstart_zustand::zuruecksetzen();
+    daten_wandlung::umlade_flag = false;
     texte::alle_uebersetzungen_loeschen();
 }
 

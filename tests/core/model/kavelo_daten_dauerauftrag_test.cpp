@@ -1,0 +1,155 @@
+// Standing orders: order of the list and execution of due dates.
+#include "buchungs_fixture.h"
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Dauerauftrag : buchungs_fixture::Test {
+    static std::shared_ptr<index_datum> auftrag(int datum, int wiederholung, int ende = 0)
+    {
+        auto a = buchung(datum, giro, 0, miete, 10.0);
+        a->dauerauftrags_wiederholung = wiederholung;
+        a->datensatz_nummer = ende;
+        return a;
+    }
+    // Dates of the bookings made, in order.
+    static std::vector<int> gebucht()
+    {
+        std::vector<int> daten;
+        for (const auto& b : d().index_feld)
+            daten.push_back(b->datum);
+        return daten;
+    }
+    static int naechstes() { return d().dauerauftraegen.front() ? d().dauerauftraegen.front()->datum : 0; }
+};
+
+TEST_F(Dauerauftrag, EinordnenUndNummern)
+{
+    auto a = auftrag(20240501, 1);
+    auto b = auftrag(20240401, 1);
+    auto c = auftrag(20240501, 1);
+    c->record_nr = 7;
+    d().uebernehme_dauerauftrag(a);
+    d().uebernehme_dauerauftrag(b);
+    d().uebernehme_dauerauftrag(c);
+    EXPECT_EQ(d().dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{b, c, a}));
+    EXPECT_EQ(a->record_nr, 1);
+    EXPECT_EQ(b->record_nr, 2);
+    EXPECT_EQ(c->record_nr, 7);
+    EXPECT_EQ(d().dauer_auftrags_nr, 2);
+    EXPECT_EQ(d().anzahl_dauerauftraege, 3);
+    EXPECT_TRUE(a->dauer_auftrags_flag);
+    EXPECT_TRUE(d().dauer_speicher_flag);
+    EXPECT_TRUE(d().speicher_flag);
+}
+
+TEST_F(Dauerauftrag, MonatlichUeberVerpassteTermine)
+{
+    d().uebernehme_dauerauftrag(auftrag(20240115, 1));
+    d().dauersuch(20240420);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240115, 20240215, 20240315, 20240415}));
+    EXPECT_EQ(naechstes(), 20240515);
+    EXPECT_EQ(posten_jahr(miete), -40.0);
+    for (const auto& b : d().index_feld) {
+        EXPECT_FALSE(b->dauer_auftrags_flag);
+        EXPECT_GE(b->datensatz_nummer, 99991333);
+    }
+}
+
+TEST_F(Dauerauftrag, TagEinunddreissigUndMonatsende)
+{
+    d().uebernehme_dauerauftrag(auftrag(20240131, 1));
+    d().dauersuch(20240429);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240131, 20240229, 20240331}));
+    EXPECT_EQ(naechstes(), 20240431);
+    d().dauersuch(20240430);  // the last day of April makes day 31 due
+    EXPECT_EQ(gebucht().back(), 20240430);
+    EXPECT_EQ(naechstes(), 20240531);
+    d().dauersuch(20240531);
+    EXPECT_EQ(gebucht().back(), 20240531);
+}
+
+TEST_F(Dauerauftrag, TageUndAktuellesDatum)
+{
+    d().uebernehme_dauerauftrag(auftrag(20240220, -14));
+    d().aktuelles_datum = 20240305;
+    d().dauersuch(0);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240220, 20240305}));
+    EXPECT_EQ(naechstes(), 20240319);
+}
+
+TEST_F(Dauerauftrag, EnddatumUndEinmaligeAuftraege)
+{
+    d().uebernehme_dauerauftrag(auftrag(20240215, 1, 20240315));
+    d().uebernehme_dauerauftrag(auftrag(20240301, 0));
+    d().uebernehme_dauerauftrag(auftrag(20240310, 1, 20240301));  // dated after its end: not booked
+    d().dauersuch(20241231);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240215, 20240301, 20240315}));
+    EXPECT_EQ(d().anzahl_dauerauftraege, 0);
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().dauerauftraegen[0], nullptr);
+    d().uebernehme_dauerauftrag(auftrag(20250101, 1));
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().anzahl_dauerauftraege, 1);
+}
+
+TEST_F(Dauerauftrag, GleichesDatumZuletztEingeordnetZuerst)
+{
+    auto a = auftrag(20240301, 0);
+    auto b = auftrag(20240301, 0);
+    b->betraege[0] = 20.0;
+    d().uebernehme_dauerauftrag(a);
+    d().uebernehme_dauerauftrag(b);
+    d().dauersuch(20240301);
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    EXPECT_EQ(d().eingabenn[0]->betraege[0], 20.0);
+}
+
+TEST_F(Dauerauftrag, SperreKopienUndLeereListe)
+{
+    d().uebernehme_dauerauftrag(auftrag(20240115, 1));
+    d().dauer_berechnungs_sperr_flag = true;
+    d().konton[giro]->zinsen[0].zinssummen[75] = 5.0;
+    d().dauersuch(20240320);
+    EXPECT_TRUE(gebucht().empty());
+    EXPECT_EQ(naechstes(), 20240415);
+    EXPECT_EQ(d().bilanzsumme, 5.0);  // the balance sum is recomputed all the same
+    d().dauer_berechnungs_sperr_flag = false;
+
+    d().kontovorschau_flag = true;
+    d().dauersuch(20240415);
+    EXPECT_TRUE(gebucht().empty());
+    ASSERT_EQ(d().anzahl_eingaben, 1);
+    EXPECT_EQ(d().eingabenn[0]->datensatz_nummer, 0);  // mode 3: recorded, not numbered
+
+    d().dauerauftraegen.clear();
+    d().bilanzsumme = 1.0;
+    d().dauersuch(20241231);
+    EXPECT_EQ(d().bilanzsumme, 1.0);
+}
+
+TEST_F(Dauerauftrag, FehlerHaeltDieLaeufeAn)
+{
+    auto a = auftrag(20240115, 1);
+    d().uebernehme_dauerauftrag(a);
+    // Without a working year in the year list no booking number can be given.
+    std::unique_ptr<KAVELO_daten> allein = std::move(Felder_dim::haushalts_daten[0]);
+    Felder_dim::haushalts_daten.clear();
+    allein->dauersuch(20240420);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith("Fehler bei der automatischen Bearbeitung"));
+    EXPECT_TRUE(allein->dauerauftrag_fehler_flag);
+    EXPECT_EQ(allein->dauerauftraegen.front(), a);
+    EXPECT_EQ(a->datum, 20240115);
+    EXPECT_FALSE(allein->dauersuch_laeuft);
+    allein->dauersuch(20240420);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    allein->dauerauftrag_fehler_flag = false;
+    allein->dauersuch_laeuft = true;
+    allein->dauersuch(20240420);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+// Year change of accounts and household items, the previous year, the currency change and
+// the data-set copier.
+#include "core/foundation/datum.h"
+#include "core/foundation/felder_dim.h"
+#include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/sema.h"
+#include "jahr_fixture.h"
+#include "support/waehrungs_fixture.h"
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+struct Wechsel : jahr_fixture::Test {
+    std::unique_ptr<KAVELO_daten> d;
+    void SetUp() override
+    {
+        jahr_fixture::Test::SetUp();
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20100102"));
+        Felder_dim::aktuelles_jahr = QStringLiteral("2010");
+        Konstanten_definitionen::Definitionen();
+        d = jahr_fixture::neues_jahr(5, 5);
+        d->aktuelles_jul_datum = 2; // the copy was already dated to today
+        d->aktueller_monat = 1;
+    }
+    Konto_haushaltsdaten& konto(int p) { return *d->konton[static_cast<std::size_t>(p)]; }
+    Konto_haushaltsdaten& haus(int p) { return *d->haushaltn[static_cast<std::size_t>(p)]; }
+};
+
+TEST_F(Wechsel, KontenStartenMitDemSchlussstand)
+{
+    konto(4).anzeige_position = -1;
+    konto(5).anzeige_position = -2;
+    Konto_haushaltsdaten& k = konto(2);
+    k.zinsen.push_back(k.zinsen[0]);
+    k.zinsen[1].zinssummen[360] = 7.0;
+    zinsdaten& z = k.zinsen[0];
+    z.zinssummen.assign(361, 0.0);
+    z.zinssummen[2] = 100.0;
+    z.zinssummen[360] = 812.40;
+    z.zinssummen.push_back(5.0); // more than 361 entries end with exactly 361
+    for (std::size_t f = 1; f <= 12; ++f)
+        k.monats_summen[f] = 9.0;
+    z.negative_zinssummen.assign(13, -1.0);
+    z.positive_zinssummen.assign(13, 1.0);
+    z.ak_negativ_zinsen = -2.0;
+    z.ak_positiv_zinsen = 2.0;
+    z.berechnete_habens_zinsen = 3.0;
+    z.positive_gesamt_zinsen = 44.0;
+    k.summe_jahres_gutschriften = 10.0;
+    k.summe_jahres_lastschriften = -10.0;
+    k.summe_aller_gutschriften = 100.0;
+    k.summe_aller_lastschriften = -100.0;
+    k.monats_summen[0] = 55.0;
+    auto bestand = std::make_shared<depot_aktie>();
+    bestand->anzahl[100] = 20;
+    bestand->anzahl[360] = 12;
+    k.aktien_daten.push_back(bestand);
+
+    d->richte_konten_fuer_neues_jahr_ein();
+
+    EXPECT_EQ(d->konton.size(), 4u);
+    EXPECT_EQ(d->typanz_konto, 3);
+    EXPECT_EQ(k.zinsen[0].zinssummen, std::vector<double>(361, 812.40));
+    EXPECT_EQ(k.zinsen[1].zinssummen, std::vector<double>(361, 7.0));
+    EXPECT_EQ(k.monats_summen[1], 812.40); // January and the previous year: day 360, not today
+    EXPECT_EQ(k.zinsen[0].vorjahres_kontostand, 812.40);
+    for (std::size_t f = 2; f <= 12; ++f)
+        EXPECT_EQ(k.monats_summen[f], 0.0) << f;
+    EXPECT_EQ(k.monats_summen[0], 55.0);
+    EXPECT_EQ(k.zinsen[0].negative_zinssummen, std::vector<double>(13, 0.0));
+    EXPECT_EQ(k.zinsen[0].positive_zinssummen, std::vector<double>(13, 0.0));
+    EXPECT_EQ(k.zinsen[0].ak_negativ_zinsen + k.zinsen[0].ak_positiv_zinsen, 0.0);
+    EXPECT_EQ(k.zinsen[0].berechnete_habens_zinsen, 3.0);
+    EXPECT_EQ(k.zinsen[0].positive_gesamt_zinsen, 44.0);
+    EXPECT_EQ(k.summe_jahres_gutschriften + k.summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(k.summe_aller_gutschriften, 100.0);
+    EXPECT_EQ(k.summe_aller_lastschriften, -100.0);
+    EXPECT_EQ(k.pruef_vorjahr, 1);
+    EXPECT_EQ(bestand->anzahl, std::vector<double>(361, 12.0));
+
+    auto leer = std::make_unique<KAVELO_daten>();
+    leer->konton[0] = std::make_unique<Konto_haushaltsdaten>();
+    leer->konton[0]->anzeige_position = -1;
+    leer->richte_konten_fuer_neues_jahr_ein();
+    EXPECT_EQ(leer->konton.size(), 1u);
+    EXPECT_EQ(leer->typanz_konto, 0);
+}
+
+TEST_F(Wechsel, HaushaltspostenStartenLeer)
+{
+    // Positions 0 to 6; the last two deleted, and a deleted mark on the fixed entry 0.
+    haus(5).anzeige_position = -1;
+    haus(6).anzeige_position = -1;
+    haus(0).anzeige_position = -1;
+    haus(0).monats_summen.assign(27, 3.0);
+    haus(0).untertypsummen.assign(8, std::vector<double>(13, 4.0));
+    haus(3).monats_summen.assign(27, 3.0);
+    haus(3).untertypsummen.assign(8, std::vector<double>(13, 4.0));
+    haus(3).km_gesamt = 48310;
+    haus(3).liter_gesamt = 2905.5;
+    const QString plan = haus(3).planungs_summen = QStringLiteral("plan");
+
+    d->richte_haushalt_fuer_neues_jahr_ein();
+
+    EXPECT_EQ(d->haushaltn.size(), 5u);
+    EXPECT_EQ(d->typanz_haus, 4);
+    EXPECT_EQ(haus(0).monats_summen, std::vector<double>(27, 0.0));
+    EXPECT_EQ(haus(0).untertypsummen[0][5], 4.0); // fixed entries keep their sub-items
+    EXPECT_EQ(haus(3).monats_summen, std::vector<double>(27, 0.0));
+    EXPECT_EQ(haus(3).untertypsummen, std::vector<std::vector<double>>(8, std::vector<double>(13, 0.0)));
+    EXPECT_EQ(haus(3).km_vorjahr, 48310);
+    EXPECT_EQ(haus(3).liter_vorjahr, 2905.5);
+    EXPECT_EQ(haus(3).km_gesamt, 48310);
+    EXPECT_EQ(haus(3).planungs_summen, plan);
+
+    auto nur_wurzeln = jahr_fixture::neues_jahr(0, 0);
+    nur_wurzeln->richte_haushalt_fuer_neues_jahr_ein();
+    EXPECT_EQ(nur_wurzeln->typanz_haus, 1);
+}
+
+TEST_F(Wechsel, WaehrungDesHaushalts)
+{
+    // Same currency: every value stays.
+    haus(3).monats_summen[4] = 12.345;
+    haus(3).untertypsummen[2][4] = 1.5;
+    d->aendere_waehrung(KD::k_haus, 0, QStringLiteral("EUR"));
+    EXPECT_EQ(haus(3).monats_summen[4], 12.345);
+    EXPECT_EQ(haus(3).untertypsummen[2][4], 1.5);
+    EXPECT_EQ(d->haushalts_waehrung, QStringLiteral("EUR"));
+}
+
+TEST_F(Wechsel, WaehrungEinesKontos)
+{
+    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+    waehrungs_fixture::neue_waehrung(QStringLiteral("EUR"), QStringLiteral("€"), 1, 1.0);
+    waehrungs_fixture::neue_waehrung(QStringLiteral("USD"), QStringLiteral("$"), 0, 2.0);
+    Konto_haushaltsdaten& k = konto(1);
+    k.zinsen[0].zinssummen.assign(361, 10.0);
+    k.zinsen[0].zinsstufen_summen[0] = 100.0;
+    k.zinsen[0].positive_gesamt_zinsen = 1.25;
+    k.summe_aller_gutschriften = 50.0;
+    d->aendere_waehrung(KD::k_konto, 1, QStringLiteral("USD"));
+    EXPECT_EQ(k.waehrung, QStringLiteral("USD"));
+    EXPECT_EQ(k.zinsen[0].zinssummen, std::vector<double>(361, 20.0));
+    EXPECT_EQ(k.monats_summen[0], 20.0);
+    EXPECT_EQ(k.zinsen[0].zinsstufen_summen[0], 200.0);
+    EXPECT_EQ(k.zinsen[0].positive_gesamt_zinsen, 2.5);
+    EXPECT_EQ(k.summe_aller_gutschriften, 50.0); // the credit and debit sums keep their values
+
+    // A booking in a foreign currency is converted into the account's currency.
+    d->zinsdaten_uebernahme(2, 10.0, 20100102, QStringLiteral("USD"), 0);
+    EXPECT_EQ(konto(2).zinsen[0].zinssummen[2], 5.0);
+}
+
+// ---- previous year ----
+
+struct Vorjahr : Wechsel {
+    KAVELO_daten* arbeit = nullptr;
+    void SetUp() override
+    {
+        Wechsel::SetUp();
+        Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(1, 1, 2010));
+        Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(1, 1, 2009));
+        arbeit = Felder_dim::haushalts_daten[0].get();
+    }
+};
+
+TEST_F(Vorjahr, GeladenesJahrWirdVerbunden)
+{
+    EXPECT_FALSE(arbeit->voriges_jahr_laden(QString()));
+    EXPECT_TRUE(arbeit->voriges_jahr_laden(QStringLiteral("2009")));
+    EXPECT_EQ(arbeit->voriges_jahr, Felder_dim::haushalts_daten[1].get());
+    EXPECT_TRUE(arbeit->voriges_jahr_geladen);
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), 2u);
+    EXPECT_TRUE(arbeit->voriges_jahr_laden(QString()));
+
+    auto anderes = jahr_fixture::neues_jahr(1, 1, 2010);
+    EXPECT_FALSE(anderes->voriges_jahr_laden(QStringLiteral("1990")));
+    EXPECT_FALSE(anderes->voriges_jahr_geladen);
+    EXPECT_EQ(anderes->voriges_jahr, nullptr);
+}
+
+TEST_F(Vorjahr, VorschauKopieBekommtEigenesLeeresVorjahr)
+{
+    auto kopie = jahr_fixture::neues_jahr(1, 1, 2010);
+    kopie->kontovorschau_flag = true;
+    EXPECT_TRUE(kopie->voriges_jahr_laden(QStringLiteral("2009")));
+    KAVELO_daten* leer = kopie->voriges_jahr;
+    ASSERT_NE(leer, nullptr);
+    EXPECT_NE(leer, Felder_dim::haushalts_daten[1].get());
+    EXPECT_TRUE(leer->haushaltn.empty());
+    // Later requests keep the same empty year and still say it is there.
+    EXPECT_TRUE(kopie->voriges_jahr_laden(QStringLiteral("2009")));
+    EXPECT_EQ(kopie->voriges_jahr, leer);
+}
+
+TEST_F(Vorjahr, InsAlteJahrUebernehmen)
+{
+    KAVELO_daten& v = *Felder_dim::haushalts_daten[1];
+    arbeit->voriges_jahr_laden(QStringLiteral("2009"));
+    arbeit->konton[1]->namen[0] = QStringLiteral("Neu");
+    arbeit->grunddaten = QStringList(18, QString());
+    arbeit->grunddaten[2] = QStringLiteral("2010");
+    v.fenster_flag = true;
+    v.aktien_depot_daten.push_back(std::make_shared<depot_aktie>());
+    arbeit->aktien_depot_daten.push_back(std::make_shared<depot_aktie>());
+    arbeit->in_altes_jahr_uebernehmen();
+    EXPECT_EQ(v.konton[1]->namen[0], QStringLiteral("Neu"));
+    EXPECT_NE(v.konton[1].get(), arbeit->konton[1].get());
+    EXPECT_EQ(v.aktien_depot_daten.size(), 2u);
+    EXPECT_FALSE(v.fenster_flag);
+    EXPECT_EQ(v.gueltiges_jahr, 2009); // keeps its own year
+    EXPECT_EQ(v.min_datum, 20090000);
+}
+
+// ---- copier ----
+
+struct Kopierer : Wechsel {
+    std::unique_ptr<KAVELO_daten> ziel = std::make_unique<KAVELO_daten>();
+    void SetUp() override
+    {
+        Wechsel::SetUp();
+        d->grunddaten = QStringList(18, QString());
+        d->grunddaten[2] = QStringLiteral("2010");
+        konto(3).kontohaus_art = KD::k_typ_depot_konto;
+        d->ext_konto = QStringList{QString(), QStringLiteral("FFFF extern")};
+        for (int i = 0; i < 3; ++i) {
+            auto a = std::make_shared<index_datum>();
+            a->datum = 20100110 + i;
+            a->betraege = {1.0 + i, 0, 0, 0};
+            a->edit_flag = true;
+            d->dauerauftraegen.push_back(a);
+        }
+        d->anzahl_dauerauftraege = 3;
+        auto b = std::make_shared<depot_aktie>();
+        b->aktien_nr = 7;
+        b->gehoert_zu_depot = konto(3).nr;
+        b->gesamt_anzahl = 12;
+        b->anzahl[360] = 12;
+        b->ausgabe_aufschlag = 5;
+        b->neue_kurs_daten_flag = 1;
+        d->aktien_depot_daten.push_back(b);
+        d->index_feld.push_back(std::make_shared<index_datum>());
+    }
+};
+
+TEST_F(Kopierer, Maske0NurFesteEintraegeUndGrunddaten)
+{
+    ziel->grunddaten[5] = QStringLiteral("alt");
+    Felder_dim::klasse.hole_daten(*d, *ziel, 0);
+    EXPECT_EQ(ziel->haushaltn.size(), 2u);
+    EXPECT_NE(ziel->haushaltn[0].get(), d->haushaltn[0].get());
+    EXPECT_EQ(ziel->konton.size(), 1u);
+    EXPECT_TRUE(ziel->dauerauftraegen.empty());
+    EXPECT_TRUE(ziel->index_feld.empty());
+    EXPECT_EQ(ziel->grunddaten, d->grunddaten);
+    EXPECT_EQ(ziel->gueltiges_jahr, 2010);
+    EXPECT_TRUE(ziel->speicher_flag);
+}
+
+TEST_F(Kopierer, Maske47AllesAusserBuchungen)
+{
+    Felder_dim::klasse.hole_daten(*d, *ziel, 47);
+    ASSERT_EQ(ziel->haushaltn.size(), d->haushaltn.size());
+    ASSERT_EQ(ziel->konton.size(), d->konton.size());
+    EXPECT_EQ(ziel->ext_konto, d->ext_konto);
+    ASSERT_EQ(ziel->dauerauftraegen.size(), 3u);
+    EXPECT_EQ(ziel->anzahl_dauerauftraege, 3);
+    EXPECT_EQ(ziel->dauerauftraegen[2]->datum, 20100112);
+    EXPECT_FALSE(ziel->dauerauftraegen[0]->edit_flag);
+    EXPECT_TRUE(ziel->index_feld.empty());
+    ASSERT_EQ(ziel->aktien_depot_daten.size(), 1u);
+    const depot_aktie& b = *ziel->aktien_depot_daten[0];
+    EXPECT_EQ(b.aktien_nr, 7);
+    EXPECT_EQ(b.anzahl[360], 12);
+    EXPECT_EQ(b.ausgabe_aufschlag, 0.0);
+    EXPECT_EQ(b.neue_kurs_daten_flag, 0);
+    const int depot = ziel->nr_zu_index(KD::k_konto, konto(3).nr);
+    ASSERT_GT(depot, 0);
+    ASSERT_EQ(ziel->konton[static_cast<std::size_t>(depot)]->aktien_daten.size(), 1u);
+    EXPECT_EQ(ziel->konton[static_cast<std::size_t>(depot)]->aktien_daten[0], ziel->aktien_depot_daten[0]);
+
+    // A change in the copy leaves the source alone, and the reverse.
+    ziel->konton[1]->zinsen[0].zinssummen[5] = 99;
+    ziel->haushaltn[3]->monats_summen[1] = 99;
+    ziel->dauerauftraegen[0]->betraege[0] = 99;
+    ziel->aktien_depot_daten[0]->anzahl[5] = 99;
+    EXPECT_EQ(konto(1).zinsen[0].zinssummen[5], 0.0);
+    EXPECT_EQ(haus(3).monats_summen[1], 0.0);
+    EXPECT_EQ(d->dauerauftraegen[0]->betraege[0], 1.0);
+    EXPECT_EQ(d->aktien_depot_daten[0]->anzahl[5], 0.0);
+    konto(2).namen[0] = QStringLiteral("Quelle");
+    EXPECT_NE(ziel->konton[2]->namen[0], QStringLiteral("Quelle"));
+}
+
+TEST_F(Kopierer, Maske72OhneDepotkonten)
+{
+    Felder_dim::klasse.hole_daten(*d, *ziel, 72);
+    ASSERT_EQ(ziel->konton.size(), 5u); // blank record and four accounts, the depot left out
+    std::vector<int> nummern;
+    for (std::size_t i = 1; i < ziel->konton.size(); ++i)
+        nummern.push_back(ziel->konton[i]->nr);
+    EXPECT_EQ(nummern, (std::vector<int>{konto(1).nr, konto(2).nr, konto(4).nr, konto(5).nr}));
+    EXPECT_EQ(ziel->haushaltn.size(), 2u);
+    EXPECT_EQ(ziel->dauerauftraegen.size(), 3u);
+}
+
+TEST_F(Kopierer, Maske9UndAnhaengenderBestaende)
+{
+    ziel->aktien_depot_daten.push_back(std::make_shared<depot_aktie>());
+    ziel->dauerauftraegen.push_back(std::make_shared<index_datum>());
+    d->grunddaten = QStringList(25, QStringLiteral("x"));
+    d->grunddaten[2] = QStringLiteral("2010");
+    Felder_dim::klasse.hole_daten(*d, *ziel, 9 | 32);
+    EXPECT_EQ(ziel->haushaltn.size(), d->haushaltn.size());
+    EXPECT_EQ(ziel->konton.size(), 1u);
+    EXPECT_EQ(ziel->dauerauftraegen.size(), 3u);
+    EXPECT_EQ(ziel->aktien_depot_daten.size(), 2u);
+    EXPECT_EQ(ziel->grunddaten.size(), 21);
+}
+
+} // namespace

@@ -221,7 +221,8 @@ public:
     // Adds booked interest to the month (1-12), year and all-time sums; vorzeichen 1 debit.
     void zinsen_aufdatieren(int konto, int monat, double betrag, int vorzeichen);
     // The main window's date-check timer: stop and start. Stops are counted; a start runs the
-    // timer again only when every stop has been followed by a start.
+    // timer again only when every stop has been followed by a start. A set without a main
+    // window has no timer; only the count moves.
     void starte_timer();
     void stoppe_timer();
     int timer_stopps = 0;

@@ -26,8 +26,7 @@ namespace {
 namespace KD = Konstanten_definitionen;
 constexpr int k_jahr = 2024;
 
-long resident_bytes()
-{
+long resident_bytes() {
     std::ifstream statm("/proc/self/statm");
     long gesamt = 0;
     long resident = 0;
@@ -35,10 +34,11 @@ long resident_bytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-long heap_bytes() { return static_cast<long>(mallinfo2().uordblks); }
+long heap_bytes() {
+    return static_cast<long>(mallinfo2().uordblks);
+}
 
-void programm_vorbereiten()
-{
+void programm_vorbereiten() {
     programmzustand::zuruecksetzen();
     waehrungsverwaltung::zuruecksetzen();
     aktienverwaltung::zuruecksetzen();
@@ -79,10 +79,10 @@ void programm_vorbereiten()
     }
 }
 
-std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, int i)
-{
-    static const QString texte[] = {QStringLiteral("Einkauf Supermarkt"), QString::fromUtf8("Bäckerei Müller"),
-                                    QStringLiteral("Tankstelle"), QString::fromUtf8("Überweisung Miete"),
+std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, int i) {
+    static const QString texte[] = {QStringLiteral("Einkauf Supermarkt"),
+                                    QString::fromUtf8("Bäckerei Müller"), QStringLiteral("Tankstelle"),
+                                    QString::fromUtf8("Überweisung Miete"),
                                     QStringLiteral("Restaurant am Markt")};
     auto b = std::make_shared<index_datum>();
     b->datum = datum;
@@ -98,8 +98,7 @@ std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, int i)
 }
 
 // A year of n bookings in its file base name + ".kvd".
-void erzeuge_jahr(const QString& basis, int n)
-{
+void erzeuge_jahr(const QString& basis, int n) {
     programm_vorbereiten();
     KAVELO_daten d;
     d.gueltiges_jahr = k_jahr;
@@ -155,8 +154,7 @@ void erzeuge_jahr(const QString& basis, int n)
     d.speichern();
 }
 
-void BM_Jahresdatei_laden(benchmark::State& state)
-{
+void BM_Jahresdatei_laden(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("KAVELO%1").arg(k_jahr));
@@ -173,8 +171,7 @@ void BM_Jahresdatei_laden(benchmark::State& state)
         state.ResumeTiming();
         const bool ok = d->laden();
         state.PauseTiming();
-        if (!ok)
-            state.SkipWithError("laden fehlgeschlagen");
+        if (!ok) state.SkipWithError("laden fehlgeschlagen");
         rss = std::max(rss, resident_bytes() - rss_vorher);
         heap = std::max(heap, heap_bytes() - heap_vorher);
         d.reset();
@@ -186,8 +183,7 @@ void BM_Jahresdatei_laden(benchmark::State& state)
     state.counters["datei_bytes"] = static_cast<double>(QFile(basis + QStringLiteral(".kvd")).size());
 }
 
-void BM_Jahresdatei_speichern(benchmark::State& state)
-{
+void BM_Jahresdatei_speichern(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     QTemporaryDir ordner;
     const QString basis = ordner.filePath(QStringLiteral("KAVELO%1").arg(k_jahr));

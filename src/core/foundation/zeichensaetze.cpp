@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<unsigned char, 7> k_mac = {0x80, 0x8A, 0x85, 0x9A, 0x86, 0x9F, 0xA7};
 constexpr std::array<unsigned char, 7> k_atari = {0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0x9E};
 
-QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von, const std::array<unsigned char, 7>& nach)
-{
+QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
+                   const std::array<unsigned char, 7>& nach) {
     std::array<unsigned char, 256> tabelle{};
     for (int i = 0; i < 256; ++i)
         tabelle[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
@@ -26,26 +26,22 @@ QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von, co
 
 } // namespace
 
-QByteArray nach_macroman(QStringView text)
-{
+QByteArray nach_macroman(QStringView text) {
     QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
     return kodierer.encode(text);
 }
 
-QString von_macroman(QByteArrayView bytes)
-{
+QString von_macroman(QByteArrayView bytes) {
     QStringDecoder dekodierer("macintosh", QStringConverter::Flag::Stateless);
     return dekodierer.decode(bytes);
 }
 
-QString von_windows_ansi(QByteArrayView bytes)
-{
+QString von_windows_ansi(QByteArrayView bytes) {
     QStringDecoder dekodierer("windows-1252", QStringConverter::Flag::Stateless);
     return dekodierer.decode(bytes);
 }
 
-bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes)
-{
+bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes) {
     bool sonderzeichen = false;
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
@@ -68,12 +64,10 @@ bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes)
         } else {
             return false;
         }
-        if (i + folge >= n)
-            return false;
+        if (i + folge >= n) return false;
         for (int k = 1; k <= folge; ++k) {
             const auto f = static_cast<unsigned char>(bytes[i + k]);
-            if ((f & 0xC0u) != 0x80u)
-                return false;
+            if ((f & 0xC0u) != 0x80u) return false;
             wert = (wert << 6) | (f & 0x3Fu);
         }
         // Overlong forms, surrogates and values beyond the code space are no UTF-8.
@@ -86,8 +80,12 @@ bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes)
     return sonderzeichen;
 }
 
-QByteArray macroman_zu_atari(QByteArray bytes) { return tausche(std::move(bytes), k_mac, k_atari); }
+QByteArray macroman_zu_atari(QByteArray bytes) {
+    return tausche(std::move(bytes), k_mac, k_atari);
+}
 
-QByteArray atari_zu_macroman(QByteArray bytes) { return tausche(std::move(bytes), k_atari, k_mac); }
+QByteArray atari_zu_macroman(QByteArray bytes) {
+    return tausche(std::move(bytes), k_atari, k_mac);
+}
 
 } // namespace zeichensaetze

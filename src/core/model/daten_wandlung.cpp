@@ -13,29 +13,23 @@
 namespace daten_wandlung {
 namespace {
 
-constexpr std::array<std::uint64_t, 10> k_zehner = {1ull,      10ull,      100ull,      1000ull,      10000ull,
-                                                    100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull};
+constexpr std::array<std::uint64_t, 10> k_zehner = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull};
 
-int hexwert(QChar c)
-{
+int hexwert(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
     return -1;
 }
 
 // The leading hexadecimal digits of a text; saturates instead of overflowing.
-std::uint64_t hex64(QStringView text)
-{
+std::uint64_t hex64(QStringView text) {
     std::uint64_t wert = 0;
     for (QChar c : text) {
         const int h = hexwert(c);
-        if (h < 0)
-            break;
+        if (h < 0) break;
         if (wert > (std::numeric_limits<std::uint64_t>::max() >> 4))
             return std::numeric_limits<std::uint64_t>::max();
         wert = (wert << 4) | static_cast<std::uint64_t>(h);
@@ -44,20 +38,17 @@ std::uint64_t hex64(QStringView text)
 }
 
 // Hexadecimal text read as a 32-bit two's complement value (only its last 32 bits count).
-std::int32_t hex32(QStringView text)
-{
+std::int32_t hex32(QStringView text) {
     std::uint32_t wert = 0;
     for (QChar c : text) {
         const int h = hexwert(c);
-        if (h < 0)
-            break;
+        if (h < 0) break;
         wert = (wert << 4) | static_cast<std::uint32_t>(h);
     }
     return static_cast<std::int32_t>(wert);
 }
 
-void haenge_hex_an(QString& ziel, std::uint64_t wert, int mindestbreite)
-{
+void haenge_hex_an(QString& ziel, std::uint64_t wert, int mindestbreite) {
     std::array<char16_t, 20> puffer{};
     int n = 0;
     do {
@@ -72,29 +63,24 @@ void haenge_hex_an(QString& ziel, std::uint64_t wert, int mindestbreite)
 
 // Text of the value in the fixed layout with d decimals, without a minus for a value that
 // rounds to zero.
-QString fest(double wert, int dezimalen)
-{
+QString fest(double wert, int dezimalen) {
     QString t = QLocale::c().toString(wert, 'f', std::max(dezimalen, 0));
     if (t.startsWith(QLatin1Char('-'))) {
         bool null = true;
         for (QChar c : t)
-            if (c.isDigit() && c != QLatin1Char('0'))
-                null = false;
-        if (null)
-            t.remove(0, 1);
+            if (c.isDigit() && c != QLatin1Char('0')) null = false;
+        if (null) t.remove(0, 1);
     }
     return t;
 }
 
-double autodaten_feld(const QString& auto_daten, int k)
-{
+double autodaten_feld(const QString& auto_daten, int k) {
     return felder::dezimal(felder::stueck(auto_daten, felder::k_bel, k));
 }
 
 } // namespace
 
-void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen)
-{
+void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen) {
     const int d = std::clamp(dezimalen, 0, 9);
     const double m = std::fabs(wert);
     if (std::isnan(m)) {
@@ -108,12 +94,12 @@ void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen)
     std::uint64_t w = 0;
     if (m < k_grenze) {
         t = static_cast<std::uint64_t>(std::floor(m));
-        w = static_cast<std::uint64_t>(std::floor((m - static_cast<double>(t)) * static_cast<double>(v) + 0.5));
+        w = static_cast<std::uint64_t>(
+            std::floor((m - static_cast<double>(t)) * static_cast<double>(v) + 0.5));
     }
     if (w >= v) {
         w = 0;
-        if (t < std::numeric_limits<std::uint64_t>::max())
-            ++t;
+        if (t < std::numeric_limits<std::uint64_t>::max()) ++t;
     }
     if (t == 0 && w == 0) {
         ziel.append(QLatin1Char('0'));
@@ -122,34 +108,29 @@ void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen)
     ziel.append(wert < 0 ? QLatin1Char('-') : QLatin1Char('+'));
     ziel.append(QChar(u'0' + d));
     haenge_hex_an(ziel, t, 1);
-    if (d > 0)
-        haenge_hex_an(ziel, w, d);
+    if (d > 0) haenge_hex_an(ziel, w, d);
 }
 
-QString double_zahl_zu_hexkommazahl(double wert, int dezimalen)
-{
+QString double_zahl_zu_hexkommazahl(double wert, int dezimalen) {
     QString text;
     haenge_hexkommazahl_an(text, wert, dezimalen);
     return text;
 }
 
-double hexkommazahl_zu_doublezahl(QStringView text)
-{
+double hexkommazahl_zu_doublezahl(QStringView text) {
     const qsizetype n = text.size();
-    if (n <= 2)
-        return 0.0;
+    if (n <= 2) return 0.0;
     const char16_t zaehler = text[1].unicode();
     const int d = (zaehler >= '0' && zaehler <= '9') ? zaehler - '0' : 0;
     const qsizetype bruchlaenge = std::min<qsizetype>(d, n - 2);
-    const double bruch =
-        static_cast<double>(hex64(text.right(bruchlaenge))) / static_cast<double>(k_zehner[static_cast<std::size_t>(d)]);
+    const double bruch = static_cast<double>(hex64(text.right(bruchlaenge))) /
+                         static_cast<double>(k_zehner[static_cast<std::size_t>(d)]);
     const double ganz = static_cast<double>(hex64(text.mid(2, n - 2 - bruchlaenge)));
     const double wert = ganz + bruch;
     return text[0] == QLatin1Char('-') ? -wert : wert;
 }
 
-QString hexkommazahl_zu_zahl(const QString& text, int dezimalen, bool ohne_punkt)
-{
+QString hexkommazahl_zu_zahl(const QString& text, int dezimalen, bool ohne_punkt) {
     const QString s = text.trimmed();
     const qsizetype n = s.size();
     const int breite = dezimalen <= 0 ? 0 : (dezimalen == 3 ? 3 : 2);
@@ -169,25 +150,21 @@ QString hexkommazahl_zu_zahl(const QString& text, int dezimalen, bool ohne_punkt
     const std::int32_t f = hex32(vorzeichen_fuellen(s.mid(ganzlaenge)));
 
     QString ergebnis = g == 0 ? QString() : QString::number(g);
-    if (!ohne_punkt)
-        ergebnis += QLatin1Char('.');
+    if (!ohne_punkt) ergebnis += QLatin1Char('.');
     QString ziffern = QString::number(std::abs(static_cast<std::int64_t>(f)));
-    if (ziffern.size() < dezimalen)
-        ziffern = QString(dezimalen - ziffern.size(), QLatin1Char('0')) + ziffern;
+    if (ziffern.size() < dezimalen) ziffern = QString(dezimalen - ziffern.size(), QLatin1Char('0')) + ziffern;
     ergebnis += ziffern.right(dezimalen);
-    if (g == 0 && f < 0)
-        ergebnis.prepend(QLatin1Char('-'));
+    if (g == 0 && f < 0) ergebnis.prepend(QLatin1Char('-'));
     return ergebnis;
 }
 
-QString normiere_double_betrag(double wert, int dezimalen) { return fest(wert, dezimalen); }
+QString normiere_double_betrag(double wert, int dezimalen) {
+    return fest(wert, dezimalen);
+}
 
-QString normierter_betrag(double wert, int dezimalen)
-{
-    if (dezimalen <= 0)
-        return fest(wert, 0);
-    if (dezimalen == 1)
-        return fest(wert, 1);
+QString normierter_betrag(double wert, int dezimalen) {
+    if (dezimalen <= 0) return fest(wert, 0);
+    if (dezimalen == 1) return fest(wert, 1);
     QString t = fest(wert, dezimalen);
     const qsizetype punkt = t.indexOf(QLatin1Char('.'));
     qsizetype ende = t.size();
@@ -197,14 +174,12 @@ QString normierter_betrag(double wert, int dezimalen)
     return t;
 }
 
-double km_aus_autodaten(const QString& auto_daten)
-{
+double km_aus_autodaten(const QString& auto_daten) {
     const double km = autodaten_feld(auto_daten, 1);
     return autodaten_feld(auto_daten, 2) == 1.0 ? km * 1.60934 : km;
 }
 
-double liter_aus_autodaten(const QString& auto_daten)
-{
+double liter_aus_autodaten(const QString& auto_daten) {
     const double liter = autodaten_feld(auto_daten, 3);
     return autodaten_feld(auto_daten, 4) == 1.0 ? liter * 3.7854118 : liter;
 }
@@ -213,20 +188,17 @@ double liter_aus_autodaten(const QString& auto_daten)
 
 namespace felder {
 
-QStringView stueck(QStringView text, QChar trenner, int k)
-{
+QStringView stueck(QStringView text, QChar trenner, int k) {
     Teiler teiler(text, trenner);
     QStringView feld;
     for (int i = 1; i <= k; ++i) {
-        if (teiler.ende())
-            return {};
+        if (teiler.ende()) return {};
         feld = teiler.naechstes();
     }
     return feld;
 }
 
-std::int64_t ganzzahl64(QStringView feld)
-{
+std::int64_t ganzzahl64(QStringView feld) {
     qsizetype i = 0;
     const qsizetype n = feld.size();
     while (i < n && feld[i] == QLatin1Char(' '))
@@ -240,8 +212,7 @@ std::int64_t ganzzahl64(QStringView feld)
     constexpr std::uint64_t grenze = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     for (; i < n; ++i) {
         const char16_t u = feld[i].unicode();
-        if (u < '0' || u > '9')
-            break;
+        if (u < '0' || u > '9') break;
         wert = wert * 10 + static_cast<std::uint64_t>(u - '0');
         if (wert > grenze) {
             wert = grenze;
@@ -252,21 +223,18 @@ std::int64_t ganzzahl64(QStringView feld)
     return negativ ? -w : w;
 }
 
-int ganzzahl(QStringView feld)
-{
+int ganzzahl(QStringView feld) {
     return static_cast<int>(std::clamp<std::int64_t>(ganzzahl64(feld), std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }
 
-double dezimal(QStringView feld)
-{
+double dezimal(QStringView feld) {
     qsizetype i = 0;
     const qsizetype n = feld.size();
     while (i < n && feld[i] == QLatin1Char(' '))
         ++i;
     const qsizetype start = i;
-    if (i < n && (feld[i] == QLatin1Char('-') || feld[i] == QLatin1Char('+')))
-        ++i;
+    if (i < n && (feld[i] == QLatin1Char('-') || feld[i] == QLatin1Char('+'))) ++i;
     bool ziffer = false;
     while (i < n && feld[i].isDigit() && feld[i].unicode() < 128) {
         ++i;
@@ -279,22 +247,23 @@ double dezimal(QStringView feld)
             ziffer = true;
         }
     }
-    if (!ziffer)
-        return 0.0;
+    if (!ziffer) return 0.0;
     bool ok = false;
     QString zahl = feld.mid(start, i - start).toString();
-    if (zahl.endsWith(QLatin1Char('.')))
-        zahl.chop(1);
+    if (zahl.endsWith(QLatin1Char('.'))) zahl.chop(1);
     const double wert = QLocale::c().toDouble(zahl, &ok);
     return ok ? wert : 0.0;
 }
 
-int hexzahl(QStringView feld) { return hex32(feld); }
+int hexzahl(QStringView feld) {
+    return hex32(feld);
+}
 
-bool ist(QStringView feld, QChar zeichen) { return feld.size() == 1 && feld[0] == zeichen; }
+bool ist(QStringView feld, QChar zeichen) {
+    return feld.size() == 1 && feld[0] == zeichen;
+}
 
-void text(QString& ziel, QStringView wert, bool mit_bel)
-{
+void text(QString& ziel, QStringView wert, bool mit_bel) {
     for (QChar c : wert) {
         const char16_t u = c.unicode();
         const bool steuerzeichen = ((u >= 1 && u <= 10) || u == 13) && !(mit_bel && u == 7);
@@ -302,11 +271,9 @@ void text(QString& ziel, QStringView wert, bool mit_bel)
     }
 }
 
-void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null)
-{
+void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null) {
     if (wert == 0) {
-        if (!leer_bei_null)
-            ziel.append(QLatin1Char('0'));
+        if (!leer_bei_null) ziel.append(QLatin1Char('0'));
         return;
     }
     std::array<char16_t, 24> puffer{};
@@ -316,23 +283,21 @@ void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null)
         puffer[static_cast<std::size_t>(n++)] = static_cast<char16_t>(u'0' + betrag % 10);
         betrag /= 10;
     }
-    if (wert < 0)
-        ziel.append(QLatin1Char('-'));
+    if (wert < 0) ziel.append(QLatin1Char('-'));
     while (n > 0)
         ziel.append(QChar(puffer[static_cast<std::size_t>(--n)]));
 }
 
-void hex(QString& ziel, int wert) { haenge_hex_an(ziel, static_cast<std::uint32_t>(wert), 1); }
+void hex(QString& ziel, int wert) {
+    haenge_hex_an(ziel, static_cast<std::uint32_t>(wert), 1);
+}
 
-QString geteilter_text(QStringView feld)
-{
-    if (feld.isEmpty())
-        return QString();
+QString geteilter_text(QStringView feld) {
+    if (feld.isEmpty()) return QString();
     static std::array<QString, 8> zuletzt;
     static std::size_t naechster = 0;
     for (const QString& t : zuletzt)
-        if (t == feld)
-            return t;
+        if (t == feld) return t;
     QString neu = feld.toString();
     zuletzt[naechster] = neu;
     naechster = (naechster + 1) % zuletzt.size();

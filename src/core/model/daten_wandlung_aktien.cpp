@@ -13,28 +13,24 @@ using namespace felder;
 
 constexpr int k_tage = 361;
 
-void feld(QString& z, QStringView t)
-{
+void feld(QString& z, QStringView t) {
     text(z, t);
     z.append(k_tab);
 }
 
-void feld(QString& z, std::int64_t wert, bool leer_bei_null)
-{
+void feld(QString& z, std::int64_t wert, bool leer_bei_null) {
     zahl(z, wert, leer_bei_null);
     z.append(k_tab);
 }
 
-void wert(QString& z, double w, int dezimalen)
-{
+void wert(QString& z, double w, int dezimalen) {
     haenge_hexkommazahl_an(z, w, dezimalen);
     z.append(k_tab);
 }
 
 } // namespace
 
-void haenge_aktie_an(QString& z, const Aktien& a, int jahr)
-{
+void haenge_aktie_an(QString& z, const Aktien& a, int jahr) {
     z.append(QLatin1Char('A'));
     z.append(k_tab);
     feld(z, a.aktien_nr, false);
@@ -51,8 +47,8 @@ void haenge_aktie_an(QString& z, const Aktien& a, int jahr)
     z.append(k_tab);
     z.append(k_bs);
 
-    const auto preise =
-        std::find_if(a.kurs.begin(), a.kurs.end(), [jahr](const kurs_daten_neu& k) { return k.jahr == jahr; });
+    const auto preise = std::find_if(a.kurs.begin(), a.kurs.end(),
+                                     [jahr](const kurs_daten_neu& k) { return k.jahr == jahr; });
     if (preise != a.kurs.end()) {
         feld(z, jahr, true);
         feld(z, preise->waehrung);
@@ -64,21 +60,18 @@ void haenge_aktie_an(QString& z, const Aktien& a, int jahr)
     z.append(k_soh);
 }
 
-QString wandele_daten_out_aktien(const Aktien& aktie, int jahr)
-{
+QString wandele_daten_out_aktien(const Aktien& aktie, int jahr) {
     QString z;
     z.reserve(2048);
     haenge_aktie_an(z, aktie, jahr);
     return z;
 }
 
-std::unique_ptr<Aktien> wandele_daten_in_aktien(QStringView zeile)
-{
+std::unique_ptr<Aktien> wandele_daten_in_aktien(QStringView zeile) {
     auto a = std::make_unique<Aktien>();
     Teiler teile(zeile, k_bs);
     const QStringView kopf = teile.naechstes();
-    if (kopf.isEmpty())
-        return a;
+    if (kopf.isEmpty()) return a;
 
     Teiler f(kopf, k_tab);
     f.naechstes();
@@ -102,8 +95,7 @@ std::unique_ptr<Aktien> wandele_daten_in_aktien(QStringView zeile)
         preise.waehrung = geteilter_text(p.naechstes());
         for (int i = 0; i < k_tage; ++i) {
             const QStringView v = p.naechstes();
-            if (v.isEmpty() || ist(v, k_stx))
-                break;
+            if (v.isEmpty() || ist(v, k_stx)) break;
             preise.kurse[static_cast<std::size_t>(i)] = hexkommazahl_zu_doublezahl(v);
         }
     } else {
@@ -119,8 +111,7 @@ std::unique_ptr<Aktien> wandele_daten_in_aktien(QStringView zeile)
     return a;
 }
 
-void haenge_depot_aktie_an(QString& z, const depot_aktie& b)
-{
+void haenge_depot_aktie_an(QString& z, const depot_aktie& b) {
     z.append(QLatin1Char('X'));
     z.append(k_tab);
     feld(z, b.gehoert_zu_depot, true);
@@ -144,20 +135,17 @@ void haenge_depot_aktie_an(QString& z, const depot_aktie& b)
     z.append(k_bs);
 }
 
-QString wandele_daten_out_depot_aktien(const depot_aktie& bestand)
-{
+QString wandele_daten_out_depot_aktien(const depot_aktie& bestand) {
     QString z;
     z.reserve(1024);
     haenge_depot_aktie_an(z, bestand);
     return z;
 }
 
-std::shared_ptr<depot_aktie> wandele_daten_in_depot_aktien(QStringView zeile)
-{
+std::shared_ptr<depot_aktie> wandele_daten_in_depot_aktien(QStringView zeile) {
     Teiler teile(zeile, k_bs);
     const QStringView kopf = teile.naechstes();
-    if (kopf.isEmpty())
-        return nullptr;
+    if (kopf.isEmpty()) return nullptr;
 
     auto b = std::make_shared<depot_aktie>();
     Teiler f(kopf, k_tab);
@@ -181,10 +169,8 @@ std::shared_ptr<depot_aktie> wandele_daten_in_depot_aktien(QStringView zeile)
     Teiler t(teile.naechstes(), k_tab);
     while (!t.ende()) {
         const QStringView v = t.naechstes();
-        if (ist(v, k_soh))
-            break;
-        if (v.isEmpty())
-            continue;
+        if (ist(v, k_soh)) break;
+        if (v.isEmpty()) continue;
         if (v.contains(QLatin1Char(';'))) {
             // Older entry "date;count": the count holds from the date's day number on.
             b->anzahl.resize(k_tage, 0.0);
@@ -195,8 +181,7 @@ std::shared_ptr<depot_aktie> wandele_daten_in_depot_aktien(QStringView zeile)
         }
         b->anzahl.push_back(hexkommazahl_zu_doublezahl(v));
     }
-    if (b->anzahl.size() < static_cast<std::size_t>(k_tage))
-        b->anzahl.resize(k_tage, 0.0);
+    if (b->anzahl.size() < static_cast<std::size_t>(k_tage)) b->anzahl.resize(k_tage, 0.0);
     return b;
 }
 

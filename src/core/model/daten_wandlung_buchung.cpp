@@ -16,39 +16,32 @@ constexpr std::int64_t k_ungueltige_nummer = 1000000000;
 constexpr qsizetype k_laenge_buchungsnummer = 12;
 constexpr qsizetype k_mindestlaenge_autodaten = 5;
 
-void feld(QString& ziel, QStringView wert, bool mit_bel = false)
-{
+void feld(QString& ziel, QStringView wert, bool mit_bel = false) {
     text(ziel, wert, mit_bel);
     ziel.append(k_tab);
 }
 
-void feld(QString& ziel, std::int64_t wert, bool leer_bei_null = false)
-{
+void feld(QString& ziel, std::int64_t wert, bool leer_bei_null = false) {
     zahl(ziel, wert, leer_bei_null);
     ziel.append(k_tab);
 }
 
-void betrag(QString& ziel, double wert)
-{
+void betrag(QString& ziel, double wert) {
     haenge_hexkommazahl_an(ziel, wert, 2);
     ziel.append(k_tab);
 }
 
 // A booking text that is UTF-8 taken for MacRoman ("Geb√ºhr") comes back as written
 // ("Gebühr"); any other text stays as it is.
-void text_reparieren(index_datum& d)
-{
-    if (!d.e_text.contains(QChar(0x221A)) && !d.e_text.contains(QChar(0x201A)))
-        return;
+void text_reparieren(index_datum& d) {
+    if (!d.e_text.contains(QChar(0x221A)) && !d.e_text.contains(QChar(0x201A))) return;
     const QByteArray mac = zeichensaetze::nach_macroman(d.e_text);
-    if (zeichensaetze::ist_utf8_mit_sonderzeichen(mac))
-        d.e_text = QString::fromUtf8(mac);
+    if (zeichensaetze::ist_utf8_mit_sonderzeichen(mac)) d.e_text = QString::fromUtf8(mac);
 }
 
 } // namespace
 
-void haenge_postendaten_an(QString& z, const index_datum& d)
-{
+void haenge_postendaten_an(QString& z, const index_datum& d) {
     feld(z, d.datum, true);
     feld(z, d.datensatz_nummer);
     feld(z, d.haushaltstyp);
@@ -78,21 +71,17 @@ void haenge_postendaten_an(QString& z, const index_datum& d)
     z.append(k_soh);
 }
 
-QString wandele_daten_postendaten_out(const index_datum* datensatz)
-{
-    if (!datensatz)
-        return QString();
+QString wandele_daten_postendaten_out(const index_datum* datensatz) {
+    if (!datensatz) return QString();
     QString text;
     text.reserve(160 + datensatz->e_text.size());
     haenge_postendaten_an(text, *datensatz);
     return text;
 }
 
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text)
-{
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text) {
     auto d = std::make_shared<index_datum>();
-    if (text.startsWith(QLatin1Char('B')))
-        text = text.mid(2);
+    if (text.startsWith(QLatin1Char('B'))) text = text.mid(2);
 
     // Fields 1 to 28; the end mark, or the end of the text, ends them.
     std::array<QStringView, k_anzahl_felder + 1> f{};
@@ -100,12 +89,10 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text)
     int anzahl = 0;
     while (anzahl < k_anzahl_felder && !teiler.ende()) {
         const QStringView v = teiler.naechstes();
-        if (ist(v, k_soh))
-            break;
+        if (ist(v, k_soh)) break;
         f[static_cast<std::size_t>(++anzahl)] = v;
     }
-    if (anzahl == 0)
-        return d;
+    if (anzahl == 0) return d;
 
     d->datum = ganzzahl(f[1]);
     const std::int64_t nummer = ganzzahl64(f[2]);
@@ -139,8 +126,7 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text)
         d->z_liter = liter_aus_autodaten(d->e_auto_daten);
         d->z_km = km_aus_autodaten(d->e_auto_daten);
     }
-    if (!d->dauer_auftrags_flag)
-        text_reparieren(*d);
+    if (!d->dauer_auftrags_flag) text_reparieren(*d);
     return d;
 }
 

@@ -19,10 +19,8 @@ inline constexpr QChar k_tab{9};
 class Teiler {
 public:
     Teiler(QStringView text, QChar trenner) : rest_(text), trenner_(trenner) {}
-    QStringView naechstes()
-    {
-        if (ende_)
-            return {};
+    QStringView naechstes() {
+        if (ende_) return {};
         const qsizetype p = rest_.indexOf(trenner_);
         if (p < 0) {
             ende_ = true;

@@ -12,22 +12,23 @@ const QChar k_marke(8);
 
 } // namespace
 
-QByteArray asci_mac_zu_atari(const QString& text)
-{
+QByteArray asci_mac_zu_atari(const QString& text) {
     return zeichensaetze::macroman_zu_atari(zeichensaetze::nach_macroman(text));
 }
 
-QByteArray asci_atari_zu_mac(const QByteArray& bytes) { return zeichensaetze::atari_zu_macroman(bytes); }
+QByteArray asci_atari_zu_mac(const QByteArray& bytes) {
+    return zeichensaetze::atari_zu_macroman(bytes);
+}
 
-QByteArray asci_atari_zu_mac(const QString& text) { return asci_atari_zu_mac(zeichensaetze::nach_macroman(text)); }
+QByteArray asci_atari_zu_mac(const QString& text) {
+    return asci_atari_zu_mac(zeichensaetze::nach_macroman(text));
+}
 
-QStringList trenne_csv_felder(const QString& zeile, const QString& trenner)
-{
+QStringList trenne_csv_felder(const QString& zeile, const QString& trenner) {
     const QString quote = Konstanten_definitionen::k_txt_anfuehrungszeichen();
     QString text = zeile;
     text.remove(k_marke);
-    if (trenner.isEmpty())
-        return {text.remove(quote)};
+    if (trenner.isEmpty()) return {text.remove(quote)};
 
     QStringList felder;
     qsizetype pos = 0;
@@ -37,8 +38,7 @@ QStringList trenne_csv_felder(const QString& zeile, const QString& trenner)
         if (!quote.isEmpty() && text.mid(pos, quote.size()) == quote) {
             const qsizetype inhalt = pos + quote.size();
             qsizetype ende = text.indexOf(quote + trenner, inhalt);
-            if (ende < 0)
-                ende = text.indexOf(quote, inhalt);
+            if (ende < 0) ende = text.indexOf(quote, inhalt);
             if (ende >= 0) {
                 feld = text.mid(inhalt, ende - inhalt);
                 pos = ende + quote.size();
@@ -50,27 +50,25 @@ QStringList trenne_csv_felder(const QString& zeile, const QString& trenner)
         const qsizetype bis = naechster < 0 ? n : naechster;
         feld += text.mid(pos, bis - pos);
         felder.append(feld.remove(quote));
-        if (naechster < 0)
-            break;
+        if (naechster < 0) break;
         pos = naechster + trenner.size();
     }
     return felder;
 }
 
-QString bearbeite_csv_dateien(const QString& zeile, const QString& trenner)
-{
-    if (trenner.isEmpty())
-        return trenne_csv_felder(zeile, trenner).value(0);
+QString bearbeite_csv_dateien(const QString& zeile, const QString& trenner) {
+    if (trenner.isEmpty()) return trenne_csv_felder(zeile, trenner).value(0);
     QStringList felder = trenne_csv_felder(zeile, trenner);
     for (QString& f : felder)
         f.replace(trenner, k_marke);
     return felder.join(trenner);
 }
 
-QString csv_feld(const QString& feld, const QString& trenner) { return QString(feld).replace(k_marke, trenner); }
+QString csv_feld(const QString& feld, const QString& trenner) {
+    return QString(feld).replace(k_marke, trenner);
+}
 
-double rechne_cm_in_inch_um(double laenge, int richtung)
-{
+double rechne_cm_in_inch_um(double laenge, int richtung) {
     const double wert = richtung != 0 ? laenge / 2.54 : laenge * 2.54;
     return std::round(wert * 100.0) / 100.0;
 }

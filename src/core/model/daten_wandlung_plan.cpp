@@ -14,18 +14,19 @@ constexpr int k_werte = 13;
 constexpr int k_reihe = k_werte * KD::k_len_betrag;
 
 // Characters from position (counted from 1), empty beyond the end of the record.
-QString zeichen(const QString& satz, int position, int laenge) { return satz.mid(position - 1, laenge); }
+QString zeichen(const QString& satz, int position, int laenge) {
+    return satz.mid(position - 1, laenge);
+}
 
-void hexfeld(QString& zeile, const QString& satz, int position, int laenge)
-{
+void hexfeld(QString& zeile, const QString& satz, int position, int laenge) {
     zahl(zeile, static_cast<unsigned int>(hexzahl(zeichen(satz, position, laenge))));
     zeile.append(k_tab);
 }
 
-void reihe(QString& zeile, const QString& satz, int start)
-{
+void reihe(QString& zeile, const QString& satz, int start) {
     for (int i = 0; i < k_werte; ++i) {
-        const QString alt = hexkommazahl_zu_zahl(zeichen(satz, start + KD::k_len_betrag * i, KD::k_len_betrag), 2, false);
+        const QString alt =
+            hexkommazahl_zu_zahl(zeichen(satz, start + KD::k_len_betrag * i, KD::k_len_betrag), 2, false);
         haenge_hexkommazahl_an(zeile, dezimal(alt), 2);
         zeile.append(k_tab);
     }
@@ -33,8 +34,7 @@ void reihe(QString& zeile, const QString& satz, int start)
 
 } // namespace
 
-QString wandele_alte_plan_daten_in_neue(const QString& satz)
-{
+QString wandele_alte_plan_daten_in_neue(const QString& satz) {
     QString zeile = QStringLiteral("P") + k_tab;
     hexfeld(zeile, satz, KD::k_pos_anzpos, KD::k_len_anzpos);
     hexfeld(zeile, satz, KD::k_pos_typnr, KD::k_len_typ);

@@ -20,53 +20,46 @@ constexpr int k_monatswerte = 13;
 constexpr int k_kontowerte = 50;
 constexpr int k_tage = 361;
 
-void teil_ende(QString& z)
-{
+void teil_ende(QString& z) {
     z.append(k_stx);
     z.append(k_bs);
 }
 
-void feld(QString& z, std::int64_t wert, bool leer_bei_null = false)
-{
+void feld(QString& z, std::int64_t wert, bool leer_bei_null = false) {
     zahl(z, wert, leer_bei_null);
     z.append(k_tab);
 }
 
-void feld(QString& z, QStringView wert)
-{
+void feld(QString& z, QStringView wert) {
     text(z, wert);
     z.append(k_tab);
 }
 
-void wert(QString& z, double w, int dezimalen = 2)
-{
+void wert(QString& z, double w, int dezimalen = 2) {
     haenge_hexkommazahl_an(z, w, dezimalen);
     z.append(k_tab);
 }
 
 // A plan text keeps its TABs, chr(7) and chr(1); what would end its part or line does not.
-void plantext(QString& z, QStringView t)
-{
+void plantext(QString& z, QStringView t) {
     for (QChar c : t) {
         const char16_t u = c.unicode();
         z.append(u == 2 || u == 8 || u == 10 || u == 13 ? QChar(u' ') : c);
     }
 }
 
-template <class T>
-const T& pflicht(const std::vector<T>& liste, std::size_t i)
-{
-    if (i >= liste.size())
-        throw Feldzugriffsfehler("Kontozeile: Wertliste zu kurz");
+template <class T> const T& pflicht(const std::vector<T>& liste, std::size_t i) {
+    if (i >= liste.size()) throw Feldzugriffsfehler("Kontozeile: Wertliste zu kurz");
     return liste[i];
 }
 
-double wert_bei(const std::vector<double>& liste, std::size_t i) { return i < liste.size() ? liste[i] : 0.0; }
+double wert_bei(const std::vector<double>& liste, std::size_t i) {
+    return i < liste.size() ? liste[i] : 0.0;
+}
 
 // ------------------------------------------------------------ household item line
 
-void lies_haus_teil(Konto_haushaltsdaten& h, int teil, QStringView stueck)
-{
+void lies_haus_teil(Konto_haushaltsdaten& h, int teil, QStringView stueck) {
     Teiler t(stueck, k_tab);
     switch (teil) {
     case 1: {
@@ -78,23 +71,20 @@ void lies_haus_teil(Konto_haushaltsdaten& h, int teil, QStringView stueck)
         h.einnahme_posten = ganzzahl(t.naechstes());
         h.nutzer = hexzahl(t.naechstes());
         const QStringView art = t.naechstes();
-        if (!ist(art, k_stx))
-            h.kontohaus_art = ganzzahl(art);
+        if (!ist(art, k_stx)) h.kontohaus_art = ganzzahl(art);
         break;
     }
     case 2:
         while (!t.ende()) {
             const QStringView name = t.naechstes();
-            if (ist(name, k_stx))
-                break;
+            if (ist(name, k_stx)) break;
             h.namen.append(name.toString());
         }
         break;
     case 3:
         while (!t.ende()) {
             const QStringView v = t.naechstes();
-            if (v.isEmpty() || ist(v, k_stx))
-                break;
+            if (v.isEmpty() || ist(v, k_stx)) break;
             h.monats_summen.push_back(hexkommazahl_zu_doublezahl(v));
         }
         break;
@@ -107,10 +97,8 @@ void lies_haus_teil(Konto_haushaltsdaten& h, int teil, QStringView stueck)
     case 5: {
         QStringView plan = stueck;
         const qsizetype stx = plan.indexOf(k_stx);
-        if (stx >= 0)
-            plan = plan.left(stx);
-        if (plan.endsWith(k_tab))
-            plan.chop(1);
+        if (stx >= 0) plan = plan.left(stx);
+        if (plan.endsWith(k_tab)) plan.chop(1);
         h.planungs_summen = plan.toString();
         break;
     }
@@ -127,8 +115,7 @@ void lies_haus_teil(Konto_haushaltsdaten& h, int teil, QStringView stueck)
 
 // ------------------------------------------------------------ account line
 
-void schluessel(QString& z, const Konto_haushaltsdaten& k)
-{
+void schluessel(QString& z, const Konto_haushaltsdaten& k) {
     z.append(k_tab);
     feld(z, k.anzeige_position);
     feld(z, k.nr);
@@ -140,31 +127,39 @@ void schluessel(QString& z, const Konto_haushaltsdaten& k)
 }
 
 // Value of account field position p (0 to 49) for the line.
-double kontowert(const Konto_haushaltsdaten& k, const zinsdaten& zi, int p)
-{
-    if (p < KD::k_pos_kto_sollzinsen_jahr)
-        return pflicht(k.monats_summen, static_cast<std::size_t>(p));
+double kontowert(const Konto_haushaltsdaten& k, const zinsdaten& zi, int p) {
+    if (p < KD::k_pos_kto_sollzinsen_jahr) return pflicht(k.monats_summen, static_cast<std::size_t>(p));
     if (p < KD::k_pos_kto_gutzinsen_jahr)
         return pflicht(zi.negative_zinssummen, static_cast<std::size_t>(p - KD::k_pos_kto_sollzinsen_jahr));
     if (p < KD::k_pos_kto_ak_negativ_zinsen)
         return pflicht(zi.positive_zinssummen, static_cast<std::size_t>(p - KD::k_pos_kto_gutzinsen_jahr));
     switch (p) {
-    case KD::k_pos_kto_ak_negativ_zinsen: return zi.ak_negativ_zinsen;
-    case KD::k_pos_kto_ak_positiv_zinsen: return zi.ak_positiv_zinsen;
-    case KD::k_pos_kto_zins_berechnungs_betrag: return zi.zinsberechnungs_betrag;
-    case KD::k_pos_kto_zinsgrenz1: return pflicht(zi.zinsstufen_summen, 0);
-    case KD::k_pos_kto_zinsgrenz2: return pflicht(zi.zinsstufen_summen, 1);
-    case KD::k_pos_kto_zinsgrenz3: return pflicht(zi.zinsstufen_summen, 2);
-    case KD::k_pos_kto_stand_vorjahr: return zi.vorjahres_kontostand;
-    case KD::k_pos_kto_berechnete_habens_zinsen: return zi.berechnete_habens_zinsen;
-    case KD::k_pos_kto_berechnete_soll_zinsen: return zi.berechnete_soll_zinsen;
-    case KD::k_pos_kto_gesamt_sollzinsen: return zi.negative_gesamt_zinsen;
-    default: return zi.positive_gesamt_zinsen;
+    case KD::k_pos_kto_ak_negativ_zinsen:
+        return zi.ak_negativ_zinsen;
+    case KD::k_pos_kto_ak_positiv_zinsen:
+        return zi.ak_positiv_zinsen;
+    case KD::k_pos_kto_zins_berechnungs_betrag:
+        return zi.zinsberechnungs_betrag;
+    case KD::k_pos_kto_zinsgrenz1:
+        return pflicht(zi.zinsstufen_summen, 0);
+    case KD::k_pos_kto_zinsgrenz2:
+        return pflicht(zi.zinsstufen_summen, 1);
+    case KD::k_pos_kto_zinsgrenz3:
+        return pflicht(zi.zinsstufen_summen, 2);
+    case KD::k_pos_kto_stand_vorjahr:
+        return zi.vorjahres_kontostand;
+    case KD::k_pos_kto_berechnete_habens_zinsen:
+        return zi.berechnete_habens_zinsen;
+    case KD::k_pos_kto_berechnete_soll_zinsen:
+        return zi.berechnete_soll_zinsen;
+    case KD::k_pos_kto_gesamt_sollzinsen:
+        return zi.negative_gesamt_zinsen;
+    default:
+        return zi.positive_gesamt_zinsen;
     }
 }
 
-void setze_kontowert(Konto_haushaltsdaten& k, zinsdaten& zi, int p, double w)
-{
+void setze_kontowert(Konto_haushaltsdaten& k, zinsdaten& zi, int p, double w) {
     if (p < KD::k_pos_kto_sollzinsen_jahr) {
         k.monats_summen.push_back(w);
         return;
@@ -178,17 +173,39 @@ void setze_kontowert(Konto_haushaltsdaten& k, zinsdaten& zi, int p, double w)
         return;
     }
     switch (p) {
-    case KD::k_pos_kto_ak_negativ_zinsen: zi.ak_negativ_zinsen = w; break;
-    case KD::k_pos_kto_ak_positiv_zinsen: zi.ak_positiv_zinsen = w; break;
-    case KD::k_pos_kto_zins_berechnungs_betrag: zi.zinsberechnungs_betrag = w; break;
-    case KD::k_pos_kto_zinsgrenz1: zi.zinsstufen_summen[0] = w; break;
-    case KD::k_pos_kto_zinsgrenz2: zi.zinsstufen_summen[1] = w; break;
-    case KD::k_pos_kto_zinsgrenz3: zi.zinsstufen_summen[2] = w; break;
-    case KD::k_pos_kto_stand_vorjahr: zi.vorjahres_kontostand = w; break;
-    case KD::k_pos_kto_berechnete_habens_zinsen: zi.berechnete_habens_zinsen = w; break;
-    case KD::k_pos_kto_berechnete_soll_zinsen: zi.berechnete_soll_zinsen = w; break;
-    case KD::k_pos_kto_gesamt_sollzinsen: zi.negative_gesamt_zinsen = w; break;
-    default: zi.positive_gesamt_zinsen = w; break;
+    case KD::k_pos_kto_ak_negativ_zinsen:
+        zi.ak_negativ_zinsen = w;
+        break;
+    case KD::k_pos_kto_ak_positiv_zinsen:
+        zi.ak_positiv_zinsen = w;
+        break;
+    case KD::k_pos_kto_zins_berechnungs_betrag:
+        zi.zinsberechnungs_betrag = w;
+        break;
+    case KD::k_pos_kto_zinsgrenz1:
+        zi.zinsstufen_summen[0] = w;
+        break;
+    case KD::k_pos_kto_zinsgrenz2:
+        zi.zinsstufen_summen[1] = w;
+        break;
+    case KD::k_pos_kto_zinsgrenz3:
+        zi.zinsstufen_summen[2] = w;
+        break;
+    case KD::k_pos_kto_stand_vorjahr:
+        zi.vorjahres_kontostand = w;
+        break;
+    case KD::k_pos_kto_berechnete_habens_zinsen:
+        zi.berechnete_habens_zinsen = w;
+        break;
+    case KD::k_pos_kto_berechnete_soll_zinsen:
+        zi.berechnete_soll_zinsen = w;
+        break;
+    case KD::k_pos_kto_gesamt_sollzinsen:
+        zi.negative_gesamt_zinsen = w;
+        break;
+    default:
+        zi.positive_gesamt_zinsen = w;
+        break;
     }
 }
 
@@ -196,10 +213,8 @@ void setze_kontowert(Konto_haushaltsdaten& k, zinsdaten& zi, int p, double w)
 class Teilfelder {
 public:
     explicit Teilfelder(QStringView teil) : teiler_(teil, k_tab) {}
-    QStringView naechstes()
-    {
-        if (zu_)
-            return {};
+    QStringView naechstes() {
+        if (zu_) return {};
         const QStringView v = teiler_.naechstes();
         if (ist(v, k_stx)) {
             zu_ = true;
@@ -215,8 +230,7 @@ private:
 
 } // namespace
 
-void haenge_haushalt_an(QString& z, const Konto_haushaltsdaten& h)
-{
+void haenge_haushalt_an(QString& z, const Konto_haushaltsdaten& h) {
     z.append(QLatin1Char('H'));
     z.append(k_tab);
     feld(z, h.anzeige_position);
@@ -261,16 +275,14 @@ void haenge_haushalt_an(QString& z, const Konto_haushaltsdaten& h)
     z.append(k_soh);
 }
 
-QString wandele_daten_out_haushalt_neu(const Konto_haushaltsdaten& posten)
-{
+QString wandele_daten_out_haushalt_neu(const Konto_haushaltsdaten& posten) {
     QString z;
     z.reserve(1024);
     haenge_haushalt_an(z, posten);
     return z;
 }
 
-std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_haushalt_neu(QStringView zeile)
-{
+std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_haushalt_neu(QStringView zeile) {
     auto h = std::make_unique<Konto_haushaltsdaten>();
     h->untertypsummen.assign(k_untertyp_zeilen, std::vector<double>(k_untertyp_spalten + 1, 0.0));
     Teiler stuecke(zeile, k_bs);
@@ -278,17 +290,14 @@ std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_haushalt_neu(QStringView 
         const bool gibt_es = !stuecke.ende();
         const QStringView stueck = gibt_es ? stuecke.naechstes() : QStringView();
         lies_haus_teil(*h, i, stueck);
-        if (!gibt_es || ist(stueck, k_soh) || i >= 7)
-            break;
+        if (!gibt_es || ist(stueck, k_soh) || i >= 7) break;
     }
     h->namen.resize(k_haus_namen);
     return h;
 }
 
-void haenge_konto_an(QString& z, const Konto_haushaltsdaten& k)
-{
-    if (k.zinsen.empty())
-        throw Feldzugriffsfehler("Kontozeile: Konto ohne Zinsdaten");
+void haenge_konto_an(QString& z, const Konto_haushaltsdaten& k) {
+    if (k.zinsen.empty()) throw Feldzugriffsfehler("Kontozeile: Konto ohne Zinsdaten");
     const zinsdaten& zi = k.zinsen.front();
 
     const qsizetype anfang = z.size();
@@ -337,16 +346,14 @@ void haenge_konto_an(QString& z, const Konto_haushaltsdaten& k)
     z.append(k_soh);
 }
 
-QString wandele_daten_out_konto_neu(const Konto_haushaltsdaten& konto)
-{
+QString wandele_daten_out_konto_neu(const Konto_haushaltsdaten& konto) {
     QString z;
     z.reserve(4096);
     haenge_konto_an(z, konto);
     return z;
 }
 
-std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_konto_neu(QStringView zeile)
-{
+std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_konto_neu(QStringView zeile) {
     auto k = std::make_unique<Konto_haushaltsdaten>();
     zinsdaten zi;
     Teiler teile(zeile, k_bs);
@@ -403,8 +410,7 @@ std::unique_ptr<Konto_haushaltsdaten> wandele_daten_in_konto_neu(QStringView zei
         const qsizetype bel = teil.indexOf(k_bel);
         QStringView werte = bel < 0 ? QStringView() : teil.mid(bel + 1);
         const qsizetype bel2 = werte.indexOf(k_bel);
-        if (bel2 >= 0)
-            werte = werte.left(bel2);
+        if (bel2 >= 0) werte = werte.left(bel2);
         Teilfelder f(werte);
         zi.zinssummen.reserve(k_tage);
         for (int t = 0; t < k_tage; ++t)

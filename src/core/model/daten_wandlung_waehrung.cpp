@@ -16,28 +16,24 @@ using namespace felder;
 
 constexpr int k_tage = kurs_daten::k_anzahl_kurse;
 
-void feld(QString& z, QStringView t)
-{
+void feld(QString& z, QStringView t) {
     z.append(k_tab);
     text(z, t);
 }
 
-void fuelle(kurs_daten& tabelle, int von, double wert)
-{
+void fuelle(kurs_daten& tabelle, int von, double wert) {
     for (int i = std::max(von, 0); i < k_tage; ++i)
         tabelle.kurse[static_cast<std::size_t>(i)] = wert;
 }
 
 // Rates of the current layout: fields 2 on, up to the first empty one; the rest of the
 // year takes the last rate read (the current rate when none was).
-void lies_kurse(kurs_daten& tabelle, Teiler& felder, double aktueller_kurs)
-{
+void lies_kurse(kurs_daten& tabelle, Teiler& felder, double aktueller_kurs) {
     int j = 0;
     double letzter = aktueller_kurs;
     while (j < k_tage) {
         const QStringView v = felder.naechstes();
-        if (v.isEmpty())
-            break;
+        if (v.isEmpty()) break;
         letzter = hexkommazahl_zu_doublezahl(v);
         tabelle.kurse[static_cast<std::size_t>(j++)] = letzter;
     }
@@ -45,15 +41,13 @@ void lies_kurse(kurs_daten& tabelle, Teiler& felder, double aktueller_kurs)
 }
 
 // Rates of the old layout: pairs "day;rate"; each rate holds from its day on, the first from day 0.
-void lies_kurspaare(kurs_daten& tabelle, Teiler& felder)
-{
+void lies_kurspaare(kurs_daten& tabelle, Teiler& felder) {
     int fuellpos = 0;
     bool erstes = true;
     double aktuell = 0.0;
     while (true) {
         const QStringView paar = felder.naechstes();
-        if (paar.isEmpty())
-            break;
+        if (paar.isEmpty()) break;
         const double kurs = dezimal(stueck(paar, QLatin1Char(';'), 2));
         if (!erstes) {
             const int tag = std::min(static_cast<int>(dezimal(paar)), k_tage);
@@ -68,8 +62,7 @@ void lies_kurspaare(kurs_daten& tabelle, Teiler& felder)
 
 } // namespace
 
-void haenge_waehrung_an(QString& z, const waehrungs_daten& w, int jahr)
-{
+void haenge_waehrung_an(QString& z, const waehrungs_daten& w, int jahr) {
     z.append(QLatin1Char('W'));
     feld(z, w.wkn);
     feld(z, w.anzeige_text);
@@ -101,16 +94,14 @@ void haenge_waehrung_an(QString& z, const waehrungs_daten& w, int jahr)
     z.append(k_bs);
 }
 
-QString wandele_waehrungsdaten_out(const waehrungs_daten& waehrung, int jahr)
-{
+QString wandele_waehrungsdaten_out(const waehrungs_daten& waehrung, int jahr) {
     QString z;
     z.reserve(waehrung.landeswaehrung == 0 ? 4096 : 128);
     haenge_waehrung_an(z, waehrung, jahr);
     return z;
 }
 
-std::unique_ptr<waehrungs_daten> lies_waehrungsdaten(QStringView zeile)
-{
+std::unique_ptr<waehrungs_daten> lies_waehrungsdaten(QStringView zeile) {
     auto w = std::make_unique<waehrungs_daten>();
     Teiler teile(zeile, k_bs);
     {
@@ -145,12 +136,10 @@ std::unique_ptr<waehrungs_daten> lies_waehrungsdaten(QStringView zeile)
     return w;
 }
 
-void wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung)
-{
+void wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung) {
     auto w = lies_waehrungsdaten(zeile);
     if (setzt_landeswaehrung && w->landeswaehrung != 0) {
-        if (w->landeswaehrung == 1)
-            Felder_dim::e_landes_waehrung = w->wkn;
+        if (w->landeswaehrung == 1) Felder_dim::e_landes_waehrung = w->wkn;
         const bool euro = Felder_dim::e_landes_waehrung == QLatin1String("EUR");
         Konstanten_definitionen::euro_flag = euro;
         Felder_dim::euro_start_flag2 = euro;

@@ -34,10 +34,11 @@ const QChar k_cr(13);
 const QChar k_lf(10);
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
 
-void spur(const QString& text) { Felder_dim::e_protokoll.append(text); }
+void spur(const QString& text) {
+    Felder_dim::e_protokoll.append(text);
+}
 
-int heutiges_jahr()
-{
+int heutiges_jahr() {
     if (Felder_dim::datumf && Felder_dim::datumf->aktuelles_datum.isValid())
         return Felder_dim::datumf->aktuelles_datum.year();
     return Felder_dim::aktuelles_jahr.toInt();
@@ -47,19 +48,15 @@ int heutiges_jahr()
 // over the lines written.
 class Speicherfortschritt {
 public:
-    explicit Speicherfortschritt(long anzahl)
-    {
+    explicit Speicherfortschritt(long anzahl) {
         aktiv_ = Felder_dim::speicher_status_anzeige_flag;
-        if (!aktiv_)
-            return;
+        if (!aktiv_) return;
         fortschritt::dienst().speicher_anzeige_maximum(1000);
         weite_ = anzahl > 0 ? 950.0 / static_cast<double>(anzahl) : 950.0;
         naechster_ = std::max(1, static_cast<int>(weite_));
     }
-    void schritt()
-    {
-        if (!aktiv_)
-            return;
+    void schritt() {
+        if (!aktiv_) return;
         zaehler_ += weite_;
         if (zaehler_ >= naechster_) {
             fortschritt::dienst().speicher_anzeige_wert(naechster_);
@@ -76,33 +73,26 @@ private:
 
 // The loaded year set that stands first in the year list is the working year; a load while
 // no other year is loaded counts as the first load.
-bool ist_arbeitsjahr(const KAVELO_daten* daten)
-{
+bool ist_arbeitsjahr(const KAVELO_daten* daten) {
     const auto& liste = Felder_dim::haushalts_daten;
-    if (!liste.empty() && liste.front().get() == daten)
-        return true;
+    if (!liste.empty() && liste.front().get() == daten) return true;
     return std::none_of(liste.begin(), liste.end(), [daten](const std::unique_ptr<KAVELO_daten>& d) {
         return d && d.get() != daten && d->gueltiges_jahr >= 1900;
     });
 }
 
 // Text of the whole file, decoded as its encoding line says (MacRoman without one).
-QString dekodiere(const QByteArray& roh)
-{
+QString dekodiere(const QByteArray& roh) {
     if (roh.startsWith('C')) {
         const qsizetype ende = [&roh] {
             for (qsizetype i = 0; i < roh.size(); ++i)
-                if (roh[i] == '\r' || roh[i] == '\n')
-                    return i;
+                if (roh[i] == '\r' || roh[i] == '\n') return i;
             return roh.size();
         }();
         const QByteArray kodierung = roh.left(ende).split('\t').value(1);
-        if (kodierung == "MacRoman")
-            return zeichensaetze::von_macroman(roh);
-        if (kodierung == "WindowsANSI")
-            return zeichensaetze::von_windows_ansi(roh);
-        if (kodierung == "UTF8" || roh.contains('\xC3'))
-            return QString::fromUtf8(roh);
+        if (kodierung == "MacRoman") return zeichensaetze::von_macroman(roh);
+        if (kodierung == "WindowsANSI") return zeichensaetze::von_windows_ansi(roh);
+        if (kodierung == "UTF8" || roh.contains('\xC3')) return QString::fromUtf8(roh);
     }
     return zeichensaetze::von_macroman(roh);
 }
@@ -118,8 +108,7 @@ public:
 
 } // namespace
 
-void KAVELO_daten::speichern(const QString& name)
-{
+void KAVELO_daten::speichern(const QString& name) {
     if (speicher_flag || dauer_speicher_flag) {
         if (laden_fehlgeschlagen)
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
@@ -132,125 +121,133 @@ void KAVELO_daten::speichern(const QString& name)
         const QString basis = name.isEmpty() ? datei_name : name;
         spur(QStringLiteral("speichern:  dateiname: ") + basis);
 
-        QString text;
-        text.reserve(static_cast<qsizetype>(index_feld.size() + dauerauftraegen.size()) * 180 +
-                     static_cast<qsizetype>(konton.size()) * 4200 + static_cast<qsizetype>(haushaltn.size()) * 1200 +
-                     static_cast<qsizetype>(ext_konto.size()) * (k_ext_laenge + 1) +
-                     static_cast<qsizetype>(Felder_dim::waehrungen.size()) * 4000 +
-                     static_cast<qsizetype>(Felder_dim::aktien_daten.size()) * 2600 +
-                     static_cast<qsizetype>(aktien_depot_daten.size()) * 2600 + 4096);
+        // The complete text is built first; a line that cannot be written ends the save here.
+        QByteArray bytes;
+        try {
+            QString text;
+            text.reserve(static_cast<qsizetype>(index_feld.size() + dauerauftraegen.size()) * 180 +
+                         static_cast<qsizetype>(konton.size()) * 4200 +
+                         static_cast<qsizetype>(haushaltn.size()) * 1200 +
+                         static_cast<qsizetype>(ext_konto.size()) * (k_ext_laenge + 1) +
+                         static_cast<qsizetype>(Felder_dim::waehrungen.size()) * 4000 +
+                         static_cast<qsizetype>(Felder_dim::aktien_daten.size()) * 2600 +
+                         static_cast<qsizetype>(aktien_depot_daten.size()) * 2600 + 4096);
 
-        spur(QStringLiteral("speichern: grunddaten uebernehmen"));
-        grunddaten_satz = uebernehme_grunddaten();
-        text += grunddaten_satz;
-        text += k_cr;
-
-        for (const auto& w : Felder_dim::waehrungen) {
-            if (!w)
-                continue;
-            spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
-            daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
+            spur(QStringLiteral("speichern: grunddaten uebernehmen"));
+            grunddaten_satz = uebernehme_grunddaten();
+            text += grunddaten_satz;
             text += k_cr;
-        }
 
-        spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") + QString::number(obergrenze(haushaltn.size())));
-        for (const auto& h : haushaltn) {
-            if (h) {
-                spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
-                daten_wandlung::haenge_haushalt_an(text, *h);
+            for (const auto& w : Felder_dim::waehrungen) {
+                if (!w) continue;
+                spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
+                daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
+                text += k_cr;
             }
-            text += k_cr;
-            fortschritt.schritt();
-        }
 
-        // One external account per line, so that every entry loads back as its own.
-        const long ext_anzahl = obergrenze(ext_konto.size());
-        spur(QStringLiteral("speichern: externe konten Anzahl : ") + QString::number(ext_anzahl));
-        for (long p = 1; p <= ext_anzahl; ++p) {
-            spur(QStringLiteral("speichern: externes konto nr : ") + QString::number(p - 1));
-            const QString& eintrag = ext_konto.at(p);
-            const qsizetype anfang = text.size();
-            daten_wandlung::felder::text(text, eintrag);
-            if (text.size() - anfang < k_ext_laenge)
-                text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
-            text += k_cr;
-            fortschritt.schritt();
-        }
-
-        spur(QStringLiteral("speichern: interne konten Anzahl : ") + QString::number(obergrenze(konton.size())));
-        for (std::size_t p = 1; p < konton.size(); ++p) {
-            if (!konton[p])
-                throw Speicherfehler("speichern: leerer Kontoplatz " + std::to_string(p));
-            spur(QStringLiteral("speichern: konto : ") + konton[p]->namen.value(0));
-            datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
-            datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
-            daten_wandlung::haenge_konto_an(text, *konton[p]);
-            text += k_cr;
-            fortschritt.schritt();
-        }
-
-        spur(QStringLiteral("speichern: aktien_depots Anzahl : ") + QString::number(aktien_depot_daten.size()));
-        for (std::size_t p = 0; p < aktien_depot_daten.size(); ++p) {
-            if (!aktien_depot_daten[p])
-                continue;
-            spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
-            daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
-            text += k_cr;
-            fortschritt.schritt();
-        }
-
-        spur(QStringLiteral("speichern: aktien Anzahl : ") + QString::number(Felder_dim::aktien_daten.size()));
-        for (const auto& a : Felder_dim::aktien_daten) {
-            if (!a)
-                continue;
-            spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
-            daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
-            text += k_cr;
-            fortschritt.schritt();
-        }
-
-        // The standing orders live in the working year's file, also after the calendar year has turned.
-        const bool mit_dauerauftraegen =
-            gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
-            (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
-        if (mit_dauerauftraegen) {
-            spur(QStringLiteral("speichern: dauerautraege Anzahl : ") + QString::number(dauerauftraegen.size()));
-            for (std::size_t p = 0; p < dauerauftraegen.size(); ++p) {
-                const auto& d = dauerauftraegen[p];
-                if (!d)
-                    continue;
-                spur(QStringLiteral("speichern: dauerauftrag nr : ") + QString::number(p) + QStringLiteral(" datum : ") +
-                     QString::number(d->datum));
-                text += QLatin1Char('D');
-                text += k_tab;
-                daten_wandlung::haenge_postendaten_an(text, *d);
+            spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") +
+                 QString::number(obergrenze(haushaltn.size())));
+            for (const auto& h : haushaltn) {
+                if (h) {
+                    spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
+                    daten_wandlung::haenge_haushalt_an(text, *h);
+                }
                 text += k_cr;
                 fortschritt.schritt();
             }
+
+            // One external account per line, so that every entry loads back as its own.
+            const long ext_anzahl = obergrenze(ext_konto.size());
+            spur(QStringLiteral("speichern: externe konten Anzahl : ") + QString::number(ext_anzahl));
+            for (long p = 1; p <= ext_anzahl; ++p) {
+                spur(QStringLiteral("speichern: externes konto nr : ") + QString::number(p - 1));
+                const QString& eintrag = ext_konto.at(p);
+                const qsizetype anfang = text.size();
+                daten_wandlung::felder::text(text, eintrag);
+                if (text.size() - anfang < k_ext_laenge)
+                    text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
+                text += k_cr;
+                fortschritt.schritt();
+            }
+
+            spur(QStringLiteral("speichern: interne konten Anzahl : ") +
+                 QString::number(obergrenze(konton.size())));
+            for (std::size_t p = 1; p < konton.size(); ++p) {
+                if (!konton[p]) throw Speicherfehler("speichern: leerer Kontoplatz " + std::to_string(p));
+                spur(QStringLiteral("speichern: konto : ") + konton[p]->namen.value(0));
+                datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
+                datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
+                daten_wandlung::haenge_konto_an(text, *konton[p]);
+                text += k_cr;
+                fortschritt.schritt();
+            }
+
+            spur(QStringLiteral("speichern: aktien_depots Anzahl : ") +
+                 QString::number(aktien_depot_daten.size()));
+            for (std::size_t p = 0; p < aktien_depot_daten.size(); ++p) {
+                if (!aktien_depot_daten[p]) continue;
+                spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
+                daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
+                text += k_cr;
+                fortschritt.schritt();
+            }
+
+            spur(QStringLiteral("speichern: aktien Anzahl : ") +
+                 QString::number(Felder_dim::aktien_daten.size()));
+            for (const auto& a : Felder_dim::aktien_daten) {
+                if (!a) continue;
+                spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
+                daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
+                text += k_cr;
+                fortschritt.schritt();
+            }
+
+            // The standing orders live in the working year's file, also after the calendar year has turned.
+            const bool mit_dauerauftraegen =
+                gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
+                (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
+            if (mit_dauerauftraegen) {
+                spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +
+                     QString::number(dauerauftraegen.size()));
+                for (std::size_t p = 0; p < dauerauftraegen.size(); ++p) {
+                    const auto& d = dauerauftraegen[p];
+                    if (!d) continue;
+                    spur(QStringLiteral("speichern: dauerauftrag nr : ") + QString::number(p) +
+                         QStringLiteral(" datum : ") + QString::number(d->datum));
+                    text += QLatin1Char('D');
+                    text += k_tab;
+                    daten_wandlung::haenge_postendaten_an(text, *d);
+                    text += k_cr;
+                    fortschritt.schritt();
+                }
+            }
+
+            spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
+            for (std::size_t p = 0; p < index_feld.size(); ++p) {
+                const auto& b = index_feld[p];
+                if (!b) continue;
+                spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
+                     QStringLiteral(" datum : ") + QString::number(b->datum));
+                b->dauer_auftrags_flag = false;
+                text += QLatin1Char('B');
+                text += k_tab;
+                daten_wandlung::haenge_postendaten_an(text, *b);
+                text += k_cr;
+                fortschritt.schritt();
+            }
+
+            bytes = zeichensaetze::nach_macroman(text);
+        } catch (const Speicherfehler&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw Speicherfehler(std::string("speichern: ") + e.what());
         }
 
-        spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
-        for (std::size_t p = 0; p < index_feld.size(); ++p) {
-            const auto& b = index_feld[p];
-            if (!b)
-                continue;
-            spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) + QStringLiteral(" datum : ") +
-                 QString::number(b->datum));
-            b->dauer_auftrags_flag = false;
-            text += QLatin1Char('B');
-            text += k_tab;
-            daten_wandlung::haenge_postendaten_an(text, *b);
-            text += k_cr;
-            fortschritt.schritt();
-        }
-
-        // The complete text goes to a new file; only then the old file becomes the backup.
-        const QByteArray bytes = zeichensaetze::nach_macroman(text);
-        text = QString();
+        // Only once the new file is complete does the old one become the backup.
         spur(QStringLiteral("speichern: datei oeffnen"));
         QString fehler;
-        if (!Dienstprogramme::sicher_speichern(basis + QStringLiteral(".kvd"), bytes, basis + QStringLiteral(".kvb"),
-                                               &fehler))
+        if (!Dienstprogramme::sicher_speichern(basis + QStringLiteral(".kvd"), bytes,
+                                               basis + QStringLiteral(".kvb"), &fehler))
             throw Speicherfehler(("speichern: " + fehler).toStdString());
         spur(QStringLiteral("speichern: speichern abgeschlossen"));
 
@@ -262,8 +259,7 @@ void KAVELO_daten::speichern(const QString& name)
     Felder_dim::e_protokoll.clear();
 }
 
-bool KAVELO_daten::laden(const QString& name)
-{
+bool KAVELO_daten::laden(const QString& name) {
     speicher_flag = false;
     const QString basis = name.isEmpty() ? datei_name : name;
     lade_datei = basis;
@@ -276,8 +272,7 @@ bool KAVELO_daten::laden(const QString& name)
         meldungen::meldung(Transl::k_txt_fehler_beim_laden_der_daten_in_der_datenbank());
         return false;
     }
-    if (!roh.isEmpty() && roh.at(0) == '\0')
-        return false;
+    if (!roh.isEmpty() && roh.at(0) == '\0') return false;
 
     Ladesperre sperre;
     laden_fehlgeschlagen = true;
@@ -312,8 +307,7 @@ bool KAVELO_daten::laden(const QString& name)
                 ++ende;
             const QStringView zeile = alles.mid(pos, ende - pos);
             pos = ende + 1;
-            if (zeile.isEmpty())
-                continue;
+            if (zeile.isEmpty()) continue;
 
             switch (zeile[0].unicode()) {
             case 'A': {
@@ -338,26 +332,35 @@ bool KAVELO_daten::laden(const QString& name)
                 ++anzahl_dauerauftraege;
                 break;
             }
-            case 'E': ext_konto.append(zeile.toString()); break;
+            case 'E':
+                ext_konto.append(zeile.toString());
+                break;
             case 'G':
                 grunddaten_satz = zeile.toString();
                 hole_grunddaten(grunddaten_satz);
                 break;
-            case 'H': haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile)); break;
+            case 'H':
+                haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
+                break;
             case 'I':
                 if (Felder_dim::inf_daten_laden_flag && Felder_dim::keine_inf_daten_flag) {
                     daten_wandlung::wandele_inf_daten_in(zeile.toString());
                     Felder_dim::inf_daten_laden_flag = false;
                 }
                 break;
-            case 'K': konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile)); break;
-            case 'W': daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung); break;
+            case 'K':
+                konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
+                break;
+            case 'W':
+                daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung);
+                break;
             case 'X':
                 if (auto bestand = daten_wandlung::wandele_daten_in_depot_aktien(zeile))
                     aktien_depot_daten.push_back(std::move(bestand));
                 Felder_dim::kavelo_30_flag = true;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
 
@@ -375,8 +378,7 @@ bool KAVELO_daten::laden(const QString& name)
         index_erstellen(KD::k_konto);
         depot_aktien_verteilen();
         const bool heutiges = gueltiges_jahr == heutiges_jahr();
-        if (!heutiges)
-            speicher_flag = false;
+        if (!heutiges) speicher_flag = false;
         Felder_dim::lade_flag = false;
         if (heutiges && Felder_dim::e_landes_waehrung != haushalts_waehrung) {
             aendere_waehrung(KD::k_haus, 0, Felder_dim::e_landes_waehrung);

@@ -18,8 +18,7 @@ bool euro_start_flag2 = false;
 } // namespace Felder_dim
 
 namespace daten_wandlung {
-void zustand_zuruecksetzen()
-{
+void zustand_zuruecksetzen() {
     Felder_dim::daten_aender_flag = false;
     Felder_dim::euro_start_flag2 = false;
 }
@@ -53,24 +52,23 @@ constexpr int k_len_bunr = 8;
 constexpr int k_len_version = 3;
 constexpr int k_len_computer = 3;
 
-int aktuelles_kalenderjahr() { return Felder_dim::aktuelles_jahr.toInt(); }
+int aktuelles_kalenderjahr() {
+    return Felder_dim::aktuelles_jahr.toInt();
+}
 
-QString hextext(int wert)
-{
+QString hextext(int wert) {
     QString t;
     hex(t, wert);
     return t;
 }
 
-QString zahltext(int wert)
-{
+QString zahltext(int wert) {
     QString t;
     zahl(t, wert);
     return t;
 }
 
-QString sauber(const QString& wert)
-{
+QString sauber(const QString& wert) {
     QString t;
     text(t, wert);
     return t;
@@ -78,46 +76,71 @@ QString sauber(const QString& wert)
 
 } // namespace
 
-QString KAVELO_daten::uebernehme_grunddaten()
-{
+QString KAVELO_daten::uebernehme_grunddaten() {
     const int n = std::min<int>(k_letztes_feld, static_cast<int>(grunddaten.size()) - 1);
     QString zeile;
     for (int i = 0; i <= n; ++i) {
         QString feld;
         switch (i) {
-        case 0: feld = QStringLiteral("G"); break;
-        case 1: feld = hextext(aktuelles_datum); break;
-        case 2: feld = zahltext(gueltiges_jahr); break;
-        case 3: feld = hextext(typanz_haus); break;
-        case 4: feld = hextext(typanz_konto); break;
-        case 5: feld = hextext(haus_nummer); break;
-        case 6: feld = hextext(konto_nummer); break;
-        case 7: feld = hextext(naechste_buchungsnr); break;
-        case 8: feld = sauber(haushalts_waehrung); break;
-        case 9:
-            feld = zahltext(Felder_dim::kavelo_30_flag && daten_version < KD::k_daten_version ? KD::k_daten_version
-                                                                                                : daten_version);
+        case 0:
+            feld = QStringLiteral("G");
             break;
-        case 10: feld = daten_von_computer != 0 ? QStringLiteral("PC") : QStringLiteral("MAC"); break;
-        case 11: feld = sauber(Felder_dim::passwort_ergebnis); break;
-        case 16: feld = hextext(naechste_aktien_nr); break;
-        case 17: feld = QStringLiteral("300"); break;
-        default: break;
+        case 1:
+            feld = hextext(aktuelles_datum);
+            break;
+        case 2:
+            feld = zahltext(gueltiges_jahr);
+            break;
+        case 3:
+            feld = hextext(typanz_haus);
+            break;
+        case 4:
+            feld = hextext(typanz_konto);
+            break;
+        case 5:
+            feld = hextext(haus_nummer);
+            break;
+        case 6:
+            feld = hextext(konto_nummer);
+            break;
+        case 7:
+            feld = hextext(naechste_buchungsnr);
+            break;
+        case 8:
+            feld = sauber(haushalts_waehrung);
+            break;
+        case 9:
+            feld = zahltext(Felder_dim::kavelo_30_flag && daten_version < KD::k_daten_version
+                                ? KD::k_daten_version
+                                : daten_version);
+            break;
+        case 10:
+            feld = daten_von_computer != 0 ? QStringLiteral("PC") : QStringLiteral("MAC");
+            break;
+        case 11:
+            feld = sauber(Felder_dim::passwort_ergebnis);
+            break;
+        case 16:
+            feld = hextext(naechste_aktien_nr);
+            break;
+        case 17:
+            feld = QStringLiteral("300");
+            break;
+        default:
+            break;
         }
         zeile += feld;
         zeile += k_tab;
         grunddaten[i] = feld;
     }
-    if (zeile.size() < k_fuellschwelle)
-        zeile += QString(k_fuelllaenge - zeile.size(), QLatin1Char(' '));
+    if (zeile.size() < k_fuellschwelle) zeile += QString(k_fuelllaenge - zeile.size(), QLatin1Char(' '));
 
     if (gueltiges_jahr == aktuelles_kalenderjahr())
         return daten_wandlung::wandele_inf_daten_out() + KD::k_txt_zeilenumbruch_mac + zeile;
     return zeile;
 }
 
-void KAVELO_daten::hole_grunddaten(const QString& zeile)
-{
+void KAVELO_daten::hole_grunddaten(const QString& zeile) {
     try {
         int n = 0;
         QStringList felder;
@@ -136,25 +159,35 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile)
         for (int i = 0; i <= n; ++i) {
             const QString feld = i < grunddaten.size() ? grunddaten.at(i) : QString();
             switch (i) {
-            case 1: letztes_datum = hexzahl(feld); break;
+            case 1:
+                letztes_datum = hexzahl(feld);
+                break;
             case 2: {
                 int jahr = ganzzahl(feld);
-                if (jahr < k_erstes_gueltiges_jahr)
-                    jahr = ganzzahl(QStringView(datei_name).right(4));
+                if (jahr < k_erstes_gueltiges_jahr) jahr = ganzzahl(QStringView(datei_name).right(4));
                 gueltiges_jahr = jahr;
                 min_datum = jahr * 10000;
                 max_datum = min_datum + 1231;
                 letztes_datum = std::min(max_datum, letztes_datum);
                 letzter_monat = (letztes_datum / 100) % 100;
-                if (letzter_monat == 12)
-                    aktueller_monat = 12;
+                if (letzter_monat == 12) aktueller_monat = 12;
                 break;
             }
-            case 3: typanz_haus = hexzahl(feld); break;
-            case 4: typanz_konto = hexzahl(feld); break;
-            case 5: haus_nummer = hexzahl(feld); break;
-            case 6: konto_nummer = hexzahl(feld); break;
-            case 7: naechste_buchungsnr = hexzahl(feld); break;
+            case 3:
+                typanz_haus = hexzahl(feld);
+                break;
+            case 4:
+                typanz_konto = hexzahl(feld);
+                break;
+            case 5:
+                haus_nummer = hexzahl(feld);
+                break;
+            case 6:
+                konto_nummer = hexzahl(feld);
+                break;
+            case 7:
+                naechste_buchungsnr = hexzahl(feld);
+                break;
             case 8:
                 if (feld.size() == 3)
                     haushalts_waehrung = feld;
@@ -165,8 +198,7 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile)
                 break;
             case 9:
                 daten_version = ganzzahl(feld);
-                if (daten_version < KD::k_daten_version)
-                    Felder_dim::daten_aender_flag = true;
+                if (daten_version < KD::k_daten_version) Felder_dim::daten_aender_flag = true;
                 break;
             case 10:
                 if (feld == QLatin1String("MAC"))
@@ -174,13 +206,16 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile)
                 else if (feld == QLatin1String("WIN"))
                     daten_von_computer = 1;
                 break;
-            case 16: naechste_aktien_nr = hexzahl(feld); break;
+            case 16:
+                naechste_aktien_nr = hexzahl(feld);
+                break;
             case 17:
                 if (gueltiges_jahr == aktuelles_kalenderjahr() &&
                     (ganzzahl(feld) > 299 || daten_version > KD::k_daten_version - 1))
                     Felder_dim::kavelo_30_flag = true;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
 
@@ -197,8 +232,7 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile)
     }
 }
 
-void KAVELO_daten::wandele_grunddaten()
-{
+void KAVELO_daten::wandele_grunddaten() {
     const QString& satz = grunddaten_satz;
     auto zeichen = [&satz](int position, int laenge) { return satz.mid(position - 1, laenge); };
 

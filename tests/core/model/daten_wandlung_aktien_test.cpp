@@ -14,8 +14,7 @@ const QChar k_bs(8);
 const QChar k_stx(2);
 const QChar k_soh(1);
 
-Aktien aktie()
-{
+Aktien aktie() {
     Aktien a;
     a.aktien_nr = 4;
     a.erstes_einrichtungsdatum = 20100104;
@@ -38,8 +37,7 @@ Aktien aktie()
     return a;
 }
 
-TEST(Aktienzeile, HinUndZurueck)
-{
+TEST(Aktienzeile, HinUndZurueck) {
     const Aktien a = aktie();
     const QString zeile = DW::wandele_daten_out_aktien(a, 2024);
     EXPECT_TRUE(zeile.startsWith(
@@ -59,14 +57,13 @@ TEST(Aktienzeile, HinUndZurueck)
     ASSERT_EQ(r->kurs.size(), 1u);
     EXPECT_EQ(r->kurs[0].jahr, 2024);
     EXPECT_EQ(r->kurs[0].waehrung, QStringLiteral("EUR"));
-    ASSERT_EQ(r->kurs[0].kurse.size(), 361u);  // the first price year of that year
+    ASSERT_EQ(r->kurs[0].kurse.size(), 361u); // the first price year of that year
     for (std::size_t i = 0; i < 361; ++i)
         EXPECT_NEAR(r->kurs[0].kurse[i], a.kurs[0].kurse[i], 1e-9);
     EXPECT_EQ(DW::wandele_daten_out_aktien(*r, 2024), zeile);
 }
 
-TEST(Aktienzeile, OhnePreisjahrUndAlteForm)
-{
+TEST(Aktienzeile, OhnePreisjahrUndAlteForm) {
     Aktien a = aktie();
     a.erstes_einrichtungsdatum = 0;
     a.aktien_nr = 0;
@@ -80,8 +77,8 @@ TEST(Aktienzeile, OhnePreisjahrUndAlteForm)
     EXPECT_TRUE(r->kurs[0].waehrung.isEmpty());
     EXPECT_EQ(r->kurs[0].kurse, std::vector<double>(361, 0.0));
 
-    const auto alt = DW::wandele_daten_in_aktien(QStringLiteral("A\t4\t\tAlt\t\tx;+2C22;USD\t0\t0\t\t\t\t") + k_bs +
-                                                 QStringLiteral("1999\tx;+2500;DEM\t") + k_bs);
+    const auto alt = DW::wandele_daten_in_aktien(QStringLiteral("A\t4\t\tAlt\t\tx;+2C22;USD\t0\t0\t\t\t\t") +
+                                                 k_bs + QStringLiteral("1999\tx;+2500;DEM\t") + k_bs);
     EXPECT_DOUBLE_EQ(alt->aktueller_kurs, 12.34);
     EXPECT_EQ(alt->waehrung, QStringLiteral("USD"));
     EXPECT_EQ(alt->kurs[0].jahr, 1999);
@@ -99,8 +96,7 @@ TEST(Aktienzeile, OhnePreisjahrUndAlteForm)
     EXPECT_EQ(DW::wandele_daten_in_aktien(QStringLiteral("A\t7"))->kurs.size(), 1u);
 }
 
-depot_aktie bestand()
-{
+depot_aktie bestand() {
     depot_aktie b;
     b.gehoert_zu_depot = 5;
     b.interne_nr = 2;
@@ -119,13 +115,13 @@ depot_aktie bestand()
     return b;
 }
 
-TEST(Bestandszeile, HinUndZurueck)
-{
+TEST(Bestandszeile, HinUndZurueck) {
     const depot_aktie b = bestand();
     const QString zeile = DW::wandele_daten_out_depot_aktien(b);
-    EXPECT_TRUE(zeile.startsWith(QStringLiteral("X\t5\t2\t20240102\tEUR\t4\t+4A1388\t+24D238\t+2932\t+21419\t1\t+32"
-                                                "1F4\t1\t") +
-                                 k_stx + k_bs + QStringLiteral("0\t")));
+    EXPECT_TRUE(
+        zeile.startsWith(QStringLiteral("X\t5\t2\t20240102\tEUR\t4\t+4A1388\t+24D238\t+2932\t+21419\t1\t+32"
+                                        "1F4\t1\t") +
+                         k_stx + k_bs + QStringLiteral("0\t")));
     EXPECT_TRUE(zeile.endsWith(QStringLiteral("+5A0C350\t\t") + k_soh + k_bs));
     const auto r = DW::wandele_daten_in_depot_aktien(zeile);
     ASSERT_TRUE(r);
@@ -145,27 +141,31 @@ TEST(Bestandszeile, HinUndZurueck)
     EXPECT_EQ(DW::wandele_daten_out_depot_aktien(*r), zeile);
 
     depot_aktie null;
-    EXPECT_TRUE(DW::wandele_daten_out_depot_aktien(null).startsWith(QStringLiteral("X\t\t\t\t\t\t0\t0\t0\t0\t0\t0\t0\t")));
+    EXPECT_TRUE(DW::wandele_daten_out_depot_aktien(null).startsWith(
+        QStringLiteral("X\t\t\t\t\t\t0\t0\t0\t0\t0\t0\t0\t")));
     depot_aktie viele = bestand();
     viele.anzahl.resize(400, 3.0);
-    EXPECT_EQ(DW::wandele_daten_in_depot_aktien(DW::wandele_daten_out_depot_aktien(viele))->anzahl.size(), 400u);
+    EXPECT_EQ(DW::wandele_daten_in_depot_aktien(DW::wandele_daten_out_depot_aktien(viele))->anzahl.size(),
+              400u);
 }
 
-TEST(Bestandszeile, KurzeUndAlteZeilen)
-{
+TEST(Bestandszeile, KurzeUndAlteZeilen) {
     EXPECT_EQ(DW::wandele_daten_in_depot_aktien(QString()), nullptr);
-    const auto nur_ende = DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs + k_soh + k_bs);
+    const auto nur_ende =
+        DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs + k_soh + k_bs);
     ASSERT_TRUE(nur_ende);
     EXPECT_EQ(nur_ende->anzahl, std::vector<double>(361, 0.0));
-    const auto ohne_ende = DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs + "+01\t+02");
+    const auto ohne_ende =
+        DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs + "+01\t+02");
     EXPECT_EQ(ohne_ende->anzahl.size(), 361u);
     EXPECT_EQ(ohne_ende->anzahl[1], 2.0);
 
     programmzustand::zuruecksetzen();
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init(QStringLiteral("20240601"));
-    const auto alt = DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs +
-                                                       QStringLiteral("20240315;+0A\t20240701;+0F\t\t") + k_soh + k_bs);
+    const auto alt =
+        DW::wandele_daten_in_depot_aktien(QStringLiteral("X\t5\t") + k_stx + k_bs +
+                                          QStringLiteral("20240315;+0A\t20240701;+0F\t\t") + k_soh + k_bs);
     EXPECT_EQ(alt->anzahl[74], 0.0);
     EXPECT_EQ(alt->anzahl[75], 10.0);
     EXPECT_EQ(alt->anzahl[180], 10.0);

@@ -10,16 +10,14 @@ namespace DW = daten_wandlung;
 const QChar k_tab(9);
 const QChar k_soh(1);
 
-QString zeile(const QStringList& felder)
-{
+QString zeile(const QStringList& felder) {
     QString t;
     for (const QString& f : felder)
         t += f + k_tab;
     return t + k_soh;
 }
 
-index_datum miete(std::int64_t nummer)
-{
+index_datum miete(std::int64_t nummer) {
     index_datum d;
     d.datum = 20000528;
     d.datensatz_nummer = nummer;
@@ -31,18 +29,27 @@ index_datum miete(std::int64_t nummer)
     return d;
 }
 
-TEST(Buchungssatz, BeispielzeileByteFuerByte)
-{
+TEST(Buchungssatz, BeispielzeileByteFuerByte) {
     const index_datum d = miete(200014900001);
-    const QString erwartet =
-        zeile({"20000528", "200014900001", "3", "0", "1", "0", "Miete", "+21F400", "EUR", "0", "0", "0", "0", "0",
-               "0", "0", "0", "", "", "", "+21F400", "EUR", "0", "EUR", "0", "EUR", "1", ""});
+    const QString erwartet = zeile({"20000528", "200014900001",
+                                    "3",        "0",
+                                    "1",        "0",
+                                    "Miete",    "+21F400",
+                                    "EUR",      "0",
+                                    "0",        "0",
+                                    "0",        "0",
+                                    "0",        "0",
+                                    "0",        "",
+                                    "",         "",
+                                    "+21F400",  "EUR",
+                                    "0",        "EUR",
+                                    "0",        "EUR",
+                                    "1",        ""});
     EXPECT_EQ(DW::wandele_daten_postendaten_out(&d), erwartet);
     EXPECT_EQ(DW::wandele_daten_postendaten_out(nullptr), QString());
 }
 
-TEST(Buchungssatz, HinUndZurueck)
-{
+TEST(Buchungssatz, HinUndZurueck) {
     index_datum d = miete(200014900001);
     d.unter_typ = 2;
     d.z_konto = 4;
@@ -88,21 +95,20 @@ TEST(Buchungssatz, HinUndZurueck)
     EXPECT_EQ(r->record_nr, 0);
     EXPECT_FALSE(r->daten_gueltig);
 
-    const auto mit_b = DW::wandele_daten_postendaten_in(QStringLiteral("B") + k_tab +
-                                                         DW::wandele_daten_postendaten_out(&d));
+    const auto mit_b =
+        DW::wandele_daten_postendaten_in(QStringLiteral("B") + k_tab + DW::wandele_daten_postendaten_out(&d));
     EXPECT_EQ(DW::wandele_daten_postendaten_out(mit_b.get()), DW::wandele_daten_postendaten_out(r.get()));
 }
 
-TEST(Buchungssatz, Buchungsnummern)
-{
+TEST(Buchungssatz, Buchungsnummern) {
     struct Fall {
         QString nummer;
         bool dauerauftrag;
         std::int64_t erwartet;
     };
     const Fall faelle[] = {
-        {"0", false, 0},           {"12345", false, 0},         {"7", true, 7},
-        {"1000000000", true, 0},   {"001000000000", false, 0},  {"200014900001", false, 200014900001},
+        {"0", false, 0},         {"12345", false, 0},        {"7", true, 7},
+        {"1000000000", true, 0}, {"001000000000", false, 0}, {"200014900001", false, 200014900001},
     };
     for (const auto& f : faelle) {
         QStringList felder(28, QString());
@@ -115,16 +121,23 @@ TEST(Buchungssatz, Buchungsnummern)
     }
 }
 
-TEST(Buchungssatz, KurzeUndLeereTexte)
-{
+TEST(Buchungssatz, KurzeUndLeereTexte) {
     index_datum null;
     const auto leer = DW::wandele_daten_postendaten_in(DW::wandele_daten_postendaten_out(&null));
     EXPECT_EQ(leer->datum, 0);
     EXPECT_TRUE(DW::wandele_daten_postendaten_out(&null).startsWith(k_tab + QStringLiteral("0") + k_tab));
 
     // Twenty fields, no end mark.
-    QStringList felder{"20000528", "200014900001", "3", "0", "1", "0", "Miete", "+21F400", "EUR", "0",
-                       "0",        "0",            "0", "0", "0", "0", "0",     "",        "",    "x"};
+    QStringList felder{"20000528", "200014900001",
+                       "3",        "0",
+                       "1",        "0",
+                       "Miete",    "+21F400",
+                       "EUR",      "0",
+                       "0",        "0",
+                       "0",        "0",
+                       "0",        "0",
+                       "0",        "",
+                       "",         "x"};
     const auto r = DW::wandele_daten_postendaten_in(felder.join(k_tab));
     EXPECT_EQ(r->belgeg_nr, QStringLiteral("x"));
     EXPECT_EQ(r->betraege, (std::vector<double>{500.0, 0.0, 0.0, 0.0}));
@@ -142,8 +155,7 @@ TEST(Buchungssatz, KurzeUndLeereTexte)
     EXPECT_EQ(DW::wandele_daten_postendaten_in(QString())->datum, 0);
 }
 
-TEST(Buchungssatz, SteuerzeichenErreichenDieZeileNicht)
-{
+TEST(Buchungssatz, SteuerzeichenErreichenDieZeileNicht) {
     index_datum d = miete(200014900001);
     d.e_text = QStringLiteral("a\tb\rc\nd") + QChar(1) + QChar(8) + QStringLiteral("e");
     d.waehrung[1] = QStringLiteral("E\tR");
@@ -157,8 +169,7 @@ TEST(Buchungssatz, SteuerzeichenErreichenDieZeileNicht)
     EXPECT_EQ(r->nutzer, 1);
 }
 
-TEST(Buchungssatz, TextreparaturNurBeiEchtemUtf8)
-{
+TEST(Buchungssatz, TextreparaturNurBeiEchtemUtf8) {
     const auto lies = [](const QString& text, bool dauerauftrag) {
         QStringList felder(28, QString());
         felder[0] = "20000528";

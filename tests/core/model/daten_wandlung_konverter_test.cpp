@@ -8,24 +8,24 @@ namespace {
 
 namespace DW = daten_wandlung;
 
-TEST(Atari, BuchstabenHinUndZurueck)
-{
+TEST(Atari, BuchstabenHinUndZurueck) {
     EXPECT_EQ(DW::asci_mac_zu_atari(QStringLiteral("Haus 12")), QByteArray("Haus 12"));
     const QByteArray oel = DW::asci_mac_zu_atari(QString::fromUtf8("Öl"));
     EXPECT_EQ(oel, QByteArray("\x99l"));
     EXPECT_EQ(DW::asci_mac_zu_atari(QString::fromUtf8("Öre")).size(), 3);
     EXPECT_EQ(DW::asci_atari_zu_mac(oel), QByteArray("\x85l"));
     EXPECT_EQ(DW::asci_mac_zu_atari(QString::fromUtf8("öÜ")), QByteArray("\x94\x9A"));
-    EXPECT_EQ(zeichensaetze::von_macroman(DW::asci_atari_zu_mac(QByteArray("\x94\x9A"))), QString::fromUtf8("öÜ"));
-    EXPECT_EQ(zeichensaetze::von_macroman(DW::asci_atari_zu_mac(
-                  DW::asci_mac_zu_atari(QString::fromUtf8("ÄäÖöÜüß €")))),
+    EXPECT_EQ(zeichensaetze::von_macroman(DW::asci_atari_zu_mac(QByteArray("\x94\x9A"))),
+              QString::fromUtf8("öÜ"));
+    EXPECT_EQ(zeichensaetze::von_macroman(
+                  DW::asci_atari_zu_mac(DW::asci_mac_zu_atari(QString::fromUtf8("ÄäÖöÜüß €")))),
               QString::fromUtf8("ÄäÖöÜüß €"));
     // A text read as MacRoman goes through its own bytes.
-    EXPECT_EQ(DW::asci_atari_zu_mac(zeichensaetze::von_macroman(QByteArray("\x8E\x84"))), QByteArray("\x80\x8A"));
+    EXPECT_EQ(DW::asci_atari_zu_mac(zeichensaetze::von_macroman(QByteArray("\x8E\x84"))),
+              QByteArray("\x80\x8A"));
 }
 
-TEST(Csv, QuotierteFelder)
-{
+TEST(Csv, QuotierteFelder) {
     struct Fall {
         QString zeile;
         QString trenner;
@@ -53,8 +53,7 @@ TEST(Csv, QuotierteFelder)
               QStringLiteral("ohne;quotes"));
 }
 
-TEST(Laengen, ZentimeterUndZoll)
-{
+TEST(Laengen, ZentimeterUndZoll) {
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(10, 0), 25.4);
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(25.4, 1), 10.0);
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(1, 1), 0.39);

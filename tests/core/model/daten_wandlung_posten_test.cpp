@@ -11,16 +11,14 @@ namespace DW = daten_wandlung;
 const QChar k_tab(9);
 const QString k_ende = QString(QChar(2)) + QChar(8);
 
-QString felder(const QStringList& liste)
-{
+QString felder(const QStringList& liste) {
     QString t;
     for (const QString& f : liste)
         t += f + k_tab;
     return t;
 }
 
-Konto_haushaltsdaten auto_posten()
-{
+Konto_haushaltsdaten auto_posten() {
     Konto_haushaltsdaten h;
     h.anzeige_position = 3;
     h.nr = 7;
@@ -33,12 +31,12 @@ Konto_haushaltsdaten auto_posten()
     return h;
 }
 
-TEST(Haushaltszeile, BeispielUndRueckweg)
-{
+TEST(Haushaltszeile, BeispielUndRueckweg) {
     const Konto_haushaltsdaten h = auto_posten();
-    const QString erwartet = QStringLiteral("H\t3\t7\t\tEUR\t0\t1\t0\t") + k_ende + QStringLiteral("Auto\t") + k_ende +
-                             QStringLiteral("+2C22\t0\t") + k_ende + felder(QStringList(104, QStringLiteral("0"))) +
-                             k_ende + QStringLiteral("P\t1\t7\tAuto\t") + k_ende +
+    const QString erwartet = QStringLiteral("H\t3\t7\t\tEUR\t0\t1\t0\t") + k_ende + QStringLiteral("Auto\t") +
+                             k_ende + QStringLiteral("+2C22\t0\t") + k_ende +
+                             felder(QStringList(104, QStringLiteral("0"))) + k_ende +
+                             QStringLiteral("P\t1\t7\tAuto\t") + k_ende +
                              felder(QStringList(4, QStringLiteral("0"))) + k_ende + QChar(1);
     const QString zeile = DW::wandele_daten_out_haushalt_neu(h);
     EXPECT_EQ(zeile, erwartet);
@@ -61,8 +59,7 @@ TEST(Haushaltszeile, BeispielUndRueckweg)
               zweite.toStdString());
 }
 
-TEST(Haushaltszeile, WerteNamenUndGrenzfaelle)
-{
+TEST(Haushaltszeile, WerteNamenUndGrenzfaelle) {
     Konto_haushaltsdaten h = auto_posten();
     h.anzeige_position = -5;
     h.nutzer = 255;
@@ -85,7 +82,8 @@ TEST(Haushaltszeile, WerteNamenUndGrenzfaelle)
     EXPECT_EQ(r->untertypsummen[7][12], -3.5);
     EXPECT_EQ(r->km_gesamt, 1234.5);
     EXPECT_DOUBLE_EQ(r->liter_vorjahr, 12.345);
-    EXPECT_TRUE(DW::wandele_daten_out_haushalt_neu(h).contains(QStringLiteral("H\t-5\t7\t20090101\tEUR\t1\tFF\t2\t")));
+    EXPECT_TRUE(DW::wandele_daten_out_haushalt_neu(h).contains(
+        QStringLiteral("H\t-5\t7\t20090101\tEUR\t1\tFF\t2\t")));
 
     // A name with a TAB cannot shift the fields behind it.
     h.namen = QStringList{QStringLiteral("A\tB")};
@@ -93,8 +91,7 @@ TEST(Haushaltszeile, WerteNamenUndGrenzfaelle)
               QStringLiteral("A B"));
 }
 
-TEST(Haushaltszeile, AlterPlantextWirdBeimSchreibenGewandelt)
-{
+TEST(Haushaltszeile, AlterPlantextWirdBeimSchreibenGewandelt) {
     Konto_haushaltsdaten h = auto_posten();
     h.planungs_summen.clear();
     const auto r = DW::wandele_daten_in_haushalt_neu(DW::wandele_daten_out_haushalt_neu(h));
@@ -103,11 +100,10 @@ TEST(Haushaltszeile, AlterPlantextWirdBeimSchreibenGewandelt)
     EXPECT_TRUE(r->planungs_summen.endsWith(QString(QChar(7)) + QChar(1)));
 }
 
-TEST(Haushaltszeile, KurzeZeilen)
-{
-    const QString kopf = QStringLiteral("H\t3\t7\t\tEUR\t0\t1\t") + k_ende;  // seven header fields
+TEST(Haushaltszeile, KurzeZeilen) {
+    const QString kopf = QStringLiteral("H\t3\t7\t\tEUR\t0\t1\t") + k_ende; // seven header fields
     const QString namen = QStringLiteral("Auto\t") + k_ende;
-    const QString werte = QStringLiteral("+2C22\t\t5\t") + k_ende;  // an empty value ends the list
+    const QString werte = QStringLiteral("+2C22\t\t5\t") + k_ende; // an empty value ends the list
     const auto drei = DW::wandele_daten_in_haushalt_neu(kopf + namen + werte + QChar(1));
     EXPECT_EQ(drei->kontohaus_art, 0);
     EXPECT_EQ(drei->monats_summen, std::vector<double>{12.34});
@@ -119,7 +115,8 @@ TEST(Haushaltszeile, KurzeZeilen)
     EXPECT_EQ(vier->untertypsummen[3][4], 1.0);
     EXPECT_EQ(vier->untertypsummen[3][13], 0.0);
 
-    const auto fuenf = DW::wandele_daten_in_haushalt_neu(kopf + namen + werte + unter + "p\t" + k_ende + QChar(1));
+    const auto fuenf =
+        DW::wandele_daten_in_haushalt_neu(kopf + namen + werte + unter + "p\t" + k_ende + QChar(1));
     EXPECT_EQ(fuenf->planungs_summen, QStringLiteral("p"));
     EXPECT_EQ(fuenf->km_gesamt, 0.0);
 
@@ -129,8 +126,7 @@ TEST(Haushaltszeile, KurzeZeilen)
     EXPECT_FALSE(DW::wandele_daten_out_haushalt_neu(*nichts).isEmpty());
 }
 
-Konto_haushaltsdaten konto()
-{
+Konto_haushaltsdaten konto() {
     Konto_haushaltsdaten k;
     k.anzeige_position = 3;
     k.nr = 2;
@@ -147,12 +143,11 @@ Konto_haushaltsdaten konto()
     return k;
 }
 
-TEST(Kontozeile, BeispielUndRueckweg)
-{
+TEST(Kontozeile, BeispielUndRueckweg) {
     Konto_haushaltsdaten k = konto();
     k.monats_summen[0] = 1234.5;
     k.monats_summen[12] = -7.25;
-    k.monats_summen[40] = 99.0;  // beyond the month sums: not carried
+    k.monats_summen[40] = 99.0; // beyond the month sums: not carried
     zinsdaten& z = k.zinsen[0];
     z.zinssatz = {2.375, 1.5, 0.0};
     z.zins_flag = {1, 0, 1};
@@ -206,10 +201,11 @@ TEST(Kontozeile, BeispielUndRueckweg)
     EXPECT_EQ(DW::wandele_daten_out_konto_neu(*r), zeile);
 }
 
-TEST(Kontozeile, KurzeZeilenUndAlteFassung)
-{
-    const QString alt = QStringLiteral("K\t3\t2\t20000528\tEUR\t1\t") + k_ende + QStringLiteral("Giro\t") + k_ende;
-    const auto r = DW::wandele_daten_in_konto_neu(alt + felder(QStringList(23, QStringLiteral("0"))) + k_ende);
+TEST(Kontozeile, KurzeZeilenUndAlteFassung) {
+    const QString alt =
+        QStringLiteral("K\t3\t2\t20000528\tEUR\t1\t") + k_ende + QStringLiteral("Giro\t") + k_ende;
+    const auto r =
+        DW::wandele_daten_in_konto_neu(alt + felder(QStringList(23, QStringLiteral("0"))) + k_ende);
     EXPECT_EQ(r->nutzer, 0);
     EXPECT_EQ(r->bilanz_konto, 1);
     EXPECT_EQ(r->namen, (QStringList{"Giro", "", "", "", "", "", "", ""}));
@@ -218,15 +214,15 @@ TEST(Kontozeile, KurzeZeilenUndAlteFassung)
     EXPECT_EQ(r->zinsen[0].negative_zinssummen.size(), 13u);
     EXPECT_EQ(r->zinsen[0].zinsstufen_summen.size(), 3u);
     EXPECT_EQ(r->zinsen[0].zinssummen, std::vector<double>(361, 0.0));
-    EXPECT_TRUE(DW::wandele_daten_out_konto_neu(*r).startsWith(QStringLiteral("K\t3\t2\t20000528\tEUR\t1\t0\t")));
+    EXPECT_TRUE(
+        DW::wandele_daten_out_konto_neu(*r).startsWith(QStringLiteral("K\t3\t2\t20000528\tEUR\t1\t0\t")));
 
     const auto leer = DW::wandele_daten_in_konto_neu(QString());
     EXPECT_EQ(leer->namen.size(), 8);
     EXPECT_EQ(leer->zinsen[0].zinssummen.size(), 361u);
 }
 
-TEST(Kontozeile, OhneZinsdatenKeineZeile)
-{
+TEST(Kontozeile, OhneZinsdatenKeineZeile) {
     Konto_haushaltsdaten k = konto();
     k.zinsen.clear();
     EXPECT_THROW(DW::wandele_daten_out_konto_neu(k), Feldzugriffsfehler);

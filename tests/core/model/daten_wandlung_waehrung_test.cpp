@@ -16,16 +16,14 @@ const QChar k_tab(9);
 const QChar k_bs(8);
 
 struct Waehrungszeile : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         programmzustand::zuruecksetzen();
         waehrungsverwaltung::zuruecksetzen();
         DW::zustand_zuruecksetzen();
     }
     void TearDown() override { waehrungsverwaltung::zuruecksetzen(); }
 
-    static waehrungs_daten dollar()
-    {
+    static waehrungs_daten dollar() {
         waehrungs_daten w;
         w.wkn = QStringLiteral("USD");
         w.anzeige_text = QStringLiteral("$");
@@ -41,8 +39,7 @@ struct Waehrungszeile : ::testing::Test {
     }
 };
 
-TEST_F(Waehrungszeile, FremdwaehrungHinUndZurueck)
-{
+TEST_F(Waehrungszeile, FremdwaehrungHinUndZurueck) {
     const waehrungs_daten w = dollar();
     const QString zeile = DW::wandele_waehrungsdaten_out(w, 2024);
     EXPECT_TRUE(zeile.startsWith(QStringLiteral("W\tUSD\t$\tUSA\t0\t1.0825\t20000101\t0\t") + k_bs +
@@ -57,12 +54,12 @@ TEST_F(Waehrungszeile, FremdwaehrungHinUndZurueck)
     ASSERT_EQ(r->kurs.size(), 1u);
     EXPECT_EQ(r->kurs[0].jahr, 2024);
     for (int i = 0; i < 361; ++i)
-        EXPECT_DOUBLE_EQ(r->kurs[0].kurse[static_cast<std::size_t>(i)], w.kurs[0].kurse[static_cast<std::size_t>(i)]);
+        EXPECT_DOUBLE_EQ(r->kurs[0].kurse[static_cast<std::size_t>(i)],
+                         w.kurs[0].kurse[static_cast<std::size_t>(i)]);
     EXPECT_EQ(DW::wandele_waehrungsdaten_out(*r, 2024), zeile);
 }
 
-TEST_F(Waehrungszeile, OhneKurseDesJahres)
-{
+TEST_F(Waehrungszeile, OhneKurseDesJahres) {
     const QString zeile = DW::wandele_waehrungsdaten_out(dollar(), 2023);
     EXPECT_TRUE(zeile.endsWith(QStringLiteral("\t0\t") + k_bs + k_tab + k_bs));
     const auto r = DW::lies_waehrungsdaten(zeile);
@@ -71,13 +68,12 @@ TEST_F(Waehrungszeile, OhneKurseDesJahres)
     EXPECT_DOUBLE_EQ(r->kurs[0].kurse[360], 1.0825);
 }
 
-TEST_F(Waehrungszeile, KurzeUndAlteKurslisten)
-{
+TEST_F(Waehrungszeile, KurzeUndAlteKurslisten) {
     QString kurz = QStringLiteral("W\tUSD\t$\tUSA\t0\t1.5\t\t0\t") + k_bs + QStringLiteral("2024\t");
     for (int i = 0; i < 100; ++i)
         kurz += DW::double_zahl_zu_hexkommazahl(i == 50 ? 0.0 : 2.0 + i, 5) + k_tab;
     const auto r = DW::lies_waehrungsdaten(kurz + k_tab + k_bs);
-    EXPECT_EQ(r->kurs[0].kurse[50], 0.0);  // a zero rate does not end the list
+    EXPECT_EQ(r->kurs[0].kurse[50], 0.0); // a zero rate does not end the list
     EXPECT_EQ(r->kurs[0].kurse[99], 101.0);
     EXPECT_EQ(r->kurs[0].kurse[100], 101.0);
     EXPECT_EQ(r->kurs[0].kurse[360], 101.0);
@@ -104,8 +100,7 @@ TEST_F(Waehrungszeile, KurzeUndAlteKurslisten)
     EXPECT_EQ(leer->aktueller_umrechnungskurs, 0.0);
 }
 
-TEST_F(Waehrungszeile, HeimatwaehrungSetztEuroMarken)
-{
+TEST_F(Waehrungszeile, HeimatwaehrungSetztEuroMarken) {
     waehrungs_daten euro;
     euro.wkn = QStringLiteral("EUR");
     euro.anzeige_text = QStringLiteral("€");
@@ -130,7 +125,8 @@ TEST_F(Waehrungszeile, HeimatwaehrungSetztEuroMarken)
     EXPECT_DOUBLE_EQ(Felder_dim::waehrungen[1]->aktueller_umrechnungskurs, 1.95583);
 
     // An old year loaded on demand does not switch the home currency.
-    DW::wandele_waehrungsdaten_in(QStringLiteral("W\tDEM\tDM\tD\t1\t1.00\t\t0\t") + k_bs + k_tab + k_bs, false);
+    DW::wandele_waehrungsdaten_in(QStringLiteral("W\tDEM\tDM\tD\t1\t1.00\t\t0\t") + k_bs + k_tab + k_bs,
+                                  false);
     EXPECT_EQ(Felder_dim::e_landes_waehrung, QStringLiteral("EUR"));
     EXPECT_TRUE(Konstanten_definitionen::euro_flag);
     DW::wandele_waehrungsdaten_in(QStringLiteral("W\tDEM\tDM\tD\t1\t1.00\t\t0\t") + k_bs + k_tab + k_bs);
@@ -139,8 +135,7 @@ TEST_F(Waehrungszeile, HeimatwaehrungSetztEuroMarken)
     EXPECT_FALSE(Felder_dim::euro_start_flag2);
 }
 
-TEST_F(Waehrungszeile, BekannteWaehrungNimmtNurDieKurse)
-{
+TEST_F(Waehrungszeile, BekannteWaehrungNimmtNurDieKurse) {
     DW::wandele_waehrungsdaten_in(DW::wandele_waehrungsdaten_out(dollar(), 2024));
     waehrungs_daten anders = dollar();
     anders.anzeige_text = QStringLiteral("US$");

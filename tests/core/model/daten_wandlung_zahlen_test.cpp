@@ -16,14 +16,23 @@ struct Hexfall {
     double zurueck;
 };
 
-TEST(Hexkommazahl, SchreibenUndLesen)
-{
+TEST(Hexkommazahl, SchreibenUndLesen) {
     const Hexfall faelle[] = {
-        {12.34, 2, "+2C22", 12.34},       {-12.34, 2, "-2C22", -12.34},     {0.5, 2, "+2032", 0.5},
-        {255.5, 2, "+2FF32", 255.5},      {0.999, 2, "+2100", 1.0},         {0.125, 2, "+200D", 0.13},
-        {0.0, 2, "0", 0.0},               {-0.004, 2, "0", 0.0},            {1.95583, 5, "+511755F", 1.95583},
-        {3.0, 0, "+03", 3.0},             {255.999, 2, "+210000", 256.0},   {1.05, 2, "+2105", 1.05},
-        {1234.5, 2, "+24D232", 1234.5},   {2.375, 3, "+32177", 2.375},      {500.0, 2, "+21F400", 500.0},
+        {12.34, 2, "+2C22", 12.34},
+        {-12.34, 2, "-2C22", -12.34},
+        {0.5, 2, "+2032", 0.5},
+        {255.5, 2, "+2FF32", 255.5},
+        {0.999, 2, "+2100", 1.0},
+        {0.125, 2, "+200D", 0.13},
+        {0.0, 2, "0", 0.0},
+        {-0.004, 2, "0", 0.0},
+        {1.95583, 5, "+511755F", 1.95583},
+        {3.0, 0, "+03", 3.0},
+        {255.999, 2, "+210000", 256.0},
+        {1.05, 2, "+2105", 1.05},
+        {1234.5, 2, "+24D232", 1234.5},
+        {2.375, 3, "+32177", 2.375},
+        {500.0, 2, "+21F400", 500.0},
         // Integer parts beyond 32 bits stay whole.
         {5000000000.25, 2, "+212A05F20019", 5000000000.25},
     };
@@ -36,8 +45,7 @@ TEST(Hexkommazahl, SchreibenUndLesen)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(Hexkommazahl, LesenFremderTexte)
-{
+TEST(Hexkommazahl, LesenFremderTexte) {
     EXPECT_EQ(DW::hexkommazahl_zu_doublezahl(u""), 0.0);
     EXPECT_EQ(DW::hexkommazahl_zu_doublezahl(u"0"), 0.0);
     EXPECT_EQ(DW::hexkommazahl_zu_doublezahl(u"+2"), 0.0);
@@ -49,22 +57,22 @@ TEST(Hexkommazahl, LesenFremderTexte)
     EXPECT_EQ(DW::hexkommazahl_zu_doublezahl(u"\x01\x02\x03"), 0.0);
 }
 
-TEST(Hexkommazahl, AlteFesteBreite)
-{
+TEST(Hexkommazahl, AlteFesteBreite) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"0000000C22", "12.34"}, {"FFFFFFF4DE", "-12.34"}, {"00000000CE", "-.50"}, {"0000000032", ".50"},
-        {"000000FF00", "255.00"}, {"", ".00"},             {"   ", ".00"},         {"F4DE", "-12.34"},
+        {"0000000C22", "12.34"}, {"FFFFFFF4DE", "-12.34"}, {"00000000CE", "-.50"},
+        {"0000000032", ".50"},   {"000000FF00", "255.00"}, {"", ".00"},
+        {"   ", ".00"},          {"F4DE", "-12.34"},
     };
     for (const auto& [ein, aus] : faelle)
-        EXPECT_EQ(DW::hexkommazahl_zu_zahl(QString::fromLatin1(ein), 2, false), QString::fromLatin1(aus)) << ein;
+        EXPECT_EQ(DW::hexkommazahl_zu_zahl(QString::fromLatin1(ein), 2, false), QString::fromLatin1(aus))
+            << ein;
     EXPECT_EQ(DW::hexkommazahl_zu_zahl(QStringLiteral("0000000C22"), 2, true), QStringLiteral("1234"));
     EXPECT_EQ(DW::hexkommazahl_zu_zahl(QStringLiteral("FFFFFFFF"), 0, false), QStringLiteral("-1"));
     EXPECT_EQ(DW::hexkommazahl_zu_zahl(QStringLiteral("0"), 0, false), QString());
     EXPECT_EQ(DW::hexkommazahl_zu_zahl(QStringLiteral("00000001234"), 3, false), QStringLiteral("1.564"));
 }
 
-TEST(Hexkommazahl, FesteBreiteHex)
-{
+TEST(Hexkommazahl, FesteBreiteHex) {
     EXPECT_EQ(DW::normierte_hexzahl(255, 4), QStringLiteral("00FF"));
     EXPECT_EQ(DW::normierte_hexzahl(5, 2), QStringLiteral("05"));
     EXPECT_EQ(DW::normierte_hexzahl(-1, 4), QStringLiteral("FFFF"));
@@ -73,8 +81,7 @@ TEST(Hexkommazahl, FesteBreiteHex)
     EXPECT_EQ(DW::normierte_hexzahl(19000001, 8), QStringLiteral("0121EAC1"));
 }
 
-TEST(Betragstexte, PunktUnabhaengigVomSystem)
-{
+TEST(Betragstexte, PunktUnabhaengigVomSystem) {
     QLocale::setDefault(QLocale::German);
     EXPECT_EQ(DW::normiere_double_betrag(1234.5, 2), QStringLiteral("1234.50"));
     EXPECT_EQ(DW::normiere_double_betrag(-0.5, 2), QStringLiteral("-0.50"));
@@ -92,15 +99,14 @@ TEST(Betragstexte, PunktUnabhaengigVomSystem)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(AutodatenWandlung, KilometerUndLiter)
-{
+TEST(AutodatenWandlung, KilometerUndLiter) {
     const QChar bel(7);
-    const QString km = QStringLiteral("100.5") + bel + QStringLiteral("0") + bel + QStringLiteral("40") + bel +
-                       QStringLiteral("0") + bel;
+    const QString km = QStringLiteral("100.5") + bel + QStringLiteral("0") + bel + QStringLiteral("40") +
+                       bel + QStringLiteral("0") + bel;
     EXPECT_DOUBLE_EQ(DW::km_aus_autodaten(km), 100.5);
     EXPECT_DOUBLE_EQ(DW::liter_aus_autodaten(km), 40.0);
-    const QString meilen = QStringLiteral("100") + bel + QStringLiteral("1") + bel + QStringLiteral("10") + bel +
-                           QStringLiteral("1") + bel;
+    const QString meilen = QStringLiteral("100") + bel + QStringLiteral("1") + bel + QStringLiteral("10") +
+                           bel + QStringLiteral("1") + bel;
     EXPECT_DOUBLE_EQ(DW::km_aus_autodaten(meilen), 160.934);
     EXPECT_DOUBLE_EQ(DW::liter_aus_autodaten(meilen), 37.854118);
     EXPECT_EQ(DW::km_aus_autodaten(QString()), 0.0);

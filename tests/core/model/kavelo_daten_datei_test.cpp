@@ -17,23 +17,19 @@ namespace {
 
 namespace KD = Konstanten_definitionen;
 
-QByteArray lies(const QString& pfad)
-{
+QByteArray lies(const QString& pfad) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<fehlt>");
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<fehlt>");
     return f.readAll();
 }
 
-void schreibe(const QString& pfad, const QByteArray& bytes)
-{
+void schreibe(const QString& pfad, const QByteArray& bytes) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
-std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, const QString& text, double betrag)
-{
+std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, const QString& text, double betrag) {
     auto b = std::make_shared<index_datum>();
     b->datum = datum;
     b->datensatz_nummer = nummer;
@@ -49,8 +45,7 @@ std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, const QStri
 struct Jahresdatei : jahr_fixture::Test {
     QTemporaryDir ordner;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         jahr_fixture::Test::SetUp();
         waehrungsverwaltung::zuruecksetzen();
         aktienverwaltung::zuruecksetzen();
@@ -64,8 +59,7 @@ struct Jahresdatei : jahr_fixture::Test {
             Felder_dim::steuer_texte[i] = QStringLiteral("%1;Steuer %1").arg(i, 0, 16).toUpper();
         ASSERT_TRUE(ordner.isValid());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         waehrungsverwaltung::zuruecksetzen();
         aktienverwaltung::zuruecksetzen();
     }
@@ -74,8 +68,7 @@ struct Jahresdatei : jahr_fixture::Test {
 
     // A year with every kind of line: currencies, items, external accounts, accounts, a
     // holding, a share, standing orders and bookings with special characters.
-    std::unique_ptr<KAVELO_daten> volles_jahr(int jahr)
-    {
+    std::unique_ptr<KAVELO_daten> volles_jahr(int jahr) {
         auto d = jahr_fixture::neues_jahr(2, 2, jahr);
         d->datei_name = basis(jahr);
         d->aktuelles_datum = jahr * 10000 + 315;
@@ -110,15 +103,16 @@ struct Jahresdatei : jahr_fixture::Test {
         d->dauerauftraegen.push_back(dauer);
 
         d->sortiere_daten_satz_ein(buchung(jahr * 10000 + 105, (jahr * 1000LL + 5) * 100000 + 1,
-                                           QString::fromUtf8("Bäcker Müller"), 4.5), 0);
+                                           QString::fromUtf8("Bäcker Müller"), 4.5),
+                                   0);
         d->sortiere_daten_satz_ein(buchung(jahr * 10000 + 210, (jahr * 1000LL + 41) * 100000 + 2,
-                                           QString::fromUtf8("Tankstelle ‚Süd‘ 12€"), 55.0), 0);
+                                           QString::fromUtf8("Tankstelle ‚Süd‘ 12€"), 55.0),
+                                   0);
         d->speicher_flag = true;
         return d;
     }
 
-    static void waehrungen_und_aktien(int jahr)
-    {
+    static void waehrungen_und_aktien(int jahr) {
         auto euro = std::make_unique<waehrungs_daten>();
         euro->wkn = QStringLiteral("EUR");
         euro->anzeige_text = QString::fromUtf8("€");
@@ -150,8 +144,7 @@ struct Jahresdatei : jahr_fixture::Test {
     }
 
     // A fresh set of the same year as the start-up would make it, filled from the file.
-    std::unique_ptr<KAVELO_daten> geladen(const KAVELO_daten& vorbild, bool erwartet = true)
-    {
+    std::unique_ptr<KAVELO_daten> geladen(const KAVELO_daten& vorbild, bool erwartet = true) {
         auto d = std::make_unique<KAVELO_daten>();
         d->datei_name = vorbild.datei_name;
         d->aktuelles_datum = vorbild.aktuelles_datum;
@@ -162,8 +155,7 @@ struct Jahresdatei : jahr_fixture::Test {
     }
 };
 
-TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung)
-{
+TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung) {
     waehrungen_und_aktien(2024);
     auto d = volles_jahr(2024);
     d->speichern();
@@ -174,12 +166,14 @@ TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung)
 
     // MacRoman with CR line ends, no LF.
     EXPECT_FALSE(erste.contains('\n'));
-    EXPECT_TRUE(erste.contains("B\x8A" "cker M\x9F" "ller"));
+    EXPECT_TRUE(erste.contains("B\x8A"
+                               "cker M\x9F"
+                               "ller"));
     EXPECT_TRUE(erste.startsWith("I\t\x08"));
     EXPECT_TRUE(erste.endsWith('\r'));
 
     auto zweites = geladen(*d);
-    EXPECT_TRUE(zweites->speicher_flag);  // the current year counts as changed after loading
+    EXPECT_TRUE(zweites->speicher_flag); // the current year counts as changed after loading
     ASSERT_EQ(zweites->haushaltn.size(), d->haushaltn.size());
     EXPECT_EQ(zweites->haushaltn[2]->namen[0], QString::fromUtf8("Lebensmittel & Getränke"));
     EXPECT_EQ(zweites->haushaltn[1]->einnahme_posten, 1);
@@ -216,8 +210,7 @@ TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung)
     }
 }
 
-TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres)
-{
+TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres) {
     waehrungen_und_aktien(2023);
     auto d = volles_jahr(2023);
     // A past year stands at its last day, as loading leaves it.
@@ -243,8 +236,7 @@ TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres)
     EXPECT_EQ(lies(basis(2023) + ".kvd"), erwartet);
 }
 
-TEST_F(Jahresdatei, OhneAenderungWirdNichtsGeschrieben)
-{
+TEST_F(Jahresdatei, OhneAenderungWirdNichtsGeschrieben) {
     auto d = volles_jahr(2024);
     d->speicher_flag = false;
     Felder_dim::e_protokoll << QStringLiteral("alt");
@@ -257,12 +249,11 @@ TEST_F(Jahresdatei, OhneAenderungWirdNichtsGeschrieben)
     EXPECT_FALSE(d->dauer_speicher_flag);
 }
 
-TEST_F(Jahresdatei, FehlerBeimSchreibenLaesstDieAlteDateiHeil)
-{
+TEST_F(Jahresdatei, FehlerBeimSchreibenLaesstDieAlteDateiHeil) {
     auto d = volles_jahr(2024);
     d->speichern();
     const QByteArray alt = lies(basis(2024) + ".kvd");
-    d->speichern();  // nothing changed: nothing written
+    d->speichern(); // nothing changed: nothing written
     d->speicher_flag = true;
     d->speichern();
     const QByteArray sicherung = lies(basis(2024) + ".kvb");
@@ -271,7 +262,7 @@ TEST_F(Jahresdatei, FehlerBeimSchreibenLaesstDieAlteDateiHeil)
     d->haushaltn[2]->namen[0] = QStringLiteral("neu");
     d->konton[2]->zinsen.clear();
     d->speicher_flag = true;
-    EXPECT_THROW(d->speichern(), std::exception);
+    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
     EXPECT_TRUE(d->speicher_flag);
     EXPECT_FALSE(Felder_dim::e_protokoll.isEmpty());
     EXPECT_EQ(lies(basis(2024) + ".kvd"), alt);
@@ -285,8 +276,7 @@ TEST_F(Jahresdatei, FehlerBeimSchreibenLaesstDieAlteDateiHeil)
     EXPECT_TRUE(e->speicher_flag);
 }
 
-TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert)
-{
+TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert) {
     // Fewer than two household items: the income mark after the last line fails.
     schreibe(basis(2024) + ".kvd", "G\t0\t2024\t\rH\t0\t0\t\r");
     auto d = volles_jahr(2024);
@@ -308,8 +298,7 @@ TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert)
     EXPECT_EQ(fehlt->lade_datei, basis(1999));
 }
 
-TEST_F(Jahresdatei, ZeilenendenCrLfUndLf)
-{
+TEST_F(Jahresdatei, ZeilenendenCrLfUndLf) {
     auto d = volles_jahr(2024);
     d->speichern();
     QByteArray cr = lies(basis(2024) + ".kvd");
@@ -325,8 +314,7 @@ TEST_F(Jahresdatei, ZeilenendenCrLfUndLf)
     }
 }
 
-TEST_F(Jahresdatei, Kodierungszeile)
-{
+TEST_F(Jahresdatei, Kodierungszeile) {
     auto d = volles_jahr(2023);
     d->speichern();
     const QByteArray mac = lies(basis(2023) + ".kvd");
@@ -337,14 +325,23 @@ TEST_F(Jahresdatei, Kodierungszeile)
     };
     const Fall faelle[] = {
         {"C\tUTF8\r", text.toUtf8()},
-        {"C\tWindowsANSI\r", "B\xE4" "cker M\xFC" "ller"},
-        {"C\tMacRoman\r", "B\x8A" "cker M\x9F" "ller"},
+        {"C\tWindowsANSI\r", "B\xE4"
+                             "cker M\xFC"
+                             "ller"},
+        {"C\tMacRoman\r", "B\x8A"
+                          "cker M\x9F"
+                          "ller"},
         {"C\tunbekannt\r", text.toUtf8()},
-        {"C\t\r", "B\x8A" "cker M\x9F" "ller"},
+        {"C\t\r", "B\x8A"
+                  "cker M\x9F"
+                  "ller"},
     };
     for (const Fall& f : faelle) {
         QByteArray datei = f.kopf + mac;
-        datei.replace("B\x8A" "cker M\x9F" "ller", f.bytes);
+        datei.replace("B\x8A"
+                      "cker M\x9F"
+                      "ller",
+                      f.bytes);
         schreibe(basis(2023) + ".kvd", datei);
         auto z = geladen(*d);
         ASSERT_EQ(z->index_feld.size(), 2u);
@@ -352,16 +349,20 @@ TEST_F(Jahresdatei, Kodierungszeile)
     }
     // Without an encoding line UTF-8 bytes are taken for MacRoman; only booking texts are repaired.
     QByteArray utf = mac;
-    utf.replace("B\x8A" "cker M\x9F" "ller", text.toUtf8());
-    utf.replace("Getr\x8A" "nke", QString::fromUtf8("Getränke").toUtf8());
+    utf.replace("B\x8A"
+                "cker M\x9F"
+                "ller",
+                text.toUtf8());
+    utf.replace("Getr\x8A"
+                "nke",
+                QString::fromUtf8("Getränke").toUtf8());
     schreibe(basis(2023) + ".kvd", utf);
     auto z = geladen(*d);
     EXPECT_EQ(z->haushaltn[2]->namen[0], QString::fromUtf8("Lebensmittel & Getr\u221A\u00A7nke"));
     EXPECT_EQ(z->index_feld[0]->e_text, text);
 }
 
-TEST_F(Jahresdatei, DauerauftraegeDesArbeitsjahres)
-{
+TEST_F(Jahresdatei, DauerauftraegeDesArbeitsjahres) {
     // A past year saved as the working year keeps its standing orders.
     Felder_dim::haushalts_daten.push_back(volles_jahr(2023));
     KAVELO_daten& arbeitsjahr = *Felder_dim::haushalts_daten.front();
@@ -374,14 +375,14 @@ TEST_F(Jahresdatei, DauerauftraegeDesArbeitsjahres)
     Felder_dim::haushalts_daten.clear();
 }
 
-TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe)
-{
+TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe) {
     // New booking numbers count on the working year's counter.
     Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(0, 0, 2024));
     auto d = volles_jahr(2023);
     d->speichern();
     QByteArray datei = lies(basis(2023) + ".kvd");
-    datei += "B\t20230101\t0\t2\t0\t1\t0\tfrueh\t+2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
+    datei += "B\t20230101\t0\t2\t0\t1\t0\tfrueh\t+"
+             "2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
     schreibe(basis(2023) + ".kvd", datei);
     auto z = geladen(*d);
     ASSERT_EQ(z->index_feld.size(), 3u);
@@ -393,8 +394,7 @@ TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe)
     Felder_dim::haushalts_daten.clear();
 }
 
-TEST_F(Jahresdatei, EinstellungszeileNurWennGewuenscht)
-{
+TEST_F(Jahresdatei, EinstellungszeileNurWennGewuenscht) {
     auto d = volles_jahr(2024);
     d->speichern();
     Felder_dim::inf_daten[5] = QStringLiteral("AUTOSPEICHERN:77");

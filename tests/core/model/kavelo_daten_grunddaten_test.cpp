@@ -12,8 +12,7 @@ namespace KD = Konstanten_definitionen;
 const QChar k_tab(9);
 
 struct Grunddaten : jahr_fixture::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         jahr_fixture::Test::SetUp();
         daten_wandlung::zustand_zuruecksetzen();
         Felder_dim::datumf = std::make_unique<Datum>();
@@ -23,14 +22,12 @@ struct Grunddaten : jahr_fixture::Test {
         Felder_dim::e_ex_eurowaehrung = QStringLiteral(" DM ");
         Felder_dim::passwort_ergebnis = QStringLiteral("geheim");
     }
-    std::unique_ptr<KAVELO_daten> jahr(int j)
-    {
+    std::unique_ptr<KAVELO_daten> jahr(int j) {
         auto d = jahr_fixture::neues_jahr(2, 2, j);
         d->datei_name = QStringLiteral("/daten/KAVELO") + QString::number(j);
         return d;
     }
-    static QString zeile(const QStringList& felder)
-    {
+    static QString zeile(const QStringList& felder) {
         QString t;
         for (const QString& f : felder)
             t += f + k_tab;
@@ -38,8 +35,7 @@ struct Grunddaten : jahr_fixture::Test {
     }
 };
 
-TEST_F(Grunddaten, SchreibenVergangenesJahr)
-{
+TEST_F(Grunddaten, SchreibenVergangenesJahr) {
     auto d = jahr(2000);
     d->aktuelles_datum = 20000528;
     d->typanz_haus = 3;
@@ -50,15 +46,14 @@ TEST_F(Grunddaten, SchreibenVergangenesJahr)
     d->daten_version = 103;
     d->naechste_aktien_nr = 16;
     const QString text = d->uebernehme_grunddaten();
-    const QString felder = zeile({"G", "1312F10", "2000", "3", "2", "4", "3", "FF", "EUR", "103", "MAC", "geheim",
-                                  "", "", "", "", "10", "300"});
+    const QString felder = zeile({"G", "1312F10", "2000", "3", "2", "4", "3", "FF", "EUR", "103", "MAC",
+                                  "geheim", "", "", "", "", "10", "300"});
     EXPECT_EQ(text, felder + QString(512 - felder.size(), QLatin1Char(' ')));
     EXPECT_EQ(d->grunddaten.at(1), QStringLiteral("1312F10"));
     EXPECT_EQ(d->grunddaten.at(17), QStringLiteral("300"));
 }
 
-TEST_F(Grunddaten, KalenderjahrBeginntMitEinstellungsblock)
-{
+TEST_F(Grunddaten, KalenderjahrBeginntMitEinstellungsblock) {
     auto d = jahr(2024);
     const QString text = d->uebernehme_grunddaten();
     EXPECT_TRUE(text.startsWith(QStringLiteral("I") + k_tab + QChar(8)));
@@ -67,22 +62,20 @@ TEST_F(Grunddaten, KalenderjahrBeginntMitEinstellungsblock)
     EXPECT_EQ(text.mid(g + 1).size(), 512);
 }
 
-TEST_F(Grunddaten, FuellungNurUnter255Zeichen)
-{
+TEST_F(Grunddaten, FuellungNurUnter255Zeichen) {
     auto d = jahr(2000);
     d->grunddaten = QStringList(18, QString());
     // 18 fields: the blank fill depends on the line length.
     Felder_dim::passwort_ergebnis = QString(200, QLatin1Char('x'));
     const QString kurz = d->uebernehme_grunddaten();
-    const qsizetype ohne = kurz.trimmed().size() + 1;  // the TAB of field 17
+    const qsizetype ohne = kurz.trimmed().size() + 1; // the TAB of field 17
     Felder_dim::passwort_ergebnis = QString(200 + 254 - static_cast<int>(ohne), QLatin1Char('x'));
     EXPECT_EQ(d->uebernehme_grunddaten().size(), 512);
     Felder_dim::passwort_ergebnis += QLatin1Char('x');
     EXPECT_EQ(d->uebernehme_grunddaten().size(), 255);
 }
 
-TEST_F(Grunddaten, VersionsregelUndRechner)
-{
+TEST_F(Grunddaten, VersionsregelUndRechner) {
     auto d = jahr(2000);
     d->daten_version = 102;
     d->daten_von_computer = 1;
@@ -95,11 +88,10 @@ TEST_F(Grunddaten, VersionsregelUndRechner)
     EXPECT_EQ(d->daten_von_computer, 7);
 }
 
-TEST_F(Grunddaten, LesenEinerZeile)
-{
+TEST_F(Grunddaten, LesenEinerZeile) {
     auto d = jahr(2000);
-    d->hole_grunddaten(zeile({"G", "1312F10", "2000", "3", "2", "4", "3", "FF", "EUR", "103", "MAC", "x", "", "", "",
-                              "", "10", "300"}) +
+    d->hole_grunddaten(zeile({"G", "1312F10", "2000", "3", "2", "4", "3", "FF", "EUR", "103", "MAC", "x", "",
+                              "", "", "", "10", "300"}) +
                        QString(100, QLatin1Char(' ')));
     EXPECT_EQ(d->letztes_datum, 20000528);
     EXPECT_EQ(d->letzter_monat, 5);
@@ -124,8 +116,7 @@ TEST_F(Grunddaten, LesenEinerZeile)
     EXPECT_FALSE(Felder_dim::daten_aender_flag);
 }
 
-TEST_F(Grunddaten, JahrDatumWaehrungUndMarken)
-{
+TEST_F(Grunddaten, JahrDatumWaehrungUndMarken) {
     struct Fall {
         QString waehrung;
         QString erwartet;
@@ -139,21 +130,21 @@ TEST_F(Grunddaten, JahrDatumWaehrungUndMarken)
 
     auto d = jahr(2024);
     d->aktuelles_datum = 20240315;
-    d->hole_grunddaten(zeile({"G", "134FF21", "2024", "0", "0", "0", "0", "0", "EUR", "102"}));  // 20250401
+    d->hole_grunddaten(zeile({"G", "134FF21", "2024", "0", "0", "0", "0", "0", "EUR", "102"})); // 20250401
     EXPECT_EQ(d->letztes_datum, 20241231);
     EXPECT_EQ(d->aktueller_monat, 12);
     EXPECT_EQ(d->aktuelles_datum, 20240315);
     EXPECT_TRUE(Felder_dim::daten_aender_flag);
-    EXPECT_FALSE(Felder_dim::kavelo_30_flag);  // the line ends after field 9
+    EXPECT_FALSE(Felder_dim::kavelo_30_flag); // the line ends after field 9
 
-    d->hole_grunddaten(zeile({"G", "0", "2024", "0", "0", "0", "0", "0", "EUR", "103", "MAC", "", "", "", "", "", "0",
-                              "200"}));
+    d->hole_grunddaten(zeile(
+        {"G", "0", "2024", "0", "0", "0", "0", "0", "EUR", "103", "MAC", "", "", "", "", "", "0", "200"}));
     EXPECT_TRUE(Felder_dim::kavelo_30_flag);
 
     Felder_dim::kavelo_30_flag = false;
     auto alt = jahr(2000);
-    alt->hole_grunddaten(zeile({"G", "0", "2000", "0", "0", "0", "0", "0", "EUR", "103", "MAC", "", "", "", "", "",
-                                "0", "300"}));
+    alt->hole_grunddaten(zeile(
+        {"G", "0", "2000", "0", "0", "0", "0", "0", "EUR", "103", "MAC", "", "", "", "", "", "0", "300"}));
     EXPECT_FALSE(Felder_dim::kavelo_30_flag);
 
     // Read only up to a NUL character.
@@ -165,8 +156,7 @@ TEST_F(Grunddaten, JahrDatumWaehrungUndMarken)
     EXPECT_EQ(n->naechste_aktien_nr, 5);
 }
 
-TEST_F(Grunddaten, LeereFeldlisteUndAlterSatz)
-{
+TEST_F(Grunddaten, LeereFeldlisteUndAlterSatz) {
     auto d = jahr(2023);
     d->grunddaten = QStringList(18, QString());
     d->hole_grunddaten(QString());
@@ -177,7 +167,7 @@ TEST_F(Grunddaten, LeereFeldlisteUndAlterSatz)
 
     // Old fixed-width record of 2001.
     QString satz(130, QLatin1Char(' '));
-    satz.replace(1, 8, QStringLiteral("0131561B"));  // 20010523
+    satz.replace(1, 8, QStringLiteral("0131561B")); // 20010523
     satz.replace(17, 40, QStringLiteral("pw").leftJustified(40, QLatin1Char(' ')));
     satz.replace(57, 4, QStringLiteral("0005"));
     satz.replace(61, 4, QStringLiteral("0003"));

@@ -205,7 +205,10 @@ public:
     // Applies a signed amount to the account at a position: daily balances from the booking day
     // up to 62 days after the current day, month balances, and (interest flag 0) the credit or
     // debit sums. A negative position -p only sets the current day's balance of account p.
-    void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag);
+    // ruecknahme: the amount takes a booking back, so it leaves the credit or debit sum that
+    // the booking entered (a credit taken back lowers the credits, it is no debit).
+    void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag,
+                              bool ruecknahme = false);
     // Credit and debit interest of an account from its previous interest date to the end date
     // (0: the current date) into berechnete_habens_zinsen / berechnete_soll_zinsen. False when
     // the calculation failed; the account's interest is then switched off.

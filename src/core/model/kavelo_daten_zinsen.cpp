@@ -164,7 +164,7 @@ void uebernahme_eines_kontos(KAVELO_daten& d, int konto, int b)
 } // namespace
 
 void KAVELO_daten::zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung,
-                                        int zinsbuchungsflag)
+                                        int zinsbuchungsflag, bool ruecknahme)
 {
     if (konto < 0) {
         tagesstaende(*this, -konto)[static_cast<std::size_t>(std::clamp(aktuelles_jul_datum, 0, 360))] = betrag;
@@ -189,7 +189,7 @@ void KAVELO_daten::zinsdaten_uebernahme(int konto, double betrag, int datum, con
         datiere_monatskontostaende_auf(konto, start_monat, aktueller_monat);
 
     if (zinsbuchungsflag == 0) {
-        if (betrag > 0) {
+        if (ruecknahme ? betrag < 0 : betrag > 0) {
             k.summe_aller_gutschriften += betrag;
             k.summe_jahres_gutschriften += betrag;
         } else {

@@ -201,6 +201,19 @@ TEST_F(Tagesstand, ZinsbuchungUndNurTagesstand)
     EXPECT_EQ(d->aktueller_tages_kontostand(3, 0), QStringLiteral("0.00"));
 }
 
+TEST_F(Tagesstand, RuecknahmeStelltSummenWiederHer)
+{
+    d->zinsdaten_uebernahme(1, 50.0, 20090305, QString(), 0);
+    d->zinsdaten_uebernahme(1, -20.0, 20090306, QString(), 0);
+    d->zinsdaten_uebernahme(1, -50.0, 20090305, QString(), 0, true);
+    d->zinsdaten_uebernahme(1, 20.0, 20090306, QString(), 0, true);
+    EXPECT_EQ(tage(1), std::vector<double>(361, 0.0));
+    EXPECT_EQ(konto(1).summe_jahres_gutschriften, 0.0);
+    EXPECT_EQ(konto(1).summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(konto(1).summe_aller_gutschriften, 0.0);
+    EXPECT_EQ(konto(1).summe_aller_lastschriften, 0.0);
+}
+
 TEST_F(Tagesstand, BetragFuerZinsberechnungMitVierteljahr)
 {
     zins(1).zins_periode = 4;

@@ -1,18 +1,16 @@
+#include "ui/app/app.h"
 #include "ui/app/meldungen_qt.h"
 #include "ui/app/qt_uebersetzung.h"
 
-#include <QApplication>
-#include <cstdio>
-
 int main(int argc, char** argv) {
-    QApplication::setOrganizationName(QStringLiteral("KAVELO"));
-    QApplication::setOrganizationDomain(QStringLiteral("kavelo.de"));
-    QApplication::setApplicationName(QStringLiteral("KAVELO"));
-    QApplication app(argc, argv);
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+    App app(argc, argv);
     anwendung::lade_qt_uebersetzung(app);
     anwendung::Meldungen_qt meldungsdienst;
     meldungen::installieren(&meldungsdienst);
-    std::fputs("KAVELO ist noch nicht zusammengesetzt: das Programmfenster folgt.\n", stderr);
+    const int code = app.starten();
     meldungen::installieren(nullptr);
-    return 0;
+    return code;
 }

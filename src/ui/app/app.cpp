@@ -1,0 +1,251 @@
+#include "ui/app/app.h"
+
+#include "core/app/app_texte.h"
+#include "core/app/fehler_behandlung.h"
+#include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
+#include "core/app/textanzeige.h"
+#include "core/foundation/dienstprogramme_speichern.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/fortschritt.h"
+#include "core/foundation/meldungen.h"
+#include "core/foundation/startpruefung.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/app/about_window.h"
+#include "ui/app/anzeige_window.h"
+#include "ui/app/menue.h"
+#include "ui/app/start_window.h"
+
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+App* laufend = nullptr;
+int signal_paar[2] = {-1, -1};
+
+void bei_signal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(signal_paar[0], &c, 1);
+}
+
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
+bool hauptfenster_offen()
+{
+    const KAVELO_daten* j = arbeitsjahr();
+    return j && j->fenster_flag && j->haupt_window;
+}
+
+} // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    laufend = this;
+    // The start window closes before the main window exists; the quit road ends the program.
+    setQuitOnLastWindowClosed(false);
+    fortschritt::installieren(&fortschritt_);
+    textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
+    Programm_ende::ende_setzen(&App::programm_beenden);
+    menue_ = std::make_unique<Menu>();
+    handler_binden();
+    connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
+}
+
+App::~App()
+{
+    Programm_ende::ende_setzen({});
+    textanzeige::fabrik_setzen(nullptr);
+    fortschritt::installieren(nullptr);
+    menue_.reset();
+    laufend = nullptr;
+}
+
+App* App::instanz() { return laufend; }
+Menu* App::menue_leiste() { return laufend ? laufend->menue_.get() : nullptr; }
+
+void App::handler_binden()
+{
+    menue_->binden(QStringLiteral("MenFileQuit"), [this] { _MenFileQuit_Action(); });
+    menue_->binden(QStringLiteral("MenDatSpeichern"), [this] { _MenDatSpeichern_Action(); });
+    menue_->binden(QStringLiteral("AboutKavelo"), [this] { _AboutKavelo_Action(); });
+    menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
+}
+
+int App::starten()
+{
+    const auto sperre = sperre_.nehmen();
+    if (sperre != Programm_sperre::Ergebnis::Genommen) {
+        meldungen::meldung(sperre == Programm_sperre::Ergebnis::Laeuft_schon ? App_texte::k_txt_laeuft_schon()
+                                                                               : App_texte::k_txt_sperre_fehlt());
+        return 1;
+    }
+    signale_empfangen();
+    QTimer::singleShot(0, this, [this] { Event_Open(); });
+    return exec();
+}
+
+void App::signale_empfangen()
+{
+    // Ending the program from the desktop session or the terminal goes the quit road.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_paar) != 0)
+        return;
+    auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, this);
+    connect(melder, &QSocketNotifier::activated, this, [] {
+        char c = 0;
+        [[maybe_unused]] const auto n = ::read(signal_paar[1], &c, 1);
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = bei_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+void App::Event_Open()
+{
+    Felder_dim::e_version = programmstart::k_version;
+    if (const QScreen* s = primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        programmstart::bildschirm_grenzen(r.left(), r.top(), r.width(), r.height());
+    }
+    programmstart::werte_vor_den_einstellungen();
+    Felder_dim::initialisiere_felder();
+    programmstart::werte_nach_den_einstellungen();
+    if (Felder_dim::programm_ende_verlangt) {
+        Programm_ende::beenden();
+        return;
+    }
+
+    start_window* fenster = start_window::instanz();
+    fenster->repaint();
+    fenster->prog_start->show();
+    fenster->anzeige_text->show();
+    fenster->ok->hide();
+    if (Felder_dim::lade_timer_aus)
+        fenster->start->stop();
+    fenster->repaint();
+
+    switch (programmstart::startweg()) {
+    case programmstart::Startweg::Altes_format:
+        fenster->close();
+        meldungen::meldung(App_texte::k_txt_altes_datenformat());
+        Programm_ende::beenden();
+        break;
+    case programmstart::Startweg::Erster_start:
+        fenster->close();
+        erster_start();
+        Felder_dim::programm_start = false;
+        break;
+    case programmstart::Startweg::Passwort:
+        Felder_dim::inf_daten_laden_flag = true;
+        fenster->enable_pw_eingabe();
+        break;
+    case programmstart::Startweg::Laden:
+        Felder_dim::inf_daten_laden_flag = true;
+        fenster->start->setSingleShot(true);
+        fenster->start->start();
+        fenster->ProgressBar1->show();
+        fenster->ProgressBar1->repaint();
+        break;
+    }
+}
+
+void App::erster_start()
+{
+    // The preferences and the first-run setup are not part of this program yet.
+    Felder_dim::fenster_grunddaten.resize(Felder_dim::k_anzahl_fensterpositionen);
+    meldungen::meldung(App_texte::k_txt_einrichtung_fehlt());
+    Programm_ende::beenden();
+}
+
+void App::Event_EnableMenuItems()
+{
+    if (menue_)
+        menue_->freigaben_setzen();
+}
+
+bool App::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+        while (overrideCursor())
+            restoreOverrideCursor();
+        App_fehler::unbehandelte_ausnahme(std::current_exception());
+        return true;
+    }
+}
+
+bool App::event(QEvent* e)
+{
+    // The application's close event: while the program runs normally the quit road asks.
+    if (e->type() == QEvent::Quit && Programm_ende::prog_ende_flag) {
+        Programm_ende::programm_ende();
+        return true;
+    }
+    return QApplication::event(e);
+}
+
+bool App::_MenFileQuit_Action()
+{
+    Programm_ende::programm_ende();
+    return false;
+}
+
+bool App::_MenDatSpeichern_Action()
+{
+    {
+        fortschritt::Warte_zeiger zeiger;
+        Dienstprogramme::automatisches_speichern();
+        Felder_dim::e_protokoll.clear();
+    }
+    while (overrideCursor())
+        restoreOverrideCursor();
+    return false;
+}
+
+bool App::_AboutKavelo_Action()
+{
+    AboutWindow::instanz()->show();
+    return false;
+}
+
+bool App::_MenFen_haushalt_Action()
+{
+    KAVELO_daten* j = arbeitsjahr();
+    QAction* a = menue_->eintrag(QStringLiteral("MenFen_haushalt"));
+    if (!j || !a)
+        return false;
+    if (a->isChecked()) {
+        j->schliesse_fenster(1);
+        a->setChecked(false);
+    } else {
+        j->oeffne_fenster(QString(), 1);
+        a->setChecked(true);
+    }
+    return false;
+}
+
+void App::programm_beenden()
+{
+    KAVELO_daten* j = arbeitsjahr();
+    if (hauptfenster_offen()) {
+        j->stoppe_timer();
+        QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The application object: the start-up (open event), the menu bar and its commands, the
+// quit road's ends, and the road of exceptions that escape an event handler.
+#include "core/app/programm_sperre.h"
+#include "ui/app/fortschritt_qt.h"
+
+#include <QApplication>
+
+#include <memory>
+
+class Menu;
+
+class App : public QApplication {
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The running application object, or nullptr.
+    static App* instanz();
+    // The menu bar of the running application object, or nullptr.
+    static Menu* menue_leiste();
+    Menu& menue() { return *menue_; }
+
+    // Takes the one-instance lock, runs the open event in the event loop and waits there
+    // until the program ends; the exit code.
+    int starten();
+
+    void Event_Open();
+    void Event_EnableMenuItems();
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+
+    // Menu commands whose windows exist.
+    bool _MenFileQuit_Action();
+    bool _MenDatSpeichern_Action();
+    bool _AboutKavelo_Action();
+    bool _MenFen_haushalt_Action();
+
+    // How the program ends: at once, or 200 ms later when the main window is open.
+    static void programm_beenden();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void erster_start();
+    void handler_binden();
+    void signale_empfangen();
+
+    std::unique_ptr<Menu> menue_;
+    Programm_sperre sperre_;
+    anwendung::Fortschritt_qt fortschritt_;
+};

@@ -1,0 +1,65 @@
+#include "ui/app/bilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+namespace bilder {
+namespace {
+
+QString& eigener_ordner()
+{
+    static QString o;
+    return o;
+}
+
+std::map<QString, QPixmap>& gehalten()
+{
+    static std::map<QString, QPixmap> m;
+    return m;
+}
+
+QPixmap bild(const QString& datei)
+{
+    auto& m = gehalten();
+    if (const auto it = m.find(datei); it != m.end())
+        return it->second;
+    for (const QString& ordner : ressourcen_ordner()) {
+        const QString pfad = QDir(ordner).filePath(datei);
+        if (!QFileInfo(pfad).isFile())
+            continue;
+        QPixmap p;
+        if (p.load(pfad)) {
+            m[datei] = p;
+            return p;
+        }
+    }
+    return QPixmap();
+}
+
+} // namespace
+
+QStringList ressourcen_ordner()
+{
+    QStringList o;
+    if (!eigener_ordner().isEmpty())
+        o << eigener_ordner();
+    const QString programm = QCoreApplication::applicationDirPath();
+    o << QDir(programm).filePath(QStringLiteral("Resources"))
+      << QDir(programm).filePath(QStringLiteral("../share/kavelo/bilder"))
+      << QDir(programm).filePath(QStringLiteral("../../data/bilder"))
+      << QDir(programm).filePath(QStringLiteral("../../../data/bilder"));
+    return o;
+}
+
+void ordner_setzen(const QString& ordner) { eigener_ordner() = ordner; }
+void vergessen() { gehalten().clear(); }
+
+QPixmap neues_bild_fuer_Startw() { return bild(QStringLiteral("neues_bild_fuer_Startw.png")); }
+QPixmap ZaderirI128x128() { return bild(QStringLiteral("ZaderirI128x128.jpg")); }
+QPixmap kaveloicon_128x128() { return bild(QStringLiteral("kaveloicon_128x128.jpg")); }
+QPixmap Stop() { return bild(QStringLiteral("Stop.jpg")); }
+
+} // namespace bilder

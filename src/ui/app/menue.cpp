@@ -1,0 +1,247 @@
+#include "ui/app/menue.h"
+
+#include "core/app/app_texte.h"
+#include "core/app/menue_freigabe.h"
+#include "core/foundation/allgemeine_text_definitionen.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/foundation/menuekonstanten_shell.h"
+#include "core/foundation/transl_shell.h"
+#include "core/foundation/waehrungstexte.h"
+#include "core/finance/waehrungs_fenster_texte.h"
+
+#include <QApplication>
+#include <QKeySequence>
+
+namespace MK = Menuekonstanten;
+
+namespace {
+
+// "Cmd" is the primary shortcut modifier: Ctrl here.
+QKeySequence kuerzel_von(const QString& text)
+{
+    return text.isEmpty() ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+") + text);
+}
+
+// The standard editing items act on the focused widget.
+void an_fokus(const char* methode)
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QMetaObject::invokeMethod(w, methode);
+}
+
+} // namespace
+
+Menu::Menu() : besitzer_(std::make_unique<QObject>())
+{
+    auto menue = [this](const QString& titel) {
+        auto* m = new QMenu(titel);
+        menues_.push_back(m);
+        QObject::connect(m, &QMenu::aboutToShow, besitzer_.get(), [this] {
+            freigaben_setzen();
+            if (fenster_freigabe_)
+                fenster_freigabe_();
+        });
+        return m;
+    };
+
+    QMenu* datei = menue(MK::k_txt_datei());
+    neu(datei, QStringLiteral("MenDatSpeichern"), MK::k_men_speichern(), QStringLiteral("S"));
+    QMenu* speichern_als = datei->addMenu(Konstanten_definitionen::k_txt_speichern_als());
+    untermenues_[QStringLiteral("men_speichern_als")] = speichern_als;
+    eintraege_[QStringLiteral("men_speichern_als")] = {speichern_als->menuAction()};
+    neu(speichern_als, QStringLiteral("sub_men_speichern_als"), MK::k_txt_text_speichern_mit_75_Zeichen(), {}, 0);
+    neu(speichern_als, QStringLiteral("sub_men_speichern_als"), MK::k_txt_text_komplett_speichern(), {}, 1);
+    trenner(datei, QStringLiteral("UntitledMenu9"));
+    QMenu* export_menue = datei->addMenu(MK::k_men_export());
+    untermenues_[QStringLiteral("MenDatenExport")] = export_menue;
+    eintraege_[QStringLiteral("MenDatenExport")] = {export_menue->menuAction()};
+    neu(export_menue, QStringLiteral("sub_men_export"), Transl::C03588345(), {}, 0);
+    neu(datei, QStringLiteral("MenDatenImport"), MK::k_men_import(), QStringLiteral("I"));
+    trenner(datei, QStringLiteral("UntitledMenu8"));
+    neu(datei, QStringLiteral("MenVoreinstellungen"), MK::k_men_voreinstellungen(), QStringLiteral(","))
+        ->setMenuRole(QAction::PreferencesRole);
+    neu(datei, QStringLiteral("MenDruckertreiber"), MK::k_txt_druckereinstellungen(), {});
+    neu(datei, QStringLiteral("DateiDrucken"), MK::k_men_drucken(), QStringLiteral("P"));
+    trenner(datei, QStringLiteral("UntitledMenu7"));
+    neu(datei, QStringLiteral("MenFileQuit"), MK::k_men_quit(), QStringLiteral("Q"))->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = menue(MK::k_txt_editieren());
+    neu(edit, QStringLiteral("EditUndo"), QStringLiteral("Undo"), QStringLiteral("Z"));
+    trenner(edit, QStringLiteral("UntitledMenu6"));
+    neu(edit, QStringLiteral("EditCut"), MK::k_men_ausschneiden(), QStringLiteral("X"));
+    neu(edit, QStringLiteral("EditCopy"), MK::k_txt_kopieren(), QStringLiteral("C"));
+    neu(edit, QStringLiteral("EditPaste"), MK::k_txt_einfuegen(), QStringLiteral("V"));
+    neu(edit, QStringLiteral("EditClear"), allgemeine_text_definitionen::k_txt_loeschen(), {});
+    trenner(edit, QStringLiteral("strich"));
+    neu(edit, QStringLiteral("Men_suchen"), MK::K_men_text_finden(), QStringLiteral("F"));
+    trenner(edit, QStringLiteral("UntitledMenu5"));
+    neu(edit, QStringLiteral("Men_aendern"), MK::k_txt_daten_aendern(), QStringLiteral("L"));
+    neu(edit, QStringLiteral("Men_dauer_aend"), MK::k_txt_daueraend(), {});
+    neu(edit, QStringLiteral("Men_kontoeingaben_pruefen"), MK::k_txt_ueberpruefe_kontoeingaben(), {});
+    trenner(edit, QStringLiteral("UntitledMenu4"));
+    neu(edit, QStringLiteral("Men_summendaten_aendern"), MK::k_txt_summendaten_aendern(), {});
+    const std::pair<const char*, const char*> standard[] = {
+        {"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditClear", "clear"}};
+    for (const auto& [name, methode] : standard) {
+        const char* m = methode;
+        QObject::connect(eintrag(QString::fromLatin1(name)), &QAction::triggered, besitzer_.get(), [m] { an_fokus(m); });
+    }
+
+    QMenu* eingaben = menue(MK::k_txt_eingaben());
+    neu(eingaben, QStringLiteral("MenKonto_ein"), MK::k_men_buchen(), QStringLiteral("E"));
+    neu(eingaben, QStringLiteral("MenDauer_ein"), MK::k_txt_eingeben_von_dauerauftraegen(), QStringLiteral("T"));
+    trenner(eingaben, QStringLiteral("UntitledMenu2"));
+    neu(eingaben, QStringLiteral("Menhaushapostein"), MK::k_txt_einrichten_von_haushaltsposten(), QStringLiteral("R"));
+    neu(eingaben, QStringLiteral("MenEin_Kpost"), MK::k_txt_einrichten_von_konten(), QStringLiteral("K"));
+    trenner(eingaben, QStringLiteral("UntitledMenu1"));
+    neu(eingaben, QStringLiteral("Mein_ein_plan"), MK::k_txt_eingeben_von_planungssummen(), {});
+    neu(eingaben, QStringLiteral("MenImportFormate"), MK::k_txt_Im_exportformate_eingeben(), {});
+    neu(eingaben, QStringLiteral("menwaehrungseingabe"), waehrungstexte::k_txt_waehrungseingabe(), {});
+    neu(eingaben, QStringLiteral("Men_depoteingabe"), MK::k_txt_eingabe_von_depotdaten(), {});
+    neu(eingaben, QStringLiteral("Men_aktiendaten"), MK::k_txt_aktiendaten_eingeben(), {});
+
+    QMenu* auflistung = menue(MK::k_txt_auflistung());
+    neu(auflistung, QStringLiteral("Men_Aufli_haus"), MK::k_txt_haushaltsdaten(), QStringLiteral("A"));
+    neu(auflistung, QStringLiteral("Men_aufli_konto"), MK::k_txt_kontodaten(), QStringLiteral("O"));
+    neu(auflistung, QStringLiteral("Men_aufli_dauer"), MK::k_txt_dauerauftraege(), QStringLiteral("G"));
+    neu(auflistung, QStringLiteral("Men_steuerlistung"), MK::k_txt_steuerbuchungen(), {});
+
+    QMenu* planung = menue(MK::k_txt_planung());
+    neu(planung, QStringLiteral("MenPlan_Kont"), MK::k_txt_kontovorschau(), {});
+    neu(planung, QStringLiteral("MenPlan_haushalt"), MK::k_txt_auswertung_haushalt(), {});
+    neu(planung, QStringLiteral("MenPlan_dauer"), MK::k_txt_men_fixe_kosten_berechnen(), {});
+    neu(planung, QStringLiteral("Men_auswertung_interner_daten"), QStringLiteral("Auswertung interner Daten"), {});
+
+    QMenu* fenster = menue(MK::k_txt_fenster());
+    neu(fenster, QStringLiteral("MenFen_haushalt"), MK::K_txt_hauptfenster(), QStringLiteral("1"))->setCheckable(true);
+    neu(fenster, QStringLiteral("Men_posten_anzeige"), MK::k_txt_postendetail_anzeigen(), QStringLiteral("2"))
+        ->setCheckable(true);
+    neu(fenster, QStringLiteral("men_rechner"), Info_und_waehrungsrechner_texte::k_txt_rechner(), QStringLiteral("7"));
+    neu(fenster, QStringLiteral("Men_waehrungsrechner"), MK::k_txt_men_waehrungsrechner(), QStringLiteral("3"));
+    trenner(fenster, QStringLiteral("UntitledMenu0"));
+    neu(fenster, QStringLiteral("men_anzeige_art"), Einstellungs_dialog::k_txt_Monats_Jahresist(), QStringLiteral("4"), 0);
+    neu(fenster, QStringLiteral("men_anzeige_art"), MK::k_txt_monatsist_monatssoll(), QStringLiteral("5"), 1);
+    neu(fenster, QStringLiteral("men_anzeige_art"), MK::k_txt_jahresist_jahressoll(), QStringLiteral("6"), 2);
+    for (QAction* a : eintraege_[QStringLiteral("men_anzeige_art")])
+        a->setCheckable(true);
+    neu(fenster, QStringLiteral("AboutKavelo"), Konstanten_definitionen::k_txt_ueber_kavelo(), {})
+        ->setMenuRole(QAction::AboutRole);
+
+    Konstanten_definitionen::anzahl_sub_men_export_items = 0;
+    freigaben_setzen();
+}
+
+Menu::~Menu()
+{
+    for (QMenu* m : menues_)
+        delete m;
+}
+
+QAction* Menu::neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index)
+{
+    auto* a = new QAction(text, besitzer_.get());
+    a->setObjectName(name);
+    a->setShortcut(kuerzel_von(kuerzel));
+    if (index >= 0)
+        a->setData(index);
+    a->setEnabled(false);
+    menue->addAction(a);
+    eintraege_[name].push_back(a);
+    QObject::connect(a, &QAction::triggered, besitzer_.get(), [this, name] { ausloesen(name); });
+    return a;
+}
+
+void Menu::trenner(QMenu* menue, const QString& name)
+{
+    QAction* a = menue->addSeparator();
+    a->setObjectName(name);
+}
+
+QAction* Menu::eintrag(const QString& name, int index) const
+{
+    const auto it = eintraege_.find(name);
+    if (it == eintraege_.end() || it->second.empty())
+        return nullptr;
+    if (index < 0)
+        return it->second.front();
+    return index < static_cast<int>(it->second.size()) ? it->second[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QMenu* Menu::untermenue(const QString& name) const
+{
+    const auto it = untermenues_.find(name);
+    return it == untermenues_.end() ? nullptr : it->second;
+}
+
+QMenuBar* Menu::menueleiste(QWidget* fenster) const
+{
+    auto* leiste = new QMenuBar(fenster);
+    for (QMenu* m : menues_)
+        leiste->addMenu(m);
+    return leiste;
+}
+
+void Menu::binden(const QString& name, std::function<void()> handler, std::function<bool()> verfuegbar)
+{
+    handler_[name] = std::move(handler);
+    if (verfuegbar)
+        verfuegbar_[name] = std::move(verfuegbar);
+}
+
+bool Menu::gebunden(const QString& name) const
+{
+    if (!handler_.count(name))
+        return false;
+    const auto v = verfuegbar_.find(name);
+    return v == verfuegbar_.end() || v->second();
+}
+
+void Menu::freigaben_setzen()
+{
+    const auto werte = menue_freigabe::freigaben();
+    if (!werte) {
+        for (const QString& name : menue_freigabe::eintraege())
+            if (QAction* a = eintrag(name))
+                a->setEnabled(false);
+        return;
+    }
+    for (const auto& [name, frei] : *werte) {
+        if (QAction* a = eintrag(name))
+            a->setEnabled(frei && gebunden(name));
+    }
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        eintrag(QString::fromLatin1(name))->setEnabled(true);
+}
+
+void Menu::ausloesen(const QString& name)
+{
+    const auto it = handler_.find(name);
+    if (it == handler_.end())
+        return;
+    // A shortcut may come without a menu opening: the item's guard is asked again.
+    freigaben_setzen();
+    QAction* a = eintrag(name);
+    if (a && a->isEnabled())
+        it->second();
+}
+
+void Menu::export_eintraege_setzen(const QStringList& formate)
+{
+    QMenu* m = untermenue(QStringLiteral("MenDatenExport"));
+    auto& liste = eintraege_[QStringLiteral("sub_men_export")];
+    while (liste.size() > 1) {
+        m->removeAction(liste.back());
+        delete liste.back();
+        liste.pop_back();
+    }
+    for (const QString& f : formate) {
+        auto* a = neu(m, QStringLiteral("sub_men_export"), f.section(QLatin1Char('\t'), 0, 0), {},
+                      static_cast<int>(liste.size()));
+        a->setVisible(true);
+        a->setEnabled(true);
+    }
+    liste.front()->setText(ImportZuordnung_texte::k_txt_freies_format());
+    Konstanten_definitionen::anzahl_sub_men_export_items = static_cast<int>(liste.size()) - 1;
+}

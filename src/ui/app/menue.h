@@ -1,0 +1,57 @@
+#pragma once
+// The one menu bar of the program: six menus of QActions owned by the application object.
+// Each top-level window that needs menus shows a bar built from these same actions.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Menu {
+public:
+    Menu();
+    ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    // The item of a name (an element of an item array by its number), or nullptr.
+    QAction* eintrag(const QString& name, int index = -1) const;
+    // The submenu of "MenDatenExport" or "men_speichern_als".
+    QMenu* untermenue(const QString& name) const;
+    // The six menus in their order.
+    const std::vector<QMenu*>& menues() const { return menues_; }
+    // A menu bar for a window, showing the six menus.
+    QMenuBar* menueleiste(QWidget* fenster) const;
+
+    // Binds an application item to its handler; the item can be chosen only while it has one.
+    // verfuegbar, when given, says whether the item's window exists now.
+    void binden(const QString& name, std::function<void()> handler, std::function<bool()> verfuegbar = {});
+    bool gebunden(const QString& name) const;
+
+    // The application's enabling pass over its 31 items: the enabling table, and no item
+    // whose window does not exist yet. During a first start every item stays disabled.
+    void freigaben_setzen();
+    // Runs before a menu opens; the window in front may set its own items after the table.
+    void fenster_freigabe_setzen(std::function<void()> f) { fenster_freigabe_ = std::move(f); }
+
+    // The export submenu: entries 1 to n are replaced by the given format names; entry 0 stays.
+    void export_eintraege_setzen(const QStringList& formate);
+
+private:
+    QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);
+    void trenner(QMenu* menue, const QString& name);
+    void ausloesen(const QString& name);
+
+    std::unique_ptr<QObject> besitzer_;
+    std::vector<QMenu*> menues_;
+    std::map<QString, std::vector<QAction*>> eintraege_;
+    std::map<QString, QMenu*> untermenues_;
+    std::map<QString, std::function<void()>> handler_;
+    std::map<QString, std::function<bool()>> verfuegbar_;
+    std::function<void()> fenster_freigabe_;
+};

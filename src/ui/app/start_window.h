@@ -1,0 +1,64 @@
+#pragma once
+// The start window: name, version and the maker's lines over the backdrop; while the program
+// starts a status line, a progress bar and, with an active data password, the password entry.
+// Its timer "start" runs the loading of the working year.
+#include "core/app/passwort_abfrage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class start_window : public QWidget {
+public:
+    // The shared window; built, opened and shown when none is open.
+    static start_window* instanz();
+    static bool offen();
+
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QPushButton* ok = nullptr;
+    QTimer* start = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* prog_start = nullptr;
+    QLineEdit* Passwort_eingabe = nullptr;
+    QLabel* anzeige_text = nullptr;
+    QPushButton* ende = nullptr;
+    QLabel* pw_te = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* pw_timer = nullptr;
+
+    bool pw_flag() const { return abfrage_.aktiv(); }
+    int zaehler() const { return abfrage_.zaehler(); }
+
+    void enable_pw_eingabe();
+    void checke_eingegebenes_passwort();
+    void programm_beginn();
+    // The loading of the working year (the action of the timer "start").
+    void start_Action();
+
+    // Sets a control's text and redraws it at once.
+    static void zeige(QLabel* label, const QString& text);
+    void balken(int wert);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    start_window();
+    void ok_Action();
+    void ende_Action();
+    void pw_timer_Action();
+    void Event_Open();
+    Passwort_abfrage abfrage_;
+};

@@ -114,9 +114,11 @@ void KAVELO_daten::speichern(const QString& name) {
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
 
         const auto obergrenze = [](auto n) { return static_cast<long>(n) - 1; };
-        Speicherfortschritt fortschritt(obergrenze(index_feld.size()) + obergrenze(ext_konto.size()) +
-                                        obergrenze(haushaltn.size()) + obergrenze(konton.size()) +
-                                        obergrenze(Felder_dim::aktien_daten.size()));
+        // One step per line that advances the bar, so that it ends at 950.
+        Speicherfortschritt fortschritt(static_cast<long>(index_feld.size() + dauerauftraegen.size() +
+                                                          haushaltn.size() + aktien_depot_daten.size() +
+                                                          Felder_dim::aktien_daten.size()) +
+                                        obergrenze(ext_konto.size()) + obergrenze(konton.size()));
 
         const QString basis = name.isEmpty() ? datei_name : name;
         spur(QStringLiteral("speichern:  dateiname: ") + basis);
@@ -277,7 +279,8 @@ bool KAVELO_daten::laden(const QString& name) {
     Ladesperre sperre;
     laden_fehlgeschlagen = true;
     try {
-        const qsizetype zeilen = roh.count('\r') + 1;
+        const qsizetype cr = roh.count('\r');
+        const qsizetype zeilen = (cr > 0 ? cr : roh.count('\n')) + 1;
 
         haushaltn.clear();
         konton.clear();
@@ -370,7 +373,8 @@ bool KAVELO_daten::laden(const QString& name) {
             while (grunddaten.size() < 3)
                 grunddaten.append(QString());
             grunddaten[2] = Felder_dim::datumf->aktuelles_jahr();
-            grunddaten[1] = Felder_dim::datumf->ak_datum(true);
+            // Today as the base-data line holds a date: hexadecimal.
+            grunddaten[1] = QString::number(Felder_dim::datumf->ak_datum(true).toInt(), 16).toUpper();
             // The template takes the current year from the updated field list.
             hole_grunddaten(QString());
         }

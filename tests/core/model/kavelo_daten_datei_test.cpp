@@ -3,11 +3,13 @@
 #include "core/finance/aktienverwaltung.h"
 #include "core/finance/waehrungs_daten.h"
 #include "core/finance/waehrungsverwaltung.h"
+#include "core/foundation/allgemeine_text_definitionen.h"
 #include "core/foundation/datum.h"
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/transl.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "jahr_fixture.h"
+#include "support/fortschritt_fake.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,8 +160,10 @@ struct Jahresdatei : jahr_fixture::Test {
 TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung) {
     waehrungen_und_aktien(2024);
     auto d = volles_jahr(2024);
+    d->index_feld[0]->dauer_auftrags_flag = true;
     d->speichern();
     const QByteArray erste = lies(basis(2024) + ".kvd");
+    EXPECT_FALSE(d->index_feld[0]->dauer_auftrags_flag);
     EXPECT_FALSE(QFile::exists(basis(2024) + ".kvb"));
     EXPECT_FALSE(d->speicher_flag);
     EXPECT_TRUE(Felder_dim::e_protokoll.isEmpty());
@@ -408,6 +412,71 @@ TEST_F(Jahresdatei, EinstellungszeileNurWennGewuenscht) {
     Felder_dim::keine_inf_daten_flag = true;
     geladen(*d);
     EXPECT_FALSE(Felder_dim::inf_daten_laden_flag);
+}
+
+TEST_F(Jahresdatei, HaushaltswaehrungDesLaufendenJahresWirdKorrigiert) {
+    waehrungen_und_aktien(2024);
+    auto d = volles_jahr(2024);
+    d->speichern();
+    QByteArray datei = lies(basis(2024) + ".kvd");
+    datei.replace("\t0\tEUR\t103\tMAC\t", "\t0\tUSD\t103\tMAC\t");
+    schreibe(basis(2024) + ".kvd", datei);
+    auto z = geladen(*d);
+    EXPECT_EQ(z->haushalts_waehrung, QStringLiteral("EUR"));
+    EXPECT_EQ(z->grunddaten.value(8), QStringLiteral("EUR"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
+
+    // A past year is taken as it is.
+    auto alt = volles_jahr(2023);
+    alt->haushalts_waehrung = QStringLiteral("USD");
+    alt->speichern();
+    EXPECT_EQ(geladen(*alt)->haushalts_waehrung, QStringLiteral("USD"));
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+TEST_F(Jahresdatei, VorlageWirdAufsLaufendeJahrGesetzt) {
+    auto d = volles_jahr(2020);
+    d->datei_name = ordner.filePath(QStringLiteral("KAVELOXXXX"));
+    d->speichern();
+    auto v = std::make_unique<KAVELO_daten>();
+    v->datei_name = d->datei_name;
+    ASSERT_TRUE(v->laden());
+    EXPECT_EQ(v->gueltiges_jahr, 2024);
+    EXPECT_EQ(v->letztes_datum, 20240315);
+    EXPECT_EQ(v->max_datum, 20241231);
+}
+
+TEST_F(Jahresdatei, AktienkurseNehmenDasJahrDerDatei) {
+    waehrungen_und_aktien(2020);
+    auto d = volles_jahr(2023);
+    d->aktuelles_datum = 20231231;
+    Felder_dim::aktien_daten.front()->kurs.front().jahr = 2023;
+    d->speichern();
+    QByteArray datei = lies(basis(2023) + ".kvd");
+    datei.replace("\x08"
+                  "2023\tEUR\t+21432",
+                  "\x08"
+                  "2020\tEUR\t+21432");
+    schreibe(basis(2023) + ".kvd", datei);
+    aktienverwaltung::zuruecksetzen();
+    geladen(*d);
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    ASSERT_EQ(Felder_dim::aktien_daten[0]->kurs.size(), 1u);
+    EXPECT_EQ(Felder_dim::aktien_daten[0]->kurs[0].jahr, 2023);
+    EXPECT_TRUE(Felder_dim::kavelo_30_flag);
+}
+
+TEST_F(Jahresdatei, SpeicherfortschrittBeiOffenemFenster) {
+    Fortschritt_fake anzeige;
+    auto d = volles_jahr(2024);
+    Felder_dim::speicher_status_anzeige_flag = true;
+    d->speichern();
+    Felder_dim::speicher_status_anzeige_flag = false;
+    ASSERT_FALSE(anzeige.aufrufe.isEmpty());
+    EXPECT_EQ(anzeige.aufrufe.front(), QStringLiteral("maximum 1000"));
+    EXPECT_TRUE(anzeige.aufrufe.back().startsWith(QStringLiteral("wert ")));
+    EXPECT_LE(anzeige.aufrufe.back().mid(5).toInt(), 1000);
 }
 
 } // namespace

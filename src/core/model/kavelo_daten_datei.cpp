@@ -278,6 +278,7 @@ bool KAVELO_daten::laden(const QString& name) {
 
     Ladesperre sperre;
     laden_fehlgeschlagen = true;
+    qsizetype zeilennummer = 0; // line being read, from 1; 0 after the last line
     try {
         const qsizetype cr = roh.count('\r');
         const qsizetype zeilen = (cr > 0 ? cr : roh.count('\n')) + 1;
@@ -304,12 +305,20 @@ bool KAVELO_daten::laden(const QString& name) {
         const QStringView alles(text);
         const qsizetype n = alles.size();
         qsizetype pos = 0;
+        qsizetype zeilenanfang = 0;
         while (pos < n) {
+            // A CR LF pair ends one line.
+            if (alles[pos] == k_lf && pos > 0 && alles[pos - 1] == k_cr && pos == zeilenanfang) {
+                zeilenanfang = ++pos;
+                continue;
+            }
+            ++zeilennummer;
             qsizetype ende = pos;
             while (ende < n && alles[ende] != k_cr && alles[ende] != k_lf)
                 ++ende;
             const QStringView zeile = alles.mid(pos, ende - pos);
             pos = ende + 1;
+            zeilenanfang = pos;
             if (zeile.isEmpty()) continue;
 
             switch (zeile[0].unicode()) {
@@ -368,6 +377,7 @@ bool KAVELO_daten::laden(const QString& name) {
         }
 
         // After the last line.
+        zeilennummer = 0;
         monat_in(KD::k_haus, 1, KD::k_pos_einnahmen, QString(), QStringLiteral("1"));
         if (lade_datei.right(10) == QLatin1String("KAVELOXXXX") && Felder_dim::datumf) {
             while (grunddaten.size() < 3)
@@ -392,7 +402,13 @@ bool KAVELO_daten::laden(const QString& name) {
             grunddaten[8] = Felder_dim::e_landes_waehrung;
             meldungen::meldung(allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Felder_dim::e_protokoll.append(QStringLiteral("laden: %1.kvd %2: %3")
+                                           .arg(basis,
+                                                zeilennummer > 0
+                                                    ? QStringLiteral("Zeile %1").arg(zeilennummer)
+                                                    : QStringLiteral("nach der letzten Zeile"),
+                                                QString::fromLocal8Bit(e.what())));
         meldungen::meldung(Transl::k_txt_fehler_beim_laden_der_daten_in_der_datenbank());
         return false;
     }

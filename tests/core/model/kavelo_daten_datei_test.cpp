@@ -289,6 +289,8 @@ TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert) {
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, Transl::k_txt_fehler_beim_laden_der_daten_in_der_datenbank());
     EXPECT_FALSE(Felder_dim::lade_flag);
+    ASSERT_FALSE(Felder_dim::e_protokoll.isEmpty());
+    EXPECT_TRUE(Felder_dim::e_protokoll.back().contains(QStringLiteral("nach der letzten Zeile")));
     d->speicher_flag = true;
     EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
     EXPECT_EQ(lies(basis(2024) + ".kvd"), QByteArray("G\t0\t2024\t\rH\t0\t0\t\r"));
@@ -311,6 +313,7 @@ TEST_F(Jahresdatei, ZeilenendenCrLfUndLf) {
         anders.replace("\r", ende);
         schreibe(basis(2024) + ".kvd", anders);
         auto z = geladen(*d);
+        EXPECT_TRUE(Felder_dim::e_protokoll.isEmpty());
         EXPECT_EQ(z->haushaltn.size(), d->haushaltn.size());
         EXPECT_EQ(z->konton.size(), d->konton.size());
         EXPECT_EQ(z->index_feld.size(), 2u);

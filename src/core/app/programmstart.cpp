@@ -105,7 +105,10 @@ Jahreswechsel arbeitsjahr_einrichten()
     if (!jahr)
         return Jahreswechsel::Keiner;
     const int bearbeitet = Felder_dim::bearbeitetes_jahr.toInt();
-    const Jahreswechsel wechsel = jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt());
+    // A year that holds no data (its file was not read) is never changed into another.
+    const Jahreswechsel wechsel = jahr->gueltiges_jahr > 1900
+                                      ? jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt())
+                                      : Jahreswechsel::Keiner;
     if (wechsel == Jahreswechsel::Spaeteres_jahr)
         meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
     arbeitsjahr()->oeffne_fenster(QString(), 0);

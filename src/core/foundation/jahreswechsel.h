@@ -1,0 +1,21 @@
+#pragma once
+// The change of year: the working year becomes the previous year and the new calendar
+// year (Felder_dim::aktuelles_jahr) is built from it, or loaded when its file exists.
+#include <QString>
+
+#include <functional>
+
+namespace Felder_dim {
+
+enum class Jahreswechsel { Nicht_noetig, Aufgebaut, Geladen, Fehlgeschlagen };
+
+// True when the calendar year is later than the loaded working year.
+bool jahreswechsel_noetig();
+
+// Runs the change of year. zeige_status receives the status word while the program is
+// still starting (the start window's label). Fehlgeschlagen: the new year's existing file
+// could not be read; nothing was changed and the working year stays as it was. A failing
+// save reaches the caller as KAVELO_daten::Speicherfehler.
+Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status = {});
+
+} // namespace Felder_dim

@@ -115,9 +115,11 @@ Konto_haushaltsdaten* konto_an(KAVELO_daten& d, int position)
     return d.konton[static_cast<std::size_t>(position)].get();
 }
 
-// The previous year's data set when it is linked.
+// The previous year's data set, made available when it is not linked yet; nullptr when it cannot be had.
 KAVELO_daten* vorjahr(KAVELO_daten& d)
 {
+    if (!d.voriges_jahr_geladen || !d.voriges_jahr)
+        d.voriges_jahr_laden(QString::number(d.min_datum / 10000 - 1));
     return d.voriges_jahr_geladen ? d.voriges_jahr : nullptr;
 }
 
@@ -240,6 +242,11 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
             quelle_betrag = b.vorzeichen >= 1 ? -std::abs(betrag) : std::abs(betrag);
             if (wirksam == 2)
                 quelle_betrag = -quelle_betrag;
+            // A depot's daily values were moved by the holdings already; counted once.
+            if (konto_an(*this, quelle)->kontohaus_art < KD::k_typ_invest_konto)
+                zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag);
+            if (b.zinsbuchungsflag > 0)
+                zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
                 bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
                 bilanz = true;
@@ -258,6 +265,7 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
                 ziel_betrag = (b.vorzeichen >= 1) == wie_quelle ? -betrag : betrag;
                 if (wirksam == 2)
                     ziel_betrag = -ziel_betrag;
+                zinsdaten_uebernahme(ziel, ziel_betrag, b.datum, QString(), b.zinsbuchungsflag);
             } else {
                 ziel_betrag = datiere_depot_aktien_auf(b, wirksam, b.z_konto, ziel_geld.betrag);
                 anzeige_ziel = umrechnen(ziel_betrag, konto_an(*this, ziel)->waehrung, anzeige, datum);

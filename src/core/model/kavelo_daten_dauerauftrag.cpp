@@ -103,6 +103,8 @@ void KAVELO_daten::dauersuch(int datum)
             weiter->datum = naechstes;
             uebernehme_dauerauftrag(weiter);
         }
+        if (faellig)
+            zins_uebernahme_ueberpruefen(0, 0);
     } catch (const std::exception&) {
         // The order being booked goes back unchanged; the runs stay off until the orders are edited.
         if (auftrag)

@@ -36,6 +36,19 @@ TEST_F(Buchung_anwenden, AusgabeUndRuecknahmeStellenAllesWiederHer)
     EXPECT_EQ(fenster.zeilen.size(), 1);
 }
 
+TEST_F(Buchung_anwenden, TagesstaendeDerKonten)
+{
+    const std::vector<double> giro_vorher = d().konton[giro]->zinsen[0].zinssummen;
+    auto b = buchung(20240110, giro, kasse, 0, 50.0);
+    d().uebernehme_datensatz(b, 0);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[9], 0.0);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[10], -50.0);
+    EXPECT_EQ(d().konton[kasse]->zinsen[0].zinssummen[10], 50.0);
+    d().uebernehme_datensatz(b, 2);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen, giro_vorher);
+    EXPECT_EQ(d().konton[kasse]->zinsen[0].zinssummen[10], 0.0);
+}
+
 TEST_F(Buchung_anwenden, VorzeichenDerKonten)
 {
     d().konton[kasse]->bilanz_konto = 1;

@@ -398,3 +398,34 @@ TEST_F(Kilometer, CurrentYearOnlyAndOldYearsAreReadOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Suche, TextAndAmountSearchOverTheFieldTexts)
+{
+    auto miete = buchung(20250401, 1, 1, 0, 2);
+    miete->e_text = QStringLiteral("Miete April");
+    miete->betraege[0] = 5.0;
+    auto andere = buchung(20250402, 2, 1, 0, 2);
+    andere->e_text = QStringLiteral("Strom");
+    andere->betraege[0] = 15.0;
+    for (const auto& b : {miete, andere}) {
+        b->waehrung[0] = QStringLiteral("EUR");
+        b->vorzeichen = 1;
+    }
+    fuelle(jahr(0), {miete, andere});
+    const auto text = [](const QString& t, const QString& b, int verknuepfung) {
+        return [=](such_ergebnisse& r) {
+            r.such_typ = t;
+            r.such_betrag = b;
+            r.verknuepfungs_art = verknuepfung;
+        };
+    };
+    EXPECT_EQ(suche(-1000, QString(), 2025, 2025, text(QStringLiteral("MIETE"), QString(), 0)), (V{1}));
+    EXPECT_EQ(suche(-1000, QString(), 2025, 2025, text(QStringLiteral("miete"), QString(), 1)), V{});
+    EXPECT_EQ(suche(-1000, QString(), 2025, 2025, text(QString(), QString(), 0)), V{});
+    EXPECT_EQ(suche(-1000, QString(), 2025, 2025, text(QString(), QStringLiteral("5.00"), 0)), (V{1}));
+    EXPECT_EQ(suche(-1000, QString(), 2025, 2025, text(QStringLiteral("strom"), QStringLiteral("5.00"), 1)), V{});
+}
+
+} // namespace

@@ -14,7 +14,7 @@ using namespace Dienstprogramme;
 using Konstanten_definitionen::k_haus;
 using Konstanten_definitionen::k_konto;
 
-class Suche : public testing::Test {
+class Nachschlagen : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ protected:
     int lebensmittel = 0, auto_nr = 0, giro = 0, sparbuch = 0, giro_klein = 0;
 };
 
-TEST_F(Suche, NameToInternalNumber)
+TEST_F(Nachschlagen, NameToInternalNumber)
 {
     ASSERT_GT(giro, 0);
     struct Fall {
@@ -103,7 +103,7 @@ TEST_F(Suche, NameToInternalNumber)
     EXPECT_EQ(suche_konto_haushalts_namen(k_konto, 2019, QStringLiteral("Giro")), 0);
 }
 
-TEST_F(Suche, SubItemNameToCode)
+TEST_F(Nachschlagen, SubItemNameToCode)
 {
     struct Fall {
         int haus_nr;
@@ -121,7 +121,7 @@ TEST_F(Suche, SubItemNameToCode)
     EXPECT_EQ(suche_haushalts_untertyp_index(2019, auto_nr, QStringLiteral("Benzin")), 0);
 }
 
-TEST_F(Suche, AccountFromBankData)
+TEST_F(Nachschlagen, AccountFromBankData)
 {
     struct Fall {
         const char* blz;
@@ -146,7 +146,7 @@ TEST_F(Suche, AccountFromBankData)
     EXPECT_EQ(bestimme_konto_aus_blz_ktonr(2019, QString(), QStringLiteral("12345")), QString());
 }
 
-TEST_F(Suche, NameByInternalNumber)
+TEST_F(Nachschlagen, NameByInternalNumber)
 {
     struct Fall {
         int typ;
@@ -163,7 +163,7 @@ TEST_F(Suche, NameByInternalNumber)
     EXPECT_EQ(suche_konto_haushaltsnamen_aus_nr(k_haus, auto_nr, 2019), QString());
 }
 
-TEST_F(Suche, TaxCategoryByNumber)
+TEST_F(Nachschlagen, TaxCategoryByNumber)
 {
     EXPECT_EQ(steuer_typ_suchen(QStringLiteral("3")), QStringLiteral("Spenden"));
     EXPECT_EQ(steuer_typ_suchen(QStringLiteral("1")), QStringLiteral("Werbungskosten"));

@@ -27,7 +27,7 @@ void fuelle(KAVELO_daten& d, int jahr, int haus_nr, int konto_nr)
     d.neues_daten_item(k_konto);
 }
 
-class Vorjahr : public testing::Test {
+class Vorjahrespruefung : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ protected:
     KAVELO_daten vorjahr;
 };
 
-TEST_F(Vorjahr, CurrentYearWithoutTheFlagIsNotTested)
+TEST_F(Vorjahrespruefung, CurrentYearWithoutTheFlagIsNotTested)
 {
     bool flag = false;
     EXPECT_EQ(pruefe(buchung(20240301, 999, 999), flag), QString());
@@ -69,7 +69,7 @@ TEST_F(Vorjahr, CurrentYearWithoutTheFlagIsNotTested)
     EXPECT_FALSE(flag);
 }
 
-TEST_F(Vorjahr, DataBegunThisYearHaveNoPreviousYear)
+TEST_F(Vorjahrespruefung, DataBegunThisYearHaveNoPreviousYear)
 {
     Felder_dim::erstes_datum = QStringLiteral("20240101");
     bool flag = false;
@@ -78,7 +78,7 @@ TEST_F(Vorjahr, DataBegunThisYearHaveNoPreviousYear)
     EXPECT_FALSE(flag);
 }
 
-TEST_F(Vorjahr, OnlyThePreviousYearMayBeBooked)
+TEST_F(Vorjahrespruefung, OnlyThePreviousYearMayBeBooked)
 {
     verknuepfen();
     for (bool start : {false, true}) {
@@ -88,14 +88,14 @@ TEST_F(Vorjahr, OnlyThePreviousYearMayBeBooked)
     }
 }
 
-TEST_F(Vorjahr, PreviousYearNotAtHand)
+TEST_F(Vorjahrespruefung, PreviousYearNotAtHand)
 {
     bool flag = false;
     EXPECT_EQ(pruefe(buchung(20230301, 11, 21), flag), QStringLiteral("M010"));
     EXPECT_FALSE(flag);
 }
 
-TEST_F(Vorjahr, PreviousYearBookingsAreTestedAgainstThePreviousYear)
+TEST_F(Vorjahrespruefung, PreviousYearBookingsAreTestedAgainstThePreviousYear)
 {
     verknuepfen();
     struct Fall {
@@ -119,7 +119,7 @@ TEST_F(Vorjahr, PreviousYearBookingsAreTestedAgainstThePreviousYear)
     }
 }
 
-TEST_F(Vorjahr, CurrentOrLaterBookingWithTheFlagGoesBackToTheWorkingYear)
+TEST_F(Vorjahrespruefung, CurrentOrLaterBookingWithTheFlagGoesBackToTheWorkingYear)
 {
     verknuepfen();
     struct Fall {

@@ -222,6 +222,23 @@ TEST_F(Aktien, ProduktPruefung)
     EXPECT_EQ(baue().toStdString(), "M021");
     // The M021 text is still written.
     EXPECT_EQ(b.e_aktien_daten, teile({"12", "0", "45.50", "EUR", "1", ""}));
+    // Price 0 and no price on record for the share: nothing to compare against; the text keeps 0.
+    kauf("1000.00", "1", "10.0000", "0");
+    EXPECT_EQ(baue(), QString());
+    EXPECT_EQ(b.e_aktien_daten, teile({"12", "10.0000", "0", "EUR", "1", ""}));
+    // With a price on record that price is compared.
+    const int index = aktienverwaltung::neue_aktie_einrichten(20090101, QStringLiteral("X"), QStringLiteral("DE0000000012"),
+                                                              QString(), QString(), 45.5, QStringLiteral("EUR"));
+    ASSERT_GE(index, 0);
+    const QString nr = QString::number(Felder_dim::aktien_daten[static_cast<std::size_t>(index)]->aktien_nr);
+    kauf("460.00", "1", "10.0000", "0");
+    z.setze(F::f_aktien, nr + T + QStringLiteral("10.0000") + B + QStringLiteral("0") + B + QStringLiteral("EUR") + B +
+                             T + QStringLiteral("X") + T + T + T + T);
+    EXPECT_EQ(baue().toStdString(), "M021");
+    z.setze(F::f_betrag, QStringLiteral("455.00"));
+    z.setze(F::f_aktien, nr + T + QStringLiteral("10.0000") + B + QStringLiteral("0") + B + QStringLiteral("EUR") + B +
+                             T + QStringLiteral("X") + T + T + T + T);
+    EXPECT_EQ(baue(), QString());
 }
 
 TEST_F(Aktien, KlartextFormAusEinzelfeldern)

@@ -1,5 +1,6 @@
 #include "core/foundation/zeichensaetze.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -27,8 +28,35 @@ QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
 } // namespace
 
 QByteArray nach_macroman(QStringView text) {
-    QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
-    return kodierer.encode(text);
+    // The upper half of MacRoman, taken once from the codec; ASCII passes straight through.
+    static const QHash<char16_t, char> obere_haelfte = [] {
+        QHash<char16_t, char> tabelle;
+        QByteArray bytes(128, '\0');
+        for (int i = 0; i < 128; ++i)
+            bytes[i] = static_cast<char>(0x80 + i);
+        const QString zeichen = von_macroman(bytes);
+        for (qsizetype i = 0; i < zeichen.size() && i < 128; ++i)
+            tabelle.insert(zeichen[i].unicode(), static_cast<char>(0x80 + i));
+        return tabelle;
+    }();
+    QByteArray ergebnis(text.size(), Qt::Uninitialized);
+    char* ziel = ergebnis.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            ziel[i] = static_cast<char>(u);
+            continue;
+        }
+        const auto treffer = obere_haelfte.constFind(u);
+        if (treffer != obere_haelfte.constEnd()) {
+            ziel[i] = *treffer;
+            continue;
+        }
+        // Characters MacRoman lacks (surrogate pairs included) go through the codec.
+        QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
+        return ergebnis.left(i) + kodierer.encode(text.mid(i));
+    }
+    return ergebnis;
 }
 
 QString von_macroman(QByteArrayView bytes) {

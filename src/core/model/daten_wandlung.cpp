@@ -57,8 +57,8 @@ void haenge_hex_an(QString& ziel, std::uint64_t wert, int mindestbreite) {
     } while (wert != 0 && n < 20);
     while (n < mindestbreite && n < 20)
         puffer[static_cast<std::size_t>(n++)] = u'0';
-    while (n > 0)
-        ziel.append(QChar(puffer[static_cast<std::size_t>(--n)]));
+    std::reverse(puffer.begin(), puffer.begin() + n);
+    ziel.append(QStringView(puffer.data(), n));
 }
 
 // Text of the value in the fixed layout with d decimals, without a minus for a value that
@@ -264,11 +264,13 @@ bool ist(QStringView feld, QChar zeichen) {
 }
 
 void text(QString& ziel, QStringView wert, bool mit_bel) {
-    for (QChar c : wert) {
-        const char16_t u = c.unicode();
-        const bool steuerzeichen = ((u >= 1 && u <= 10) || u == 13) && !(mit_bel && u == 7);
-        ziel.append(steuerzeichen ? QChar(u' ') : c);
-    }
+    const auto steuerzeichen = [mit_bel](char16_t u) {
+        return ((u >= 1 && u <= 10) || u == 13) && !(mit_bel && u == 7);
+    };
+    const qsizetype anfang = ziel.size();
+    ziel.append(wert);
+    for (qsizetype i = 0; i < wert.size(); ++i)
+        if (steuerzeichen(wert[i].unicode())) ziel[anfang + i] = QChar(u' ');
 }
 
 void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null) {
@@ -277,15 +279,14 @@ void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null) {
         return;
     }
     std::array<char16_t, 24> puffer{};
-    int n = 0;
+    std::size_t n = puffer.size();
     std::uint64_t betrag = wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
     while (betrag != 0) {
-        puffer[static_cast<std::size_t>(n++)] = static_cast<char16_t>(u'0' + betrag % 10);
+        puffer[--n] = static_cast<char16_t>(u'0' + betrag % 10);
         betrag /= 10;
     }
-    if (wert < 0) ziel.append(QLatin1Char('-'));
-    while (n > 0)
-        ziel.append(QChar(puffer[static_cast<std::size_t>(--n)]));
+    if (wert < 0) puffer[--n] = u'-';
+    ziel.append(QStringView(puffer.data() + n, static_cast<qsizetype>(puffer.size() - n)));
 }
 
 void hex(QString& ziel, int wert) {

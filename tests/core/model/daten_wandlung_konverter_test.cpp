@@ -2,6 +2,7 @@
 #include "core/foundation/zeichensaetze.h"
 #include "core/model/daten_wandlung_konverter.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +58,20 @@ TEST(Laengen, ZentimeterUndZoll) {
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(10, 0), 25.4);
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(25.4, 1), 10.0);
     EXPECT_DOUBLE_EQ(DW::rechne_cm_in_inch_um(1, 1), 0.39);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MacRomanTabelle, GleichDemCodec) {
+    QByteArray alle(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        alle[i] = static_cast<char>(i);
+    const QString text = zeichensaetze::von_macroman(alle) + QString::fromUtf8("ĀȀ 😀 Ende €");
+    QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
+    EXPECT_EQ(zeichensaetze::nach_macroman(text), kodierer.encode(text));
+    EXPECT_EQ(zeichensaetze::nach_macroman(zeichensaetze::von_macroman(alle)), alle);
 }
 
 } // namespace

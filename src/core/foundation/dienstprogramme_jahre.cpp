@@ -24,7 +24,7 @@ bool jahr_lesen(KAVELO_daten& daten, const QString& jahr)
 {
     daten.aktuelles_datum_festlegen(jahr + QStringLiteral("1231"), false);
     daten.erstelle_dateinamen(jahr, QString());
-    return ist_geladen(daten) && !daten.laden_fehlgeschlagen;
+    return daten.laden(QString()) && ist_geladen(daten) && !daten.laden_fehlgeschlagen;
 }
 
 int heutiges_jahr() { return Felder_dim::datumf->jahr(); }

@@ -5,6 +5,8 @@
 #include "core/foundation/fortschritt.h"
 #include "core/model/kavelo_daten.h"
 
+#include <optional>
+
 namespace Dienstprogramme {
 namespace {
 
@@ -54,14 +56,23 @@ QString automatisches_speichern()
     fortschritt::Speicher_anzeige anzeige;
     fortschritt::dienst().speicher_anzeige_maximum(1000);
 
+    // A year that fails to save keeps its flags; the others and the settings are still
+    // written, and the first failure reaches the caller afterwards.
+    std::optional<KAVELO_daten::Speicherfehler> fehler;
     const std::vector<KAVELO_daten*> jahre = zu_speichernde_jahre();
     for (std::size_t i = 0; i < jahre.size(); ++i) {
         if (i > 0)
             fortschritt::dienst().speicher_anzeige_wert(0);
+        try {
+            jahre[i]->speichern(QString());
+        } catch (const KAVELO_daten::Speicherfehler& f) {
+            if (!fehler) fehler.emplace(f);
+        }
     }
 
     if (Felder_dim::inf_speicher_flag)
         Felder_dim::speichere_inf_daten();
+    if (fehler) throw *fehler;
     Felder_dim::speicher_intervall_zaehler = Felder_dim::speicher_intervall;
     return QString();
 }

@@ -7,10 +7,12 @@
 #include "support/meldungen_fake.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +38,7 @@ protected:
         auto daten = std::make_unique<KAVELO_daten>();
         daten->gueltiges_jahr = gueltiges_jahr;
         daten->speicher_flag = geaendert;
+        daten->erstelle_dateinamen(QString::number(std::abs(gueltiges_jahr)), ordner.path() + QLatin1Char('/'));
         Felder_dim::haushalts_daten.push_back(std::move(daten));
         return *Felder_dim::haushalts_daten.back();
     }
@@ -83,7 +86,15 @@ TEST_F(Speichern, EveryLoadedChangedYearIsSaved)
 
     automatisches_speichern();
     // the bar goes back to 0 before each further year
-    EXPECT_EQ(anzeige.aufrufe, (QStringList{"zeigen", "maximum 1000", "wert 0", "wert 0", "schliessen"}));
+    EXPECT_EQ(anzeige.aufrufe.first(), QStringLiteral("zeigen"));
+    EXPECT_EQ(anzeige.aufrufe.count(QStringLiteral("wert 0")), 2);
+    EXPECT_EQ(anzeige.aufrufe.last(), QStringLiteral("schliessen"));
+    for (const char* datei : {"KAVELO2024.kvd", "KAVELO2021.kvd", "KAVELO2019.kvd"})
+        EXPECT_TRUE(QFile::exists(ordner.filePath(QString::fromLatin1(datei)))) << datei;
+    for (const char* datei : {"KAVELO2020.kvd", "KAVELO2018.kvd", "KAVELO2022.kvd"})
+        EXPECT_FALSE(QFile::exists(ordner.filePath(QString::fromLatin1(datei)))) << datei;
+    EXPECT_FALSE(arbeitsjahr.speicher_flag);
+    EXPECT_TRUE(kaputt.speicher_flag);
 }
 
 TEST_F(Speichern, QuitQuestionSeesEveryLoadedYearAndTheSettings)
@@ -168,6 +179,26 @@ TEST_F(Speichern, PauseGuard)
         EXPECT_FALSE(Felder_dim::auto_speicher_flag);
     }
     EXPECT_TRUE(Felder_dim::auto_speicher_flag);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Speichern, OneFailingYearDoesNotStopTheOthersAndIsReported)
+{
+    KAVELO_daten& kaputt = jahr(2024, true);
+    kaputt.erstelle_dateinamen(QStringLiteral("2024"), ordner.path() + QStringLiteral("/fehlt/"));
+    KAVELO_daten& gut = jahr(2023, true);
+    Felder_dim::inf_speicher_flag = true;
+
+    EXPECT_THROW(automatisches_speichern(), KAVELO_daten::Speicherfehler);
+    EXPECT_TRUE(kaputt.speicher_flag);
+    EXPECT_FALSE(gut.speicher_flag);
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("KAVELO2023.kvd"))));
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+    EXPECT_FALSE(Felder_dim::speicher_status_anzeige_flag);
+    EXPECT_EQ(Felder_dim::speicher_intervall_zaehler, 0);
 }
 
 } // namespace

@@ -87,9 +87,11 @@ void Aktienschritt::aktienschritt(zerlegter_datensatz& satz, index_datum& b)
                        QString::number(Felder_dim::aktien_daten[static_cast<std::size_t>(index)]->aktien_nr));
     }
 
+    // A control character inside a part (an imported symbol, say) would shift the parts.
     QString text;
     const auto teil = [&](const QString& wert) {
-        text += wert;
+        for (QChar c : wert)
+            text += c.unicode() < 0x20 ? QChar(u' ') : c;
         text += k_bel;
     };
     teil(satz.feld(F::f_aktien));

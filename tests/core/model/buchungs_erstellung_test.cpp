@@ -251,6 +251,10 @@ TEST_F(Aktien, KlartextFormAusEinzelfeldern)
     z.setze(F::f_kauf_verkauf, QStringLiteral("1"));
     EXPECT_EQ(baue(), QString());
     EXPECT_EQ(b.e_aktien_daten, teile({"5", "10.0000", "45.5000", "EUR", "1", ""}));
+    z.setze(F::f_symbol, QStringLiteral("A") + B + QStringLiteral("B"));
+    EXPECT_EQ(baue(), QString());
+    EXPECT_EQ(b.e_aktien_daten, teile({"5", "10.0000", "45.5000", "EUR", "1", "A B"}));
+    z.setze(F::f_symbol, QString());
 
     // A TAB form with an empty amount part empties count, price and currency.
     z.setze(F::f_aktien, QStringLiteral("5") + T + T + T + T + T + T);

@@ -12,12 +12,10 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
     try {
         KD::global_error = QStringLiteral("kann Daten nicht intialisieren");
         erstelle_dateinamen(jahr, QString());
-        // The year counts as loaded when the set holds it completely.
-        const bool geladen = !nicht_laden && gueltiges_jahr >= 1900 && !laden_fehlgeschlagen;
-        if (!nicht_laden && !geladen) {
+        // The year counts as loaded when its file was read completely.
+        const bool geladen = !nicht_laden && laden(QString()) && !laden_fehlgeschlagen;
+        if (!nicht_laden && !geladen)
             Felder_dim::start_fehler = true;
-            laden_fehlgeschlagen = true;
-        }
         if (geladen) {
             dauer_speicher_flag = false;
             fixe_kosten_flag = false;
@@ -34,5 +32,8 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
         dauerauftrag_fehler_flag = false;
     } catch (const std::exception&) {
         KD::exception_flag = true;
+        // Whatever was read before the error is never saved over the file.
+        if (!nicht_laden)
+            laden_fehlgeschlagen = true;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/finance/waehrungsverwaltung.h"
 #include "core/foundation/einstellungen_datei.h"
 #include "core/foundation/felder_dim.h"
+#include "core/foundation/jahreswechsel.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/meldungen.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -99,7 +100,7 @@ void arbeitsjahr_laden()
     waehrungsverwaltung::waehrungen_checken();
 }
 
-Jahreswechsel arbeitsjahr_einrichten()
+Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status)
 {
     KAVELO_daten* jahr = arbeitsjahr();
     if (!jahr)
@@ -111,6 +112,8 @@ Jahreswechsel arbeitsjahr_einrichten()
                                       : Jahreswechsel::Keiner;
     if (wechsel == Jahreswechsel::Spaeteres_jahr)
         meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
+    if (wechsel == Jahreswechsel::Wechsel)
+        Felder_dim::jahres_wechsel(zeige_status);
     arbeitsjahr()->oeffne_fenster(QString(), 0);
     if (wechsel != Jahreswechsel::Wechsel && Felder_dim::haushalts_daten.size() > 1) {
         // The previous year's place is reserved for the year just before the working year only.

@@ -4,6 +4,8 @@
 // that need no window.
 #include <QString>
 
+#include <functional>
+
 namespace Felder_dim {
 extern bool debug_flag;  // internal debug switch
 extern bool test_flag;   // internal test switch
@@ -38,7 +40,8 @@ void arbeitsjahr_laden();
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
 // user was warned.
-Jahreswechsel arbeitsjahr_einrichten();
+// zeige_status shows the status word of the year change in the start window.
+Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status = {});
 // Books the standing orders due up to the working year's current date and starts the
 // main window's date timer.
 void dauerauftraege_buchen();

@@ -252,7 +252,7 @@ void start_window::start_Action()
     balken(1);
     programmstart::arbeitsjahr_laden();
     balken(46);
-    programmstart::arbeitsjahr_einrichten();
+    programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
     zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
     programmstart::dauerauftraege_buchen();
     balken(47);

@@ -12,6 +12,8 @@ using namespace kavelo_daten_intern;
 void KAVELO_daten::richte_konten_fuer_neues_jahr_ein()
 {
     for (int n = static_cast<int>(konton.size()) - 1; n >= 1; --n) {
+        if (!konton[static_cast<std::size_t>(n)])
+            continue; // an empty slot holds no account
         Konto_haushaltsdaten& konto = satz(konton, n);
         if (konto.anzeige_position < 0) {
             konton.erase(konton.begin() + n);
@@ -43,6 +45,8 @@ void KAVELO_daten::richte_konten_fuer_neues_jahr_ein()
 void KAVELO_daten::richte_haushalt_fuer_neues_jahr_ein()
 {
     for (int n = static_cast<int>(haushaltn.size()) - 1; n >= 0; --n) {
+        if (!haushaltn[static_cast<std::size_t>(n)])
+            continue;
         Konto_haushaltsdaten& posten = satz(haushaltn, n);
         if (posten.anzeige_position < 0 && n > 1) {
             haushaltn.erase(haushaltn.begin() + n);

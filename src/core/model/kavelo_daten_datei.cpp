@@ -22,6 +22,7 @@
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/kavelo_daten.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 
@@ -122,6 +123,9 @@ void KAVELO_daten::speichern(const QString& name) {
 
         const QString basis = name.isEmpty() ? datei_name : name;
         spur(QStringLiteral("speichern:  dateiname: ") + basis);
+        // Without a data folder the file would land in whatever folder the program runs in.
+        if (basis.isEmpty() || QFileInfo(basis).isRelative())
+            throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
 
         // The complete text is built first; a line that cannot be written ends the save here.
         QByteArray bytes;

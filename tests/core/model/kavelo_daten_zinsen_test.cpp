@@ -55,6 +55,31 @@ struct Jahr : jahr_fixture::Test {
     }
 };
 
+// ---- interest record ----
+
+TEST_F(Jahr, ZinsdatensatzEinesNeuenKontos)
+{
+    const int p = d->neues_daten_item(KD::k_konto);
+    const Konto_haushaltsdaten& k = konto(p);
+    ASSERT_EQ(k.zinsen.size(), 1u);
+    const zinsdaten& z = k.zinsen[0];
+    EXPECT_EQ(z.zinssummen, std::vector<double>(361, 0.0));
+    EXPECT_EQ(z.negative_zinssummen, std::vector<double>(13, 0.0));
+    EXPECT_EQ(z.positive_zinssummen, std::vector<double>(13, 0.0));
+    EXPECT_EQ(z.zinssatz, std::vector<double>(3, 0.0));
+    EXPECT_EQ(z.zins_flag, std::vector<int>(3, 0));
+    EXPECT_TRUE(d->haushaltn[2]->zinsen.empty());
+
+    zins(p).zinssummen[0] = 1.5;
+    zins(p).zinssummen[360] = 2.5;
+    zins(p).negative_zinssummen[12] = -3.0;
+    zins(p).positive_zinssummen[1] = 4.0;
+    EXPECT_EQ(d->monat_out_bin(KD::k_konto, p, KD::k_pos_kto_zinssumen, QString()), 1.5);
+    EXPECT_EQ(d->monat_out_bin(KD::k_konto, p, KD::k_pos_kto_zinssumen + 360, QString()), 2.5);
+    EXPECT_EQ(d->monat_out_bin(KD::k_konto, p, 25, QString()), -3.0);
+    EXPECT_EQ(d->monat_out_bin(KD::k_konto, p, 27, QString()), 4.0);
+}
+
 // ---- sorted insertion ----
 
 using Einsortieren = Jahr;

@@ -5,6 +5,7 @@
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace daten_wandlung {

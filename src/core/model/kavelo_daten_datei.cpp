@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -279,6 +280,8 @@ bool KAVELO_daten::laden(const QString& name) {
         return false;
     }
     if (!roh.isEmpty() && roh.at(0) == '\0') return false;
+    // The writer ends every file with a line end; a file without one was cut off.
+    const bool abgeschnitten = !roh.isEmpty() && roh.back() != '\r' && roh.back() != '\n';
 
     Ladesperre sperre;
     laden_fehlgeschlagen = true;
@@ -405,6 +408,10 @@ bool KAVELO_daten::laden(const QString& name) {
                 grunddaten.append(QString());
             grunddaten[8] = Felder_dim::e_landes_waehrung;
             meldungen::meldung(allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
+        }
+        if (abgeschnitten) {
+            zeilennummer = 0;
+            throw std::runtime_error("Datei endet mitten in einer Zeile");
         }
     } catch (const std::exception& e) {
         Felder_dim::e_protokoll.append(QStringLiteral("laden: %1.kvd %2: %3")

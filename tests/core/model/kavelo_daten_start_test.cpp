@@ -129,8 +129,8 @@ TEST_F(Jahresstart, HalbGelesenesJahrWirdNieUeberSeineDateiGespeichert)
 
     KAVELO_daten d;
     d.Init(QStringLiteral("2009"), false);
-    if (!d.laden_fehlgeschlagen)
-        GTEST_SKIP() << "the reader took the cut file as complete";
+    EXPECT_TRUE(d.laden_fehlgeschlagen);
+    EXPECT_TRUE(Felder_dim::start_fehler);
     d.speicher_flag = true;
     EXPECT_THROW(d.speichern(), KAVELO_daten::Speicherfehler);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

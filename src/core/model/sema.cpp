@@ -1,7 +1,6 @@
 #include "core/model/sema.h"
 
 #include "core/foundation/konstanten_definitionen.h"
-#include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 #include "core/model/kavelo_daten.h"
 
@@ -18,7 +17,18 @@ namespace {
 
 enum : int { k_haus_bit = 1, k_konto_bit = 2, k_ext_bit = 4, k_dauer_bit = 8, k_depot_bit = 32, k_ohne_depot_bit = 64 };
 
-int letzte_position(const KAVELO_daten& d, int code) { return daten_wandlung::felder::ganzzahl(d.item(code, 0)); }
+// Last position of the list that a selector code names (-6 items, -7 accounts, -8 external accounts).
+int letzte_position(const KAVELO_daten& d, int code)
+{
+    switch (code) {
+    case -6:
+        return static_cast<int>(d.haushaltn.size()) - 1;
+    case -7:
+        return static_cast<int>(d.konton.size()) - 1;
+    default:
+        return static_cast<int>(d.ext_konto.size()) - 1;
+    }
+}
 
 // A new record copied from the source's entry; an empty slot stays empty.
 std::unique_ptr<Konto_haushaltsdaten> kopie(const KAVELO_daten& quelle, int typ, int j)
@@ -73,7 +83,7 @@ void sema::hole_daten(const KAVELO_daten& quelle, KAVELO_daten& ziel, int maske)
         const int n = letzte_position(quelle, -8);
         ziel.uebernehme_item(-8, n, QString());
         for (int j = 0; j <= n; ++j)
-            ziel.uebernehme_item(KD::k_ext_konto, j, quelle.item(KD::k_ext_konto, j));
+            ziel.uebernehme_item(KD::k_ext_konto, j, quelle.ext_konto.at(j));
     }
     if (maske & k_dauer_bit) {
         ziel.dauerauftraegen.clear();

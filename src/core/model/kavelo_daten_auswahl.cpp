@@ -95,6 +95,7 @@ void KAVELO_daten::uebernehme_item(int code, int n, const QString& wert)
     case 10:
     case 100: meldungen::meldung(nicht_item_nehmen()); break;
     case 20: eintrag(geaenderte_daten, n) = wert; break;
+    case 128: hole_grunddaten(wert); break;
     default: break;
     }
     speicher_flag = true;

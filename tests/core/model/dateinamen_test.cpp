@@ -12,3 +12,23 @@ TEST(Dateinamen, UebersetzungAendertDenJahresdateinamenNicht) {
     EXPECT_EQ(jahr.datei_name, QStringLiteral("/daten/KAVELO2026"));
     programmzustand::zuruecksetzen();
 }
+
+#include <QFile>
+
+TEST(Selektor128, LeererTextWendetDieGespeichertenGrunddatenWiederAn) {
+    programmzustand::zuruecksetzen();
+    QFile datei(QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString g_zeile = QString::fromLatin1(datei.readLine().split('\r').first());
+    ASSERT_TRUE(g_zeile.startsWith(QStringLiteral("G\t")));
+
+    KAVELO_daten jahr;
+    jahr.uebernehme_item(128, 0, g_zeile);
+    EXPECT_EQ(jahr.gueltiges_jahr, 2023);
+    jahr.gueltiges_jahr = 0;
+    jahr.min_datum = 0;
+    jahr.uebernehme_item(128, 0, QString());
+    EXPECT_EQ(jahr.gueltiges_jahr, 2023);
+    EXPECT_EQ(jahr.min_datum, 20230000);
+    EXPECT_TRUE(jahr.speicher_flag);
+}

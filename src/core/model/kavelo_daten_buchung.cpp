@@ -244,7 +244,7 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
                 quelle_betrag = -quelle_betrag;
             // A depot's daily values were moved by the holdings already; counted once.
             if (konto_an(*this, quelle)->kontohaus_art < KD::k_typ_invest_konto)
-                zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag);
+                zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2);
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
@@ -265,7 +265,7 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
                 ziel_betrag = (b.vorzeichen >= 1) == wie_quelle ? -betrag : betrag;
                 if (wirksam == 2)
                     ziel_betrag = -ziel_betrag;
-                zinsdaten_uebernahme(ziel, ziel_betrag, b.datum, QString(), b.zinsbuchungsflag);
+                zinsdaten_uebernahme(ziel, ziel_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2);
             } else {
                 ziel_betrag = datiere_depot_aktien_auf(b, wirksam, b.z_konto, ziel_geld.betrag);
                 anzeige_ziel = umrechnen(ziel_betrag, konto_an(*this, ziel)->waehrung, anzeige, datum);

@@ -15,11 +15,14 @@ using namespace kavelo_daten_intern;
 void KAVELO_daten::aktuelles_datum_festlegen(const QString& datum, bool)
 {
     const QString text = datum.isEmpty() ? Felder_dim::datumf->ak_datum(true) : datum;
-    const int neues_datum = ganzzahl(lies_zahl(text));
+    int neues_datum = ganzzahl(lies_zahl(text));
+    // A loaded year never moves past its own end (a timer tick on 1 January).
+    if (gueltiges_jahr >= 1900 && max_datum > 0 && neues_datum > max_datum)
+        neues_datum = max_datum;
     if (aktuelles_datum >= neues_datum)
         return;
     Beschaeftigt_sperre sperre(*this);
-    const int neuer_monat = text.mid(4, 2).toInt();
+    const int neuer_monat = (neues_datum / 100) % 100;
     aktuelles_datum = std::max(neues_datum, aktuelles_datum);
     aktuelles_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(aktuelles_datum);
     neuer_monatskontostand(aktueller_monat, neuer_monat);

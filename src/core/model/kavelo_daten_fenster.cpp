@@ -52,6 +52,8 @@ void KAVELO_daten::window_close()
     if (haupt_window)
         haupt_window->schliessen();
     fenster_flag = false;
+    // The window may be gone after closing; no call may reach it any more.
+    haupt_window = nullptr;
 }
 
 void KAVELO_daten::posten_im_fenster_aendern(int art, int nummer, bool flag)

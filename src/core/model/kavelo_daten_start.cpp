@@ -32,8 +32,5 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
         dauerauftrag_fehler_flag = false;
     } catch (const std::exception&) {
         KD::exception_flag = true;
-        // Whatever was read before the error is never saved over the file.
-        if (!nicht_laden)
-            laden_fehlgeschlagen = true;
     }
 }

@@ -92,12 +92,11 @@ TEST_F(Rundlauf, ErfasstGebuchtGespeichertGeladenZurueckgenommen)
         EXPECT_EQ(k.zinsen[0].zinssummen, v.zinsen[0].zinssummen) << i;
         for (std::size_t m = 0; m <= 12; ++m)
             EXPECT_DOUBLE_EQ(k.monats_summen[m], v.monats_summen[m]) << i << " " << m;
-        EXPECT_DOUBLE_EQ(k.summe_jahres_gutschriften + k.summe_jahres_lastschriften,
-                         v.summe_jahres_gutschriften + v.summe_jahres_lastschriften)
-            << i;
-        EXPECT_DOUBLE_EQ(k.summe_aller_gutschriften + k.summe_aller_lastschriften,
-                         v.summe_aller_gutschriften + v.summe_aller_lastschriften)
-            << i;
+        // Taking back removes a credit from the credits and a debit from the debits.
+        EXPECT_DOUBLE_EQ(k.summe_jahres_gutschriften, v.summe_jahres_gutschriften) << i;
+        EXPECT_DOUBLE_EQ(k.summe_jahres_lastschriften, v.summe_jahres_lastschriften) << i;
+        EXPECT_DOUBLE_EQ(k.summe_aller_gutschriften, v.summe_aller_gutschriften) << i;
+        EXPECT_DOUBLE_EQ(k.summe_aller_lastschriften, v.summe_aller_lastschriften) << i;
     }
     ASSERT_EQ(jahr->haushaltn.size(), vorher->haushaltn.size());
     for (std::size_t i = 0; i < jahr->haushaltn.size(); ++i) {

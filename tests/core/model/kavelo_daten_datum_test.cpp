@@ -223,3 +223,19 @@ TEST_F(Fremdwaehrung, AddierenOhneDrift)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AktuellesDatum, GeladenesJahrGehtNichtUeberSeinEnde)
+{
+    programmzustand::zuruecksetzen();
+    auto d = jahr_fixture::neues_jahr(1, 1, 2009);
+    d->aktuelles_datum = 20091230;
+    d->aktueller_monat = 12;
+    d->aktuelles_datum_festlegen(QStringLiteral("20100101"), false);
+    EXPECT_EQ(d->aktuelles_datum, 20091231);
+    EXPECT_EQ(d->aktueller_monat, 12);
+    EXPECT_EQ(d->aktuelles_jul_datum, 360);
+}
+
+} // namespace

@@ -47,23 +47,8 @@ void kopiere_liste(const KAVELO_daten& quelle, KAVELO_daten& ziel, int typ, int 
         ziel.uebernehme_daten_item(typ, j, kopie(quelle, typ, j));
 }
 
-std::shared_ptr<depot_aktie> bestand_kopie(const depot_aktie& q)
-{
-    auto neu = std::make_shared<depot_aktie>();
-    neu->aktien_nr = q.aktien_nr;
-    neu->datum_des_ersten_kaufs = q.datum_des_ersten_kaufs;
-    neu->gehoert_zu_depot = q.gehoert_zu_depot;
-    neu->gesamt_anzahl = q.gesamt_anzahl;
-    neu->gesamt_kaufpreis = q.gesamt_kaufpreis;
-    neu->interne_nr = q.interne_nr;
-    neu->liste = q.liste;
-    neu->stopp_kurs = q.stopp_kurs;
-    neu->verkaufs_kurs = q.verkaufs_kurs;
-    neu->waehrung = q.waehrung;
-    for (std::size_t tag = 0; tag < neu->anzahl.size() && tag < q.anzahl.size(); ++tag)
-        neu->anzahl[tag] = q.anzahl[tag];
-    return neu;
-}
+// Every field, the issue surcharge and the new-price mark included, so a change of year keeps them.
+std::shared_ptr<depot_aktie> bestand_kopie(const depot_aktie& q) { return std::make_shared<depot_aktie>(q); }
 
 } // namespace
 

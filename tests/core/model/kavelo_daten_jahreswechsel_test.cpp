@@ -275,8 +275,9 @@ TEST_F(Kopierer, Maske47AllesAusserBuchungen)
     const depot_aktie& b = *ziel->aktien_depot_daten[0];
     EXPECT_EQ(b.aktien_nr, 7);
     EXPECT_EQ(b.anzahl[360], 12);
-    EXPECT_EQ(b.ausgabe_aufschlag, 0.0);
-    EXPECT_EQ(b.neue_kurs_daten_flag, 0);
+    // A full copy: the issue surcharge and the new-price mark survive the change of year.
+    EXPECT_EQ(b.ausgabe_aufschlag, 5.0);
+    EXPECT_EQ(b.neue_kurs_daten_flag, 1);
     const int depot = ziel->nr_zu_index(KD::k_konto, konto(3).nr);
     ASSERT_GT(depot, 0);
     ASSERT_EQ(ziel->konton[static_cast<std::size_t>(depot)]->aktien_daten.size(), 1u);

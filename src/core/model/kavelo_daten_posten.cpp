@@ -67,6 +67,11 @@ int KAVELO_daten::neues_daten_item(int typ)
         satz->zinsen.push_back(std::move(z));
         satz->monats_summen.assign(51, 0.0);
         if (typanz_konto < 1) {
+            // Position 0 is the blank record; the first account goes behind it.
+            if (konton.empty()) {
+                konton.push_back(std::make_unique<Konto_haushaltsdaten>());
+                konto_index.assign(1, 0);
+            }
             konton.push_back(std::move(satz));
             konto_index.push_back(nummer);
             stelle = 1;

@@ -251,3 +251,21 @@ TEST_F(Posten, LoeschenBeiVielenBuchungen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NeuesKonto, LeereKontenlisteBekommtErstDenLeerenSatz)
+{
+    programmzustand::zuruecksetzen();
+    KAVELO_daten d;
+    d.konton.clear();
+    d.konto_index.clear();
+    const int stelle = d.neues_daten_item(Konstanten_definitionen::k_konto);
+    EXPECT_EQ(stelle, 1);
+    ASSERT_EQ(d.konton.size(), 2u);
+    ASSERT_TRUE(d.konton[1]);
+    EXPECT_FALSE(d.konton[1]->zinsen.empty());
+    EXPECT_EQ(d.typanz_konto, 1);
+}
+
+} // namespace

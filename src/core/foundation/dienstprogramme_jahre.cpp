@@ -71,13 +71,10 @@ int lade_neue_haushaltsdaten(bool laden, int jahr)
     if (!ist_geladen(*daten) && !jahr_lesen(*daten, QString::number(jahr))) {
         // Nothing of a failed load stays in the list: an appended slot goes again, the
         // previous-year slot is reserved for the year as before.
-        if (slot > 1) {
-            liste.erase(liste.begin() + slot);
-        } else if (slot == 1) {
-            auto reserviert = std::make_unique<KAVELO_daten>();
-            reserviert->gueltiges_jahr = -jahr;
-            liste[1] = std::move(reserviert);
-        }
+        if (slot > 1)
+            jahr_aus_liste_entfernen(static_cast<std::size_t>(slot));
+        else if (slot == 1)
+            slot_reservieren(1, jahr);
         return -1;
     }
 
@@ -90,6 +87,38 @@ int lade_neue_haushaltsdaten(bool laden, int jahr)
     if (daten->gueltiges_jahr != heutiges_jahr())
         daten->plansummen_berechnen();
     return slot;
+}
+
+namespace {
+void verweise_loesen(const KAVELO_daten* weg)
+{
+    for (const auto& daten : Felder_dim::haushalts_daten) {
+        if (daten && daten->voriges_jahr == weg) {
+            daten->voriges_jahr = nullptr;
+            daten->voriges_jahr_geladen = false;
+        }
+    }
+}
+} // namespace
+
+void jahr_aus_liste_entfernen(std::size_t slot)
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    if (slot == 0 || slot >= liste.size())
+        return;
+    verweise_loesen(liste[slot].get());
+    liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
+void slot_reservieren(std::size_t slot, int jahr)
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    if (slot >= liste.size())
+        return;
+    verweise_loesen(liste[slot].get());
+    auto reserviert = std::make_unique<KAVELO_daten>();
+    reserviert->gueltiges_jahr = -jahr;
+    liste[slot] = std::move(reserviert);
 }
 
 int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum)

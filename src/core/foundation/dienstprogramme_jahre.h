@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace Dienstprogramme {
@@ -28,5 +29,11 @@ int lade_neue_haushaltsdaten(bool laden, int jahr);
 // Loads the year of a value: a year (1901-9999), a date YYYYMMDD, or 1900 and less for
 // today's year. Returns its slot or -1.
 int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum);
+
+// Takes a year out of the year list (the working year at slot 0 stays). Every link of
+// another year to it as previous year is cleared first, so none points into freed memory.
+void jahr_aus_liste_entfernen(std::size_t slot);
+// Puts a blank set reserved for a year into a slot, clearing links to the set it replaces.
+void slot_reservieren(std::size_t slot, int jahr);
 
 } // namespace Dienstprogramme

@@ -150,3 +150,35 @@ TEST_F(JahreLaden, YearOfAValue)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Jahresliste, EntfernenLoestVorjahresVerweise)
+{
+    programmzustand::zuruecksetzen();
+    auto& liste = Felder_dim::haushalts_daten;
+    for (int jahr : {2024, -2023, 2022}) {
+        liste.push_back(std::make_unique<KAVELO_daten>());
+        liste.back()->gueltiges_jahr = jahr;
+    }
+    liste[0]->voriges_jahr = liste[2].get();
+    liste[0]->voriges_jahr_geladen = true;
+    liste[1]->voriges_jahr = liste[2].get();
+
+    Dienstprogramme::jahr_aus_liste_entfernen(2);
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0]->voriges_jahr, nullptr);
+    EXPECT_FALSE(liste[0]->voriges_jahr_geladen);
+    EXPECT_EQ(liste[1]->voriges_jahr, nullptr);
+
+    liste[0]->voriges_jahr = liste[1].get();
+    Dienstprogramme::slot_reservieren(1, 2023);
+    EXPECT_EQ(liste[1]->gueltiges_jahr, -2023);
+    EXPECT_EQ(liste[0]->voriges_jahr, nullptr);
+
+    Dienstprogramme::jahr_aus_liste_entfernen(0);
+    EXPECT_EQ(liste.size(), 2u);
+    programmzustand::zuruecksetzen();
+}
+
+} // namespace

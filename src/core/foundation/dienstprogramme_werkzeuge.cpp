@@ -127,7 +127,7 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
 
 QString entferne_trenner(const QString& text, const QString& trenner) {
     if (text.isEmpty() || trenner.isEmpty()) return text;
-    return QString(text).remove(trenner, Qt::CaseInsensitive);
+    return QString(text).remove(trenner, Qt::CaseSensitive);
 }
 
 Spaltentext spalte_einpassen(const QString& text, int x, int spalten_breite, int modus,

@@ -89,8 +89,9 @@ QString wandele_inf_daten_out() {
     }
 
     const QStringList& katalog = Konstanten_definitionen::import_beschreibung;
-    const int erste = Konstanten_definitionen::start_freie_importbeschreibung;
-    if (erste >= 0 && katalog.size() > erste) {
+    // Entry 0 is the free format; user formats never start before entry 1 (as the reader expects).
+    const int erste = std::max(1, Konstanten_definitionen::start_freie_importbeschreibung);
+    if (katalog.size() > erste) {
         block += cr + QStringLiteral("F") + k_tab;
         for (qsizetype i = erste; i < katalog.size(); ++i) block += k_bs + feldtext(katalog.at(i), true, false);
     }

@@ -70,6 +70,7 @@ TEST(Werkzeugtexte, EntferneTrenner) {
               QStringLiteral("1234567"));
     EXPECT_EQ(Dienstprogramme::entferne_trenner(QStringLiteral("1 234"), QString()), QStringLiteral("1 234"));
     EXPECT_EQ(Dienstprogramme::entferne_trenner(QString(), QStringLiteral(" ")), QString());
+    EXPECT_EQ(Dienstprogramme::entferne_trenner(QStringLiteral("AxbX"), QStringLiteral("x")), QStringLiteral("AbX"));
     EXPECT_EQ(Dienstprogramme::entferne_trenner(QStringLiteral("a--b--c"), QStringLiteral("--")),
               QStringLiteral("abc"));
 }

@@ -64,6 +64,12 @@ TEST_F(Grunddatenblock, BlockFormat) {
     EXPECT_TRUE(mit[1].startsWith(QStringLiteral("S\t1;")));
     EXPECT_EQ(mit[2], QStringLiteral("P\tA\tB") + bs + "3");
     EXPECT_EQ(mit[3], QStringLiteral("F\t") + bs + "eigen\t1:0\t2:9:0;1:13");
+
+    // Before the catalogue is built the free format at entry 0 is never written as a user format.
+    K::start_freie_importbeschreibung = 0;
+    K::import_beschreibung[0] = QStringLiteral("frei");
+    const QStringList ohne_katalog = DW::wandele_inf_daten_out().split(QChar(13));
+    EXPECT_EQ(ohne_katalog.last(), QStringLiteral("F\t") + bs + "eigen\t1:0\t2:9:0;1:13");
 }
 
 TEST_F(Grunddatenblock, SeparatorsInsideTextsBecomeBlanks) {

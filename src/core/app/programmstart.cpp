@@ -137,9 +137,11 @@ void start_abschliessen()
     if (KAVELO_daten* jahr = arbeitsjahr())
         jahr->oeffne_fenster(QString(), 1);
     Felder_dim::programm_start = false;
+    // The settings are written at the end of every normal start (an upgraded file is kept in
+    // its new form); a settings file at an outdated place is removed only once it was found.
+    Felder_dim::speichere_inf_daten();
     const QString alt = Felder_dim::falscher_windows_inf_pfad;
     if (!alt.isEmpty()) {
-        Felder_dim::speichere_inf_daten();
         const QFileInfo info(alt);
         // Only the one settings file at its old place; a link is removed, never its target.
         if (info.isSymLink() || info.isFile())

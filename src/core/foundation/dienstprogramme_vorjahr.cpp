@@ -48,7 +48,9 @@ QString ueberpruefe_posten_im_neuen_jahr(const index_datum& buchung, KAVELO_date
         return pruefe_posten(buchung, daten);
     }
 
-    if (!daten.voriges_jahr_geladen || !daten.voriges_jahr)
+    if (!daten.voriges_jahr_geladen && !daten.voriges_jahr_laden(QString::number(buchungsjahr)))
+        return Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden();
+    if (!daten.voriges_jahr)
         return Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden();
     const QString ergebnis = pruefe_posten(buchung, *daten.voriges_jahr);
     if (!ergebnis.isEmpty())

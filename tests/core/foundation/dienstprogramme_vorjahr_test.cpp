@@ -7,6 +7,8 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,10 @@ protected:
         Felder_dim::datumf = std::make_unique<Datum>();
         Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
         Felder_dim::erstes_datum = QStringLiteral("20200101");
+        ASSERT_TRUE(ordner.isValid());
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        Felder_dim::inf_daten = QStringList(Felder_dim::k_anzahl_inf_zeilen, QString());
+        Felder_dim::inf_daten[Konstanten_definitionen::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
         fuelle(arbeitsjahr, 2024, 10, 20);  // item 10, account 20
         fuelle(vorjahr, 2023, 11, 21);      // item 11, account 21
     }
@@ -57,6 +63,7 @@ protected:
 
     QString pruefe(const index_datum& b, bool& flag) { return ueberpruefe_posten_im_neuen_jahr(b, arbeitsjahr, flag); }
 
+    QTemporaryDir ordner;
     KAVELO_daten arbeitsjahr;
     KAVELO_daten vorjahr;
 };
@@ -93,6 +100,27 @@ TEST_F(Vorjahrespruefung, PreviousYearNotAtHand)
     bool flag = false;
     EXPECT_EQ(pruefe(buchung(20230301, 11, 21), flag), QStringLiteral("M010"));
     EXPECT_FALSE(flag);
+}
+
+TEST_F(Vorjahrespruefung, PreviousYearFileIsLoadedAndLinked)
+{
+    vorjahr.erstelle_dateinamen(QStringLiteral("2023"), QString());
+    vorjahr.speicher_flag = true;
+    vorjahr.speichern();
+
+    bool flag = false;
+    EXPECT_EQ(pruefe(buchung(20230301, 11, 21), flag), QString());
+    EXPECT_FALSE(flag);
+    ASSERT_TRUE(arbeitsjahr.voriges_jahr_geladen);
+    ASSERT_NE(arbeitsjahr.voriges_jahr, nullptr);
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 1u);
+    EXPECT_EQ(arbeitsjahr.voriges_jahr, Felder_dim::haushalts_daten.front().get());
+    EXPECT_EQ(arbeitsjahr.voriges_jahr->gueltiges_jahr, 2023);
+
+    // answered from the linked year now, without loading it again
+    EXPECT_EQ(pruefe(buchung(20230301, 11, 20), flag), QStringLiteral("M009"));
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), 1u);
 }
 
 TEST_F(Vorjahrespruefung, PreviousYearBookingsAreTestedAgainstThePreviousYear)

@@ -3,8 +3,11 @@
 #include "core/foundation/dienstprogramme_werkzeuge.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/meldungen.h"
+#include "core/foundation/felder_dim.h"
 #include "core/import/import_daten.h"
+#include "core/model/buchungs_bearbeitung.h"
 #include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 
 #include <QStringEncoder>
@@ -123,6 +126,32 @@ bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_date
         return false;
     }
     return true;
+}
+
+void daten_export(int format_index, int slot)
+{
+    const such_ergebnisse* ergebnis = Buchungs_bearbeitung::ergebnis(slot);
+    if (!ergebnis)
+        return;
+    const Import_daten lauf = export_lauf(format_index);
+    const QString waehrung = ergebnis->waehrungs_wahl;
+    const Export_zeilen zeilen = export_zeilen(
+        export_reihenfolge(*ergebnis), lauf,
+        [](int jahr) -> KAVELO_daten* {
+            const QString antwort = Buchungs_bearbeitung::lade_buchungsdaten(jahr);
+            if (antwort.startsWith(QLatin1Char('M')))
+                return nullptr;
+            bool ok = false;
+            const int position = antwort.toInt(&ok);
+            const auto& liste = Felder_dim::haushalts_daten;
+            if (!ok || position < 0 || position >= static_cast<int>(liste.size()))
+                return nullptr;
+            return liste[static_cast<std::size_t>(position)].get();
+        },
+        [&waehrung](KAVELO_daten& jahr, const index_datum& buchung) {
+            return jahr.zerlege_datensatz(buchung, 5, waehrung).datensatz_zerlegt;
+        });
+    export_datei_schreiben(zeilen, lauf);
 }
 
 } // namespace Dienstprogramme

@@ -58,4 +58,10 @@ QByteArray export_bytes(const QStringList& zeilen, int computer);
 // write is reported. True when the file was written.
 bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_daten& lauf);
 
+// Exports the bookings of the result slot (Buchungs_bearbeitung::ergebnis) in the layout of
+// the catalogue entry format_index: each booking split in export form by its own year's
+// data, loaded when needed; a year whose data cannot be had is skipped and reported.
+// A slot that does not exist exports nothing.
+void daten_export(int format_index, int slot);
+
 } // namespace Dienstprogramme

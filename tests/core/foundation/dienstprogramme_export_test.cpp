@@ -4,6 +4,8 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/programmzustand.h"
 #include "core/import/import_daten.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/buchungs_fixture.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
@@ -215,6 +217,58 @@ TEST_F(ExportDatei, FailedWriteIsReported)
     EXPECT_FALSE(export_datei_schreiben(exportiere({buchung(20240105, "x")}, lauf), lauf));
     ASSERT_EQ(fake.dialoge.size(), 1);
     EXPECT_TRUE(fake.dialoge[0].text.startsWith(k_txt_export_nicht_geschrieben()));
+}
+
+// The export of a result slot with the real year list: the working year 2024 is loaded,
+// the data folder holds no file of 2019.
+class SlotExport : public buchungs_fixture::Test {
+protected:
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        Felder_dim::inf_daten[Konstanten_definitionen::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+        Konstanten_definitionen::import_beschreibung = {QStringLiteral("frei"),
+                                                        QStringLiteral("Ansi\t-1:1\t5:59:0;3;5;6;-1:13,10")};
+    }
+};
+
+TEST_F(SlotExport, BookingsOfTheSlotAreWrittenByTheirYearsData)
+{
+    auto kaese = buchung(20240410, buchungs_fixture::giro, 0, buchungs_fixture::miete, 12.5);
+    kaese->e_text = QStringLiteral("Käse");
+    auto alt = buchung(20190105, buchungs_fixture::giro, 0, 0, 1.0);
+    alt->e_text = QStringLiteral("alt");
+    auto brot = buchung(20240501, buchungs_fixture::kasse, 0, buchungs_fixture::miete, 3.0);
+    brot->e_text = QStringLiteral("Brot");
+    brot->vorzeichen = 0;
+
+    const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
+    such_ergebnisse* ergebnis = Buchungs_bearbeitung::ergebnis(slot);
+    ASSERT_NE(ergebnis, nullptr);
+    ergebnis->waehrungs_wahl = QStringLiteral("EUR");
+    ergebnis->gefundene_daten = {kaese, alt, brot, nullptr};
+
+    const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
+    meldungen.dateinamen.push_back(pfad);
+    daten_export(1, slot);
+
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("10.04.2024;Giro;K\xe4se;-12,50\r\n"
+                                          "01.05.2024;Kasse;Brot;3,00\r\n"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, k_txt_export_ohne_jahresdaten() + QStringLiteral("2019"));
+}
+
+TEST_F(SlotExport, NoSlotNoDialog)
+{
+    daten_export(1, 99);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/waehrungs_eingabe.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -79,6 +80,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenFileQuit"), [this] { _MenFileQuit_Action(); });
     menue_->binden(QStringLiteral("MenDatSpeichern"), [this] { _MenDatSpeichern_Action(); });
     menue_->binden(QStringLiteral("AboutKavelo"), [this] { _AboutKavelo_Action(); });
+    menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
 }
 
@@ -91,7 +93,7 @@ int App::starten()
         return 1;
     }
     signale_empfangen();
-    QTimer::singleShot(0, this, [this] { Event_Open(); });
+    QTimer::singleShot(0, this, [] { Event_Open(); });
     return exec();
 }
 
@@ -117,7 +119,7 @@ void App::signale_empfangen()
 void App::Event_Open()
 {
     Felder_dim::e_version = programmstart::k_version;
-    if (const QScreen* s = primaryScreen()) {
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
         programmstart::bildschirm_grenzen(r.left(), r.top(), r.width(), r.height());
     }
@@ -215,6 +217,14 @@ bool App::_MenDatSpeichern_Action()
     while (overrideCursor())
         restoreOverrideCursor();
     return false;
+}
+
+bool App::_menwaehrungseingabe_Action()
+{
+    waehrungs_eingabe* fenster = waehrungs_eingabe::instanz();
+    fenster->raise();
+    fenster->activateWindow();
+    return true;
 }
 
 bool App::_AboutKavelo_Action()

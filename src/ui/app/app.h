@@ -25,7 +25,9 @@ public:
     // until the program ends; the exit code.
     int starten();
 
-    void Event_Open();
+    // The open event: settings, start-up check and the start road. It needs no instance, so
+    // that the start road also runs under another application object.
+    static void Event_Open();
     void Event_EnableMenuItems();
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 
@@ -33,6 +35,7 @@ public:
     bool _MenFileQuit_Action();
     bool _MenDatSpeichern_Action();
     bool _AboutKavelo_Action();
+    bool _menwaehrungseingabe_Action();
     bool _MenFen_haushalt_Action();
 
     // How the program ends: at once, or 200 ms later when the main window is open.
@@ -42,7 +45,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void erster_start();
+    static void erster_start();
     void handler_binden();
     void signale_empfangen();
 

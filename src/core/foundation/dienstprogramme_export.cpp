@@ -1,9 +1,9 @@
 #include "core/foundation/dienstprogramme_export.h"
 
 #include "core/foundation/dienstprogramme_werkzeuge.h"
+#include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/foundation/meldungen.h"
-#include "core/foundation/felder_dim.h"
 #include "core/import/import_daten.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/index_datum.h"

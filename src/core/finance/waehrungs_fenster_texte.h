@@ -2,6 +2,7 @@
 // Texts of the rate and currency entry window and of the companion window of the
 // booking windows, with the captions they borrow from other modules' text keys.
 #include "core/foundation/texte.h"
+#include "core/model/daten_wandlung_texte.h"
 
 namespace waehrungstexte {
 KAVELO_TEXT(waehrungstexte, k_txt_title_kurs_und_waehrungseingabe, "ZaderirI : Kurs- und Währungseingabe")
@@ -46,9 +47,3 @@ namespace ImportZuordnung_texte {
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle, "Wähle aus")
 } // namespace ImportZuordnung_texte
-
-namespace daten_wandlungstexte {
-KAVELO_TEXT(daten_wandlungstexte, k_txt_waehrungscode, "Währungskennzeichnung")
-KAVELO_TEXT(daten_wandlungstexte, k_txt_waehrungsanzeigetext, "Anzeigetext der Währung")
-KAVELO_TEXT(daten_wandlungstexte, k_txt_staat, "Staat")
-} // namespace daten_wandlungstexte

@@ -15,6 +15,17 @@ bool prog_ende_flag = true;
 
 namespace {
 
+// The quit road is running (its question or its save is on screen).
+bool laeuft = false;
+
+class Laufsperre {
+public:
+    Laufsperre() { laeuft = true; }
+    ~Laufsperre() { laeuft = false; }
+    Laufsperre(const Laufsperre&) = delete;
+    Laufsperre& operator=(const Laufsperre&) = delete;
+};
+
 Ende& ende()
 {
     static Ende e;
@@ -52,6 +63,11 @@ meldungen::Dialog speicher_frage()
 
 void programm_ende()
 {
+    // A further request to end (a second signal, the close event) while the question or the
+    // save is on screen is the same request: it asks no second question.
+    if (laeuft)
+        return;
+    Laufsperre sperre;
     if (!frage_noetig()) {
         beenden();
         return;
@@ -96,6 +112,10 @@ bool systemereignis(const QString& klasse, const QString& kennung)
 
 void ende_setzen(Ende e) { ende() = std::move(e); }
 
-void zuruecksetzen() { prog_ende_flag = true; }
+void zuruecksetzen()
+{
+    prog_ende_flag = true;
+    laeuft = false;
+}
 
 } // namespace Programm_ende

@@ -1,0 +1,293 @@
+// The program's normal start and end: settings and a year file as a first start leaves
+// them, the open event, the start window's loading, and the quit road with its question.
+#include "core/app/programm_ende.h"
+#include "core/finance/waehrungs_daten.h"
+#include "core/foundation/datum.h"
+#include "core/foundation/dienstprogramme_datum.h"
+#include "core/foundation/dienstprogramme_speichern.h"
+#include "core/foundation/einstellungen_datei.h"
+#include "core/foundation/felder_dim.h"
+#include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/foundation/programmzustand.h"
+#include "core/model/daten_wandlung_grunddaten.h"
+#include "core/model/jahr_fixture.h"
+#include "core/model/kavelo_daten.h"
+#include "support/meldungen_fake.h"
+#include "ui/app/app.h"
+#include "ui/app/start_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+// While a question is on screen a second request to end the program arrives (the event loop
+// of the message box delivers the second SIGTERM); the answers come from the recording fake.
+struct Zweites_signal final : meldungen::Dienst {
+    Meldungen_fake& innen;
+    bool gesendet = false;
+    explicit Zweites_signal(Meldungen_fake& f) : innen(f) { meldungen::installieren(this); }
+    ~Zweites_signal() override { meldungen::installieren(&innen); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        if (!std::exchange(gesendet, true))
+            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        return innen.zeige(d);
+    }
+    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    void beep() override { innen.beep(); }
+};
+
+struct Programmlauf : testing::Test {
+    Meldungen_fake meldungen;
+    QTemporaryDir heim;
+    QByteArray altes_heim;
+    QString ordner;  // data folder, ending with '/'
+    int jahr = 0;
+    int beendet = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(heim.isValid());
+        // The standard folders (test mode) lie below HOME: a home of our own.
+        altes_heim = qgetenv("HOME");
+        qputenv("HOME", heim.path().toLocal8Bit());
+        ordner = heim.filePath(QStringLiteral("Daten")) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        programmzustand::zuruecksetzen();
+        Programm_ende::ende_setzen([this] { ++beendet; });
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init();
+        jahr = Felder_dim::datumf->jahr();
+    }
+    void TearDown() override
+    {
+        Felder_dim::programm_start = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Programm_ende::ende_setzen({});
+        programmzustand::zuruecksetzen();
+        qputenv("HOME", altes_heim);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QString jahresdatei() const { return ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr); }
+    QString einstellungsdatei() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+               KD::k_dateiname_prefs;
+    }
+
+    std::shared_ptr<index_datum> buchung(const KAVELO_daten& d, int datum, int konto, int posten, double betrag,
+                                         const QString& text)
+    {
+        auto b = std::make_shared<index_datum>();
+        b->datum = datum;
+        b->q_konto = d.konton[static_cast<std::size_t>(konto)]->nr;
+        b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(posten)]->nr;
+        b->unter_typ = 2;
+        b->e_text = text;
+        b->betraege[0] = betrag;
+        b->waehrung[0] = QStringLiteral("EUR");
+        b->vorzeichen = 1;
+        b->nutzer = 1;
+        return b;
+    }
+
+    // Settings and a year file of the calendar year, as the first start and some work leave
+    // them: accounts Giro and Kasse, items Miete and Lebensmittel, two bookings and, on
+    // request, a one-time standing order due on 1 January; last saved today.
+    void fixture_anlegen(bool mit_dauerauftrag)
+    {
+        KD::Definitionen();
+        Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
+        Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+        Felder_dim::grunddatei_pfad = ordner;
+        Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl(jahr * 10000 + 101, 8);
+        auto euro = std::make_unique<waehrungs_daten>();
+        euro->wkn = QStringLiteral("EUR");
+        euro->anzeige_text = QString::fromUtf8("€");
+        euro->landeswaehrung = 1;
+        euro->aktueller_umrechnungskurs = 1.0;
+        euro->erstes_einrichtungsdatum = jahr * 10000 + 101;
+        Felder_dim::waehrungen.push_back(std::move(euro));
+
+        auto& z = Felder_dim::inf_daten;
+        z = QStringList(Felder_dim::k_anzahl_inf_zeilen, QString());
+        z[0] = QStringLiteral("JAHR:%1").arg(jahr);
+        z[1] = QStringLiteral("PFAD:") + ordner;
+        z[3] = QStringLiteral("ANZEIGEART:0");
+        z[4] = QStringLiteral("ANZEIGESUMMENUEBERSCHREITUNG:0");
+        z[5] = QStringLiteral("AUTOSPEICHERN:0");
+        z[6] = QStringLiteral("FREI:");
+        z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
+        z[8] = QStringLiteral("ZEIGE_LINIEN:0");
+        z[11] = QStringLiteral("ZEILEN_PER_SEITE:0");
+        z[12] = QStringLiteral("ANZEIGEFONT:Monaco");
+        z[13] = QStringLiteral("FONTGROESSE_ANZEIGE:11");
+        z[14] = QStringLiteral("FONTGROESSE_AUSWAHL:11");
+        z[15] = QStringLiteral("EUROZONE:1");
+        z[17] = QStringLiteral("ABFRAGE:");
+        z[24] = QStringLiteral("AUTODATEN_ANZEIGE:0");
+        z[25] = QStringLiteral("AUTODATEN_EINGABE:0");
+        z[26] = QStringLiteral("FEHLER_PROTOKOLL:1");
+        Felder_dim::checke_inf_pfad();
+        Felder_dim::speichere_inf_daten();
+        ASSERT_TRUE(QFile::exists(einstellungsdatei())) << einstellungsdatei().toStdString();
+
+        Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(2, 2, jahr));
+        KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
+        d.daten_version = KD::k_daten_version;
+        // Last saved today: the start has no day to carry the balances over.
+        const QDate heute = Felder_dim::datumf->aktuelles_datum;
+        d.aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
+        d.aktueller_monat = d.letzter_monat = heute.month();
+        d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(d.aktuelles_datum);
+        d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
+        d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
+        d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
+        d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Lebensmittel"));
+        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
+        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
+        if (mit_dauerauftrag) {
+            auto auftrag = buchung(d, jahr * 10000 + 101, 1, 3, 40.0, QStringLiteral("Wochenmarkt"));
+            auftrag->dauerauftrags_wiederholung = 0;
+            d.uebernehme_dauerauftrag(auftrag);
+        }
+        d.erstelle_dateinamen(QString::number(jahr), QString());
+        d.speicher_flag = true;
+        d.speichern();
+        ASSERT_TRUE(QFile::exists(jahresdatei()));
+
+        // What the program knows at its start comes from these two files only.
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+
+    // The open event as the application runs it, then the start window's loading timer.
+    void starten()
+    {
+        App::Event_Open();
+        ASSERT_TRUE(start_window::offen());
+        EXPECT_TRUE(Felder_dim::programm_start);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        EXPECT_FALSE(Felder_dim::programm_start);
+    }
+
+    static KAVELO_daten& arbeitsjahr() { return *Felder_dim::haushalts_daten.at(0); }
+    int buchungen_mit(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& b : arbeitsjahr().index_feld)
+            n += b && b->e_text == text;
+        return n;
+    }
+    int speicherfragen() const
+    {
+        int n = 0;
+        for (const auto& d : meldungen.dialoge)
+            n += d.knopf_ok == QStringLiteral("Speichern") && d.knopf_alternativ == QStringLiteral("Programmende");
+        return n;
+    }
+};
+
+TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)
+{
+    fixture_anlegen(true);
+    const QByteArray vorher = lies(jahresdatei());
+    starten();
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 2u);
+    EXPECT_EQ(Felder_dim::bearbeitetes_jahr, QString::number(jahr));
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);
+    EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+    EXPECT_EQ(arbeitsjahr().konton[1]->namen.value(0), QStringLiteral("Giro"));
+    EXPECT_EQ(arbeitsjahr().haushaltn[3]->namen.value(0), QStringLiteral("Lebensmittel"));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    // Slot 1 waits for the previous year.
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, -(jahr - 1));
+    // The standing order was booked once and is done.
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Wochenmarkt")), 1);
+    EXPECT_EQ(arbeitsjahr().anzahl_dauerauftraege, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_TRUE(Programm_ende::prog_ende_flag);
+
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    // The road that ending the program from the desktop or the terminal takes. "Abbruch"
+    // goes on with the program, "Speichern" saves and ends it.
+    meldungen.antworten = {meldungen::Antwort::Abbruch, meldungen::Antwort::Ok};
+    {
+        Zweites_signal zweites(meldungen);
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    }
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_TRUE(Programm_ende::prog_ende_flag);
+    EXPECT_EQ(lies(jahresdatei()), vorher);
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    EXPECT_EQ(speicherfragen(), 2);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+
+    const QByteArray nachher = lies(jahresdatei());
+    EXPECT_NE(nachher, vorher);
+    EXPECT_TRUE(nachher.contains("Bargeld"));
+    EXPECT_TRUE(nachher.contains("Wochenmarkt"));
+    EXPECT_EQ(lies(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)), vorher);
+
+    // The saved year loads back with the change and the booked standing order.
+    KAVELO_daten wieder;
+    wieder.datei_name = ordner + QStringLiteral("KAVELO%1").arg(jahr);
+    ASSERT_TRUE(wieder.laden());
+    EXPECT_EQ(wieder.konton[2]->namen.value(0), QStringLiteral("Bargeld"));
+    EXPECT_EQ(wieder.index_feld.size(), 3u);
+}
+
+TEST_F(Programmlauf, AfterASaveTheQuitAsksNothingAndLeavesTheFiles)
+{
+    fixture_anlegen(false);
+    const QByteArray einstellungen_vorher = lies(einstellungsdatei());
+    starten();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);
+    EXPECT_EQ(arbeitsjahr().index_feld.size(), 2u);
+    // A freshly loaded calendar year counts as changed until it is saved.
+    EXPECT_TRUE(arbeitsjahr().speicher_flag);
+    EXPECT_TRUE(Programm_ende::frage_noetig());
+
+    Dienstprogramme::automatisches_speichern();
+    EXPECT_FALSE(Programm_ende::frage_noetig());
+    const QByteArray gespeichert = lies(jahresdatei());
+    meldungen.dialoge.clear();
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(lies(jahresdatei()), gespeichert);
+    EXPECT_EQ(lies(einstellungsdatei()), einstellungen_vorher);
+}
+
+} // namespace

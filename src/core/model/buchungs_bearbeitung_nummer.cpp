@@ -100,8 +100,9 @@ bool loeschen(const index_datum& buchung)
         return false;
     }
     daten->index_feld.erase(daten->index_feld.begin() + s->index);
-    const int monat = std::clamp(s->datum / 100 % 100, 1, 12);
-    for (int m = monat + 1; m <= 12; ++m)
+    // The same months as the insertion raised.
+    const int monat = s->datum / 100 % 100;
+    for (int m = std::max(monat + 1, 1); m <= 12; ++m)
         --daten->monats_index[static_cast<std::size_t>(m)];
     --daten->monats_index[0];
     daten->speicher_flag = true;

@@ -36,9 +36,11 @@ int zahl_feld(KAVELO_daten& d, int konto, int position)
     return ganzzahl(d.monat_out_bin(KD::k_konto, konto, position, QString()));
 }
 
+// Writes only a value that differs, so a calculation that changes nothing marks nothing changed.
 void setze_feld(KAVELO_daten& d, int konto, int position, double wert)
 {
-    d.monat_in_bin(KD::k_konto, konto, position, QString(), wert);
+    if (d.monat_out_bin(KD::k_konto, konto, position, QString()) != wert)
+        d.monat_in_bin(KD::k_konto, konto, position, QString(), wert);
 }
 
 QString fehlertext(int nummer)

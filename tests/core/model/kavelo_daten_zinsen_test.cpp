@@ -325,6 +325,15 @@ TEST_F(Zinsen, BerechnungUeberEineStrecke)
     d->zins_berechnung(1, 20090430, true);
     EXPECT_NEAR(soll(1), -600 * 12 * 30 / 36000.0, 1e-9);
     EXPECT_EQ(haben(1), 0.0);
+
+    // Nothing to charge and nothing stale to clear: the year stays unchanged.
+    d->zins_berechnung(1, 20090430, true);
+    d->speicher_flag = false;
+    zins(1).voriges_zinsdatum = 20090430;
+    d->monat_in_bin(KD::k_konto, 1, KD::k_pos_kto_berechnete_soll_zinsen, QString(), 0.0);
+    d->speicher_flag = false;
+    d->zins_berechnung(1, 20090430, true);
+    EXPECT_FALSE(d->speicher_flag);
 }
 
 TEST_F(Zinsen, LaeufeWechselnMitDemStand)

@@ -191,12 +191,13 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
     }
     if (modus != 2 && modus != 10) {
         const QString aktien = investment_daten(*this, b);
-        if (!aktien.startsWith(QLatin1Char('M')))
-            b.e_aktien_daten = aktien;
-        else if (!keine_fehler_anzeige_flag) {
-            Dienstprogramme::fehler(aktien);
+        // A refused completion refuses the booking; the flag only keeps the message back.
+        if (aktien.startsWith(QLatin1Char('M'))) {
+            if (!keine_fehler_anzeige_flag)
+                Dienstprogramme::fehler(aktien);
             return;
         }
+        b.e_aktien_daten = aktien;
     }
 
     bool vorjahr_flag = false;

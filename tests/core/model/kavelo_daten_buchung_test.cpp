@@ -243,6 +243,34 @@ TEST_F(Buchung_vorjahr, FehltDasQuellkontoImVorjahrBleibenBeideJahreUnveraendert
     EXPECT_EQ(meldungen.dialoge.back().text, "Keine Datei mit den Daten des gesuchten Jahres gefunden !");
 }
 
+TEST_F(Buchung_vorjahr, AbgelehnteInvestmentdatenAendernKeinJahr)
+{
+    KAVELO_daten& vorjahr = *alt;
+    Felder_dim::haushalts_daten.push_back(std::move(alt));  // the completion finds the year here
+    aktien_fixture::neue_aktie(1, "Fonds");                  // no price: the count cannot be computed
+    for (KAVELO_daten* j : {&d(), &vorjahr}) {
+        j->konton[kasse]->kontohaus_art = KD::k_typ_invest_konto;
+        j->konton[kasse]->aktien_nr = 1;
+    }
+    for (const int datum : {20240410, 20231201}) {
+        for (const bool still : {false, true}) {
+            meldungen.dialoge.clear();
+            d().keine_fehler_anzeige_flag = still;
+            auto b = buchung(datum, giro, kasse, miete, 210.0);
+            d().uebernehme_datensatz(b, 0);
+            for (KAVELO_daten* j : {&d(), &vorjahr}) {
+                EXPECT_EQ(j->konton[giro]->zinsen[0].zinssummen[360], 0.0) << datum << still;
+                EXPECT_EQ(j->konton[kasse]->zinsen[0].zinssummen[360], 0.0) << datum << still;
+                EXPECT_EQ(j->haushaltn[miete]->monats_summen[0], 0.0) << datum << still;
+                EXPECT_TRUE(j->index_feld.empty()) << datum << still;
+                EXPECT_TRUE(j->aktien_depot_daten.empty()) << datum << still;
+            }
+            EXPECT_EQ(b->datensatz_nummer, 0) << datum << still;
+            EXPECT_EQ(meldungen.dialoge.size(), still ? 0 : 1) << datum << still;
+        }
+    }
+}
+
 // --- Share bookings through the holdings ---
 
 struct Buchung_aktien : buchungs_fixture::Test {

@@ -3,6 +3,7 @@
 #include "core/foundation/einstellungen_datei.h"
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
+#include "core/foundation/zeichensaetze.h"
 #include "core/foundation/startpruefung.h"
 #include "core/model/daten_wandlung_grunddaten.h"
 
@@ -89,10 +90,10 @@ bool hole_grunddaten() {
         const QByteArrayList zeilen = lies_kopfzeilen(datei);
         datei.close();
 
-        const bool utf8 = !zeilen.isEmpty() && zeilen.first().startsWith('C');
-        QStringDecoder mac_roman(K::k_encoding);
+        // The same encoding as the year file loader takes.
+        const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(zeilen.join('\r'));
         for (const QByteArray& roh : zeilen) {
-            const QString zeile = utf8 ? QString::fromUtf8(roh) : mac_roman.decode(roh);
+            const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
             const QString art = zeile.section(k_tab, 0, 0);
             if (art == QLatin1String("I"))
                 daten_wandlung::wandele_inf_daten_in(zeile);

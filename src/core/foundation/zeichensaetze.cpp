@@ -116,4 +116,28 @@ QByteArray atari_zu_macroman(QByteArray bytes) {
     return tausche(std::move(bytes), k_atari, k_mac);
 }
 
+Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
+    if (!bytes.startsWith('C')) return Dateikodierung::MacRoman;
+    qsizetype ende = 0;
+    while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n') ++ende;
+    const QByteArrayView erste = bytes.first(ende);
+    const qsizetype tab = erste.indexOf('\t');
+    QByteArrayView name = tab < 0 ? QByteArrayView() : erste.sliced(tab + 1);
+    const qsizetype naechster = name.indexOf('\t');
+    if (naechster >= 0) name = name.first(naechster);
+    if (name == QByteArrayView("MacRoman")) return Dateikodierung::MacRoman;
+    if (name == QByteArrayView("WindowsANSI")) return Dateikodierung::WindowsAnsi;
+    if (name == QByteArrayView("UTF8") || bytes.contains('\xC3')) return Dateikodierung::Utf8;
+    return Dateikodierung::MacRoman;
+}
+
+QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes) {
+    switch (kodierung) {
+    case Dateikodierung::WindowsAnsi: return von_windows_ansi(bytes);
+    case Dateikodierung::Utf8: return QString::fromUtf8(bytes);
+    case Dateikodierung::MacRoman: break;
+    }
+    return von_macroman(bytes);
+}
+
 } // namespace zeichensaetze

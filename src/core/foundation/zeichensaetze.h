@@ -13,6 +13,12 @@ QByteArray nach_macroman(QStringView text);
 QString von_macroman(QByteArrayView bytes);
 QString von_windows_ansi(QByteArrayView bytes);
 
+// The encoding of a year file, from its optional first line "C<TAB>name"; without one, or
+// with an unknown name and no UTF-8 lead byte, MacRoman. bytes: the file or its first lines.
+enum class Dateikodierung { MacRoman, WindowsAnsi, Utf8 };
+Dateikodierung jahresdatei_kodierung(QByteArrayView bytes);
+QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes);
+
 // The bytes are well-formed UTF-8 and hold at least one character above 127.
 bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes);
 

@@ -85,18 +85,7 @@ bool ist_arbeitsjahr(const KAVELO_daten* daten) {
 
 // Text of the whole file, decoded as its encoding line says (MacRoman without one).
 QString dekodiere(const QByteArray& roh) {
-    if (roh.startsWith('C')) {
-        const qsizetype ende = [&roh] {
-            for (qsizetype i = 0; i < roh.size(); ++i)
-                if (roh[i] == '\r' || roh[i] == '\n') return i;
-            return roh.size();
-        }();
-        const QByteArray kodierung = roh.left(ende).split('\t').value(1);
-        if (kodierung == "MacRoman") return zeichensaetze::von_macroman(roh);
-        if (kodierung == "WindowsANSI") return zeichensaetze::von_windows_ansi(roh);
-        if (kodierung == "UTF8" || roh.contains('\xC3')) return QString::fromUtf8(roh);
-    }
-    return zeichensaetze::von_macroman(roh);
+    return zeichensaetze::dekodiere(zeichensaetze::jahresdatei_kodierung(roh), roh);
 }
 
 // Restores the loading flag however the load ends.

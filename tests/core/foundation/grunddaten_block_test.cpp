@@ -177,6 +177,18 @@ TEST_F(Grunddatenblock, EncodingByTheFirstLine) {
         ASSERT_EQ(F::vorgefertigte_eingabe_texte.size(), 1) << utf8;
         EXPECT_EQ(F::vorgefertigte_eingabe_texte[0], text) << utf8;
     }
+    // A file that names its encoding is read in it, as the year file loader does.
+    const QString g = QStringLiteral("\rG\t7E\t") + QString(60, QLatin1Char('0')) + QStringLiteral("\r");
+    for (const char* name : {"WindowsANSI", "MacRoman"}) {
+        const QByteArray inhalt = QByteArray("C\t") + name + "\r" +
+                                  QStringEncoder(qstrcmp(name, "MacRoman") == 0 ? "macintosh" : "windows-1252")
+                                      .encode(block + g);
+        schreibe(datei_, inhalt);
+        F::vorgefertigte_eingabe_texte.clear();
+        EXPECT_FALSE(F::hole_grunddaten());
+        ASSERT_EQ(F::vorgefertigte_eingabe_texte.size(), 1) << name;
+        EXPECT_EQ(F::vorgefertigte_eingabe_texte[0], text) << name;
+    }
 }
 
 TEST_F(Grunddatenblock, FileWithoutBlockReadsAsSuccess) {

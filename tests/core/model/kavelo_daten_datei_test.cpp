@@ -204,14 +204,6 @@ TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung) {
     EXPECT_EQ(zweite.size(), erste.size());
     EXPECT_TRUE(zweite == erste);
     EXPECT_TRUE(lies(basis(2024) + ".kvb") == erste);
-    if (zweite != erste) {
-        QFile a(QStringLiteral("/tmp/meintest/erste.kvd"));
-        a.open(QIODevice::WriteOnly);
-        a.write(erste);
-        QFile b(QStringLiteral("/tmp/meintest/zweite.kvd"));
-        b.open(QIODevice::WriteOnly);
-        b.write(zweite);
-    }
 }
 
 TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres) {

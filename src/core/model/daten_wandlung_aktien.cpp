@@ -39,7 +39,8 @@ void haenge_aktie_an(QString& z, const Aktien& a, int jahr) {
     feld(z, a.isin);
     haenge_hexkommazahl_an(z, a.aktueller_kurs, 2);
     z.append(QLatin1Char(';'));
-    feld(z, a.waehrung);
+    // A ";" in the currency would split the price field and make the reader take the old layout.
+    feld(z, QString(a.waehrung).replace(QLatin1Char(';'), QLatin1Char(' ')));
     feld(z, a.anzahl_nutzer, false);
     feld(z, a.geloescht, false);
     feld(z, a.wkn);

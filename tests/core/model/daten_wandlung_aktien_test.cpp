@@ -63,6 +63,16 @@ TEST(Aktienzeile, HinUndZurueck) {
     EXPECT_EQ(DW::wandele_daten_out_aktien(*r, 2024), zeile);
 }
 
+TEST(Aktienzeile, SemikolonInDerWaehrungKostetKeinePreise) {
+    Aktien a = aktie();
+    a.waehrung = QStringLiteral("E;U");
+    const auto r = DW::wandele_daten_in_aktien(DW::wandele_daten_out_aktien(a, 2024));
+    EXPECT_DOUBLE_EQ(r->aktueller_kurs, 12.34);
+    EXPECT_EQ(r->waehrung, QStringLiteral("E U"));
+    ASSERT_EQ(r->kurs.size(), 1u);
+    EXPECT_NEAR(r->kurs[0].kurse[200], a.kurs[0].kurse[200], 1e-9);
+}
+
 TEST(Aktienzeile, OhnePreisjahrUndAlteForm) {
     Aktien a = aktie();
     a.erstes_einrichtungsdatum = 0;

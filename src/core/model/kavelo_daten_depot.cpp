@@ -80,9 +80,27 @@ double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int mo
         return betrag;
 
     const int datum = buchung.datum;
-    kurs_datum aenderung;
-    aenderung.m_datum = datum;
-    aenderung.z_kurs = felder::dezimal(felder::stueck(text, felder::k_bel, 2));
+    const double anzahl = felder::dezimal(felder::stueck(text, felder::k_bel, 2));
+    kurs_datum buchungs_kurs;
+    buchungs_kurs.m_datum = datum;
+    buchungs_kurs.z_kurs = felder::dezimal(felder::stueck(text, felder::k_bel, 3));
+    buchungs_kurs.waehrung = felder::stueck(text, felder::k_bel, 4).toString();
+
+    // The year prices first: without them neither the holding nor the account value moves.
+    // The take-over may load the previous year, which merges year arrays into the shares:
+    // the share is looked up again afterwards and its prices copied.
+    const indexdatum jahres_stelle = modus <= 1
+                                         ? aktienverwaltung::aktien_kurs_uebernahme(-aktien_nr, buchungs_kurs)
+                                         : aktienverwaltung::suche_aktien_jahreskurs_index(
+                                               datum, aktienverwaltung::suche_aktien_index(aktien_nr));
+    const int aktie = aktienverwaltung::suche_aktien_index(aktien_nr);
+    if (jahres_stelle.jahres_index < 0 || aktie < 0)
+        return betrag;
+    const Aktien& a = *Felder_dim::aktien_daten[static_cast<std::size_t>(aktie)];
+    if (jahres_stelle.jahres_index >= static_cast<int>(a.kurs.size()))
+        return betrag;
+    const std::vector<double> kurse = a.kurs[static_cast<std::size_t>(jahres_stelle.jahres_index)].kurse;
+    const QString kurs_waehrung = a.kurs[static_cast<std::size_t>(jahres_stelle.jahres_index)].waehrung;
 
     int bestand = finde_depot_bestand_index(konto_nr, aktien_nr);
     const int konto = nr_zu_index(KD::k_konto, konto_nr);
@@ -102,26 +120,10 @@ double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int mo
     int vorzeichen = felder::stueck(text, felder::k_bel, 5) == QLatin1String("1") ? -1 : 1;
     if (modus > 1)
         vorzeichen = -vorzeichen;
+    kurs_datum aenderung;
+    aenderung.m_datum = datum;
+    aenderung.z_kurs = anzahl;
     datiere_depot_konto_auf(aenderung, bestand, vorzeichen, betrag);
-
-    const double anzahl = aenderung.z_kurs;
-    aenderung.z_kurs = felder::dezimal(felder::stueck(text, felder::k_bel, 3));
-    aenderung.waehrung = felder::stueck(text, felder::k_bel, 4).toString();
-
-    // The take-over may load the previous year, which merges year arrays into the shares:
-    // the share is looked up again afterwards and its prices copied.
-    const indexdatum jahres_stelle = modus <= 1
-                                         ? aktienverwaltung::aktien_kurs_uebernahme(-aktien_nr, aenderung)
-                                         : aktienverwaltung::suche_aktien_jahreskurs_index(
-                                               datum, aktienverwaltung::suche_aktien_index(aktien_nr));
-    const int aktie = aktienverwaltung::suche_aktien_index(aktien_nr);
-    if (jahres_stelle.jahres_index < 0 || aktie < 0)
-        return betrag;
-    const Aktien& a = *Felder_dim::aktien_daten[static_cast<std::size_t>(aktie)];
-    if (jahres_stelle.jahres_index >= static_cast<int>(a.kurs.size()))
-        return betrag;
-    const std::vector<double> kurse = a.kurs[static_cast<std::size_t>(jahres_stelle.jahres_index)].kurse;
-    const QString kurs_waehrung = a.kurs[static_cast<std::size_t>(jahres_stelle.jahres_index)].waehrung;
 
     const double bewegt = anzahl * vorzeichen;
     const int erster = start_tag(*this, datum);

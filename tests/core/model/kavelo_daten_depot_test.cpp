@@ -73,6 +73,28 @@ TEST_F(Bestaende, ListenDerDepotsNeuAufgebaut)
     EXPECT_EQ(d().aktien_depot_daten[0]->stopp_kurs, 3.0);
 }
 
+TEST_F(Bestaende, OhnePreisjahrBleibtDerBestand)
+{
+    aktien_fixture::neue_aktie(1, "Ohne Preise");
+    auto vorhanden = bestand(depot, 1, 10.0);
+    vorhanden->gesamt_kaufpreis = 200.0;
+    const QChar bel(7);
+    index_datum b;
+    b.datum = 20240410;
+    // A purchase at price 0 of a share without prices, and the removal of a sale from a year without prices.
+    b.e_aktien_daten = QString("1") + bel + "5" + bel + "0" + bel + "EUR" + bel + "0" + bel;
+    EXPECT_EQ(d().datiere_depot_aktien_auf(b, 0, nr(depot), 100.0), 100.0);
+    b.e_aktien_daten = QString("1") + bel + "5" + bel + "20" + bel + "EUR" + bel + "1" + bel;
+    b.datum = 20260110;
+    EXPECT_EQ(d().datiere_depot_aktien_auf(b, 2, nr(depot), 100.0), 100.0);
+    EXPECT_EQ(d().aktien_depot_daten, (std::vector<std::shared_ptr<depot_aktie>>{vorhanden}));
+    EXPECT_EQ(vorhanden->anzahl, std::vector<double>(361, 10.0));
+    EXPECT_EQ(vorhanden->gesamt_anzahl, 10.0);
+    EXPECT_EQ(vorhanden->gesamt_kaufpreis, 200.0);
+    EXPECT_TRUE(Felder_dim::aktien_daten[0]->kurs.empty());
+    EXPECT_EQ(d().konton[depot]->zinsen[0].zinssummen, std::vector<double>(361, 0.0));
+}
+
 // --- Valuation ---
 
 struct Bewertung : Bestaende {

@@ -22,6 +22,7 @@
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/kavelo_daten.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
@@ -241,6 +242,12 @@ void KAVELO_daten::speichern(const QString& name) {
 
         // Only once the new file is complete does the old one become the backup.
         spur(QStringLiteral("speichern: datei oeffnen"));
+        // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
+        for (const QString& pfad : {basis + QStringLiteral(".kvd"), basis + QStringLiteral(".kvb")}) {
+            const QFileInfo info(pfad);
+            if (info.isFile() && !info.isWritable())
+                QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::WriteOwner);
+        }
         QString fehler;
         if (!Dienstprogramme::sicher_speichern(basis + QStringLiteral(".kvd"), bytes,
                                                basis + QStringLiteral(".kvb"), &fehler))

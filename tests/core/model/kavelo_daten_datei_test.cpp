@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 namespace KD = Konstanten_definitionen;
@@ -270,6 +272,20 @@ TEST_F(Jahresdatei, FehlerBeimSchreibenLaesstDieAlteDateiHeil) {
     e->datei_name = ordner.filePath(QStringLiteral("fehlt/KAVELO2024"));
     EXPECT_THROW(e->speichern(), KAVELO_daten::Speicherfehler);
     EXPECT_TRUE(e->speicher_flag);
+}
+
+TEST_F(Jahresdatei, GesperrteDateienWerdenVorDemSpeichernEntsperrt) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files anyway";
+    auto d = volles_jahr(2024);
+    d->speichern();
+    d->speicher_flag = true;
+    d->speichern();
+    for (const char* endung : {".kvd", ".kvb"})
+        QFile::setPermissions(basis(2024) + endung, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    d->speicher_flag = true;
+    EXPECT_NO_THROW(d->speichern());
+    EXPECT_FALSE(d->speicher_flag);
 }
 
 TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert) {

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -170,9 +171,10 @@ TEST_F(Shell_fenster, BookingErrorsAsSheetOrAsFreeWindow)
     EXPECT_FALSE(blatt->unbekannte_aktie->isVisible());
     EXPECT_EQ(blatt->windowModality(), Qt::WindowModal);
     EXPECT_EQ(blatt->anzeige->toPlainText(), t[5] + "\n" + t[2] + "\n");
+    const QPointer<Fehleranzeige_basis> geschlossen(blatt);
     QTest::keyClick(blatt, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(blatt->isVisible());
+    EXPECT_TRUE(geschlossen.isNull()); // closed and gone
 
     Fehleranzeige_basis* frei = fehleranzeige::buchungsfehler_zeigen(&melder, {}, true);
     EXPECT_EQ(frei->pos(), melder.pos() + QPoint(20, 20));

@@ -262,7 +262,9 @@ public:
     // Holdings carried into a new year: entries without shares (not the watch list) or depot dropped.
     void richte_depotaktien_fuer_neues_jahr_ein();
     // Applies the share data of a booking to a depot or investment account; returns its value there.
-    double datiere_depot_aktien_auf(const index_datum& buchung, int modus, int konto_nr, double betrag);
+    // tageswerte_geschrieben tells whether the account's daily values took the holding's value.
+    double datiere_depot_aktien_auf(const index_datum& buchung, int modus, int konto_nr, double betrag,
+                                    bool* tageswerte_geschrieben = nullptr);
     // First holding or watch-list entry of a share in a depot, or -1.
     int finde_depot_aktien_index(int konto_nr, int aktien_nr) const;
     // First holding (never a watch-list entry) of a share in a depot, or -1.

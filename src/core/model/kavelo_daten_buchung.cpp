@@ -236,15 +236,16 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
             quelle_geld = aufloesen(b, k->waehrung, datum);
             double betrag = quelle_geld.betrag;
             double anzeige_quelle = anzeige_betrag;
+            bool tageswerte_bewegt = false;
             if (k->kontohaus_art >= KD::k_typ_invest_konto) {
-                betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag);
+                betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag, &tageswerte_bewegt);
                 anzeige_quelle = umrechnen(betrag, konto_an(*this, quelle)->waehrung, anzeige, datum);
             }
             quelle_betrag = b.vorzeichen >= 1 ? -std::abs(betrag) : std::abs(betrag);
             if (wirksam == 2)
                 quelle_betrag = -quelle_betrag;
-            // A depot's daily values were moved by the holdings already; counted once.
-            if (konto_an(*this, quelle)->kontohaus_art < KD::k_typ_invest_konto)
+            // Daily values that the holdings moved already are counted once.
+            if (!tageswerte_bewegt)
                 zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2);
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);

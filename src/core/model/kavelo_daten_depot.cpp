@@ -69,8 +69,11 @@ void KAVELO_daten::datiere_depot_konto_auf(const kurs_datum& aenderung, int posi
     bestand->gesamt_kaufpreis += vorzeichen * std::abs(betrag);
 }
 
-double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int modus, int konto_nr, double betrag)
+double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int modus, int konto_nr, double betrag,
+                                             bool* tageswerte_geschrieben)
 {
+    if (tageswerte_geschrieben)
+        *tageswerte_geschrieben = false;
     const QString& text = buchung.e_aktien_daten;
     const int aktien_nr = felder::ganzzahl(felder::stueck(text, felder::k_bel, 1));
     if (aktien_nr < 1 || keine_fehler_anzeige_flag)
@@ -154,6 +157,8 @@ double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int mo
         if (tage && tag < static_cast<int>(tage->size()))
             (*tage)[static_cast<std::size_t>(tag)] += letzter_wert;
     }
+    if (tageswerte_geschrieben)
+        *tageswerte_geschrieben = tage != nullptr;
     return wert_erster_tag;
 }
 

@@ -323,6 +323,39 @@ TEST_F(Buchung_aktien, VerkaufAusDemDepotZaehltEinmal)
     EXPECT_EQ(d().bilanzsumme, 0.0);
 }
 
+TEST_F(Buchung_aktien, OhneBestandswirkungBewegtDieBuchungDasQuelldepot)
+{
+    struct Fall {
+        const char* name;
+        const char* aktie;
+        const char* kurs;
+        bool ohne_meldungen;
+        bool ohne_preise;
+    };
+    const Fall faelle[] = {
+        {"unknown share", "9", "20", false, false},
+        {"messages off", "1", "20", true, false},
+        {"no price year", "1", "0", false, true},
+    };
+    for (const Fall& f : faelle) {  // each case is taken back before the next
+        d().keine_fehler_anzeige_flag = f.ohne_meldungen;
+        if (f.ohne_preise)
+            Felder_dim::aktien_daten[0]->kurs.clear();
+        auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
+        verkauf->e_aktien_daten = QString(f.aktie) + bel + "5" + bel + f.kurs + bel + "EUR" + bel + "1" + bel;
+        d().uebernehme_datensatz(verkauf, 0);
+        EXPECT_EQ(depotwerte()[99], 0.0) << f.name;
+        EXPECT_EQ(depotwerte()[100], -100.0) << f.name;
+        EXPECT_EQ(depotwerte()[137], -100.0) << f.name;  // balances reach two months past today
+        EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[100], 100.0) << f.name;
+        EXPECT_EQ(d().bilanzsumme, 0.0) << f.name;
+        EXPECT_TRUE(d().aktien_depot_daten.empty()) << f.name;
+        d().uebernehme_datensatz(verkauf, 2);
+        EXPECT_EQ(depotwerte()[100], 0.0) << f.name;
+        EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[100], 0.0) << f.name;
+    }
+}
+
 TEST_F(Buchung_aktien, BeobachtungslisteBleibtUnberuehrt)
 {
     auto beobachtet = std::make_shared<depot_aktie>();

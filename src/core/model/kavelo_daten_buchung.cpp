@@ -200,6 +200,9 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
         b.e_aktien_daten = aktien;
     }
 
+    // Cleared before the first change: a caller whose booking failed halfway can tell it reached the data.
+    b.dauer_auftrags_flag = false;
+
     bool vorjahr_flag = false;
     if (b.datum < min_datum) {
         vorjahr(*this)->uebernehme_datensatz(zeiger, modus >= 3 ? modus : wirksam);
@@ -305,7 +308,6 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
         autodaten_aufdatieren(b, richtung, vorjahr_flag);
     }
 
-    b.dauer_auftrags_flag = false;
     slot_belegen(b, quelle_geld.neuer_code, quelle_betrag);
     slot_belegen(b, ziel_geld.neuer_code, ziel_betrag);
     slot_belegen(b, haus_geld.neuer_code, haus_betrag);

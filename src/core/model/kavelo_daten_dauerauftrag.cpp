@@ -32,6 +32,19 @@ int end_datum(const index_datum& auftrag)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(auftrag.datensatz_nummer & 0xFFFFFFFF));
 }
 
+// Puts a booked order back at its next date; one without a next date within its end is done.
+void weiter_einplanen(KAVELO_daten& daten, const std::shared_ptr<index_datum>& auftrag)
+{
+    if (auftrag->dauerauftrags_wiederholung == 0)
+        return;
+    const int naechstes = Datum::berechne_neues_datum(auftrag->datum, auftrag->dauerauftrags_wiederholung, 0);
+    const int ende = end_datum(*auftrag);
+    if (ende > k_kein_datum && ende < naechstes)
+        return;
+    auftrag->datum = naechstes;
+    daten.uebernehme_dauerauftrag(auftrag);
+}
+
 } // namespace
 
 void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag)
@@ -70,12 +83,16 @@ void KAVELO_daten::dauersuch(int datum)
         bis = bis / 100 * 100 + 31;
 
     bool faellig = false;
+    // The order taken out of the list and not yet back in it, and the booking made from it.
     std::shared_ptr<index_datum> auftrag;
+    std::shared_ptr<index_datum> buchung;
     try {
         while (!dauerauftraegen.empty()) {
-            auftrag = dauerauftraegen.front();
-            if (!auftrag || auftrag->datum > bis || auftrag->datum <= KD::k_grund_datum)
+            if (!dauerauftraegen.front() || dauerauftraegen.front()->datum > bis
+                || dauerauftraegen.front()->datum <= KD::k_grund_datum)
                 break;
+            auftrag = dauerauftraegen.front();
+            buchung.reset();
             faellig = true;
 
             // Taken out before it is booked, so that a booking that loads a year cannot meet it again.
@@ -88,28 +105,27 @@ void KAVELO_daten::dauersuch(int datum)
             const int ende = end_datum(*auftrag);
             const bool nach_ende = ende > k_kein_datum && auftrag->datum > ende;
             if (!dauer_berechnungs_sperr_flag && !nach_ende) {
-                const std::shared_ptr<index_datum> buchung = daten_wandlung::index_datum_uebergeben(auftrag);
-                buchung->dauer_auftrags_flag = false;
+                buchung = daten_wandlung::index_datum_uebergeben(auftrag);
+                // Cleared by the booking once it starts to change the data.
+                buchung->dauer_auftrags_flag = true;
                 buchung->datensatz_nummer = 0;
                 uebernehme_datensatz(buchung, kontovorschau_flag ? 3 : 0);
             }
-
-            const std::shared_ptr<index_datum> weiter = std::move(auftrag);
-            if (weiter->dauerauftrags_wiederholung == 0 || nach_ende)
-                continue;
-            const int naechstes = Datum::berechne_neues_datum(weiter->datum, weiter->dauerauftrags_wiederholung, 0);
-            if (ende > k_kein_datum && ende < naechstes)
-                continue;
-            weiter->datum = naechstes;
-            uebernehme_dauerauftrag(weiter);
+            if (!nach_ende)
+                weiter_einplanen(*this, auftrag);
+            auftrag.reset();
         }
         if (faellig)
             zins_uebernahme_ueberpruefen(0, 0);
     } catch (const std::exception&) {
-        // The order being booked goes back unchanged; the runs stay off until the orders are edited.
-        if (auftrag)
-            uebernehme_dauerauftrag(auftrag);
+        // An order whose booking changed nothing goes back unchanged; one booked even in part
+        // moves on to its next date, so that it is never booked twice. The runs stay off until
+        // the orders are edited.
         dauerauftrag_fehler_flag = true;
+        if (auftrag && buchung && !buchung->dauer_auftrags_flag)
+            weiter_einplanen(*this, auftrag);
+        else if (auftrag)
+            uebernehme_dauerauftrag(auftrag);
         Dienstprogramme::fehler(QStringLiteral("M030"));
         return;
     }

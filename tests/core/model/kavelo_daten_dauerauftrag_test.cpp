@@ -1,6 +1,8 @@
 // Standing orders: order of the list and execution of due dates.
 #include "buchungs_fixture.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace buchungs_fixture;
@@ -133,15 +135,19 @@ TEST_F(Dauerauftrag, FehlerHaeltDieLaeufeAn)
 {
     auto a = auftrag(20240115, 1);
     d().uebernehme_dauerauftrag(a);
-    // Without a working year in the year list no booking number can be given.
+    // Without a working year in the year list no booking number can be given: the sums have
+    // moved by then, so the order counts as booked and moves on.
     std::unique_ptr<KAVELO_daten> allein = std::move(Felder_dim::haushalts_daten[0]);
     Felder_dim::haushalts_daten.clear();
     allein->dauersuch(20240420);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_TRUE(meldungen.dialoge[0].text.startsWith("Fehler bei der automatischen Bearbeitung"));
     EXPECT_TRUE(allein->dauerauftrag_fehler_flag);
+    EXPECT_EQ(allein->haushaltn[miete]->monats_summen[0], -10.0);
+    ASSERT_EQ(allein->dauerauftraegen.size(), 1u);
     EXPECT_EQ(allein->dauerauftraegen.front(), a);
-    EXPECT_EQ(a->datum, 20240115);
+    EXPECT_EQ(a->datum, 20240215);
+    EXPECT_EQ(allein->anzahl_dauerauftraege, 1);
     EXPECT_FALSE(allein->dauersuch_laeuft);
     allein->dauersuch(20240420);
     EXPECT_EQ(meldungen.dialoge.size(), 1);
@@ -150,6 +156,40 @@ TEST_F(Dauerauftrag, FehlerHaeltDieLaeufeAn)
     allein->dauersuch_laeuft = true;
     allein->dauersuch(20240420);
     EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+// Fails the first message it is to show, records the others.
+struct Werfende_meldungen final : meldungen::Dienst {
+    QStringList texte;
+    meldungen::Antwort zeige(const meldungen::Dialog& dialog) override
+    {
+        texte << dialog.text;
+        if (texte.size() == 1)
+            throw std::runtime_error("message failed");
+        return meldungen::Antwort::Ok;
+    }
+    QString datei_sichern(const QString&, const QString&) override { return QString(); }
+    QString ordner_waehlen(const QString&) override { return QString(); }
+    void beep() override {}
+};
+
+TEST_F(Dauerauftrag, AuftragOhneBuchungKommtUnveraendertZurueck)
+{
+    auto a = auftrag(20240115, 1);
+    a->q_konto = 999;  // refused before anything is booked, and the refusal fails
+    d().uebernehme_dauerauftrag(a);
+    Werfende_meldungen werfend;
+    meldungen::installieren(&werfend);
+    d().dauersuch(20240420);
+    meldungen::installieren(&meldungen);
+    ASSERT_EQ(werfend.texte.size(), 2);
+    EXPECT_TRUE(werfend.texte[1].startsWith("Fehler bei der automatischen Bearbeitung"));
+    EXPECT_TRUE(d().dauerauftrag_fehler_flag);
+    EXPECT_EQ(d().dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{a}));
+    EXPECT_EQ(a->datum, 20240115);
+    EXPECT_TRUE(a->dauer_auftrags_flag);
+    EXPECT_EQ(d().anzahl_dauerauftraege, 1);
+    EXPECT_EQ(posten_jahr(miete), 0.0);
 }
 
 } // namespace

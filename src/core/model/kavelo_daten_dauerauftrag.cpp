@@ -78,9 +78,14 @@ void KAVELO_daten::dauersuch(int datum)
     Beschaeftigt_sperre beschaeftigt_sperre(*this);
 
     int bis = datum > k_kein_datum ? datum : aktuelles_datum;
+    // The last day of a month makes the orders of the days beyond it due; February by the date's own year.
     const int monat = (bis / 100) % 100;
-    if (monat >= 1 && monat <= 12 && bis % 100 == KD::k_monats_tage[static_cast<std::size_t>(monat)])
-        bis = bis / 100 * 100 + 31;
+    if (monat >= 1 && monat <= 12) {
+        const int laenge = monat == 2 ? Datum::schaltjahr(bis / 10000)
+                                      : KD::k_monats_tage[static_cast<std::size_t>(monat)];
+        if (bis % 100 == laenge)
+            bis = bis / 100 * 100 + 31;
+    }
 
     bool faellig = false;
     // The order taken out of the list and not yet back in it, and the booking made from it.

@@ -72,6 +72,26 @@ TEST_F(Dauerauftrag, TagEinunddreissigUndMonatsende)
     EXPECT_EQ(gebucht().back(), 20240531);
 }
 
+TEST_F(Dauerauftrag, FebruarNachDemJahrDesAuftrags)
+{
+    // A planning copy of 2025 while the date object's year has a 29 February.
+    auto kopie = jahr(2025);
+    kopie->kontovorschau_flag = true;
+    kopie->uebernehme_dauerauftrag(auftrag(20250131, 1));
+    kopie->dauersuch(20250228);
+    ASSERT_EQ(kopie->anzahl_eingaben, 2);
+    EXPECT_EQ(kopie->eingabenn[1]->datum, 20250228);
+    EXPECT_EQ(kopie->dauerauftraegen.front()->datum, 20250331);
+
+    // And the other way round: 28 February of a leap year leaves the 29th for its day.
+    KD::k_monats_tage[2] = 28;
+    d().uebernehme_dauerauftrag(auftrag(20240229, 0));
+    d().dauersuch(20240228);
+    EXPECT_TRUE(gebucht().empty());
+    d().dauersuch(20240229);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240229}));
+}
+
 TEST_F(Dauerauftrag, TageUndAktuellesDatum)
 {
     d().uebernehme_dauerauftrag(auftrag(20240220, -14));

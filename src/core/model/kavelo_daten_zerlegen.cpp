@@ -20,6 +20,12 @@ using Z = zerlegter_datensatz;
 
 namespace {
 
+// Currency codes compare trimmed and without regard to letter case.
+bool gleicher_code(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 constexpr int k_letztes_feld = 46;
 
 // A whole number by a pattern of '#' with a trailing "0" when mindestens_eine_ziffer: zero
@@ -123,10 +129,10 @@ zerlegter_datensatz KAVELO_daten::zerlege_datensatz(const index_datum& b, int mo
     QString code = f[Z::f_waehrung];
     double wert = betrag_an(b, 0);
     bool umgerechnet = false;
-    if (!waehrung.isEmpty()) {
+    if (!waehrung.trimmed().isEmpty()) {
         int treffer = -1;
         for (int i = 0; i < 4 && treffer < 0; ++i)
-            if (b.waehrung.value(i) == waehrung)
+            if (gleicher_code(b.waehrung.value(i), waehrung))
                 treffer = i;
         if (treffer > 0) {
             betrag = f[Z::f_betrag2 + 2 * (treffer - 1)];

@@ -85,8 +85,14 @@ TEST_F(Zerlegen, ExportformUndAnzeigewaehrung)
     EXPECT_EQ(feld(z, Z::f_betrag), "-12,50");  // German decimal comma, no symbol
     EXPECT_EQ(feld(z, Z::f_betrag2), "-15,00");
     EXPECT_EQ(feld(z, Z::f_betrag4), "0,00");
-    z = d().zerlege_datensatz(*b, 1, "EUR");
-    EXPECT_EQ(feld(z, Z::f_betrag), "-10.00 €  ");  // the slot of the display currency, not converted
+    b->betraege[2] = 9.99;  // the slot of the display currency, not converted at today's rate
+    for (const char* anzeige : {"EUR", " eur ", "Eur"}) {
+        z = d().zerlege_datensatz(*b, 1, anzeige);
+        EXPECT_EQ(feld(z, Z::f_betrag), "-9.99 €  ") << anzeige;
+    }
+    b->waehrung[2] = QStringLiteral("eur ");
+    EXPECT_EQ(feld(d().zerlege_datensatz(*b, 1, "EUR"), Z::f_betrag), "-9.99 €  ");
+    b->waehrung[2] = QStringLiteral("EUR");
     b->waehrung[2].clear();
     z = d().zerlege_datensatz(*b, 5, "EUR");
     EXPECT_EQ(feld(z, Z::f_betrag), "-10,00");  // converted as a number: 12.50 USD at 1.25

@@ -1,8 +1,6 @@
 #include "core/finance/zusatz_betraege.h"
 
 #include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/dienstprogramme_betrag.h"
-#include "core/foundation/konstanten_definitionen_fehler.h"
 
 namespace zusatz_betraege {
 
@@ -65,25 +63,6 @@ int anzeige_modus(int betrags_seite, int aktien_seite, bool pop_up_aktiv)
     if (betrags_seite == 0 && aktien_seite == 0)
         return 1;
     return pop_up_aktiv ? 2 : 6;
-}
-
-QString aktien_daten_holen(const Aktien_seite& s)
-{
-    const QString anzahl =
-        s.anzahl_aktiv && !s.anzahl.isEmpty() ? Dienstprogramme::betrags_test(s.anzahl, 4, 5) : QStringLiteral("0");
-    if (anzahl.startsWith(QLatin1Char('M')))
-        return anzahl;
-    const QString kurs = !s.kurs.isEmpty() ? Dienstprogramme::betrags_test(s.kurs, 2, 3) : QStringLiteral("0");
-    if (kurs.startsWith(QLatin1Char('M')))
-        return kurs;
-    const QString isin = s.isin.trimmed();
-    if (!isin.isEmpty() && isin.size() != 12)
-        return Konstanten_definitionen::fehler_nr_isin_falsch();
-    if ((isin.isEmpty() && s.wkn.isEmpty() && s.symbol.isEmpty()) || s.name.isEmpty())
-        return Konstanten_definitionen::fehler_nr_keine_isin_wkn();
-    const QChar tab(9), bel(7);
-    return s.aktien_tag + tab + anzahl + bel + kurs + bel + s.waehrungs_code + bel + tab + s.name + tab + isin + tab +
-           s.wkn + tab + s.symbol + tab;
 }
 
 } // namespace zusatz_betraege

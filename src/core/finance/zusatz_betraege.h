@@ -1,7 +1,8 @@
 #pragma once
 // Rules of the companion window of the booking windows: the further-currency rows
 // (which row may be edited, copying amounts within one currency, reading the rows back
-// into split-record fields 21 to 26), the display modes, and reading back the share page.
+// into split-record fields 21 to 26) and the display modes. The share page is read back by
+// aktienverwaltung::aktien_daten_holen.
 #include <QString>
 #include <QStringList>
 
@@ -29,20 +30,5 @@ QStringList felder_21_bis_26(const Zeilen& zeilen);
 // The display mode of the page states: 1 amounts only; 0/4 shares only; 2/6 both
 // (4 and 6 with the share pop-up disabled).
 int anzeige_modus(int betrags_seite, int aktien_seite, bool pop_up_aktiv);
-
-// What the share page holds when it is read back.
-struct Aktien_seite {
-    QString aktien_tag; // share number of the chosen row, "-1" for a new share
-    QString anzahl;
-    bool anzahl_aktiv = true;
-    QString kurs;
-    QString waehrungs_code;
-    QString name;
-    QString isin;
-    QString wkn;
-    QString symbol;
-};
-// The share-data text of a securities booking, or "M002", "M026", "M027".
-QString aktien_daten_holen(const Aktien_seite& seite);
 
 } // namespace zusatz_betraege

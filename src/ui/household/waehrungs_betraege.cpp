@@ -375,14 +375,14 @@ void waehrungs_betraege::nur_pop_up_eingabe()
         f->setEnabled(false);
 }
 
-zusatz_betraege::Aktien_seite waehrungs_betraege::aktien_seite() const
+aktienverwaltung::Aktienseite waehrungs_betraege::aktien_seite() const
 {
-    zusatz_betraege::Aktien_seite s;
+    aktienverwaltung::Aktienseite s;
     s.aktien_tag = aktien_auswahl->currentData().toString();
     s.anzahl = eingabe_anzahl->text();
     s.anzahl_aktiv = eingabe_anzahl->isEnabled();
     s.kurs = eingabe_kurs->text();
-    s.waehrungs_code = waehrungsverwaltung::suche_waehrung_aus_anzeige(waehrungs_pop_up->currentText());
+    s.waehrungs_anzeige = waehrungs_pop_up->currentText();
     s.name = eingabe_aktien_name->text();
     s.isin = eingabe_isin->text();
     s.wkn = eingabe_wkn->text();

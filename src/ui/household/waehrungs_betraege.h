@@ -2,6 +2,7 @@
 // The companion window of a booking window: the booking's amount in up to three further
 // currencies (household item, source account, target account) and the share data of a
 // securities booking. A tool window of its owner: shown and hidden with it, never active.
+#include "core/finance/aktienverwaltung.h"
 #include "core/finance/zusatz_betraege.h"
 
 #include <QWidget>
@@ -75,7 +76,8 @@ public:
     void reset_aktiendaten();
     void belege_aktien_pop_up(int konto, int modus);
     void nur_pop_up_eingabe();
-    zusatz_betraege::Aktien_seite aktien_seite() const;
+    // The share page as typed, for aktienverwaltung::aktien_daten_holen.
+    aktienverwaltung::Aktienseite aktien_seite() const;
 
     const std::array<int, 4>& koordinaten() const { return fenster_koordinaten_; }
 

@@ -267,6 +267,13 @@ TEST_F(Aktien_buchungsdaten, EintragsformDerSeite)
     s.waehrungs_anzeige = QStringLiteral("??");
     EXPECT_EQ(AV::aktien_daten_holen(s), "-1" + t + "10.0000" + bel + "25.50" + bel + bel + t + "Fonds" + t + t
                                              + "123456" + t + t);
+    s = seite();
+    s.aktien_tag = QStringLiteral("-1");
+    s.anzahl = QStringLiteral("10,5");
+    s.kurs = QStringLiteral("1.234,56");
+    s.wkn.clear();
+    s.symbol = QStringLiteral("SYM");  // a symbol alone identifies the share
+    EXPECT_EQ(AV::aktien_daten_holen(s), QStringLiteral("-1\t10.5000\a1234.56\aEUR\a\tFonds\t\t\tSYM\t"));
 }
 
 TEST_F(Aktien_buchungsdaten, PruefungenDerSeite)
@@ -284,11 +291,14 @@ TEST_F(Aktien_buchungsdaten, PruefungenDerSeite)
         {"1.234,5", "", "", "W", "N", "M002"},
         {"1", "1.234,56", "", "W", "N", "1.0000|1234.56"},
         {"1", "3,456", "", "W", "N", "M002"},
+        {"1", "1,2,3", "", "W", "N", "M002"},
         {"x", "3,456", "ABC", "W", "N", "M002"},      // the first fault decides
         {"1", "1", "DE000BASF11", "W", "N", "M026"},
+        {"1", "1", "DE000BASF1111", "W", "N", "M026"},
         {"1", "1", "            ", "W", "N", "1.0000|1.00"},
         {"1", "1", "", "", "N", "M027"},
         {"1", "1", "DE000BASF111", "", "", "M027"},
+        {"1", "1", "", "W", "  ", "1.0000|1.00"},  // a blank name is a name
     };
     for (const Fall& f : faelle) {
         AV::Aktienseite s = seite();

@@ -38,24 +38,4 @@ TEST_F(Zusatzbetraege, DisplayModes)
     EXPECT_EQ(ZB::anzeige_modus(0, 1, false), 6);
 }
 
-TEST_F(Zusatzbetraege, ReadingTheSharePageBack)
-{
-    ZB::Aktien_seite s{"-1", "10,5", true, "1.234,56", "EUR", "Aktie", "", "", "SYM"};
-    EXPECT_EQ(ZB::aktien_daten_holen(s), QStringLiteral("-1\t10.5000\a1234.56\aEUR\a\tAktie\t\t\tSYM\t"));
-    s.anzahl_aktiv = false;
-    EXPECT_TRUE(ZB::aktien_daten_holen(s).startsWith(QStringLiteral("-1\t0\a")));
-    for (const char* isin : {"DE000000000", "DE00000000000"}) {
-        s.isin = QString::fromUtf8(isin);
-        EXPECT_EQ(ZB::aktien_daten_holen(s), QStringLiteral("M026"));
-    }
-    s.isin.clear();
-    s.symbol.clear();
-    EXPECT_EQ(ZB::aktien_daten_holen(s), QStringLiteral("M027"));
-    s.wkn = QStringLiteral("A1B2C3");
-    s.name = QStringLiteral("  ");
-    EXPECT_FALSE(ZB::aktien_daten_holen(s).startsWith(QLatin1Char('M')));
-    s.kurs = QStringLiteral("1,2,3");
-    EXPECT_EQ(ZB::aktien_daten_holen(s), QStringLiteral("M002"));
-}
-
 } // namespace

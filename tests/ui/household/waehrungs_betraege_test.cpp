@@ -102,7 +102,18 @@ TEST_F(ZusatzFenster, LockedIdentifiersFailTheReadBack)
     fenster->belege_aktien_pop_up(0, 0);
     EXPECT_EQ(fenster->aktien_auswahl->currentText(), QStringLiteral("Wähle aus"));
     EXPECT_FALSE(fenster->eingabe_isin->isEnabled());
-    EXPECT_EQ(zusatz_betraege::aktien_daten_holen(fenster->aktien_seite()), QStringLiteral("M027"));
+    EXPECT_EQ(aktienverwaltung::aktien_daten_holen(fenster->aktien_seite()), QStringLiteral("M027"));
+}
+
+TEST_F(ZusatzFenster, WithoutAChosenShareRowTheShareIsNew)
+{
+    fenster->setze_anzeige_modus(0);
+    fenster->aktien_auswahl->clear();
+    fenster->eingabe_anzahl->setText(QStringLiteral("3"));
+    fenster->eingabe_aktien_name->setText(QStringLiteral("Fonds"));
+    fenster->eingabe_wkn->setText(QStringLiteral("A1B2C3"));
+    const QString daten = aktienverwaltung::aktien_daten_holen(fenster->aktien_seite());
+    EXPECT_TRUE(daten.startsWith(QStringLiteral("-1\t3.0000\a"))) << daten.toStdString();
 }
 
 TEST_F(ZusatzFenster, PositionIsSavedInEntrySeven)

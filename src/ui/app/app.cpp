@@ -130,6 +130,15 @@ void App::Event_Open()
         Programm_ende::beenden();
         return;
     }
+    // The year files are written by one program only, also across users of one data folder.
+    if (!Felder_dim::neuer_start && !Felder_dim::grunddatei_pfad.isEmpty()) {
+        static Programm_sperre daten_sperre;
+        if (daten_sperre.nehmen(Felder_dim::grunddatei_pfad) == Programm_sperre::Ergebnis::Laeuft_schon) {
+            meldungen::meldung(App_texte::k_txt_laeuft_schon());
+            Programm_ende::beenden();
+            return;
+        }
+    }
 
     start_window* fenster = start_window::instanz();
     fenster->repaint();

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -288,6 +289,29 @@ TEST_F(Programmlauf, AfterASaveTheQuitAsksNothingAndLeavesTheFiles)
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(lies(jahresdatei()), gespeichert);
     EXPECT_EQ(lies(einstellungsdatei()), einstellungen_vorher);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Programmlauf, AnotherProgramOnTheSameDataFolderEndsTheStartUntouched)
+{
+    fixture_anlegen(false);
+    const QByteArray vorher = [this] {
+        QFile f(jahresdatei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QLockFile fremd(ordner + QStringLiteral("kavelo.lock"));
+    ASSERT_TRUE(fremd.tryLock(0));
+
+    App::Event_Open();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(start_window::offen());
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    QFile f(jahresdatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
 }
 
 } // namespace

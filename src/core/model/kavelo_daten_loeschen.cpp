@@ -16,7 +16,8 @@ bool nennt(const index_datum& b, int typ, int nummer)
     return b.haushaltstyp == nummer;
 }
 
-// Bookings, standing orders and links of other live accounts that still name an item.
+// Bookings, standing orders and links of other live accounts that still name an item. The
+// year's own lists are read directly, not through a search slot, so private copies count too.
 int zaehle_verweise(const KAVELO_daten& d, int typ, int position, int nummer)
 {
     int anzahl = 0;

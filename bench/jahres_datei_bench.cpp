@@ -1,14 +1,14 @@
 // Saving and loading a realistic year file: 8 accounts, 60 household items with sub-items,
 // 20 currencies with daily rates, 20 shares with daily prices, 40 standing orders and N
 // bookings. Reports time and memory per booking (resident and heap in use after loading).
-#include "core/finance/aktien.h"
-#include "core/finance/aktienverwaltung.h"
-#include "core/finance/waehrungs_daten.h"
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // The currency fixture (today 15 March 2024, day number 75, home EUR, working year 2024)
 // with an empty share table and helpers to put shares and price years into it.
-#include "core/finance/aktienverwaltung.h"
+#include "core/model/aktienverwaltung.h"
 #include "support/waehrungs_fixture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // Records every call to the progress displays as one text each.
-#include "core/foundation/fortschritt.h"
+#include "core/base/fortschritt.h"
 
 #include <QString>
 #include <QStringList>

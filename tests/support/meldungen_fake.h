@@ -1,6 +1,6 @@
 #pragma once
 // Records every message and answers questions from a queue (default: Ok).
-#include "core/foundation/meldungen.h"
+#include "core/base/meldungen.h"
 
 #include <QList>
 #include <deque>

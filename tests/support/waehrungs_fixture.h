@@ -1,11 +1,11 @@
 #pragma once
 // A currency table for tests: home EUR, today 15 March 2024 (day number 75), a working
 // year 2024 and, on request, its previous year 2023; German date order.
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
-#include "core/foundation/texte.h"
+#include "core/base/texte.h"
 
 #include <QString>
 

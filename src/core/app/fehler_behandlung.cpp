@@ -1,11 +1,11 @@
 #include "core/app/fehler_behandlung.h"
 
 #include "core/app/programm_ende.h"
-#include "core/foundation/dienstprogramme_fehler.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/meldungen.h"
-#include "core/foundation/menuekonstanten.h"
-#include "core/foundation/transl.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
+#include "core/base/menuekonstanten.h"
+#include "core/base/transl.h"
 #include "core/model/jahresstart_zustand.h"
 
 namespace Felder_dim {

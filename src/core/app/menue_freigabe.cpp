@@ -1,8 +1,8 @@
 #include "core/app/menue_freigabe.h"
 
-#include "core/foundation/dienstprogramme_speichern.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 
 namespace menue_freigabe {
 

@@ -1,6 +1,6 @@
 #include "core/app/passwort_abfrage.h"
 
-#include "core/foundation/verschluesselung.h"
+#include "core/settings/verschluesselung.h"
 
 void Passwort_abfrage::einschalten()
 {

@@ -1,10 +1,10 @@
 #include "core/app/programm_ende.h"
 
 #include "core/app/app_texte.h"
-#include "core/foundation/allgemeine_text_definitionen.h"
-#include "core/foundation/dienstprogramme_speichern.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/menuekonstanten_shell.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "core/base/felder_dim.h"
+#include "core/base/menuekonstanten_shell.h"
 
 #include <exception>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // The one road out of the program: the save question and the end itself. The ui installs
 // how the program ends (at once, or through the main window's quit timer).
-#include "core/foundation/meldungen.h"
+#include "core/base/meldungen.h"
 
 #include <functional>
 

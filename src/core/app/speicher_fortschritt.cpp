@@ -1,6 +1,6 @@
 #include "core/app/speicher_fortschritt.h"
 
-#include "core/foundation/felder_dim.h"
+#include "core/base/felder_dim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "core/app/textanzeige.h"
 
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 
 namespace textanzeige {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/import/import_daten.h"
 
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 
 #include <QStringDecoder>
 

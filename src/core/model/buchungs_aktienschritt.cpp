@@ -1,9 +1,9 @@
 #include "core/model/buchungs_aktienschritt.h"
 
-#include "core/finance/aktien.h"
-#include "core/finance/aktienverwaltung.h"
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/daten_wandlung_felder.h"
 
 #include <cmath>

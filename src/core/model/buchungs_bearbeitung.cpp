@@ -1,8 +1,8 @@
 #include "core/model/buchungs_bearbeitung.h"
 
-#include "core/foundation/dienstprogramme_jahre.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/buchungs_bearbeitung_intern.h"
 #include "core/model/kavelo_daten.h"
 

@@ -1,5 +1,5 @@
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_bearbeitung_intern.h"
 #include "core/model/kavelo_daten.h"

@@ -1,6 +1,6 @@
 #include "core/model/daten_wandlung_aktien.h"
 
-#include "core/foundation/dienstprogramme_datum.h"
+#include "core/base/dienstprogramme_datum.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 

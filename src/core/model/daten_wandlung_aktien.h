@@ -1,7 +1,7 @@
 #pragma once
 // The share line "A" (master data, chr(8), the prices of one year, chr(2) chr(8) chr(1)) and
 // the depot holding line "X" (13 header fields, chr(2) chr(8), the daily counts, chr(1) chr(8)).
-#include "core/finance/aktien.h"
+#include "core/model/aktien.h"
 #include "core/model/depot_aktie.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/model/daten_wandlung_auto.h"
 
-#include "core/foundation/felder_dim.h"
-#include "core/listings/auflistungs_texte.h"
+#include "core/base/felder_dim.h"
+#include "core/base/auflistungs_texte.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 

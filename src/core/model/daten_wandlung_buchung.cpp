@@ -1,6 +1,6 @@
 #include "core/model/daten_wandlung_buchung.h"
 
-#include "core/foundation/zeichensaetze.h"
+#include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 

@@ -1,7 +1,7 @@
 #include "core/model/daten_wandlung_konverter.h"
 
-#include "core/foundation/konstanten_definitionen_texte.h"
-#include "core/foundation/zeichensaetze.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/zeichensaetze.h"
 
 #include <cmath>
 

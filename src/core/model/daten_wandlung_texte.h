@@ -1,6 +1,6 @@
 #pragma once
 // Texts of the data-file module and of the year data file.
-#include "core/foundation/texte.h"
+#include "core/base/texte.h"
 
 namespace daten_wandlungstexte {
 KAVELO_TEXT(daten_wandlungstexte, k_txt_waehrungsdaten, "Währungsdaten")

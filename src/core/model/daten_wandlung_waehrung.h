@@ -1,6 +1,6 @@
 #pragma once
 // The currency line "W": the currency's header fields, chr(8), the rates of one year, chr(8).
-#include "core/finance/waehrungs_daten.h"
+#include "core/model/waehrungs_daten.h"
 
 #include <QString>
 #include <QStringView>

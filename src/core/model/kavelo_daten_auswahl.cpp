@@ -1,8 +1,8 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/meldungen.h"
-#include "core/foundation/texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/meldungen.h"
+#include "core/base/texte.h"
 
 #include <algorithm>
 #include <stdexcept>

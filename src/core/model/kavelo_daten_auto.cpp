@@ -1,6 +1,6 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/kraftstoff_texte.h"
 

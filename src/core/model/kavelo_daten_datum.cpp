@@ -1,10 +1,10 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/datum.h"
-#include "core/foundation/dienstprogramme_datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/meldungen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/meldungen.h"
 #include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/datum.h"
-#include "core/foundation/dienstprogramme_fehler.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 
 #include <cstdint>

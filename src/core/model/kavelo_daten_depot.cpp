@@ -1,9 +1,9 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/finance/aktienverwaltung.h"
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/dienstprogramme_datum.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/dienstprogramme_datum.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_felder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/dienstprogramme_datum.h"
+#include "core/base/dienstprogramme_datum.h"
 
 #include <algorithm>
 #include <cstdlib>

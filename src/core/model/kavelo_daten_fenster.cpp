@@ -1,6 +1,6 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/felder_dim.h"
+#include "core/base/felder_dim.h"
 #include "core/model/hauptfenster_verbindung.h"
 
 void KAVELO_daten::oeffne_fenster(const QString& text, int modus)

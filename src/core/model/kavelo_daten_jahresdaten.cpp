@@ -1,9 +1,9 @@
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/konstanten_definitionen_texte.h"
-#include "core/model/daten_wandlung_grunddaten.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/hauptfenster_verbindung.h"
 
 #include <algorithm>

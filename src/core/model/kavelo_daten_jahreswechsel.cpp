@@ -1,7 +1,7 @@
 // Year change of the accounts and of the household items of a set filled from the year before.
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The link to the previous year.
 #include "core/model/kavelo_daten.h"
 
-#include "core/foundation/dienstprogramme_jahre.h"
-#include "core/foundation/felder_dim.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/sema.h"
 

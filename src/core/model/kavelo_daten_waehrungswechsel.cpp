@@ -1,8 +1,8 @@
 // Currency change of the stored amounts of an account or of the household items.
 #include "core/model/kavelo_daten.h"
 
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten_intern.h"
 
 namespace KD = Konstanten_definitionen;

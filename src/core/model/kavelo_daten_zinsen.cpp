@@ -1,13 +1,13 @@
 // Daily balances of a booking, interest calculation, interest take-over and interest sums.
 #include "core/model/kavelo_daten.h"
 
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/allgemeine_text_definitionen.h"
-#include "core/foundation/datum.h"
-#include "core/foundation/dienstprogramme_datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/meldungen.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/meldungen.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_intern.h"
 

@@ -1,8 +1,8 @@
 #include "ui/app/about_window.h"
 
 #include "core/app/app_texte.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "ui/app/bilder.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "ui/app/aendere_daten.h"
 
-#include "core/foundation/allgemeine_text_definitionen.h"
+#include "core/base/allgemeine_text_definitionen.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "ui/app/anzeige_window.h"
 
 #include "core/app/app_texte.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 #include "ui/app/auto_benzin_daten.h"
 
-#include "core/foundation/dienstprogramme_auto.h"
+#include "core/base/dienstprogramme_auto.h"
 
 #include <QComboBox>
 #include <QLineEdit>

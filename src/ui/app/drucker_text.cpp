@@ -1,6 +1,6 @@
 #include "ui/app/drucker_text.h"
 
-#include "core/foundation/dienstprogramme_werkzeuge.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 
 #include <QFontMetrics>
 #include <QPainter>

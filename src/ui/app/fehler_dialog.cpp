@@ -1,6 +1,6 @@
 #include "ui/app/fehler_dialog.h"
 
-#include "core/foundation/dienstprogramme_fehler.h"
+#include "core/base/dienstprogramme_fehler.h"
 #include "ui/app/meldungen_qt.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 // The progress displays for core: the save progress window and the busy pointer.
-#include "core/foundation/fortschritt.h"
+#include "core/base/fortschritt.h"
 
 namespace anwendung {
 

@@ -2,7 +2,7 @@
 
 #include "core/app/app_texte.h"
 #include "core/app/fehlerliste.h"
-#include "core/foundation/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 #include "ui/app/bilder.h"
 
 #include <QResizeEvent>

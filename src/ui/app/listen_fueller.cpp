@@ -1,6 +1,6 @@
 #include "ui/app/listen_fueller.h"
 
-#include "core/foundation/dienstprogramme_listen.h"
+#include "core/program/dienstprogramme_listen.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

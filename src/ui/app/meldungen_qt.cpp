@@ -1,6 +1,6 @@
 #include "ui/app/meldungen_qt.h"
 
-#include "core/foundation/allgemeine_text_definitionen.h"
+#include "core/base/allgemeine_text_definitionen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The message service of the running program: message boxes, file and folder dialogs
 // and the beep, with the program's German button texts.
-#include "core/foundation/meldungen.h"
+#include "core/base/meldungen.h"
 
 #include <memory>
 

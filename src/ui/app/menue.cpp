@@ -2,14 +2,14 @@
 
 #include "core/app/app_texte.h"
 #include "core/app/menue_freigabe.h"
-#include "core/foundation/allgemeine_text_definitionen.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/konstanten_definitionen_texte.h"
-#include "core/foundation/menuekonstanten_shell.h"
-#include "core/foundation/transl_shell.h"
-#include "core/foundation/waehrungstexte.h"
-#include "core/finance/waehrungs_fenster_texte.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/base/transl_shell.h"
+#include "core/base/waehrungstexte.h"
+#include "core/model/waehrungs_fenster_texte.h"
 
 #include <QApplication>
 #include <QKeySequence>

@@ -1,8 +1,8 @@
 #include "ui/app/speicher_anzeige.h"
 
 #include "core/app/app_texte.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/menuekonstanten_shell.h"
+#include "core/base/felder_dim.h"
+#include "core/base/menuekonstanten_shell.h"
 
 #include <QCloseEvent>
 

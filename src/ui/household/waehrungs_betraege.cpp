@@ -1,11 +1,11 @@
 #include "ui/household/waehrungs_betraege.h"
 
-#include "core/finance/waehrungs_fenster_texte.h"
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/allgemeine_text_definitionen.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/konstanten_definitionen_texte.h"
+#include "core/model/waehrungs_fenster_texte.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 // The companion window of a booking window: the booking's amount in up to three further
 // currencies (household item, source account, target account) and the share data of a
 // securities booking. A tool window of its owner: shown and hidden with it, never active.
-#include "core/finance/aktienverwaltung.h"
-#include "core/finance/zusatz_betraege.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/zusatz_betraege.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "ui/household/waehrungs_eingabe.h"
 
-#include "core/finance/waehrungs_fenster_texte.h"
-#include "core/foundation/allgemeine_text_definitionen.h"
-#include "core/foundation/datum.h"
-#include "core/foundation/dienstprogramme_fehler.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/konstanten_definitionen_texte.h"
-#include "core/foundation/meldungen.h"
+#include "core/model/waehrungs_fenster_texte.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/meldungen.h"
 
 #include <QComboBox>
 #include <QFile>

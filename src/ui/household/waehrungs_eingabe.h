@@ -1,8 +1,8 @@
 #pragma once
 // The rate and currency entry window: daily rates of a month and the rate import on the
 // first tab, the currency definitions on the second. One instance at a time.
-#include "core/finance/kurs_eingabe.h"
-#include "core/finance/waehrungs_definition.h"
+#include "core/model/kurs_eingabe.h"
+#include "core/model/waehrungs_definition.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/programmzustand.h"
+#include "core/base/felder_dim.h"
+#include "core/app/programmzustand.h"
 #include "core/import/import_daten.h"
 
 #include <gtest/gtest.h>

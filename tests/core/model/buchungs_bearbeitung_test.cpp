@@ -1,9 +1,9 @@
 #include "core/model/buchungs_bearbeitung.h"
 
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/jahr_fixture.h"
 

@@ -1,8 +1,8 @@
 // The booking builder: error lists, normalised fields, the share step, record copies and car data.
-#include "core/finance/aktien.h"
-#include "core/finance/aktienverwaltung.h"
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_auto.h"
 #include "core/model/daten_wandlung_indexdatum.h"

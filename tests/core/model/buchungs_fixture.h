@@ -3,7 +3,7 @@
 // (EUR, balance account), Kasse (EUR), Dollar (USD) and Depot (share depot, EUR); household
 // items Miete (expense), Gehalt (income) and Auto (car, sub-item "Benzin"); home and display
 // currency EUR, USD at 1.25; a main window fake with the booking list.
-#include "core/foundation/konstanten_definitionen_fehler.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/jahr_fixture.h"

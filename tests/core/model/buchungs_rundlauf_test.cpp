@@ -1,7 +1,7 @@
 // Both halves of the booking engine together: a typed booking is built, applied, saved,
 // loaded and taken back, and every balance and sum is where it was.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 #include "jahr_fixture.h"
 

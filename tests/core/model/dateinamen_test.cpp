@@ -1,5 +1,5 @@
-#include "core/foundation/programmzustand.h"
-#include "core/foundation/texte.h"
+#include "core/app/programmzustand.h"
+#include "core/base/texte.h"
 #include "core/model/kavelo_daten.h"
 
 #include <gtest/gtest.h>

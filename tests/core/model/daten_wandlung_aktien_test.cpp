@@ -1,7 +1,7 @@
 // The share line "A" and the depot holding line "X".
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/app/programmzustand.h"
 #include "core/model/daten_wandlung_aktien.h"
 
 #include <gtest/gtest.h>

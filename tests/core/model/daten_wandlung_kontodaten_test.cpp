@@ -1,6 +1,6 @@
 // The rebuild of the credit and debit sums over all years.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_kontodaten.h"
 #include "jahr_fixture.h"
 

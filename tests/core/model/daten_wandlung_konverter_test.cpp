@@ -1,5 +1,5 @@
 // Atari letters, quoted CSV fields, cm and inches.
-#include "core/foundation/zeichensaetze.h"
+#include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung_konverter.h"
 
 #include <QStringEncoder>

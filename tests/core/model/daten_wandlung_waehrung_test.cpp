@@ -1,8 +1,8 @@
 // The currency line "W".
-#include "core/finance/waehrungsverwaltung.h"
-#include "core/foundation/felder_dim.h"
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/daten_wandlung_zustand.h"

@@ -1,6 +1,6 @@
 // Number and amount texts of the data files.
 #include "core/model/daten_wandlung.h"
-#include "core/model/daten_wandlung_grunddaten.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // A small year for the model tests: two household roots, user items and accounts as the
 // first-run setup makes them.
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 

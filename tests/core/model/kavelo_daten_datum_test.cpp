@@ -1,7 +1,7 @@
 // Current date, carried balances, household sums, balance sums and plan sums.
-#include "core/foundation/datum.h"
-#include "core/finance/waehrungs_daten.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/base/felder_dim.h"
 #include "jahr_fixture.h"
 
 namespace {

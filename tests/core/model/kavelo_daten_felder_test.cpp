@@ -1,6 +1,6 @@
 // The four field accessors of items, sub-item rows and accounts.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "jahr_fixture.h"
 
 namespace {

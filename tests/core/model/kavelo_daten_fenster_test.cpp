@@ -1,5 +1,5 @@
 // The link of a year to its household main window, through a recording fake.
-#include "core/foundation/felder_dim.h"
+#include "core/base/felder_dim.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "jahr_fixture.h"
 

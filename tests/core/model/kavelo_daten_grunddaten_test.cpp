@@ -1,6 +1,6 @@
 // The base-data line "G" of the year file.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "jahr_fixture.h"
 

@@ -1,7 +1,7 @@
 // Year change of accounts and household items, the previous year, the currency change and
 // the data-set copier.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 #include "core/model/sema.h"
 #include "jahr_fixture.h"

@@ -1,6 +1,6 @@
 // Starting the working year.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/jahresstart_zustand.h"
 #include "jahr_fixture.h"
 

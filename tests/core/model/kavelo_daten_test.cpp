@@ -1,5 +1,5 @@
 // The year data set as a whole: a new instance, file names, list counts and the selector codes.
-#include "core/foundation/felder_dim.h"
+#include "core/base/felder_dim.h"
 #include "jahr_fixture.h"
 
 namespace {

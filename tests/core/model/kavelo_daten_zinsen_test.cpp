@@ -1,7 +1,7 @@
 // Sorted insertion, daily balances of a booking, interest calculation, interest take-over and
 // the date-timer control.
-#include "core/foundation/datum.h"
-#include "core/foundation/felder_dim.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/model/datums_timer.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "jahr_fixture.h"

@@ -1,5 +1,5 @@
 // The car data text read from a window's car controls.
-#include "core/foundation/programmzustand.h"
+#include "core/app/programmzustand.h"
 #include "ui/app/auto_benzin_daten.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The message boxes and file dialog of the running program.
-#include "core/foundation/konstanten_definitionen.h"
-#include "core/foundation/programmzustand.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/fehler_dialog.h"
 #include "ui/app/meldungen_qt.h"

@@ -1,6 +1,6 @@
 #include "ui/household/waehrungs_betraege.h"
 
-#include "core/finance/waehrungsverwaltung.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "support/waehrungs_fixture.h"
 
 #include <QCheckBox>

@@ -1,0 +1,33 @@
+#include "core/app/programmzustand.h"
+
+#include "core/app/programm_ende.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/settings/startpruefung.h"
+#include "core/base/texte.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/model/daten_wandlung_zustand.h"
+#include "core/model/jahresstart_zustand.h"
+
+namespace programmzustand {
+
+void zuruecksetzen() {
+    Felder_dim::zuruecksetzen();
+    Felder_dim::startpruefung_zuruecksetzen();
+    Konstanten_definitionen::zuruecksetzen();
+    Dienstprogramme::speichern_zuruecksetzen();
+    waehrungsverwaltung::zuruecksetzen();
+    aktienverwaltung::zuruecksetzen();
+    Buchungs_bearbeitung::zuruecksetzen();
+    Programm_ende::zuruecksetzen();
+    jahresstart_zustand::zuruecksetzen();
+    daten_wandlung::zustand_zuruecksetzen();
+    daten_wandlung::umlade_flag = false;
+    texte::alle_uebersetzungen_loeschen();
+}
+
+} // namespace programmzustand

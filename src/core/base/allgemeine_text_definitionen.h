@@ -1,0 +1,109 @@
+#pragma once
+// The general texts that many windows and routines share: buttons, labels, headings,
+// default item names, period and unit words, window titles and messages.
+#include "core/base/texte.h"
+
+namespace allgemeine_text_definitionen {
+
+// Buttons and actions
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_ok, "Ok")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_abbruch, "Abbruch")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_weiter, "weiter")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_ja, "Ja")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_nein, "Nein")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_verwerfen, "Verwerfen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_bearbeitungsende, "Bearbeitungsende")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_buchen, "Buchen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_loeschen, "Löschen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_loeschen2, "Loeschen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Schließen, "Schließen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_aenderungen_uebernehmen, "Änderungen übernehmen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Pfad_waehlen, "Pfad wählen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_starten, "Starte Jahreswechsel")
+
+// Items, accounts and bookings
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_konto, "Konto")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_kasse, "Kasse")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_haushaltsposten, "Haushaltsposten")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_kein_typ, "kein Typ")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_allgemein, "Allgemein")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Rueckbuchung, "Rückbuchung")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_einnahmen, "Einnahmen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_ausgaben, "Ausgaben")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_waehrung, "Währung")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_geloescht, "gelöscht")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_eigene_definition, "Eigene Definition")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vordefinierte_posten_auswahl, "Vordefinierte Postenauswahl")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_beleg_nr, "Beleg Nr.:")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_steuerkategorie, "Für Steuer")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_fuer_steuerprogramm, "Für Steuerprogramm")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_uebergabe_an, "Übergabe an :")
+
+// Sums, plan and listings
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_gesamtsumme, "Gesamtsumme")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_bilanzsumme, "Bilanzsumme")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_total, "Total")
+KAVELO_TEXT(allgemeine_text_definitionen, K_txt_ist, "Ist")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_soll, "Soll")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_monatssoll, "Monatssoll")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahressoll, "Jahressoll")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_seite, "Seite")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Haushaltsdaten_Stand, "Haushaltsdaten Stand :")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_kontostaende_vom, "Kontostände vom :")
+
+// Years, periods and date parts
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahr, "Jahr")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_monat, "Monat")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_aktuelles_jahr, "aktuelles Jahr")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_aktuellen_jahr, "aktuellen Jahr")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vorjahr, "Vorjahr")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel, "Jahreswechsel")
+KAVELO_TEXT(allgemeine_text_definitionen, K_txt_unbefristet, "unbefristet")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_monat_e, "Monat(e)")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_tage, "Tag(e)")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_tag_kurz, "T")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_tage_kurz, "TT")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_monate_kurz, "MM")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahre_kurz, "JJJJ")
+
+// Car fuel log
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_fahrstrecke, "Tachometerstand")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_getankt, "Tankmenge")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Tachostand_in_Km, "Tachostand in KM")
+KAVELO_TEXT(allgemeine_text_definitionen, K_txt_Tachostand_in_meilen, "Tachostand in Meilen (US)")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Liter, "Liter")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_US_gallonen, "Gallonen (US)")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Tachometer_stand, "Tachometerstand")
+
+// Window titles
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_datenaenderung, "ZaderirI : Datenänderung")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_anzeige_postendaten, " ZaderirI : Anzeige Postendaten")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_title_steuerlistung,
+            "ZaderirI : Auflistung steuerrelevanter Buchungen")
+
+// Messages
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_fehler_beim_Laden_von_Haushaltsdaten,
+            "Fehler beim Laden von Haushaltsdaten")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_fehler_beim_laden_der_Daten,
+            "Fehler Beim Laden der Daten. Abbruch")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zu_viele_falsche_eingaben,
+            "Zu viele falsche eingaben !! Programmabbruch")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_noch_nicht_alles_gespeichert,
+            "Es sind noch nicht alle geänderten Daten gespeichert")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_es_sind_daten_geaendert_worden,
+            "Geänderte Daten gehen bei Programmende verloren, wenn sie nicht gespeichert werden !! ")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_aendere_version,
+            "Bitte warten, ändere Daten auf neue Version.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_falscher_pfad, "Falscher Pfad !\rDatei nicht  gefunden !")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vorjahresdaten_gefunden,
+            "Habe Daten aus dem Vorjahr gefunden ! Jahreswechsel durchführen oder weiter ?")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_erst_bearbeitung_beenden,
+            "Erst Bearbeitung der gewählten Posten beenden")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zinsberechnung_beendet,
+            " Zinsberechnung für dieses Konto wurde beendet")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_waehrung_korrigiert,
+            "Die Haushaltswährung wurde korrigiert. Bitte mittels Kavelo Summendaten Haushaltsdaten Funktion "
+            "Haushaltssummen neu berechnen die Daten überprüfen !")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_benutze_seitenformat, "Benutze Knopf Seitenformat")
+
+} // namespace allgemeine_text_definitionen

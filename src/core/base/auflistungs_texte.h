@@ -1,0 +1,13 @@
+#pragma once
+// Texts of the listing window.
+#include "core/base/texte.h"
+
+namespace Auflistungs_texte {
+
+// Units of the car data.
+KAVELO_TEXT(Auflistungs_texte, k_txt_km, "Km")
+KAVELO_TEXT(Auflistungs_texte, k_txt_mls, "Mls.")
+KAVELO_TEXT(Auflistungs_texte, k_txt_ltr, "Ltr.")
+KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
+
+} // namespace Auflistungs_texte

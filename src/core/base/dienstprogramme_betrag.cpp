@@ -1,0 +1,62 @@
+#include "core/base/dienstprogramme_betrag.h"
+
+#include "core/base/konstanten_definitionen_fehler.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+namespace Dienstprogramme {
+
+QString betrags_test(const QString& eingabe, int dezimalen, int modus) {
+    const QStringView text = QStringView(eingabe).trimmed();
+
+    // Grouped input: of point and comma, the one that first stands further left groups
+    // the thousands and is left out.
+    QChar tausender;
+    if (modus == 3) {
+        const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+        const qsizetype komma = text.indexOf(QLatin1Char(','));
+        if (punkt >= 0 && komma >= 0) tausender = punkt < komma ? QLatin1Char('.') : QLatin1Char(',');
+    }
+
+    const int stellen = std::max(dezimalen, 0);
+    QString ergebnis;
+    ergebnis.reserve(text.size() + stellen + 2);
+    qsizetype gelesen = 0;      // characters read, thousands marks left out
+    qsizetype dezimal_pos = 0;  // position of the decimal mark from 1; 0: none
+    qsizetype nachkomma = 0;    // digits after it
+    bool fehler = false;
+    for (const QChar c : text) {
+        if (!tausender.isNull() && c == tausender) continue;
+        ++gelesen;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ergebnis += c;
+            if (dezimal_pos > 0) ++nachkomma;
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (dezimal_pos > 0) {
+                fehler = true;
+                continue;
+            }
+            dezimal_pos = gelesen;
+            if (ergebnis.isEmpty()) ergebnis += QLatin1Char('0');
+            ergebnis += QLatin1Char('.');
+        } else if (c == QLatin1Char('-') && gelesen == 1) {
+            ergebnis += c;
+        } else {
+            fehler = true;
+        }
+    }
+    if (gelesen == 0 || fehler || (dezimal_pos > 0 && gelesen - dezimal_pos > dezimalen))
+        return Konstanten_definitionen::fehler_nr_betrag();
+
+    if (dezimal_pos == 0) {
+        if (ergebnis.isEmpty()) ergebnis += QLatin1Char('0');
+        ergebnis += QLatin1Char('.');
+    }
+    for (qsizetype i = nachkomma; i < stellen; ++i)
+        ergebnis += QLatin1Char('0');
+    return ergebnis;
+}
+
+} // namespace Dienstprogramme

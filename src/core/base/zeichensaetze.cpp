@@ -1,0 +1,143 @@
+#include "core/base/zeichensaetze.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+
+namespace zeichensaetze {
+namespace {
+
+// MacRoman and Atari code of Ä ä Ö ö Ü ü ß.
+constexpr std::array<unsigned char, 7> k_mac = {0x80, 0x8A, 0x85, 0x9A, 0x86, 0x9F, 0xA7};
+constexpr std::array<unsigned char, 7> k_atari = {0x8E, 0x84, 0x99, 0x94, 0x9A, 0x81, 0x9E};
+
+QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
+                   const std::array<unsigned char, 7>& nach) {
+    std::array<unsigned char, 256> tabelle{};
+    for (int i = 0; i < 256; ++i)
+        tabelle[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
+    for (std::size_t i = 0; i < von.size(); ++i)
+        tabelle[von[i]] = nach[i];
+    for (char& c : bytes)
+        c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray nach_macroman(QStringView text) {
+    // The upper half of MacRoman, taken once from the codec; ASCII passes straight through.
+    static const QHash<char16_t, char> obere_haelfte = [] {
+        QHash<char16_t, char> tabelle;
+        QByteArray bytes(128, '\0');
+        for (int i = 0; i < 128; ++i)
+            bytes[i] = static_cast<char>(0x80 + i);
+        const QString zeichen = von_macroman(bytes);
+        for (qsizetype i = 0; i < zeichen.size() && i < 128; ++i)
+            tabelle.insert(zeichen[i].unicode(), static_cast<char>(0x80 + i));
+        return tabelle;
+    }();
+    QByteArray ergebnis(text.size(), Qt::Uninitialized);
+    char* ziel = ergebnis.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            ziel[i] = static_cast<char>(u);
+            continue;
+        }
+        const auto treffer = obere_haelfte.constFind(u);
+        if (treffer != obere_haelfte.constEnd()) {
+            ziel[i] = *treffer;
+            continue;
+        }
+        // Characters MacRoman lacks (surrogate pairs included) go through the codec.
+        QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
+        return ergebnis.left(i) + kodierer.encode(text.mid(i));
+    }
+    return ergebnis;
+}
+
+QString von_macroman(QByteArrayView bytes) {
+    QStringDecoder dekodierer("macintosh", QStringConverter::Flag::Stateless);
+    return dekodierer.decode(bytes);
+}
+
+QString von_windows_ansi(QByteArrayView bytes) {
+    QStringDecoder dekodierer("windows-1252", QStringConverter::Flag::Stateless);
+    return dekodierer.decode(bytes);
+}
+
+bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes) {
+    bool sonderzeichen = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge = 0;
+        unsigned int wert = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            wert = b & 0x1Fu;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            wert = b & 0x0Fu;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            wert = b & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + folge >= n) return false;
+        for (int k = 1; k <= folge; ++k) {
+            const auto f = static_cast<unsigned char>(bytes[i + k]);
+            if ((f & 0xC0u) != 0x80u) return false;
+            wert = (wert << 6) | (f & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values beyond the code space are no UTF-8.
+        if ((folge == 2 && wert < 0x800) || (folge == 3 && (wert < 0x10000 || wert > 0x10FFFF)) ||
+            (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+        sonderzeichen = true;
+        i += folge + 1;
+    }
+    return sonderzeichen;
+}
+
+QByteArray macroman_zu_atari(QByteArray bytes) {
+    return tausche(std::move(bytes), k_mac, k_atari);
+}
+
+QByteArray atari_zu_macroman(QByteArray bytes) {
+    return tausche(std::move(bytes), k_atari, k_mac);
+}
+
+Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
+    if (!bytes.startsWith('C')) return Dateikodierung::MacRoman;
+    qsizetype ende = 0;
+    while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n') ++ende;
+    const QByteArrayView erste = bytes.first(ende);
+    const qsizetype tab = erste.indexOf('\t');
+    QByteArrayView name = tab < 0 ? QByteArrayView() : erste.sliced(tab + 1);
+    const qsizetype naechster = name.indexOf('\t');
+    if (naechster >= 0) name = name.first(naechster);
+    if (name == QByteArrayView("MacRoman")) return Dateikodierung::MacRoman;
+    if (name == QByteArrayView("WindowsANSI")) return Dateikodierung::WindowsAnsi;
+    if (name == QByteArrayView("UTF8") || bytes.contains('\xC3')) return Dateikodierung::Utf8;
+    return Dateikodierung::MacRoman;
+}
+
+QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes) {
+    switch (kodierung) {
+    case Dateikodierung::WindowsAnsi: return von_windows_ansi(bytes);
+    case Dateikodierung::Utf8: return QString::fromUtf8(bytes);
+    case Dateikodierung::MacRoman: break;
+    }
+    return von_macroman(bytes);
+}
+
+} // namespace zeichensaetze

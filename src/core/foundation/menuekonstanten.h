@@ -1,7 +1,0 @@
-#pragma once
-// Captions of the menu bar, keyed "Menuekonstanten." + name.
-#include "core/foundation/texte.h"
-
-namespace Menuekonstanten {
-KAVELO_TEXT(Menuekonstanten, k_men_quit, "Programmende")
-} // namespace Menuekonstanten

@@ -1,0 +1,107 @@
+#include "core/program/dienstprogramme_speichern.h"
+
+#include "core/settings/einstellungen_datei.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fortschritt.h"
+#include "core/model/kavelo_daten.h"
+
+#include <optional>
+
+namespace Dienstprogramme {
+namespace {
+
+int pausen = 0;
+bool laeuft = false;
+
+class Laufsperre {
+public:
+    Laufsperre() { laeuft = true; }
+    ~Laufsperre() { laeuft = false; }
+    Laufsperre(const Laufsperre&) = delete;
+    Laufsperre& operator=(const Laufsperre&) = delete;
+};
+
+bool hat_aenderungen(const KAVELO_daten& daten) { return daten.speicher_flag || daten.dauer_speicher_flag; }
+
+// A loaded year whose data were read completely; blank and reserved slots hold no year.
+bool darf_gespeichert_werden(const KAVELO_daten& daten)
+{
+    return daten.gueltiges_jahr > 1900 && !daten.laden_fehlgeschlagen;
+}
+
+} // namespace
+
+std::vector<KAVELO_daten*> zu_speichernde_jahre()
+{
+    std::vector<KAVELO_daten*> jahre;
+    for (const auto& daten : Felder_dim::haushalts_daten) {
+        if (daten && darf_gespeichert_werden(*daten) && hat_aenderungen(*daten))
+            jahre.push_back(daten.get());
+    }
+    return jahre;
+}
+
+bool ungesicherte_aenderungen()
+{
+    return Felder_dim::inf_speicher_flag || !zu_speichernde_jahre().empty();
+}
+
+bool speichern_laeuft() { return laeuft; }
+
+QString automatisches_speichern()
+{
+    if (laeuft)
+        return QString();
+    Laufsperre sperre;
+    fortschritt::Speicher_anzeige anzeige;
+    fortschritt::dienst().speicher_anzeige_maximum(1000);
+
+    // A year that fails to save keeps its flags; the others and the settings are still
+    // written, and the first failure reaches the caller afterwards.
+    std::optional<KAVELO_daten::Speicherfehler> fehler;
+    const std::vector<KAVELO_daten*> jahre = zu_speichernde_jahre();
+    for (std::size_t i = 0; i < jahre.size(); ++i) {
+        if (i > 0)
+            fortschritt::dienst().speicher_anzeige_wert(0);
+        try {
+            jahre[i]->speichern(QString());
+        } catch (const KAVELO_daten::Speicherfehler& f) {
+            if (!fehler) fehler.emplace(f);
+        }
+    }
+
+    if (Felder_dim::inf_speicher_flag)
+        Felder_dim::speichere_inf_daten();
+    if (fehler) throw *fehler;
+    Felder_dim::speicher_intervall_zaehler = Felder_dim::speicher_intervall;
+    return QString();
+}
+
+void auto_speichern_aus()
+{
+    ++pausen;
+    Felder_dim::auto_speicher_flag = false;
+}
+
+void auto_speichern_an()
+{
+    if (pausen > 0)
+        --pausen;
+    auto_speichern_pruefen();
+}
+
+void auto_speichern_pruefen()
+{
+    if (pausen == 0 && Felder_dim::speicher_intervall > 0)
+        Felder_dim::auto_speicher_flag = true;
+}
+
+int auto_speichern_pausen() { return pausen; }
+
+void speichern_zuruecksetzen()
+{
+    pausen = 0;
+    laeuft = false;
+}
+
+} // namespace Dienstprogramme

@@ -1,0 +1,26 @@
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/settings/startpruefung.h"
+#include "core/model/kavelo_daten.h"
+
+namespace Felder_dim {
+
+void initialisiere_felder() {
+    datumf = std::make_unique<Datum>();
+    datumf->init();
+
+    haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+
+    eingabe_sperrfenster_anzahl = 0;
+
+    Konstanten_definitionen::Definitionen();
+
+    neuer_start = checke_datei();
+
+    aktuelles_jahr = datumf->aktuelles_jahr();
+    m_aktuelles_datum = datumf->ak_datum(true).toInt();
+}
+
+} // namespace Felder_dim

@@ -1,0 +1,115 @@
+#include "core/settings/grunddaten_block.h"
+
+#include "core/settings/einstellungen_datei.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/zeichensaetze.h"
+#include "core/settings/startpruefung.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace Felder_dim {
+namespace {
+
+namespace K = Konstanten_definitionen;
+
+constexpr int k_kopfzeilen = 6;
+constexpr qint64 k_min_dateigroesse = 50;
+constexpr qint64 k_lesestueck = 64 * 1024;
+const QChar k_tab(9);
+const QChar k_bs(8);
+
+// The first lines of the file, split at CR (an LF after a CR is dropped).
+QByteArrayList lies_kopfzeilen(QFile& datei) {
+    QByteArray kopf;
+    while (!datei.atEnd() && kopf.count('\r') < k_kopfzeilen) {
+        const QByteArray stueck = datei.read(k_lesestueck);
+        if (stueck.isEmpty()) break;
+        kopf += stueck;
+    }
+    QByteArrayList zeilen = kopf.split('\r');
+    if (zeilen.size() > k_kopfzeilen) zeilen.erase(zeilen.begin() + k_kopfzeilen, zeilen.end());
+    for (QByteArray& zeile : zeilen)
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+    return zeilen;
+}
+
+void lies_steuer_texte(const QString& zeile) {
+    if (zeile.size() <= 18) return;
+    const QStringList felder = zeile.split(k_tab);
+    steuer_texte = QStringList{QString()};
+    for (int k = 1; k < k_anzahl_steuer_texte; ++k) steuer_texte.append(felder.value(k));
+}
+
+void lies_vorgefertigte_texte(const QString& zeile) {
+    if (zeile.size() <= 2) return;
+    const QStringList felder = zeile.split(k_tab);
+    vorgefertigte_eingabe_texte.clear();
+    for (qsizetype k = 1; k < felder.size() && !felder.at(k).isEmpty(); ++k)
+        vorgefertigte_eingabe_texte.append(felder.at(k));
+}
+
+// Back to the built-in formats: the user formats stand from start_freie_importbeschreibung on.
+void katalog_auf_eingebaute_formate() {
+    const qsizetype erste = std::max(1, K::start_freie_importbeschreibung);
+    if (K::import_beschreibung.size() > erste)
+        K::import_beschreibung.erase(K::import_beschreibung.begin() + erste, K::import_beschreibung.end());
+}
+
+void lies_formate(const QString& zeile) {
+    katalog_auf_eingebaute_formate();
+    if (zeile.size() <= 2) return;
+    const QStringList felder = zeile.split(k_bs);
+    for (qsizetype k = 1; k < felder.size(); ++k)
+        if (!felder.at(k).isEmpty()) K::import_beschreibung.append(felder.at(k));
+}
+
+// No file, or one too short to hold a year's data.
+bool fehlt() {
+    const QFileInfo info(K::grunddatei_name);
+    return K::grunddatei_name.isEmpty() || !info.exists() || info.size() < k_min_dateigroesse;
+}
+
+} // namespace
+
+bool hole_grunddaten() {
+    try {
+        bool einstellungen_geaendert = false;
+        if (fehlt() && !neuer_start && Dienstprogramme::checke_daten_datei(einstellungen_geaendert)) return true;
+
+        // The check may have named another file; one that is still missing cannot be read.
+        QFile datei(K::grunddatei_name);
+        if (fehlt() || !datei.open(QIODevice::ReadOnly)) return true;
+        const QByteArrayList zeilen = lies_kopfzeilen(datei);
+        datei.close();
+
+        // The same encoding as the year file loader takes.
+        const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(zeilen.join('\r'));
+        for (const QByteArray& roh : zeilen) {
+            const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
+            const QString art = zeile.section(k_tab, 0, 0);
+            if (art == QLatin1String("I"))
+                daten_wandlung::wandele_inf_daten_in(zeile);
+            else if (art == QLatin1String("S"))
+                lies_steuer_texte(zeile);
+            else if (art == QLatin1String("P"))
+                lies_vorgefertigte_texte(zeile);
+            else if (art == QLatin1String("F"))
+                lies_formate(zeile);
+        }
+
+        if (einstellungen_geaendert) speichere_inf_daten();
+        return false;
+    } catch (...) {
+        return true;
+    }
+}
+
+} // namespace Felder_dim

@@ -1,0 +1,197 @@
+#include "core/settings/startpruefung.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/settings/alte_einstellungen.h"
+#include "core/base/datum.h"
+#include "core/settings/einstellungen_datei.h"
+#include "core/base/felder_dim.h"
+#include "core/settings/grunddaten_block.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/meldungen.h"
+#include "core/base/menuekonstanten.h"
+#include "core/base/start_window_texte.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <stdexcept>
+
+namespace Felder_dim {
+
+bool lade_timer_aus = false;
+bool programm_ende_verlangt = false;
+
+void startpruefung_zuruecksetzen() {
+    lade_timer_aus = false;
+    programm_ende_verlangt = false;
+}
+
+namespace {
+
+namespace K = Konstanten_definitionen;
+
+const QString k_kvd = QStringLiteral(".kvd");
+
+Datum& datum() {
+    if (!datumf) throw std::logic_error("date object missing");
+    return *datumf;
+}
+
+void sichere_inf_zeilen() {
+    while (inf_daten.size() < k_anzahl_inf_zeilen) inf_daten.append(QString());
+}
+
+// Preparation of a first start.
+bool erster_start() {
+    sichere_inf_zeilen();
+    inf_daten[0] = QStringLiteral("JAHR:") + datum().aktuelles_jahr();
+    erstes_datum = datum().ak_datum(true);
+    const QString ordner = standard_datenordner();
+    neuer_start = true;
+    inf_daten[1] = QStringLiteral("PFAD:") + ordner;
+    keine_inf_daten_flag = true;
+    return true;
+}
+
+// Reads the settings file into inf_daten; more lines than the table holds are a failure.
+void lies_inf_datei(QFile& datei) {
+    QStringDecoder mac_roman(K::k_encoding);
+    const QStringList zeilen = zerlege_in_zeilen(mac_roman.decode(datei.readAll()));
+    datei.close();
+    sichere_inf_zeilen();
+    for (qsizetype i = 0; i < zeilen.size() && i < k_anzahl_inf_zeilen; ++i) inf_daten[i] = zeilen.at(i);
+    if (zeilen.size() > k_anzahl_inf_zeilen) throw std::runtime_error("settings file has too many lines");
+}
+
+bool einstellungen_auswerten() {
+    werte_inf_daten_aus();
+    const QString& zeile0 = inf_daten.at(0);
+    const QString& zeile1 = inf_daten.at(1);
+    if (zeile1.startsWith(QLatin1String("PFAD"))) {
+        K::grunddatei_name = datendatei_name(daten_wandlung::trenne_inf_daten(zeile1),
+                                             daten_wandlung::trenne_inf_daten(zeile0), k_kvd);
+    } else {
+        K::grunddatei_name = datendatei_name(zeile1, zeile0, k_kvd);
+    }
+    neuer_start = hole_grunddaten();
+    return neuer_start;
+}
+
+} // namespace
+
+QString standard_datenordner() {
+    QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dokumente.isEmpty()) dokumente = QDir::homePath();
+    return mit_trenner(dokumente) + QStringLiteral("Kavelo/");
+}
+
+bool checke_datei() {
+    try {
+        const QString pfad = checke_inf_pfad();
+        if (pfad.isEmpty()) {
+            // No Preferences folder at all.
+            wandel_daten_flag = checke_alte_preferences();
+            return wandel_daten_flag ? true : erster_start();
+        }
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            falscher_windows_inf_pfad.clear();
+            wandel_daten_flag = checke_alte_preferences();
+            neuer_start = !wandel_daten_flag;
+        } else {
+            lies_inf_datei(datei);
+        }
+        if (!neuer_start && wandel_daten_flag) return false;
+        if (!neuer_start) return einstellungen_auswerten();
+        return erster_start();
+    } catch (...) {
+        return erster_start();
+    }
+}
+
+} // namespace Felder_dim
+
+namespace Dienstprogramme {
+namespace {
+
+bool datei_vorhanden(const QString& name) {
+    if (name.isEmpty()) return false;
+    const QFileInfo info(name);
+    return info.isFile() && info.size() > 50;
+}
+
+} // namespace
+
+bool checke_daten_datei(bool& inf_daten_schreiben) {
+    namespace F = Felder_dim;
+    namespace K = Konstanten_definitionen;
+    namespace A = allgemeine_text_definitionen;
+
+    meldungen::Dialog dialog;
+    dialog.art = meldungen::Dialog::Art::Warnung;
+    F::lade_timer_aus = true;
+    if (!F::datumf) throw std::logic_error("date object missing");
+
+    if (!F::keine_inf_daten_flag) {
+        const QString vorjahr = QStringLiteral("%1").arg(F::datumf->jahr() - 1, 4, 10, QLatin1Char('0'));
+        const QString name = F::datendatei_name(F::grunddatei_pfad, vorjahr, QStringLiteral(".kvd"));
+        if (datei_vorhanden(name)) {
+            dialog.text = A::k_txt_vorjahresdaten_gefunden();
+            dialog.knopf_ok = A::k_txt_jahreswechsel_starten();
+            dialog.knopf_abbruch = A::k_txt_weiter();
+            if (meldungen::frage(dialog) == meldungen::Antwort::Ok) {
+                K::grunddatei_name = name;
+                F::bearbeitetes_jahr = vorjahr;
+                F::neuer_start = false;
+                inf_daten_schreiben = false;
+                return false;
+            }
+        }
+    }
+
+    dialog.text = A::k_txt_falscher_pfad();
+    dialog.knopf_ok = A::k_txt_Pfad_waehlen();
+    dialog.knopf_abbruch = Menuekonstanten::k_men_quit();
+    dialog.knopf_alternativ = start_window_texte::k_txt_Programmstart();
+    while (F::inf_daten.size() < F::k_anzahl_inf_zeilen) F::inf_daten.append(QString());
+    for (;;) {
+        switch (meldungen::frage(dialog)) {
+        case meldungen::Antwort::Ok: {
+            const QString gewaehlt = meldungen::dienst().ordner_waehlen(A::k_txt_Pfad_waehlen());
+            if (gewaehlt.isEmpty()) break;
+            const QString ordner = F::mit_trenner(QDir(gewaehlt).absolutePath());
+            F::inf_daten[1] = QStringLiteral("PFAD:") + ordner;
+            F::grunddatei_pfad = ordner;
+            K::grunddatei_name = F::datendatei_name(ordner, daten_wandlung::trenne_inf_daten(F::inf_daten.at(0)),
+                                                    QStringLiteral(".kvd"));
+            F::neuer_start = false;
+            if (datei_vorhanden(K::grunddatei_name)) {
+                inf_daten_schreiben = true;
+                return false;
+            }
+            break;
+        }
+        case meldungen::Antwort::Alternativ: {
+            F::inf_daten[0] = QStringLiteral("JAHR:") + F::datumf->aktuelles_jahr();
+            F::erstes_datum = F::datumf->ak_datum(true);
+            // The program's own folder is not writable on this system: its data folder instead.
+            QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            if (ordner.isEmpty()) ordner = F::standard_datenordner();
+            F::grunddatei_pfad = F::mit_trenner(ordner);
+            F::inf_daten[1] = QStringLiteral("PFAD:") + F::grunddatei_pfad;
+            F::neuer_start = true;
+            F::keine_inf_daten_flag = false;
+            return true;
+        }
+        case meldungen::Antwort::Abbruch:
+            F::programm_ende_verlangt = true;
+            return true;
+        }
+    }
+}
+
+} // namespace Dienstprogramme

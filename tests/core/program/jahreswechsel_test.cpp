@@ -1,0 +1,202 @@
+#include "core/model/aktien.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/program/jahreswechsel.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/jahr_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+class Jahreswechsel_test : public jahr_fixture::Test {
+protected:
+    QTemporaryDir ordner;
+    QString pfad;
+
+    void SetUp() override {
+        jahr_fixture::Test::SetUp();
+        pfad = ordner.path() + QLatin1Char('/');
+        Felder_dim::grunddatei_pfad = pfad;
+        Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + pfad;
+        Felder_dim::inf_daten[0] = QStringLiteral("JAHR:2009");
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20100115"));
+        Felder_dim::aktuelles_jahr = QStringLiteral("2010");
+        Felder_dim::programm_start = true;
+
+        auto alt = jahr_fixture::neues_jahr(2, 2, 2009);
+        alt->erstelle_dateinamen(QStringLiteral("2009"), QString());
+        alt->monat_in_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString(), 250.0);
+        alt->konton[1]->zinsen.at(0).zinssummen.assign(361, 250.0);
+        Felder_dim::haushalts_daten.push_back(std::move(alt));
+        auto reserviert = std::make_unique<KAVELO_daten>();
+        reserviert->gueltiges_jahr = -2008;
+        Felder_dim::haushalts_daten.push_back(std::move(reserviert));
+    }
+
+    static waehrungs_daten& waehrung(const QString& code, int art, double kurs, int geloescht = 0) {
+        auto w = std::make_unique<waehrungs_daten>();
+        w->wkn = code;
+        w->landeswaehrung = art;
+        w->aktueller_umrechnungskurs = kurs;
+        w->geloescht = geloescht;
+        Felder_dim::waehrungen.push_back(std::move(w));
+        return *Felder_dim::waehrungen.back();
+    }
+
+    static Aktien& aktie(int nr, const QList<std::pair<int, double>>& jahre, int geloescht = 0) {
+        auto a = std::make_unique<Aktien>();
+        a->aktien_nr = nr;
+        a->waehrung = QStringLiteral("EUR");
+        a->aktueller_kurs = 1.0;
+        a->geloescht = geloescht;
+        for (const auto& [jahr, preis] : jahre) {
+            kurs_daten_neu k;
+            k.jahr = jahr;
+            k.waehrung = QStringLiteral("EUR");
+            k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, preis);
+            a->kurs.push_back(std::move(k));
+        }
+        Felder_dim::aktien_daten.push_back(std::move(a));
+        return *Felder_dim::aktien_daten.back();
+    }
+};
+
+TEST_F(Jahreswechsel_test, BautDasNeueJahrUndSpeichertBeide) {
+    waehrung(QStringLiteral("EUR"), 1, 1.0);
+    waehrung(QStringLiteral("USD"), 0, 1.25);
+    waehrung(QStringLiteral("XXX"), 0, 2.0, 1);
+    aktie(1, {{2009, 12.5}, {2008, 10.0}});
+    aktie(2, {});                  // no price table at all
+    aktie(3, {{2007, 7.0}});       // only an older table
+    aktie(4, {{2009, 3.0}}, 1);    // deleted
+    QStringList status;
+
+    EXPECT_EQ(Felder_dim::jahres_wechsel([&](const QString& s) { status << s; }),
+              Felder_dim::Jahreswechsel::Aufgebaut);
+
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 3u);
+    KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
+    KAVELO_daten& alt = *Felder_dim::haushalts_daten[1];
+    EXPECT_EQ(neu.gueltiges_jahr, 2010);
+    EXPECT_EQ(neu.min_datum, 20100000);
+    EXPECT_EQ(neu.max_datum, 20101231);
+    EXPECT_EQ(neu.naechste_buchungsnr, 0);
+    EXPECT_EQ(neu.voriges_jahr, &alt);
+    EXPECT_TRUE(neu.voriges_jahr_geladen);
+    EXPECT_EQ(alt.gueltiges_jahr, 2009);
+    EXPECT_EQ(alt.aktueller_monat, 12);
+    EXPECT_EQ(Felder_dim::haushalts_daten[2]->gueltiges_jahr, -2008);
+    EXPECT_EQ(neu.monat_out_bin(KD::k_konto, 1, KD::k_pos_kto_stand_vorjahr, QString()), 250.0);
+    EXPECT_EQ(neu.konton[1]->zinsen.at(0).zinssummen.at(200), 250.0);
+    EXPECT_EQ(Felder_dim::inf_daten[0], QStringLiteral("JAHR:2010"));
+    EXPECT_TRUE(Felder_dim::inf_speicher_flag);
+    EXPECT_EQ(status, QStringList{QStringLiteral("Jahreswechsel")});
+
+    EXPECT_TRUE(QFile::exists(pfad + QStringLiteral("KAVELO2009.kvd")));
+    EXPECT_TRUE(QFile::exists(pfad + QStringLiteral("KAVELO2010.kvd")));
+    EXPECT_FALSE(neu.speicher_flag);
+    EXPECT_FALSE(alt.speicher_flag);
+
+    // Currencies: the deleted foreign one is gone, USD has a 2010 table at its rate.
+    ASSERT_EQ(Felder_dim::waehrungen.size(), 2u);
+    const waehrungs_daten& usd = *Felder_dim::waehrungen[1];
+    ASSERT_FALSE(usd.kurs.empty());
+    EXPECT_EQ(usd.kurs.front().jahr, 2010);
+    EXPECT_EQ(usd.kurs.front().kurse.at(200), 1.25);
+    EXPECT_TRUE(Felder_dim::waehrungen[0]->kurs.empty());
+
+    // Shares: the deleted one is gone; each other has a 2010 table with its last price.
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 3u);
+    const double erwartet[] = {12.5, 1.0, 7.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Aktien& a = *Felder_dim::aktien_daten[i];
+        ASSERT_FALSE(a.kurs.empty()) << i;
+        EXPECT_EQ(a.kurs.front().jahr, 2010) << i;
+        EXPECT_EQ(a.aktueller_kurs, erwartet[i]) << i;
+        EXPECT_EQ(a.kurs.front().kurse.at(1), erwartet[i]) << i;
+    }
+}
+
+TEST_F(Jahreswechsel_test, LaeuftNurWennDasKalenderjahrSpaeterIst) {
+    for (const char* jahr : {"2009", "2008"}) {
+        Felder_dim::aktuelles_jahr = QString::fromLatin1(jahr);
+        EXPECT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Nicht_noetig) << jahr;
+        EXPECT_EQ(Felder_dim::haushalts_daten.size(), 2u);
+        EXPECT_EQ(Felder_dim::haushalts_daten[0]->gueltiges_jahr, 2009);
+    }
+    EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("KAVELO2009.kvd")));
+}
+
+TEST_F(Jahreswechsel_test, VorhandeneDateiDesNeuenJahresWirdGeladenNichtUeberschrieben) {
+    {
+        auto spaeter = jahr_fixture::neues_jahr(5, 1, 2010);
+        spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
+        spaeter->speicher_flag = true;
+        spaeter->speichern();
+    }
+    QFile datei(pfad + QStringLiteral("KAVELO2010.kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+
+    EXPECT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Geladen);
+
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 3u);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->gueltiges_jahr, 2010);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->typanz_haus, 6);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->voriges_jahr, Felder_dim::haushalts_daten[1].get());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
+}
+
+TEST_F(Jahreswechsel_test, ZweiJahreZurueckWirdNichtAlsVorjahrVerbunden) {
+    Felder_dim::aktuelles_jahr = QStringLiteral("2011");
+    Felder_dim::datumf->init(QStringLiteral("20110301"));
+    EXPECT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->gueltiges_jahr, 2011);
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2009);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->voriges_jahr, nullptr);
+    EXPECT_FALSE(Felder_dim::haushalts_daten[0]->voriges_jahr_geladen);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Jahreswechsel_test, PlandateiDesNeuenJahresWirdUebernommen) {
+    // One plan line of the current layout for the household item at list position 2:
+    // 100.00 in every month of the first series.
+    const QString tab = QStringLiteral("\t");
+    const QString reihe = QStringList(13, QStringLiteral("+26400")).join(tab) + tab;
+    const QString leer = QStringList(13, QStringLiteral("+200")).join(tab) + tab;
+    const QString zeile = QStringLiteral("P\t2\t0\tName\tEUR\t0\t") + QChar(7) + reihe + QChar(7) + leer + QChar(7);
+    QFile plan(pfad + QStringLiteral("KAVELO2010.kpl"));
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write(zeile.toLatin1() + "\r" + "kurz\r");
+    plan.close();
+
+    ASSERT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
+    const KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
+    EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], 100.0);
+    EXPECT_EQ(neu.haushaltn[2]->planungs_summen, zeile);
+}
+
+TEST_F(Jahreswechsel_test, AltesJahrBehaeltSeineGeloeschteWaehrung) {
+    waehrung(QStringLiteral("EUR"), 1, 1.0);
+    waehrung(QStringLiteral("XYZ"), 0, 2.0, 1);
+    ASSERT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
+    QFile alt(pfad + QStringLiteral("KAVELO2009.kvd"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(alt.readAll().contains("XYZ"));
+    QFile neu(pfad + QStringLiteral("KAVELO2010.kvd"));
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(neu.readAll().contains("XYZ"));
+}
+
+} // namespace

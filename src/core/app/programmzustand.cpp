@@ -12,10 +12,12 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/jahresstart_zustand.h"
+#include "core/model/kavelo_daten.h"
 
 namespace programmzustand {
 
 void zuruecksetzen() {
+    Felder_dim::haushalts_daten.clear();
     Felder_dim::zuruecksetzen();
     Felder_dim::startpruefung_zuruecksetzen();
     Konstanten_definitionen::zuruecksetzen();

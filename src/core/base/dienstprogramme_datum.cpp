@@ -2,7 +2,6 @@
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
-#include "core/model/kavelo_daten.h"
 
 #include <algorithm>
 #include <array>
@@ -24,16 +23,6 @@ Datum& datumsobjekt() {
 }
 
 int heute_als_zahl() { return datumsobjekt().ak_datum(true).toInt(); }
-
-// The loaded data of a year in the global year list, without loading anything: the first
-// slot whose year has that absolute value, when it is loaded (not only reserved).
-KAVELO_daten* geladenes_jahr(int jahr) {
-    if (jahr < 1991) return nullptr;
-    for (const auto& daten : Felder_dim::haushalts_daten) {
-        if (daten && std::abs(daten->gueltiges_jahr) == jahr) return daten->gueltiges_jahr < 0 ? nullptr : daten.get();
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -57,31 +46,6 @@ int berechne_jul_datum(int datum) {
     // Days and months beyond their range are carried, as a calendar date value does.
     const QDate d = QDate(jahr, 1, 1).addMonths(monat - 1).addDays(tag - 1);
     return d.isValid() ? d.dayOfYear() : 0;
-}
-
-qint64 Berechne_neue_buchungs_nr(int datum) {
-    if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
-        throw std::logic_error("no working year in Felder_dim::haushalts_daten");
-    KAVELO_daten* daten = Felder_dim::haushalts_daten.front().get();
-    const Datum& heute = datumsobjekt();
-
-    int tag_des_jahres;
-    int jahr;
-    if (datum <= k_kein_datum) {
-        tag_des_jahres = heute.aktuelles_datum.dayOfYear();
-        jahr = heute.aktuelles_datum.year();
-    } else {
-        tag_des_jahres = berechne_jul_datum(datum);
-        jahr = datum / 10000;
-        if (jahr != heute.aktuelles_datum.year()) {
-            if (KAVELO_daten* anderes = geladenes_jahr(jahr)) daten = anderes;
-        }
-    }
-
-    // The counter runs on over every number; at its upper end it starts again at 0.
-    int& zaehler = daten->naechste_buchungsnr;
-    zaehler = zaehler == std::numeric_limits<int>::max() ? 0 : zaehler + 1;
-    return (qint64(jahr) * 1000 + tag_des_jahres) * 100000 + zaehler % 100000;
 }
 
 } // namespace Dienstprogramme

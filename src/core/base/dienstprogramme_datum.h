@@ -1,6 +1,6 @@
 #pragma once
-// Day numbers and booking numbers of whole-number dates YYYYMMDD. A date below
-// 19000000 stands for today, taken from the program's date object Felder_dim::datumf.
+// Day numbers of whole-number dates YYYYMMDD. A date below 19000000 stands for today,
+// taken from the program's date object Felder_dim::datumf.
 #include <QtGlobal>
 
 namespace Dienstprogramme {
@@ -12,11 +12,5 @@ int berechne_jul_zinsdatum(int datum);
 // The calendar day of the year 1-366. A day beyond the end of its month (a standing-order
 // date such as 20040231) is carried into the following month.
 int berechne_jul_datum(int datum);
-
-// A new booking number for a date (19000000 or less: today):
-// (year * 1000 + day of the year) * 100000 + (counter mod 100000). The counter is the
-// naechste_buchungsnr of the year data used, raised by one: the working year, or the
-// loaded data of the date's year when that is not today's year.
-qint64 Berechne_neue_buchungs_nr(int datum);
 
 } // namespace Dienstprogramme

@@ -1,11 +1,9 @@
 #include "core/base/felder_dim.h"
 
 #include "core/base/datum.h"
-#include "core/model/kavelo_daten.h"
 
 namespace Felder_dim {
 
-std::vector<std::unique_ptr<KAVELO_daten>> haushalts_daten;
 std::unique_ptr<Datum> datumf;
 QString aktuelles_jahr;
 int m_aktuelles_datum = 0;
@@ -94,7 +92,6 @@ QStringList leere_liste(int n) {
 } // namespace
 
 void zuruecksetzen() {
-    haushalts_daten.clear();
     datumf.reset();
     aktuelles_jahr.clear();
     m_aktuelles_datum = 0;

@@ -1,5 +1,6 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
+#include "core/model/dienstprogramme_buchungsnummer.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"

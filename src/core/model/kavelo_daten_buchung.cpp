@@ -4,6 +4,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
+#include "core/model/dienstprogramme_buchungsnummer.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"

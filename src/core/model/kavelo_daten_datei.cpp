@@ -5,6 +5,7 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
+#include "core/model/dienstprogramme_buchungsnummer.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"

@@ -1,6 +1,7 @@
 #include "core/model/kavelo_daten.h"
 
 #include "core/base/dienstprogramme_datum.h"
+#include "core/model/dienstprogramme_buchungsnummer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,6 @@
 namespace Dienstprogramme {
 namespace {
 
-int pausen = 0;
 bool laeuft = false;
 
 class Laufsperre {
@@ -77,30 +76,9 @@ QString automatisches_speichern()
     return QString();
 }
 
-void auto_speichern_aus()
-{
-    ++pausen;
-    Felder_dim::auto_speicher_flag = false;
-}
-
-void auto_speichern_an()
-{
-    if (pausen > 0)
-        --pausen;
-    auto_speichern_pruefen();
-}
-
-void auto_speichern_pruefen()
-{
-    if (pausen == 0 && Felder_dim::speicher_intervall > 0)
-        Felder_dim::auto_speicher_flag = true;
-}
-
-int auto_speichern_pausen() { return pausen; }
-
 void speichern_zuruecksetzen()
 {
-    pausen = 0;
+    auto_speichern_zuruecksetzen();
     laeuft = false;
 }
 

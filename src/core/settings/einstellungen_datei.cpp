@@ -1,7 +1,7 @@
 #include "core/settings/einstellungen_datei.h"
 
 #include "core/settings/alte_einstellungen.h"
-#include "core/program/dienstprogramme_speichern.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/druckereinstellungen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"

@@ -1,4 +1,5 @@
 #include "core/base/dienstprogramme_datum.h"
+#include "core/model/dienstprogramme_buchungsnummer.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -16,6 +17,7 @@ class DatumsrechnungBasis : public ::testing::Test {
 protected:
     void SetUp() override {
         vorher_ = QLocale();
+        Felder_dim::haushalts_daten.clear();
         Felder_dim::zuruecksetzen();
         Konstanten_definitionen::zuruecksetzen();
         Konstanten_definitionen::Definitionen();
@@ -24,6 +26,7 @@ protected:
         Felder_dim::datumf->init(QStringLiteral("20040305"));
     }
     void TearDown() override {
+        Felder_dim::haushalts_daten.clear();
         Felder_dim::zuruecksetzen();
         Konstanten_definitionen::zuruecksetzen();
         QLocale::setDefault(vorher_);
@@ -103,6 +106,7 @@ TEST_F(DatumsrechnungBasis, TageDesJahres) {
 }
 
 TEST(Datumsrechnung, TagnummernOhneDatumsobjekt) {
+    Felder_dim::haushalts_daten.clear();
     Felder_dim::zuruecksetzen();
     EXPECT_THROW(Dienstprogramme::berechne_jul_datum(0), std::logic_error);
     EXPECT_EQ(Dienstprogramme::berechne_jul_datum(20040301), 61);

@@ -115,6 +115,13 @@ public:
     void aendere_datensatz(const QString&, const QString&);
     void init_gewaehlte_posten(int groesse);
     void Init(const QString& jahr, bool nicht_laden);
+    // A loaded calendar year becoming the year being edited: no unsaved work, today as the
+    // current date, month balances brought forward.
+    void als_arbeitsjahr_beginnen();
+
+    // A year whose file was not loaded completely is never saved, so it takes no change:
+    // true (and the user told, naming the file) for such a year.
+    bool aenderung_abgelehnt() const;
 
     // --- Selector-coded text access ---
     QString item(int code, int index) const;
@@ -276,6 +283,9 @@ public:
 
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
+    void ungespeichertes_vergessen();
+    // The changes of uebernehme_datensatz once its checks passed.
+    void wende_an(const std::shared_ptr<index_datum>& buchung, int modus, int wirksam, int liste);
 };
 
 // Scoped mark that work on a year data set is running.

@@ -5,6 +5,7 @@
 #include "core/foundation/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -54,18 +55,13 @@ void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& a
     auftrag->dauer_auftrags_flag = true;
     if (auftrag->record_nr < 1)
         auftrag->record_nr = ++dauer_auftrags_nr;
-    if (anzahl_dauerauftraege < 1) {
-        if (dauerauftraegen.empty())
-            dauerauftraegen.push_back(auftrag);
-        else
-            dauerauftraegen.front() = auftrag;
-    } else {
-        auto stelle = dauerauftraegen.begin();
-        while (stelle != dauerauftraegen.end() && *stelle && (*stelle)->datum < auftrag->datum)
-            ++stelle;
-        dauerauftraegen.insert(stelle, auftrag);
-    }
-    ++anzahl_dauerauftraege;
+    // The list holds orders only: an empty place would stop every run in front of the orders behind it.
+    std::erase(dauerauftraegen, nullptr);
+    auto stelle = dauerauftraegen.begin();
+    while (stelle != dauerauftraegen.end() && (*stelle)->datum < auftrag->datum)
+        ++stelle;
+    dauerauftraegen.insert(stelle, auftrag);
+    anzahl_dauerauftraege = std::max(anzahl_dauerauftraege, 0) + 1;
     dauer_speicher_flag = true;
     speicher_flag = true;
 }
@@ -101,10 +97,7 @@ void KAVELO_daten::dauersuch(int datum)
             faellig = true;
 
             // Taken out before it is booked, so that a booking that loads a year cannot meet it again.
-            if (dauerauftraegen.size() > 1)
-                dauerauftraegen.erase(dauerauftraegen.begin());
-            else
-                dauerauftraegen.front().reset();
+            dauerauftraegen.erase(dauerauftraegen.begin());
             --anzahl_dauerauftraege;
 
             const int ende = end_datum(*auftrag);

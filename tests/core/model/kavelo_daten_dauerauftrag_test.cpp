@@ -1,5 +1,6 @@
 // Standing orders: order of the list and execution of due dates.
 #include "buchungs_fixture.h"
+#include "core/model/sema.h"
 
 #include <stdexcept>
 
@@ -109,11 +110,36 @@ TEST_F(Dauerauftrag, EnddatumUndEinmaligeAuftraege)
     d().dauersuch(20241231);
     EXPECT_EQ(gebucht(), (std::vector<int>{20240215, 20240301, 20240315}));
     EXPECT_EQ(d().anzahl_dauerauftraege, 0);
-    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
-    EXPECT_EQ(d().dauerauftraegen[0], nullptr);
+    EXPECT_TRUE(d().dauerauftraegen.empty());
     d().uebernehme_dauerauftrag(auftrag(20250101, 1));
     EXPECT_EQ(d().dauerauftraegen.size(), 1u);
     EXPECT_EQ(d().anzahl_dauerauftraege, 1);
+}
+
+TEST_F(Dauerauftrag, LeererPlatzHaeltKeineAuftraegeAuf)
+{
+    // The last order runs out; orders entered later and a copy of the year still run.
+    d().uebernehme_dauerauftrag(auftrag(20240301, 0));
+    d().dauersuch(20240301);
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+    d().uebernehme_dauerauftrag(auftrag(20240310, 0));
+    d().uebernehme_dauerauftrag(auftrag(20240305, 0));
+
+    // An empty place left in a list by older data copies as nothing.
+    d().dauerauftraegen.insert(d().dauerauftraegen.begin(), nullptr);
+    auto kopie = std::make_unique<KAVELO_daten>();
+    Felder_dim::klasse.hole_daten(d(), *kopie, 8);
+    ASSERT_EQ(kopie->dauerauftraegen.size(), 2u);
+    EXPECT_EQ(kopie->dauerauftraegen[0]->datum, 20240305);
+    EXPECT_EQ(kopie->dauerauftraegen[1]->datum, 20240310);
+
+    // A new order puts the list right again, and the run books every due order.
+    d().uebernehme_dauerauftrag(auftrag(20240307, 0));
+    EXPECT_EQ(d().dauerauftraegen.size(), 3u);
+    d().dauersuch(20240320);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240301, 20240305, 20240307, 20240310}));
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+    EXPECT_EQ(d().anzahl_dauerauftraege, 0);
 }
 
 TEST_F(Dauerauftrag, GleichesDatumZuletztEingeordnetZuerst)

@@ -214,8 +214,9 @@ public:
     // debit sums. A negative position -p only sets the current day's balance of account p.
     // ruecknahme: the amount takes a booking back, so it leaves the credit or debit sum that
     // the booking entered (a credit taken back lowers the credits, it is no debit).
+    // tageswerte_bewegt: the depot holdings moved the daily balances already; only the rest moves.
     void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag,
-                              bool ruecknahme = false);
+                              bool ruecknahme = false, bool tageswerte_bewegt = false);
     // Credit and debit interest of an account from its previous interest date to the end date
     // (0: the current date) into berechnete_habens_zinsen / berechnete_soll_zinsen. False when
     // the calculation failed; the account's interest is then switched off.

@@ -247,9 +247,9 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
             quelle_betrag = b.vorzeichen >= 1 ? -std::abs(betrag) : std::abs(betrag);
             if (wirksam == 2)
                 quelle_betrag = -quelle_betrag;
-            // Daily values that the holdings moved already are counted once.
-            if (!tageswerte_bewegt)
-                zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2);
+            // Daily values that the holdings moved already are counted once; the sums move all the same.
+            zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2,
+                                 tageswerte_bewegt);
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {

@@ -323,6 +323,37 @@ TEST_F(Buchung_aktien, VerkaufAusDemDepotZaehltEinmal)
     EXPECT_EQ(d().bilanzsumme, 0.0);
 }
 
+TEST_F(Buchung_aktien, VerkaufBewegtDieSummenDesQuelldepotsWieDieUmwandlung)
+{
+    auto kauf = buchung(20240110, giro, depot, 0, 200.0);
+    kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
+    d().uebernehme_datensatz(kauf, 0);
+    auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
+    verkauf->e_aktien_daten = QString("1") + bel + "5" + bel + "20" + bel + "EUR" + bel + "1" + bel;
+    const Konto_haushaltsdaten& k = *d().konton[depot];
+
+    // Live: the holdings move the daily values once, the debit sums take the sale.
+    d().uebernehme_datensatz(verkauf, 0);
+    EXPECT_EQ(depotwerte()[100], 100.0);
+    EXPECT_EQ(depotwerte()[360], 100.0);
+    EXPECT_EQ(k.summe_jahres_lastschriften, -100.0);
+    EXPECT_EQ(k.summe_aller_lastschriften, -100.0);
+    EXPECT_EQ(k.summe_jahres_gutschriften, 0.0);
+    EXPECT_EQ(d().konton[giro]->summe_jahres_gutschriften, 100.0);
+
+    // The conversion run books without moving holdings: the same sums.
+    auto kopie = jahr(2024);
+    kopie->keine_fehler_anzeige_flag = true;
+    kopie->kontovorschau_flag = true;
+    kopie->uebernehme_datensatz(verkauf, 3);
+    EXPECT_EQ(kopie->konton[depot]->summe_jahres_lastschriften, k.summe_jahres_lastschriften);
+
+    d().uebernehme_datensatz(verkauf, 2);
+    EXPECT_EQ(depotwerte()[100], 200.0);
+    EXPECT_EQ(k.summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(k.summe_aller_lastschriften, 0.0);
+}
+
 TEST_F(Buchung_aktien, OhneBestandswirkungBewegtDieBuchungDasQuelldepot)
 {
     struct Fall {

@@ -150,7 +150,12 @@ public:
     void addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung);
 
     // --- Daily and monthly account balances ---
+    // Carries the balance of the start day forward (to 62 days after the reference day); the
+    // bookings of the account dated after the start day count again from their own day on.
     void datiere_tages_kontostand_auf(int konto, int start_tag, int bezugs_tag);
+    // The signed amount a booking adds to the daily balances of an ordinary account at a
+    // position (source and target side together); 0 for an account it does not touch.
+    double tageswirkung(const index_datum& buchung, int konto);
     QString aktueller_tages_kontostand(int konto, int tag);
     void datiere_monatskontostaende_auf(int konto, int erster_monat, int letzter_monat);
 

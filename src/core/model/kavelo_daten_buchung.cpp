@@ -333,6 +333,23 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
     }
 }
 
+double KAVELO_daten::tageswirkung(const index_datum& b, int konto)
+{
+    const Konto_haushaltsdaten* k = konto_an(*this, konto);
+    if (!k || k->kontohaus_art >= KD::k_typ_invest_konto)
+        return 0.0;
+    const QString datum = QString::number(b.datum);
+    double summe = 0.0;
+    if (b.q_konto == k->nr)
+        summe += b.vorzeichen >= 1 ? -std::abs(aufloesen(b, k->waehrung, datum).betrag)
+                                   : std::abs(aufloesen(b, k->waehrung, datum).betrag);
+    if (b.z_konto == k->nr) {
+        const double betrag = std::abs(aufloesen(b, k->waehrung, datum).betrag);
+        summe += (b.vorzeichen >= 1) == (k->kontohaus_art == KD::k_zaehl_konto) ? -betrag : betrag;
+    }
+    return summe;
+}
+
 void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code)
 {
     auto* liste = dynamic_cast<Buchungsliste_verbindung*>(haupt_window);

@@ -50,7 +50,7 @@ void weiter_einplanen(KAVELO_daten& daten, const std::shared_ptr<index_datum>& a
 
 void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag)
 {
-    if (!auftrag)
+    if (!auftrag || aenderung_abgelehnt())
         return;
     auftrag->dauer_auftrags_flag = true;
     if (auftrag->record_nr < 1)
@@ -68,7 +68,9 @@ void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& a
 
 void KAVELO_daten::dauersuch(int datum)
 {
-    if (dauerauftraegen.empty() || dauerauftrag_fehler_flag || dauersuch_laeuft)
+    // A year not loaded completely books nothing: its orders would move on unbooked.
+    if (dauerauftraegen.empty() || dauerauftrag_fehler_flag || dauersuch_laeuft
+        || (laden_fehlgeschlagen && gueltiges_jahr > 1900))
         return;
     Lauf_sperre lauf(dauersuch_laeuft);
     Beschaeftigt_sperre beschaeftigt_sperre(*this);

@@ -181,18 +181,24 @@ TEST_F(Dauerauftrag, FehlerHaeltDieLaeufeAn)
 {
     auto a = auftrag(20240115, 1);
     d().uebernehme_dauerauftrag(a);
-    // Without a working year in the year list no booking number can be given: the sums have
-    // moved by then, so the order counts as booked and moves on.
+    // Without a working year in the year list no booking number can be given, after the sums
+    // have moved: the booking is taken back whole, and the order stays due as it was.
     std::unique_ptr<KAVELO_daten> allein = std::move(Felder_dim::haushalts_daten[0]);
     Felder_dim::haushalts_daten.clear();
+    const double giro_vorher = allein->konton[giro]->zinsen[0].zinssummen[75];
     allein->dauersuch(20240420);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_TRUE(meldungen.dialoge[0].text.startsWith("Fehler bei der automatischen Bearbeitung"));
     EXPECT_TRUE(allein->dauerauftrag_fehler_flag);
-    EXPECT_EQ(allein->haushaltn[miete]->monats_summen[0], -10.0);
+    EXPECT_EQ(allein->haushaltn[miete]->monats_summen[0], 0.0);
+    EXPECT_EQ(allein->haushaltn[0]->monats_summen[0], 0.0);
+    EXPECT_EQ(allein->konton[giro]->zinsen[0].zinssummen[75], giro_vorher);
+    EXPECT_EQ(allein->konton[giro]->summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(allein->bilanzsumme, 0.0);
+    EXPECT_TRUE(allein->index_feld.empty());
     ASSERT_EQ(allein->dauerauftraegen.size(), 1u);
     EXPECT_EQ(allein->dauerauftraegen.front(), a);
-    EXPECT_EQ(a->datum, 20240215);
+    EXPECT_EQ(a->datum, 20240115);
     EXPECT_EQ(allein->anzahl_dauerauftraege, 1);
     EXPECT_FALSE(allein->dauersuch_laeuft);
     allein->dauersuch(20240420);

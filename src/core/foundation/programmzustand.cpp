@@ -1,6 +1,8 @@
 #include "core/foundation/programmzustand.h"
 
+#include "core/app/fehler_behandlung.h"
 #include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
 #include "core/finance/aktienverwaltung.h"
 #include "core/finance/waehrungsverwaltung.h"
 #include "core/foundation/dienstprogramme_speichern.h"
@@ -13,7 +15,25 @@
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/jahresstart_zustand.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace programmzustand {
+namespace {
+
+std::vector<void (*)()>& weitere()
+{
+    static std::vector<void (*)()> liste;
+    return liste;
+}
+
+} // namespace
+
+void weitere_zuruecksetzung(void (*zuruecksetzen)())
+{
+    if (zuruecksetzen && std::find(weitere().begin(), weitere().end(), zuruecksetzen) == weitere().end())
+        weitere().push_back(zuruecksetzen);
+}
 
 void zuruecksetzen() {
     Felder_dim::zuruecksetzen();
@@ -28,6 +48,11 @@ void zuruecksetzen() {
     daten_wandlung::zustand_zuruecksetzen();
     daten_wandlung::umlade_flag = false;
     texte::alle_uebersetzungen_loeschen();
+    Felder_dim::ausnahmefehler.reset();
+    Felder_dim::debug_flag = false;
+    Felder_dim::test_flag = false;
+    for (void (*f)() : weitere())
+        f();
 }
 
 } // namespace programmzustand

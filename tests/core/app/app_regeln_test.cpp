@@ -134,6 +134,18 @@ TEST_F(App_regeln, AFailedSaveFromTheMenuIsReportedAndTheYearStaysChanged)
     EXPECT_EQ(beendet, 0);
 }
 
+TEST_F(App_regeln, TheResetClearsTheErrorObjectAndTheSwitches)
+{
+    programmstart::werte_vor_den_einstellungen();
+    Felder_dim::debug_flag = true;
+    Felder_dim::test_flag = true;
+    ASSERT_NE(Felder_dim::ausnahmefehler, nullptr);
+    programmzustand::zuruecksetzen();
+    EXPECT_EQ(Felder_dim::ausnahmefehler, nullptr);
+    EXPECT_FALSE(Felder_dim::debug_flag);
+    EXPECT_FALSE(Felder_dim::test_flag);
+}
+
 TEST_F(App_regeln, EnablingTable)
 {
     Felder_dim::neuer_start = true;

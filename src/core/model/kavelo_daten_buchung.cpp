@@ -173,19 +173,18 @@ public:
           letzte_eingabe_(d.eingabenn.empty() ? nullptr : d.eingabenn.back()), index_(d.index_feld.size()),
           monats_index_(d.monats_index)
     {
-        bool depot = false;
         for (const int nr : {buchung->q_konto, buchung->z_konto}) {
             const int p = d.nr_zu_index(KD::k_konto, nr);
             if (Konto_haushaltsdaten* k = konto_an(d, p)) {
                 konten_.emplace_back(p, *k);
-                depot = depot || k->kontohaus_art >= KD::k_typ_invest_konto;
+                depot_ = depot_ || k->kontohaus_art >= KD::k_typ_invest_konto;
             }
         }
         for (const int p : {0, 1, buchung->haushaltstyp > 0 ? d.nr_zu_index(KD::k_haus, buchung->haushaltstyp) : 0}) {
             if (p >= 0 && p < static_cast<int>(d.haushaltn.size()) && d.haushaltn[static_cast<std::size_t>(p)])
                 posten_.emplace_back(p, *d.haushaltn[static_cast<std::size_t>(p)]);
         }
-        if (depot) {
+        if (depot_) {
             bestaende_ = d.aktien_depot_daten;
             for (const auto& b : bestaende_)
                 bestands_werte_.push_back(b ? std::optional<depot_aktie>(*b) : std::nullopt);
@@ -200,7 +199,7 @@ public:
         for (auto& [p, satz] : posten_)
             if (p < static_cast<int>(d_.haushaltn.size()) && d_.haushaltn[static_cast<std::size_t>(p)])
                 *d_.haushaltn[static_cast<std::size_t>(p)] = std::move(satz);
-        if (!bestands_werte_.empty() || !bestaende_.empty()) {
+        if (depot_) {
             for (std::size_t i = 0; i < bestaende_.size(); ++i)
                 if (bestaende_[i] && bestands_werte_[i])
                     *bestaende_[i] = std::move(*bestands_werte_[i]);
@@ -236,6 +235,7 @@ private:
     std::vector<int> monats_index_;
     std::vector<std::pair<int, Konto_haushaltsdaten>> konten_;
     std::vector<std::pair<int, Konto_haushaltsdaten>> posten_;
+    bool depot_ = false;
     std::vector<std::shared_ptr<depot_aktie>> bestaende_;
     std::vector<std::optional<depot_aktie>> bestands_werte_;
 };

@@ -104,7 +104,6 @@ void aenderung_kontodaten(Umwandlungs_anzeige& anzeige)
                 fortschritt::Warte_zeiger zeiger;
                 const QString jahr_text = QString::number(jahr);
                 protokoll(Transl::C03137594() + jahr_text + zu);
-                const QString basis = Felder_dim::grunddatei_pfad + KD::k_txt_KAVELO() + jahr_text;
                 // The year is rewritten in the year list itself: a load of it while its bookings are
                 // applied (a rate of the year) finds this one and no second, stale version.
                 KAVELO_daten* ziel = geladenes_jahr(jahr);

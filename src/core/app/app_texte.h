@@ -76,6 +76,9 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
             "Bitte das Datum des Computers prüfen.")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
+KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
+            "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
+            "speichern.")
 KAVELO_TEXT(App_texte, k_txt_nicht_vollstaendig_geladen,
             "Die Daten des Jahres wurden nicht vollständig geladen. Sie werden nicht über die Datei gespeichert; "
             "die Datei bleibt erhalten.")

@@ -90,6 +90,14 @@ void programm_ende()
     }
 }
 
+bool alles_speichern()
+{
+    if (alles_gespeichert())
+        return true;
+    meldungen::meldung(App_texte::k_txt_nicht_alles_gespeichert());
+    return false;
+}
+
 void beenden()
 {
     prog_ende_flag = false;

@@ -22,6 +22,10 @@ void programm_ende();
 // Ends without asking.
 void beenden();
 
+// The menu item "Speichern": saves everything unsaved. A failed save is reported to the user
+// and leaves the unsaved years changed. True when nothing is left unsaved.
+bool alles_speichern();
+
 // The application's close event.
 void bei_schliessen();
 // A high-level system event; "aevt"/"quit" runs the quit road. Always false.

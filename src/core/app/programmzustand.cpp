@@ -1,6 +1,8 @@
 #include "core/app/programmzustand.h"
 
+#include "core/app/fehler_behandlung.h"
 #include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/dienstprogramme_speichern.h"
@@ -14,7 +16,25 @@
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace programmzustand {
+namespace {
+
+std::vector<void (*)()>& weitere()
+{
+    static std::vector<void (*)()> liste;
+    return liste;
+}
+
+} // namespace
+
+void weitere_zuruecksetzung(void (*zuruecksetzen)())
+{
+    if (zuruecksetzen && std::find(weitere().begin(), weitere().end(), zuruecksetzen) == weitere().end())
+        weitere().push_back(zuruecksetzen);
+}
 
 void zuruecksetzen() {
     Felder_dim::haushalts_daten.clear();
@@ -30,6 +50,11 @@ void zuruecksetzen() {
     daten_wandlung::zustand_zuruecksetzen();
     daten_wandlung::umlade_flag = false;
     texte::alle_uebersetzungen_loeschen();
+    Felder_dim::ausnahmefehler.reset();
+    Felder_dim::debug_flag = false;
+    Felder_dim::test_flag = false;
+    for (void (*f)() : weitere())
+        f();
 }
 
 } // namespace programmzustand

@@ -1,5 +1,6 @@
 #include "core/import/import_daten.h"
 
+#include "core/base/dienstprogramme_dateidatum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 
@@ -102,21 +103,11 @@ Import_daten& import_steuerung_auswerten(const QString& text, Import_daten& lauf
 
     const QString datumsteil = teile.value(3);
     if (!datumsteil.isEmpty()) {
-        const QStringList datum = datumsteil.split(QLatin1Char(':'));
-        const QString reihenfolge = datum.value(1);
-        if (reihenfolge.compare(Felder_dim::e_datums_format, Qt::CaseInsensitive) != 0) {
-            lauf.datum_wandel_flag = true;
-            lauf.e_datums_trenner = zeichen({lies_zahl(datum.value(0))});
-            const QStringList codes = reihenfolge.split(QLatin1Char('.'));
-            for (int position = 0; position < 3; ++position) {
-                const int code = lies_zahl(codes.value(position));
-                if (code >= 0 && code <= 2)
-                    lauf.w_datums_felder[static_cast<std::size_t>(position)] = code;
-            }
-        } else {
-            lauf.e_datums_trenner.clear();
-            lauf.datum_wandel_flag = false;
-        }
+        Dienstprogramme::Dateidatum_reihenfolge r{lauf.datum_wandel_flag, lauf.e_datums_trenner, lauf.w_datums_felder};
+        Dienstprogramme::lies_dateidatum_reihenfolge(datumsteil, r);
+        lauf.datum_wandel_flag = r.wandeln;
+        lauf.e_datums_trenner = r.trenner;
+        lauf.w_datums_felder = r.felder;
     }
     return lauf;
 }

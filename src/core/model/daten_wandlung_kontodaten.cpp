@@ -1,5 +1,6 @@
 #include "core/model/daten_wandlung_kontodaten.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/konstanten_definitionen.h"
@@ -30,6 +31,21 @@ KAVELO_daten* geladenes_jahr(int jahr)
         if (d && d->gueltiges_jahr == jahr)
             return d.get();
     return nullptr;
+}
+
+// Takes a year that the run loaded for itself out of the year list again.
+void entferne_jahr(const KAVELO_daten* jahr)
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+        if (liste[i].get() != jahr)
+            continue;
+        if (i == 1)
+            Dienstprogramme::slot_reservieren(1, jahr->gueltiges_jahr);
+        else
+            Dienstprogramme::jahr_aus_liste_entfernen(i);
+        return;
+    }
 }
 
 // The yearly credit and debit sums of every account (by internal number) that the bookings
@@ -88,13 +104,14 @@ void aenderung_kontodaten(Umwandlungs_anzeige& anzeige)
                 fortschritt::Warte_zeiger zeiger;
                 const QString jahr_text = QString::number(jahr);
                 protokoll(Transl::C03137594() + jahr_text + zu);
-                const QString basis = Felder_dim::grunddatei_pfad + KD::k_txt_KAVELO() + jahr_text;
-                std::unique_ptr<KAVELO_daten> aus_datei;
+                // The year is rewritten in the year list itself: a load of it while its bookings are
+                // applied (a rate of the year) finds this one and no second, stale version.
                 KAVELO_daten* ziel = geladenes_jahr(jahr);
-                if (!ziel) {
-                    aus_datei = std::make_unique<KAVELO_daten>();
-                    if (aus_datei->laden(basis) && !aus_datei->laden_fehlgeschlagen)
-                        ziel = aus_datei.get();
+                const bool selbst_geladen = !ziel && jahr < end_jahr;
+                if (selbst_geladen) {
+                    const int slot = Dienstprogramme::lade_neue_haushaltsdaten(true, jahr);
+                    if (slot > 0)
+                        ziel = Felder_dim::haushalts_daten[static_cast<std::size_t>(slot)].get();
                 }
                 if (!ziel || ziel->laden_fehlgeschlagen) {
                     protokoll(daten_wandlungstexte::k_txt_datei_nicht_gefunden() +
@@ -122,8 +139,10 @@ void aenderung_kontodaten(Umwandlungs_anzeige& anzeige)
                 }
                 ziel->speicher_flag = true;
                 ziel->daten_version = KD::k_daten_version;
-                if (aus_datei)
-                    ziel->speichern(basis);
+                if (jahr < end_jahr && ziel != Felder_dim::haushalts_daten.front().get())
+                    ziel->speichern(QString());
+                if (selbst_geladen)
+                    entferne_jahr(ziel);
             }
         }
         if (!bericht) {

@@ -115,6 +115,13 @@ public:
     void aendere_datensatz(const QString&, const QString&);
     void init_gewaehlte_posten(int groesse);
     void Init(const QString& jahr, bool nicht_laden);
+    // A loaded calendar year becoming the year being edited: no unsaved work, today as the
+    // current date, month balances brought forward.
+    void als_arbeitsjahr_beginnen();
+
+    // A year whose file was not loaded completely is never saved, so it takes no change:
+    // true (and the user told, naming the file) for such a year.
+    bool aenderung_abgelehnt() const;
 
     // --- Selector-coded text access ---
     QString item(int code, int index) const;
@@ -143,7 +150,12 @@ public:
     void addiere_hauskont(int typ, int nummer, int position, double betrag, const QString& waehrung);
 
     // --- Daily and monthly account balances ---
+    // Carries the balance of the start day forward (to 62 days after the reference day); the
+    // bookings of the account dated after the start day count again from their own day on.
     void datiere_tages_kontostand_auf(int konto, int start_tag, int bezugs_tag);
+    // The signed amount a booking adds to the daily balances of an ordinary account at a
+    // position (source and target side together); 0 for an account it does not touch.
+    double tageswirkung(const index_datum& buchung, int konto);
     QString aktueller_tages_kontostand(int konto, int tag);
     void datiere_monatskontostaende_auf(int konto, int erster_monat, int letzter_monat);
 
@@ -207,8 +219,9 @@ public:
     // debit sums. A negative position -p only sets the current day's balance of account p.
     // ruecknahme: the amount takes a booking back, so it leaves the credit or debit sum that
     // the booking entered (a credit taken back lowers the credits, it is no debit).
+    // tageswerte_bewegt: the depot holdings moved the daily balances already; only the rest moves.
     void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag,
-                              bool ruecknahme = false);
+                              bool ruecknahme = false, bool tageswerte_bewegt = false);
     // Credit and debit interest of an account from its previous interest date to the end date
     // (0: the current date) into berechnete_habens_zinsen / berechnete_soll_zinsen. False when
     // the calculation failed; the account's interest is then switched off.
@@ -276,6 +289,9 @@ public:
 
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
+    void ungespeichertes_vergessen();
+    // The changes of uebernehme_datensatz once its checks passed.
+    void wende_an(const std::shared_ptr<index_datum>& buchung, int modus, int wirksam, int liste);
 };
 
 // Scoped mark that work on a year data set is running.

@@ -163,6 +163,84 @@ QString investment_daten(KAVELO_daten& d, const index_datum& b)
     return text;
 }
 
+// What applying one booking can change in a data set, kept so that a booking that fails
+// halfway leaves every figure as it was: the records of its accounts and household items,
+// the holdings, the balance sum, the booking lists and the booking itself.
+class Buchungs_sicherung {
+public:
+    Buchungs_sicherung(KAVELO_daten& d, const std::shared_ptr<index_datum>& buchung)
+        : d_(d), buchung_(buchung), vorher_(*buchung), bilanzsumme_(d.bilanzsumme), speicher_flag_(d.speicher_flag),
+          anzahl_eingaben_(d.anzahl_eingaben), eingaben_(d.eingabenn.size()),
+          letzte_eingabe_(d.eingabenn.empty() ? nullptr : d.eingabenn.back()), index_(d.index_feld.size()),
+          monats_index_(d.monats_index)
+    {
+        for (const int nr : {buchung->q_konto, buchung->z_konto}) {
+            const int p = d.nr_zu_index(KD::k_konto, nr);
+            if (Konto_haushaltsdaten* k = konto_an(d, p)) {
+                konten_.emplace_back(p, *k);
+                depot_ = depot_ || k->kontohaus_art >= KD::k_typ_invest_konto;
+            }
+        }
+        for (const int p : {0, 1, buchung->haushaltstyp > 0 ? d.nr_zu_index(KD::k_haus, buchung->haushaltstyp) : 0}) {
+            if (p >= 0 && p < static_cast<int>(d.haushaltn.size()) && d.haushaltn[static_cast<std::size_t>(p)])
+                posten_.emplace_back(p, *d.haushaltn[static_cast<std::size_t>(p)]);
+        }
+        if (depot_) {
+            bestaende_ = d.aktien_depot_daten;
+            for (const auto& b : bestaende_)
+                bestands_werte_.push_back(b ? std::optional<depot_aktie>(*b) : std::nullopt);
+        }
+    }
+
+    void zuruecklegen()
+    {
+        for (auto& [p, satz] : konten_)
+            if (Konto_haushaltsdaten* k = konto_an(d_, p))
+                *k = std::move(satz);
+        for (auto& [p, satz] : posten_)
+            if (p < static_cast<int>(d_.haushaltn.size()) && d_.haushaltn[static_cast<std::size_t>(p)])
+                *d_.haushaltn[static_cast<std::size_t>(p)] = std::move(satz);
+        if (depot_) {
+            for (std::size_t i = 0; i < bestaende_.size(); ++i)
+                if (bestaende_[i] && bestands_werte_[i])
+                    *bestaende_[i] = std::move(*bestands_werte_[i]);
+            d_.aktien_depot_daten = std::move(bestaende_);
+        }
+        d_.bilanzsumme = bilanzsumme_;
+        d_.speicher_flag = speicher_flag_;
+        d_.anzahl_eingaben = anzahl_eingaben_;
+        if (d_.eingabenn.size() > eingaben_) {
+            d_.eingabenn.resize(eingaben_);
+            if (!d_.eingabenn.empty())
+                d_.eingabenn.back() = letzte_eingabe_;
+        }
+        if (d_.index_feld.size() > index_) {
+            const auto stelle = std::find(d_.index_feld.begin(), d_.index_feld.end(), buchung_);
+            if (stelle != d_.index_feld.end())
+                d_.index_feld.erase(stelle);
+        }
+        d_.monats_index = monats_index_;
+        *buchung_ = vorher_;
+    }
+
+private:
+    KAVELO_daten& d_;
+    std::shared_ptr<index_datum> buchung_;
+    index_datum vorher_;
+    double bilanzsumme_;
+    bool speicher_flag_;
+    int anzahl_eingaben_;
+    std::size_t eingaben_;
+    std::shared_ptr<index_datum> letzte_eingabe_;
+    std::size_t index_;
+    std::vector<int> monats_index_;
+    std::vector<std::pair<int, Konto_haushaltsdaten>> konten_;
+    std::vector<std::pair<int, Konto_haushaltsdaten>> posten_;
+    bool depot_ = false;
+    std::vector<std::shared_ptr<depot_aktie>> bestaende_;
+    std::vector<std::optional<depot_aktie>> bestands_werte_;
+};
+
 void eingabe_aufnehmen(KAVELO_daten& d, const std::shared_ptr<index_datum>& buchung)
 {
     if (d.eingabenn.empty())
@@ -177,11 +255,11 @@ void eingabe_aufnehmen(KAVELO_daten& d, const std::shared_ptr<index_datum>& buch
 void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeiger, int modus)
 {
     const std::optional<Modus> m = modus_von(modus);
-    if (!zeiger || !m)
+    if (!zeiger || !m || aenderung_abgelehnt())
         return;
     index_datum& b = *zeiger;
     const int wirksam = m->wirksam;
-    int liste = m->liste;
+    const int liste = m->liste;
 
     // Every check before the first change, in this year and in the previous one.
     const QString fehler = pruefung(*this, b);
@@ -201,7 +279,26 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
         b.e_aktien_daten = aktien;
     }
 
-    // Cleared before the first change: a caller whose booking failed halfway can tell it reached the data.
+    // A booking is applied whole or not at all: what it changed is put back when it fails.
+    Buchungs_sicherung sicherung(*this, zeiger);
+    std::optional<Buchungs_sicherung> vorjahres_sicherung;
+    if (b.datum < min_datum)
+        if (KAVELO_daten* vj = vorjahr(*this))
+            vorjahres_sicherung.emplace(*vj, zeiger);
+    try {
+        wende_an(zeiger, modus, wirksam, liste);
+    } catch (...) {
+        if (vorjahres_sicherung)
+            vorjahres_sicherung->zuruecklegen();
+        sicherung.zuruecklegen();
+        throw;
+    }
+}
+
+void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modus, int wirksam, int liste)
+{
+    index_datum& b = *zeiger;
+    // Cleared before the first change: a caller can tell that the booking reached the data.
     b.dauer_auftrags_flag = false;
 
     bool vorjahr_flag = false;
@@ -248,9 +345,9 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
             quelle_betrag = b.vorzeichen >= 1 ? -std::abs(betrag) : std::abs(betrag);
             if (wirksam == 2)
                 quelle_betrag = -quelle_betrag;
-            // Daily values that the holdings moved already are counted once.
-            if (!tageswerte_bewegt)
-                zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2);
+            // Daily values that the holdings moved already are counted once; the sums move all the same.
+            zinsdaten_uebernahme(quelle, quelle_betrag, b.datum, QString(), b.zinsbuchungsflag, wirksam == 2,
+                                 tageswerte_bewegt);
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
@@ -332,6 +429,23 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
         if (liste_fenster && Felder_dim::anzahl_auflistungs_fenster >= 1)
             liste_fenster->auflistung_aufdatieren_starten();
     }
+}
+
+double KAVELO_daten::tageswirkung(const index_datum& b, int konto)
+{
+    const Konto_haushaltsdaten* k = konto_an(*this, konto);
+    if (!k || k->kontohaus_art >= KD::k_typ_invest_konto)
+        return 0.0;
+    const QString datum = QString::number(b.datum);
+    double summe = 0.0;
+    if (b.q_konto == k->nr)
+        summe += b.vorzeichen >= 1 ? -std::abs(aufloesen(b, k->waehrung, datum).betrag)
+                                   : std::abs(aufloesen(b, k->waehrung, datum).betrag);
+    if (b.z_konto == k->nr) {
+        const double betrag = std::abs(aufloesen(b, k->waehrung, datum).betrag);
+        summe += (b.vorzeichen >= 1) == (k->kontohaus_art == KD::k_zaehl_konto) ? -betrag : betrag;
+    }
+    return summe;
 }
 
 void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code)

@@ -343,6 +343,9 @@ bool KAVELO_daten::laden(const QString& name) {
             }
             case 'D': {
                 auto auftrag = daten_wandlung::wandele_daten_postendaten_in(zeile.mid(2));
+                // An undated line is no order (an empty place once saved as one).
+                if (auftrag->datum <= KD::k_grund_datum)
+                    break;
                 auftrag->record_nr = ++dauer_auftrags_nr;
                 dauerauftraegen.push_back(std::move(auftrag));
                 ++anzahl_dauerauftraege;

@@ -108,6 +108,27 @@ void KAVELO_daten::datiere_tages_kontostand_auf(int konto, int start_tag, int be
     const double stand = element(tage, von);
     for (int tag = von; tag <= bis; ++tag)
         element(tage, tag) = stand;
+    // The carried balance holds the bookings up to the start day only: later ones count again
+    // from their own day, so that a booking dated ahead reaches its days when they come.
+    if (!konton[static_cast<std::size_t>(konto)] ||
+        konton[static_cast<std::size_t>(konto)]->kontohaus_art < KD::k_typ_invest_konto) {
+        for (auto b = index_feld.rbegin(); b != index_feld.rend(); ++b) {
+            if (!*b)
+                continue;
+            if ((*b)->datum < min_datum)
+                break;
+            const int tag = Dienstprogramme::berechne_jul_zinsdatum((*b)->datum);
+            if (tag <= von)
+                break;
+            if (tag > bis)
+                continue;
+            const double betrag = tageswirkung(**b, konto);
+            if (betrag == 0.0)
+                continue;
+            for (int t = tag; t <= bis; ++t)
+                element(tage, t) += betrag;
+        }
+    }
     speicher_flag = true;
 }
 
@@ -120,6 +141,8 @@ QString KAVELO_daten::aktueller_tages_kontostand(int konto, int tag)
 
 void KAVELO_daten::datiere_monatskontostaende_auf(int konto, int erster_monat, int letzter_monat)
 {
+    if (erster_monat > letzter_monat)
+        return;
     QString stand;
     for (int monat = erster_monat; monat <= letzter_monat; ++monat) {
         stand = aktueller_tages_kontostand(konto, std::min(monat * 30, aktuelles_jul_datum));

@@ -5,6 +5,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -49,30 +50,27 @@ void weiter_einplanen(KAVELO_daten& daten, const std::shared_ptr<index_datum>& a
 
 void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag)
 {
-    if (!auftrag)
+    if (!auftrag || aenderung_abgelehnt())
         return;
     auftrag->dauer_auftrags_flag = true;
     if (auftrag->record_nr < 1)
         auftrag->record_nr = ++dauer_auftrags_nr;
-    if (anzahl_dauerauftraege < 1) {
-        if (dauerauftraegen.empty())
-            dauerauftraegen.push_back(auftrag);
-        else
-            dauerauftraegen.front() = auftrag;
-    } else {
-        auto stelle = dauerauftraegen.begin();
-        while (stelle != dauerauftraegen.end() && *stelle && (*stelle)->datum < auftrag->datum)
-            ++stelle;
-        dauerauftraegen.insert(stelle, auftrag);
-    }
-    ++anzahl_dauerauftraege;
+    // The list holds orders only: an empty place would stop every run in front of the orders behind it.
+    std::erase(dauerauftraegen, nullptr);
+    auto stelle = dauerauftraegen.begin();
+    while (stelle != dauerauftraegen.end() && (*stelle)->datum < auftrag->datum)
+        ++stelle;
+    dauerauftraegen.insert(stelle, auftrag);
+    anzahl_dauerauftraege = std::max(anzahl_dauerauftraege, 0) + 1;
     dauer_speicher_flag = true;
     speicher_flag = true;
 }
 
 void KAVELO_daten::dauersuch(int datum)
 {
-    if (dauerauftraegen.empty() || dauerauftrag_fehler_flag || dauersuch_laeuft)
+    // A year not loaded completely books nothing: its orders would move on unbooked.
+    if (dauerauftraegen.empty() || dauerauftrag_fehler_flag || dauersuch_laeuft
+        || (laden_fehlgeschlagen && gueltiges_jahr > 1900))
         return;
     Lauf_sperre lauf(dauersuch_laeuft);
     Beschaeftigt_sperre beschaeftigt_sperre(*this);
@@ -101,10 +99,7 @@ void KAVELO_daten::dauersuch(int datum)
             faellig = true;
 
             // Taken out before it is booked, so that a booking that loads a year cannot meet it again.
-            if (dauerauftraegen.size() > 1)
-                dauerauftraegen.erase(dauerauftraegen.begin());
-            else
-                dauerauftraegen.front().reset();
+            dauerauftraegen.erase(dauerauftraegen.begin());
             --anzahl_dauerauftraege;
 
             const int ende = end_datum(*auftrag);

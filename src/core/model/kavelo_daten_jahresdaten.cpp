@@ -3,7 +3,9 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/meldungen.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/model/daten_wandlung_texte.h"
 #include "core/model/hauptfenster_verbindung.h"
 
 #include <algorithm>
@@ -53,6 +55,15 @@ void KAVELO_daten::erstelle_dateinamen(const QString& jahr, const QString& ordne
     datei_name = daten_ordner + KD::k_dateiname_KAVELO + jahr;
     name_dauerauftragsdatei = daten_ordner + KD::k_txt_dauerauftrags_datei();
     temp_datei = daten_ordner + QStringLiteral("Kavelotemp");
+}
+
+bool KAVELO_daten::aenderung_abgelehnt() const
+{
+    if (!laden_fehlgeschlagen || gueltiges_jahr <= 1900)
+        return false;
+    const QString datei = (lade_datei.isEmpty() ? datei_name : lade_datei) + QStringLiteral(".kvd");
+    meldungen::meldung(KAVELO_daten_texte::k_txt_aenderung_abgelehnt().arg(datei));
+    return true;
 }
 
 void KAVELO_daten::aendere_datensatz(const QString&, const QString&) {}

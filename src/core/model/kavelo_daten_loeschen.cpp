@@ -43,6 +43,8 @@ int zaehle_verweise(const KAVELO_daten& d, int typ, int position, int nummer)
 
 void KAVELO_daten::item_loeschen(int typ, int position)
 {
+    if (aenderung_abgelehnt())
+        return;
     Beschaeftigt_sperre sperre(*this);
     auto& liste = typ == KD::k_konto ? konton : haushaltn;
     const int erste = typ == KD::k_konto ? 1 : 2;

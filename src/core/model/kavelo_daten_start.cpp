@@ -6,6 +6,23 @@
 
 namespace KD = Konstanten_definitionen;
 
+void KAVELO_daten::ungespeichertes_vergessen()
+{
+    dauer_speicher_flag = false;
+    fixe_kosten_flag = false;
+    anzahl_geaenderter_daten = 0;
+    anzahl_eingaben = 0;
+    fenster_flag = false;
+    eingabe_fenster_flag = false;
+}
+
+void KAVELO_daten::als_arbeitsjahr_beginnen()
+{
+    ungespeichertes_vergessen();
+    aktuelles_datum_festlegen(QString(), false);
+    neuer_monatskontostand(letzter_monat, aktueller_monat);
+}
+
 void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
 {
     Beschaeftigt_sperre sperre(*this);
@@ -17,15 +34,10 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
         if (!nicht_laden && !geladen)
             Felder_dim::start_fehler = true;
         if (geladen) {
-            dauer_speicher_flag = false;
-            fixe_kosten_flag = false;
-            anzahl_geaenderter_daten = 0;
-            anzahl_eingaben = 0;
-            fenster_flag = false;
-            eingabe_fenster_flag = false;
             if (Felder_dim::programm_start && Felder_dim::aktuelles_jahr.toInt() == gueltiges_jahr) {
-                aktuelles_datum_festlegen(QString(), false);
-                neuer_monatskontostand(letzter_monat, aktueller_monat);
+                als_arbeitsjahr_beginnen();
+            } else {
+                ungespeichertes_vergessen();
             }
         }
         anzahl_nutzer = 1;

@@ -166,7 +166,7 @@ void uebernahme_eines_kontos(KAVELO_daten& d, int konto, int b)
 } // namespace
 
 void KAVELO_daten::zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung,
-                                        int zinsbuchungsflag, bool ruecknahme)
+                                        int zinsbuchungsflag, bool ruecknahme, bool tageswerte_bewegt)
 {
     if (konto < 0) {
         tagesstaende(*this, -konto)[static_cast<std::size_t>(std::clamp(aktuelles_jul_datum, 0, 360))] = betrag;
@@ -183,7 +183,7 @@ void KAVELO_daten::zinsdaten_uebernahme(int konto, double betrag, int datum, con
         start_tag = Dienstprogramme::berechne_jul_zinsdatum(datum);
         start_monat = (datum / 100) % 100;
     }
-    const int end_tag = std::min(360, aktuelles_jul_datum + 62);
+    const int end_tag = tageswerte_bewegt ? -1 : std::min(360, aktuelles_jul_datum + 62);
     for (int tag = start_tag; tag <= end_tag; ++tag)
         tage[static_cast<std::size_t>(tag)] += betrag;
     // A month after the current month has no balance to write yet.

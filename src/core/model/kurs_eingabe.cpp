@@ -4,11 +4,13 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_betrag.h"
+#include "core/base/dienstprogramme_dateidatum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/daten_wandlung_konverter.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QLocale>
@@ -46,39 +48,6 @@ void vorjahr_laden(int jahr)
     if (jahre.empty() || !jahre.front() || jahre.front()->voriges_jahr_geladen)
         return;
     Dienstprogramme::lade_neue_haushaltsdaten(true, jahr);
-}
-
-// A date cell written in the file's date order ("0.1.2": codes of day 0, month 1 and
-// year 2 in column order, joined by the separator of the file's dates) in the system order.
-QString in_systemreihenfolge(const QString& zelle, const QString& reihenfolge)
-{
-    QChar trenner;
-    for (QChar c : reihenfolge) {
-        if (!c.isDigit()) {
-            trenner = c;
-            break;
-        }
-    }
-    if (trenner.isNull())
-        return zelle;
-    const QStringList codes = reihenfolge.split(trenner);
-    const QStringList teile = zelle.split(trenner);
-    if (codes.size() != 3 || teile.size() != 3)
-        return zelle;
-    QString tag, monat, jahr;
-    for (int i = 0; i < 3; ++i) {
-        const int code = codes[i].toInt();
-        (code == 0 ? tag : code == 1 ? monat : jahr) = teile[i].trimmed();
-    }
-    std::array<QString, 3> system;
-    const int t = Felder_dim::tag_index, m = Felder_dim::monats_index, j = Felder_dim::jahres_index;
-    if (t < 0 || t > 2 || m < 0 || m > 2 || j < 0 || j > 2)
-        return zelle;
-    system[static_cast<std::size_t>(t)] = tag;
-    system[static_cast<std::size_t>(m)] = monat;
-    system[static_cast<std::size_t>(j)] = jahr;
-    const QString& s = KD::datum_trenner;
-    return system[0] + s + system[1] + s + system[2];
 }
 
 } // namespace
@@ -188,8 +157,11 @@ Uebernahme uebernehme_neue_eingaben(std::vector<Zeile>& zeilen, const Uebernahme
         }
         if (z.fehler_spalte < 0 && art.import) {
             QString zelle = z.zellen.value(0).trimmed();
-            if (!art.datums_reihenfolge.isEmpty())
-                zelle = in_systemreihenfolge(zelle, art.datums_reihenfolge);
+            if (!art.datums_reihenfolge.isEmpty()) {
+                Dienstprogramme::Dateidatum_reihenfolge reihenfolge;
+                Dienstprogramme::lies_dateidatum_reihenfolge(art.datums_reihenfolge, reihenfolge);
+                zelle = Dienstprogramme::dateidatum_in_systemreihenfolge(zelle, reihenfolge);
+            }
             const QString g = Felder_dim::datumf ? Felder_dim::datumf->checke_datum(QString(), zelle)
                                                  : KD::fehler_nr_unbekannt();
             if (g.startsWith(QLatin1Char('M'))) {
@@ -246,45 +218,6 @@ QString trenner_zeichen(const QString& codes)
     return zeichen;
 }
 
-QStringList felder_teilen(const QString& satz, const QString& trenner)
-{
-    QStringList felder;
-    if (trenner.isEmpty())
-        return {satz};
-    QString feld;
-    bool in_anfuehrung = false;
-    bool feldanfang = true;
-    for (qsizetype i = 0; i < satz.size(); ++i) {
-        const QChar c = satz[i];
-        if (in_anfuehrung) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < satz.size() && satz[i + 1] == QLatin1Char('"')) {
-                    feld += c;
-                    ++i;
-                } else {
-                    in_anfuehrung = false;
-                }
-            } else {
-                feld += c;
-            }
-        } else if (feldanfang && c == QLatin1Char('"')) {
-            in_anfuehrung = true;
-            feldanfang = false;
-        } else if (satz.mid(i, trenner.size()) == trenner) {
-            felder << feld;
-            feld.clear();
-            feldanfang = true;
-            i += trenner.size() - 1;
-        } else {
-            if (c != QLatin1Char(' '))
-                feldanfang = false;
-            feld += c;
-        }
-    }
-    felder << feld;
-    return felder;
-}
-
 std::optional<Import> import_auswerten(const QString& eingabe, const QString& beschreibung)
 {
     const QStringList teile = beschreibung.split(QLatin1Char('\t'));
@@ -334,7 +267,7 @@ std::optional<Import> import_auswerten(const QString& eingabe, const QString& be
     import.mit_waehrung = spalte_waehrung > 0;
     import.datums_reihenfolge = teile.value(3).trimmed();
     for (const QString& satz : saetze) {
-        const QStringList felder = felder_teilen(satz, feld_trenner);
+        const QStringList felder = daten_wandlung::trenne_csv_felder(satz, feld_trenner);
         auto feld = [&felder](int spalte) { return spalte > 0 ? felder.value(spalte - 1).trimmed() : QString(); };
         QStringList zeile{feld(spalte_datum)};
         if (import.mit_waehrung)

@@ -51,7 +51,7 @@ struct Uebernahme_art {
     int waehrungs_index = -1;
     int start_juldat = 1;
     int jahr = 0;
-    QString datums_reihenfolge; // date order of an imported file ("0.1.2", "1/0/2"); empty: system order
+    QString datums_reihenfolge; // date part of the import format ("47:1.0.2"); empty: system order
 };
 // Stores every row without error; during an import those rows leave the list.
 Uebernahme uebernehme_neue_eingaben(std::vector<Zeile>& zeilen, const Uebernahme_art& art);
@@ -68,8 +68,6 @@ struct Import {
 // columns:field separator:field numbers:record separator TAB date order". Nothing when
 // the text holds no record.
 std::optional<Import> import_auswerten(const QString& text, const QString& beschreibung);
-// Fields of one record; a field in double quotes keeps its separators ("" is a quote).
-QStringList felder_teilen(const QString& satz, const QString& trenner);
 // Separator of a description: a character code, or two joined by ",".
 QString trenner_zeichen(const QString& codes);
 

@@ -72,9 +72,10 @@ void sema::hole_daten(const KAVELO_daten& quelle, KAVELO_daten& ziel, int maske)
     }
     if (maske & k_dauer_bit) {
         ziel.dauerauftraegen.clear();
+        // An empty place copies as nothing: it is no order.
         for (const auto& auftrag : quelle.dauerauftraegen)
-            ziel.dauerauftraegen.push_back(auftrag ? daten_wandlung::index_datum_uebergeben(auftrag)
-                                                   : std::make_shared<index_datum>());
+            if (auftrag)
+                ziel.dauerauftraegen.push_back(daten_wandlung::index_datum_uebergeben(auftrag));
         ziel.uebernehme_item(-1100, quelle.anzahl_dauerauftraege, QString());
     }
     if (maske & k_depot_bit) {

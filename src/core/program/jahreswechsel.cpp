@@ -104,6 +104,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
         haushalts_daten.insert(haushalts_daten.begin(), std::move(vorhanden));
         verbinde(*haushalts_daten[0], *alt, jahr);
+        haushalts_daten[0]->als_arbeitsjahr_beginnen();
         einstellungen_auf_neues_jahr(jahr);
         alt->speichern();
         return Jahreswechsel::Geladen;
@@ -131,7 +132,6 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.richte_haushalt_fuer_neues_jahr_ein();
 
     neu.eingabenn.assign(1, nullptr);
-    neu.aktuelles_datum_festlegen(QString(), false);
     neu.letztes_jul_datum = 1;
     neu.letzter_monat = 1;
     neu.anzahl_geaenderter_daten = 0;
@@ -145,9 +145,16 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.letztes_datum = jahr * 10000;
     neu.min_datum = neu.letztes_datum;
     neu.max_datum = neu.min_datum + 1231;
+    // The copy carries the old year's calendar: the new year starts on its first day, so that
+    // today is dated within the new year's own range.
+    neu.aktuelles_datum = neu.min_datum;
+    neu.aktuelles_jul_datum = 1;
+    neu.aktueller_monat = 1;
+    neu.anzeige_monat = 1;
 
     for (int konto = 1; konto < static_cast<int>(neu.konton.size()); ++konto)
         if (neu.konton[static_cast<std::size_t>(konto)]) neu.datiere_tages_kontostand_auf(konto, 1, 360);
+    neu.aktuelles_datum_festlegen(QString(), false);
 
     neu.speicher_flag = true;
     neu.dauer_speicher_flag = true;

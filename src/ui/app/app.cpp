@@ -220,8 +220,7 @@ bool App::_MenDatSpeichern_Action()
 {
     {
         fortschritt::Warte_zeiger zeiger;
-        Dienstprogramme::automatisches_speichern();
-        Felder_dim::e_protokoll.clear();
+        Programm_ende::alles_speichern();
     }
     while (overrideCursor())
         restoreOverrideCursor();

@@ -1,5 +1,7 @@
 #include "ui/app/rechner_anmeldung.h"
 
+#include "core/app/programmzustand.h"
+
 #include <QLineEdit>
 
 namespace Dienstprogramme {
@@ -10,6 +12,10 @@ QList<int> uebergabe_editfeldindex;
 int rechner_index = 0;
 
 namespace {
+
+// The sign-ons go with the program-wide state.
+[[maybe_unused]] const bool zuruecksetzung_angemeldet =
+    (programmzustand::weitere_zuruecksetzung(&rechner_anmeldungen_zuruecksetzen), true);
 
 // Drops the elements whose field has been closed, from all three lists.
 void geschlossene_entfernen() {

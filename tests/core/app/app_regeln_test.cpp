@@ -121,6 +121,31 @@ TEST_F(App_regeln, SaveOnQuitEndsOnlyWhenEverythingWasSaved)
     }
 }
 
+TEST_F(App_regeln, AFailedSaveFromTheMenuIsReportedAndTheYearStaysChanged)
+{
+    arbeitsjahr().datei_name = QStringLiteral("/nicht/vorhanden/KAVELO2025");
+    arbeitsjahr().speicher_flag = true;
+    bool ergebnis = true;
+    EXPECT_NO_THROW(ergebnis = Programm_ende::alles_speichern());
+    EXPECT_FALSE(ergebnis);
+    EXPECT_TRUE(arbeitsjahr().speicher_flag);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, App_texte::k_txt_nicht_alles_gespeichert());
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(App_regeln, TheResetClearsTheErrorObjectAndTheSwitches)
+{
+    programmstart::werte_vor_den_einstellungen();
+    Felder_dim::debug_flag = true;
+    Felder_dim::test_flag = true;
+    ASSERT_NE(Felder_dim::ausnahmefehler, nullptr);
+    programmzustand::zuruecksetzen();
+    EXPECT_EQ(Felder_dim::ausnahmefehler, nullptr);
+    EXPECT_FALSE(Felder_dim::debug_flag);
+    EXPECT_FALSE(Felder_dim::test_flag);
+}
+
 TEST_F(App_regeln, EnablingTable)
 {
     Felder_dim::neuer_start = true;

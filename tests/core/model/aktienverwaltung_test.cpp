@@ -67,6 +67,15 @@ TEST_F(Aktiensuche, NachKennungen)
             << f.isin << "/" << f.wkn << "/" << f.symbol;
 }
 
+TEST_F(Aktiensuche, GenauesSymbolVorGekuerztem)
+{
+    neue_aktie(5, "Bayer Frankfurt", "", "", "BAYN.F");
+    EXPECT_EQ(AV::suche_aktien_index_isin("", "", "BAYN.F"), 4);
+    EXPECT_EQ(AV::suche_aktien_index_isin("", "", "bayn.f"), 4);
+    EXPECT_EQ(AV::suche_aktien_index_isin("", "", "BAYN.DE"), 1);
+    EXPECT_EQ(AV::suche_aktien_index_isin("", "", "BAYN.MU"), 1);  // no exact one: the first cut one
+}
+
 TEST_F(Aktiensuche, NachNummerUndKennungstext)
 {
     EXPECT_EQ(AV::suche_aktien_index(4), 3);

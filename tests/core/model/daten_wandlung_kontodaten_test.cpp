@@ -1,8 +1,10 @@
 // The rebuild of the credit and debit sums over all years.
 #include "core/base/datum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_kontodaten.h"
 #include "jahr_fixture.h"
+#include "support/waehrungs_fixture.h"
 
 #include <QTemporaryDir>
 
@@ -30,6 +32,7 @@ struct Umwandlung : jahr_fixture::Test {
         Felder_dim::aktuelles_jahr = QStringLiteral("2009");
         Konstanten_definitionen::Definitionen();
         Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
         Felder_dim::w_erstes_jahr = 2008;
         Felder_dim::haushalts_daten.push_back(jahr(2009));
         Felder_dim::haushalts_daten[0]->aktuelles_datum = 20090410;
@@ -114,6 +117,42 @@ TEST_F(Umwandlung, SummenUeberAlleJahreZweimalGleich)
         EXPECT_TRUE(arbeit.speicher_flag);
         EXPECT_EQ(arbeit.daten_version, KD::k_daten_version);
     }
+}
+
+TEST_F(Umwandlung, EinJahrBleibtImSpeicherNurEinmal)
+{
+    // A dollar booking of 2008: its rate of the year makes the run load 2008 while it rewrites it.
+    waehrungs_fixture::neue_waehrung(QStringLiteral("EUR"), QStringLiteral("€"), 1, 1.0, {2009, 2008});
+    waehrungs_fixture::neue_waehrung(QStringLiteral("USD"), QStringLiteral("$"), 0, 1.25, {2009, 2008});
+    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+    {
+        auto alt = gelesen(2008);
+        alt->index_feld.at(0)->waehrung[0] = QStringLiteral("USD");
+        alt->speicher_flag = true;
+        alt->speichern(basis(2008));
+    }
+    Anzeige_fake anzeige;
+    daten_wandlung::aenderung_kontodaten(anzeige);
+    const std::vector<double> erwartet = summen(*gelesen(2008), 3);
+    EXPECT_EQ(erwartet[0], 80.0);
+
+    int versionen = 0;
+    for (const auto& j : Felder_dim::haushalts_daten) {
+        if (!j || j->gueltiges_jahr != 2008)
+            continue;
+        ++versionen;
+        EXPECT_EQ(summen(*j, 3), erwartet);
+    }
+    EXPECT_LE(versionen, 1);
+
+    // A later change of 2008 and its save keep the run's sums.
+    const int slot = Dienstprogramme::lade_neue_haushaltsdaten(true, 2008);
+    ASSERT_GT(slot, 0);
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(summen(vorjahr, 3), erwartet);
+    vorjahr.speicher_flag = true;
+    vorjahr.speichern(QString());
+    EXPECT_EQ(summen(*gelesen(2008), 3), erwartet);
 }
 
 TEST_F(Umwandlung, FehlendeDateiSetztSummenZurueck)

@@ -135,6 +135,13 @@ TEST_F(Waehrungszeile, HeimatwaehrungSetztEuroMarken) {
     EXPECT_FALSE(Felder_dim::euro_start_flag2);
 }
 
+TEST_F(Waehrungszeile, HeimatwaehrungEurInKleinbuchstaben) {
+    DW::wandele_waehrungsdaten_in(QStringLiteral("W\teur\t€\t\t1\t1.00\t\t0\t") + k_bs + k_tab + k_bs);
+    EXPECT_EQ(Felder_dim::e_landes_waehrung, QStringLiteral("eur"));
+    EXPECT_TRUE(Konstanten_definitionen::euro_flag);
+    EXPECT_TRUE(Felder_dim::euro_start_flag2);
+}
+
 TEST_F(Waehrungszeile, BekannteWaehrungNimmtNurDieKurse) {
     DW::wandele_waehrungsdaten_in(DW::wandele_waehrungsdaten_out(dollar(), 2024));
     waehrungs_daten anders = dollar();

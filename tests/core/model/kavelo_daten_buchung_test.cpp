@@ -323,6 +323,68 @@ TEST_F(Buchung_aktien, VerkaufAusDemDepotZaehltEinmal)
     EXPECT_EQ(d().bilanzsumme, 0.0);
 }
 
+TEST_F(Buchung_aktien, VerkaufBewegtDieSummenDesQuelldepotsWieDieUmwandlung)
+{
+    auto kauf = buchung(20240110, giro, depot, 0, 200.0);
+    kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
+    d().uebernehme_datensatz(kauf, 0);
+    auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
+    verkauf->e_aktien_daten = QString("1") + bel + "5" + bel + "20" + bel + "EUR" + bel + "1" + bel;
+    const Konto_haushaltsdaten& k = *d().konton[depot];
+
+    // Live: the holdings move the daily values once, the debit sums take the sale.
+    d().uebernehme_datensatz(verkauf, 0);
+    EXPECT_EQ(depotwerte()[100], 100.0);
+    EXPECT_EQ(depotwerte()[360], 100.0);
+    EXPECT_EQ(k.summe_jahres_lastschriften, -100.0);
+    EXPECT_EQ(k.summe_aller_lastschriften, -100.0);
+    EXPECT_EQ(k.summe_jahres_gutschriften, 0.0);
+    EXPECT_EQ(d().konton[giro]->summe_jahres_gutschriften, 100.0);
+
+    // The conversion run books without moving holdings: the same sums.
+    auto kopie = jahr(2024);
+    kopie->keine_fehler_anzeige_flag = true;
+    kopie->kontovorschau_flag = true;
+    kopie->uebernehme_datensatz(verkauf, 3);
+    EXPECT_EQ(kopie->konton[depot]->summe_jahres_lastschriften, k.summe_jahres_lastschriften);
+
+    d().uebernehme_datensatz(verkauf, 2);
+    EXPECT_EQ(depotwerte()[100], 200.0);
+    EXPECT_EQ(k.summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(k.summe_aller_lastschriften, 0.0);
+}
+
+TEST_F(Buchung_aktien, EineHalbAngewandteBuchungLaesstAllesWieEsWar)
+{
+    // Without a working year in the year list the booking gets no number: that fails after
+    // the holdings, the daily values, the sums and the balance sum have moved.
+    std::unique_ptr<KAVELO_daten> allein = std::move(Felder_dim::haushalts_daten[0]);
+    Felder_dim::haushalts_daten.clear();
+    KAVELO_daten& j = *allein;
+    const std::vector<double> giro_vorher = j.konton[giro]->zinsen[0].zinssummen;
+    auto kauf = std::make_shared<index_datum>();
+    kauf->datum = 20240410;
+    kauf->q_konto = j.konton[giro]->nr;
+    kauf->z_konto = j.konton[depot]->nr;
+    kauf->unter_typ = 2;
+    kauf->betraege[0] = 200.0;
+    kauf->waehrung[0] = QStringLiteral("EUR");
+    kauf->vorzeichen = 1;
+    kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
+    const index_datum vorher = *kauf;
+    EXPECT_ANY_THROW(j.uebernehme_datensatz(kauf, 0));
+    EXPECT_TRUE(j.aktien_depot_daten.empty());
+    EXPECT_TRUE(j.konton[depot]->aktien_daten.empty());
+    EXPECT_EQ(j.konton[depot]->zinsen[0].zinssummen[200], 0.0);
+    EXPECT_EQ(j.konton[giro]->zinsen[0].zinssummen, giro_vorher);
+    EXPECT_EQ(j.konton[giro]->summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(j.bilanzsumme, 0.0);
+    EXPECT_TRUE(j.index_feld.empty());
+    EXPECT_EQ(kauf->datensatz_nummer, vorher.datensatz_nummer);
+    EXPECT_EQ(kauf->waehrung, vorher.waehrung);
+    Felder_dim::haushalts_daten.push_back(std::move(allein));
+}
+
 TEST_F(Buchung_aktien, OhneBestandswirkungBewegtDieBuchungDasQuelldepot)
 {
     struct Fall {

@@ -1,5 +1,6 @@
 // Standing orders: order of the list and execution of due dates.
 #include "buchungs_fixture.h"
+#include "core/model/sema.h"
 
 #include <stdexcept>
 
@@ -109,11 +110,36 @@ TEST_F(Dauerauftrag, EnddatumUndEinmaligeAuftraege)
     d().dauersuch(20241231);
     EXPECT_EQ(gebucht(), (std::vector<int>{20240215, 20240301, 20240315}));
     EXPECT_EQ(d().anzahl_dauerauftraege, 0);
-    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
-    EXPECT_EQ(d().dauerauftraegen[0], nullptr);
+    EXPECT_TRUE(d().dauerauftraegen.empty());
     d().uebernehme_dauerauftrag(auftrag(20250101, 1));
     EXPECT_EQ(d().dauerauftraegen.size(), 1u);
     EXPECT_EQ(d().anzahl_dauerauftraege, 1);
+}
+
+TEST_F(Dauerauftrag, LeererPlatzHaeltKeineAuftraegeAuf)
+{
+    // The last order runs out; orders entered later and a copy of the year still run.
+    d().uebernehme_dauerauftrag(auftrag(20240301, 0));
+    d().dauersuch(20240301);
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+    d().uebernehme_dauerauftrag(auftrag(20240310, 0));
+    d().uebernehme_dauerauftrag(auftrag(20240305, 0));
+
+    // An empty place left in a list by older data copies as nothing.
+    d().dauerauftraegen.insert(d().dauerauftraegen.begin(), nullptr);
+    auto kopie = std::make_unique<KAVELO_daten>();
+    Felder_dim::klasse.hole_daten(d(), *kopie, 8);
+    ASSERT_EQ(kopie->dauerauftraegen.size(), 2u);
+    EXPECT_EQ(kopie->dauerauftraegen[0]->datum, 20240305);
+    EXPECT_EQ(kopie->dauerauftraegen[1]->datum, 20240310);
+
+    // A new order puts the list right again, and the run books every due order.
+    d().uebernehme_dauerauftrag(auftrag(20240307, 0));
+    EXPECT_EQ(d().dauerauftraegen.size(), 3u);
+    d().dauersuch(20240320);
+    EXPECT_EQ(gebucht(), (std::vector<int>{20240301, 20240305, 20240307, 20240310}));
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+    EXPECT_EQ(d().anzahl_dauerauftraege, 0);
 }
 
 TEST_F(Dauerauftrag, GleichesDatumZuletztEingeordnetZuerst)
@@ -155,18 +181,24 @@ TEST_F(Dauerauftrag, FehlerHaeltDieLaeufeAn)
 {
     auto a = auftrag(20240115, 1);
     d().uebernehme_dauerauftrag(a);
-    // Without a working year in the year list no booking number can be given: the sums have
-    // moved by then, so the order counts as booked and moves on.
+    // Without a working year in the year list no booking number can be given, after the sums
+    // have moved: the booking is taken back whole, and the order stays due as it was.
     std::unique_ptr<KAVELO_daten> allein = std::move(Felder_dim::haushalts_daten[0]);
     Felder_dim::haushalts_daten.clear();
+    const double giro_vorher = allein->konton[giro]->zinsen[0].zinssummen[75];
     allein->dauersuch(20240420);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_TRUE(meldungen.dialoge[0].text.startsWith("Fehler bei der automatischen Bearbeitung"));
     EXPECT_TRUE(allein->dauerauftrag_fehler_flag);
-    EXPECT_EQ(allein->haushaltn[miete]->monats_summen[0], -10.0);
+    EXPECT_EQ(allein->haushaltn[miete]->monats_summen[0], 0.0);
+    EXPECT_EQ(allein->haushaltn[0]->monats_summen[0], 0.0);
+    EXPECT_EQ(allein->konton[giro]->zinsen[0].zinssummen[75], giro_vorher);
+    EXPECT_EQ(allein->konton[giro]->summe_jahres_lastschriften, 0.0);
+    EXPECT_EQ(allein->bilanzsumme, 0.0);
+    EXPECT_TRUE(allein->index_feld.empty());
     ASSERT_EQ(allein->dauerauftraegen.size(), 1u);
     EXPECT_EQ(allein->dauerauftraegen.front(), a);
-    EXPECT_EQ(a->datum, 20240215);
+    EXPECT_EQ(a->datum, 20240115);
     EXPECT_EQ(allein->anzahl_dauerauftraege, 1);
     EXPECT_FALSE(allein->dauersuch_laeuft);
     allein->dauersuch(20240420);

@@ -1,5 +1,7 @@
 #include "core/model/kurs_eingabe.h"
 
+#include "core/base/dienstprogramme_dateidatum.h"
+#include "core/import/import_daten.h"
 #include "support/waehrungs_fixture.h"
 
 namespace {
@@ -113,13 +115,50 @@ TEST_F(Kurseingabe, TakingOverImportedRows)
 
 TEST_F(Kurseingabe, ImportedDatesFollowTheFilesDateOrder)
 {
-    std::vector<KE::Zeile> zeilen{{{"03/04/2024", "2.5"}}};
-    KE::Uebernahme_art art;
-    art.import = true;
-    art.waehrungs_index = 1;
-    art.datums_reihenfolge = QStringLiteral("1/0/2");  // month/day/year
-    EXPECT_TRUE(KE::uebernehme_neue_eingaben(zeilen, art).ok());
-    EXPECT_EQ(waehrung(1).kurs[0].kurse[64], 2.5);  // 4 March
+    // The date part of the format as the import parser reads it: separator code, then the
+    // component at each part of a file date (0 day, 1 month, 2 year); an order equal to the
+    // system's converts nothing.
+    struct Fall {
+        QLocale ort;
+        const char* reihenfolge;
+        const char* datum;
+        int tag;  // day number of 4 March (64) or 3 April (93)
+    };
+    const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
+    const Fall faelle[] = {
+        {c, "47:1.0.2", "03/04/2024", 64},
+        {c, "47:0.1.2", "04/03/2024", 64},
+        {c, "47:0.1.2", "03/04/2024", 93},
+        {c, "45:2.1.0", "2024-03-04", 64},
+        {de, "47:1.0.2", "03/04/2024", 64},
+        {de, "45:2.1.0", "2024-03-04", 64},
+        {de, "46:0.1.2", "04.03.2024", 64},
+    };
+    for (const Fall& f : faelle) {
+        QLocale::setDefault(f.ort);
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        std::fill(waehrung(1).kurs[0].kurse.begin(), waehrung(1).kurs[0].kurse.end(), 0.0);
+        std::vector<KE::Zeile> zeilen{{{f.datum, "2.5"}}};
+        KE::Uebernahme_art art;
+        art.import = true;
+        art.waehrungs_index = 1;
+        art.datums_reihenfolge = QString::fromLatin1(f.reihenfolge);
+        const auto text = [&] { return f.ort.name().toStdString() + " " + f.reihenfolge + " " + f.datum; };
+        EXPECT_TRUE(KE::uebernehme_neue_eingaben(zeilen, art).ok()) << text();
+        EXPECT_EQ(waehrung(1).kurs[0].kurse[static_cast<std::size_t>(f.tag)], 2.5) << text();
+    }
+
+    // The import parser takes the same reading into its run.
+    QLocale::setDefault(c);
+    Felder_dim::datumf->init(QStringLiteral("20240315"));
+    Import_daten lauf;
+    Importverarbeitung::import_steuerung_auswerten(QStringLiteral("\t-1:0\t2:59:0;27:13\t47:0.1.2"), lauf);
+    EXPECT_TRUE(lauf.datum_wandel_flag);
+    EXPECT_EQ(lauf.e_datums_trenner, QStringLiteral("/"));
+    EXPECT_EQ(lauf.w_datums_felder, (std::array<int, 3>{0, 1, 2}));
+    const Dienstprogramme::Dateidatum_reihenfolge r{lauf.datum_wandel_flag, lauf.e_datums_trenner, lauf.w_datums_felder};
+    EXPECT_EQ(Dienstprogramme::dateidatum_in_systemreihenfolge(QStringLiteral("04/03/2024"), r),
+              QStringLiteral("03/04/2024"));
 }
 
 TEST_F(Kurseingabe, SplittingARateFile)

@@ -44,6 +44,14 @@ TEST_F(Waehrungsdefinition, ChoiceListWithTheEuroAsHomeCurrency)
     EXPECT_EQ(form.zeilen[19].text, QStringLiteral("DM -  DM  -  D  - 1.95583"));
 }
 
+TEST_F(Waehrungsdefinition, TheEuroAsHomeCurrencyInAnyLetterCase)
+{
+    Felder_dim::e_landes_waehrung = QStringLiteral("eur");
+    form.fuellen();
+    EXPECT_EQ(form.start_eurowaehrungen, 17);
+    ASSERT_EQ(form.zeilen.size(), 33u);
+}
+
 TEST_F(Waehrungsdefinition, ChoiceListWithoutTheEuro)
 {
     Felder_dim::e_landes_waehrung = QStringLiteral("CHF");

@@ -87,6 +87,12 @@ TEST_F(Jahreswechsel_test, BautDasNeueJahrUndSpeichertBeide) {
     EXPECT_EQ(neu.min_datum, 20100000);
     EXPECT_EQ(neu.max_datum, 20101231);
     EXPECT_EQ(neu.naechste_buchungsnr, 0);
+    // Dated today within its own range, as a year loaded at the start.
+    EXPECT_EQ(neu.aktuelles_datum, 20100115);
+    EXPECT_EQ(neu.aktuelles_jul_datum, 15);
+    EXPECT_EQ(neu.aktueller_monat, 1);
+    EXPECT_EQ(neu.letztes_jul_datum, 15);
+    EXPECT_EQ(neu.monat_out_bin(KD::k_konto, 1, 1, QString()), 250.0);
     EXPECT_EQ(neu.voriges_jahr, &alt);
     EXPECT_TRUE(neu.voriges_jahr_geladen);
     EXPECT_EQ(alt.gueltiges_jahr, 2009);
@@ -151,6 +157,9 @@ TEST_F(Jahreswechsel_test, VorhandeneDateiDesNeuenJahresWirdGeladenNichtUebersch
     EXPECT_EQ(Felder_dim::haushalts_daten[0]->gueltiges_jahr, 2010);
     EXPECT_EQ(Felder_dim::haushalts_daten[0]->typanz_haus, 6);
     EXPECT_EQ(Felder_dim::haushalts_daten[0]->voriges_jahr, Felder_dim::haushalts_daten[1].get());
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->aktuelles_datum, 20100115);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->aktuelles_jul_datum, 15);
+    EXPECT_EQ(Felder_dim::haushalts_daten[0]->aktueller_monat, 1);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), vorher);
 }

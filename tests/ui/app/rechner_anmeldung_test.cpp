@@ -1,6 +1,8 @@
 // Fields signed on as targets of the desk calculator.
 #include "ui/app/rechner_anmeldung.h"
 
+#include "core/app/programmzustand.h"
+
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,16 @@ TEST_F(RechnerAnmeldung, GeschlosseneFelderWerdenUebersprungen) {
     EXPECT_EQ(Dienstprogramme::uebergabe_editfeld.size(), 2);
     EXPECT_EQ(Dienstprogramme::uebergabe_editfeldtext.size(), 2);
     EXPECT_EQ(nummern(), (QList<int>{2, 3}));
+}
+
+TEST_F(RechnerAnmeldung, DieGlobaleRuecksetzungLeertDieListen) {
+    QLineEdit a;
+    Dienstprogramme::melde_fuer_rechner_an(QStringLiteral("Buchung"), &a);
+    programmzustand::zuruecksetzen();
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.isEmpty());
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeldtext.isEmpty());
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeldindex.isEmpty());
+    EXPECT_EQ(Dienstprogramme::melde_fuer_rechner_an(QStringLiteral("Neu"), &a), 1);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The date order of a record-format description and a file date read in it.
+#include <QString>
+
+#include <array>
+
+namespace Dienstprogramme {
+
+struct Dateidatum_reihenfolge {
+    bool wandeln = false;                // the file's date order differs from the system's
+    QString trenner;                     // separator of the file's dates; empty: the system's order
+    std::array<int, 3> felder{0, 0, 0};  // component at each part of a file date: 0 day, 1 month, 2 year
+};
+
+// Reads the date part of a description, separator code and order ("47:0.1.2"), into r. An
+// order equal to the system's clears wandeln and trenner and keeps felder; an order code
+// outside 0 to 2 keeps that entry.
+void lies_dateidatum_reihenfolge(const QString& teil, Dateidatum_reihenfolge& r);
+
+// A file date in the system's order and separator; unchanged when r asks for no conversion.
+QString dateidatum_in_systemreihenfolge(const QString& datum, const Dateidatum_reihenfolge& r);
+
+} // namespace Dienstprogramme

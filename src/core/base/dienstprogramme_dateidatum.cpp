@@ -9,8 +9,19 @@
 namespace Dienstprogramme {
 namespace {
 
-// The leading whole number of an item; 0 when it holds none.
-int lies_zahl(const QString& item)
+// The character with this code in the program's text encoding.
+QString zeichen(int code)
+{
+    if (code >= 0 && code < 256)
+        return QStringDecoder(Konstanten_definitionen::k_encoding).decode(QByteArray(1, static_cast<char>(code)));
+    if (code >= 256 && code <= 0xffff)
+        return QString(QChar(static_cast<char16_t>(code)));
+    return QString();
+}
+
+} // namespace
+
+int lies_formatzahl(const QString& item)
 {
     const QString text = item.trimmed();
     int i = 0;
@@ -28,18 +39,6 @@ int lies_zahl(const QString& item)
     return static_cast<int>(negativ ? -wert : wert);
 }
 
-// The character with this code in the program's text encoding.
-QString zeichen(int code)
-{
-    if (code >= 0 && code < 256)
-        return QStringDecoder(Konstanten_definitionen::k_encoding).decode(QByteArray(1, static_cast<char>(code)));
-    if (code >= 256 && code <= 0xffff)
-        return QString(QChar(static_cast<char16_t>(code)));
-    return QString();
-}
-
-} // namespace
-
 void lies_dateidatum_reihenfolge(const QString& teil, Dateidatum_reihenfolge& r)
 {
     const QStringList datum = teil.split(QLatin1Char(':'));
@@ -50,10 +49,10 @@ void lies_dateidatum_reihenfolge(const QString& teil, Dateidatum_reihenfolge& r)
         return;
     }
     r.wandeln = true;
-    r.trenner = zeichen(lies_zahl(datum.value(0)));
+    r.trenner = zeichen(lies_formatzahl(datum.value(0)));
     const QStringList codes = reihenfolge.split(QLatin1Char('.'));
     for (std::size_t position = 0; position < 3; ++position) {
-        const int code = lies_zahl(codes.value(static_cast<qsizetype>(position)));
+        const int code = lies_formatzahl(codes.value(static_cast<qsizetype>(position)));
         if (code >= 0 && code <= 2)
             r.felder[position] = code;
     }

@@ -6,6 +6,10 @@
 
 namespace Dienstprogramme {
 
+// The leading whole number of an item of a format description; 0 when it holds none
+// ("013" reads 13).
+int lies_formatzahl(const QString& item);
+
 struct Dateidatum_reihenfolge {
     bool wandeln = false;                // the file's date order differs from the system's
     QString trenner;                     // separator of the file's dates; empty: the system's order

@@ -14,25 +14,6 @@ constexpr std::array<int, 33> k_zerlegter_datensatz_index{
     1,  3,  4,  5,  6,  7,  8,  9,  -1, 36, 38, 37, 39, 10, 45, -1, 19,
     40, 41, 23, 24, 21, 22, 33, 35, 34, 29, 30, 31, 32, 32, 42, 13};
 
-// The leading whole number of an item; 0 when it holds none ("013" reads 13).
-int lies_zahl(const QString& item)
-{
-    const QString text = item.trimmed();
-    int i = 0;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negativ = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    long long wert = 0;
-    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128; ++i) {
-        wert = wert * 10 + (text[i].unicode() - '0');
-        if (wert > 0x7fffffff)
-            break;
-    }
-    return static_cast<int>(negativ ? -wert : wert);
-}
-
 // The characters with these codes in the program's text encoding.
 QString zeichen(const std::vector<int>& codes)
 {
@@ -52,9 +33,9 @@ QString zeichen(const std::vector<int>& codes)
 std::vector<int> trenner_codes(const QString& item)
 {
     if (!item.contains(QLatin1Char(',')))
-        return {lies_zahl(item)};
+        return {Dienstprogramme::lies_formatzahl(item)};
     const QStringList teile = item.split(QLatin1Char(','));
-    return {lies_zahl(teile.value(0)), lies_zahl(teile.value(1))};
+    return {Dienstprogramme::lies_formatzahl(teile.value(0)), Dienstprogramme::lies_formatzahl(teile.value(1))};
 }
 
 } // namespace
@@ -81,8 +62,8 @@ Import_daten& import_steuerung_auswerten(const QString& text, Import_daten& lauf
     const QStringList teile = beschreibung.split(Konstanten_definitionen::k_txt_tab);
 
     const QStringList art = teile.value(1).split(QLatin1Char(':'));
-    lauf.import_typ = lies_zahl(art.value(0));
-    lauf.computer = lies_zahl(art.value(1));
+    lauf.import_typ = Dienstprogramme::lies_formatzahl(art.value(0));
+    lauf.computer = Dienstprogramme::lies_formatzahl(art.value(1));
 
     const QStringList spalten = teile.value(2).split(QLatin1Char(':'));
     lauf.e_daten_trenner = zeichen(trenner_codes(spalten.value(1)));
@@ -90,14 +71,14 @@ Import_daten& import_steuerung_auswerten(const QString& text, Import_daten& lauf
     if (satz_codes.size() > 1 || satz_codes.front() > 0)
         lauf.e_zeilen_trenner = zeichen(satz_codes);
 
-    const int anzahl = lies_zahl(spalten.value(0));
+    const int anzahl = Dienstprogramme::lies_formatzahl(spalten.value(0));
     lauf.anzahl_daten_felder = anzahl - 1;
     lauf.w_steuerung.clear();
     const QStringList felder = spalten.value(2).split(QLatin1Char(';'));
     for (int position = 0; position < anzahl && position < felder.size(); ++position) {
         if (felder[position].trimmed().isEmpty())
             continue;
-        lauf.w_steuerung.push_back(lies_zahl(felder[position]));
+        lauf.w_steuerung.push_back(Dienstprogramme::lies_formatzahl(felder[position]));
     }
     steuerung_index_in_zerlegter_datensatz_index(lauf);
 

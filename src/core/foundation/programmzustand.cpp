@@ -3,6 +3,7 @@
 #include "core/app/programm_ende.h"
 #include "core/finance/aktienverwaltung.h"
 #include "core/finance/waehrungsverwaltung.h"
+#include "core/foundation/dateizugriff.h"
 #include "core/foundation/dienstprogramme_speichern.h"
 #include "core/foundation/felder_dim.h"
 #include "core/foundation/konstanten_definitionen.h"
@@ -20,6 +21,7 @@ void zuruecksetzen() {
     Felder_dim::startpruefung_zuruecksetzen();
     Konstanten_definitionen::zuruecksetzen();
     Dienstprogramme::speichern_zuruecksetzen();
+    dateizugriff::zuruecksetzen();
     waehrungsverwaltung::zuruecksetzen();
     aktienverwaltung::zuruecksetzen();
     Buchungs_bearbeitung::zuruecksetzen();

@@ -34,6 +34,7 @@ constexpr int k_letztes_lesefeld = 20;
 constexpr int k_fuellschwelle = 255;
 constexpr int k_fuelllaenge = 512;
 constexpr int k_erstes_gueltiges_jahr = 1990;
+constexpr int k_letztes_gueltiges_jahr = 9999;
 
 // Positions and widths of the old fixed-width base record (characters from 1).
 constexpr int k_pos_grunddat_lastdate = 2;
@@ -164,7 +165,9 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
                 break;
             case 2: {
                 int jahr = ganzzahl(feld);
-                if (jahr < k_erstes_gueltiges_jahr) jahr = ganzzahl(QStringView(datei_name).right(4));
+                // A year beyond four digits is no year (and would overflow the dates below).
+                if (jahr < k_erstes_gueltiges_jahr || jahr > k_letztes_gueltiges_jahr)
+                    jahr = ganzzahl(QStringView(datei_name).right(4));
                 gueltiges_jahr = jahr;
                 min_datum = jahr * 10000;
                 max_datum = min_datum + 1231;

@@ -40,6 +40,7 @@ using daten_wandlung::felder::k_tab;
 const QChar k_cr(13);
 const QChar k_lf(10);
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
+constexpr std::int64_t k_kuerzeste_volle_nummer = 100000000000; // twelve digits
 
 void spur(const QString& text) {
     Felder_dim::e_protokoll.append(text);
@@ -347,6 +348,14 @@ void entferne_reste(const QString& basis) {
         if (muster.match(name).hasMatch()) ordner.remove(name);
 }
 
+// A date YYYYMMDD with a possible month and day, in the year when one is given.
+bool datum_im_jahr(int datum, int jahr) {
+    const int monat = datum / 100 % 100;
+    const int tag = datum % 100;
+    return datum >= 10000101 && datum <= 99991231 && (jahr <= 0 || datum / 10000 == jahr) && monat >= 1 &&
+           monat <= 12 && tag >= 1 && tag <= 31;
+}
+
 QString zeilenliste(const std::vector<qsizetype>& zeilen) {
     QStringList t;
     for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
@@ -450,7 +459,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             if (!grund.isEmpty()) {
                 l.nicht_gelesen.push_back(zeilennummer);
                 Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad, T::k_txt_zeile().arg(zeilennummer).arg(grund)));
-                // A booking is still taken where its reader can: it stays visible and is not lost.
+                // A booking with a readable date is still taken: it stays visible and is not lost.
                 if (art != 'B' && art != 'D') continue;
             }
             const QString zeile = zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
@@ -465,7 +474,11 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 case 'B': {
                     auto buchung = daten_wandlung::wandele_daten_postendaten_in(
                         zeile, d.daten_version < KD::k_daten_version);
-                    if (buchung->datensatz_nummer == 0)
+                    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, mit_grunddaten ? d.gueltiges_jahr : 0))
+                        break;
+                    // A number shorter than twelve digits is kept by the reader only beside a
+                    // standing-order mark, which the writer clears; the next load would drop it.
+                    if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
                         buchung->datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(buchung->datum);
                     if (d.sortiere_daten_satz_ein(buchung, 0) < 0 && grund.isEmpty()) {
                         l.nicht_gelesen.push_back(zeilennummer);
@@ -476,6 +489,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 }
                 case 'D': {
                     auto auftrag = daten_wandlung::wandele_daten_postendaten_in(QStringView(zeile).mid(2));
+                    if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
                     auftrag->record_nr = ++d.dauer_auftrags_nr;
                     d.dauerauftraegen.push_back(std::move(auftrag));
                     ++d.anzahl_dauerauftraege;

@@ -78,7 +78,10 @@ QString sauber(const QString& wert) {
 } // namespace
 
 QString KAVELO_daten::uebernehme_grunddaten() {
-    const int n = std::min<int>(k_letztes_feld, static_cast<int>(grunddaten.size()) - 1);
+    // Always every field: a short line read from a file would otherwise grow by one field a save.
+    while (grunddaten.size() <= k_letztes_feld)
+        grunddaten.append(QString());
+    const int n = k_letztes_feld;
     QString zeile;
     for (int i = 0; i <= n; ++i) {
         QString feld;
@@ -222,6 +225,8 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
             }
         }
 
+        // A line too short for the currency reads as one with an empty currency field.
+        if (n < 8) haushalts_waehrung = Felder_dim::e_ex_eurowaehrung;
         letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(letztes_datum);
         if (gueltiges_jahr < aktuelles_kalenderjahr()) {
             aktuelles_jul_datum = 360;

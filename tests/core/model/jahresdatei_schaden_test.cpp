@@ -359,6 +359,18 @@ TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {
     e->speicher_flag = true;
     e->speichern();
     EXPECT_TRUE(lies(kvd()) == erste);
+
+    // An item name ending in separators is trimmed once, not once more on the second save.
+    e->haushaltn[2]->namen[0] = QStringLiteral("Lebensmittel \x01\t");
+    e->speicher_flag = true;
+    e->speichern();
+    const QByteArray dritte = lies(kvd());
+    auto f = jahr();
+    ASSERT_TRUE(f->laden());
+    EXPECT_EQ(f->haushaltn[2]->namen[0], QStringLiteral("Lebensmittel"));
+    f->speicher_flag = true;
+    f->speichern();
+    EXPECT_TRUE(lies(kvd()) == dritte);
 }
 
 } // namespace

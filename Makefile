@@ -1,9 +1,9 @@
-# KAVELO: make run | make test | make bench | make format
+# KAVELO: make run | make test | make bench | make fuzz | make format
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench format clean
+.PHONY: deps configure build run test bench fuzz format clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -27,6 +27,10 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kavelo_bench
 	$(BUILD)/bench/kavelo_bench
+
+# The year-file reader under libFuzzer (clang, installed when missing); FUZZ_SECONDS=60.
+fuzz: deps
+	@scripts/fuzz.sh
 
 format:
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

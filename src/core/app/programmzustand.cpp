@@ -6,6 +6,7 @@
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/settings/startpruefung.h"
@@ -42,6 +43,7 @@ void zuruecksetzen() {
     Felder_dim::startpruefung_zuruecksetzen();
     Konstanten_definitionen::zuruecksetzen();
     Dienstprogramme::speichern_zuruecksetzen();
+    dateizugriff::zuruecksetzen();
     waehrungsverwaltung::zuruecksetzen();
     aktienverwaltung::zuruecksetzen();
     Buchungs_bearbeitung::zuruecksetzen();

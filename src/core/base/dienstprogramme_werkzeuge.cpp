@@ -1,13 +1,19 @@
 #include "core/base/dienstprogramme_werkzeuge.h"
 
+#include "core/base/dateizugriff.h"
 #include "core/base/felder_dim.h"
 #include "core/base/transl.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
-#include <optional>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace Stringfunktionen {
 
@@ -65,63 +71,103 @@ bool melde(QString* fehler, const QString& grund) {
     return false;
 }
 
-bool schreibe_ganz(const QString& pfad, const QByteArray& daten, QString* fehler) {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return melde(fehler, datei.errorString());
-    if (datei.write(daten) != daten.size() || !datei.commit()) return melde(fehler, datei.errorString());
-    return true;
+bool melde_errno(QString* fehler, const QString& pfad) {
+    return melde(fehler, dateizugriff::fehlertext(errno, pfad));
 }
 
-std::optional<QByteArray> lies_ganz(const QString& pfad, QString* fehler) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        melde(fehler, datei.errorString());
-        return std::nullopt;
+// A free name beside ziel: ziel + "." + six letters or digits.
+QString freier_name(const QString& ziel) {
+    static const char k_zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        QString name = ziel + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(k_zeichen[QRandomGenerator::global()->bounded(62)]);
+        if (!QFileInfo::exists(name)) return name;
     }
-    QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        melde(fehler, datei.errorString());
-        return std::nullopt;
+    return QString();
+}
+
+// A second name of the file alt under a free name beside sicherung: a hard link, or where
+// the file system has none, a synced copy with alt's mode. Empty on failure (errno set).
+QString zweiter_name(const QString& alt, const QString& sicherung) {
+    const QString name = freier_name(sicherung);
+    if (name.isEmpty()) {
+        errno = EEXIST;
+        return QString();
     }
-    return inhalt;
+    const QByteArray von = QFile::encodeName(alt);
+    const QByteArray nach = QFile::encodeName(name);
+    if (::link(von.constData(), nach.constData()) == 0) return name;
+
+    struct stat info {};
+    if (::stat(von.constData(), &info) != 0) return QString();
+    QFile quelle(alt);
+    if (!quelle.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray inhalt = quelle.readAll();
+    const int fd = ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
+    if (fd < 0) return QString();
+    const bool gut = ::fchmod(fd, info.st_mode & 07777) == 0 && dateizugriff::schreibe_alles(fd, inhalt) &&
+                     dateizugriff::eingriffe().datei_sync(fd) == 0;
+    const int fehler = errno;
+    ::close(fd);
+    if (!gut) {
+        ::unlink(nach.constData());
+        errno = fehler;
+        return QString();
+    }
+    return name;
 }
 
 } // namespace
 
-bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad, QString* fehler) {
+bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad, QString* fehler,
+                      bool* ersetzt) {
+    if (ersetzt) *ersetzt = false;
     QSaveFile neu(pfad);
-    if (!neu.open(QIODevice::WriteOnly)) return melde(fehler, neu.errorString());
-    if (neu.write(daten) != daten.size() || !neu.flush()) {
-        const QString grund = neu.errorString();
+    errno = 0;
+    if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (errno == 0) return melde(fehler, neu.errorString());
+        return melde_errno(fehler, pfad);
+    }
+    // Written and synced by hand: commit() would not report a failed sync.
+    if (!dateizugriff::schreibe_alles(static_cast<int>(neu.handle()), daten) ||
+        dateizugriff::eingriffe().datei_sync(static_cast<int>(neu.handle())) != 0) {
+        const int nr = errno;
         neu.cancelWriting();
-        return melde(fehler, grund);
+        return melde(fehler, dateizugriff::fehlertext(nr, pfad));
     }
 
-    const bool mit_sicherung = !sicherungs_pfad.isEmpty() && QFileInfo(pfad).isFile();
-    bool hatte_sicherung = false;
-    QByteArray alte_sicherung;
-    if (mit_sicherung) {
-        const std::optional<QByteArray> alt = lies_ganz(pfad, fehler);
-        if (!alt) return false;
-        hatte_sicherung = QFileInfo::exists(sicherungs_pfad);
-        if (hatte_sicherung) {
-            const std::optional<QByteArray> s = lies_ganz(sicherungs_pfad, fehler);
-            if (!s) return false;
-            alte_sicherung = *s;
+    // The old file gets its second name now and takes the backup's name only after the new
+    // file stands in its place.
+    QString sicherung_neu;
+    if (!sicherungs_pfad.isEmpty() && QFileInfo(pfad).isFile()) {
+        sicherung_neu = zweiter_name(pfad, sicherungs_pfad);
+        if (sicherung_neu.isEmpty()) {
+            const int nr = errno;
+            neu.cancelWriting();
+            return melde(fehler, dateizugriff::fehlertext(nr, sicherungs_pfad));
         }
-        if (!schreibe_ganz(sicherungs_pfad, *alt, fehler)) return false;
     }
 
+    errno = 0;
     if (!neu.commit()) {
-        const QString grund = neu.errorString();
-        if (mit_sicherung) {
-            if (hatte_sicherung)
-                schreibe_ganz(sicherungs_pfad, alte_sicherung, nullptr);
-            else
-                QFile::remove(sicherungs_pfad);
-        }
-        return melde(fehler, grund);
+        const int nr = errno;
+        if (!sicherung_neu.isEmpty()) QFile::remove(sicherung_neu);
+        if (nr == 0) return melde(fehler, neu.errorString());
+        return melde(fehler, dateizugriff::fehlertext(nr, pfad));
     }
+    if (ersetzt) *ersetzt = true;
+    if (!sicherung_neu.isEmpty()) {
+        const QByteArray von = QFile::encodeName(sicherung_neu);
+        const QByteArray nach = QFile::encodeName(sicherungs_pfad);
+        if (::rename(von.constData(), nach.constData()) != 0) {
+            const int nr = errno;
+            ::unlink(von.constData());
+            return melde(fehler, dateizugriff::fehlertext(nr, sicherungs_pfad));
+        }
+    }
+    // Without the folder's sync the renames may not survive a power cut.
+    if (!dateizugriff::ordner_synchronisieren(pfad)) return melde_errno(fehler, pfad);
     return true;
 }
 

@@ -37,12 +37,15 @@ bool nenne_datei_um(const QString& alter_pfad, const QString& neuer_pfad);
 bool loesche_datei(const QString& pfad);
 
 // Writes bytes to path so that the old file stays whole until the new one is complete:
-// the new bytes go to a temporary file first; then, when a backup path is given and
-// the old file exists, the old file becomes the backup; then the temporary file
-// replaces the old one. On any failure the old file and the old backup are left as
-// they were, false is returned and fehler (when given) receives the reason.
+// the new bytes go to a temporary file, which is synced (a failed sync fails the save);
+// when a backup path is given and the old file exists, the old file gets a second name
+// (a hard link, so it keeps its mode); the temporary file replaces the old one, the second
+// name becomes the backup, and the folder is synced. On a failure before the replacement
+// the old file and the old backup are left as they were. false on any failure, with fehler
+// (when given) receiving the German reason; ersetzt tells whether the new file stands in
+// place (a failure after that point: the backup rename or the folder sync).
 bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad = QString(),
-                      QString* fehler = nullptr);
+                      QString* fehler = nullptr, bool* ersetzt = nullptr);
 
 // The text without every occurrence of the separator; an empty text or separator
 // gives the text unchanged.

@@ -59,14 +59,42 @@ QByteArray nach_macroman(QStringView text) {
     return ergebnis;
 }
 
+namespace {
+
+// The upper half of a single-byte character set, taken once from the codec byte by byte.
+using Obere_haelfte = std::array<char16_t, 128>;
+
+Obere_haelfte obere_haelfte_von(const char* codec) {
+    Obere_haelfte tabelle{};
+    for (int i = 0; i < 128; ++i) {
+        QStringDecoder dekodierer(codec, QStringConverter::Flag::Stateless);
+        const char byte = static_cast<char>(0x80 + i);
+        const QString zeichen = dekodierer.decode(QByteArrayView(&byte, 1));
+        tabelle[static_cast<std::size_t>(i)] = zeichen.size() == 1 ? zeichen[0].unicode() : char16_t(0xFFFD);
+    }
+    return tabelle;
+}
+
+QString einbytig(QByteArrayView bytes, const Obere_haelfte& tabelle) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ziel[i] = b < 0x80 ? char16_t(b) : tabelle[b - 0x80u];
+    }
+    return text;
+}
+
+} // namespace
+
 QString von_macroman(QByteArrayView bytes) {
-    QStringDecoder dekodierer("macintosh", QStringConverter::Flag::Stateless);
-    return dekodierer.decode(bytes);
+    static const Obere_haelfte tabelle = obere_haelfte_von("macintosh");
+    return einbytig(bytes, tabelle);
 }
 
 QString von_windows_ansi(QByteArrayView bytes) {
-    QStringDecoder dekodierer("windows-1252", QStringConverter::Flag::Stateless);
-    return dekodierer.decode(bytes);
+    static const Obere_haelfte tabelle = obere_haelfte_von("windows-1252");
+    return einbytig(bytes, tabelle);
 }
 
 bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes) {

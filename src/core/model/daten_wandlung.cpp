@@ -265,7 +265,7 @@ bool ist(QStringView feld, QChar zeichen) {
 
 void text(QString& ziel, QStringView wert, bool mit_bel) {
     const auto steuerzeichen = [mit_bel](char16_t u) {
-        return ((u >= 1 && u <= 10) || u == 13) && !(mit_bel && u == 7);
+        return (u <= 10 || u == 13) && !(mit_bel && u == 7);
     };
     const qsizetype anfang = ziel.size();
     ziel.append(wert);

@@ -79,7 +79,7 @@ QString wandele_daten_postendaten_out(const index_datum* datensatz) {
     return text;
 }
 
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text) {
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur) {
     auto d = std::make_shared<index_datum>();
     if (text.startsWith(QLatin1Char('B'))) text = text.mid(2);
 
@@ -126,7 +126,7 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text) {
         d->z_liter = liter_aus_autodaten(d->e_auto_daten);
         d->z_km = km_aus_autodaten(d->e_auto_daten);
     }
-    if (!d->dauer_auftrags_flag) text_reparieren(*d);
+    if (textreparatur && !d->dauer_auftrags_flag) text_reparieren(*d);
     return d;
 }
 

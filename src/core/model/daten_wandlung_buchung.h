@@ -17,7 +17,8 @@ QString wandele_daten_postendaten_out(const index_datum* datensatz);
 void haenge_postendaten_an(QString& ziel, const index_datum& datensatz);
 
 // A new record from a record text, or from one led by "B" and TAB. Never fails: missing
-// fields keep their initial values, further fields are ignored.
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text);
+// fields keep their initial values, further fields are ignored. textreparatur: a booking
+// text that is UTF-8 taken for MacRoman is read back as UTF-8 (files of older data versions).
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur = true);
 
 } // namespace daten_wandlung

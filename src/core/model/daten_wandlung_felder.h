@@ -51,7 +51,7 @@ double dezimal(QStringView feld);
 int hexzahl(QStringView feld);
 bool ist(QStringView feld, QChar zeichen);
 
-// A text field as it may stand in a record line: TAB, CR, LF and chr(1)-chr(8) become
+// A text field as it may stand in a record line: NUL, TAB, CR, LF and chr(1)-chr(8) become
 // blanks, except chr(7) with mit_bel (the inner separator of car and share data texts).
 void text(QString& ziel, QStringView wert, bool mit_bel = false);
 // Decimal digits, "-" when negative; zero as "0", or as nothing with leer_bei_null.

@@ -243,8 +243,12 @@ void haenge_haushalt_an(QString& z, const Konto_haushaltsdaten& h) {
     feld(z, h.kontohaus_art);
     teil_ende(z);
 
-    for (const QString& name : h.namen)
-        feld(z, QStringView(name).trimmed());
+    // Separators become blanks before the trim, so that a second save trims nothing more.
+    for (const QString& name : h.namen) {
+        QString sauber;
+        text(sauber, name);
+        feld(z, QStringView(sauber).trimmed());
+    }
     teil_ende(z);
 
     for (double w : h.monats_summen)

@@ -20,4 +20,44 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_aenderung_abgelehnt,
 // A save refused because the year was not loaded completely.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_unvollstaendig_geladen,
             "Die Daten dieses Jahres wurden nicht vollständig geladen und werden nicht gespeichert.")
+// The year file's check lines and damaged, partial or changed files.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_pruefzeile_fehlt,
+            "Die Prüfzeile am Ende der Datei fehlt: die Datei ist unvollständig.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_pruefsumme_falsch,
+            "Die Prüfsumme stimmt nicht: die Datei ist beschädigt oder wurde von außen verändert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_nullbytes, "Die Datei beginnt mit Nullbytes (etwa nach einem Stromausfall).")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_ordner_statt_datei, "An der Stelle der Datei steht ein Ordner.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_keine_grunddaten, "Die Grunddatenzeile (G) fehlt.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_falsches_jahr, "Die Datei enthält das Jahr %1, ihr Name nennt das Jahr %2.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_endet_mitten_in_zeile, "Die Datei endet mitten in einer Zeile.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_datei_nicht_geladen, "Die Jahresdatei \"%1\" ist beschädigt und wurde nicht geladen.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden_frage, "Soll die Sicherungskopie \"%1\" geladen werden?")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden, "Sicherung laden")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_abbrechen, "Abbrechen")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_zeile, "Zeile %1: %2")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
+            "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
+            "Nicht gelesen: Zeile %1. Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,
+            "Das Jahr %1 wurde nur teilweise geladen (nicht gelesen: Zeile %2 von \"%3\"). Trotzdem speichern?")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_erklaerung,
+            "Die nicht gelesenen Zeilen fehlen danach in der Jahresdatei; die Sicherungskopie (.kvb) bleibt unverändert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_speichern, "Speichern")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_frage,
+            "Die Jahresdatei \"%1\" wurde außerhalb des Programms geändert. Soll sie überschrieben werden?")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_erklaerung,
+            "Beim Überschreiben gehen die Änderungen von außen verloren; die Sicherungskopie (.kvb) bleibt unverändert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_ueberschreiben, "Überschreiben")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_gespeichert, "Das Jahr %1 wurde nicht gespeichert; \"%2\" bleibt unverändert.")
+// Why a line was not taken.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_felder, "falsche Anzahl Felder oder zusammengefügte Zeilen")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_datum, "unlesbares Datum")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_betrag, "unlesbarer Betrag")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nicht_eingefuegt, "Buchung nicht übernommen")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_zweite_grunddaten, "zweite Grunddatenzeile")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_einstellungen_spaet, "Einstellungszeile hinter den Grunddaten")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_leser, "Zeile nicht lesbar (%1)")
 } // namespace KAVELO_daten_texte

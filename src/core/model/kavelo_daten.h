@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/dateizugriff.h"
 #include "core/model/depot_aktie.h"
 #include "core/model/index_datum.h"
 #include "core/model/konto_haushaltsdaten.h"
@@ -105,6 +106,17 @@ public:
     std::unique_ptr<KAVELO_daten> eigenes_voriges_jahr;
     // The last load failed or stopped halfway: the year is never saved over its file.
     bool laden_fehlgeschlagen = false;
+    // The year file as this set last loaded or wrote it. A save asks before it replaces a file
+    // that differs; sicherung_erlaubt: the file may become the backup (loaded cleanly or written).
+    struct Jahresdatei_stand {
+        QString pfad;
+        dateizugriff::Dateistand stand;
+        bool sicherung_erlaubt = false;
+    };
+    Jahresdatei_stand datei_stand;
+    // Lines of the last load that the readers could not take (a partial load); a save over
+    // that file asks first.
+    std::vector<qsizetype> nicht_gelesene_zeilen;
     // Work on the set is running; timer handlers leave it alone while this is above 0.
     int beschaeftigt = 0;
 
@@ -199,6 +211,9 @@ public:
     // orders have unsaved changes; the file it replaces becomes name + ".kvb". Throws
     // Speicherfehler, with both change flags kept, when the save fails or the last load did.
     void speichern(const QString& name = QString());
+    // Whether a save may replace the year file at pfad (asks where it changed from outside or
+    // the load was partial; Speicherfehler when the user declines) and also keep it as backup.
+    bool darf_ueberschreiben(const QString& pfad);
     // Replaces the content of the set by the year file. False when the file is missing (the
     // set unchanged) or could not be read to its end (laden_fehlgeschlagen set, message shown).
     bool laden(const QString& name = QString());

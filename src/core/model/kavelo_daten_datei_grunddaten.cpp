@@ -34,6 +34,7 @@ constexpr int k_letztes_lesefeld = 20;
 constexpr int k_fuellschwelle = 255;
 constexpr int k_fuelllaenge = 512;
 constexpr int k_erstes_gueltiges_jahr = 1990;
+constexpr int k_letztes_gueltiges_jahr = 9999;
 
 // Positions and widths of the old fixed-width base record (characters from 1).
 constexpr int k_pos_grunddat_lastdate = 2;
@@ -77,7 +78,10 @@ QString sauber(const QString& wert) {
 } // namespace
 
 QString KAVELO_daten::uebernehme_grunddaten() {
-    const int n = std::min<int>(k_letztes_feld, static_cast<int>(grunddaten.size()) - 1);
+    // Always every field: a short line read from a file would otherwise grow by one field a save.
+    while (grunddaten.size() <= k_letztes_feld)
+        grunddaten.append(QString());
+    const int n = k_letztes_feld;
     QString zeile;
     for (int i = 0; i <= n; ++i) {
         QString feld;
@@ -164,7 +168,9 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
                 break;
             case 2: {
                 int jahr = ganzzahl(feld);
-                if (jahr < k_erstes_gueltiges_jahr) jahr = ganzzahl(QStringView(datei_name).right(4));
+                // A year beyond four digits is no year (and would overflow the dates below).
+                if (jahr < k_erstes_gueltiges_jahr || jahr > k_letztes_gueltiges_jahr)
+                    jahr = ganzzahl(QStringView(datei_name).right(4));
                 gueltiges_jahr = jahr;
                 min_datum = jahr * 10000;
                 max_datum = min_datum + 1231;
@@ -219,6 +225,8 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
             }
         }
 
+        // A line too short for the currency reads as one with an empty currency field.
+        if (n < 8) haushalts_waehrung = Felder_dim::e_ex_eurowaehrung;
         letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(letztes_datum);
         if (gueltiges_jahr < aktuelles_kalenderjahr()) {
             aktuelles_jul_datum = 360;

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the start-up (open event), the menu bar and its commands, the
 // quit road's ends, and the road of exceptions that escape an event handler.
-#include "core/app/programm_sperre.h"
+#include "core/base/programm_sperre.h"
 #include "ui/app/fortschritt_qt.h"
 
 #include <QApplication>

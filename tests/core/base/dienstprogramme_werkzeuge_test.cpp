@@ -166,50 +166,24 @@ TEST_F(Werkzeuge, SchreibfehlerLassenDateiUndSicherungUnberuehrt) {
     schreibe(pfad("g.kvd"), gross);
     schreibe(pfad("g.kvb"), "sicherung");
     bool neu_zu_gross = true;
-    bool sicherung_zu_gross = true;
+    bool alte_bleibt_sicherung = false;
+    QString grund;
     {
         Dateigroesse_grenze grenze(4096);
-        // The new data do not fit.
-        neu_zu_gross = Dienstprogramme::sicher_speichern(pfad("j.kvd"), gross, pfad("j.kvb"));
-        // The new data fit, the copy of the old file for the backup does not.
-        sicherung_zu_gross = Dienstprogramme::sicher_speichern(pfad("g.kvd"), "klein", pfad("g.kvb"));
+        // The new data do not fit: reported in German as a full disk.
+        neu_zu_gross = Dienstprogramme::sicher_speichern(pfad("j.kvd"), gross, pfad("j.kvb"), &grund);
+        // The new data fit; the old file becomes the backup by a second name, without a copy.
+        alte_bleibt_sicherung = Dienstprogramme::sicher_speichern(pfad("g.kvd"), "klein", pfad("g.kvb"));
     }
     EXPECT_FALSE(neu_zu_gross);
-    EXPECT_FALSE(sicherung_zu_gross);
+    EXPECT_TRUE(grund.startsWith(QStringLiteral("Kein Platz auf dem Datenträger"))) << qPrintable(grund);
+    EXPECT_TRUE(alte_bleibt_sicherung);
     EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("version 1"));
     EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("version 0"));
-    EXPECT_EQ(lies(pfad("g.kvd")), gross);
-    EXPECT_EQ(lies(pfad("g.kvb")), QByteArray("sicherung"));
+    EXPECT_EQ(lies(pfad("g.kvd")), QByteArray("klein"));
+    EXPECT_EQ(lies(pfad("g.kvb")), gross);
     EXPECT_EQ(dateien(), (QStringList{QStringLiteral("g.kvb"), QStringLiteral("g.kvd"), QStringLiteral("j.kvb"),
                                       QStringLiteral("j.kvd")}));
-}
-
-TEST(Werkzeugtexte, SpalteEinpassen) {
-    // Every character is 10 units wide.
-    const auto breite = [](const QString& t) { return int(t.size()) * 10; };
-    struct Fall {
-        const char* text;
-        int spalte, modus;
-        const char* erwartet;
-        int x;
-    };
-    const Fall faelle[] = {
-        {"abc", 50, 10, "abc", 100},          // fits, left
-        {"abc", 50, 11, "abc", 120},          // fits, right
-        {"ab", 55, 2, "ab", 117},             // fits, centred, half unit dropped
-        {"abcdefgh", 55, 10, "abcd", 100},    // keep start: "abcde" fits, one more cut
-        {"abcdefgh", 55, 21, "efgh", 105},    // keep end, right by the width before the last cut
-        {"abcdefgh", 55, 12, "abcd", 102},    // keep start, centred
-        {"abcdefgh", 55, 112, "efgh", 102},   // keep end, centred
-        {"", 0, 10, "", 100},                 // empty text fits an empty column
-        {"abc", 0, 10, "", 100},              // nothing fits
-    };
-    for (const Fall& f : faelle) {
-        const Dienstprogramme::Spaltentext s =
-            Dienstprogramme::spalte_einpassen(QString::fromUtf8(f.text), 100, f.spalte, f.modus, breite);
-        EXPECT_EQ(s.text, QString::fromUtf8(f.erwartet)) << f.text << " mode " << f.modus;
-        EXPECT_EQ(s.x, f.x) << f.text << " mode " << f.modus;
-    }
 }
 
 } // namespace

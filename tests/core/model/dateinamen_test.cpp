@@ -19,7 +19,8 @@ TEST(Selektor128, LeererTextWendetDieGespeichertenGrunddatenWiederAn) {
     programmzustand::zuruecksetzen();
     QFile datei(QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QString g_zeile = QString::fromLatin1(datei.readLine().split('\r').first());
+    // The base-data line follows the check line that leads the file.
+    const QString g_zeile = QString::fromLatin1(datei.readLine().split('\r').value(1));
     ASSERT_TRUE(g_zeile.startsWith(QStringLiteral("G\t")));
 
     KAVELO_daten jahr;

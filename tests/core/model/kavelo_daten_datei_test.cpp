@@ -10,6 +10,7 @@
 #include "core/model/daten_wandlung_zustand.h"
 #include "jahr_fixture.h"
 #include "support/fortschritt_fake.h"
+#include "support/jahresdatei_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 namespace {
 
 namespace KD = Konstanten_definitionen;
+using jahresdatei_bytes::ohne_pruefzeilen;
+using jahresdatei_bytes::versiegelt;
 
 QByteArray lies(const QString& pfad) {
     QFile f(pfad);
@@ -175,7 +178,8 @@ TEST_F(Jahresdatei, RundreiseGibtDieselbenBytesUndSicherung) {
     EXPECT_TRUE(erste.contains("B\x8A"
                                "cker M\x9F"
                                "ller"));
-    EXPECT_TRUE(erste.startsWith("I\t\x08"));
+    EXPECT_TRUE(erste.startsWith("T\tPRUEFUNG\t1\rI\t\x08"));
+    EXPECT_TRUE(erste.contains("\rT\tSUMME\t"));
     EXPECT_TRUE(erste.endsWith('\r'));
 
     auto zweites = geladen(*d);
@@ -221,7 +225,7 @@ TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres) {
     EXPECT_EQ(lies(basis(2023) + ".kvd"), erwartet);
 
     // No settings block and no standing orders in a past year's file.
-    EXPECT_TRUE(erwartet.startsWith("G\t"));
+    EXPECT_TRUE(ohne_pruefzeilen(erwartet).startsWith("G\t"));
     EXPECT_FALSE(erwartet.contains("\rD\t"));
 
     QFile::remove(basis(2023) + ".kvd");
@@ -332,7 +336,8 @@ TEST_F(Jahresdatei, ZeilenendenCrLfUndLf) {
 TEST_F(Jahresdatei, Kodierungszeile) {
     auto d = volles_jahr(2023);
     d->speichern();
-    const QByteArray mac = lies(basis(2023) + ".kvd");
+    // Files led by an encoding line come from elsewhere: no check lines.
+    const QByteArray mac = ohne_pruefzeilen(lies(basis(2023) + ".kvd"));
     const QString text = QString::fromUtf8("Bäcker Müller");
     struct Fall {
         QByteArray kopf;
@@ -362,7 +367,8 @@ TEST_F(Jahresdatei, Kodierungszeile) {
         ASSERT_EQ(z->index_feld.size(), 2u);
         EXPECT_EQ(z->index_feld[0]->e_text, text) << f.kopf.toStdString();
     }
-    // Without an encoding line UTF-8 bytes are taken for MacRoman; only booking texts are repaired.
+    // Without an encoding line UTF-8 bytes are taken for MacRoman; in files of an older data
+    // version only booking texts are repaired, in current ones texts stay as read.
     QByteArray utf = mac;
     utf.replace("B\x8A"
                 "cker M\x9F"
@@ -374,7 +380,25 @@ TEST_F(Jahresdatei, Kodierungszeile) {
     schreibe(basis(2023) + ".kvd", utf);
     auto z = geladen(*d);
     EXPECT_EQ(z->haushaltn[2]->namen[0], QString::fromUtf8("Lebensmittel & Getr\u221A\u00A7nke"));
+    EXPECT_EQ(z->index_feld[0]->e_text, QString::fromUtf8("B\u221A\u00A7cker M\u221A\u00BAller"));
+
+    ASSERT_TRUE(utf.contains("\t0\tEUR\t103\tMAC\t"));
+    utf.replace("\t0\tEUR\t103\tMAC\t", "\t0\tEUR\t102\tMAC\t");
+    schreibe(basis(2023) + ".kvd", utf);
+    z = geladen(*d);
+    EXPECT_EQ(z->haushaltn[2]->namen[0], QString::fromUtf8("Lebensmittel & Getr\u221A\u00A7nke"));
     EXPECT_EQ(z->index_feld[0]->e_text, text);
+}
+
+TEST_F(Jahresdatei, GetippteSonderzeichenBleibenStehen) {
+    // Texts a user typed with "√" and "‚" come back as typed from a current file.
+    auto d = volles_jahr(2023);
+    const QString getippt = QString::fromUtf8("Wurzel √ü und ‚Zitat‘ √§");
+    d->index_feld[0]->e_text = getippt;
+    d->speichern();
+    auto z = geladen(*d);
+    ASSERT_EQ(z->index_feld.size(), 2u);
+    EXPECT_EQ(z->index_feld[0]->e_text, getippt);
 }
 
 TEST_F(Jahresdatei, DauerauftraegeDesArbeitsjahres) {
@@ -396,9 +420,9 @@ TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe) {
     auto d = volles_jahr(2023);
     d->speichern();
     QByteArray datei = lies(basis(2023) + ".kvd");
-    datei += "B\t20230101\t0\t2\t0\t1\t0\tfrueh\t+"
-             "2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
-    schreibe(basis(2023) + ".kvd", datei);
+    datei = ohne_pruefzeilen(datei) + "B\t20230101\t0\t2\t0\t1\t0\tfrueh\t+"
+                                      "2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
+    schreibe(basis(2023) + ".kvd", versiegelt(datei));
     auto z = geladen(*d);
     ASSERT_EQ(z->index_feld.size(), 3u);
     EXPECT_EQ(z->index_feld[0]->e_text, QStringLiteral("frueh"));
@@ -431,7 +455,7 @@ TEST_F(Jahresdatei, HaushaltswaehrungDesLaufendenJahresWirdKorrigiert) {
     d->speichern();
     QByteArray datei = lies(basis(2024) + ".kvd");
     datei.replace("\t0\tEUR\t103\tMAC\t", "\t0\tUSD\t103\tMAC\t");
-    schreibe(basis(2024) + ".kvd", datei);
+    schreibe(basis(2024) + ".kvd", versiegelt(datei));
     auto z = geladen(*d);
     EXPECT_EQ(z->haushalts_waehrung, QStringLiteral("EUR"));
     EXPECT_EQ(z->grunddaten.value(8), QStringLiteral("EUR"));
@@ -469,7 +493,7 @@ TEST_F(Jahresdatei, AktienkurseNehmenDasJahrDerDatei) {
                   "2023\tEUR\t+21432",
                   "\x08"
                   "2020\tEUR\t+21432");
-    schreibe(basis(2023) + ".kvd", datei);
+    schreibe(basis(2023) + ".kvd", versiegelt(datei));
     aktienverwaltung::zuruecksetzen();
     geladen(*d);
     ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);

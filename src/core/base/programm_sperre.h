@@ -14,9 +14,15 @@ public:
     // by a program that no longer runs is taken over.
     Ergebnis nehmen(const QString& ordner = QString());
     bool gehalten() const { return sperre_ && sperre_->isLocked(); }
+    ~Programm_sperre();
+
+    // This program holds the lock of the folder (left-over temporary files there are its own
+    // to remove).
+    static bool haelt(const QString& ordner);
 
     static QString standard_ordner();
 
 private:
     std::unique_ptr<QLockFile> sperre_;
+    QString ordner_;
 };

@@ -1,0 +1,135 @@
+#include "core/base/dateizugriff.h"
+
+#include "core/base/dateizugriff_texte.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dateizugriff {
+namespace {
+
+Eingriffe standard()
+{
+    Eingriffe e;
+    e.schreiben = [](int fd, const char* daten, unsigned long laenge) {
+        return static_cast<long>(::write(fd, daten, laenge));
+    };
+    e.datei_sync = [](int fd) { return ::fdatasync(fd); };
+    e.ordner_sync = [](int fd) { return ::fsync(fd); };
+    return e;
+}
+
+Eingriffe& aktuell()
+{
+    static Eingriffe e = standard();
+    return e;
+}
+
+constexpr std::array<std::uint32_t, 256> k_tabelle = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[i] = c;
+    }
+    return t;
+}();
+
+} // namespace
+
+Eingriffe& eingriffe() { return aktuell(); }
+void zuruecksetzen() { aktuell() = standard(); }
+
+std::uint32_t crc32(QByteArrayView bytes, std::uint32_t crc)
+{
+    crc = ~crc;
+    for (const char z : bytes)
+        crc = k_tabelle[(crc ^ static_cast<unsigned char>(z)) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
+Dateistand stand_ohne_pruefsumme(const QString& pfad)
+{
+    Dateistand s;
+    const QFileInfo info(pfad);
+    if (!info.isFile()) return s;
+    s.vorhanden = true;
+    s.groesse = info.size();
+    s.zeit = info.lastModified();
+    return s;
+}
+
+bool unveraendert(const QString& pfad, const Dateistand& frueher)
+{
+    const Dateistand jetzt = stand_ohne_pruefsumme(pfad);
+    if (jetzt.vorhanden != frueher.vorhanden) return false;
+    if (!jetzt.vorhanden) return true;
+    if (jetzt.groesse != frueher.groesse) return false;
+    if (jetzt.zeit == frueher.zeit) return true;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    return crc32(datei.readAll()) == frueher.pruefsumme;
+}
+
+QString fehlertext(int fehler_nr, const QString& pfad)
+{
+    namespace T = dateizugriff_texte;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    switch (fehler_nr) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return T::k_txt_kein_platz().arg(pfad);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return T::k_txt_schreibgeschuetzt().arg(ordner);
+    case ENOENT:
+    case ENOTDIR:
+        return T::k_txt_ordner_fehlt().arg(ordner);
+    case EIO:
+        return T::k_txt_ein_ausgabefehler().arg(pfad);
+    default:
+        return T::k_txt_anderer_fehler().arg(pfad).arg(fehler_nr);
+    }
+}
+
+bool schreibe_alles(int fd, QByteArrayView daten)
+{
+    const char* p = daten.data();
+    qsizetype rest = daten.size();
+    while (rest > 0) {
+        const long n = aktuell().schreiben(fd, p, static_cast<unsigned long>(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
+
+bool ordner_synchronisieren(const QString& pfad)
+{
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int ergebnis = aktuell().ordner_sync(fd);
+    const int fehler = errno;
+    ::close(fd);
+    errno = fehler;
+    return ergebnis == 0;
+}
+
+} // namespace dateizugriff

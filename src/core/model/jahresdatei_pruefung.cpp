@@ -1,0 +1,210 @@
+#include "core/model/jahresdatei_pruefung.h"
+
+#include "core/base/dateizugriff.h"
+#include "core/model/daten_wandlung_texte.h"
+
+#include <array>
+
+namespace jahresdatei_pruefung {
+namespace {
+
+constexpr QByteArrayView k_kopf("T\tPRUEFUNG\t1");
+constexpr QByteArrayView k_summe("T\tSUMME\t");
+constexpr QByteArrayView k_crc("CRC=");
+
+// Counts per first byte; empty lines under 0.
+using Zaehler = std::array<qsizetype, 256>;
+
+void zaehle(Zaehler& z, QByteArrayView zeile) {
+    ++z[zeile.isEmpty() ? 0 : static_cast<unsigned char>(zeile.front())];
+}
+
+QByteArray schluessel(int art) {
+    if (art == 0) return QByteArrayLiteral("leer");
+    if ((art >= 'A' && art <= 'Z') || (art >= 'a' && art <= 'z')) return QByteArray(1, static_cast<char>(art));
+    return QByteArrayLiteral("x") + QByteArray::number(art, 16).toUpper();
+}
+
+QByteArray summentext(const Zaehler& z, std::uint32_t crc) {
+    QByteArray t(k_summe.data(), k_summe.size());
+    for (int art = 0; art < 256; ++art) {
+        if (z[static_cast<std::size_t>(art)] == 0) continue;
+        t += schluessel(art);
+        t += '=';
+        t += QByteArray::number(z[static_cast<std::size_t>(art)]);
+        t += '\t';
+    }
+    t += k_crc.data();
+    t += QByteArray::number(crc, 16).toUpper().rightJustified(8, '0');
+    return t;
+}
+
+} // namespace
+
+Zeilen zerlege(QByteArrayView datei) {
+    Zeilen ergebnis;
+    ergebnis.zeilen.reserve(static_cast<std::size_t>(datei.count('\r') + 1));
+    const char* p = datei.data();
+    const qsizetype n = datei.size();
+    qsizetype pos = 0;
+    qsizetype nummer = 0;
+    while (pos < n) {
+        qsizetype ende = pos;
+        while (ende < n && p[ende] != '\r' && p[ende] != '\n')
+            ++ende;
+        ergebnis.zeilen.push_back({QByteArrayView(p + pos, ende - pos), ++nummer});
+        if (ende >= n) {
+            ergebnis.ohne_ende = true;
+            break;
+        }
+        pos = ende + 1;
+        if (p[ende] == '\r' && pos < n && p[pos] == '\n') ++pos;
+    }
+    return ergebnis;
+}
+
+QByteArray kopfzeile() { return QByteArray(k_kopf.data(), k_kopf.size()) + '\r'; }
+
+QByteArray summenzeile(QByteArrayView davor) {
+    Zaehler z{};
+    for (const Zeile& zeile : zerlege(davor).zeilen)
+        zaehle(z, zeile.bytes);
+    return summentext(z, dateizugriff::crc32(davor)) + '\r';
+}
+
+Ergebnis pruefe(const Zeilen& zeilen) {
+    Ergebnis e;
+    const auto& z = zeilen.zeilen;
+    e.inhalt = static_cast<qsizetype>(z.size());
+    const bool mit_kopf = !z.empty() && z.front().bytes == k_kopf;
+    const bool mit_summe = !z.empty() && z.back().bytes.startsWith(k_summe);
+    if (!mit_kopf && !mit_summe) return e;
+
+    e.befund = Befund::Ungueltig;
+    if (!mit_summe || zeilen.ohne_ende) {
+        e.grund = KAVELO_daten_texte::k_txt_pruefzeile_fehlt();
+        return e;
+    }
+    e.inhalt = static_cast<qsizetype>(z.size()) - 1;
+    Zaehler zaehler{};
+    std::uint32_t crc = 0;
+    static const char k_cr = '\r';
+    for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+        zaehle(zaehler, z[i].bytes);
+        crc = dateizugriff::crc32(z[i].bytes, crc);
+        crc = dateizugriff::crc32(QByteArrayView(&k_cr, 1), crc);
+    }
+    if (summentext(zaehler, crc) != z.back().bytes) {
+        e.grund = KAVELO_daten_texte::k_txt_pruefsumme_falsch();
+        return e;
+    }
+    if (!mit_kopf) {
+        e.grund = KAVELO_daten_texte::k_txt_pruefzeile_fehlt();
+        return e;
+    }
+    e.befund = Befund::Gueltig;
+    return e;
+}
+
+} // namespace jahresdatei_pruefung
+
+namespace jahresdatei_pruefung {
+namespace {
+
+namespace T = KAVELO_daten_texte;
+
+constexpr int k_buchungsfelder = 28;
+
+bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_hex(char c) { return ist_ziffer(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// An amount as the writer gives it: empty, "0", or sign, count of decimals, hex digits.
+bool ist_betrag(QByteArrayView f) {
+    if (f.isEmpty() || f == QByteArrayView("0")) return true;
+    if (f.size() < 3 || (f[0] != '+' && f[0] != '-') || !ist_ziffer(f[1])) return false;
+    for (qsizetype i = 2; i < f.size(); ++i)
+        if (!ist_hex(f[i])) return false;
+    return f.size() - 2 >= (f[1] - '0') + 1;
+}
+
+bool ist_datum(QByteArrayView f, int jahr) {
+    if (f.size() != 8) return false;
+    int wert[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < 8; ++i) {
+        if (!ist_ziffer(f[i])) return false;
+        int& w = wert[i < 4 ? 0 : (i < 6 ? 1 : 2)];
+        w = w * 10 + (f[i] - '0');
+    }
+    if (jahr > 0 && wert[0] != jahr) return false;
+    return wert[1] >= 1 && wert[1] <= 12 && wert[2] >= 1 && wert[2] <= 31;
+}
+
+bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
+    return zeile.endsWith(marke) && zeile.indexOf(marke) == zeile.size() - marke.size();
+}
+
+// A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.
+QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung) {
+    if (zeile.size() < 2 || zeile[1] != '\t' || zeile.indexOf('\x01') != zeile.size() - 1)
+        return T::k_txt_grund_felder();
+    QByteArrayView felder[k_buchungsfelder + 1];
+    int anzahl = 0;
+    qsizetype pos = 2;
+    const qsizetype ende = zeile.size() - 1;
+    while (pos < ende) {
+        const qsizetype tab = zeile.indexOf('\t', pos);
+        if (tab < 0 || tab >= ende || anzahl == k_buchungsfelder) return T::k_txt_grund_felder();
+        felder[++anzahl] = zeile.sliced(pos, tab - pos);
+        pos = tab + 1;
+    }
+    if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
+    if (!ist_datum(felder[1], buchung ? jahr : 0)) return T::k_txt_grund_datum();
+    for (int i : {8, 21, 23, 25})
+        if (i <= anzahl && !ist_betrag(felder[i])) return T::k_txt_grund_betrag();
+    return QString();
+}
+
+} // namespace
+
+QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng) {
+    if (zeile.isEmpty()) return QString();
+    if (zeile.contains('\0')) return T::k_txt_grund_nullbytes();
+    switch (zeile.front()) {
+    case 'B':
+        return buchungsfehler(zeile, jahr, streng, true);
+    case 'D':
+        return buchungsfehler(zeile, jahr, streng, false);
+    case 'H':
+    case 'K':
+    case 'A':
+        return endet_einmal_mit(zeile, "\x02\x08\x01") ? QString() : T::k_txt_grund_felder();
+    case 'X':
+        return endet_einmal_mit(zeile, "\x01\x08") ? QString() : T::k_txt_grund_felder();
+    case 'W':
+        for (qsizetype i = zeile.indexOf('\x08'); i >= 0 && i + 2 < zeile.size(); i = zeile.indexOf('\x08', i + 1))
+            if (zeile[i + 1] >= 'A' && zeile[i + 1] <= 'Z' && zeile[i + 2] == '\t') return T::k_txt_grund_felder();
+        return zeile.endsWith('\x08') ? QString() : T::k_txt_grund_felder();
+    case 'E':
+        for (const char c : zeile)
+            if (static_cast<unsigned char>(c) < 0x20) return T::k_txt_grund_felder();
+        return QString();
+    case 'G': {
+        const qsizetype tab = zeile.lastIndexOf('\t');
+        for (qsizetype i = tab + 1; i < zeile.size(); ++i)
+            if (zeile[i] != ' ') return T::k_txt_grund_felder();
+        return QString();
+    }
+    case 'C':
+    case 'I':
+    case 'S':
+    case 'P':
+    case 'F':
+    case 'T':
+    case 'Z':
+        return QString();
+    default:
+        return T::k_txt_grund_unbekannte_art();
+    }
+}
+
+} // namespace jahresdatei_pruefung

@@ -1,0 +1,54 @@
+#pragma once
+// The check lines of the year file and the line split on raw bytes. A file written by the
+// saver begins with the line "T<TAB>PRUEFUNG<TAB>1" and ends with "T<TAB>SUMME<TAB>" followed
+// by the count of lines per record letter and the CRC-32 of every byte before it; the
+// reader ignores "T" lines, so older readers take the file as before.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace jahresdatei_pruefung {
+
+// One line of the raw file, without its line end; nummer counts from 1.
+struct Zeile {
+    QByteArrayView bytes;
+    qsizetype nummer = 0;
+};
+
+// The lines of a file: CR, LF or CR LF end a line; a last line without end is taken too
+// (ohne_ende is then set).
+struct Zeilen {
+    std::vector<Zeile> zeilen;
+    bool ohne_ende = false;
+};
+Zeilen zerlege(QByteArrayView datei);
+
+// The first line of a checked file, with its CR.
+QByteArray kopfzeile();
+// The last line for the bytes before it (which end with CR), with its CR.
+QByteArray summenzeile(QByteArrayView davor);
+
+enum class Befund {
+    Ohne,      // an older file without check lines
+    Gueltig,   // the check lines match
+    Ungueltig  // check lines present, but the file is cut, changed or damaged
+};
+struct Ergebnis {
+    Befund befund = Befund::Ohne;
+    QString grund;          // German, for Ungueltig
+    qsizetype inhalt = 0;   // lines that carry data (all but the closing line)
+};
+Ergebnis pruefe(const Zeilen& zeilen);
+
+} // namespace jahresdatei_pruefung
+
+namespace jahresdatei_pruefung {
+
+// Why the readers cannot take a line, checked on its raw bytes; empty when the line can be
+// taken. jahr: the file's year (0: unknown, dates are then not tied to a year); streng: the
+// file is of the current data version, so booking lines carry all their fields.
+QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng);
+
+} // namespace jahresdatei_pruefung

@@ -1,0 +1,157 @@
+// The safe save through the file-system seam: failed syncs and writes, the backup's mode,
+// the folder sync, German error texts, CRC-32 and the stamp of a file.
+#include "core/base/dateizugriff.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/app/programmzustand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+struct Dateizugriff : ::testing::Test {
+    QTemporaryDir ordner;
+    void SetUp() override { programmzustand::zuruecksetzen(); }
+    void TearDown() override { dateizugriff::zuruecksetzen(); }
+    QString pfad(const QString& name) const { return ordner.filePath(name); }
+    static void schreibe(const QString& p, const QByteArray& inhalt) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    static QByteArray lies(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    }
+    QStringList dateien() const { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    static unsigned modus(const QString& p) {
+        struct stat s {};
+        ::stat(QFile::encodeName(p).constData(), &s);
+        return s.st_mode & 0777;
+    }
+};
+
+TEST_F(Dateizugriff, FehlschlagendeSyncUndSchreibvorgaengeLassenAllesStehen) {
+    struct Fall {
+        const char* name;
+        int fehler;
+        bool beim_sync;
+        const char* text_anfang;
+    };
+    const Fall faelle[] = {
+        {"EIO beim Sync", EIO, true, "Ein- und Ausgabefehler"},
+        {"voller Datenträger beim Sync", ENOSPC, true, "Kein Platz auf dem Datenträger"},
+        {"voller Datenträger beim Schreiben", ENOSPC, false, "Kein Platz auf dem Datenträger"},
+        {"Kontingent erschöpft", EDQUOT, false, "Kein Platz auf dem Datenträger"},
+    };
+    for (const Fall& f : faelle) {
+        schreibe(pfad("j.kvd"), "version 1");
+        schreibe(pfad("j.kvb"), "version 0");
+        const int nr = f.fehler;
+        if (f.beim_sync)
+            dateizugriff::eingriffe().datei_sync = [nr](int) { errno = nr; return -1; };
+        else
+            dateizugriff::eingriffe().schreiben = [nr](int, const char*, unsigned long) { errno = nr; return -1L; };
+        QString grund;
+        bool ersetzt = true;
+        EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "version 2", pfad("j.kvb"), &grund, &ersetzt))
+            << f.name;
+        EXPECT_FALSE(ersetzt) << f.name;
+        EXPECT_TRUE(grund.startsWith(QString::fromUtf8(f.text_anfang))) << f.name << ": " << qPrintable(grund);
+        EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("version 1")) << f.name;
+        EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("version 0")) << f.name;
+        EXPECT_EQ(dateien(), (QStringList{QStringLiteral("j.kvb"), QStringLiteral("j.kvd")})) << f.name;
+        dateizugriff::zuruecksetzen();
+    }
+}
+
+TEST_F(Dateizugriff, OrdnerWirdNachDenUmbenennungenSynchronisiert) {
+    int ordner_syncs = 0;
+    int datei_syncs = 0;
+    dateizugriff::eingriffe().ordner_sync = [&](int) { ++ordner_syncs; return 0; };
+    dateizugriff::eingriffe().datei_sync = [&](int) { ++datei_syncs; return 0; };
+    ASSERT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "eins", pfad("j.kvb")));
+    ASSERT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "zwei", pfad("j.kvb")));
+    EXPECT_EQ(ordner_syncs, 2);
+    EXPECT_EQ(datei_syncs, 2);
+
+    // A failed folder sync fails the save, though the new file already stands.
+    dateizugriff::eingriffe().ordner_sync = [](int) { errno = EIO; return -1; };
+    bool ersetzt = false;
+    QString grund;
+    EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "drei", pfad("j.kvb"), &grund, &ersetzt));
+    EXPECT_TRUE(ersetzt);
+    EXPECT_TRUE(grund.startsWith(QStringLiteral("Ein- und Ausgabefehler")));
+    EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("drei"));
+    EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("zwei"));
+}
+
+TEST_F(Dateizugriff, SicherungBehaeltDenModusDerJahresdatei) {
+    for (const unsigned m : {0600u, 0640u, 0644u}) {
+        QFile::remove(pfad("j.kvb"));
+        schreibe(pfad("j.kvd"), "alt");
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad("j.kvd")).constData(), m), 0);
+        ASSERT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "neu", pfad("j.kvb")));
+        EXPECT_EQ(modus(pfad("j.kvb")), m);
+        EXPECT_EQ(modus(pfad("j.kvd")), m);
+        EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("alt"));
+    }
+}
+
+TEST_F(Dateizugriff, FehlertexteSindDeutsch) {
+    const QString datei = QStringLiteral("/daten/KAVELO2024.kvd");
+    EXPECT_EQ(dateizugriff::fehlertext(EROFS, datei), QStringLiteral("Der Ordner \"/daten\" ist schreibgeschützt."));
+    EXPECT_EQ(dateizugriff::fehlertext(EACCES, datei), QStringLiteral("Der Ordner \"/daten\" ist schreibgeschützt."));
+    EXPECT_TRUE(dateizugriff::fehlertext(ENOSPC, datei).startsWith(QStringLiteral("Kein Platz auf dem Datenträger")));
+    EXPECT_EQ(dateizugriff::fehlertext(ENOENT, datei), QStringLiteral("Der Ordner \"/daten\" existiert nicht."));
+
+    // A folder that cannot take the file.
+    QString grund;
+    EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("fehlt/j.kvd"), "x", QString(), &grund));
+    EXPECT_EQ(grund, QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(pfad("fehlt")));
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("nur_lesen")));
+        ::chmod(QFile::encodeName(pfad("nur_lesen")).constData(), 0555);
+        EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("nur_lesen/j.kvd"), "x", QString(), &grund));
+        EXPECT_EQ(grund, QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt.").arg(pfad("nur_lesen")));
+        ::chmod(QFile::encodeName(pfad("nur_lesen")).constData(), 0755);
+    }
+}
+
+TEST_F(Dateizugriff, Crc32UndDateistand) {
+    EXPECT_EQ(dateizugriff::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(dateizugriff::crc32("6789", dateizugriff::crc32("12345")), 0xCBF43926u);
+    EXPECT_EQ(dateizugriff::crc32(QByteArrayView()), 0u);
+
+    schreibe(pfad("a"), "inhalt");
+    dateizugriff::Dateistand s = dateizugriff::stand_ohne_pruefsumme(pfad("a"));
+    s.pruefsumme = dateizugriff::crc32("inhalt");
+    EXPECT_TRUE(dateizugriff::unveraendert(pfad("a"), s));
+    // Same size, other bytes, other time: changed; same bytes under another time: unchanged.
+    schreibe(pfad("a"), "INHALT");
+    {
+        QFile f(pfad("a"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(s.zeit.addSecs(5), QFileDevice::FileModificationTime);
+    }
+    EXPECT_FALSE(dateizugriff::unveraendert(pfad("a"), s));
+    schreibe(pfad("a"), "inhalt");
+    {
+        QFile f(pfad("a"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(s.zeit.addSecs(9), QFileDevice::FileModificationTime);
+    }
+    EXPECT_TRUE(dateizugriff::unveraendert(pfad("a"), s));
+    schreibe(pfad("a"), "länger als vorher");
+    EXPECT_FALSE(dateizugriff::unveraendert(pfad("a"), s));
+    QFile::remove(pfad("a"));
+    EXPECT_FALSE(dateizugriff::unveraendert(pfad("a"), s));
+    EXPECT_FALSE(dateizugriff::stand_ohne_pruefsumme(ordner.path()).vorhanden);
+}
+
+} // namespace

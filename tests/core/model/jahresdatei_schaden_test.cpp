@@ -1,0 +1,376 @@
+// Damaged, partial, changed and left-over year files: what loads, what is refused, what a
+// save may replace, and what it asks first.
+#include "core/base/programm_sperre.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/model/daten_wandlung_texte.h"
+#include "core/model/daten_wandlung_zustand.h"
+#include "jahr_fixture.h"
+#include "support/jahresdatei_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+namespace {
+
+using meldungen::Antwort;
+namespace T = KAVELO_daten_texte;
+
+const QString k_golden = QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd");
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<fehlt>");
+    return f.readAll();
+}
+
+void schreibe(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QList<QByteArray> zeilen_von(const QByteArray& bytes) {
+    QList<QByteArray> z = bytes.split('\r');
+    z.removeLast();
+    return z;
+}
+
+QByteArray zusammen(const QList<QByteArray>& z) {
+    QByteArray b;
+    for (const QByteArray& zeile : z)
+        b += zeile + '\r';
+    return b;
+}
+
+struct Schaden : jahr_fixture::Test {
+    QTemporaryDir ordner;
+
+    void SetUp() override {
+        jahr_fixture::Test::SetUp();
+        waehrungsverwaltung::zuruecksetzen();
+        aktienverwaltung::zuruecksetzen();
+        daten_wandlung::zustand_zuruecksetzen();
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+        Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+        Felder_dim::e_ex_eurowaehrung = QStringLiteral(" DM ");
+        ASSERT_TRUE(ordner.isValid());
+    }
+    void TearDown() override {
+        waehrungsverwaltung::zuruecksetzen();
+        aktienverwaltung::zuruecksetzen();
+        dateizugriff::zuruecksetzen();
+    }
+
+    QString basis() const { return ordner.filePath(QStringLiteral("KAVELO2023")); }
+    QString kvd() const { return basis() + QStringLiteral(".kvd"); }
+    QString kvb() const { return basis() + QStringLiteral(".kvb"); }
+
+    std::unique_ptr<KAVELO_daten> jahr() const {
+        auto d = std::make_unique<KAVELO_daten>();
+        d->datei_name = basis();
+        return d;
+    }
+    QStringList dateien() const { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
+// Each variant is one fault of the golden file; lines are counted in the checked file (the
+// older form lacks the leading check line, so its numbers are one less).
+struct Variante {
+    const char* name;
+    std::function<QList<QByteArray>(QList<QByteArray>)> schaden;
+    // The older form without check lines: refused, partial at this line, or loads (the fault
+    // cannot be seen without the check line).
+    enum class Alt { Abgelehnt, Teilweise, Laedt } alt;
+    int zeile_alt = 0;
+};
+
+QByteArray kippe(QByteArray zeile, const QByteArray& von, const QByteArray& nach) {
+    const qsizetype p = zeile.indexOf(von);
+    EXPECT_GE(p, 0) << von.toStdString();
+    return zeile.replace(p, von.size(), nach);
+}
+
+std::vector<Variante> varianten() {
+    using A = Variante::Alt;
+    // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum.
+    return {
+        {"an einem Zeilenende abgeschnitten", [](auto z) { return z.mid(0, 15); }, A::Laedt},
+        {"Buchungszeile geloescht", [](auto z) { z.removeAt(14); return z; }, A::Laedt},
+        {"Buchungszeilen verbunden", [](auto z) { z[14] += z[15]; z.removeAt(15); return z; }, A::Teilweise, 14},
+        {"Kontozeile verbunden", [](auto z) { z[10] += z[11]; z.removeAt(11); return z; }, A::Teilweise, 10},
+        {"Nullbytes in einer Kontozeile",
+         [](auto z) { z[11].replace(40, 64, QByteArray(64, '\0')); return z; }, A::Teilweise, 11},
+        {"Bit im Buchstaben einer Buchung", [](auto z) { z[15][0] = 'C'; return z; }, A::Teilweise, 15},
+        {"Bit im Datum einer Buchung", [](auto z) { z[15] = kippe(z[15], "20230210", "20220210"); return z; },
+         A::Teilweise, 15},
+        {"Bit in einem Betrag", [](auto z) { z[14] = kippe(z[14], "\t+2432\t", "\t+2t32\t"); return z; },
+         A::Teilweise, 14},
+        {"Grunddatenzeile fehlt (G zu F)", [](auto z) { z[1][0] = 'F'; return z; }, A::Abgelehnt},
+        {"falsches Jahr", [](auto z) { z[1] = kippe(z[1], "\t2023\t", "\t2022\t"); return z; }, A::Abgelehnt},
+        {"riesiges Jahr", [](auto z) { z[1] = kippe(z[1], "\t2023\t", "\t2147483647\t"); return z; }, A::Abgelehnt},
+    };
+}
+
+TEST_F(Schaden, BeschaedigteVariantenWerdenAbgelehntUndNieUeberschrieben) {
+    const QByteArray golden = lies(k_golden);
+    const QByteArray sicherung = golden;
+    for (const Variante& v : varianten()) {
+        SCOPED_TRACE(v.name);
+        const QByteArray bytes = zusammen(v.schaden(zeilen_von(golden)));
+        schreibe(kvd(), bytes);
+        schreibe(kvb(), sicherung);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Abbruch}; // the backup is offered and not taken
+        auto d = jahr();
+        EXPECT_FALSE(d->laden());
+        EXPECT_TRUE(d->laden_fehlgeschlagen);
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_datei_nicht_geladen().arg(kvd()));
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, T::k_txt_sicherung_laden());
+        EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kvb()));
+        d->speicher_flag = true;
+        EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+        EXPECT_TRUE(lies(kvd()) == bytes);
+        EXPECT_TRUE(lies(kvb()) == sicherung);
+    }
+}
+
+TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
+    const QByteArray golden = lies(k_golden);
+    for (const Variante& v : varianten()) {
+        SCOPED_TRACE(v.name);
+        // The same fault in the older form: without the check lines.
+        const QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(zusammen(v.schaden(zeilen_von(golden))));
+        schreibe(kvd(), bytes);
+        schreibe(kvb(), golden);
+        meldungen.dialoge.clear();
+        // The message of a partial load, then the question before the save: declined.
+        meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
+        if (v.alt == Variante::Alt::Abgelehnt) meldungen.antworten = {Antwort::Abbruch};
+        auto d = jahr();
+        const bool geladen = d->laden();
+        switch (v.alt) {
+        case Variante::Alt::Laedt:
+            EXPECT_TRUE(geladen);
+            EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
+            continue;
+        case Variante::Alt::Abgelehnt:
+            EXPECT_FALSE(geladen);
+            EXPECT_TRUE(d->laden_fehlgeschlagen);
+            ASSERT_EQ(meldungen.dialoge.size(), 1);
+            EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_datei_nicht_geladen().arg(kvd()));
+            break;
+        case Variante::Alt::Teilweise:
+            EXPECT_TRUE(geladen);
+            EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{v.zeile_alt});
+            ASSERT_EQ(meldungen.dialoge.size(), 1);
+            EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_teilweise_geladen().arg(kvd()).arg(1));
+            EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(QString::number(v.zeile_alt)));
+            break;
+        }
+        d->speicher_flag = true;
+        EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+        if (v.alt == Variante::Alt::Teilweise) {
+            ASSERT_EQ(meldungen.dialoge.size(), 2);
+            EXPECT_EQ(meldungen.dialoge[1].knopf_ok, T::k_txt_speichern());
+        }
+        EXPECT_TRUE(lies(kvd()) == bytes);
+        EXPECT_TRUE(lies(kvb()) == golden);
+    }
+}
+
+TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    z[13] = kippe(z[13], "\t+2432\t", "\t+2t32\t");
+    const QByteArray bytes = zusammen(z);
+    schreibe(kvd(), bytes);
+    schreibe(kvb(), "alte Sicherung");
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    EXPECT_EQ(d->index_feld.size(), 2u); // the booking stays visible
+    d->speicher_flag = true;
+    meldungen.antworten = {Antwort::Ok};
+    d->speichern();
+    // Saved over the file with the user's yes; the damaged file never becomes the backup.
+    EXPECT_TRUE(lies(kvd()).startsWith(jahresdatei_pruefung::kopfzeile()));
+    EXPECT_EQ(lies(kvb()), QByteArray("alte Sicherung"));
+    EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
+    // From now on the file is the program's own: the next save rotates it without asking.
+    const QByteArray eigene = lies(kvd());
+    const qsizetype fragen = meldungen.dialoge.size();
+    d->speicher_flag = true;
+    d->speichern();
+    EXPECT_EQ(meldungen.dialoge.size(), fragen);
+    EXPECT_TRUE(lies(kvb()) == eigene);
+}
+
+TEST_F(Schaden, SicherungWirdAngebotenUndGeladen) {
+    const QByteArray golden = lies(k_golden);
+    schreibe(kvb(), golden);
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"Nullbytes", [&] { schreibe(kvd(), QByteArray(golden.size(), '\0')); }},
+        {"Ordner", [&] { ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("KAVELO2023.kvd"))); }},
+        {"abgeschnitten", [&] { schreibe(kvd(), golden.left(golden.size() / 2)); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(ordner.path()).rmdir(QStringLiteral("KAVELO2023.kvd"));
+        QFile::remove(kvd());
+        f.anlegen();
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok};
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, T::k_txt_sicherung_laden());
+        EXPECT_FALSE(d->laden_fehlgeschlagen);
+        EXPECT_EQ(d->gueltiges_jahr, 2023);
+        EXPECT_EQ(d->index_feld.size(), 2u);
+        EXPECT_TRUE(d->speicher_flag); // the damaged file is to be replaced
+        if (QFileInfo(kvd()).isFile()) {
+            d->speichern();
+            // The damaged file is replaced without a question and never becomes the backup.
+            EXPECT_EQ(meldungen.dialoge.size(), 1);
+            EXPECT_TRUE(lies(kvd()) == golden);
+            EXPECT_TRUE(lies(kvb()) == golden);
+        }
+    }
+
+    // Declined: a failed load, and speichern refuses it whichever road calls it.
+    QDir(ordner.path()).rmdir(QStringLiteral("KAVELO2023.kvd"));
+    schreibe(kvd(), QByteArray(100, '\0'));
+    meldungen.antworten = {Antwort::Abbruch};
+    auto d = jahr();
+    EXPECT_FALSE(d->laden());
+    EXPECT_TRUE(d->laden_fehlgeschlagen);
+    d->speicher_flag = true;
+    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+    EXPECT_EQ(lies(kvd()), QByteArray(100, '\0'));
+    EXPECT_TRUE(lies(kvb()) == golden);
+}
+
+TEST_F(Schaden, VonAussenGeaenderteDateiWirdNurNachFrageUeberschrieben) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    schreibe(kvb(), "alte Sicherung");
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    // A second writer changes the file while the program runs.
+    const QByteArray fremd = jahresdatei_bytes::versiegelt(
+        lies(kvd()).replace("Muster AG", "Fremde AG"));
+    schreibe(kvd(), fremd);
+
+    meldungen.antworten = {Antwort::Abbruch};
+    d->speicher_flag = true;
+    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_aussen_geaendert_frage().arg(kvd()));
+    EXPECT_TRUE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()) == fremd);
+
+    meldungen.antworten = {Antwort::Ok};
+    d->speichern();
+    EXPECT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_TRUE(lies(kvd()) == lies(k_golden));
+    EXPECT_EQ(lies(kvb()), QByteArray("alte Sicherung"));
+
+    // A file that appeared where this set loaded none is not replaced silently either.
+    auto neu = jahr();
+    neu->gueltiges_jahr = 2023;
+    neu->speicher_flag = true;
+    meldungen.antworten = {Antwort::Abbruch};
+    EXPECT_THROW(neu->speichern(), KAVELO_daten::Speicherfehler);
+    EXPECT_TRUE(lies(kvd()) == lies(k_golden));
+}
+
+TEST_F(Schaden, FehlgeschlageneSyncIstEinFehlgeschlagenesSpeichern) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    schreibe(kvb(), "alte Sicherung");
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->speicher_flag = true;
+    dateizugriff::eingriffe().datei_sync = [](int) { errno = EIO; return -1; };
+    try {
+        d->speichern();
+        ADD_FAILURE() << "saved despite EIO";
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        EXPECT_TRUE(QString::fromStdString(f.what()).startsWith(QStringLiteral("Ein- und Ausgabefehler")));
+    }
+    EXPECT_TRUE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()) == lies(k_golden));
+    EXPECT_EQ(lies(kvb()), QByteArray("alte Sicherung"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd")}));
+    dateizugriff::zuruecksetzen();
+    d->speichern();
+    EXPECT_FALSE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvb()) == lies(k_golden));
+}
+
+TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    const QStringList reste{QStringLiteral("KAVELO2023.kvd.aB3xY9"), QStringLiteral("KAVELO2023.kvb.Qw12eR")};
+    const QStringList fremde{QStringLiteral("KAVELO2023.kvd.kurz"), QStringLiteral("KAVELO2022.kvd.aB3xY9"),
+                             QStringLiteral("notiz.kvd.aB3xY9")};
+    for (const QString& n : reste + fremde)
+        schreibe(ordner.filePath(n), "Kopie");
+    // Without the data folder's lock nothing is removed.
+    ASSERT_TRUE(jahr()->laden());
+    for (const QString& n : reste)
+        EXPECT_TRUE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
+    {
+        Programm_sperre sperre;
+        ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+        ASSERT_TRUE(jahr()->laden());
+        for (const QString& n : reste)
+            EXPECT_FALSE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
+        for (const QString& n : fremde)
+            EXPECT_TRUE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
+    }
+    EXPECT_FALSE(Programm_sperre::haelt(ordner.path()));
+}
+
+TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {
+    // A share line before the G line keeps its daily prices; the second round changes nothing.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    const QByteArray aktie = z.takeAt(12);
+    z.insert(0, aktie);
+    schreibe(kvd(), zusammen(z));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    d->speicher_flag = true;
+    d->speichern();
+    const QByteArray erste = lies(kvd());
+    EXPECT_TRUE(erste == lies(k_golden));
+    auto e = jahr();
+    ASSERT_TRUE(e->laden());
+    e->speicher_flag = true;
+    e->speichern();
+    EXPECT_TRUE(lies(kvd()) == erste);
+
+    // An item name ending in separators is trimmed once, not once more on the second save.
+    e->haushaltn[2]->namen[0] = QStringLiteral("Lebensmittel \x01\t");
+    e->speicher_flag = true;
+    e->speichern();
+    const QByteArray dritte = lies(kvd());
+    auto f = jahr();
+    ASSERT_TRUE(f->laden());
+    EXPECT_EQ(f->haushaltn[2]->namen[0], QStringLiteral("Lebensmittel"));
+    f->speicher_flag = true;
+    f->speichern();
+    EXPECT_TRUE(lies(kvd()) == dritte);
+}
+
+} // namespace

@@ -13,6 +13,8 @@
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/program/hauptfenster_timer.h"
 
 namespace programmzustand {
 
@@ -30,6 +32,8 @@ void zuruecksetzen() {
     daten_wandlung::zustand_zuruecksetzen();
     daten_wandlung::umlade_flag = false;
     texte::alle_uebersetzungen_loeschen();
+    Fensterbearbeitung::zuruecksetzen();
+    Hauptfenster_timer::pruef_datum.clear();
 }
 
 } // namespace programmzustand

@@ -47,7 +47,8 @@ Menu* menue() { return App::menue_leiste(); }
 QFont listen_font(const QString& name, int groesse)
 {
     QFont f = QFontDatabase::hasFamily(name) ? QFont(name) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(groesse > 0 ? groesse : 10);
+    // The layout's sizes are screen pixels (points at 72 dpi).
+    f.setPixelSize(groesse > 0 ? groesse : 10);
     return f;
 }
 
@@ -55,7 +56,7 @@ QFont system_font(int groesse = 0)
 {
     QFont f = QApplication::font();
     if (groesse > 0)
-        f.setPointSize(groesse);
+        f.setPixelSize(groesse);
     return f;
 }
 
@@ -318,7 +319,7 @@ void Haushalts_window::listen_einstellungen()
     spalten_setzen(konten_ListBox, QStringLiteral("100,125"));
     spalten_setzen(bilanzsumme, QStringLiteral("100,125"));
     spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                anzeige->viewport()->width(), 7, f.family(), f.pointSize(), text_breite));
+                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
 }
 
 void Haushalts_window::Event_Open()
@@ -743,11 +744,19 @@ void Haushalts_window::eingabe_knopf_aktiv(bool aktiv) { oeffnen_schliessen_butt
 
 void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
 {
-    // The overview moves up under the top row while the panel is closed.
+    // Closed, the entry panel's height leaves the window: the overview moves up under the
+    // top row and the window becomes shorter by as much.
     eingabe_oeffnen_schliessen->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
     eingabe_von_haushaltsdaten->setVisible(offen);
-    anzeige_hoehe = offen ? 0 : -177;
-    anker_anwenden();
+    const int neu = offen ? 0 : -k_panel_hoehe;
+    const int aenderung = neu - anzeige_hoehe;
+    anzeige_hoehe = neu;
+    if (aenderung != 0) {
+        in_aufbau_ = true;
+        resize(width(), height() + aenderung);
+        in_aufbau_ = false;
+        anker_anwenden();
+    }
     if (f_update && speicher) {
         if (offen)
             speicher->stoppe_timer();
@@ -789,9 +798,10 @@ void Haushalts_window::anker_anwenden()
             r.setHeight(r.height() + dy);
         else if (a.b)
             r.moveTop(r.top() + dy);
-        // Below the top row everything moves up while the entry panel is closed.
-        if (a.w->parentWidget() == inhalt && a.basis.top() > 201) {
-            if (a.t && a.b)
+        // Below the top row the controls held at the top move up while the entry panel is
+        // closed; those held at the bottom follow the shorter window.
+        if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {
+            if (a.b)
                 r.setTop(r.top() + anzeige_hoehe);
             else
                 r.moveTop(r.top() + anzeige_hoehe);
@@ -845,7 +855,7 @@ void Haushalts_window::Event_Resized()
     }
     const QFont f = anzeige->font();
     spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                anzeige->width(), 7, f.family(), f.pointSize(), text_breite));
+                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
     if (width() > Hauptfenster_layout::k_max_breite)
         resize(Hauptfenster_layout::k_max_breite, height());
 }

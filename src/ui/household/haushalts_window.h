@@ -126,6 +126,7 @@ public:
     std::array<int, 4> x_y{};
     bool eingabe_felder_umschalt_flag = false;
     int anzeige_hoehe = 0;
+    static constexpr int k_panel_hoehe = 177;
 
     // --- Controls (window children) ---
     QWidget* inhalt = nullptr;

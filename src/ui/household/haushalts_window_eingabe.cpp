@@ -8,6 +8,7 @@
 #include "ui/household/haushalts_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace KD = Konstanten_definitionen;
 namespace AT = allgemeine_text_definitionen;
@@ -19,7 +20,7 @@ QFont schrift(int groesse)
 {
     QFont f = QApplication::font();
     if (groesse > 0)
-        f.setPointSize(groesse);
+        f.setPixelSize(groesse);
     return f;
 }
 
@@ -51,6 +52,26 @@ QComboBox* popup(QWidget* eltern, int groesse) { return mit_schrift(new QComboBo
 QCheckBox* haken(QWidget* eltern, const QString& text, int groesse)
 {
     return mit_schrift(new QCheckBox(text, eltern), groesse);
+}
+
+// A check box caption broken into lines that fit the box's width (check boxes do not wrap).
+QString umbrechen(const QCheckBox* box, const QString& text, int breite)
+{
+    const QFontMetrics fm(box->font());
+    const int platz = breite - 24;
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(QLatin1Char(' '))) {
+        const QString probe = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(probe) > platz) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = probe;
+        }
+    }
+    zeilen << zeile;
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 // Fills a combo box from rows built in core; each row's tag goes into its item data.
@@ -166,6 +187,7 @@ void Haushalts_window::seiten_controls()
     eingabe_panels->setCurrentIndex(0);
 
     kein_loeschen = haken(s[0], HT::k_txt_kein_loeschen_form_daten(), 10);
+    kein_loeschen->setText(umbrechen(kein_loeschen, kein_loeschen->text(), 293));
     platzieren(kein_loeschen, s[0], 17, 75, 293, 31, "");
     Gutschrift = haken(s[0], HT::k_txt_Gutschrift_fuer_Quellkonto(), 10);
     platzieren(Gutschrift, s[0], 312, 75, 148, 20, "");

@@ -182,3 +182,34 @@ TEST_F(Hauptfenster, WideningSharesTheWidthBetweenTheHalves)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
+{
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(w->haus_ListBox->y(), 226 - 177);
+    const int zu = w->height();
+    w->eingabe_oeffnen_schliessen->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(w->height(), zu + 177);
+    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, 366, 160));
+    EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617, 146));
+    EXPECT_EQ(w->Eingabe_ok->text(), "Buchen");
+    EXPECT_EQ(w->umschaltung_eingabe->currentText(), "Standart");
+    EXPECT_EQ(w->Datumeingabe->maxLength(), 10);
+    EXPECT_EQ(w->Betragseingabe->maxLength(), 15);
+    // pages follow the entry kind; typed text stays on a hidden page
+    w->Belegnr->setText("A-17");
+    w->umschaltung_eingabe->setCurrentIndex(2);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 2);
+    w->umschaltung_eingabe->setCurrentIndex(0);
+    EXPECT_EQ(w->Belegnr->text(), "A-17");
+    EXPECT_EQ(w->Label8.count(4), 1u);
+    EXPECT_FALSE(w->Betrag[1]->isEnabled());
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -62,6 +63,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Programm_ende::ende_setzen(&App::programm_beenden);
     menue_ = std::make_unique<Menu>();
     Haushalts_window::als_hauptfenster_einrichten();
+    Fensterbearbeitung::aktien_quelle_einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -904,6 +905,14 @@ void Haushalts_window::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Event_EnableMenuItems();
+}
+
+void Haushalts_window::keyPressEvent(QKeyEvent* e)
+{
+    // Ctrl+W closes the window as its close box does, through the quit road.
+    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_W)
+        close();
+    QMainWindow::keyPressEvent(e);
 }
 
 bool Haushalts_window::eventFilter(QObject* objekt, QEvent* e)

@@ -16,6 +16,8 @@
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/program/hauptfenster_timer.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +54,8 @@ void zuruecksetzen() {
     daten_wandlung::zustand_zuruecksetzen();
     daten_wandlung::umlade_flag = false;
     texte::alle_uebersetzungen_loeschen();
+    Fensterbearbeitung::zuruecksetzen();
+    Hauptfenster_timer::pruef_datum.clear();
     Felder_dim::ausnahmefehler.reset();
     Felder_dim::debug_flag = false;
     Felder_dim::test_flag = false;

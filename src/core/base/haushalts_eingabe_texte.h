@@ -4,4 +4,12 @@
 
 namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_steuer, "Steuern")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_titel_haushaltseingabe, "ZaderirI : Buchungseingabe für Haushalt und Konten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_posten_aus, "Posten aus")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_kein_loeschen_form_daten,
+            "Kein Löschen von Datum, Quellkonto und Haushaltstyp nach Eingabe")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Gutschrift_fuer_Quellkonto, "Gutschrift für Quellkonto")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Zinsbuchung_fuer_Quellkonto, "Zinsbuchung für Quellkonto")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_letztes_ausfuehrungsdatum, "Letztes Ausführungsdatum :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_wiederholung_alle, "Wiederholung alle :")
 } // namespace Haushalts_eingabe_texte

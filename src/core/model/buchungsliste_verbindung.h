@@ -15,4 +15,6 @@ public:
     virtual void buchungs_zeile(int zeilen_code, const QStringList& spalten) = 0;
     // Starts the listing-refresh timer single-shot unless it runs already.
     virtual void auflistung_aufdatieren_starten() = 0;
+    // The year was saved and its list of new bookings emptied: the list's rows go too.
+    virtual void buchungsliste_leeren() = 0;
 };

@@ -28,6 +28,7 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_uebernehmen, "Übernehmen")
 namespace Kontodaten_texte {
 KAVELO_TEXT(Kontodaten_texte, k_txt_keine, "keine")
 KAVELO_TEXT(Kontodaten_texte, k_txt_berechnen, "Berechnen")
+KAVELO_TEXT(Kontodaten_texte, k_txt_formular_loeschen, "Formular löschen")
 } // namespace Kontodaten_texte
 
 namespace Depot_konto_texte {

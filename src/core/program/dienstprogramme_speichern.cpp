@@ -3,6 +3,8 @@
 #include "core/settings/einstellungen_datei.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
+#include "core/model/buchungsliste_verbindung.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 
 #include <optional>
@@ -26,6 +28,15 @@ bool hat_aenderungen(const KAVELO_daten& daten) { return daten.speicher_flag || 
 bool darf_gespeichert_werden(const KAVELO_daten& daten)
 {
     return daten.gueltiges_jahr > 1900 && !daten.laden_fehlgeschlagen;
+}
+
+// The main window's booking list follows the emptied list of new bookings.
+void buchungsliste_nach_dem_speichern(KAVELO_daten& daten)
+{
+    if (daten.eingabenn.size() > 1 || !daten.fenster_flag)
+        return;
+    if (auto* liste = dynamic_cast<Buchungsliste_verbindung*>(daten.haupt_window))
+        liste->buchungsliste_leeren();
 }
 
 } // namespace
@@ -64,6 +75,7 @@ QString automatisches_speichern()
             fortschritt::dienst().speicher_anzeige_wert(0);
         try {
             jahre[i]->speichern(QString());
+            buchungsliste_nach_dem_speichern(*jahre[i]);
         } catch (const KAVELO_daten::Speicherfehler& f) {
             if (!fehler) fehler.emplace(f);
         }

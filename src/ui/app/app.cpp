@@ -15,6 +15,9 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_window.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include <QScreen>
@@ -59,6 +62,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
     Programm_ende::ende_setzen(&App::programm_beenden);
     menue_ = std::make_unique<Menu>();
+    Haushalts_window::als_hauptfenster_einrichten();
+    Fensterbearbeitung::aktien_quelle_einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -66,6 +71,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     Programm_ende::ende_setzen({});
+    Hauptfenster_verbindung::fabrik_setzen({});
+    delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);
     menue_.reset();

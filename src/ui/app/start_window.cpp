@@ -10,6 +10,9 @@
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten.h"
 #include "core/base/start_window_texte.h"
+#include "core/base/transl_shell.h"
+#include "core/model/daten_wandlung_kontodaten.h"
+#include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/app/bilder.h"
 #include "ui/app/menue.h"
@@ -244,6 +247,48 @@ void start_window::checke_eingegebenes_passwort()
 
 void start_window::programm_beginn() { start->start(); }
 
+namespace {
+
+// The text display window as the conversion run sees it.
+class Umwandlung_im_fenster final : public Umwandlungs_anzeige {
+public:
+    explicit Umwandlung_im_fenster(anzeige_window* w) : w_(w) {}
+    QString text() const override { return w_ ? w_->text() : QString(); }
+    void setze_text(const QString& text) override
+    {
+        if (w_)
+            w_->text_setzen(text);
+    }
+    void schliessen_freigeben() override
+    {
+        if (w_)
+            w_->schliessen_aktiv(true);
+    }
+    void schliessen() override
+    {
+        if (w_)
+            w_->schliessen();
+    }
+
+private:
+    QPointer<anzeige_window> w_;
+};
+
+} // namespace
+
+void start_window::daten_umwandeln()
+{
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Hinweis;
+    d.text = Transl::C01552804();
+    d.erklaerung = Transl::C05405523();
+    d.knopf_ok = allgemeine_text_definitionen::k_txt_weiter();
+    meldungen::dienst().zeige(d);
+    anzeige_window* fenster = anzeige_window::instanz();
+    Umwandlung_im_fenster anzeige(fenster);
+    fenster->umwandlung_starten(this, [&anzeige] { daten_wandlung::aenderung_kontodaten(anzeige); });
+}
+
 void start_window::start_Action()
 {
     start->stop();
@@ -251,6 +296,8 @@ void start_window::start_Action()
     ProgressBar1->show();
     balken(1);
     programmstart::arbeitsjahr_laden();
+    if (!Felder_dim::kavelo_30_flag)
+        daten_umwandeln();
     balken(46);
     programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
     zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());

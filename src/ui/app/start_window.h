@@ -42,6 +42,8 @@ public:
     void enable_pw_eingabe();
     void checke_eingegebenes_passwort();
     void programm_beginn();
+    // Brings data from before data version 3.0 up to date behind the text display window.
+    void daten_umwandeln();
     // The loading of the working year (the action of the timer "start").
     void start_Action();
 

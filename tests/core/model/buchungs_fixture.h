@@ -39,6 +39,7 @@ struct Fenster_fake final : Hauptfenster_verbindung, Buchungsliste_verbindung {
         zeilen << QString::number(code) + QLatin1Char(':') + spalten.join(QLatin1Char('|'));
     }
     void auflistung_aufdatieren_starten() override { ++timer_starts; }
+    void buchungsliste_leeren() override { zeilen << QStringLiteral("leeren"); }
 };
 
 // Account positions 1-4 and household item positions 2-4 of the year.

@@ -1,0 +1,164 @@
+#include "core/program/hauptfenster_timer.h"
+
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
+#include "core/model/datums_timer.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "core/program/jahreswechsel.h"
+
+#include <algorithm>
+
+namespace Hauptfenster_timer {
+
+QString pruef_datum;
+
+namespace {
+
+class Warte_fenster {
+public:
+    explicit Warte_fenster(Datums_anzeige& a) : anzeige_(a) { anzeige_.jahreswechsel_warten(true); }
+    ~Warte_fenster() { schliessen(); }
+    void schliessen()
+    {
+        if (offen_)
+            anzeige_.jahreswechsel_warten(false);
+        offen_ = false;
+    }
+
+private:
+    Datums_anzeige& anzeige_;
+    bool offen_ = true;
+};
+
+void jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
+{
+    Warte_fenster warten(anzeige);
+    KAVELO_daten* alt = Felder_dim::haushalts_daten[0].get();
+    Hauptfenster_verbindung* fenster = alt->haupt_window;
+    const Felder_dim::Jahreswechsel ergebnis = Felder_dim::jahres_wechsel();
+    if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen || ergebnis == Felder_dim::Jahreswechsel::Nicht_noetig)
+        return;
+    KAVELO_daten* neu = Felder_dim::haushalts_daten[0].get();
+    if (neu == alt)
+        return;
+    // The open main window goes over to the new working year; no second one is made.
+    neu->haupt_window = fenster;
+    neu->fenster_flag = fenster != nullptr;
+    alt->fenster_flag = false;
+    alt->haupt_window = nullptr;
+    anzeige.arbeitsjahr_uebernehmen(*neu);
+    warten.schliessen();
+    Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
+    neu->initiere_fenster_neu();
+    anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+}
+
+} // namespace
+
+void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
+{
+    if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten[0] || !Felder_dim::datumf)
+        return;
+    KAVELO_daten* jahr = Felder_dim::haushalts_daten[0].get();
+    // A run that finds the year's data at work leaves it alone; the next run comes soon.
+    if (jahr->beschaeftigt > 0 || jahr->dauersuch_laeuft)
+        return;
+    const int alter_tag = jahr->aktuelles_jul_datum;
+    Felder_dim::datumf->init(pruef_datum);
+    Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
+    if (jahr->gueltiges_jahr > 1900 && jahr->gueltiges_jahr < Felder_dim::aktuelles_jahr.toInt()) {
+        jahreswechsel_ausfuehren(anzeige);
+    } else {
+        jahr->aktuelles_datum_festlegen(QString(), false);
+        if (alter_tag < jahr->aktuelles_jul_datum) {
+            Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
+            for (int k = 1; k < static_cast<int>(jahr->konton.size()); ++k)
+                jahr->datiere_tages_kontostand_auf(k, alter_tag, 360);
+            anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+        }
+        if (Felder_dim::eingabe_sperre_flag)
+            jahr->dauersuch(0);
+    }
+    if (timer.periode() < 6000)
+        timer.setze_periode(6000);
+}
+
+void Speicher_countdown::schritt()
+{
+    if (!Felder_dim::auto_speicher_flag)
+        return;
+    if (warten_ > 0) {
+        --warten_;
+        return;
+    }
+    --Felder_dim::speicher_intervall_zaehler;
+    if (Felder_dim::speicher_intervall_zaehler > 0)
+        return;
+    try {
+        Dienstprogramme::automatisches_speichern();
+        fehlversuche_ = 0;
+        warten_ = 0;
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        if (fehlversuche_ == 0)
+            meldungen::meldung(QString::fromUtf8(f.what()));
+        ++fehlversuche_;
+        const int hoechstens = std::max(1, Felder_dim::speicher_intervall);
+        warten_ = std::min(hoechstens, 1 << std::min(fehlversuche_ - 1, 16)) - 1;
+    }
+    Felder_dim::e_protokoll.clear();
+}
+
+void Auflistungs_aufdatierung::anforderung_uebernehmen()
+{
+    if (!Felder_dim::auflistungs_aufdatierungs_flag)
+        return;
+    offen_.insert(Felder_dim::Auflistung_aufdatierungs_jahr);
+    Felder_dim::auflistungs_aufdatierungs_flag = false;
+}
+
+bool Auflistungs_aufdatierung::schritt()
+{
+    anforderung_uebernehmen();
+    if (laeuft_ && zeiger_ < nummern_.size()) {
+        const int nummer = nummern_[zeiger_++];
+        Felder_dim::zeiger_auf_auflistungsfenster = static_cast<int>(zeiger_);
+        // The window is looked up afresh: one that closed meanwhile is passed over, and the
+        // others keep their turn.
+        for (Fensterbearbeitung::Auflistungs_fenster* w : Felder_dim::alle_auflistungs_fenster) {
+            if (!w || w->nummer() != nummer)
+                continue;
+            const int typ = w->typ_der_auflistung();
+            if (jahre_.count(w->gewaehltes_jahr()) || typ == 1 || typ == 2) {
+                try {
+                    w->mache_auflistung();
+                } catch (...) {
+                    // A listing that fails to build is skipped; the pass goes on.
+                }
+            }
+            break;
+        }
+        return true;
+    }
+    if (!offen_.empty()) {
+        jahre_ = std::move(offen_);
+        offen_.clear();
+        nummern_.clear();
+        for (Fensterbearbeitung::Auflistungs_fenster* w : Felder_dim::alle_auflistungs_fenster)
+            if (w)
+                nummern_.push_back(w->nummer());
+        zeiger_ = 0;
+        laeuft_ = true;
+        Felder_dim::zeiger_auf_auflistungsfenster = 0;
+        return true;
+    }
+    laeuft_ = false;
+    jahre_.clear();
+    nummern_.clear();
+    Felder_dim::zeiger_auf_auflistungsfenster = -1;
+    return false;
+}
+
+} // namespace Hauptfenster_timer

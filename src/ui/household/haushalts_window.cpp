@@ -1,0 +1,929 @@
+#include "ui/household/haushalts_window.h"
+
+#include "core/app/hauptfenster_menue.h"
+#include "core/app/programm_ende.h"
+#include "core/app/app_texte.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fensterbearbeitung_spalten.h"
+#include "core/base/hauptfenster_layout.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/base/meldungen.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/listings/dienstprogramme_export.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/daten_wandlung.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/such_ergebnisse.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "ui/app/aendere_daten.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace KD = Konstanten_definitionen;
+
+namespace {
+
+QPointer<Haushalts_window> offenes_fenster;
+
+Menu* menue() { return App::menue_leiste(); }
+
+// "Monaco" where it exists, else the desktop's fixed-width font.
+QFont listen_font(const QString& name, int groesse)
+{
+    QFont f = QFontDatabase::hasFamily(name) ? QFont(name) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The layout's sizes are screen pixels (points at 72 dpi).
+    f.setPixelSize(groesse > 0 ? groesse : 10);
+    return f;
+}
+
+QFont system_font(int groesse = 0)
+{
+    QFont f = QApplication::font();
+    if (groesse > 0)
+        f.setPixelSize(groesse);
+    return f;
+}
+
+int text_breite(const QString& text, const QString& font, int groesse)
+{
+    return QFontMetrics(listen_font(font, groesse)).horizontalAdvance(text);
+}
+
+// A column-width text with pixel or "%" entries applied to a list.
+void spalten_setzen(QTreeWidget* liste, const QString& spalten)
+{
+    const QStringList teile = spalten.split(QLatin1Char(','));
+    const int breite = liste->viewport()->width() > 0 ? liste->viewport()->width() : liste->width();
+    for (int i = 0; i < liste->columnCount(); ++i) {
+        const QString t = teile.value(i).trimmed();
+        int w = t.endsWith(QLatin1Char('%')) ? breite * t.chopped(1).toInt() / 100 : t.toInt();
+        if (w <= 0) {
+            liste->setColumnHidden(i, true);
+            continue;
+        }
+        liste->setColumnHidden(i, false);
+        liste->setColumnWidth(i, w);
+    }
+}
+
+QString spalten_lesen(QTreeWidget* liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->columnCount(); ++i)
+        t << (liste->isColumnHidden(i) ? QString() : QString::number(liste->columnWidth(i)));
+    return t.join(QLatin1Char(','));
+}
+
+QTreeWidget* neue_liste(QWidget* eltern, int spalten, bool kopf)
+{
+    auto* l = new QTreeWidget(eltern);
+    l->setColumnCount(spalten);
+    l->setHeaderHidden(!kopf);
+    l->setRootIsDecorated(false);
+    l->setSortingEnabled(false);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformRowHeights(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->header()->setSectionsClickable(true);  // a click on a heading sorts nothing
+    l->header()->setStretchLastSection(false);
+    return l;
+}
+
+QLabel* neues_label(QWidget* eltern, const QString& text, int groesse = 0, bool rechts = false)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setFont(system_font(groesse));
+    if (rechts)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+KAVELO_daten* arbeitsjahr()
+{
+    return Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
+}
+
+} // namespace
+
+int Fenster_timer::modus() const
+{
+    if (!timer_->isActive())
+        return aus;
+    return timer_->isSingleShot() ? einmal : wiederholt;
+}
+
+void Fenster_timer::setze_modus(int modus)
+{
+    if (modus == aus) {
+        timer_->stop();
+        return;
+    }
+    timer_->setSingleShot(modus == einmal);
+    timer_->start();
+}
+
+Haushalts_window* Haushalts_window::instanz() { return offenes_fenster.data(); }
+
+void Haushalts_window::als_hauptfenster_einrichten()
+{
+    Hauptfenster_verbindung::fabrik_setzen([](KAVELO_daten&) -> Hauptfenster_verbindung* {
+        auto* w = new Haushalts_window();
+        w->show();
+        return w;
+    });
+}
+
+Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(Haushalts_eingabe_texte::k_titel_haushaltseingabe());
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
+    inhalt = new QWidget(this);
+    setCentralWidget(inhalt);
+    if (Menu* m = menue())
+        setMenuBar(m->menueleiste(this));
+    CreateControls();
+    datums_timer_ = Fenster_timer(datum_ueberpruefung_qt);
+    const int leiste = menuBar() ? menuBar()->sizeHint().height() : 0;
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(634, 580 + leiste);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - QPoint(317, 290));
+    offenes_fenster = this;
+    listen_einstellungen();
+    Event_Open();
+    in_aufbau_ = false;
+}
+
+Haushalts_window::~Haushalts_window()
+{
+    for (KAVELO_daten* j : {arbeitsjahr()})
+        if (j && j->haupt_window == this) {
+            j->haupt_window = nullptr;
+            j->fenster_flag = false;
+        }
+}
+
+void Haushalts_window::platzieren(QWidget* w, QWidget* eltern, int l, int t, int b, int h, const char* anker)
+{
+    // Positions are given from the window's content area; a child of the group box or the
+    // page panel is placed inside its container.
+    QPoint ursprung;
+    for (QWidget* p = eltern; p && p != inhalt; p = p->parentWidget())
+        ursprung += p->pos();
+    w->setGeometry(l - ursprung.x(), t - ursprung.y(), b, h);
+    const QString a = QString::fromLatin1(anker);
+    anker_.push_back({w, w->geometry(), eltern->size(), a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')),
+                      a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
+}
+
+void Haushalts_window::CreateControls()
+{
+    inhalt->resize(634, 580);
+    eingabe_oeffnen_schliessen = new QToolButton(inhalt);
+    eingabe_oeffnen_schliessen->setCheckable(true);
+    eingabe_oeffnen_schliessen->setChecked(true);
+    eingabe_oeffnen_schliessen->setArrowType(Qt::DownArrow);
+    eingabe_oeffnen_schliessen->setAutoRaise(true);
+    eingabe_oeffnen_schliessen->setFocusPolicy(Qt::NoFocus);
+    platzieren(eingabe_oeffnen_schliessen, inhalt, 6, 3, 18, 18, "LT");
+    oeffnen_schliessen_button = neues_label(inhalt, QStringLiteral("Öffne Eingabe von Buchungsdaten und Daueraufträgen"));
+    oeffnen_schliessen_button->installEventFilter(this);
+    platzieren(oeffnen_schliessen_button, inhalt, 31, 2, 468, 20, "LT");
+
+    eingabe_von_haushaltsdaten = new QGroupBox(inhalt);
+    eingabe_von_haushaltsdaten->setFont(system_font(12));
+    platzieren(eingabe_von_haushaltsdaten, inhalt, 4, 24, 622, 177, "LTR");
+    eingabe_controls();
+
+    text_haushalts_daten = neues_label(inhalt, allgemeine_text_definitionen::k_txt_Haushaltsdaten_Stand(), 12, true);
+    platzieren(text_haushalts_daten, inhalt, 4, 205, 170, 16, "LT");
+    Haushaltsdatum = neues_label(inhalt, QStringLiteral("Dezember      1998"), 12);
+    platzieren(Haushaltsdatum, inhalt, 181, 205, 127, 16, "LT");
+    text_kontostaende = neues_label(inhalt, allgemeine_text_definitionen::k_txt_kontostaende_vom(), 12, true);
+    platzieren(text_kontostaende, inhalt, 386, 205, 138, 16, "LT");
+    kontodatum = neues_label(inhalt, QStringLiteral("TT.MM.JJJJ"), 12);
+    platzieren(kontodatum, inhalt, 531, 205, 79, 16, "LT");
+
+    haus_ListBox = neue_liste(inhalt, 3, true);
+    platzieren(haus_ListBox, inhalt, 4, 226, 366, 160, "LTB");
+    konten_ListBox = neue_liste(inhalt, 2, true);
+    platzieren(konten_ListBox, inhalt, 386, 226, 238, 160, "LTB");
+    ausein_listbox = neue_liste(inhalt, 3, false);
+    ausein_listbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platzieren(ausein_listbox, inhalt, 4, 391, 366, 36, "LB");
+    bilanzsumme = neue_liste(inhalt, 2, false);
+    bilanzsumme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bilanzsumme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platzieren(bilanzsumme, inhalt, 386, 399, 224, 27, "LB");
+    anzeige = neue_liste(inhalt, 8, true);
+    anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+    platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
+    setTabOrder(haus_ListBox, ausein_listbox);
+    setTabOrder(ausein_listbox, anzeige);
+    setTabOrder(anzeige, konten_ListBox);
+    setTabOrder(konten_ListBox, bilanzsumme);
+
+    auto timer = [this](int periode) {
+        auto* t = new QTimer(this);
+        t->setInterval(periode);
+        return t;
+    };
+    datum_ueberpruefung_qt = timer(60000);
+    quit_timer = timer(200);
+    quit_timer->setSingleShot(true);
+    speicher_timer = timer(60000);
+    Auflistung_aufdatieren = timer(50);
+    Auflistung_aufdatieren->setSingleShot(true);
+    bearbeitung = timer(5);
+    waehrung_setzen = timer(5);
+    checke_waehrungsbetrag_timer = timer(10);
+    loesche_waherungsbetrag_win_timer = timer(10);
+    connect(datum_ueberpruefung_qt, &QTimer::timeout, this, [this] { datum_ueberpruefung_Action(); });
+    connect(quit_timer, &QTimer::timeout, this, [this] { quit_timer_Action(); });
+    connect(speicher_timer, &QTimer::timeout, this, [this] { speicher_timer_Action(); });
+    connect(Auflistung_aufdatieren, &QTimer::timeout, this, [this] { Auflistung_aufdatieren_Action(); });
+    speicher_timer->start();
+
+    connect(anzeige, &QTreeWidget::itemSelectionChanged, this, [this] { anzeige_Change(); });
+    connect(anzeige, &QTreeWidget::itemDoubleClicked, this, [this] { anzeige_DoubleClick(); });
+    connect(anzeige, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(this);
+        menu.addAction(Menuekonstanten::k_txt_editieren())->setData(QStringLiteral("edt"));
+        menu.addAction(allgemeine_text_definitionen::k_txt_loeschen2())->setData(QStringLiteral("loe"));
+        menu.addAction(Menuekonstanten::k_txt_postendetail_anzeigen())->setData(QStringLiteral("det"));
+        if (QAction* a = menu.exec(anzeige->viewport()->mapToGlobal(p)))
+            anzeige_ContextualMenuAction(a->data().toString());
+    });
+    connect(eingabe_oeffnen_schliessen, &QToolButton::toggled, this,
+            [this](bool offen) { Eingabe_felder_oeffnen_schliessen(offen); });
+
+    if (Menu* m = menue()) {
+        for (int i = 0; i < 3; ++i)
+            if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
+                connect(a, &QAction::triggered, this, [this, i] {
+                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
+                        _men_anzeige_art_Action(i);
+                });
+        for (int i = 0; i < 2; ++i)
+            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
+                connect(a, &QAction::triggered, this, [this, i] { _sub_men_speichern_als_Action(i); });
+        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
+            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
+                if (a->objectName() == QLatin1String("sub_men_export"))
+                    _sub_men_export_Action(a->data().toInt());
+            });
+        if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige"))) {
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, [a] {
+                Fensterbearbeitung::posten_anzeige_umschalten();
+                a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
+            });
+        }
+        m->fenster_freigabe_setzen([this] {
+            if (offenes_fenster == this)
+                Event_EnableMenuItems();
+        });
+    }
+}
+
+void Haushalts_window::listen_einstellungen()
+{
+    const QFont f = listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige})
+        l->setFont(f);
+    for (QTreeWidget* l : {haus_ListBox, konten_ListBox, anzeige}) {
+        l->header()->setMinimumSectionSize(10);
+        l->header()->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    anzeige->header()->setSectionResizeMode(7, QHeaderView::Fixed);
+    spalten_setzen(haus_ListBox, QStringLiteral("100,125,125"));
+    spalten_setzen(ausein_listbox, QStringLiteral("100,125,125"));
+    spalten_setzen(konten_ListBox, QStringLiteral("100,125"));
+    spalten_setzen(bilanzsumme, QStringLiteral("100,125"));
+    spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
+                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
+}
+
+void Haushalts_window::Event_Open()
+{
+    f_update = false;
+    const QString geometrie = Felder_dim::fenster_grunddaten.value(0);
+    if (Hauptfenster_layout::geometrie_lesen(geometrie, x_y)) {
+        const QRect verfuegbar =
+            QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const QRect r = Hauptfenster_layout::wiederherstellen(x_y, verfuegbar);
+        x_y[1] = r.top();
+        move(r.topLeft());
+        resize(r.width(), r.height());
+    } else if (y() <= 30) {
+        move(x(), 40);
+    }
+    Felder_dim::Eingabe_flag = false;
+    loesche_flag = true;
+    if (Waehrungswahl->count() > 0)
+        Waehrungswahl->setCurrentIndex(0);
+    haus_ListBox->setHeaderLabels({KD::k_txt_haushaltstyp(), QString(), QString()});
+    konten_ListBox->setHeaderLabels({KD::k_txt_konten(), KD::k_txt_kontostaende()});
+    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(), KD::k_txt_quellkonto(),
+                              KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QString()});
+    fenster_nr = Fensterbearbeitung::melde_fenster_an(QStringLiteral("home"));
+    haus_ListBox->headerItem()->setTextAlignment(1, Qt::AlignRight);
+    haus_ListBox->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    konten_ListBox->headerItem()->setTextAlignment(1, Qt::AlignRight);
+    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight);
+    daten_verfuegbar_flag = false;
+    auto* zeile = new QTreeWidgetItem(bilanzsumme, {allgemeine_text_definitionen::k_txt_bilanzsumme(), QString()});
+    zeile->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    such_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
+    suchergebnis = Buchungs_bearbeitung::ergebnis(such_index);
+    if (Menu* m = menue())
+        for (int i = 0; i < 3; ++i)
+            if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
+                a->setChecked(false);
+    aendere_haushaltssummen_anzeige(Felder_dim::wanzeige_art, false);
+    eingabe_oeffnen_schliessen->setChecked(false);
+    f_update = true;
+}
+
+// --- Overview ---
+
+void Haushalts_window::aendere_haushaltssummen_anzeige(int art, bool neu_berechnen)
+{
+    update = false;
+    if (Menu* m = menue()) {
+        if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), anzeige_art))
+            a->setChecked(false);
+        if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), art))
+            a->setChecked(true);
+    }
+    anzeige_art = art;
+    const QString kopf[3][2] = {{KD::k_txt_monatsist(), KD::k_txt_jahresist()},
+                                {KD::k_txt_monatsist(), allgemeine_text_definitionen::k_txt_monatssoll()},
+                                {KD::k_txt_jahresist(), allgemeine_text_definitionen::k_txt_jahressoll()}};
+    const int k = std::clamp(art, 0, 2);
+    haus_ListBox->headerItem()->setText(1, kopf[k][0]);
+    haus_ListBox->headerItem()->setText(2, kopf[k][1]);
+    if (neu_berechnen && speicher)
+        for (int i = 0; i <= speicher->anzahl_gueltiger_items(KD::k_haus); ++i)
+            posten_im_fenster_aendern(KD::k_haus, i, false);
+    update = true;
+}
+
+void Haushalts_window::neue_zeile(int art, int flag, const QString& name)
+{
+    QTreeWidget* liste = art == KD::k_haus ? (flag != 0 ? ausein_listbox : haus_ListBox) : konten_ListBox;
+    auto* z = new QTreeWidgetItem(liste, {name});
+    for (int c = 1; c < liste->columnCount(); ++c)
+        z->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Haushalts_window::alles_loeschen()
+{
+    haus_ListBox->clear();
+    konten_ListBox->clear();
+    konten_zeilen_.clear();
+}
+
+void Haushalts_window::posten_ins_fenster(const QString& text)
+{
+    if (!speicher)
+        return;
+    update = false;
+    alles_loeschen();
+    const int n = speicher->anzahl_gueltiger_items(KD::k_haus);
+    for (int i = 2; i <= n; ++i) {
+        neue_zeile(KD::k_haus, 0, speicher->b_typ_out(KD::k_haus, i, 0));
+        posten_im_fenster_aendern(KD::k_haus, i, false);
+    }
+    if (ausein_listbox->topLevelItemCount() < 1) {
+        neue_zeile(KD::k_haus, 1, speicher->b_typ_out(KD::k_haus, 0, 0));
+        neue_zeile(KD::k_haus, 1, speicher->b_typ_out(KD::k_haus, 1, 0));
+    }
+    posten_im_fenster_aendern(KD::k_haus, 0, false);
+    posten_im_fenster_aendern(KD::k_haus, 1, false);
+    const int q = speicher->anzahl_gueltiger_items(KD::k_konto);
+    for (int i = 1; i <= q; ++i) {
+        if (speicher->monat_out_bin(KD::k_konto, i, KD::k_pos_ktohaus_anz_pos, QString()) <= 0)
+            continue;
+        konten_zeilen_[i] = konten_ListBox->topLevelItemCount();
+        neue_zeile(KD::k_konto, 0, speicher->b_typ_out(KD::k_konto, i, 0));
+        konten_ListBox->topLevelItem(konten_zeilen_[i])->setData(0, Qt::UserRole, i);
+        posten_im_fenster_aendern(KD::k_konto, i, false);
+    }
+    posten_im_fenster_aendern(100, q + 1, false);
+    QString datum = text;
+    if (datum.isEmpty()) {
+        const int m = std::clamp(speicher->anzeige_monat, 0, 12);
+        Haushaltsdatum->setText(KD::monate.value(m).left(12).trimmed() + QLatin1Char(' ') + Felder_dim::aktuelles_jahr);
+        datum = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(false) : QString();
+    }
+    kontodatum->setText(datum);
+    update = true;
+    inhalt->update();
+}
+
+void Haushalts_window::posten_im_fenster_aendern(int art, int nr, bool)
+{
+    if (!speicher)
+        return;
+    const QString anzeige_waehrung = KD::anzeige_waehrung;
+    const QString symbol = waehrungsverwaltung::e_waehrung(anzeige_waehrung);
+    if (art > 99) {
+        if (QTreeWidgetItem* z = bilanzsumme->topLevelItem(0))
+            z->setText(1, daten_wandlung::normiere_double_betrag(speicher->bilanzsumme, 2) + symbol);
+        return;
+    }
+    if (art == KD::k_haus) {
+        QTreeWidgetItem* z = nr < 2 ? ausein_listbox->topLevelItem(nr) : haus_ListBox->topLevelItem(nr - 2);
+        if (!z) {
+            meldungen::meldung(QStringLiteral("Es wurde ein gelöschtes item gebucht. Item ist : ") +
+                               speicher->b_typ_out(KD::k_haus, nr, 0));
+            return;
+        }
+        const int m = std::clamp(speicher->anzeige_monat, 1, 12);
+        int pos[2] = {m, 0};
+        if (anzeige_art == 1)
+            pos[1] = 13 + m;
+        else if (anzeige_art == 2) {
+            pos[0] = 0;
+            pos[1] = 13;
+        }
+        const QString zelle1 = speicher->monat_out(KD::k_haus, nr, pos[0], anzeige_waehrung);
+        const QString zelle2 = speicher->monat_out(KD::k_haus, nr, pos[1], anzeige_waehrung);
+        z->setText(1, zelle1 + symbol);
+        z->setText(2, zelle2 + symbol);
+        bool fett1 = false, fett2 = false;
+        if (Felder_dim::summenueberschreitungs_flag == 1) {
+            const double w1 = zelle1.toDouble(), w2 = zelle2.toDouble();
+            const double monats_soll = speicher->monat_out(KD::k_haus, nr, 13 + m, anzeige_waehrung).toDouble();
+            const double jahres_soll = speicher->monat_out(KD::k_haus, nr, 13, anzeige_waehrung).toDouble();
+            fett1 = anzeige_art == 2 ? w1 < w2 : w1 < monats_soll;
+            fett2 = anzeige_art != 1 && w2 < jahres_soll;
+        }
+        QFont f = z->font(1);
+        f.setBold(fett1);
+        z->setFont(1, f);
+        f.setBold(fett2);
+        z->setFont(2, f);
+        return;
+    }
+    const auto it = konten_zeilen_.find(nr);
+    QTreeWidgetItem* z = it == konten_zeilen_.end() ? nullptr : konten_ListBox->topLevelItem(it->second);
+    if (!z)
+        return;
+    const QString waehrung = speicher->monat_out(KD::k_konto, nr, KD::k_pos_kto_waehrung, QString()).trimmed();
+    z->setText(1, speicher->aktueller_tages_kontostand(nr, -1) + waehrungsverwaltung::e_waehrung(waehrung));
+}
+
+// --- Booking list ---
+
+void Haushalts_window::buchungs_zeile(int zeilen_code, const QStringList& spalten)
+{
+    QTreeWidgetItem* z = nullptr;
+    if (zeilen_code == 0) {
+        z = new QTreeWidgetItem(anzeige, spalten);
+        z->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+        daten_verfuegbar_flag = true;
+    } else if (zeilen_code < 0) {
+        z = anzeige->topLevelItem(-zeilen_code - 1);
+        if (z)
+            for (int c = 0; c < spalten.size() && c < 7; ++c)
+                z->setText(c, spalten.at(c));
+    } else {
+        delete anzeige->takeTopLevelItem(zeilen_code - 1);
+    }
+    if (z)
+        anzeige->scrollToItem(z);
+}
+
+void Haushalts_window::loeschen()
+{
+    anzeige->clear();
+    formular_loeschen();
+    daten_verfuegbar_flag = false;
+}
+
+void Haushalts_window::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer)
+{
+    if (!speicher)
+        return;
+    auto& liste = speicher->eingabenn;
+    for (size_t e = 0; e + 1 < liste.size(); ++e) {
+        if (!liste[e] || liste[e]->datensatz_nummer != nummer)
+            continue;
+        if (buchung) {
+            liste[e] = buchung;
+            speicher->bringe_eingabe_ins_fenster(*buchung, -static_cast<int>(e) - 1);
+        } else {
+            delete anzeige->takeTopLevelItem(static_cast<int>(e));
+            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(e));
+        }
+        return;
+    }
+}
+
+void Haushalts_window::anzeige_Change()
+{
+    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    const int r = gewaehlt.isEmpty() ? -1 : anzeige->indexOfTopLevelItem(gewaehlt.front());
+    KAVELO_daten* j = arbeitsjahr();
+    if (r < 0 || !j || r + 1 >= static_cast<int>(j->eingabenn.size())) {
+        Fensterbearbeitung::daten_fuer_postendatenfenster(fenster_nr, nullptr, 2, 0);
+        return;
+    }
+    Fensterbearbeitung::daten_fuer_postendatenfenster(fenster_nr, j->eingabenn[static_cast<size_t>(r)], 2,
+                                                     -100000 - r);
+}
+
+void Haushalts_window::anzeige_DoubleClick() { Buchung_bearbeiten(); }
+
+void Haushalts_window::Buchung_bearbeiten()
+{
+    // Loading a booking into the entry panel for changing belongs to the entry panel.
+    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    if (gewaehlt.isEmpty() || !speicher)
+        return;
+    const int r = anzeige->indexOfTopLevelItem(gewaehlt.front());
+    if (r < 0 || r + 1 >= static_cast<int>(speicher->eingabenn.size()))
+        return;
+    const auto& b = speicher->eingabenn[static_cast<size_t>(r)];
+    if (b && b->edit_flag)
+        Dienstprogramme::fehler(QStringLiteral("M032"));
+}
+
+void Haushalts_window::formular_loeschen()
+{
+    if (alter_datensatz)
+        alter_datensatz->edit_flag = false;
+    alter_datensatz.reset();
+    aenderungs_flag = false;
+    Bearbeitung_in_gange = false;
+    index_editierter_posten = -1;
+    if (speicher)
+        speicher->in_bearbeitung = false;
+    for (QLineEdit* f : {Datumeingabe, Texteingabe, Betragseingabe})
+        f->clear();
+    Loesche_posten->setEnabled(false);
+}
+
+void Haushalts_window::anzeige_ContextualMenuAction(const QString& tag)
+{
+    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    const int r = gewaehlt.isEmpty() ? -1 : anzeige->indexOfTopLevelItem(gewaehlt.front());
+    if (tag == QLatin1String("edt")) {
+        Buchung_bearbeiten();
+        return;
+    }
+    if (r < 0 || !speicher || r + 1 >= static_cast<int>(speicher->eingabenn.size()))
+        return;
+    const std::shared_ptr<index_datum> b = speicher->eingabenn[static_cast<size_t>(r)];
+    if (!b)
+        return;
+    if (tag == QLatin1String("loe")) {
+        // A booking held for changing elsewhere is not deleted here: its amounts would leave
+        // the sums twice when that window stores its change.
+        if (b->edit_flag && b != alter_datensatz) {
+            Dienstprogramme::fehler(QStringLiteral("M032"));
+            return;
+        }
+        Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, *b);
+        speicher->uebernehme_datensatz(b, 2);
+        Buchungs_bearbeitung::loeschen(*b);
+        speicher->eingabenn.erase(speicher->eingabenn.begin() + r);
+        delete anzeige->takeTopLevelItem(r);
+        if (index_editierter_posten >= 0)
+            formular_loeschen();
+        daten_verfuegbar_flag = anzeige->topLevelItemCount() > 0;
+    } else if (tag == QLatin1String("det")) {
+        Fensterbearbeitung::daten_fuer_postendatenfenster(0, b, 1, r);
+    }
+}
+
+// --- Timers ---
+
+void Haushalts_window::datum_ueberpruefung_Action() { Hauptfenster_timer::datum_ueberpruefung(*this, datums_timer_); }
+
+void Haushalts_window::quit_timer_Action() { QCoreApplication::exit(0); }
+
+void Haushalts_window::speicher_timer_Action() { countdown_.schritt(); }
+
+void Haushalts_window::auflistung_aufdatieren_starten()
+{
+    if (!Auflistung_aufdatieren->isActive() && Felder_dim::anzahl_auflistungs_fenster >= 1)
+        Auflistung_aufdatieren->start();
+}
+
+void Haushalts_window::Auflistung_aufdatieren_Action()
+{
+    if (aufdatierung_.schritt())
+        Auflistung_aufdatieren->start();
+}
+
+void Haushalts_window::jahreswechsel_warten(bool an)
+{
+    if (an) {
+        aendere_daten* w = aendere_daten::instanz();
+        w->setWindowTitle(aendere_daten_texte::k_txt_title_jahreswechsel());
+        w->StaticText1->setText(aendere_daten_texte::k_txt_bitte_warten_jahrewechsel());
+        w->show();
+        w->repaint();
+    } else if (aendere_daten* w = aendere_daten::instanz()) {
+        w->close();
+    }
+}
+
+void Haushalts_window::arbeitsjahr_uebernehmen(KAVELO_daten& jahr) { speicher = &jahr; }
+
+void Haushalts_window::kontodatum_zeigen(const QString& datum)
+{
+    kontodatum->setText(datum);
+    kontodatum->repaint();
+}
+
+// --- Menus ---
+
+void Haushalts_window::Event_EnableMenuItems()
+{
+    Menu* m = menue();
+    if (!m)
+        return;
+    const auto f = hauptfenster_menue::freigabe(daten_verfuegbar_flag, KD::anzahl_sub_men_export_items);
+    for (int i = 0; i < static_cast<int>(f.export_eintraege.size()); ++i)
+        if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), i)) {
+            a->setVisible(f.export_eintraege[static_cast<size_t>(i)].sichtbar);
+            a->setEnabled(f.export_eintraege[static_cast<size_t>(i)].aktiv);
+        }
+    if (QAction* a = m->eintrag(QStringLiteral("MenDatenExport")))
+        a->setEnabled(f.daten_export);
+    if (QAction* a = m->eintrag(QStringLiteral("men_speichern_als")))
+        a->setEnabled(f.speichern_als);
+    if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), 0)) {
+        a->setText(Menuekonstanten::k_txt_text_speichern_mit_75_Zeichen());
+        a->setEnabled(f.speichern_als);
+    }
+    if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), 1)) {
+        a->setText(Menuekonstanten::k_txt_text_komplett_speichern());
+        a->setEnabled(f.speichern_als);
+    }
+    if (QAction* a = m->eintrag(QStringLiteral("MenFileQuit")))
+        a->setEnabled(true);
+    for (int i = 0; i < 3; ++i)
+        if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
+            a->setEnabled(f.anzeige_art);
+    if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige"))) {
+        a->setEnabled(true);
+        a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
+    }
+}
+
+bool Haushalts_window::_men_anzeige_art_Action(int index)
+{
+    if (index != anzeige_art)
+        aendere_haushaltssummen_anzeige(index, true);
+    return false;
+}
+
+void Haushalts_window::export_(int format)
+{
+    if (!speicher || !suchergebnis)
+        return;
+    suchergebnis->gefundene_daten.clear();
+    for (size_t i = 0; i + 1 < speicher->eingabenn.size(); ++i)
+        suchergebnis->gefundene_daten.push_back(speicher->eingabenn[i]);
+    suchergebnis->gefundene_daten.push_back(nullptr);
+    if (format >= 1)
+        Dienstprogramme::daten_export(format, such_index);
+}
+
+bool Haushalts_window::_sub_men_export_Action(int index)
+{
+    export_(index);
+    return false;
+}
+
+bool Haushalts_window::_sub_men_speichern_als_Action(int)
+{
+    // The list output to a paged text file comes with the list output window.
+    return false;
+}
+
+// --- Window events ---
+
+bool Haushalts_window::eingabe_offen() const { return eingabe_oeffnen_schliessen->isChecked(); }
+
+void Haushalts_window::eingabe_zuklappen()
+{
+    eingabe_oeffnen_schliessen->setChecked(false);
+    eingabe_oeffnen_schliessen->repaint();
+}
+
+void Haushalts_window::eingabe_dreieck_sichtbar(bool sichtbar)
+{
+    eingabe_oeffnen_schliessen->setVisible(sichtbar);
+}
+
+void Haushalts_window::eingabe_knopf_aktiv(bool aktiv) { oeffnen_schliessen_button->setEnabled(aktiv); }
+
+void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
+{
+    // Closed, the entry panel's height leaves the window: the overview moves up under the
+    // top row and the window becomes shorter by as much.
+    eingabe_oeffnen_schliessen->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
+    eingabe_von_haushaltsdaten->setVisible(offen);
+    const int neu = offen ? 0 : -k_panel_hoehe;
+    const int aenderung = neu - anzeige_hoehe;
+    anzeige_hoehe = neu;
+    if (aenderung != 0) {
+        in_aufbau_ = true;
+        resize(width(), height() + aenderung);
+        in_aufbau_ = false;
+        anker_anwenden();
+    }
+    if (f_update && speicher) {
+        if (offen)
+            speicher->stoppe_timer();
+        else
+            speicher->starte_timer();
+    }
+}
+
+void Haushalts_window::zeigen()
+{
+    show();
+    raise();
+}
+
+void Haushalts_window::verbergen() { hide(); }
+
+void Haushalts_window::schliessen()
+{
+    Programm_ende::prog_ende_flag = false;
+    close();
+}
+
+void Haushalts_window::neu_zeichnen() { inhalt->update(); }
+
+void Haushalts_window::anker_anwenden()
+{
+    for (const Anker& a : anker_) {
+        if (!a.w)
+            continue;
+        const QSize e = a.w->parentWidget()->size();
+        const int dx = e.width() - a.eltern_basis.width();
+        const int dy = e.height() - a.eltern_basis.height();
+        QRect r = a.basis;
+        if (a.r && a.l)
+            r.setWidth(r.width() + dx);
+        else if (a.r)
+            r.moveLeft(r.left() + dx);
+        if (a.b && a.t)
+            r.setHeight(r.height() + dy);
+        else if (a.b)
+            r.moveTop(r.top() + dy);
+        // Below the top row the controls held at the top move up while the entry panel is
+        // closed; those held at the bottom follow the shorter window.
+        if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {
+            if (a.b)
+                r.setTop(r.top() + anzeige_hoehe);
+            else
+                r.moveTop(r.top() + anzeige_hoehe);
+        }
+        a.w->setGeometry(r);
+    }
+}
+
+void Haushalts_window::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (in_aufbau_)
+        return;
+    anker_anwenden();
+    Event_Resized();
+}
+
+void Haushalts_window::Event_Resized()
+{
+    const int breite = inhalt->width();
+    if (breite != y_size) {
+        const int a = Hauptfenster_layout::verschiebung(breite, konten_ListBox->x() + konten_ListBox->width(),
+                                                        haus_ListBox->width());
+        if (a != 0) {
+            // The overview keeps its own widths from now on: the anchors' base moves with it.
+            for (Anker& k : anker_) {
+                if (k.w == haus_ListBox || k.w == ausein_listbox)
+                    k.basis.setWidth(k.basis.width() + a);
+                if (k.w == konten_ListBox || k.w == bilanzsumme || k.w == kontodatum || k.w == text_kontostaende)
+                    k.basis.translate(a, 0);
+                if (k.w == konten_ListBox || k.w == bilanzsumme)
+                    k.basis.setWidth(k.basis.width() + a);
+            }
+            const QString haus = Hauptfenster_layout::haus_spalten(haus_ListBox->width() + a, spalten_lesen(haus_ListBox));
+            const QString konten =
+                Hauptfenster_layout::konten_spalten(konten_ListBox->width() + a, spalten_lesen(konten_ListBox));
+            anker_anwenden();
+            spalten_setzen(haus_ListBox, haus);
+            spalten_setzen(ausein_listbox, haus);
+            spalten_setzen(konten_ListBox, konten);
+            spalten_setzen(bilanzsumme, konten);
+        }
+    }
+    y_size = breite;
+    const QRect g(geometry().left(), geometry().top(), width(), height());
+    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
+        while (Felder_dim::fenster_grunddaten.size() < 11)
+            Felder_dim::fenster_grunddaten << QString();
+        Felder_dim::fenster_grunddaten[0] = Hauptfenster_layout::geometrie_text(g);
+        x_y = {g.left(), g.top(), g.width(), g.height()};
+    }
+    const QFont f = anzeige->font();
+    spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
+                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
+    if (width() > Hauptfenster_layout::k_max_breite)
+        resize(Hauptfenster_layout::k_max_breite, height());
+}
+
+void Haushalts_window::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    if (!in_aufbau_)
+        Event_Moved();
+}
+
+void Haushalts_window::Event_Moved()
+{
+    const QRect g(geometry().left(), geometry().top(), width(), height());
+    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
+        while (Felder_dim::fenster_grunddaten.size() < 11)
+            Felder_dim::fenster_grunddaten << QString();
+        Felder_dim::fenster_grunddaten[0] = Hauptfenster_layout::geometrie_text(g);
+    }
+    if (geometry().top() < 20)
+        move(geometry().left(), 20);
+}
+
+void Haushalts_window::closeEvent(QCloseEvent* e)
+{
+    // Event_CancelClose: while the program is not ending, closing runs the quit road.
+    if (Programm_ende::prog_ende_flag) {
+        Programm_ende::programm_ende();
+        if (Programm_ende::prog_ende_flag) {
+            e->ignore();
+            return;
+        }
+    }
+    if (aenderungs_flag) {
+        if (alter_datensatz)
+            alter_datensatz->edit_flag = false;
+        if (speicher)
+            speicher->in_bearbeitung = false;
+    }
+    Bearbeitung_in_gange = false;
+    e->accept();
+}
+
+void Haushalts_window::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_EnableMenuItems();
+}
+
+void Haushalts_window::keyPressEvent(QKeyEvent* e)
+{
+    // Ctrl+W closes the window as its close box does, through the quit road.
+    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_W)
+        close();
+    QMainWindow::keyPressEvent(e);
+}
+
+bool Haushalts_window::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == oeffnen_schliessen_button) {
+        if (e->type() == QEvent::Enter && oeffnen_schliessen_button->isEnabled())
+            eingabe_felder_umschalt_flag = true;
+        else if (e->type() == QEvent::Leave)
+            eingabe_felder_umschalt_flag = false;
+        else if (e->type() == QEvent::MouseButtonRelease && eingabe_felder_umschalt_flag)
+            eingabe_oeffnen_schliessen->toggle();
+    }
+    return QMainWindow::eventFilter(objekt, e);
+}

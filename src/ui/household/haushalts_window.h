@@ -1,0 +1,229 @@
+#pragma once
+// The main window of the working year: the entry panel's controls, the overview of the
+// household sums and account balances, the list of the bookings entered since the last
+// save, the window's menus and its timers.
+#include "core/model/buchungsliste_verbindung.h"
+#include "core/model/datums_timer.h"
+#include "core/model/hauptfenster_verbindung.h"
+#include "core/program/hauptfenster_timer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class KAVELO_daten;
+class index_datum;
+class such_ergebnisse;
+
+// The date-check timer as the year data set drives it.
+class Fenster_timer final : public Datums_timer {
+public:
+    explicit Fenster_timer(QTimer* timer) : timer_(timer) {}
+    int modus() const override;
+    void setze_modus(int modus) override;
+    int periode() const override { return timer_->interval(); }
+    void setze_periode(int ms) override { timer_->setInterval(ms); }
+
+private:
+    QTimer* timer_;
+};
+
+class Haushalts_window final : public QMainWindow,
+                               public Hauptfenster_verbindung,
+                               public Buchungsliste_verbindung,
+                               public Datums_pruefung_verbindung,
+                               private Hauptfenster_timer::Datums_anzeige {
+public:
+    Haushalts_window();
+    ~Haushalts_window() override;
+
+    // The open main window, or nullptr.
+    static Haushalts_window* instanz();
+    // Installs the window as the main window that year data sets create.
+    static void als_hauptfenster_einrichten();
+
+    // --- Hauptfenster_verbindung ---
+    void setze_speicher(KAVELO_daten* s) override { speicher = s; }
+    void posten_ins_fenster(const QString& text) override;
+    void alles_loeschen() override;
+    void posten_im_fenster_aendern(int art, int nr, bool flag) override;
+    void zeigen() override;
+    void verbergen() override;
+    void schliessen() override;
+    void neu_zeichnen() override;
+    bool eingabe_offen() const override;
+    void eingabe_zuklappen() override;
+    void eingabe_dreieck_sichtbar(bool sichtbar) override;
+    void eingabe_knopf_aktiv(bool aktiv) override;
+    void aendere_haushaltssummen_anzeige(int art, bool neu_berechnen) override;
+
+    // --- Buchungsliste_verbindung ---
+    void buchungs_zeile(int zeilen_code, const QStringList& spalten) override;
+    void auflistung_aufdatieren_starten() override;
+    void buchungsliste_leeren() override { loeschen(); }
+
+    // --- Datums_pruefung_verbindung ---
+    Datums_timer& datum_ueberpruefung_timer() { return datums_timer_; }
+    Datums_timer& datum_ueberpruefung() override { return datums_timer_; }
+
+    // Overview and booking list
+    void neue_zeile(int art, int flag, const QString& name);
+    void loeschen();
+    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer);
+    void export_(int format);
+
+    // Timers
+    void datum_ueberpruefung_Action();
+    void quit_timer_Action();
+    void speicher_timer_Action();
+    void Auflistung_aufdatieren_Action();
+
+    // Menus
+    void Event_EnableMenuItems();
+    bool _men_anzeige_art_Action(int index);
+    bool _sub_men_export_Action(int index);
+    bool _sub_men_speichern_als_Action(int index);
+
+    // Booking list events
+    void anzeige_Change();
+    void anzeige_DoubleClick();
+    void anzeige_ContextualMenuAction(const QString& tag);
+    void Buchung_bearbeiten();
+    void formular_loeschen();
+
+    // Entry panel open/close
+    void Eingabe_felder_oeffnen_schliessen(bool offen);
+
+    // --- Properties ---
+    KAVELO_daten* speicher = nullptr;
+    int anzeige_art = 0;
+    bool update = false;
+    bool daten_verfuegbar_flag = false;
+    bool f_update = false;
+    bool aenderungs_flag = false;
+    bool Bearbeitung_in_gange = false;
+    bool loesche_flag = false;
+    std::shared_ptr<index_datum> alter_datensatz;
+    int index_editierter_posten = -1;
+    int fenster_nr = 0;
+    int such_index = 0;
+    such_ergebnisse* suchergebnis = nullptr;
+    int y_size = 0;
+    std::array<int, 4> x_y{};
+    bool eingabe_felder_umschalt_flag = false;
+    int anzeige_hoehe = 0;
+    static constexpr int k_panel_hoehe = 177;
+
+    // --- Controls (window children) ---
+    QWidget* inhalt = nullptr;
+    QToolButton* eingabe_oeffnen_schliessen = nullptr;
+    QLabel* oeffnen_schliessen_button = nullptr;
+    QGroupBox* eingabe_von_haushaltsdaten = nullptr;
+    QLabel* text_haushalts_daten = nullptr;
+    QLabel* Haushaltsdatum = nullptr;
+    QLabel* text_kontostaende = nullptr;
+    QLabel* kontodatum = nullptr;
+    QTreeWidget* haus_ListBox = nullptr;
+    QTreeWidget* konten_ListBox = nullptr;
+    QTreeWidget* ausein_listbox = nullptr;
+    QTreeWidget* bilanzsumme = nullptr;
+    QTreeWidget* anzeige = nullptr;
+
+    // --- Entry panel ---
+    QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr;
+    QLineEdit* Datumeingabe = nullptr;
+    QComboBox* datum_pop_up = nullptr;
+    QLineEdit* Texteingabe = nullptr;
+    QComboBox* feste_texte = nullptr;
+    QLineEdit* Betragseingabe = nullptr;
+    QComboBox* Waehrungswahl = nullptr;
+    QStackedWidget* eingabe_panels = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QComboBox *quellkonto = nullptr, *haushaltstyp = nullptr, *zielkonto = nullptr, *untertyp = nullptr;
+    QComboBox* umschaltung_eingabe = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QComboBox* Jahreswahl = nullptr;
+    QPushButton *loesche_formular = nullptr, *Loesche_posten = nullptr, *Eingabe_ok = nullptr;
+    // page 0
+    QCheckBox *kein_loeschen = nullptr, *Gutschrift = nullptr, *Zinsbuchung = nullptr;
+    // page 1
+    QLabel *txt_letztes_ausfuehrungsdatum = nullptr, *txt_wiederholung_alle = nullptr;
+    QLineEdit *letztes_ausfuehrungsdatum = nullptr, *wiederholung_alle = nullptr;
+    QComboBox* monat_tag_wahl = nullptr;
+    // page 2
+    QLabel *StaticText7 = nullptr, *StaticText8 = nullptr;
+    QComboBox* steuer_pop_up = nullptr;
+    QLineEdit* Belegnr = nullptr;
+    // page 3
+    QLabel *StaticText10 = nullptr, *StaticText9 = nullptr;
+    QLineEdit *getankte_liter = nullptr, *gefahrene_strecke = nullptr;
+    QComboBox *Liter_Meilen = nullptr, *Streckenwahl = nullptr;
+    // page 4: control arrays and headings
+    std::array<QCheckBox*, 3> berechnen{};
+    std::array<QLineEdit*, 3> Betrag{};
+    std::array<QLabel*, 3> Waehrungs_anzeige{};
+    QLabel *StaticText11 = nullptr, *StaticText101 = nullptr, *StaticText111 = nullptr, *StaticText1011 = nullptr,
+           *StaticText112 = nullptr, *StaticText1111 = nullptr, *StaticText1012 = nullptr, *StaticText1112 = nullptr,
+           *StaticText1113 = nullptr;
+    // page 5; the one-member arrays keep their own index
+    std::map<int, QLabel*> Label10, Label9, Label8, Label7;
+    QLineEdit *eingabe_aktien_name = nullptr, *eingabe_isin = nullptr, *eingabe_wkn = nullptr,
+              *eingabe_symbol = nullptr, *eingabe_kurs = nullptr;
+    QComboBox* waehrungs_pop_up = nullptr;
+
+    // --- Timers ---
+    QTimer *datum_ueberpruefung_qt = nullptr, *quit_timer = nullptr, *speicher_timer = nullptr,
+           *Auflistung_aufdatieren = nullptr, *bearbeitung = nullptr, *waehrung_setzen = nullptr,
+           *checke_waehrungsbetrag_timer = nullptr, *loesche_waherungsbetrag_win_timer = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void CreateControls();
+    void eingabe_controls();
+    void seiten_controls();
+    void Event_Open();
+    void Event_Resized();
+    void Event_Moved();
+    void listen_einstellungen();
+    void anker_anwenden();
+    void platzieren(QWidget* w, QWidget* eltern, int l, int t, int b, int h, const char* anker);
+
+    // Hauptfenster_timer::Datums_anzeige
+    void jahreswechsel_warten(bool an) override;
+    void arbeitsjahr_uebernehmen(KAVELO_daten& jahr) override;
+    void kontodatum_zeigen(const QString& datum) override;
+
+    struct Anker {
+        QPointer<QWidget> w;
+        QRect basis;       // geometry inside its parent, at the parent's base size
+        QSize eltern_basis;
+        bool l, t, r, b;
+    };
+    std::vector<Anker> anker_;
+    std::map<int, int> konten_zeilen_;  // account position -> row of konten_ListBox
+    Fenster_timer datums_timer_;
+    Hauptfenster_timer::Speicher_countdown countdown_;
+    Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
+    bool in_aufbau_ = true;
+};

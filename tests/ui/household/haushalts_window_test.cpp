@@ -1,0 +1,215 @@
+// The main window on a small working year: overview sums and balances, the booking list, a
+// delete from its menu, the display kinds, a new day, a new year and the resize share.
+#include "core/model/buchungs_fixture.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/hauptfenster_timer.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Hauptfenster : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+    Haushalts_window* w = nullptr;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        d().anzeige_monat = 3;
+        Haushalts_window::als_hauptfenster_einrichten();
+        d().oeffne_fenster(QString(), 0);
+        w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(d().haupt_window, static_cast<Hauptfenster_verbindung*>(w));
+        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+
+    }
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete w;
+        Hauptfenster_timer::pruef_datum.clear();
+        buchungs_fixture::Test::TearDown();
+    }
+    static QString zelle(QTreeWidget* l, int zeile, int spalte)
+    {
+        QTreeWidgetItem* z = l->topLevelItem(zeile);
+        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
+    }
+    QStringList spalte0(QTreeWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            t << l->topLevelItem(i)->text(0);
+        return t;
+    }
+};
+
+TEST_F(Hauptfenster, ShowsTheYearsSumsAndBalances)
+{
+    EXPECT_EQ(w->windowTitle(), "ZaderirI : Buchungseingabe für Haushalt und Konten");
+    EXPECT_EQ(spalte0(w->haus_ListBox), QStringList({"Miete", "Gehalt", "Auto"}));
+    EXPECT_EQ(spalte0(w->konten_ListBox), QStringList({"Giro", "Kasse", "Dollar", "Depot"}));
+    EXPECT_EQ(w->ausein_listbox->topLevelItemCount(), 2);
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(1), "Monatsist");
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Jahresist");
+    const QString euro = waehrungsverwaltung::e_waehrung(QStringLiteral("EUR")).trimmed();
+    EXPECT_EQ(zelle(w->haus_ListBox, 0, 1), "-500.00 " + euro);
+    EXPECT_EQ(zelle(w->haus_ListBox, 1, 2), "0.00 " + euro);
+    EXPECT_EQ(zelle(w->konten_ListBox, 0, 1), "-500.00 " + euro);
+    EXPECT_EQ(zelle(w->konten_ListBox, 1, 1), "0.00 " + euro);
+    EXPECT_EQ(zelle(w->bilanzsumme, 0, 0), "Bilanzsumme");
+    EXPECT_EQ(zelle(w->bilanzsumme, 0, 1), "-500.00 " + euro);
+    EXPECT_EQ(w->kontodatum->text(), "15.03.2024");
+    EXPECT_EQ(w->Haushaltsdatum->text(), "März 2024");
+    // the entry panel starts closed; headings of the booking list
+    EXPECT_FALSE(w->eingabe_offen());
+    EXPECT_EQ(w->anzeige->headerItem()->text(0), "Datum");
+    EXPECT_EQ(w->anzeige->headerItem()->text(6), "Betrag");
+    EXPECT_TRUE(w->anzeige->isColumnHidden(7));
+    EXPECT_EQ(Fensterbearbeitung::fenster_typ[0], "home");
+}
+
+TEST_F(Hauptfenster, ABookingReachesListAndOverviewAndLeavesThroughTheMenu)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    d().uebernehme_datensatz(buchung(20240312, giro, 0, miete, 100), 0);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_TRUE(w->daten_verfuegbar_flag);
+    EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-100.00"));
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-600.00"));
+    EXPECT_TRUE(zelle(w->konten_ListBox, 0, 1).startsWith("-600.00"));
+
+    // held for changing elsewhere: the delete is refused
+    auto b = d().eingabenn[static_cast<size_t>(vorher)];
+    b->edit_flag = true;
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(vorher));
+    w->anzeige_ContextualMenuAction(QStringLiteral("loe"));
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_FALSE(meldungen.dialoge.empty());
+    b->edit_flag = false;
+    w->anzeige_ContextualMenuAction(QStringLiteral("loe"));
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_EQ(d().eingabenn.size(), static_cast<size_t>(vorher) + 1);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+    EXPECT_TRUE(zelle(w->konten_ListBox, 0, 1).startsWith("-500.00"));
+}
+
+TEST_F(Hauptfenster, SelectionFeedsTheDetailSlot)
+{
+    d().uebernehme_datensatz(buchung(20240306, kasse, 0, miete, 20), 0);
+    ASSERT_GE(w->anzeige->topLevelItemCount(), 2);
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(1));
+    EXPECT_EQ(Fensterbearbeitung::fenster_daten[0], d().eingabenn[1]);
+    EXPECT_EQ(Fensterbearbeitung::fenster_liste[0], "-100001");
+    w->anzeige->clearSelection();
+    EXPECT_EQ(Fensterbearbeitung::fenster_daten[0], nullptr);
+}
+
+TEST_F(Hauptfenster, DisplayKinds)
+{
+    w->_men_anzeige_art_Action(2);
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(1), "Jahresist");
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Jahressoll");
+    w->_men_anzeige_art_Action(1);
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Monatssoll");
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+}
+
+TEST_F(Hauptfenster, ANewDayCarriesTheBalances)
+{
+    d().starte_timer();
+    EXPECT_TRUE(w->datum_ueberpruefung_qt->isActive());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20240316");
+    w->datum_ueberpruefung_Action();
+    EXPECT_EQ(d().aktuelles_datum, 20240316);
+    EXPECT_EQ(w->kontodatum->text(), "16.03.2024");
+    EXPECT_EQ(d().aktueller_tages_kontostand(giro, 76).trimmed(), "-500.00");
+    EXPECT_GE(w->datum_ueberpruefung_qt->interval(), 6000);
+}
+
+TEST_F(Hauptfenster, ANewYearTakesOverTheOpenWindow)
+{
+    Felder_dim::inf_daten = QStringList(Felder_dim::k_anzahl_inf_zeilen, QString());
+    Felder_dim::inf_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20250102");
+    KAVELO_daten* alt = &d();
+    try {
+        w->datum_ueberpruefung_Action();
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    ASSERT_EQ(d().gueltiges_jahr, 2025);
+    EXPECT_NE(&d(), alt);
+    EXPECT_EQ(w->speicher, &d());
+    EXPECT_EQ(d().haupt_window, static_cast<Hauptfenster_verbindung*>(w));
+    EXPECT_TRUE(d().fenster_flag);
+    EXPECT_FALSE(alt->fenster_flag);
+    EXPECT_EQ(w->kontodatum->text(), "02.01.2025");
+    EXPECT_EQ(spalte0(w->konten_ListBox), QStringList({"Giro", "Kasse", "Dollar", "Depot"}));
+    // the balances shown are those of the new working year
+    EXPECT_EQ(zelle(w->konten_ListBox, 0, 1), d().aktueller_tages_kontostand(giro, -1).trimmed() + " " +
+                                                 waehrungsverwaltung::e_waehrung("EUR").trimmed());
+}
+
+TEST_F(Hauptfenster, WideningSharesTheWidthBetweenTheHalves)
+{
+    w->show();
+    QApplication::processEvents();
+    const int leiste = w->height() - w->inhalt->height();
+    w->resize(700, 580 + leiste);
+    QApplication::processEvents();
+    EXPECT_EQ(w->inhalt->width(), 700);
+    EXPECT_EQ(w->haus_ListBox->width(), 398);
+    EXPECT_EQ(w->konten_ListBox->x(), 418);
+    EXPECT_EQ(w->konten_ListBox->width(), 270);
+    EXPECT_EQ(w->haus_ListBox->columnWidth(0), 132);
+    EXPECT_EQ(w->konten_ListBox->columnWidth(0), 129);
+    EXPECT_EQ(w->bilanzsumme->x(), 418);
+    EXPECT_TRUE(Felder_dim::fenster_grunddaten.value(0).contains(";700;"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
+{
+    w->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(w->haus_ListBox->y(), 226 - 177);
+    const int zu = w->height();
+    w->eingabe_oeffnen_schliessen->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(w->height(), zu + 177);
+    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, 366, 160));
+    EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617, 146));
+    EXPECT_EQ(w->Eingabe_ok->text(), "Buchen");
+    EXPECT_EQ(w->umschaltung_eingabe->currentText(), "Standart");
+    EXPECT_EQ(w->Datumeingabe->maxLength(), 10);
+    EXPECT_EQ(w->Betragseingabe->maxLength(), 15);
+    // pages follow the entry kind; typed text stays on a hidden page
+    w->Belegnr->setText("A-17");
+    w->umschaltung_eingabe->setCurrentIndex(2);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 2);
+    w->umschaltung_eingabe->setCurrentIndex(0);
+    EXPECT_EQ(w->Belegnr->text(), "A-17");
+    EXPECT_EQ(w->Label8.count(4), 1u);
+    EXPECT_FALSE(w->Betrag[1]->isEnabled());
+}
+
+} // namespace

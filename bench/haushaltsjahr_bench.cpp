@@ -241,24 +241,26 @@ void erzeuge_jahr(const QString& basis, int jahr, int n) {
     liste.erase(liste.begin());
 }
 
-// The files, made once per run.
+// The files, each made once per run when a case first needs it.
 struct Dateien {
     QTemporaryDir ordner;
-    QString gross;
-    QString klein;
-    std::vector<QString> jahre;
-    Dateien() {
-        programm_vorbereiten(k_arbeitsjahr * 10000 + 1231);
-        gross = ordner.filePath(QStringLiteral("gross/KAVELO%1").arg(k_arbeitsjahr));
-        klein = ordner.filePath(QStringLiteral("klein/KAVELO%1").arg(k_arbeitsjahr));
-        QDir(ordner.path()).mkpath(QStringLiteral("gross"));
-        QDir(ordner.path()).mkpath(QStringLiteral("klein"));
-        erzeuge_jahr(gross, k_arbeitsjahr, k_gross);
-        erzeuge_jahr(klein, k_arbeitsjahr, k_klein);
-        for (int j = k_arbeitsjahr - k_jahre + 1; j <= k_arbeitsjahr; ++j) {
-            jahre.push_back(ordner.filePath(QStringLiteral("KAVELO%1").arg(j)));
-            erzeuge_jahr(jahre.back(), j, k_klein);
+    Dateien() { programm_vorbereiten(k_arbeitsjahr * 10000 + 1231); }
+    QString jahr(const QString& unterordner, int jahr, int n) {
+        QDir(ordner.path()).mkpath(unterordner);
+        const QString basis = ordner.filePath(QStringLiteral("%1/KAVELO%2").arg(unterordner).arg(jahr));
+        if (!QFileInfo::exists(basis + QStringLiteral(".kvd"))) {
+            programm_vorbereiten(k_arbeitsjahr * 10000 + 1231);
+            erzeuge_jahr(basis, jahr, n);
         }
+        return basis;
+    }
+    QString gross() { return jahr(QStringLiteral("gross"), k_arbeitsjahr, k_gross); }
+    QString klein() { return jahr(QStringLiteral("klein"), k_arbeitsjahr, k_klein); }
+    std::vector<QString> jahre() {
+        std::vector<QString> liste;
+        for (int j = k_arbeitsjahr - k_jahre + 1; j <= k_arbeitsjahr; ++j)
+            liste.push_back(jahr(QStringLiteral("jahre"), j, k_klein));
+        return liste;
     }
 };
 
@@ -420,15 +422,15 @@ void laden(benchmark::State& state, const QString& basis, int n, bool mit_einfac
 }
 
 void BM_Laden_100000(benchmark::State& state) {
-    laden(state, dateien().gross, k_gross, true);
+    laden(state, dateien().gross(), k_gross, true);
 }
 
 void BM_Laden_5000(benchmark::State& state) {
-    laden(state, dateien().klein, k_klein, false);
+    laden(state, dateien().klein(), k_klein, false);
 }
 
 void BM_Laden_20_Jahre_je_5000(benchmark::State& state) {
-    const auto& jahre = dateien().jahre;
+    const std::vector<QString> jahre = dateien().jahre();
     long resident = 0;
     long peak = 0;
     for (auto _ : state) {
@@ -451,7 +453,7 @@ void BM_Laden_20_Jahre_je_5000(benchmark::State& state) {
 }
 
 void BM_Einfacher_Leser_100000(benchmark::State& state) {
-    const std::string pfad = (dateien().gross + QStringLiteral(".kvd")).toStdString();
+    const std::string pfad = (dateien().gross() + QStringLiteral(".kvd")).toStdString();
     long resident = 0;
     long peak = 0;
     for (auto _ : state) {
@@ -478,7 +480,7 @@ KAVELO_daten& geladenes_grosses_jahr() {
     if (liste.empty() || !liste.front() || liste.front()->gueltiges_jahr != k_arbeitsjahr ||
         liste.front()->index_feld.size() != static_cast<std::size_t>(k_gross)) {
         auto d = std::make_unique<KAVELO_daten>();
-        d->datei_name = dateien().gross;
+        d->datei_name = dateien().gross();
         d->laden();
         liste.clear();
         liste.push_back(std::move(d));
@@ -534,7 +536,7 @@ BENCHMARK(BM_Laden_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Laden_5000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Laden_20_Jahre_je_5000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Betragssuche_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Text_und_Betrag_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Speichern_100000)->Unit(benchmark::kMillisecond)->Iterations(5);

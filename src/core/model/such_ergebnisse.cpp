@@ -5,7 +5,7 @@ void such_ergebnisse::ergebnisse_leeren()
     gefundene_daten.assign(1, nullptr);
 }
 
-bool such_ergebnisse::betrag_passt(const QString& anzeigetext, const QString& betrag)
+bool such_ergebnisse::betrag_passt(QStringView anzeigetext, QStringView betrag)
 {
     if (betrag.isEmpty())
         return false;

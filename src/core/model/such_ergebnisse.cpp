@@ -16,6 +16,9 @@ bool such_ergebnisse::betrag_passt(QStringView anzeigetext, QStringView betrag)
         const QChar davor = anzeigetext.at(stelle - 1);
         if (davor == QChar(10) || davor == QLatin1Char('-'))
             return true;
+        // With the sign display a debit reads "-/+5.00".
+        if (stelle >= 3 && anzeigetext.mid(stelle - 3, 3) == QLatin1String("-/+"))
+            return true;
     }
     return false;
 }

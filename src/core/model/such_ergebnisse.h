@@ -29,7 +29,8 @@ public:
     void ergebnisse_leeren();
     // Kind -1000 without tax search: the text term and/or the amount term match a display text.
     bool text_suche_passt(const QString& anzeigetext) const;
-    // Some occurrence of the amount begins the text or follows a line feed or a minus sign.
+    // Some occurrence of the amount begins the text or follows a line feed, a minus sign or
+    // the debit marks "-/+" of the sign display.
     static bool betrag_passt(QStringView anzeigetext, QStringView betrag);
     static bool betrag_passt(const QString& anzeigetext, const QString& betrag)
     {

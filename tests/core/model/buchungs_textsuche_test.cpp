@@ -110,7 +110,7 @@ TEST_F(Textsuche, FindsWhatTheDisplayRecordShows)
         QStringLiteral("spenden"), QStringLiteral("12.50"), QStringLiteral("R-12"), QStringLiteral(" x"),
         QStringLiteral("x "), QStringLiteral("zähler"), QStringLiteral("nebenkosten"), QStringLiteral("benzin"),
         QStringLiteral("km"), QStringLiteral("unbefristet"), QStringLiteral(" - "), QStringLiteral("3M"),
-        QStringLiteral("\n1\n"), QStringLiteral("ohne"), QStringLiteral("2024001"), QStringLiteral("0.00 "),
+        QStringLiteral("\n1\n"), QStringLiteral("ohne"), QStringLiteral("2024001"), QStringLiteral("0.00 "), QStringLiteral("-0.0"),
         QStringLiteral("e\n")};
     const std::vector<QString> betraege = {
         QString(), QStringLiteral("5.00"), QStringLiteral("12.50"), QStringLiteral("0.00"), QStringLiteral("-5.00"),

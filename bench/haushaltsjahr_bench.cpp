@@ -64,15 +64,25 @@ void peak_zuruecksetzen() {
     clear << "5";
 }
 
+long heap_bytes() { return static_cast<long>(mallinfo2().uordblks); }
+
 struct Speicherstand {
     long vorher = 0;
+    long heap_vorher = 0;
     void beginnen() {
         malloc_trim(0);
         peak_zuruecksetzen();
         vorher = resident_bytes();
+        heap_vorher = heap_bytes();
     }
     long resident() const { return resident_bytes() - vorher; }
     long peak() const { return peak_bytes() - vorher; }
+    long heap() const { return heap_bytes() - heap_vorher; }
+    // Resident once the allocator has given back what the load freed.
+    long resident_getrimmt() const {
+        malloc_trim(0);
+        return resident_bytes() - vorher;
+    }
 };
 
 // --- A deterministic household ---
@@ -242,12 +252,15 @@ void erzeuge_jahr(const QString& basis, int jahr, int n) {
 }
 
 // The files, each made once per run when a case first needs it.
+// With KAVELO_BENCH_ORDNER set they are made in (and kept in) that folder.
 struct Dateien {
-    QTemporaryDir ordner;
+    QTemporaryDir temporaer;
+    QString ordner = qEnvironmentVariableIsSet("KAVELO_BENCH_ORDNER") ? qEnvironmentVariable("KAVELO_BENCH_ORDNER")
+                                                                       : temporaer.path();
     Dateien() { programm_vorbereiten(k_arbeitsjahr * 10000 + 1231); }
     QString jahr(const QString& unterordner, int jahr, int n) {
-        QDir(ordner.path()).mkpath(unterordner);
-        const QString basis = ordner.filePath(QStringLiteral("%1/KAVELO%2").arg(unterordner).arg(jahr));
+        QDir(ordner).mkpath(unterordner);
+        const QString basis = QStringLiteral("%1/%2/KAVELO%3").arg(ordner, unterordner).arg(jahr);
         if (!QFileInfo::exists(basis + QStringLiteral(".kvd"))) {
             programm_vorbereiten(k_arbeitsjahr * 10000 + 1231);
             erzeuge_jahr(basis, jahr, n);
@@ -376,16 +389,32 @@ double sekunden_seit(std::chrono::steady_clock::time_point start) {
 
 // --- Cases ---
 
-void zaehler_speicher(benchmark::State& state, long resident, long peak, int n) {
+struct Messung {
+    long resident = 0;
+    long getrimmt = 0;
+    long heap = 0;
+    long peak = 0;
+    void nehmen(const Speicherstand& stand) {
+        resident = std::max(resident, stand.resident());
+        peak = std::max(peak, stand.peak());
+        heap = std::max(heap, stand.heap());
+        getrimmt = std::max(getrimmt, stand.resident_getrimmt());
+    }
+};
+
+void zaehler_speicher(benchmark::State& state, const Messung& m, int n) {
     state.counters["buchungen"] = n;
+    state.counters["B_resident_getrimmt_je_buchung"] = static_cast<double>(m.getrimmt) / n;
+    state.counters["B_heap_je_buchung"] = static_cast<double>(m.heap) / n;
+    const long resident = m.resident;
+    const long peak = m.peak;
     state.counters["B_resident_je_buchung"] = static_cast<double>(resident) / n;
     state.counters["B_peak_je_buchung"] = static_cast<double>(peak) / n;
     state.counters["MiB_peak"] = static_cast<double>(peak) / (1024.0 * 1024.0);
 }
 
 void laden(benchmark::State& state, const QString& basis, int n, bool mit_einfachem_leser) {
-    long resident = 0;
-    long peak = 0;
+    Messung messung;
     double beste_zeit = 1e9;
     double beste_einfach = 1e9;
     for (auto _ : state) {
@@ -400,8 +429,7 @@ void laden(benchmark::State& state, const QString& basis, int n, bool mit_einfac
         state.PauseTiming();
         beste_zeit = std::min(beste_zeit, sekunden_seit(start));
         if (!ok || static_cast<int>(d->index_feld.size()) != n) state.SkipWithError("laden fehlgeschlagen");
-        resident = std::max(resident, stand.resident());
-        peak = std::max(peak, stand.peak());
+        messung.nehmen(stand);
         d.reset();
         if (mit_einfachem_leser) {
             malloc_trim(0);
@@ -413,8 +441,9 @@ void laden(benchmark::State& state, const QString& basis, int n, bool mit_einfac
         }
         state.ResumeTiming();
     }
-    zaehler_speicher(state, resident, peak, n);
+    zaehler_speicher(state, messung, n);
     state.counters["datei_B_je_buchung"] = datei_groesse(basis) / n;
+    state.counters["B_datensatz"] = static_cast<double>(sizeof(index_datum));
     if (mit_einfachem_leser) {
         state.counters["ms_einfacher_leser"] = beste_einfach * 1000.0;
         state.counters["faktor_zum_einfachen_leser"] = beste_zeit / beste_einfach;
@@ -431,8 +460,7 @@ void BM_Laden_5000(benchmark::State& state) {
 
 void BM_Laden_20_Jahre_je_5000(benchmark::State& state) {
     const std::vector<QString> jahre = dateien().jahre();
-    long resident = 0;
-    long peak = 0;
+    Messung messung;
     for (auto _ : state) {
         state.PauseTiming();
         Speicherstand stand;
@@ -444,18 +472,16 @@ void BM_Laden_20_Jahre_je_5000(benchmark::State& state) {
             if (!geladen.back()->laden(basis)) state.SkipWithError("laden fehlgeschlagen");
         }
         state.PauseTiming();
-        resident = std::max(resident, stand.resident());
-        peak = std::max(peak, stand.peak());
+        messung.nehmen(stand);
         geladen.clear();
         state.ResumeTiming();
     }
-    zaehler_speicher(state, resident, peak, k_klein * k_jahre);
+    zaehler_speicher(state, messung, k_klein * k_jahre);
 }
 
 void BM_Einfacher_Leser_100000(benchmark::State& state) {
     const std::string pfad = (dateien().gross() + QStringLiteral(".kvd")).toStdString();
-    long resident = 0;
-    long peak = 0;
+    Messung messung;
     for (auto _ : state) {
         state.PauseTiming();
         Speicherstand stand;
@@ -466,12 +492,11 @@ void BM_Einfacher_Leser_100000(benchmark::State& state) {
         const std::size_t n = einfach_lesen(pfad, buchungen, salden);
         state.PauseTiming();
         if (n != static_cast<std::size_t>(k_gross)) state.SkipWithError("einfach lesen fehlgeschlagen");
-        resident = std::max(resident, stand.resident());
-        peak = std::max(peak, stand.peak());
+        messung.nehmen(stand);
         buchungen = {};
         state.ResumeTiming();
     }
-    zaehler_speicher(state, resident, peak, k_gross);
+    zaehler_speicher(state, messung, k_gross);
 }
 
 // The 100,000-booking year as the working year in the year list.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/seltener_text.h"
 #include "core/model/waehrungs_codes.h"
 
 #include <QString>
@@ -10,11 +11,11 @@
 class index_datum {
 public:
     QString e_text;
-    QString e_aktien_daten;
-    QString zusatz_daten;
     QString steuer_index;
     QString belgeg_nr;
-    QString e_auto_daten;
+    seltener_text e_aktien_daten;
+    seltener_text zusatz_daten;
+    seltener_text e_auto_daten;
     std::array<double, 4> betraege{};
     double z_km = 0.0;
     double z_liter = 0.0;

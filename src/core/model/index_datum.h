@@ -11,8 +11,8 @@
 class index_datum {
 public:
     QString e_text;
-    QString steuer_index;
-    QString belgeg_nr;
+    seltener_text steuer_index;
+    seltener_text belgeg_nr;
     seltener_text e_aktien_daten;
     seltener_text zusatz_daten;
     seltener_text e_auto_daten;

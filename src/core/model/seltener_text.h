@@ -1,6 +1,7 @@
 #pragma once
-// A text field that most bookings leave empty (share data, car data): it takes one pointer in
-// the record and storage of its own only when it holds a text. Reads as a QString.
+// A text field that most bookings leave empty (tax category, voucher, share and car data): it
+// takes one pointer in the record and storage of its own only when it holds a text. Reads as
+// a QString.
 #include <QString>
 #include <QStringView>
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 class KAVELO_daten;
@@ -102,7 +103,8 @@ private:
     bool und_ = false;
     bool ganzer_datensatz_ = false;
     std::vector<char16_t> text_gefaltet_;
-    std::vector<char16_t> erste_varianten_; // every unit that folds to the term's first one
+    // Every unit that folds to the term's first and to its second character.
+    std::array<std::vector<char16_t>, 2> varianten_;
     bool text_surrogate_ = false;
     bool text_zahl_ = false;
     bool betrag_zahl_ = false;

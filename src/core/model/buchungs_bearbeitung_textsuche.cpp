@@ -88,12 +88,11 @@ Textsuche::Textsuche(const such_ergebnisse& r, KAVELO_daten& daten)
             text_surrogate_ = true;
         text_gefaltet_.push_back(faltung_[c.unicode()]);
     }
-    if (!text_gefaltet_.empty()) {
-        const auto& f = faltung();
+    const auto& f = faltung();
+    for (std::size_t k = 0; k < varianten_.size() && k < text_gefaltet_.size(); ++k)
         for (std::size_t c = 0; c < f.size(); ++c)
-            if (f[c] == text_gefaltet_[0])
-                erste_varianten_.push_back(static_cast<char16_t>(c));
-    }
+            if (f[c] == text_gefaltet_[k])
+                varianten_[k].push_back(static_cast<char16_t>(c));
     const QString ziffern = QStringLiteral("0123456789-");
     text_zahl_ = !text_.isEmpty() && nur_aus(text_, ziffern, true);
     betrag_zahl_ = !betrag_.isEmpty() && nur_aus(betrag_, ziffern, false);
@@ -144,21 +143,40 @@ bool Textsuche::text_in(QStringView feld) const
     const qsizetype letzte = n - m; // last place where the term can begin
     qsizetype i = 0;
 #ifdef __SSE2__
-    // Eight units at a time: places that hold a variant of the term's first character.
-    if (erste_varianten_.size() <= 3) {
-        __m128i varianten[3];
-        for (std::size_t k = 0; k < 3; ++k)
-            varianten[k] = _mm_set1_epi16(static_cast<short>(erste_varianten_[std::min(k, erste_varianten_.size() - 1)]));
+    // Eight places at a time: where a variant of the term's first character stands, followed
+    // by one of its second.
+    const auto& erste = varianten_[0];
+    const auto& zweite = varianten_[1];
+    const bool zwei = m >= 2;
+    if (erste.size() <= 3 && (!zwei || zweite.size() <= 3)) {
+        // Three variants each, the last repeated where there are fewer.
+        struct Drei {
+            __m128i v[3];
+        };
+        const auto fuellen = [](const std::vector<char16_t>& v) {
+            Drei d;
+            for (std::size_t k = 0; k < 3; ++k)
+                d.v[k] = _mm_set1_epi16(static_cast<short>(v.empty() ? 0 : v[std::min(k, v.size() - 1)]));
+            return d;
+        };
+        const Drei v1 = fuellen(erste);
+        const Drei v2 = fuellen(zweite);
+        const auto gleich = [](__m128i block, const Drei& d) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, d.v[0]), _mm_cmpeq_epi16(block, d.v[1])),
+                                _mm_cmpeq_epi16(block, d.v[2]));
+        };
         const __m128i surrogat_maske = _mm_set1_epi16(static_cast<short>(0xF800));
         const __m128i surrogat = _mm_set1_epi16(static_cast<short>(0xD800));
-        for (; i + 8 <= n; i += 8) {
+        const qsizetype ueberhang = zwei ? 1 : 0;
+        for (; i + 8 + ueberhang <= n; i += 8) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, surrogat_maske), surrogat)))
                 return feld.contains(text_, Qt::CaseInsensitive);
-            const __m128i gleich = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, varianten[0]),
-                                                             _mm_cmpeq_epi16(block, varianten[1])),
-                                                _mm_cmpeq_epi16(block, varianten[2]));
-            auto maske = static_cast<unsigned>(_mm_movemask_epi8(gleich));
+            __m128i treffer = gleich(block, v1);
+            if (zwei)
+                treffer = _mm_and_si128(
+                    treffer, gleich(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1)), v2));
+            auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
             while (maske) {
                 const qsizetype p = i + std::countr_zero(maske) / 2;
                 if (p > letzte)

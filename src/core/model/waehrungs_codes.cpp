@@ -5,12 +5,14 @@
 #include <deque>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 // The codes by place (addresses stay put as the table grows) and the places by code.
 struct Tabelle {
     std::deque<QString> codes{QString()};
+    std::vector<const QString*> zeiger{&codes.front()}; // by place, for the reads
     QHash<QString, std::uint16_t> stellen;
     std::uint16_t zuletzt = 0; // the code taken last, found without hashing when shared
 };
@@ -40,6 +42,7 @@ std::uint16_t waehrungs_codes::stelle_von(const QString& code)
         throw std::length_error("Zu viele verschiedene Währungscodes");
     const auto stelle = static_cast<std::uint16_t>(t.codes.size());
     t.codes.push_back(code);
+    t.zeiger.push_back(&t.codes.back());
     t.stellen.insert(code, stelle);
     t.zuletzt = stelle;
     return stelle;
@@ -47,5 +50,9 @@ std::uint16_t waehrungs_codes::stelle_von(const QString& code)
 
 const QString& waehrungs_codes::code_an(std::uint16_t stelle)
 {
-    return tabelle().codes[stelle];
+    static const QString k_leer;
+    if (stelle == 0)
+        return k_leer;
+    static const std::vector<const QString*>& zeiger = tabelle().zeiger;
+    return *zeiger[stelle];
 }

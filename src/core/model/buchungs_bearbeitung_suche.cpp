@@ -4,6 +4,8 @@
 #include "core/model/buchungs_bearbeitung_intern.h"
 #include "core/model/kavelo_daten.h"
 
+#include <optional>
+
 namespace Buchungs_bearbeitung {
 namespace {
 
@@ -35,15 +37,13 @@ struct Kriterien {
 };
 
 // Whether the booking matches; ziel tells that it matched as the target account.
-bool passt(const such_ergebnisse& r, const Kriterien& k, KAVELO_daten& daten, const index_datum& b, bool& ziel)
+bool passt(const Kriterien& k, Textsuche* text, const index_datum& b, bool& ziel)
 {
     ziel = false;
     if (k.art == k_art_text) {
         if (k.steuer)
             return fuehrender_hexwert(b.steuer_index) > 0;
-        if (b.datum <= 0 || (r.such_typ.isEmpty() && r.such_betrag.isEmpty()))
-            return false;
-        return r.text_suche_passt(daten.zerlege_datensatz(b, 1, r.waehrungs_wahl).ein);
+        return text && text->passt(b);
     }
     if (k.art == k_art_alle)
         return true;
@@ -116,12 +116,15 @@ QString daten_suche(int slot)
     do {
         KAVELO_daten* daten = jahr_an(suche_jahr(jahr, false));
         if (daten) {
+            std::optional<Textsuche> text;
+            if (k.art == k_art_text && !k.steuer)
+                text.emplace(*r, *daten);
             for (std::size_t j = 0; j < daten->index_feld.size(); ++j) {
                 const std::shared_ptr<index_datum> b = daten->index_feld[j];
                 if (!b || b->datum < k.von || b->datum > k.bis)
                     continue;
                 bool ziel = false;
-                if (!passt(*r, k, *daten, *b, ziel))
+                if (!passt(k, text ? &*text : nullptr, *b, ziel))
                     continue;
                 if (b->kontroll_flag > 0 && r->kontrollfilter_laesst_aus(b->kontroll_flag, ziel))
                     continue;

@@ -36,10 +36,6 @@ bool betragsfeld(zerlegter_datensatz& satz, int feld, int dezimalen)
 QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& b, bool ohne_zielpruefung)
 {
     satz.e_fehler.clear();
-    if (b.betraege.size() < 4)
-        b.betraege.resize(4, 0.0);
-    while (b.waehrung.size() < 4)
-        b.waehrung.append(QString());
     Aktienschritt aktien;
 
     const bool dauerauftrag = zahl(satz.feld(F::f_dauerauftrag)) > 0;
@@ -137,17 +133,7 @@ void uebergebe_daten_werte_index_datum(index_datum* ziel, const index_datum* que
     if (!ziel || !quelle || ziel == quelle)
         return;
     const bool edit_flag = ziel->edit_flag;
-    std::vector<double> betraege(4, 0.0);
-    QStringList waehrung(4, QString());
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i < quelle->betraege.size())
-            betraege[i] = quelle->betraege[i];
-        if (static_cast<qsizetype>(i) < quelle->waehrung.size())
-            waehrung[static_cast<qsizetype>(i)] = quelle->waehrung.at(static_cast<qsizetype>(i));
-    }
     *ziel = *quelle;
-    ziel->betraege = std::move(betraege);
-    ziel->waehrung = std::move(waehrung);
     ziel->edit_flag = edit_flag;
 }
 

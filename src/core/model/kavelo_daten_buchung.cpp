@@ -93,10 +93,6 @@ void slot_belegen(index_datum& b, const QString& code, double betrag)
 {
     if (code.isEmpty())
         return;
-    if (b.betraege.size() < 4)
-        b.betraege.resize(4, 0.0);
-    while (b.waehrung.size() < 4)
-        b.waehrung.append(QString());
     for (int i = 1; i <= 3; ++i)
         if (gleich(b.waehrung[i], code))
             return;

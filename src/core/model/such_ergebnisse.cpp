@@ -5,7 +5,7 @@ void such_ergebnisse::ergebnisse_leeren()
     gefundene_daten.assign(1, nullptr);
 }
 
-bool such_ergebnisse::betrag_passt(const QString& anzeigetext, const QString& betrag)
+bool such_ergebnisse::betrag_passt(QStringView anzeigetext, QStringView betrag)
 {
     if (betrag.isEmpty())
         return false;
@@ -15,6 +15,9 @@ bool such_ergebnisse::betrag_passt(const QString& anzeigetext, const QString& be
             return true;
         const QChar davor = anzeigetext.at(stelle - 1);
         if (davor == QChar(10) || davor == QLatin1Char('-'))
+            return true;
+        // With the sign display a debit reads "-/+5.00".
+        if (stelle >= 3 && anzeigetext.mid(stelle - 3, 3) == QLatin1String("-/+"))
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "core/model/index_datum.h"
 
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,13 @@ public:
     void ergebnisse_leeren();
     // Kind -1000 without tax search: the text term and/or the amount term match a display text.
     bool text_suche_passt(const QString& anzeigetext) const;
-    // Some occurrence of the amount begins the text or follows a line feed or a minus sign.
-    static bool betrag_passt(const QString& anzeigetext, const QString& betrag);
+    // Some occurrence of the amount begins the text or follows a line feed, a minus sign or
+    // the debit marks "-/+" of the sign display.
+    static bool betrag_passt(QStringView anzeigetext, QStringView betrag);
+    static bool betrag_passt(const QString& anzeigetext, const QString& betrag)
+    {
+        return betrag_passt(QStringView(anzeigetext), QStringView(betrag));
+    }
     // With the check-mark filter on: a booking ticked on the side by which it was found is left out.
     bool kontrollfilter_laesst_aus(int kontroll_flag_der_buchung, bool ueber_zielkonto) const;
 };

@@ -429,3 +429,25 @@ TEST_F(Suche, TextAndAmountSearchOverTheFieldTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Suche, TheAmountSearchFindsADebitTransferWithTheSignDisplayOn)
+{
+    auto umbuchung = buchung(20250401, 1, 1, 2);
+    auto gutschrift = buchung(20250402, 2, 1, 2);
+    for (const auto& b : {umbuchung, gutschrift}) {
+        b->betraege[0] = 5.0;
+        b->waehrung[0] = QStringLiteral("EUR");
+    }
+    umbuchung->vorzeichen = 1;
+    gutschrift->vorzeichen = 0;
+    fuelle(jahr(0), {umbuchung, gutschrift});
+    const auto betrag = [](such_ergebnisse& r) { r.such_betrag = QStringLiteral("5.00"); };
+    for (const int anzeige : {0, 1}) {
+        Felder_dim::vorzeichen_anzeige_flag = anzeige;
+        EXPECT_EQ(suche(-1000, QString(), 2025, 2025, betrag), (V{1, 2})) << "Vorzeichenanzeige " << anzeige;
+    }
+}
+
+} // namespace

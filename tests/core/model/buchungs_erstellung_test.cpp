@@ -321,7 +321,7 @@ TEST(Buchungskopie, KopieTeiltNichtsUndLaesstEditFlag)
     EXPECT_FALSE(k->edit_flag);
     q.betraege[1] = 99;
     q.waehrung[0] = QStringLiteral("XXX");
-    EXPECT_EQ(k->betraege, (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(k->betraege, (std::array<double, 4>{10, 20, 30, 40}));
     EXPECT_EQ(k->waehrung.at(0), QStringLiteral("EUR"));
     EXPECT_EQ(k->datensatz_nummer, 2009123400001);
     EXPECT_EQ(daten_wandlung::index_datum_uebergeben(nullptr), nullptr);

@@ -76,7 +76,7 @@ TEST(Buchungssatz, HinUndZurueck) {
     EXPECT_EQ(r->q_konto, 1);
     EXPECT_EQ(r->z_konto, 4);
     EXPECT_EQ(r->e_text, QStringLiteral("Miete"));
-    EXPECT_EQ(r->betraege, (std::vector<double>{1.23, -2.5, 3.0, 4.0}));
+    EXPECT_EQ(r->betraege, (std::array<double, 4>{1.23, -2.5, 3.0, 4.0}));
     EXPECT_EQ(r->waehrung, d.waehrung);
     EXPECT_EQ(r->vorzeichen, -1);
     EXPECT_EQ(r->zinsbuchungsflag, 1);
@@ -140,7 +140,7 @@ TEST(Buchungssatz, KurzeUndLeereTexte) {
                        "",         "x"};
     const auto r = DW::wandele_daten_postendaten_in(felder.join(k_tab));
     EXPECT_EQ(r->belgeg_nr, QStringLiteral("x"));
-    EXPECT_EQ(r->betraege, (std::vector<double>{500.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(r->betraege, (std::array<double, 4>{500.0, 0.0, 0.0, 0.0}));
     EXPECT_EQ(r->waehrung, (QStringList{"EUR", "", "", ""}));
     EXPECT_EQ(r->nutzer, 0);
     EXPECT_TRUE(r->e_auto_daten.isEmpty());

@@ -125,7 +125,7 @@ TEST_F(Jahresdaten, DauerauftragNachNummer)
 TEST_F(Jahresdaten, NeueBuchungHatVierLeereBetraege)
 {
     const index_datum b;
-    EXPECT_EQ(b.betraege, std::vector<double>(4, 0.0));
+    EXPECT_EQ(b.betraege, (std::array<double, 4>{}));
     EXPECT_EQ(b.waehrung, QStringList(4, QString()));
     EXPECT_EQ(b.datensatz_nummer, 0);
     EXPECT_FALSE(b.edit_flag);

@@ -16,6 +16,18 @@ TEST(Suchbeschreibung, BetragAnJedemVorkommen)
     EXPECT_FALSE(such_ergebnisse::betrag_passt("12.50", ""));
 }
 
+TEST(Suchbeschreibung, BetragInJederAnzeigeformHinterDenVorzeichenmarken)
+{
+    const QString lf(QChar(10));
+    // Debit and credit with the sign display on, and the plain debit form.
+    EXPECT_TRUE(such_ergebnisse::betrag_passt("x" + lf + QString::fromUtf8("-/+5.00 €") + lf, "5.00"));
+    EXPECT_TRUE(such_ergebnisse::betrag_passt("x" + lf + QString::fromUtf8("+/-5.00 €") + lf, "5.00"));
+    EXPECT_TRUE(such_ergebnisse::betrag_passt("x" + lf + QString::fromUtf8("-5.00 €") + lf, "5.00"));
+    // A plus sign of other text does not begin an amount.
+    EXPECT_FALSE(such_ergebnisse::betrag_passt("x" + lf + "1/+5.00" + lf, "5.00"));
+    EXPECT_FALSE(such_ergebnisse::betrag_passt("+5.00", "5.00"));
+}
+
 TEST(Suchbeschreibung, TextUndBetragVerknuepft)
 {
     const QString lf(QChar(10));

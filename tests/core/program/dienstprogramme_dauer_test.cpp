@@ -65,7 +65,7 @@ TEST_F(Dauerauftraege, HouseholdPlanKeepsItemsWithoutAccounts)
     EXPECT_EQ(miete->q_konto, 0);
     EXPECT_EQ(miete->z_konto, 0);
     EXPECT_EQ(miete->haushaltstyp, haus);
-    EXPECT_EQ(miete->betraege, (std::vector<double>{10.0, 1.0, 2.0, 3.0}));
+    EXPECT_EQ(miete->betraege, (std::array<double, 4>{10.0, 1.0, 2.0, 3.0}));
     EXPECT_EQ(miete->waehrung[0], QStringLiteral("USD"));
     EXPECT_EQ(d.anzahl_dauerauftraege, 1);
     EXPECT_TRUE(d.speicher_flag);
@@ -162,7 +162,7 @@ TEST_F(DauerauftraegeWaehrung, HouseholdPlanConvertsTheAmountIntoItsCurrency)
     dauerauftraege_haus_ueberpruefen(arbeitsjahr(), QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(dollar->betraege[0], 8.0);
     EXPECT_EQ(dollar->waehrung, (QStringList{"EUR", "USD", "USD", "USD"}));
-    EXPECT_EQ(dollar->betraege, (std::vector<double>{8.0, 1.0, 2.0, 3.0}));
+    EXPECT_EQ(dollar->betraege, (std::array<double, 4>{8.0, 1.0, 2.0, 3.0}));
     EXPECT_DOUBLE_EQ(euro->betraege[0], 10.0);  // already in that currency
     EXPECT_EQ(euro->waehrung[0], QStringLiteral("eur"));
 

@@ -1,0 +1,567 @@
+// A household year as a bank statement fills it: 8 accounts (one in USD), 60 household items
+// with sub-items, bookings whose texts carry payee, IBAN, BIC and memo (about 140 characters).
+// Every booking goes through the booking engine and the year is saved by the program itself.
+// Cases: load of 100,000 and 5,000 bookings and of 20 years of 5,000 (time, resident and peak
+// bytes a booking), text and amount search over the loaded 100,000, save of 100,000, and a
+// plain C++ reader of the same file for comparison.
+#include "core/model/aktienverwaltung.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/kavelo_daten.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+namespace BB = Buchungs_bearbeitung;
+
+constexpr int k_arbeitsjahr = 2024;
+constexpr int k_gross = 100000;
+constexpr int k_klein = 5000;
+constexpr int k_jahre = 20;
+
+// --- Memory of the process ---
+
+long status_kib(const char* feld) {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    const std::string name = std::string(feld) + ":";
+    while (std::getline(status, zeile))
+        if (zeile.rfind(name, 0) == 0) return std::stol(zeile.substr(name.size()));
+    return 0;
+}
+
+long resident_bytes() { return status_kib("VmRSS") * 1024; }
+long peak_bytes() { return status_kib("VmHWM") * 1024; }
+
+// Starts a new peak at the current resident size.
+void peak_zuruecksetzen() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+long heap_bytes() { return static_cast<long>(mallinfo2().uordblks); }
+
+struct Speicherstand {
+    long vorher = 0;
+    long heap_vorher = 0;
+    void beginnen() {
+        malloc_trim(0);
+        peak_zuruecksetzen();
+        vorher = resident_bytes();
+        heap_vorher = heap_bytes();
+    }
+    long resident() const { return resident_bytes() - vorher; }
+    long peak() const { return peak_bytes() - vorher; }
+    long heap() const { return heap_bytes() - heap_vorher; }
+    // Resident once the allocator has given back what the load freed.
+    long resident_getrimmt() const {
+        malloc_trim(0);
+        return resident_bytes() - vorher;
+    }
+};
+
+// --- A deterministic household ---
+
+class Zufall {
+public:
+    std::uint32_t naechste() {
+        zustand_ = zustand_ * 1664525u + 1013904223u;
+        return zustand_ >> 8;
+    }
+    int bis(int n) { return static_cast<int>(naechste() % static_cast<std::uint32_t>(n)); }
+
+private:
+    std::uint32_t zustand_ = 12345u;
+};
+
+const char* const k_empfaenger[] = {
+    "Stadtwerke Musterstadt GmbH", "REWE Markt GmbH", "Bäckerei Müller", "Drogerie Großmann KG",
+    "Deutsche Bahn AG", "Allianz Versicherungs-AG", "Vodafone GmbH", "Hausverwaltung Schäfer",
+    "Aral Tankstelle", "Zahnarztpraxis Dr. Weiß", "Amazon EU S.a.r.l.", "Buchhandlung Löwe",
+    "Finanzamt Musterstadt", "Kita Sonnenschein e.V.", "Fitnessstudio Kraftwerk", "Apotheke am Markt",
+    "IKEA Deutschland", "Rundfunk ARD ZDF", "Sparkasse Musterstadt", "Arbeitgeber Technik AG",
+    "Gemeindekasse Musterdorf", "Elektro Köhler OHG", "Tierarzt Dr. Brandt", "Bioladen Grünkern"};
+const char* const k_bic[] = {"COBADEFFXXX", "DEUTDEDBXXX", "INGDDEFFXXX", "BYLADEM1001",
+                             "GENODEF1S04", "SSKMDEMMXXX", "HYVEDEMMXXX", "PBNKDEFFXXX"};
+const char* const k_art[] = {"SEPA-Lastschrift", "Kartenzahlung", "Dauerauftrag", "Überweisung",
+                             "Gutschrift", "Abbuchung"};
+const char* const k_zweck[] = {"Abschlag Strom Gas", "Einkauf Filiale", "Monatsbeitrag",
+                               "Rechnung", "Miete inkl. Nebenkosten", "Beitrag Versicherung",
+                               "Lohn Gehalt", "Erstattung"};
+const char* const k_posten[] = {"Lebensmittel", "Miete", "Strom und Gas", "Versicherungen",
+                                "Auto", "Telefon und Internet", "Kleidung", "Gesundheit",
+                                "Freizeit", "Urlaub", "Kinder", "Haushalt", "Bücher",
+                                "Geschenke", "Steuern", "Spenden"};
+const char* const k_konten[] = {"Girokonto", "Tagesgeld", "Kreditkarte", "Bargeld",
+                                "Sparbuch", "Bausparvertrag", "Gemeinschaftskonto", "Dollarkonto"};
+
+QString buchungstext(Zufall& z, int datum, int laufend) {
+    char iban[40];
+    std::snprintf(iban, sizeof iban, "DE%02d%08u%010u", 10 + z.bis(89), 10000000u + z.naechste() % 89999999u,
+                  z.naechste() % 1000000000u);
+    char text[400];
+    const int empfaenger = z.bis(24);
+    std::snprintf(text, sizeof text, "%s %s IBAN %s BIC %s %s %02d/%04d Kd-Nr %07d Beleg %06d Ref %08X",
+                  k_art[z.bis(6)], k_empfaenger[empfaenger], iban, k_bic[z.bis(8)], k_zweck[z.bis(8)],
+                  datum / 100 % 100, datum / 10000, 1000000 + empfaenger * 3571, laufend % 1000000,
+                  z.naechste());
+    return QString::fromUtf8(text);
+}
+
+void programm_vorbereiten(int heute) {
+    programmzustand::zuruecksetzen();
+    waehrungsverwaltung::zuruecksetzen();
+    aktienverwaltung::zuruecksetzen();
+    BB::zuruecksetzen();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    KD::Definitionen();
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QString::number(heute));
+    Felder_dim::aktuelles_jahr = QString::number(heute / 10000);
+    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+    KD::anzeige_waehrung = QStringLiteral("EUR");
+    const struct {
+        const char* code;
+        const char* symbol;
+        double kurs;
+    } waehrungen[] = {{"EUR", "€", 1.0}, {"USD", "$", 1.08}, {"CHF", "CHF", 0.95}, {"GBP", "£", 0.86}};
+    for (const auto& w : waehrungen) {
+        auto neu = std::make_unique<waehrungs_daten>();
+        neu->wkn = QString::fromUtf8(w.code);
+        neu->anzeige_text = QString::fromUtf8(w.symbol);
+        neu->landeswaehrung = neu->wkn == QLatin1String("EUR") ? 1 : 0;
+        neu->aktueller_umrechnungskurs = w.kurs;
+        neu->erstes_einrichtungsdatum = 20000101;
+        for (int j = heute / 10000 - k_jahre; j <= heute / 10000; ++j) {
+            kurs_daten k;
+            k.jahr = j;
+            std::fill(k.kurse.begin(), k.kurse.end(), w.kurs);
+            neu->kurs.push_back(k);
+        }
+        Felder_dim::waehrungen.push_back(std::move(neu));
+    }
+}
+
+// A year of n bookings through the booking engine, saved as base + ".kvd".
+void erzeuge_jahr(const QString& basis, int jahr, int n) {
+    auto eigen = std::make_unique<KAVELO_daten>();
+    KAVELO_daten& d = *eigen;
+    d.gueltiges_jahr = jahr;
+    d.min_datum = jahr * 10000;
+    d.max_datum = jahr * 10000 + 1231;
+    d.aktuelles_datum = jahr * 10000 + 1231;
+    d.aktueller_monat = 12;
+    d.aktuelles_jul_datum = 360;
+    d.letztes_jul_datum = 360;
+    d.haushalts_waehrung = QStringLiteral("EUR");
+    d.daten_version = KD::k_daten_version;
+    d.datei_name = basis;
+    d.typanz_haus = -1;
+    d.neues_daten_item(KD::k_haus);
+    d.haus_nummer = 0;
+    d.neues_daten_item(KD::k_haus);
+    d.haushaltn[1]->einnahme_posten = 1;
+    d.b_typ_in(2, 0, 0, QStringLiteral("Allgemein"));
+    d.b_typ_in(3, 0, 0, QStringLiteral("Sonstiges"));
+    for (int i = 0; i < 60; ++i) {
+        const int p = d.neues_daten_item(KD::k_haus);
+        d.b_typ_in(KD::k_haus, p, 0, QString::fromUtf8(k_posten[i % 16]) + (i >= 16 ? QStringLiteral(" %1").arg(i) : QString()));
+        for (int u = 4; u < 7; ++u)
+            d.b_typ_in(u, p, 0, QStringLiteral("Unterposten %1.%2").arg(i).arg(u));
+        d.haushaltn[static_cast<std::size_t>(p)]->waehrung = QStringLiteral("EUR");
+        if (i % 12 == 11) d.haushaltn[static_cast<std::size_t>(p)]->einnahme_posten = 1;
+    }
+    d.konton[0] = std::make_unique<Konto_haushaltsdaten>();
+    d.konto_nummer = 1;
+    for (int i = 0; i < 8; ++i) {
+        const int p = d.neues_daten_item(KD::k_konto);
+        auto& k = *d.konton[static_cast<std::size_t>(p)];
+        k.waehrung = i == 7 ? QStringLiteral("USD") : QStringLiteral("EUR");
+        k.kontohaus_art = 1;
+        k.anzeige_position = p;
+        d.b_typ_in(KD::k_konto, p, 0, QString::fromUtf8(k_konten[i]));
+    }
+    d.konton[1]->bilanz_konto = 1;
+
+    auto& liste = Felder_dim::haushalts_daten;
+    liste.insert(liste.begin(), std::move(eigen));
+    Zufall z;
+    const auto konto_nr = [&d](int p) { return d.konton[static_cast<std::size_t>(p)]->nr; };
+    for (int i = 0; i < n; ++i) {
+        const int tag = i * 360 / n;
+        const int datum = jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
+        auto b = std::make_shared<index_datum>();
+        b->datum = datum;
+        b->e_text = buchungstext(z, datum, i);
+        b->betraege[0] = (1 + z.bis(40000)) / 100.0;
+        b->waehrung[0] = QStringLiteral("EUR");
+        b->nutzer = 1;
+        b->vorzeichen = 1;
+        const int art = z.bis(100);
+        if (art < 70) {  // expense from giro, card or cash
+            b->q_konto = konto_nr(1 + z.bis(4));
+            b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + z.bis(60))]->nr;
+            b->unter_typ = 2 + z.bis(5);
+        } else if (art < 80) {  // income to giro
+            b->q_konto = konto_nr(1);
+            b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + 11 + 12 * z.bis(5))]->nr;
+            b->unter_typ = 2;
+            b->vorzeichen = 0;
+        } else if (art < 95) {  // transfer
+            b->q_konto = konto_nr(1 + z.bis(3));
+            b->z_konto = konto_nr(4 + z.bis(3));
+        } else {  // expense in dollars
+            b->q_konto = konto_nr(8);
+            b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + z.bis(60))]->nr;
+            b->unter_typ = 2;
+            b->waehrung[0] = QStringLiteral("USD");
+        }
+        if (z.bis(10) == 0) b->steuer_index = QString::number(1 + z.bis(9), 16);
+        if (z.bis(8) == 0) b->belgeg_nr = QStringLiteral("R%1").arg(i);
+        d.uebernehme_datensatz(b, 0);
+    }
+    d.eingabenn.assign(1, nullptr);
+    d.speicher_flag = true;
+    d.speichern();
+    liste.erase(liste.begin());
+}
+
+// The files, each made once per run when a case first needs it.
+// With KAVELO_BENCH_ORDNER set they are made in (and kept in) that folder.
+struct Dateien {
+    QTemporaryDir temporaer;
+    QString ordner = qEnvironmentVariableIsSet("KAVELO_BENCH_ORDNER") ? qEnvironmentVariable("KAVELO_BENCH_ORDNER")
+                                                                       : temporaer.path();
+    Dateien() { programm_vorbereiten(k_arbeitsjahr * 10000 + 1231); }
+    QString jahr(const QString& unterordner, int jahr, int n) {
+        QDir(ordner).mkpath(unterordner);
+        const QString basis = QStringLiteral("%1/%2/KAVELO%3").arg(ordner, unterordner).arg(jahr);
+        if (!QFileInfo::exists(basis + QStringLiteral(".kvd"))) {
+            programm_vorbereiten(k_arbeitsjahr * 10000 + 1231);
+            erzeuge_jahr(basis, jahr, n);
+        }
+        return basis;
+    }
+    QString gross() { return jahr(QStringLiteral("gross"), k_arbeitsjahr, k_gross); }
+    QString klein() { return jahr(QStringLiteral("klein"), k_arbeitsjahr, k_klein); }
+    std::vector<QString> jahre() {
+        std::vector<QString> liste;
+        for (int j = k_arbeitsjahr - k_jahre + 1; j <= k_arbeitsjahr; ++j)
+            liste.push_back(jahr(QStringLiteral("jahre"), j, k_klein));
+        return liste;
+    }
+};
+
+Dateien& dateien() {
+    static Dateien d;
+    return d;
+}
+
+double datei_groesse(const QString& basis) { return static_cast<double>(QFileInfo(basis + QStringLiteral(".kvd")).size()); }
+
+// --- A plain C++ reader of the same bookings ---
+
+struct Einfache_buchung {
+    int datum = 0;
+    std::int64_t nummer = 0;
+    int posten = 0;
+    int unterposten = 0;
+    int quelle = 0;
+    int ziel = 0;
+    std::string text;
+    std::array<double, 4> betraege{};
+    std::array<std::array<char, 4>, 4> waehrung{};
+    int vorzeichen = 0;
+};
+
+long long dezimal(const char* a, const char* e) {
+    bool minus = a < e && *a == '-';
+    if (minus) ++a;
+    long long w = 0;
+    for (; a < e && *a >= '0' && *a <= '9'; ++a) w = w * 10 + (*a - '0');
+    return minus ? -w : w;
+}
+
+double hexkomma(const char* a, const char* e) {
+    if (e - a <= 2) return 0.0;
+    const int d = a[1] - '0';
+    std::uint64_t ganz = 0;
+    std::uint64_t bruch = 0;
+    const char* bruch_anfang = e - d;
+    for (const char* p = a + 2; p < e; ++p) {
+        const int h = *p <= '9' ? *p - '0' : *p - 'A' + 10;
+        (p < bruch_anfang ? ganz : bruch) = (p < bruch_anfang ? ganz : bruch) * 16 + static_cast<std::uint64_t>(h);
+    }
+    static const double zehner[] = {1, 10, 100, 1000, 10000, 100000, 1e6, 1e7, 1e8, 1e9};
+    const double w = static_cast<double>(ganz) + static_cast<double>(bruch) / zehner[d];
+    return *a == '-' ? -w : w;
+}
+
+// Reads the bookings of a year file and sums them per account.
+std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_buchung>& buchungen,
+                          std::vector<double>& salden) {
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) return 0;
+    std::fseek(f, 0, SEEK_END);
+    const long groesse = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    std::string roh(static_cast<std::size_t>(groesse), '\0');
+    const std::size_t gelesen = std::fread(roh.data(), 1, roh.size(), f);
+    std::fclose(f);
+    roh.resize(gelesen);
+    const char* p = roh.data();
+    const char* ende = p + roh.size();
+    while (p < ende) {
+        const char* zeilenende = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(ende - p)));
+        if (!zeilenende) zeilenende = ende;
+        if (zeilenende - p > 2 && p[0] == 'B' && p[1] == '\t') {
+            std::array<const char*, 30> feld{};
+            std::array<const char*, 30> feldende{};
+            int n = 0;
+            const char* a = p + 2;
+            while (n < 29 && a <= zeilenende) {
+                const char* t = a;
+                while (t < zeilenende && *t != '\t') ++t;
+                feld[static_cast<std::size_t>(n)] = a;
+                feldende[static_cast<std::size_t>(n)] = t;
+                ++n;
+                a = t + 1;
+            }
+            if (n >= 27) {
+                Einfache_buchung b;
+                b.datum = static_cast<int>(dezimal(feld[0], feldende[0]));
+                b.nummer = dezimal(feld[1], feldende[1]);
+                b.posten = static_cast<int>(dezimal(feld[2], feldende[2]));
+                b.unterposten = static_cast<int>(dezimal(feld[3], feldende[3]));
+                b.quelle = static_cast<int>(dezimal(feld[4], feldende[4]));
+                b.ziel = static_cast<int>(dezimal(feld[5], feldende[5]));
+                b.text.assign(feld[6], feldende[6]);
+                b.betraege[0] = hexkomma(feld[7], feldende[7]);
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const std::size_t k = i == 0 ? 8 : 19 + 2 * i;
+                    if (i > 0) b.betraege[i] = hexkomma(feld[k - 1], feldende[k - 1]);
+                    const std::size_t laenge = std::min<std::size_t>(3, static_cast<std::size_t>(feldende[k] - feld[k]));
+                    std::memcpy(b.waehrung[i].data(), feld[k], laenge);
+                }
+                b.vorzeichen = static_cast<int>(dezimal(feld[9], feldende[9]));
+                const double betrag = b.vorzeichen == 1 ? -b.betraege[0] : b.betraege[0];
+                for (const int k : {b.quelle, b.ziel}) {
+                    if (k <= 0) continue;
+                    if (static_cast<std::size_t>(k) >= salden.size()) salden.resize(static_cast<std::size_t>(k) + 1, 0.0);
+                    salden[static_cast<std::size_t>(k)] += k == b.quelle ? betrag : -betrag;
+                }
+                buchungen.push_back(std::move(b));
+            }
+        }
+        p = zeilenende + 1;
+    }
+    return buchungen.size();
+}
+
+double sekunden_seit(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// --- Cases ---
+
+struct Messung {
+    long resident = 0;
+    long getrimmt = 0;
+    long heap = 0;
+    long peak = 0;
+    void nehmen(const Speicherstand& stand) {
+        resident = std::max(resident, stand.resident());
+        peak = std::max(peak, stand.peak());
+        heap = std::max(heap, stand.heap());
+        getrimmt = std::max(getrimmt, stand.resident_getrimmt());
+    }
+};
+
+void zaehler_speicher(benchmark::State& state, const Messung& m, int n) {
+    state.counters["buchungen"] = n;
+    state.counters["B_resident_getrimmt_je_buchung"] = static_cast<double>(m.getrimmt) / n;
+    state.counters["B_heap_je_buchung"] = static_cast<double>(m.heap) / n;
+    const long resident = m.resident;
+    const long peak = m.peak;
+    state.counters["B_resident_je_buchung"] = static_cast<double>(resident) / n;
+    state.counters["B_peak_je_buchung"] = static_cast<double>(peak) / n;
+    state.counters["MiB_peak"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+}
+
+void laden(benchmark::State& state, const QString& basis, int n, bool mit_einfachem_leser) {
+    Messung messung;
+    double beste_zeit = 1e9;
+    double beste_einfach = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Speicherstand stand;
+        stand.beginnen();
+        auto d = std::make_unique<KAVELO_daten>();
+        d->datei_name = basis;
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        const bool ok = d->laden();
+        state.PauseTiming();
+        beste_zeit = std::min(beste_zeit, sekunden_seit(start));
+        if (!ok || static_cast<int>(d->index_feld.size()) != n) state.SkipWithError("laden fehlgeschlagen");
+        messung.nehmen(stand);
+        d.reset();
+        if (mit_einfachem_leser) {
+            malloc_trim(0);
+            std::vector<Einfache_buchung> buchungen;
+            std::vector<double> salden;
+            const auto anfang = std::chrono::steady_clock::now();
+            einfach_lesen((basis + QStringLiteral(".kvd")).toStdString(), buchungen, salden);
+            beste_einfach = std::min(beste_einfach, sekunden_seit(anfang));
+        }
+        state.ResumeTiming();
+    }
+    zaehler_speicher(state, messung, n);
+    state.counters["datei_B_je_buchung"] = datei_groesse(basis) / n;
+    state.counters["B_datensatz"] = static_cast<double>(sizeof(index_datum));
+    if (mit_einfachem_leser) {
+        state.counters["ms_einfacher_leser"] = beste_einfach * 1000.0;
+        state.counters["faktor_zum_einfachen_leser"] = beste_zeit / beste_einfach;
+    }
+}
+
+void BM_Laden_100000(benchmark::State& state) {
+    laden(state, dateien().gross(), k_gross, true);
+}
+
+void BM_Laden_5000(benchmark::State& state) {
+    laden(state, dateien().klein(), k_klein, false);
+}
+
+void BM_Laden_20_Jahre_je_5000(benchmark::State& state) {
+    const std::vector<QString> jahre = dateien().jahre();
+    Messung messung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Speicherstand stand;
+        stand.beginnen();
+        std::vector<std::unique_ptr<KAVELO_daten>> geladen;
+        state.ResumeTiming();
+        for (const QString& basis : jahre) {
+            geladen.push_back(std::make_unique<KAVELO_daten>());
+            if (!geladen.back()->laden(basis)) state.SkipWithError("laden fehlgeschlagen");
+        }
+        state.PauseTiming();
+        messung.nehmen(stand);
+        geladen.clear();
+        state.ResumeTiming();
+    }
+    zaehler_speicher(state, messung, k_klein * k_jahre);
+}
+
+void BM_Einfacher_Leser_100000(benchmark::State& state) {
+    const std::string pfad = (dateien().gross() + QStringLiteral(".kvd")).toStdString();
+    Messung messung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Speicherstand stand;
+        stand.beginnen();
+        std::vector<Einfache_buchung> buchungen;
+        std::vector<double> salden;
+        state.ResumeTiming();
+        const std::size_t n = einfach_lesen(pfad, buchungen, salden);
+        state.PauseTiming();
+        if (n != static_cast<std::size_t>(k_gross)) state.SkipWithError("einfach lesen fehlgeschlagen");
+        messung.nehmen(stand);
+        buchungen = {};
+        state.ResumeTiming();
+    }
+    zaehler_speicher(state, messung, k_gross);
+}
+
+// The 100,000-booking year as the working year in the year list.
+KAVELO_daten& geladenes_grosses_jahr() {
+    auto& liste = Felder_dim::haushalts_daten;
+    if (liste.empty() || !liste.front() || liste.front()->gueltiges_jahr != k_arbeitsjahr ||
+        liste.front()->index_feld.size() != static_cast<std::size_t>(k_gross)) {
+        auto d = std::make_unique<KAVELO_daten>();
+        d->datei_name = dateien().gross();
+        d->laden();
+        liste.clear();
+        liste.push_back(std::move(d));
+    }
+    return *liste.front();
+}
+
+void suchen(benchmark::State& state, const QString& text, const QString& betrag, int verknuepfung) {
+    geladenes_grosses_jahr();
+    const int slot = BB::fuer_ergebnis_anmelden();
+    such_ergebnisse& r = *BB::ergebnis(slot);
+    r.such_art = -1000;
+    r.such_typ = text;
+    r.such_betrag = betrag;
+    r.verknuepfungs_art = verknuepfung;
+    r.start_jahr = r.end_jahr = k_arbeitsjahr;
+    r.start_datum = QString::number(k_arbeitsjahr * 10000);
+    r.end_datum = QString::number(k_arbeitsjahr * 10000 + 1232);
+    for (auto _ : state) {
+        BB::daten_suche(slot);
+        benchmark::DoNotOptimize(r.gefundene_daten.data());
+    }
+    state.counters["treffer"] = static_cast<double>(r.gefundene_daten.size() - 1);
+    BB::fuer_ergebnis_abmelden(slot);
+}
+
+void BM_Textsuche_100000(benchmark::State& state) {
+    suchen(state, QStringLiteral("stadtwerke"), QString(), 0);
+}
+
+void BM_Betragssuche_100000(benchmark::State& state) {
+    suchen(state, QString(), QStringLiteral("49.90"), 0);
+}
+
+void BM_Text_und_Betrag_100000(benchmark::State& state) {
+    suchen(state, QStringLiteral("DE5"), QStringLiteral("12.50"), 1);
+}
+
+void BM_Speichern_100000(benchmark::State& state) {
+    KAVELO_daten& d = geladenes_grosses_jahr();
+    QTemporaryDir ordner;
+    const QString basis = ordner.filePath(QStringLiteral("KAVELO%1").arg(k_arbeitsjahr));
+    for (auto _ : state) {
+        d.speicher_flag = true;
+        d.speichern(basis);
+    }
+    state.counters["buchungen"] = k_gross;
+}
+
+} // namespace
+
+BENCHMARK(BM_Laden_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Laden_5000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Laden_20_Jahre_je_5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Betragssuche_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Text_und_Betrag_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Speichern_100000)->Unit(benchmark::kMillisecond)->Iterations(5);

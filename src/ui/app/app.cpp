@@ -15,6 +15,7 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include <QScreen>
@@ -82,6 +83,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("AboutKavelo"), [this] { _AboutKavelo_Action(); });
     menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
+    menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
 }
 
 int App::starten()
@@ -233,6 +235,16 @@ bool App::_menwaehrungseingabe_Action()
     fenster->raise();
     fenster->activateWindow();
     return true;
+}
+
+bool App::_Menhaushapostein_Action()
+{
+    // A new editor pauses automatic saving until it closes; an open one only comes to the front.
+    Haushaltsposteneingabe* fenster = Haushaltsposteneingabe::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
 }
 
 bool App::_AboutKavelo_Action()

@@ -37,6 +37,7 @@ public:
     bool _AboutKavelo_Action();
     bool _menwaehrungseingabe_Action();
     bool _MenFen_haushalt_Action();
+    bool _Menhaushapostein_Action();
 
     // How the program ends: at once, or 200 ms later when the main window is open.
     static void programm_beenden();

@@ -47,6 +47,8 @@ protected:
 
 private:
     static void erster_start();
+    // The working year prepared empty for the current year, then the first-run setup window.
+    static void neu_einrichten();
     void handler_binden();
     void signale_empfangen();
 

@@ -216,6 +216,18 @@ Ergebnis konto_zeile(const Konto_formular& f)
             QString()};
 }
 
+QStringList ohne_unbestimmte_art(QStringList zeilen)
+{
+    for (QString& z : zeilen) {
+        QStringList felder = z.split(k_tab);
+        if (felder.size() >= 2 && felder[1].section(QLatin1Char(':'), 0, 0).trimmed().toInt() < 0) {
+            felder[1] = QStringLiteral("0");
+            z = felder.join(k_tab);
+        }
+    }
+    return zeilen;
+}
+
 int ziehen_nach(const QStringList& zeilen, int alt, int neu)
 {
     if (alt < 0 || alt >= zeilen.size() || fest(zeilen[alt]))

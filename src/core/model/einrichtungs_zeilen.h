@@ -71,6 +71,9 @@ Ergebnis konto_zeile(const Konto_formular& f);
 // Kinds 1 to 5 take interest data.
 bool zinsen_fuer_art(int art);
 
+// The rows with a kind not chosen ("-1", a row added and never taken over) as expense items.
+QStringList ohne_unbestimmte_art(QStringList zeilen);
+
 // Where a row dragged from alt to neu lands: -1 refused (a fixed row), else its new index,
 // never above index 1.
 int ziehen_nach(const QStringList& zeilen, int alt, int neu);

@@ -39,6 +39,9 @@ public:
     bool _MenFen_haushalt_Action();
     bool _Menhaushapostein_Action();
 
+    // The working year prepared empty for the current year, then the first-run setup window.
+    static void neu_einrichten();
+
     // How the program ends: at once, or 200 ms later when the main window is open.
     static void programm_beenden();
 
@@ -47,8 +50,6 @@ protected:
 
 private:
     static void erster_start();
-    // The working year prepared empty for the current year, then the first-run setup window.
-    static void neu_einrichten();
     void handler_binden();
     void signale_empfangen();
 

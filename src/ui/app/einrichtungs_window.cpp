@@ -770,7 +770,9 @@ bool Einrichtungs_window::Weiter_Action()
     KAVELO_daten* w = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
     if (!w)
         return false;
-    // The first year's items and accounts are built from the rows by the first-year build.
+    // No kind "-1" reaches the year. The first year's items and accounts are built from the
+    // rows by the first-year build.
+    haushaltsposten_vorgaben = E::ohne_unbestimmte_art(haushaltsposten_vorgaben);
     const bool war_neuer_start = Felder_dim::neuer_start;
     Felder_dim::neuer_start = false;
     w->erstelle_bilanzsumme();

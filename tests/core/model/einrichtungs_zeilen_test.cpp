@@ -108,6 +108,13 @@ TEST(Einrichtungszeilen, AccountRowsAndTheirMessages)
         EXPECT_EQ(E::zinsen_fuer_art(art), art >= 1 && art <= 5) << art;
 }
 
+TEST(Einrichtungszeilen, AKindNotChosenBecomesAnExpenseItem)
+{
+    const QStringList z = E::ohne_unbestimmte_art({"Neuer Posten" + T + "-1", "Auto" + T + "2:0:5.00" + T + "Benzin"});
+    EXPECT_EQ(z[0], "Neuer Posten" + T + "0");
+    EXPECT_EQ(z[1], "Auto" + T + "2:0:5.00" + T + "Benzin");
+}
+
 TEST(Einrichtungszeilen, DragRules)
 {
     const QStringList zeilen = E::standard_haushaltsposten();

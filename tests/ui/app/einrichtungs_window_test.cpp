@@ -7,6 +7,9 @@
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/anzeige_window.h"
+#include "ui/app/app.h"
+
+#include <QDir>
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCheckBox>
@@ -163,6 +166,39 @@ TEST_F(Einrichtung, NoCloseBoxAndAFailedFinishStays)
     EXPECT_TRUE(Felder_dim::neuer_start);
     EXPECT_TRUE(fenster);
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
+{
+    programmzustand::zuruecksetzen();
+    Meldungen_fake meldungen;
+    Konstanten_definitionen::definiere_fehler();
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
+    QTemporaryDir tmp;
+    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+    Felder_dim::neuer_start = true;
+    App::neu_einrichten();
+    ASSERT_FALSE(Felder_dim::haushalts_daten.empty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2024);
+    QPointer<Einrichtungs_window> fenster = Einrichtungs_window::instanz();
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    anzeige_window::instanz()->close();
+
+    EXPECT_TRUE(fenster->Weiter_Action());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenster);
+    EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Daten/KAVELO2024.kvd")))
+        << QDir(tmp.path() + QStringLiteral("/Daten")).entryList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Felder_dim::haushalts_daten.front()->daten_version, 103);
+    Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
+    programmzustand::zuruecksetzen();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/app/einrichtungs_window.h"
 
+#include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -199,6 +200,28 @@ TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->daten_version, 103);
     Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
     programmzustand::zuruecksetzen();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Einrichtung, QuitEndsAtOnceOnlyDuringAFirstStart)
+{
+    int beendet = 0;
+    Programm_ende::ende_setzen([&] { ++beendet; });
+    fenster->PushButton1->click();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    // Opened later in a normal run, with unsaved work: the save question comes first.
+    Felder_dim::neuer_start = false;
+    Felder_dim::inf_speicher_flag = true;  // changed settings
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    fenster->PushButton1->click();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    Programm_ende::ende_setzen({});
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
@@ -220,10 +222,14 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
         geschlossen_ = true;
         if (!Felder_dim::neuer_start) {
             Felder_dim::Eingabe_flag = true;
-            if (speicher) {
+            // The year list may have changed while the editor was open: only a year still in it.
+            auto& liste = Felder_dim::haushalts_daten;
+            const bool geladen = std::any_of(liste.begin(), liste.end(),
+                                             [this](const auto& jahr) { return jahr.get() == speicher; });
+            if (speicher && geladen)
                 speicher->index_erstellen(KD::k_haus);
-                speicher->initiere_fenster_neu();
-            }
+            if (!liste.empty() && liste.front())
+                liste.front()->initiere_fenster_neu();
             Dienstprogramme::auto_speichern_an();
         }
     }

@@ -207,6 +207,19 @@ TEST_F(Posteneditor, DeleteAndRefusedEndKeepsTheWindowOpen)
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
 }
 
+TEST_F(Posteneditor, ReturnFollowsTheNameAndCtrlWCloses)
+{
+    fenster->Name->setText(QStringLiteral("Urlaub"));
+    QTest::keyClick(fenster->Name, Qt::Key_Return);  // takes the item over, the window stays
+    EXPECT_EQ(zeilen().last(), QStringLiteral("-Urlaub"));
+    EXPECT_TRUE(fenster->eingabeende->isDefault());
+    QTest::keyClick(fenster, Qt::Key_W);
+    EXPECT_TRUE(fenster);
+    QTest::keyClick(fenster, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenster);
+}
+
 TEST_F(Posteneditor, ClosingDuringAFirstStartChangesNothing)
 {
     Felder_dim::neuer_start = true;

@@ -1,6 +1,7 @@
 #include "core/model/kavelo_daten.h"
 
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/vordefinierte_texte.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,8 +17,8 @@ bool nennt(const index_datum& b, int typ, int nummer)
     return b.haushaltstyp == nummer;
 }
 
-// Bookings, standing orders and links of other live accounts that still name an item. The
-// year's own lists are read directly, not through a search slot, so private copies count too.
+// Bookings, standing orders, links of other live accounts and predefined texts that still
+// name an item. The year's own lists are read directly, not through a search slot, so private copies count too.
 int zaehle_verweise(const KAVELO_daten& d, int typ, int position, int nummer)
 {
     int anzahl = 0;
@@ -36,6 +37,8 @@ int zaehle_verweise(const KAVELO_daten& d, int typ, int position, int nummer)
         if (typ == KD::k_haus && !konto->zinsen.empty() && konto->zinsen.front().haushaltstyp == nummer)
             ++anzahl;
     }
+    if (typ == KD::k_haus && nummer != 0)
+        anzahl += vordefinierte_texte::nennungen_posten(nummer);
     return anzahl;
 }
 

@@ -6,18 +6,22 @@
 #include "core/app/programmstart.h"
 #include "core/app/textanzeige.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/meldungen.h"
+#include "core/settings/einstellungen_datei.h"
 #include "core/settings/startpruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/about_window.h"
+#include "ui/app/einrichtungs_window.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include <QScreen>
@@ -89,6 +93,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("AboutKavelo"), [this] { _AboutKavelo_Action(); });
     menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
+    menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
 }
 
 int App::starten()
@@ -183,10 +188,28 @@ void App::Event_Open()
 
 void App::erster_start()
 {
-    // The preferences and the first-run setup are not part of this program yet.
     Felder_dim::fenster_grunddaten.resize(Felder_dim::k_anzahl_fensterpositionen);
-    meldungen::meldung(App_texte::k_txt_einrichtung_fehlt());
-    Programm_ende::beenden();
+    neu_einrichten();
+}
+
+void App::neu_einrichten()
+{
+    // The preferences window that chooses the data folder is not part of this program yet.
+    if (Felder_dim::grunddatei_pfad.isEmpty())
+        Felder_dim::grunddatei_pfad = Felder_dim::mit_trenner(Felder_dim::standard_datenordner());
+    auto& liste = Felder_dim::haushalts_daten;
+    if (liste.empty() || !liste.front())
+        liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
+    KAVELO_daten& jahr = *liste.front();
+    const QString kalenderjahr = Felder_dim::datumf->aktuelles_jahr();
+    jahr.Init(kalenderjahr, true);
+    jahr.erstelle_dateinamen(kalenderjahr, Felder_dim::grunddatei_pfad);
+    jahr.gueltiges_jahr = kalenderjahr.toInt();
+    jahr.min_datum = jahr.gueltiges_jahr * 10000;
+    jahr.max_datum = jahr.min_datum + 1231;
+    jahr.speicher_flag = true;
+    Einrichtungs_window* fenster = Einrichtungs_window::instanz();
+    fenster->show();
 }
 
 void App::Event_EnableMenuItems()
@@ -240,6 +263,16 @@ bool App::_menwaehrungseingabe_Action()
     fenster->raise();
     fenster->activateWindow();
     return true;
+}
+
+bool App::_Menhaushapostein_Action()
+{
+    // A new editor pauses automatic saving until it closes; an open one only comes to the front.
+    Haushaltsposteneingabe* fenster = Haushaltsposteneingabe::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
 }
 
 bool App::_AboutKavelo_Action()

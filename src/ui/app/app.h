@@ -37,6 +37,10 @@ public:
     bool _AboutKavelo_Action();
     bool _menwaehrungseingabe_Action();
     bool _MenFen_haushalt_Action();
+    bool _Menhaushapostein_Action();
+
+    // The working year prepared empty for the current year, then the first-run setup window.
+    static void neu_einrichten();
 
     // How the program ends: at once, or 200 ms later when the main window is open.
     static void programm_beenden();

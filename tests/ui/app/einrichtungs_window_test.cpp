@@ -1,0 +1,227 @@
+#include "ui/app/einrichtungs_window.h"
+
+#include "core/app/programm_ende.h"
+#include "core/app/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/kavelo_daten.h"
+#include "support/meldungen_fake.h"
+#include "ui/app/anzeige_window.h"
+#include "ui/app/app.h"
+
+#include <QDir>
+#include "ui/household/haushaltsposteneingabe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar T(9);
+
+class Einrichtung : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        programmzustand::zuruecksetzen();
+        Konstanten_definitionen::definiere_fehler();
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::neuer_start = true;
+        fenster = Einrichtungs_window::instanz();
+    }
+    void TearDown() override
+    {
+        if (anzeige_window::offen())
+            anzeige_window::instanz()->close();
+        delete fenster.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programmzustand::zuruecksetzen();
+    }
+    void waehle_posten(int r) { fenster->hausposten_auswahl->setCurrentItem(fenster->hausposten_auswahl->topLevelItem(r)); }
+    void waehle_konto(int r) { fenster->konten_auswahl->setCurrentItem(fenster->konten_auswahl->topLevelItem(r)); }
+    QString listen_text(Zeilen_zieh_liste* l, int r) { return l->topLevelItem(r)->text(0); }
+
+    Meldungen_fake meldungen;
+    QPointer<Einrichtungs_window> fenster;
+};
+
+TEST_F(Einrichtung, OpensWithTheDefaultRowsAndNothingSelected)
+{
+    EXPECT_EQ(fenster->size(), QSize(780, 570));
+    EXPECT_EQ(fenster->pos(), QPoint(100, 40));
+    EXPECT_EQ(fenster->hausposten_auswahl->topLevelItemCount(), 10);
+    EXPECT_EQ(fenster->konten_auswahl->topLevelItemCount(), 7);
+    EXPECT_EQ(fenster->haushaltsposten_vorgaben.size(), 10);
+    EXPECT_EQ(fenster->Bankposten_vorgaben.size(), 7);
+    EXPECT_EQ(listen_text(fenster->hausposten_auswahl, 0), QStringLiteral("-Gehalt"));
+    EXPECT_EQ(fenster->gewaehlter_haus_posten, -1);
+    EXPECT_EQ(fenster->gewaehlter_bank_posten, -1);
+    EXPECT_FALSE(fenster->eingabe_ok->isEnabled());
+    EXPECT_FALSE(fenster->konto_eingabe_ok->isEnabled());
+    EXPECT_FALSE(fenster->kontotabpanel->isEnabled());
+    EXPECT_TRUE(anzeige_window::instanz()->text().startsWith(QStringLiteral("Willkommen")));
+}
+
+TEST_F(Einrichtung, HouseholdItemFormAndTakeOver)
+{
+    waehle_posten(0);
+    EXPECT_EQ(fenster->Name_haushaltsposten->text(), QStringLiteral("Gehalt"));
+    EXPECT_EQ(fenster->haushaltsposten_art->currentIndex(), 1);
+    EXPECT_FALSE(fenster->haushaltsposten_art->isEnabled());
+    EXPECT_FALSE(fenster->posten_loeschen->isEnabled());
+    fenster->Name_haushaltsposten->setText(QStringLiteral("Lohn"));
+    fenster->eingabe_ok->click();
+    EXPECT_EQ(listen_text(fenster->hausposten_auswahl, 0), QStringLiteral("-Lohn"));
+    EXPECT_EQ(fenster->haushaltsposten_vorgaben[0],
+              "-Lohn" + QString(T) + "1" + T + "Gehalt" + T + "Zulagen" + T + T + T + T);
+
+    waehle_posten(3);  // Auto: no reading yet, refused, and the list keeps the old name
+    EXPECT_EQ(fenster->haushaltsposten_art->currentIndex(), 2);
+    EXPECT_TRUE(fenster->gefahrene_strecke->isEnabled());
+    fenster->Name_haushaltsposten->setText(QStringLiteral("Wagen"));
+    fenster->eingabe_ok->click();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(listen_text(fenster->hausposten_auswahl, 3), QStringLiteral("Auto"));
+    fenster->gefahrene_strecke->setText(QStringLiteral("1.980,5"));
+    fenster->eingabe_ok->click();
+    EXPECT_EQ(fenster->haushaltsposten_vorgaben[3].section(T, 1, 1), QStringLiteral("2:0:1980.50"));
+    EXPECT_EQ(listen_text(fenster->hausposten_auswahl, 3), QStringLiteral("Wagen"));
+
+    waehle_posten(2);  // Wohnen becomes a car-cost item and back
+    fenster->haushaltsposten_art->setCurrentIndex(2);
+    EXPECT_EQ(fenster->unter_posten[0]->text(), QStringLiteral("Kraftstoff"));
+    EXPECT_EQ(fenster->unter_posten[5]->text(), QString());
+    fenster->haushaltsposten_art->setCurrentIndex(0);
+    EXPECT_EQ(fenster->unter_posten[1]->text(), QString());
+
+    fenster->neuer_haushaltsposten->click();
+    EXPECT_EQ(fenster->hausposten_auswahl->topLevelItemCount(), 11);
+    fenster->keine_uebernahme->click();
+    EXPECT_EQ(fenster->hausposten_auswahl->topLevelItemCount(), 10);
+    EXPECT_EQ(fenster->haushaltsposten_vorgaben.size(), 10);
+}
+
+TEST_F(Einrichtung, DraggingKeepsTheFixedRowFirst)
+{
+    waehle_posten(0);
+    EXPECT_TRUE(fenster->hausposten_auswahl_DragReorderRows(3));
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Der Posten Gehalt lässt sich beim Einrichten nicht verschieben"));
+    waehle_posten(9);
+    EXPECT_TRUE(fenster->hausposten_auswahl_DragReorderRows(0));
+    EXPECT_EQ(fenster->haushaltsposten_vorgaben[1].section(T, 0, 0), QStringLiteral("Computer"));
+    EXPECT_EQ(fenster->gewaehlter_haus_posten, 1);
+}
+
+TEST_F(Einrichtung, AccountFormAndTakeOver)
+{
+    waehle_konto(0);
+    EXPECT_EQ(fenster->Name_konto->text(), QStringLiteral("-Kasse"));
+    EXPECT_TRUE(fenster->Name_konto->isReadOnly());
+    EXPECT_FALSE(fenster->kontoart->isEnabled());
+    fenster->loesche_konto->click();
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Das Konto Kasse ist in diesem Formular nicht löschbar"));
+
+    waehle_konto(1);
+    EXPECT_TRUE(fenster->sollzinssatz->isEnabled());
+    EXPECT_EQ(fenster->Zinsuebernahmeperiode->currentIndex(), 1);
+    fenster->kontostand->setText(QStringLiteral("12,345"));
+    fenster->sollzinssatz->setText(QStringLiteral("x"));
+    fenster->konto_eingabe_ok->click();
+    EXPECT_EQ(meldungen.dialoge.back().text.count(QChar(13)), 1);
+    fenster->kontostand->setText(QStringLiteral("1.234,5"));
+    fenster->sollzinssatz->setText(QStringLiteral("12,75"));
+    fenster->konto_eingabe_ok->click();
+    EXPECT_EQ(fenster->Bankposten_vorgaben[1].section(T, 1, 1), QStringLiteral("1234.50"));
+    EXPECT_EQ(fenster->Bankposten_vorgaben[1].section(T, 6, 6), QStringLiteral("12.750"));
+    EXPECT_EQ(fenster->gewaehlter_bank_posten, -1);
+
+    fenster->neues_konto->click();
+    EXPECT_EQ(fenster->Name_konto->text(), QStringLiteral("Neues Konto"));
+    fenster->kontoart->setCurrentIndex(6);
+    EXPECT_FALSE(fenster->bilanziert->isEnabled());
+    fenster->konto_eingabe_ok->click();
+    EXPECT_EQ(fenster->Bankposten_vorgaben.size(), 8);
+    EXPECT_EQ(fenster->Bankposten_vorgaben[7].count(T), 8);
+}
+
+TEST_F(Einrichtung, NoCloseBoxAndAFailedFinishStays)
+{
+    fenster->close();
+    EXPECT_TRUE(fenster);
+    QTemporaryDir tmp;
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/datei");
+    QFile datei(Felder_dim::grunddatei_pfad);  // a file where the folder should be
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    EXPECT_FALSE(fenster->Weiter_Action());
+    EXPECT_TRUE(Felder_dim::neuer_start);
+    EXPECT_TRUE(fenster);
+    EXPECT_FALSE(meldungen.dialoge.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
+{
+    programmzustand::zuruecksetzen();
+    Meldungen_fake meldungen;
+    Konstanten_definitionen::definiere_fehler();
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
+    QTemporaryDir tmp;
+    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+    Felder_dim::neuer_start = true;
+    App::neu_einrichten();
+    ASSERT_FALSE(Felder_dim::haushalts_daten.empty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2024);
+    QPointer<Einrichtungs_window> fenster = Einrichtungs_window::instanz();
+    ASSERT_TRUE(fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    anzeige_window::instanz()->close();
+
+    EXPECT_TRUE(fenster->Weiter_Action());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenster);
+    EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Daten/KAVELO2024.kvd")))
+        << QDir(tmp.path() + QStringLiteral("/Daten")).entryList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Felder_dim::haushalts_daten.front()->daten_version, 103);
+    Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
+    programmzustand::zuruecksetzen();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Einrichtung, QuitEndsAtOnceOnlyDuringAFirstStart)
+{
+    int beendet = 0;
+    Programm_ende::ende_setzen([&] { ++beendet; });
+    fenster->PushButton1->click();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    // Opened later in a normal run, with unsaved work: the save question comes first.
+    Felder_dim::neuer_start = false;
+    Felder_dim::inf_speicher_flag = true;  // changed settings
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    fenster->PushButton1->click();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    Programm_ende::ende_setzen({});
+}
+
+} // namespace

@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +42,7 @@ const QChar k_cr(13);
 const QChar k_lf(10);
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
 constexpr std::int64_t k_kuerzeste_volle_nummer = 100000000000; // twelve digits
+constexpr qsizetype k_stueck = 1 << 20;
 
 void spur(const QString& text) {
     Felder_dim::e_protokoll.append(text);
@@ -158,27 +160,54 @@ void KAVELO_daten::speichern(const QString& name) {
         const bool mit_sicherung = darf_ueberschreiben(pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
+        // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
+        for (const QString& p : {pfad, basis + QStringLiteral(".kvb")}) {
+            const QFileInfo info(p);
+            if (info.isFile() && !info.isWritable())
+                QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::WriteOwner);
+        }
+        spur(QStringLiteral("speichern: datei oeffnen"));
+        Dienstprogramme::Sichere_datei datei(pfad);
+        jahresdatei_pruefung::Summe summe;
         QByteArray bytes;
+        // The booking being written, for the trace of a failed save.
+        std::optional<std::size_t> buchung_bis;
+        const auto buchungen_nachtragen = [this, &buchung_bis] {
+            if (!buchung_bis) return;
+            for (std::size_t p = 0; p <= *buchung_bis && p < index_feld.size(); ++p)
+                if (const auto& b = index_feld[p])
+                    spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
+                         QStringLiteral(" datum : ") + QString::number(b->datum));
+        };
         try {
+            // Each line is built as text and appended in MacRoman at once: the file is never
+            // held as one UTF-16 text.
             QString text;
-            text.reserve(static_cast<qsizetype>(index_feld.size() + dauerauftraegen.size()) * 180 +
-                         static_cast<qsizetype>(konton.size()) * 4200 +
-                         static_cast<qsizetype>(haushaltn.size()) * 1200 +
-                         static_cast<qsizetype>(ext_konto.size()) * (k_ext_laenge + 1) +
-                         static_cast<qsizetype>(Felder_dim::waehrungen.size()) * 4000 +
-                         static_cast<qsizetype>(Felder_dim::aktien_daten.size()) * 2600 +
-                         static_cast<qsizetype>(aktien_depot_daten.size()) * 2600 + 4096);
+            text.reserve(4096);
+            bytes.reserve(k_stueck + 64 * 1024);
+            bytes = jahresdatei_pruefung::kopfzeile();
+
+            const auto zeile_fertig = [&text, &bytes, &summe, &datei] {
+                text += k_cr;
+                zeichensaetze::haenge_macroman_an(bytes, text);
+                text.truncate(0); // keeps its capacity for the next line
+                if (bytes.size() >= k_stueck) {
+                    summe.zeilen(bytes);
+                    datei.schreibe(bytes);
+                    bytes.truncate(0);
+                }
+            };
 
             spur(QStringLiteral("speichern: grunddaten uebernehmen"));
             grunddaten_satz = uebernehme_grunddaten();
             text += grunddaten_satz;
-            text += k_cr;
+            zeile_fertig();
 
             for (const auto& w : Felder_dim::waehrungen) {
                 if (!w) continue;
                 spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
                 daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
-                text += k_cr;
+                zeile_fertig();
             }
 
             spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") +
@@ -188,7 +217,7 @@ void KAVELO_daten::speichern(const QString& name) {
                     spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
                     daten_wandlung::haenge_haushalt_an(text, *h);
                 }
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -202,7 +231,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 daten_wandlung::felder::text(text, eintrag);
                 if (text.size() - anfang < k_ext_laenge)
                     text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -214,7 +243,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
                 datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
                 daten_wandlung::haenge_konto_an(text, *konton[p]);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -224,7 +253,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 if (!aktien_depot_daten[p]) continue;
                 spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
                 daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -234,7 +263,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 if (!a) continue;
                 spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
                 daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -253,50 +282,45 @@ void KAVELO_daten::speichern(const QString& name) {
                     text += QLatin1Char('D');
                     text += k_tab;
                     daten_wandlung::haenge_postendaten_an(text, *d);
-                    text += k_cr;
+                    zeile_fertig();
                     fortschritt.schritt();
                 }
             }
 
             spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
+            // The trace line of each booking is built only when the save fails (see below).
             for (std::size_t p = 0; p < index_feld.size(); ++p) {
                 const auto& b = index_feld[p];
                 if (!b) continue;
-                spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
-                     QStringLiteral(" datum : ") + QString::number(b->datum));
+                buchung_bis = p;
                 b->dauer_auftrags_flag = false;
                 text += QLatin1Char('B');
                 text += k_tab;
                 daten_wandlung::haenge_postendaten_an(text, *b);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
-            bytes = jahresdatei_pruefung::kopfzeile();
-            bytes += zeichensaetze::nach_macroman(text);
-            bytes += jahresdatei_pruefung::summenzeile(bytes);
+            summe.zeilen(bytes);
+            bytes += summe.zeile();
+            datei.schreibe(bytes);
         } catch (const Speicherfehler&) {
+            buchungen_nachtragen();
             throw;
         } catch (const std::exception& e) {
+            buchungen_nachtragen();
             throw Speicherfehler(std::string("speichern: ") + e.what());
         }
 
         // Only once the new file is complete does the old one become the backup.
-        spur(QStringLiteral("speichern: datei oeffnen"));
-        // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
-        for (const QString& pfad : {basis + QStringLiteral(".kvd"), basis + QStringLiteral(".kvb")}) {
-            const QFileInfo info(pfad);
-            if (info.isFile() && !info.isWritable())
-                QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::WriteOwner);
-        }
         QString fehler;
         bool ersetzt = false;
-        const bool gut = Dienstprogramme::sicher_speichern(
-            pfad, bytes, mit_sicherung ? basis + QStringLiteral(".kvb") : QString(), &fehler, &ersetzt);
+        const bool gut =
+            datei.abschliessen(mit_sicherung ? basis + QStringLiteral(".kvb") : QString(), &fehler, &ersetzt);
         if (ersetzt) {
             // The file now holds what this run wrote, whatever failed after the replacement.
             datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};
-            datei_stand.stand.pruefsumme = dateizugriff::crc32(bytes);
+            datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
             nicht_gelesene_zeilen.clear();
         }
         if (!gut) throw Speicherfehler(fehler.toStdString());
@@ -395,13 +419,21 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         }
     }
     l.stand = dateizugriff::stand_ohne_pruefsumme(pfad);
-    l.stand.pruefsumme = dateizugriff::crc32(roh);
     if (!roh.isEmpty() && roh.at(0) == '\0') {
+        l.stand.pruefsumme = dateizugriff::crc32(roh);
         l.grund = T::k_txt_nullbytes();
         return l;
     }
     const P::Zeilen zeilen = P::zerlege(roh);
     const P::Ergebnis pruefung = P::pruefe(zeilen);
+    // The checksum of the whole file goes on from that of the check, where there was one.
+    if (pruefung.befund == P::Befund::Gueltig && zeilen.nur_cr) {
+        const char* summe = zeilen.zeilen.back().bytes.data();
+        l.stand.pruefsumme = dateizugriff::crc32(QByteArrayView(summe, roh.constData() + roh.size() - summe),
+                                                 pruefung.crc_davor);
+    } else {
+        l.stand.pruefsumme = dateizugriff::crc32(roh);
+    }
     if (pruefung.befund == P::Befund::Ungueltig) {
         l.grund = pruefung.grund;
         return l;
@@ -452,7 +484,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             if (roh_zeile.bytes.isEmpty()) continue;
             const char art = roh_zeile.bytes.front();
             const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
-            QString grund = P::zeilenfehler(roh_zeile.bytes, mit_grunddaten ? d.gueltiges_jahr : 0, streng);
+            // Before the G line the file name gives the year.
+            const int jahr = mit_grunddaten ? d.gueltiges_jahr : jahr_name;
+            QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng);
             if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
                 grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
             if (grund.isEmpty() && art == 'C' && i > 0) grund = T::k_txt_grund_unbekannte_art();
@@ -474,7 +508,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 case 'B': {
                     auto buchung = daten_wandlung::wandele_daten_postendaten_in(
                         zeile, d.daten_version < KD::k_daten_version);
-                    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, mit_grunddaten ? d.gueltiges_jahr : 0))
+                    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr))
                         break;
                     // A number shorter than twelve digits is kept by the reader only beside a
                     // standing-order mark, which the writer clears; the next load would drop it.

@@ -21,6 +21,7 @@ Eingriffe standard()
     };
     e.datei_sync = [](int fd) { return ::fdatasync(fd); };
     e.ordner_sync = [](int fd) { return ::fsync(fd); };
+    e.verknuepfen = [](const char* alt, const char* neu) { return ::link(alt, neu); };
     return e;
 }
 

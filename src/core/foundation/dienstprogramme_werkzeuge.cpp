@@ -97,7 +97,7 @@ QString zweiter_name(const QString& alt, const QString& sicherung) {
     }
     const QByteArray von = QFile::encodeName(alt);
     const QByteArray nach = QFile::encodeName(name);
-    if (::link(von.constData(), nach.constData()) == 0) return name;
+    if (dateizugriff::eingriffe().verknuepfen(von.constData(), nach.constData()) == 0) return name;
 
     struct stat info {};
     if (::stat(von.constData(), &info) != 0) return QString();

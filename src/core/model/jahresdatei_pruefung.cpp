@@ -184,8 +184,16 @@ bool ist_datum(QByteArrayView f, int jahr) {
     return wert[1] >= 1 && wert[1] <= 12 && wert[2] >= 1 && wert[2] <= 31;
 }
 
+// Ends with its end mark, and no end mark inside is followed by the start of another line
+// (a record letter and TAB): two lines whose CR was lost.
 bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
-    return zeile.endsWith(marke) && zeile.indexOf(marke) == zeile.size() - marke.size();
+    if (!zeile.endsWith(marke)) return false;
+    const qsizetype letzte = zeile.size() - marke.size();
+    for (qsizetype i = zeile.indexOf(marke); i >= 0 && i < letzte; i = zeile.indexOf(marke, i + 1)) {
+        const qsizetype n = i + marke.size();
+        if (n + 1 < zeile.size() && zeile[n] >= 'A' && zeile[n] <= 'Z' && zeile[n + 1] == '\t') return false;
+    }
+    return true;
 }
 
 // A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.

@@ -139,8 +139,12 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             l.grund = datei.errorString();
             return l;
         }
-        roh = datei.readAll();
-        if (datei.error() != QFileDevice::NoError) {
+        // One read into a buffer of the file's size; whatever grew meanwhile follows.
+        roh.resize(datei.size());
+        const qint64 gelesen = datei.read(roh.data(), roh.size());
+        roh.truncate(std::max<qint64>(gelesen, 0));
+        if (gelesen >= 0) roh += datei.readAll();
+        if (gelesen < 0 || datei.error() != QFileDevice::NoError) {
             l.grund = datei.errorString();
             return l;
         }

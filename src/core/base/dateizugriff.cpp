@@ -21,6 +21,7 @@ Eingriffe standard()
     };
     e.datei_sync = [](int fd) { return ::fdatasync(fd); };
     e.ordner_sync = [](int fd) { return ::fsync(fd); };
+    e.verknuepfen = [](const char* alt, const char* neu) { return ::link(alt, neu); };
     return e;
 }
 
@@ -30,14 +31,19 @@ Eingriffe& aktuell()
     return e;
 }
 
-constexpr std::array<std::uint32_t, 256> k_tabelle = [] {
-    std::array<std::uint32_t, 256> t{};
+// Eight tables, so that the CRC takes eight bytes a step.
+using Tabellen = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr Tabellen k_tabellen = [] {
+    Tabellen t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (std::size_t s = 1; s < 8; ++s)
+        for (std::size_t i = 0; i < 256; ++i)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFFu];
     return t;
 }();
 
@@ -48,9 +54,20 @@ void zuruecksetzen() { aktuell() = standard(); }
 
 std::uint32_t crc32(QByteArrayView bytes, std::uint32_t crc)
 {
+    const auto& t = k_tabellen;
     crc = ~crc;
-    for (const char z : bytes)
-        crc = k_tabelle[(crc ^ static_cast<unsigned char>(z)) & 0xFFu] ^ (crc >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype n = bytes.size();
+    while (n >= 8) {
+        const std::uint32_t a = crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                       std::uint32_t(p[3]) << 24);
+        crc = t[7][a & 0xFFu] ^ t[6][(a >> 8) & 0xFFu] ^ t[5][(a >> 16) & 0xFFu] ^ t[4][a >> 24] ^ t[3][p[4]] ^
+              t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+        p += 8;
+        n -= 8;
+    }
+    while (n-- > 0)
+        crc = t[0][(crc ^ *p++) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -16,6 +16,7 @@ struct Eingriffe {
     std::function<long(int fd, const char* daten, unsigned long laenge)> schreiben;
     std::function<int(int fd)> datei_sync;   // fdatasync
     std::function<int(int fd)> ordner_sync;  // fsync of an open folder
+    std::function<int(const char* alt, const char* neu)> verknuepfen; // link
 };
 // The calls in use; tests replace members and call zuruecksetzen() afterwards.
 Eingriffe& eingriffe();

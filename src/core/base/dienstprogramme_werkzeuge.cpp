@@ -97,7 +97,7 @@ QString zweiter_name(const QString& alt, const QString& sicherung) {
     }
     const QByteArray von = QFile::encodeName(alt);
     const QByteArray nach = QFile::encodeName(name);
-    if (::link(von.constData(), nach.constData()) == 0) return name;
+    if (dateizugriff::eingriffe().verknuepfen(von.constData(), nach.constData()) == 0) return name;
 
     struct stat info {};
     if (::stat(von.constData(), &info) != 0) return QString();
@@ -120,28 +120,42 @@ QString zweiter_name(const QString& alt, const QString& sicherung) {
 
 } // namespace
 
-bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad, QString* fehler,
-                      bool* ersetzt) {
-    if (ersetzt) *ersetzt = false;
-    QSaveFile neu(pfad);
+Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(pfad), datei_(std::make_unique<QSaveFile>(pfad)) {
     errno = 0;
-    if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (errno == 0) return melde(fehler, neu.errorString());
-        return melde_errno(fehler, pfad);
+    if (!datei_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fehler_ = errno == 0 ? datei_->errorString() : dateizugriff::fehlertext(errno, pfad);
+}
+
+Sichere_datei::~Sichere_datei() {
+    if (datei_ && datei_->isOpen()) datei_->cancelWriting();
+}
+
+bool Sichere_datei::schreibe(QByteArrayView daten) {
+    if (!fehler_.isEmpty()) return false;
+    if (!dateizugriff::schreibe_alles(static_cast<int>(datei_->handle()), daten)) {
+        fehler_ = dateizugriff::fehlertext(errno, pfad_);
+        datei_->cancelWriting();
+        return false;
     }
-    // Written and synced by hand: commit() would not report a failed sync.
-    if (!dateizugriff::schreibe_alles(static_cast<int>(neu.handle()), daten) ||
-        dateizugriff::eingriffe().datei_sync(static_cast<int>(neu.handle())) != 0) {
+    return true;
+}
+
+bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler, bool* ersetzt) {
+    if (ersetzt) *ersetzt = false;
+    if (!fehler_.isEmpty()) return melde(fehler, fehler_);
+    QSaveFile& neu = *datei_;
+    // Synced by hand: commit() would not report a failed sync.
+    if (dateizugriff::eingriffe().datei_sync(static_cast<int>(neu.handle())) != 0) {
         const int nr = errno;
         neu.cancelWriting();
-        return melde(fehler, dateizugriff::fehlertext(nr, pfad));
+        return melde(fehler, dateizugriff::fehlertext(nr, pfad_));
     }
 
     // The old file gets its second name now and takes the backup's name only after the new
     // file stands in its place.
     QString sicherung_neu;
-    if (!sicherungs_pfad.isEmpty() && QFileInfo(pfad).isFile()) {
-        sicherung_neu = zweiter_name(pfad, sicherungs_pfad);
+    if (!sicherungs_pfad.isEmpty() && QFileInfo(pfad_).isFile()) {
+        sicherung_neu = zweiter_name(pfad_, sicherungs_pfad);
         if (sicherung_neu.isEmpty()) {
             const int nr = errno;
             neu.cancelWriting();
@@ -154,7 +168,7 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
         const int nr = errno;
         if (!sicherung_neu.isEmpty()) QFile::remove(sicherung_neu);
         if (nr == 0) return melde(fehler, neu.errorString());
-        return melde(fehler, dateizugriff::fehlertext(nr, pfad));
+        return melde(fehler, dateizugriff::fehlertext(nr, pfad_));
     }
     if (ersetzt) *ersetzt = true;
     if (!sicherung_neu.isEmpty()) {
@@ -167,8 +181,15 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
         }
     }
     // Without the folder's sync the renames may not survive a power cut.
-    if (!dateizugriff::ordner_synchronisieren(pfad)) return melde_errno(fehler, pfad);
+    if (!dateizugriff::ordner_synchronisieren(pfad_)) return melde_errno(fehler, pfad_);
     return true;
+}
+
+bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad, QString* fehler,
+                      bool* ersetzt) {
+    Sichere_datei datei(pfad);
+    datei.schreibe(daten);
+    return datei.abschliessen(sicherungs_pfad, fehler, ersetzt);
 }
 
 QString entferne_trenner(const QString& text, const QString& trenner) {

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QSaveFile;
 
 namespace Stringfunktionen {
 
@@ -46,6 +49,25 @@ bool loesche_datei(const QString& pfad);
 // place (a failure after that point: the backup rename or the folder sync).
 bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad = QString(),
                       QString* fehler = nullptr, bool* ersetzt = nullptr);
+
+// The same in pieces, for files assembled while they are written: the bytes go to the
+// temporary file as they come; abschliessen() does the rest as sicher_speichern does. A
+// writer that is destroyed before abschliessen() leaves the old file and backup alone.
+class Sichere_datei {
+public:
+    explicit Sichere_datei(const QString& pfad);
+    ~Sichere_datei();
+    Sichere_datei(const Sichere_datei&) = delete;
+    Sichere_datei& operator=(const Sichere_datei&) = delete;
+    // false once a write failed (the reason comes with abschliessen()).
+    bool schreibe(QByteArrayView daten);
+    bool abschliessen(const QString& sicherungs_pfad, QString* fehler = nullptr, bool* ersetzt = nullptr);
+
+private:
+    QString pfad_;
+    std::unique_ptr<QSaveFile> datei_;
+    QString fehler_;
+};
 
 // The text without every occurrence of the separator; an empty text or separator
 // gives the text unchanged.

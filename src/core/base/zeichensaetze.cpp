@@ -1,9 +1,9 @@
 #include "core/base/zeichensaetze.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace zeichensaetze {
@@ -27,35 +27,45 @@ QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
 
 } // namespace
 
-QByteArray nach_macroman(QStringView text) {
+void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
     // The upper half of MacRoman, taken once from the codec; ASCII passes straight through.
-    static const QHash<char16_t, char> obere_haelfte = [] {
-        QHash<char16_t, char> tabelle;
+    static const std::array<unsigned char, 65536> obere_haelfte = [] {
+        std::array<unsigned char, 65536> tabelle{};
         QByteArray bytes(128, '\0');
         for (int i = 0; i < 128; ++i)
             bytes[i] = static_cast<char>(0x80 + i);
         const QString zeichen = von_macroman(bytes);
         for (qsizetype i = 0; i < zeichen.size() && i < 128; ++i)
-            tabelle.insert(zeichen[i].unicode(), static_cast<char>(0x80 + i));
+            tabelle[zeichen[i].unicode()] = static_cast<unsigned char>(0x80 + i);
         return tabelle;
     }();
-    QByteArray ergebnis(text.size(), Qt::Uninitialized);
-    char* ziel = ergebnis.data();
+    const qsizetype anfang = ergebnis.size();
+    // Growth by doubling: a file is assembled from many short lines.
+    if (ergebnis.capacity() < anfang + text.size())
+        ergebnis.reserve(std::max(anfang + text.size(), 2 * ergebnis.capacity()));
+    ergebnis.resize(anfang + text.size());
+    char* ziel = ergebnis.data() + anfang;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
             ziel[i] = static_cast<char>(u);
             continue;
         }
-        const auto treffer = obere_haelfte.constFind(u);
-        if (treffer != obere_haelfte.constEnd()) {
-            ziel[i] = *treffer;
+        if (const unsigned char b = obere_haelfte[u]) {
+            ziel[i] = static_cast<char>(b);
             continue;
         }
         // Characters MacRoman lacks (surrogate pairs included) go through the codec.
         QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
-        return ergebnis.left(i) + kodierer.encode(text.mid(i));
+        ergebnis.truncate(anfang + i);
+        ergebnis += kodierer.encode(text.mid(i));
+        return;
     }
+}
+
+QByteArray nach_macroman(QStringView text) {
+    QByteArray ergebnis;
+    haenge_macroman_an(ergebnis, text);
     return ergebnis;
 }
 

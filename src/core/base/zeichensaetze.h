@@ -10,6 +10,8 @@ namespace zeichensaetze {
 
 // MacRoman bytes of a text; a character MacRoman lacks becomes what the codec substitutes.
 QByteArray nach_macroman(QStringView text);
+// Appends the MacRoman bytes of a text, as nach_macroman gives them.
+void haenge_macroman_an(QByteArray& ziel, QStringView text);
 QString von_macroman(QByteArrayView bytes);
 QString von_windows_ansi(QByteArrayView bytes);
 

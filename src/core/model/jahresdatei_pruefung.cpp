@@ -4,6 +4,7 @@
 #include "core/model/daten_wandlung_texte.h"
 
 #include <array>
+#include <cstring>
 
 namespace jahresdatei_pruefung {
 namespace {
@@ -43,11 +44,26 @@ QByteArray summentext(const Zaehler& z, std::uint32_t crc) {
 
 Zeilen zerlege(QByteArrayView datei) {
     Zeilen ergebnis;
-    ergebnis.zeilen.reserve(static_cast<std::size_t>(datei.count('\r') + 1));
     const char* p = datei.data();
     const qsizetype n = datei.size();
+    // The writer's files hold about one line per hundred bytes.
+    ergebnis.zeilen.reserve(static_cast<std::size_t>(n / 64 + 16));
     qsizetype pos = 0;
     qsizetype nummer = 0;
+    if (n > 0 && !std::memchr(p, '\n', static_cast<std::size_t>(n))) {
+        // CR alone ends every line: the lines are found by memchr.
+        while (pos < n) {
+            const void* cr = std::memchr(p + pos, '\r', static_cast<std::size_t>(n - pos));
+            const qsizetype ende = cr ? static_cast<const char*>(cr) - p : n;
+            ergebnis.zeilen.push_back({QByteArrayView(p + pos, ende - pos), ++nummer});
+            if (!cr) {
+                ergebnis.ohne_ende = true;
+                break;
+            }
+            pos = ende + 1;
+        }
+        return ergebnis;
+    }
     while (pos < n) {
         qsizetype ende = pos;
         while (ende < n && p[ende] != '\r' && p[ende] != '\n')
@@ -58,7 +74,12 @@ Zeilen zerlege(QByteArrayView datei) {
             break;
         }
         pos = ende + 1;
-        if (p[ende] == '\r' && pos < n && p[pos] == '\n') ++pos;
+        if (p[ende] == '\n') {
+            ergebnis.nur_cr = false;
+        } else if (pos < n && p[pos] == '\n') {
+            ergebnis.nur_cr = false;
+            ++pos;
+        }
     }
     return ergebnis;
 }
@@ -71,6 +92,22 @@ QByteArray summenzeile(QByteArrayView davor) {
         zaehle(z, zeile.bytes);
     return summentext(z, dateizugriff::crc32(davor)) + '\r';
 }
+
+void Summe::zeilen(QByteArrayView bytes) {
+    crc_ = dateizugriff::crc32(bytes, crc_);
+    const char* p = bytes.data();
+    const char* ende = p + bytes.size();
+    while (p < ende) {
+        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(ende - p));
+        const char* zeilenende = cr ? static_cast<const char*>(cr) : ende;
+        zaehle(anzahl_, QByteArrayView(p, zeilenende - p));
+        p = zeilenende + 1;
+    }
+}
+
+QByteArray Summe::zeile() const { return summentext(anzahl_, crc_) + '\r'; }
+
+std::uint32_t Summe::pruefsumme_mit(QByteArrayView schluss) const { return dateizugriff::crc32(schluss, crc_); }
 
 Ergebnis pruefe(const Zeilen& zeilen) {
     Ergebnis e;
@@ -88,12 +125,20 @@ Ergebnis pruefe(const Zeilen& zeilen) {
     e.inhalt = static_cast<qsizetype>(z.size()) - 1;
     Zaehler zaehler{};
     std::uint32_t crc = 0;
-    static const char k_cr = '\r';
-    for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < z.size(); ++i)
         zaehle(zaehler, z[i].bytes);
-        crc = dateizugriff::crc32(z[i].bytes, crc);
-        crc = dateizugriff::crc32(QByteArrayView(&k_cr, 1), crc);
+    if (zeilen.nur_cr) {
+        // The lines lie one after the other with one CR each: one pass over the bytes.
+        const char* anfang = z.front().bytes.data();
+        crc = dateizugriff::crc32(QByteArrayView(anfang, z.back().bytes.data() - anfang));
+    } else {
+        static const char k_cr = '\r';
+        for (std::size_t i = 0; i + 1 < z.size(); ++i) {
+            crc = dateizugriff::crc32(z[i].bytes, crc);
+            crc = dateizugriff::crc32(QByteArrayView(&k_cr, 1), crc);
+        }
     }
+    e.crc_davor = crc;
     if (summentext(zaehler, crc) != z.back().bytes) {
         e.grund = KAVELO_daten_texte::k_txt_pruefsumme_falsch();
         return e;
@@ -139,8 +184,16 @@ bool ist_datum(QByteArrayView f, int jahr) {
     return wert[1] >= 1 && wert[1] <= 12 && wert[2] >= 1 && wert[2] <= 31;
 }
 
+// Ends with its end mark, and no end mark inside is followed by the start of another line
+// (a record letter and TAB): two lines whose CR was lost.
 bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
-    return zeile.endsWith(marke) && zeile.indexOf(marke) == zeile.size() - marke.size();
+    if (!zeile.endsWith(marke)) return false;
+    const qsizetype letzte = zeile.size() - marke.size();
+    for (qsizetype i = zeile.indexOf(marke); i >= 0 && i < letzte; i = zeile.indexOf(marke, i + 1)) {
+        const qsizetype n = i + marke.size();
+        if (n + 1 < zeile.size() && zeile[n] >= 'A' && zeile[n] <= 'Z' && zeile[n + 1] == '\t') return false;
+    }
+    return true;
 }
 
 // A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.

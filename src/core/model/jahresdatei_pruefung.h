@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace jahresdatei_pruefung {
@@ -22,6 +24,7 @@ struct Zeile {
 struct Zeilen {
     std::vector<Zeile> zeilen;
     bool ohne_ende = false;
+    bool nur_cr = true; // every line ends with a CR alone, as the writer ends them
 };
 Zeilen zerlege(QByteArrayView datei);
 
@@ -29,6 +32,18 @@ Zeilen zerlege(QByteArrayView datei);
 QByteArray kopfzeile();
 // The last line for the bytes before it (which end with CR), with its CR.
 QByteArray summenzeile(QByteArrayView davor);
+
+// The closing line built while a file is written: bytes of whole lines, each ended by CR.
+class Summe {
+public:
+    void zeilen(QByteArrayView bytes);
+    QByteArray zeile() const; // with its CR
+    // The CRC-32 of the whole file: the lines so far, then the closing line.
+    std::uint32_t pruefsumme_mit(QByteArrayView schluss) const;
+private:
+    std::array<qsizetype, 256> anzahl_{};
+    std::uint32_t crc_ = 0;
+};
 
 enum class Befund {
     Ohne,      // an older file without check lines
@@ -39,6 +54,8 @@ struct Ergebnis {
     Befund befund = Befund::Ohne;
     QString grund;          // German, for Ungueltig
     qsizetype inhalt = 0;   // lines that carry data (all but the closing line)
+    // For Gueltig with nur_cr: the CRC-32 of the bytes before the closing line.
+    std::uint32_t crc_davor = 0;
 };
 Ergebnis pruefe(const Zeilen& zeilen);
 

@@ -1,4 +1,4 @@
-// The year data file: saving with the previous version kept as backup, and loading.
+// The year data file: saving with the previous version kept as backup.
 #include "core/base/programm_sperre.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
@@ -6,7 +6,6 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
-#include "core/model/dienstprogramme_buchungsnummer.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
@@ -31,6 +30,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -39,18 +39,11 @@ namespace KD = Konstanten_definitionen;
 using daten_wandlung::felder::k_tab;
 
 const QChar k_cr(13);
-const QChar k_lf(10);
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
-constexpr std::int64_t k_kuerzeste_volle_nummer = 100000000000; // twelve digits
+constexpr qsizetype k_stueck = 1 << 20;
 
 void spur(const QString& text) {
     Felder_dim::e_protokoll.append(text);
-}
-
-int heutiges_jahr() {
-    if (Felder_dim::datumf && Felder_dim::datumf->aktuelles_datum.isValid())
-        return Felder_dim::datumf->aktuelles_datum.year();
-    return Felder_dim::aktuelles_jahr.toInt();
 }
 
 // The bar of the save progress window (while it is open): 1000 places, 950 of them spread
@@ -78,25 +71,6 @@ private:
     double weite_ = 0.0;
     double zaehler_ = 0.0;
     int naechster_ = 1;
-};
-
-// The loaded year set that stands first in the year list is the working year; a load while
-// no other year is loaded counts as the first load.
-bool ist_arbeitsjahr(const KAVELO_daten* daten) {
-    const auto& liste = Felder_dim::haushalts_daten;
-    if (!liste.empty() && liste.front().get() == daten) return true;
-    return std::none_of(liste.begin(), liste.end(), [daten](const std::unique_ptr<KAVELO_daten>& d) {
-        return d && d.get() != daten && d->gueltiges_jahr >= 1900;
-    });
-}
-
-// Restores the loading flag however the load ends.
-class Ladesperre {
-public:
-    Ladesperre() { Felder_dim::lade_flag = true; }
-    ~Ladesperre() { Felder_dim::lade_flag = false; }
-    Ladesperre(const Ladesperre&) = delete;
-    Ladesperre& operator=(const Ladesperre&) = delete;
 };
 
 } // namespace
@@ -159,27 +133,54 @@ void KAVELO_daten::speichern(const QString& name) {
         const bool mit_sicherung = darf_ueberschreiben(pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
+        // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
+        for (const QString& p : {pfad, basis + QStringLiteral(".kvb")}) {
+            const QFileInfo info(p);
+            if (info.isFile() && !info.isWritable())
+                QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::WriteOwner);
+        }
+        spur(QStringLiteral("speichern: datei oeffnen"));
+        Dienstprogramme::Sichere_datei datei(pfad);
+        jahresdatei_pruefung::Summe summe;
         QByteArray bytes;
+        // The booking being written, for the trace of a failed save.
+        std::optional<std::size_t> buchung_bis;
+        const auto buchungen_nachtragen = [this, &buchung_bis] {
+            if (!buchung_bis) return;
+            for (std::size_t p = 0; p <= *buchung_bis && p < index_feld.size(); ++p)
+                if (const auto& b = index_feld[p])
+                    spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
+                         QStringLiteral(" datum : ") + QString::number(b->datum));
+        };
         try {
+            // Each line is built as text and appended in MacRoman at once: the file is never
+            // held as one UTF-16 text.
             QString text;
-            text.reserve(static_cast<qsizetype>(index_feld.size() + dauerauftraegen.size()) * 180 +
-                         static_cast<qsizetype>(konton.size()) * 4200 +
-                         static_cast<qsizetype>(haushaltn.size()) * 1200 +
-                         static_cast<qsizetype>(ext_konto.size()) * (k_ext_laenge + 1) +
-                         static_cast<qsizetype>(Felder_dim::waehrungen.size()) * 4000 +
-                         static_cast<qsizetype>(Felder_dim::aktien_daten.size()) * 2600 +
-                         static_cast<qsizetype>(aktien_depot_daten.size()) * 2600 + 4096);
+            text.reserve(4096);
+            bytes.reserve(k_stueck + 64 * 1024);
+            bytes = jahresdatei_pruefung::kopfzeile();
+
+            const auto zeile_fertig = [&text, &bytes, &summe, &datei] {
+                text += k_cr;
+                zeichensaetze::haenge_macroman_an(bytes, text);
+                text.truncate(0); // keeps its capacity for the next line
+                if (bytes.size() >= k_stueck) {
+                    summe.zeilen(bytes);
+                    datei.schreibe(bytes);
+                    bytes.truncate(0);
+                }
+            };
 
             spur(QStringLiteral("speichern: grunddaten uebernehmen"));
             grunddaten_satz = uebernehme_grunddaten();
             text += grunddaten_satz;
-            text += k_cr;
+            zeile_fertig();
 
             for (const auto& w : Felder_dim::waehrungen) {
                 if (!w) continue;
                 spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
                 daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
-                text += k_cr;
+                zeile_fertig();
             }
 
             spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") +
@@ -189,7 +190,7 @@ void KAVELO_daten::speichern(const QString& name) {
                     spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
                     daten_wandlung::haenge_haushalt_an(text, *h);
                 }
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -203,7 +204,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 daten_wandlung::felder::text(text, eintrag);
                 if (text.size() - anfang < k_ext_laenge)
                     text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -215,7 +216,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
                 datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
                 daten_wandlung::haenge_konto_an(text, *konton[p]);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -225,7 +226,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 if (!aktien_depot_daten[p]) continue;
                 spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
                 daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -235,7 +236,7 @@ void KAVELO_daten::speichern(const QString& name) {
                 if (!a) continue;
                 spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
                 daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
@@ -254,50 +255,45 @@ void KAVELO_daten::speichern(const QString& name) {
                     text += QLatin1Char('D');
                     text += k_tab;
                     daten_wandlung::haenge_postendaten_an(text, *d);
-                    text += k_cr;
+                    zeile_fertig();
                     fortschritt.schritt();
                 }
             }
 
             spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
+            // The trace line of each booking is built only when the save fails (see below).
             for (std::size_t p = 0; p < index_feld.size(); ++p) {
                 const auto& b = index_feld[p];
                 if (!b) continue;
-                spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
-                     QStringLiteral(" datum : ") + QString::number(b->datum));
+                buchung_bis = p;
                 b->dauer_auftrags_flag = false;
                 text += QLatin1Char('B');
                 text += k_tab;
                 daten_wandlung::haenge_postendaten_an(text, *b);
-                text += k_cr;
+                zeile_fertig();
                 fortschritt.schritt();
             }
 
-            bytes = jahresdatei_pruefung::kopfzeile();
-            bytes += zeichensaetze::nach_macroman(text);
-            bytes += jahresdatei_pruefung::summenzeile(bytes);
+            summe.zeilen(bytes);
+            bytes += summe.zeile();
+            datei.schreibe(bytes);
         } catch (const Speicherfehler&) {
+            buchungen_nachtragen();
             throw;
         } catch (const std::exception& e) {
+            buchungen_nachtragen();
             throw Speicherfehler(std::string("speichern: ") + e.what());
         }
 
         // Only once the new file is complete does the old one become the backup.
-        spur(QStringLiteral("speichern: datei oeffnen"));
-        // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
-        for (const QString& pfad : {basis + QStringLiteral(".kvd"), basis + QStringLiteral(".kvb")}) {
-            const QFileInfo info(pfad);
-            if (info.isFile() && !info.isWritable())
-                QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::WriteOwner);
-        }
         QString fehler;
         bool ersetzt = false;
-        const bool gut = Dienstprogramme::sicher_speichern(
-            pfad, bytes, mit_sicherung ? basis + QStringLiteral(".kvb") : QString(), &fehler, &ersetzt);
+        const bool gut =
+            datei.abschliessen(mit_sicherung ? basis + QStringLiteral(".kvb") : QString(), &fehler, &ersetzt);
         if (ersetzt) {
             // The file now holds what this run wrote, whatever failed after the replacement.
             datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};
-            datei_stand.stand.pruefsumme = dateizugriff::crc32(bytes);
+            datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
             nicht_gelesene_zeilen.clear();
         }
         if (!gut) throw Speicherfehler(fehler.toStdString());
@@ -311,350 +307,3 @@ void KAVELO_daten::speichern(const QString& name) {
     Felder_dim::e_protokoll.clear();
 }
 
-namespace {
-
-namespace T = KAVELO_daten_texte;
-namespace P = jahresdatei_pruefung;
-
-// The outcome of reading one year file into a set.
-struct Lesung {
-    enum class Art { Fehlt, Gut, Teilweise, Fehler };
-    Art art = Art::Fehlt;
-    QString grund;           // why it failed (German)
-    bool lesefehler = false; // a reader or a step after the last line failed
-    qsizetype zeile = 0;     // line of the failure; 0: none or after the last line
-    std::vector<qsizetype> nicht_gelesen;
-    dateizugriff::Dateistand stand;
-};
-
-// The year that the base name ends with; 0 for the template or a name without one.
-int jahr_des_namens(const QString& basis) {
-    const QStringView ende = QStringView(basis).right(4);
-    if (ende.size() != 4) return 0;
-    for (const QChar c : ende)
-        if (!c.isDigit()) return 0;
-    return ende.toInt();
-}
-
-// Temporary files of an interrupted save beside the year's files hold whole copies of the
-// data; they are removed while this program holds the data folder's lock.
-void entferne_reste(const QString& basis) {
-    const QFileInfo info(basis);
-    if (!Programm_sperre::haelt(info.absolutePath())) return;
-    const QRegularExpression muster(QStringLiteral("^%1\\.kv[db]\\.[A-Za-z0-9]{6}$")
-                                        .arg(QRegularExpression::escape(info.fileName())));
-    QDir ordner(info.absolutePath());
-    const QStringList namen = ordner.entryList({info.fileName() + QStringLiteral(".kv?.*")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : namen)
-        if (muster.match(name).hasMatch()) ordner.remove(name);
-}
-
-// A date YYYYMMDD with a possible month and day, in the year when one is given.
-bool datum_im_jahr(int datum, int jahr) {
-    const int monat = datum / 100 % 100;
-    const int tag = datum % 100;
-    return datum >= 10000101 && datum <= 99991231 && (jahr <= 0 || datum / 10000 == jahr) && monat >= 1 &&
-           monat <= 12 && tag >= 1 && tag <= 31;
-}
-
-QString zeilenliste(const std::vector<qsizetype>& zeilen) {
-    QStringList t;
-    for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
-        t << QString::number(zeilen[i]);
-    if (zeilen.size() > 20) t << QStringLiteral("…");
-    return t.join(QStringLiteral(", "));
-}
-
-} // namespace
-
-namespace {
-
-// Reads the file at pfad into the set. Before the lines are taken nothing of the set changes:
-// a missing file, a folder, a file of NUL bytes, a cut file or one whose check line does not
-// match leave it as it was.
-Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& basis) {
-    Lesung l;
-    const QFileInfo info(pfad);
-    if (info.isDir()) {
-        l.art = Lesung::Art::Fehler;
-        l.grund = T::k_txt_ordner_statt_datei();
-        return l;
-    }
-    if (!info.exists()) return l;
-    l.art = Lesung::Art::Fehler;
-    QByteArray roh;
-    {
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
-            l.grund = datei.errorString();
-            return l;
-        }
-        roh = datei.readAll();
-        if (datei.error() != QFileDevice::NoError) {
-            l.grund = datei.errorString();
-            return l;
-        }
-    }
-    l.stand = dateizugriff::stand_ohne_pruefsumme(pfad);
-    l.stand.pruefsumme = dateizugriff::crc32(roh);
-    if (!roh.isEmpty() && roh.at(0) == '\0') {
-        l.grund = T::k_txt_nullbytes();
-        return l;
-    }
-    const P::Zeilen zeilen = P::zerlege(roh);
-    const P::Ergebnis pruefung = P::pruefe(zeilen);
-    if (pruefung.befund == P::Befund::Ungueltig) {
-        l.grund = pruefung.grund;
-        return l;
-    }
-    // The writer ends every line with its end; an older file without one was cut off.
-    if (zeilen.ohne_ende) {
-        l.grund = T::k_txt_endet_mitten_in_zeile();
-        l.zeile = zeilen.zeilen.back().nummer;
-        return l;
-    }
-
-    Ladesperre sperre;
-    qsizetype zeilennummer = 0;
-    try {
-        d.haushaltn.clear();
-        d.konton.clear();
-        d.ext_konto.clear();
-        d.dauerauftraegen.clear();
-        d.index_feld.clear();
-        d.aktien_depot_daten.clear();
-        d.geaenderte_daten = QStringList{QString()};
-        d.anzahl_geaenderter_daten = 0;
-        d.monats_index.assign(13, 0);
-        d.dauer_auftrags_nr = 0;
-        d.anzahl_dauerauftraege = 0;
-        d.konton.push_back(std::make_unique<Konto_haushaltsdaten>());
-        d.ext_konto.append(QString());
-        d.index_feld.reserve(zeilen.zeilen.size());
-
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
-        const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
-        const int jahr_name = jahr_des_namens(basis);
-        bool mit_grunddaten = false;
-        // Share lines take the file's year, which the G line gives; those before it wait for it.
-        std::vector<QString> wartende_aktien;
-        const auto nimm_aktie = [&d](const QString& zeile) {
-            auto aktie = daten_wandlung::wandele_daten_in_aktien(zeile);
-            if (!aktie->kurs.empty() && aktie->kurs.front().jahr != d.gueltiges_jahr)
-                aktie->kurs.front().jahr = d.gueltiges_jahr;
-            aktienverwaltung::uebernehme_aktie(std::move(aktie));
-            Felder_dim::kavelo_30_flag = true;
-        };
-
-        const qsizetype anzahl = pruefung.inhalt;
-        for (qsizetype i = 0; i < anzahl; ++i) {
-            const P::Zeile& roh_zeile = zeilen.zeilen[static_cast<std::size_t>(i)];
-            zeilennummer = roh_zeile.nummer;
-            if (roh_zeile.bytes.isEmpty()) continue;
-            const char art = roh_zeile.bytes.front();
-            const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
-            QString grund = P::zeilenfehler(roh_zeile.bytes, mit_grunddaten ? d.gueltiges_jahr : 0, streng);
-            if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
-                grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
-            if (grund.isEmpty() && art == 'C' && i > 0) grund = T::k_txt_grund_unbekannte_art();
-            if (!grund.isEmpty()) {
-                l.nicht_gelesen.push_back(zeilennummer);
-                Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad, T::k_txt_zeile().arg(zeilennummer).arg(grund)));
-                // A booking with a readable date is still taken: it stays visible and is not lost.
-                if (art != 'B' && art != 'D') continue;
-            }
-            const QString zeile = zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
-            try {
-                switch (art) {
-                case 'A':
-                    if (mit_grunddaten)
-                        nimm_aktie(zeile);
-                    else
-                        wartende_aktien.push_back(zeile);
-                    break;
-                case 'B': {
-                    auto buchung = daten_wandlung::wandele_daten_postendaten_in(
-                        zeile, d.daten_version < KD::k_daten_version);
-                    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, mit_grunddaten ? d.gueltiges_jahr : 0))
-                        break;
-                    // A number shorter than twelve digits is kept by the reader only beside a
-                    // standing-order mark, which the writer clears; the next load would drop it.
-                    if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
-                        buchung->datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(buchung->datum);
-                    if (d.sortiere_daten_satz_ein(buchung, 0) < 0 && grund.isEmpty()) {
-                        l.nicht_gelesen.push_back(zeilennummer);
-                        Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(
-                            pfad, T::k_txt_zeile().arg(zeilennummer).arg(T::k_txt_grund_nicht_eingefuegt())));
-                    }
-                    break;
-                }
-                case 'D': {
-                    auto auftrag = daten_wandlung::wandele_daten_postendaten_in(QStringView(zeile).mid(2));
-                    if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
-                    // An undated line is no order (an empty place once saved as one).
-                    if (auftrag->datum <= KD::k_grund_datum) break;
-                    auftrag->record_nr = ++d.dauer_auftrags_nr;
-                    d.dauerauftraegen.push_back(std::move(auftrag));
-                    ++d.anzahl_dauerauftraege;
-                    break;
-                }
-                case 'E':
-                    d.ext_konto.append(zeile);
-                    break;
-                case 'G': {
-                    d.grunddaten_satz = zeile;
-                    d.hole_grunddaten(d.grunddaten_satz);
-                    mit_grunddaten = true;
-                    // The year of the line must be the year of the file name.
-                    const std::int64_t jahr =
-                        daten_wandlung::felder::ganzzahl64(daten_wandlung::felder::stueck(zeile, k_tab, 3));
-                    if (jahr_name > 0 && (d.gueltiges_jahr != jahr_name || (jahr >= 1990 && jahr != jahr_name))) {
-                        l.grund = T::k_txt_falsches_jahr().arg(jahr).arg(jahr_name);
-                        l.zeile = zeilennummer;
-                        return l;
-                    }
-                    for (const QString& aktie : wartende_aktien)
-                        nimm_aktie(aktie);
-                    wartende_aktien.clear();
-                    break;
-                }
-                case 'H':
-                    d.haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
-                    break;
-                case 'I':
-                    if (Felder_dim::inf_daten_laden_flag && Felder_dim::keine_inf_daten_flag) {
-                        daten_wandlung::wandele_inf_daten_in(zeile);
-                        Felder_dim::inf_daten_laden_flag = false;
-                    }
-                    break;
-                case 'K':
-                    d.konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
-                    break;
-                case 'W':
-                    daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung);
-                    break;
-                case 'X':
-                    if (auto bestand = daten_wandlung::wandele_daten_in_depot_aktien(zeile))
-                        d.aktien_depot_daten.push_back(std::move(bestand));
-                    Felder_dim::kavelo_30_flag = true;
-                    break;
-                default:
-                    break;
-                }
-            } catch (const std::exception& e) {
-                if (grund.isEmpty()) {
-                    l.nicht_gelesen.push_back(zeilennummer);
-                    Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(
-                        pfad, T::k_txt_zeile().arg(zeilennummer).arg(T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())))));
-                }
-            }
-        }
-
-        zeilennummer = 0;
-        const bool vorlage = d.lade_datei.right(10) == QLatin1String("KAVELOXXXX");
-        if (!mit_grunddaten && !vorlage) {
-            l.grund = T::k_txt_keine_grunddaten();
-            return l;
-        }
-        // After the last line.
-        d.monat_in(KD::k_haus, 1, KD::k_pos_einnahmen, QString(), QStringLiteral("1"));
-        if (vorlage && Felder_dim::datumf) {
-            while (d.grunddaten.size() < 3)
-                d.grunddaten.append(QString());
-            d.grunddaten[2] = Felder_dim::datumf->aktuelles_jahr();
-            // Today as the base-data line holds a date: hexadecimal.
-            d.grunddaten[1] = QString::number(Felder_dim::datumf->ak_datum(true).toInt(), 16).toUpper();
-            // The template takes the current year from the updated field list.
-            d.hole_grunddaten(QString());
-            for (const QString& aktie : wartende_aktien)
-                nimm_aktie(aktie);
-        }
-        d.index_erstellen(KD::k_haus);
-        d.index_erstellen(KD::k_konto);
-        d.depot_aktien_verteilen();
-        const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
-        if (!heutiges) d.speicher_flag = false;
-        Felder_dim::lade_flag = false;
-        if (heutiges && Felder_dim::e_landes_waehrung != d.haushalts_waehrung) {
-            d.aendere_waehrung(KD::k_haus, 0, Felder_dim::e_landes_waehrung);
-            d.haushalts_waehrung = Felder_dim::e_landes_waehrung;
-            while (d.grunddaten.size() < 9)
-                d.grunddaten.append(QString());
-            d.grunddaten[8] = Felder_dim::e_landes_waehrung;
-            meldungen::meldung(allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
-        }
-    } catch (const std::exception& e) {
-        l.lesefehler = true;
-        l.zeile = zeilennummer;
-        l.grund = QString::fromLocal8Bit(e.what());
-        return l;
-    }
-    l.art = l.nicht_gelesen.empty() ? Lesung::Art::Gut : Lesung::Art::Teilweise;
-    return l;
-}
-
-void melde_teilweise(const QString& pfad, const std::vector<qsizetype>& zeilen) {
-    meldungen::Dialog d;
-    d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(zeilen.size());
-    d.erklaerung = T::k_txt_teilweise_erklaerung().arg(zeilenliste(zeilen));
-    meldungen::frage(d);
-}
-
-} // namespace
-
-bool KAVELO_daten::laden(const QString& name) {
-    speicher_flag = false;
-    const QString basis = name.isEmpty() ? datei_name : name;
-    lade_datei = basis;
-    entferne_reste(basis);
-
-    const QString pfad = basis + QStringLiteral(".kvd");
-    const Lesung l = lies_jahresdatei(*this, pfad, basis);
-    if (l.art == Lesung::Art::Fehlt) return false;
-    if (l.art != Lesung::Art::Fehler) {
-        laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut};
-        nicht_gelesene_zeilen = l.nicht_gelesen;
-        if (!l.nicht_gelesen.empty()) melde_teilweise(pfad, l.nicht_gelesen);
-        return true;
-    }
-
-    laden_fehlgeschlagen = true;
-    Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2: %3")
-                                       .arg(pfad,
-                                            l.zeile > 0 ? QStringLiteral("Zeile %1").arg(l.zeile)
-                                                        : QStringLiteral("nach der letzten Zeile"),
-                                            l.grund));
-    meldungen::Dialog meldung;
-    meldung.art = meldungen::Dialog::Art::Stop;
-    meldung.text = l.lesefehler ? Transl::k_txt_fehler_beim_laden_der_daten_in_der_datenbank()
-                                : T::k_txt_datei_nicht_geladen().arg(pfad);
-    meldung.erklaerung = l.zeile > 0 ? T::k_txt_zeile().arg(l.zeile).arg(l.grund) : l.grund;
-    if (l.lesefehler) meldung.erklaerung = pfad + QStringLiteral(": ") + meldung.erklaerung;
-    const QString sicherung = basis + QStringLiteral(".kvb");
-    if (!QFileInfo(sicherung).isFile()) {
-        meldungen::frage(meldung);
-        return false;
-    }
-    // The backup is offered; the damaged file is replaced at the next save, never kept as backup.
-    meldung.erklaerung += QStringLiteral("\n\n") + T::k_txt_sicherung_laden_frage().arg(sicherung);
-    meldung.knopf_ok = T::k_txt_sicherung_laden();
-    meldung.knopf_abbruch = T::k_txt_abbrechen();
-    if (meldungen::frage(meldung) != meldungen::Antwort::Ok) return false;
-    const Lesung s = lies_jahresdatei(*this, sicherung, basis);
-    if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
-        laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, false};
-        nicht_gelesene_zeilen = s.nicht_gelesen;
-        speicher_flag = true;
-        if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s.nicht_gelesen);
-        return true;
-    }
-    meldungen::Dialog zweite;
-    zweite.art = meldungen::Dialog::Art::Stop;
-    zweite.text = T::k_txt_datei_nicht_geladen().arg(sicherung);
-    zweite.erklaerung = s.zeile > 0 ? T::k_txt_zeile().arg(s.zeile).arg(s.grund) : s.grund;
-    meldungen::frage(zweite);
-    return false;
-}

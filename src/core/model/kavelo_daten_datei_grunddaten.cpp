@@ -111,7 +111,9 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = hextext(naechste_buchungsnr);
             break;
         case 8:
-            feld = sauber(haushalts_waehrung);
+            // The reader takes a three-letter code as it stands and any other text as the former
+            // national currency; the field is written as it will be read.
+            feld = sauber(haushalts_waehrung.size() == 3 ? haushalts_waehrung : Felder_dim::e_ex_eurowaehrung);
             break;
         case 9:
             feld = zahltext(Felder_dim::kavelo_30_flag && daten_version < KD::k_daten_version

@@ -103,6 +103,31 @@ TEST_F(Dateizugriff, SicherungBehaeltDenModusDerJahresdatei) {
     }
 }
 
+TEST_F(Dateizugriff, OhneHarteVerknuepfungWirdDieSicherungKopiert) {
+    // A file system without hard links: the backup is a synced copy with the file's mode.
+    dateizugriff::eingriffe().verknuepfen = [](const char*, const char*) { errno = EPERM; return -1; };
+    schreibe(pfad("j.kvd"), "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("j.kvd")).constData(), 0640), 0);
+    schreibe(pfad("j.kvb"), "uralt");
+    ASSERT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "neu", pfad("j.kvb")));
+    EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("neu"));
+    EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("alt"));
+    EXPECT_EQ(modus(pfad("j.kvb")), 0640u);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("j.kvb"), QStringLiteral("j.kvd")}));
+
+    // The copy does not fit: nothing changes.
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long n) {
+        if (n == 3) { errno = ENOSPC; return -1L; } // the copy of "neu"
+        return static_cast<long>(n);
+    };
+    QString grund;
+    EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "neuer", pfad("j.kvb"), &grund));
+    EXPECT_TRUE(grund.startsWith(QStringLiteral("Kein Platz auf dem Datenträger"))) << qPrintable(grund);
+    EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("neu"));
+    EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("alt"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("j.kvb"), QStringLiteral("j.kvd")}));
+}
+
 TEST_F(Dateizugriff, FehlertexteSindDeutsch) {
     const QString datei = QStringLiteral("/daten/KAVELO2024.kvd");
     EXPECT_EQ(dateizugriff::fehlertext(EROFS, datei), QStringLiteral("Der Ordner \"/daten\" ist schreibgeschützt."));

@@ -64,8 +64,10 @@ KAVELO_TEXT(App_texte, k_txt_altes_datenformat,
             "Dieses Datenformat von Kavelo wird nicht mehr unterstützt. Bitte kontaktieren Sie den Author.")
 KAVELO_TEXT(App_texte, k_txt_hinweis_zeile, "Kavelo Software · Haushaltsbuch für Linux")
 KAVELO_TEXT(App_texte, k_txt_einrichtung_fehlt,
-            "Es wurden keine Daten gefunden. Die Einstellungen und das Einrichten der ersten Daten sind in "
-            "dieser Fassung noch nicht verfügbar. Das Programm wird beendet.")
+            "Die Haushaltsposten und Konten der Einrichtung werden in dieser Fassung noch nicht in das erste "
+            "Jahr übernommen; das Jahr beginnt ohne sie.")
+KAVELO_TEXT(App_texte, k_txt_datenordner_nicht_angelegt, "Der Datenordner %1 konnte nicht angelegt werden.")
+KAVELO_TEXT(App_texte, k_txt_jahr_nicht_gespeichert, "Die Daten des Jahres konnten nicht gespeichert werden: %1")
 KAVELO_TEXT(App_texte, k_txt_laeuft_schon,
             "Kavelo läuft bereits. Ein zweites Programm darf nicht mit denselben Daten arbeiten. Das Programm "
             "wird beendet.")

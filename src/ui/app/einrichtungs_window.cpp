@@ -1,5 +1,6 @@
 #include "ui/app/einrichtungs_window.h"
 
+#include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -781,16 +782,17 @@ bool Einrichtungs_window::Weiter_Action()
     const QString ordner = Felder_dim::grunddatei_pfad;
     if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
         Felder_dim::neuer_start = war_neuer_start;
-        anzeige_fehler(QStringLiteral("Der Datenordner %1 konnte nicht angelegt werden.").arg(ordner));
+        anzeige_fehler(App_texte::k_txt_datenordner_nicht_angelegt().arg(ordner));
         return false;
     }
     w->daten_version = Konstanten_definitionen::k_daten_version;
+    // The first-year build that takes the rows over is not part of this program yet.
+    meldungen::meldung(App_texte::k_txt_einrichtung_fehlt());
     try {
         w->speichern(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
         Felder_dim::neuer_start = war_neuer_start;
-        anzeige_fehler(QStringLiteral("Die Daten des Jahres konnten nicht gespeichert werden: %1")
-                           .arg(QString::fromUtf8(f.what())));
+        anzeige_fehler(App_texte::k_txt_jahr_nicht_gespeichert().arg(QString::fromUtf8(f.what())));
         return false;
     }
     Felder_dim::speichere_inf_daten();

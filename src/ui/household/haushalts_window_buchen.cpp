@@ -1,0 +1,172 @@
+// The entry panel's choices and its storing: the form goes to the entry-form model in core,
+// which builds, checks and stores the booking; the window shows the errors or clears itself.
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_auto.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace BF = Buchungs_formular;
+
+void Haushalts_window::buchen_verbinden()
+{
+    monat_tag_wahl->clear();
+    monat_tag_wahl->addItem(AT::k_txt_monat_e());
+    monat_tag_wahl->addItem(AT::k_txt_tage());
+    monat_tag_wahl->setCurrentIndex(0);
+    untertyp->addItem(AT::k_txt_allgemein(), 2);
+    untertyp->addItem(AT::k_txt_Rueckbuchung(), 3);
+
+    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
+    connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag)
+            return;
+        const int g = r > 0 ? r + 1 : 0;
+        if (g != haushaltstyp_index) {
+            haushaltstyp_index = g;
+            neue_untertypen();
+        }
+        untertyp->setCurrentIndex(0);
+    });
+    connect(untertyp, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag || haushaltstyp_index <= 0 || r < 0)
+            return;
+        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    });
+    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) {
+        if (haushaltstyp_index <= 0)
+            return;
+        const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), untertyp->currentIndex() == 1, an);
+        if (erlaubt != an) {
+            QApplication::beep();
+            Gutschrift->setChecked(erlaubt);
+        }
+    });
+}
+
+KAVELO_daten* Haushalts_window::eingabe_daten() const
+{
+    return speicher ? &BF::eingabejahr(*speicher, vorjahres_flag) : nullptr;
+}
+
+int Haushalts_window::einnahmen_flag() const
+{
+    KAVELO_daten* j = eingabe_daten();
+    if (!j || haushaltstyp_index <= 0)
+        return 0;
+    return j->monat_out(KD::k_haus, haushaltstyp_index, KD::k_pos_einnahmen, QString()).trimmed().toInt();
+}
+
+void Haushalts_window::pop_ups_neu_belegen()
+{
+    KAVELO_daten* j = eingabe_daten();
+    if (!j)
+        return;
+    kein_update_flag = true;
+    haushaltstyp->clear();
+    haushaltstyp->addItem(AT::k_txt_kein_typ(), 0);
+    const int n = j->anzahl_gueltiger_items(KD::k_haus);
+    for (int p = 2; p <= n; ++p) {
+        const bool ausgabe = j->monat_out(KD::k_haus, p, KD::k_pos_einnahmen, QString()) == QLatin1String("0");
+        haushaltstyp->addItem((ausgabe ? QStringLiteral("-") : QStringLiteral("+")) + j->b_typ_out(KD::k_haus, p, 0),
+                              j->index_zu_nr(KD::k_haus, p));
+    }
+    quellkonto->clear();
+    zielkonto->clear();
+    zielkonto->addItem(AT::k_txt_kein_typ(), 0);
+    const int m = j->anzahl_gueltiger_items(KD::k_konto);
+    for (int p = 1; p <= m; ++p) {
+        const QString name = j->b_typ_out(KD::k_konto, p, 0);
+        const int nr = j->index_zu_nr(KD::k_konto, p);
+        quellkonto->addItem(name, nr);
+        zielkonto->addItem(name, nr);
+    }
+    kein_update_flag = false;
+    zielkonto->setCurrentIndex(0);
+    haushaltstyp->setCurrentIndex(0);
+    haushaltstyp_index = 0;
+    neue_untertypen();
+    quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
+}
+
+void Haushalts_window::neue_untertypen()
+{
+    KAVELO_daten* j = eingabe_daten();
+    const bool vorher = kein_update_flag;
+    kein_update_flag = true;
+    untertyp->clear();
+    if (j)
+        for (const BF::Untertyp_zeile& z : BF::untertyp_zeilen(*j, haushaltstyp_index))
+            untertyp->addItem(z.name, z.code);
+    untertyp->setCurrentIndex(0);
+    kein_update_flag = vorher;
+    if (haushaltstyp_index > 0)
+        Gutschrift->setChecked(einnahmen_flag() >= 1);
+}
+
+BF::Felder Haushalts_window::formular_felder() const
+{
+    BF::Felder f;
+    f.datum = Datumeingabe->text();
+    f.haushaltstyp = haushaltstyp->currentIndex() > 0 ? haushaltstyp->currentData().toInt() : 0;
+    f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
+    f.quellkonto = quellkonto->currentData().toInt();
+    f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
+    f.text = Texteingabe->text();
+    f.betrag = Betragseingabe->text();
+    f.waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(Waehrungswahl->currentText());
+    f.gutschrift = Gutschrift->isChecked();
+    f.zinsbuchung = Zinsbuchung->isChecked();
+    f.wiederholung_alle = wiederholung_alle->text();
+    f.monate = monat_tag_wahl->currentIndex() <= 0;
+    f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
+    f.steuer = steuer_pop_up->currentData().toString();
+    if (f.steuer.isEmpty())
+        f.steuer = QStringLiteral("0");
+    f.beleg_nr = Belegnr->text();
+    f.aktiendaten_flag = aktiendaten_flag;
+    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
+                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
+                                                              autodaten_flag);
+    return f;
+}
+
+void Haushalts_window::Eingabe_ok_Action()
+{
+    shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    bearbeitung->start();
+}
+
+void Haushalts_window::bearbeitung_Action()
+{
+    bearbeitung->stop();
+    bearbeite_eingabe();
+    shift_key_flag = false;
+}
+
+void Haushalts_window::bearbeite_eingabe()
+{
+    if (!speicher)
+        return;
+    const BF::Ergebnis r =
+        BF::speichern(*speicher, formular_felder(), shift_key_flag, vorjahres_flag, aenderungs_flag ? alter_datensatz : nullptr);
+    if (r.vorjahres_flag_geaendert)
+        pop_ups_neu_belegen();
+    if (r.ablage == BF::Ablage::keine) {
+        fehler_anzeige(r.satz);
+        return;
+    }
+    formular_loeschen();
+}
+
+void Haushalts_window::fehler_anzeige(const zerlegter_datensatz& satz)
+{
+    fehlerfenster = fehleranzeige::buchungsfehler_zeigen(this, satz.e_fehler, false);
+}

@@ -1,0 +1,162 @@
+// Typing bookings into the main window's entry panel: storing, errors, a change that keeps
+// the booking's identity, a delete, and the year file written afterwards.
+#include "core/model/buchungs_fixture.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/hauptfenster_timer.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Panel : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+    Haushalts_window* w = nullptr;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        d().anzeige_monat = 3;
+        Haushalts_window::als_hauptfenster_einrichten();
+        d().oeffne_fenster(QString(), 0);
+        w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+        w->show();
+        w->eingabe_oeffnen_schliessen->setChecked(true);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete w;
+        Hauptfenster_timer::pruef_datum.clear();
+        buchungs_fixture::Test::TearDown();
+    }
+    static QString zelle(QTreeWidget* l, int zeile, int spalte)
+    {
+        QTreeWidgetItem* z = l->topLevelItem(zeile);
+        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
+    }
+    void tippen(const char* datum, const char* text, const char* betrag)
+    {
+        for (auto [feld, wert] : {std::pair{w->Datumeingabe, datum}, {w->Betragseingabe, betrag}}) {
+            feld->clear();
+            QTest::keyClicks(feld, QString::fromUtf8(wert));
+        }
+        // The text as pasted, so that a tab stays in it.
+        w->Texteingabe->setText(QString::fromUtf8(text));
+    }
+    void buchen()
+    {
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        QTest::qWait(40);
+    }
+};
+
+TEST_F(Panel, TheChoicesComeFromTheYear)
+{
+    QStringList posten;
+    for (int i = 0; i < w->haushaltstyp->count(); ++i)
+        posten << w->haushaltstyp->itemText(i);
+    EXPECT_EQ(posten, QStringList({"kein Typ", "-Miete", "+Gehalt", "-Auto"}));
+    EXPECT_EQ(w->quellkonto->count(), 4);
+    EXPECT_EQ(w->zielkonto->count(), 5);
+    EXPECT_EQ(w->quellkonto->itemData(1).toInt(), nr(kasse));
+    // The sub-items of the car item carry their code; the credit rule follows the choice.
+    w->haushaltstyp->setCurrentIndex(3);
+    ASSERT_EQ(w->untertyp->count(), 3);
+    EXPECT_EQ(w->untertyp->itemText(2), "Benzin");
+    EXPECT_EQ(w->untertyp->itemData(2).toInt(), 5);  // second entry of the item's list
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    w->untertyp->setCurrentIndex(1);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->haushaltstyp->setCurrentIndex(2);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->untertyp->setCurrentIndex(1);
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+}
+
+TEST_F(Panel, StoreChangeDeleteAndSave)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    tippen("12.03.2024", "Bäcker\tum die Ecke", "12,50");
+    w->haushaltstyp->setCurrentIndex(1);
+    w->quellkonto->setCurrentIndex(0);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_EQ(zelle(w->anzeige, vorher, 5), "Bäcker um die Ecke");
+    EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-12.50"));
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-512.50"));
+    EXPECT_TRUE(zelle(w->konten_ListBox, 0, 1).startsWith("-512.50"));
+    EXPECT_TRUE(w->Betragseingabe->text().isEmpty());
+    EXPECT_TRUE(w->Texteingabe->text().isEmpty());
+    const std::shared_ptr<index_datum> gebucht = d().eingabenn[static_cast<size_t>(vorher)];
+    const qint64 nummer = gebucht->datensatz_nummer;
+
+    // A change of the stored booking (as loading it for change leaves the form).
+    w->aenderungs_flag = true;
+    w->alter_datensatz = gebucht;
+    gebucht->edit_flag = true;
+    tippen("12.03.2024", "Bäcker", "20");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-20.00"));
+    EXPECT_EQ(d().eingabenn[static_cast<size_t>(vorher)]->datensatz_nummer, nummer);
+    EXPECT_FALSE(d().eingabenn[static_cast<size_t>(vorher)]->edit_flag);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-520.00"));
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+
+    // A wrong amount: the list window names it, nothing is stored, the form stays.
+    tippen("13.03.2024", "Kino", "1,2,3");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    ASSERT_TRUE(w->fehlerfenster);
+    EXPECT_TRUE(static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().contains("Falscher Betrag !"));
+    w->fehlerfenster->close();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_EQ(w->Texteingabe->text(), "Kino");
+
+    // The changed row is found again by the list's delete.
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(vorher));
+    w->anzeige_ContextualMenuAction(QStringLiteral("loe"));
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+    EXPECT_EQ(d().index_feld.size(), 1u);
+
+    // A future date goes to the standing orders: no row, no sums.
+    tippen("20.03.2024", "Strom", "40");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+
+    // The year file holds exactly the fixture's booking and the standing order.
+    const QString basis = ordner.path() + QStringLiteral("/test");
+    d().speicher_flag = true;
+    d().speichern(basis);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(basis));
+    ASSERT_EQ(geladen.index_feld.size(), 1u);
+    EXPECT_DOUBLE_EQ(geladen.index_feld[0]->betraege[0], 500.0);
+    ASSERT_EQ(geladen.dauerauftraegen.size(), 1u);
+    EXPECT_EQ(geladen.dauerauftraegen[0]->e_text, "Strom");
+    EXPECT_EQ(geladen.dauerauftraegen[0]->datum, 20240320);
+}
+
+} // namespace

@@ -559,7 +559,7 @@ void Haushalts_window::Buchung_bearbeiten()
         Dienstprogramme::fehler(QStringLiteral("M032"));
 }
 
-void Haushalts_window::formular_loeschen()
+void Haushalts_window::aenderung_beenden()
 {
     if (alter_datensatz)
         alter_datensatz->edit_flag = false;
@@ -569,6 +569,11 @@ void Haushalts_window::formular_loeschen()
     index_editierter_posten = -1;
     if (speicher)
         speicher->in_bearbeitung = false;
+}
+
+void Haushalts_window::formular_loeschen()
+{
+    aenderung_beenden();
     for (QLineEdit* f : {Texteingabe, Betragseingabe, Belegnr, wiederholung_alle, letztes_ausfuehrungsdatum,
                          getankte_liter, gefahrene_strecke})
         f->clear();
@@ -762,6 +767,9 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
     }
     if (offen && speicher && haushaltstyp->count() == 0)
         pop_ups_neu_belegen();
+    // Closed by any road, the panel lets go of a booking it holds for change.
+    if (!offen && (aenderungs_flag || alter_datensatz))
+        aenderung_beenden();
     if (f_update && speicher) {
         if (offen)
             speicher->stoppe_timer();

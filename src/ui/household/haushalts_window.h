@@ -116,6 +116,7 @@ public:
     void Eingabe_ok_Action();
     void bearbeitung_Action();
     void bearbeite_eingabe();
+    void Loesche_posten_Action();
     void fehler_anzeige(const zerlegter_datensatz& satz);
     Buchungs_formular::Felder formular_felder() const;
 
@@ -219,6 +220,7 @@ protected:
 private:
     void CreateControls();
     void buchen_verbinden();
+    void aenderung_beenden();
     KAVELO_daten* eingabe_daten() const;
     int einnahmen_flag() const;
     void eingabe_controls();

@@ -25,6 +25,7 @@ void Haushalts_window::buchen_verbinden()
     untertyp->addItem(AT::k_txt_Rueckbuchung(), 3);
 
     connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
+    connect(Loesche_posten, &QPushButton::clicked, this, [this] { Loesche_posten_Action(); });
     connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
         if (kein_update_flag)
             return;
@@ -163,6 +164,15 @@ void Haushalts_window::bearbeite_eingabe()
         fehler_anzeige(r.satz);
         return;
     }
+    formular_loeschen();
+}
+
+void Haushalts_window::Loesche_posten_Action()
+{
+    // The loaded booking leaves the data, the list and the other windows through one road; no
+    // question is asked.
+    if (speicher && aenderungs_flag && alter_datensatz)
+        BF::buchung_loeschen(*speicher, alter_datensatz);
     formular_loeschen();
 }
 

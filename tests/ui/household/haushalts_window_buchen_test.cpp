@@ -159,4 +159,38 @@ TEST_F(Panel, StoreChangeDeleteAndSave)
     EXPECT_EQ(geladen.dauerauftraegen[0]->datum, 20240320);
 }
 
+TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
+{
+    tippen("12.03.2024", "Kasse auf", "30");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    const int zeilen = w->anzeige->topLevelItemCount();
+    std::shared_ptr<index_datum> b = d().eingabenn[static_cast<size_t>(zeilen - 1)];
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-530.00"));
+
+    // Held for change, then the panel is closed: the booking is free again.
+    w->aenderungs_flag = true;
+    w->alter_datensatz = b;
+    b->edit_flag = true;
+    d().in_bearbeitung = true;
+    w->eingabe_zuklappen();
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_FALSE(w->alter_datensatz);
+    EXPECT_FALSE(b->edit_flag);
+    EXPECT_FALSE(d().in_bearbeitung);
+
+    // Loaded again and deleted from the form: row, booking and sums go.
+    w->eingabe_oeffnen_schliessen->setChecked(true);
+    w->aenderungs_flag = true;
+    w->alter_datensatz = b;
+    b->edit_flag = true;
+    w->Loesche_posten->setEnabled(true);
+    QTest::mouseClick(w->Loesche_posten, Qt::LeftButton);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), zeilen - 1);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_FALSE(w->Loesche_posten->isEnabled());
+}
+
 } // namespace

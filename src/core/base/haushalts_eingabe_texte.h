@@ -12,4 +12,8 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Gutschrift_fuer_Quellkonto, "Gutschri
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Zinsbuchung_fuer_Quellkonto, "Zinsbuchung für Quellkonto")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_letztes_ausfuehrungsdatum, "Letztes Ausführungsdatum :")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_wiederholung_alle, "Wiederholung alle :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_text_loeschen, "Text löschen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_menuetexte_bearbeiten, "Menütexte bearbeiten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_vorgabe_ohne_quellkonto,
+            "Das Quellkonto dieses vorgefertigten Textes gibt es nicht mehr. Das Quellkonto bleibt unverändert.")
 } // namespace Haushalts_eingabe_texte

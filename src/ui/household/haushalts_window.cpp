@@ -578,6 +578,7 @@ void Haushalts_window::formular_loeschen()
                          getankte_liter, gefahrene_strecke})
         f->clear();
     Zinsbuchung->setChecked(false);
+    feste_texte->setCurrentIndex(-1);
     if (steuer_pop_up->count() > 0)
         steuer_pop_up->setCurrentIndex(0);
     if (!kein_loeschen->isChecked()) {
@@ -767,6 +768,8 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
     }
     if (offen && speicher && haushaltstyp->count() == 0)
         pop_ups_neu_belegen();
+    if (offen && feste_texte->count() == 0)
+        feste_texte_belegen();
     // Closed by any road, the panel lets go of a booking it holds for change.
     if (!offen && (aenderungs_flag || alter_datensatz))
         aenderung_beenden();

@@ -117,6 +117,8 @@ public:
     void bearbeitung_Action();
     void bearbeite_eingabe();
     void Loesche_posten_Action();
+    void feste_texte_Change(int zeile);
+    void feste_texte_belegen();
     void fehler_anzeige(const zerlegter_datensatz& satz);
     Buchungs_formular::Felder formular_felder() const;
 

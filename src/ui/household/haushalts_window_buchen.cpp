@@ -3,6 +3,8 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/felder_dim.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/meldungen.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -24,6 +26,7 @@ void Haushalts_window::buchen_verbinden()
     untertyp->addItem(AT::k_txt_allgemein(), 2);
     untertyp->addItem(AT::k_txt_Rueckbuchung(), 3);
 
+    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
     connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
     connect(Loesche_posten, &QPushButton::clicked, this, [this] { Loesche_posten_Action(); });
     connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
@@ -165,6 +168,54 @@ void Haushalts_window::bearbeite_eingabe()
         return;
     }
     formular_loeschen();
+}
+
+void Haushalts_window::feste_texte_belegen()
+{
+    feste_texte->clear();
+    for (const QString& t : Felder_dim::vorgefertigte_eingabe_texte)
+        feste_texte->addItem(BF::vorgabe_lesen(t).text);
+    feste_texte->insertSeparator(feste_texte->count());
+    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_text_loeschen());
+    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_menuetexte_bearbeiten());
+    feste_texte->setCurrentIndex(-1);
+}
+
+void Haushalts_window::feste_texte_Change(int r)
+{
+    const int n = static_cast<int>(Felder_dim::vorgefertigte_eingabe_texte.size());
+    KAVELO_daten* j = eingabe_daten();
+    if (r < 0 || !j)
+        return;
+    if (r < n) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(Felder_dim::vorgefertigte_eingabe_texte.at(r));
+        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(*j, v);
+        Texteingabe->setText(v.text);
+        if (z.quellkonto_zeile >= 0 && z.quellkonto_zeile < quellkonto->count())
+            quellkonto->setCurrentIndex(z.quellkonto_zeile);
+        else
+            meldungen::meldung(Haushalts_eingabe_texte::k_txt_vorgabe_ohne_quellkonto());
+        if (z.haushaltstyp_zeile < haushaltstyp->count())
+            haushaltstyp->setCurrentIndex(z.haushaltstyp_zeile);
+        const auto zeilen = BF::untertyp_zeilen(*j, haushaltstyp_index);
+        int u = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].tag > 0 && zeilen[i].tag == z.untertyp_tag) {
+                u = static_cast<int>(i);
+                break;
+            }
+        untertyp->setCurrentIndex(u);
+        if (z.zielkonto_zeile < zielkonto->count())
+            zielkonto->setCurrentIndex(z.zielkonto_zeile);
+        Betragseingabe->setFocus();
+    } else if (r == n + 1) {
+        Texteingabe->clear();
+        quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
+        haushaltstyp->setCurrentIndex(0);
+        untertyp->setCurrentIndex(0);
+        Texteingabe->setFocus();
+    }
+    // "Menütexte bearbeiten": the predefined-text editor is not built yet.
 }
 
 void Haushalts_window::Loesche_posten_Action()

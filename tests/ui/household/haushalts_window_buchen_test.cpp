@@ -193,4 +193,38 @@ TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
     EXPECT_FALSE(w->Loesche_posten->isEnabled());
 }
 
+TEST_F(Panel, PredefinedTextsPresetTheChoices)
+{
+    const QChar t(8);
+    Felder_dim::vorgefertigte_eingabe_texte = {
+        QStringLiteral("Tanken") + t + QString::number(nr(kasse)) + t + QString::number(haus_nr(auto_item)) + t +
+            QStringLiteral("0") + t + QStringLiteral("0"),
+        QStringLiteral("Alt") + t + QStringLiteral("999") + t + QStringLiteral("-1") + t + QStringLiteral("0") + t +
+            QString::number(nr(dollar))};
+    w->feste_texte_belegen();
+    ASSERT_EQ(w->feste_texte->count(), 5);
+    EXPECT_EQ(w->feste_texte->itemText(3), "Text löschen");
+
+    w->feste_texte_Change(0);
+    EXPECT_EQ(w->Texteingabe->text(), "Tanken");
+    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
+    EXPECT_EQ(w->haushaltstyp->currentData().toInt(), haus_nr(auto_item));
+    EXPECT_EQ(w->untertyp->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentIndex(), 0);
+
+    // A deleted source account: the source stays and the user is told.
+    const size_t meldungen_vorher = meldungen.dialoge.size();
+    w->feste_texte_Change(1);
+    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
+    ASSERT_EQ(meldungen.dialoge.size(), meldungen_vorher + 1);
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains("gibt es nicht mehr"));
+    EXPECT_EQ(w->haushaltstyp->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
+
+    w->feste_texte_Change(3);
+    EXPECT_TRUE(w->Texteingabe->text().isEmpty());
+    EXPECT_EQ(w->quellkonto->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
+}
+
 } // namespace

@@ -119,6 +119,9 @@ bool gutschrift_nach_regel(int einnahmen_flag, bool rueckbuchung);
 // goes back; with an income flag other than 0 and 1 it is free.
 bool gutschrift_von_hand(int einnahmen_flag, bool rueckbuchung, bool gewuenscht);
 
+// A fuel sub-item ("Benzin", "Kraftstoff", "Diesel", in any case).
+bool ist_kraftstoff(const QString& untertyp_name);
+
 // Share bits of one side (1 source, 2 target) for an account type: the share bit for an
 // investment or depot account, the investment bit for an investment account only.
 struct Konto_bits {

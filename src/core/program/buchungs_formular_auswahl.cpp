@@ -6,6 +6,7 @@
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_auto.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kraftstoff_texte.h"
 
 #include <algorithm>
 
@@ -81,6 +82,14 @@ bool gutschrift_von_hand(int einnahmen_flag, bool rueckbuchung, bool gewuenscht)
     if (einnahmen_flag != 0 && einnahmen_flag != 1)
         return gewuenscht;
     return gutschrift_nach_regel(einnahmen_flag, rueckbuchung);
+}
+
+bool ist_kraftstoff(const QString& untertyp_name)
+{
+    const QString n = untertyp_name.toUpper();
+    return n == Haushalts_eingabe_texte::k_txt_benzin().toUpper() ||
+           n == Haushalts_eingabe_texte::k_txt_kraftstoff().toUpper() ||
+           n == Haushalts_eingabe_texte::k_txt_diesel().toUpper();
 }
 
 Konto_bits konto_bits(int kontotyp, int seitenbit)

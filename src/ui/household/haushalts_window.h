@@ -119,6 +119,7 @@ public:
     void Loesche_posten_Action();
     void feste_texte_Change(int zeile);
     void feste_texte_belegen();
+    void autodaten_seite(bool an);
     void fehler_anzeige(const zerlegter_datensatz& satz);
     Buchungs_formular::Felder formular_felder() const;
 
@@ -137,6 +138,7 @@ public:
     bool kein_update_flag = false;
     int haushaltstyp_index = 0;
     bool autodaten_flag = false;
+    bool auto_posten_flag = false;
     int aktiendaten_flag = 0;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;

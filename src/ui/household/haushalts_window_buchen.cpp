@@ -1,7 +1,9 @@
 // The entry panel's choices and its storing: the form goes to the entry-form model in core,
 // which builds, checks and stores the booking; the window shows the errors or clears itself.
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/auflistungs_texte.h"
 #include "core/base/dienstprogramme_auto.h"
+#include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/meldungen.h"
@@ -40,10 +42,37 @@ void Haushalts_window::buchen_verbinden()
         untertyp->setCurrentIndex(0);
     });
     connect(untertyp, &QComboBox::currentIndexChanged, this, [this](int r) {
-        if (kein_update_flag || haushaltstyp_index <= 0 || r < 0)
+        if (kein_update_flag || r < 0)
             return;
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+        if (haushaltstyp_index > 0)
+            Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+        autodaten_seite(auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r)));
     });
+    Liter_Meilen->clear();
+    Liter_Meilen->addItem(AT::k_txt_Liter());
+    Liter_Meilen->addItem(AT::k_txt_US_gallonen());
+    Liter_Meilen->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
+    // With Shift held the typed value is converted into the new unit.
+    const auto einheit = [this](QComboBox* box, QLineEdit* feld, bool menge) {
+        connect(box, &QComboBox::activated, this, [this, box, feld, menge](int r) {
+            if (r == box->property("vorher").toInt())
+                return;
+            if (!shift_key_flag && QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+                const QString neu = menge ? BF::menge_umrechnen(feld->text(), r == 1)
+                                          : BF::strecke_umrechnen(feld->text(), r == 1);
+                if (neu.startsWith(QLatin1Char('M'))) {
+                    box->setCurrentIndex(box->property("vorher").toInt());
+                    Dienstprogramme::fehler(neu);
+                    return;
+                }
+                feld->setText(neu);
+            }
+            box->setProperty("vorher", r);
+        });
+        box->setProperty("vorher", box->currentIndex());
+    };
+    einheit(Liter_Meilen, getankte_liter, true);
+    einheit(Streckenwahl, gefahrene_strecke, false);
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) {
         if (haushaltstyp_index <= 0)
             return;
@@ -111,8 +140,29 @@ void Haushalts_window::neue_untertypen()
             untertyp->addItem(z.name, z.code);
     untertyp->setCurrentIndex(0);
     kein_update_flag = vorher;
-    if (haushaltstyp_index > 0)
+    if (haushaltstyp_index > 0 && j) {
         Gutschrift->setChecked(einnahmen_flag() >= 1);
+        auto_posten_flag = j->monat_out_bin(KD::k_haus, haushaltstyp_index, KD::k_pos_kto_typ, QString()) >= 1;
+    }
+}
+
+void Haushalts_window::autodaten_seite(bool an)
+{
+    autodaten_flag = an;
+    const bool hat_zeile = umschaltung_eingabe->count() > 3 && umschaltung_eingabe->itemData(3).toInt() == 3;
+    if (an) {
+        if (!hat_zeile)
+            umschaltung_eingabe->insertItem(3, Auflistungs_texte::k_txt_autodaten(), 3);
+        umschaltung_eingabe->setCurrentIndex(3);
+        eingabe_panels->setCurrentIndex(3);
+        return;
+    }
+    if (eingabe_panels->currentIndex() == 3) {
+        eingabe_panels->setCurrentIndex(0);
+        umschaltung_eingabe->setCurrentIndex(0);
+    }
+    if (hat_zeile)
+        umschaltung_eingabe->removeItem(3);
 }
 
 BF::Felder Haushalts_window::formular_felder() const

@@ -227,4 +227,30 @@ TEST_F(Panel, PredefinedTextsPresetTheChoices)
     EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
 }
 
+TEST_F(Panel, AFuelSubItemOfTheCarOpensTheCarPageAndStoresTheCarData)
+{
+    w->haushaltstyp->setCurrentIndex(3);
+    w->untertyp->setCurrentIndex(2);
+    EXPECT_TRUE(w->autodaten_flag);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 3);
+    ASSERT_EQ(w->umschaltung_eingabe->count(), 4);
+    EXPECT_EQ(w->umschaltung_eingabe->itemText(3), "Autodaten");
+    w->untertyp->setCurrentIndex(0);
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 0);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
+
+    w->untertyp->setCurrentIndex(2);
+    tippen("14.03.2024", "Tanken", "60");
+    QTest::keyClicks(w->gefahrene_strecke, "45231");
+    QTest::keyClicks(w->getankte_liter, "42,5");
+    buchen();
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    const auto& b = d().eingabenn[d().eingabenn.size() - 2];
+    ASSERT_TRUE(b);
+    const QChar bel(7);
+    EXPECT_EQ(b->e_auto_daten, QStringLiteral("45231.00") + bel + "0" + bel + "42.500" + bel + "0" + bel);
+    EXPECT_DOUBLE_EQ(b->z_liter, 42.5);
+}
+
 } // namespace

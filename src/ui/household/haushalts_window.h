@@ -140,6 +140,7 @@ public:
     bool autodaten_flag = false;
     bool auto_posten_flag = false;
     int aktiendaten_flag = 0;
+    int investmentdaten_flag = 0;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;
     int fenster_nr = 0;

@@ -48,6 +48,22 @@ void Haushalts_window::buchen_verbinden()
             Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
         autodaten_seite(auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r)));
     });
+    // Each side keeps its own share and investment bits, from the entry year's account.
+    const auto seite = [this](QComboBox* box, int bit, bool leer_erlaubt) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box, bit, leer_erlaubt](int r) {
+            KAVELO_daten* j = eingabe_daten();
+            int typ = 0;
+            if (j && r >= 0 && !(leer_erlaubt && r == 0)) {
+                const int p = j->nr_zu_index(KD::k_konto, box->itemData(r).toInt());
+                typ = static_cast<int>(j->monat_out_bin(KD::k_konto, p, KD::k_pos_kto_typ, QString()));
+            }
+            const BF::Konto_bits b = BF::konto_bits(typ, bit);
+            aktiendaten_flag = (aktiendaten_flag & ~bit) | b.aktien;
+            investmentdaten_flag = (investmentdaten_flag & ~bit) | b.investment;
+        });
+    };
+    seite(quellkonto, 1, false);
+    seite(zielkonto, 2, true);
     Liter_Meilen->clear();
     Liter_Meilen->addItem(AT::k_txt_Liter());
     Liter_Meilen->addItem(AT::k_txt_US_gallonen());

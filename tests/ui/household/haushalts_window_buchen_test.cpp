@@ -75,6 +75,18 @@ TEST_F(Panel, TheChoicesComeFromTheYear)
     EXPECT_EQ(w->quellkonto->count(), 4);
     EXPECT_EQ(w->zielkonto->count(), 5);
     EXPECT_EQ(w->quellkonto->itemData(1).toInt(), nr(kasse));
+    // A depot as target sets only the target's share bit; the source keeps its own.
+    w->quellkonto->setCurrentIndex(3);
+    EXPECT_EQ(w->aktiendaten_flag, 1);
+    w->zielkonto->setCurrentIndex(1);
+    EXPECT_EQ(w->aktiendaten_flag, 1);
+    EXPECT_EQ(w->investmentdaten_flag, 0);
+    w->quellkonto->setCurrentIndex(0);
+    w->zielkonto->setCurrentIndex(4);
+    EXPECT_EQ(w->aktiendaten_flag, 2);
+    EXPECT_EQ(w->investmentdaten_flag, 0);
+    w->zielkonto->setCurrentIndex(0);
+    EXPECT_EQ(w->aktiendaten_flag, 0);
     // The sub-items of the car item carry their code; the credit rule follows the choice.
     w->haushaltstyp->setCurrentIndex(3);
     ASSERT_EQ(w->untertyp->count(), 3);

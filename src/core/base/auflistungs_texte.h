@@ -9,5 +9,7 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_km, "Km")
 KAVELO_TEXT(Auflistungs_texte, k_txt_mls, "Mls.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_ltr, "Ltr.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
+// Row of the kind-of-entry pop-up while a fuel sub-item is chosen.
+KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
 
 } // namespace Auflistungs_texte

@@ -73,6 +73,8 @@ void Aktienschritt::aktienschritt(zerlegter_datensatz& satz, index_datum& b)
     }
     // A share entered as new is created only for a booking without any error, so a rejected
     // booking leaves the registry alone; a share without a name cannot be created.
+    if (aktien_nr < 0 && satz.e_fehler.isEmpty() && vor_neuer_aktie)
+        vor_neuer_aktie(satz, b);
     if (aktien_nr < 0 && satz.e_fehler.isEmpty()) {
         const QString name = satz.feld(F::f_aktien_name);
         const int index = name.trimmed().isEmpty()

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace daten_wandlung {
 
 class Aktienschritt {
@@ -18,6 +20,9 @@ public:
     bool hat_aktiendaten() const { return aktien_flag_; }
     // After the field loop: product check ("M021"), new share, share-data text.
     void aktienschritt(zerlegter_datensatz& satz, index_datum& buchung);
+    // Runs just before a share entered as new would be created; an error number it appends
+    // keeps the share out of the registry.
+    std::function<void(zerlegter_datensatz&, const index_datum&)> vor_neuer_aktie;
 
 private:
     bool aktien_flag_ = false;

@@ -35,8 +35,15 @@ bool betragsfeld(zerlegter_datensatz& satz, int feld, int dezimalen)
 
 QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& b, bool ohne_zielpruefung)
 {
+    return erstelle_neues_indexdatum(satz, b, ohne_zielpruefung, {});
+}
+
+QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& b, bool ohne_zielpruefung,
+                                  std::function<void(zerlegter_datensatz&, const index_datum&)> vor_neuer_aktie)
+{
     satz.e_fehler.clear();
     Aktienschritt aktien;
+    aktien.vor_neuer_aktie = std::move(vor_neuer_aktie);
 
     const bool dauerauftrag = zahl(satz.feld(F::f_dauerauftrag)) > 0;
 

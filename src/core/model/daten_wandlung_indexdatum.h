@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace daten_wandlung {
@@ -17,6 +18,10 @@ namespace daten_wandlung {
 // A share entered as new is created in the share registry only when the booking has no
 // error at all.
 QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& buchung, bool ohne_zielpruefung);
+// The same; vor_neuer_aktie runs, with the booking built, right before a share entered as new
+// would be created, so that a later check can still keep the share out of the registry.
+QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& buchung, bool ohne_zielpruefung,
+                                  std::function<void(zerlegter_datensatz&, const index_datum&)> vor_neuer_aktie);
 
 // A new, independent record with every value of quelle except edit_flag (false); nullptr
 // for nullptr.

@@ -254,6 +254,8 @@ void Haushalts_window::CreateControls()
     Auflistung_aufdatieren = timer(50);
     Auflistung_aufdatieren->setSingleShot(true);
     bearbeitung = timer(5);
+    bearbeitung->setSingleShot(true);
+    connect(bearbeitung, &QTimer::timeout, this, [this] { bearbeitung_Action(); });
     waehrung_setzen = timer(5);
     checke_waehrungsbetrag_timer = timer(10);
     loesche_waherungsbetrag_win_timer = timer(10);
@@ -524,21 +526,8 @@ void Haushalts_window::loeschen()
 
 void Haushalts_window::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer)
 {
-    if (!speicher)
-        return;
-    auto& liste = speicher->eingabenn;
-    for (size_t e = 0; e + 1 < liste.size(); ++e) {
-        if (!liste[e] || liste[e]->datensatz_nummer != nummer)
-            continue;
-        if (buchung) {
-            liste[e] = buchung;
-            speicher->bringe_eingabe_ins_fenster(*buchung, -static_cast<int>(e) - 1);
-        } else {
-            delete anzeige->takeTopLevelItem(static_cast<int>(e));
-            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(e));
-        }
-        return;
-    }
+    if (speicher)
+        Buchungs_formular::geaenderte_daten_uebernehmen(*speicher, buchung, nummer);
 }
 
 void Haushalts_window::anzeige_Change()
@@ -570,7 +559,7 @@ void Haushalts_window::Buchung_bearbeiten()
         Dienstprogramme::fehler(QStringLiteral("M032"));
 }
 
-void Haushalts_window::formular_loeschen()
+void Haushalts_window::aenderung_beenden()
 {
     if (alter_datensatz)
         alter_datensatz->edit_flag = false;
@@ -580,8 +569,27 @@ void Haushalts_window::formular_loeschen()
     index_editierter_posten = -1;
     if (speicher)
         speicher->in_bearbeitung = false;
-    for (QLineEdit* f : {Datumeingabe, Texteingabe, Betragseingabe})
+}
+
+void Haushalts_window::formular_loeschen()
+{
+    aenderung_beenden();
+    for (QLineEdit* f : {Texteingabe, Betragseingabe, Belegnr, wiederholung_alle, letztes_ausfuehrungsdatum,
+                         getankte_liter, gefahrene_strecke})
         f->clear();
+    Zinsbuchung->setChecked(false);
+    feste_texte->setCurrentIndex(-1);
+    if (steuer_pop_up->count() > 0)
+        steuer_pop_up->setCurrentIndex(0);
+    if (!kein_loeschen->isChecked()) {
+        Datumeingabe->clear();
+        if (quellkonto->count() > 0)
+            quellkonto->setCurrentIndex(0);
+        if (haushaltstyp->count() > 0)
+            haushaltstyp->setCurrentIndex(0);
+        if (zielkonto->count() > 0)
+            zielkonto->setCurrentIndex(0);
+    }
     Loesche_posten->setEnabled(false);
 }
 
@@ -758,6 +766,13 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
         in_aufbau_ = false;
         anker_anwenden();
     }
+    if (offen && speicher && haushaltstyp->count() == 0)
+        pop_ups_neu_belegen();
+    if (offen && feste_texte->count() == 0)
+        feste_texte_belegen();
+    // Closed by any road, the panel lets go of a booking it holds for change.
+    if (!offen && (aenderungs_flag || alter_datensatz))
+        aenderung_beenden();
     if (f_update && speicher) {
         if (offen)
             speicher->stoppe_timer();

@@ -5,10 +5,12 @@
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/datums_timer.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "core/program/buchungs_formular.h"
 #include "core/program/hauptfenster_timer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +110,19 @@ public:
     // Entry panel open/close
     void Eingabe_felder_oeffnen_schliessen(bool offen);
 
+    // Entry panel: choices and storing
+    void pop_ups_neu_belegen();
+    void neue_untertypen();
+    void Eingabe_ok_Action();
+    void bearbeitung_Action();
+    void bearbeite_eingabe();
+    void Loesche_posten_Action();
+    void feste_texte_Change(int zeile);
+    void feste_texte_belegen();
+    void autodaten_seite(bool an);
+    void fehler_anzeige(const zerlegter_datensatz& satz);
+    Buchungs_formular::Felder formular_felder() const;
+
     // --- Properties ---
     KAVELO_daten* speicher = nullptr;
     int anzeige_art = 0;
@@ -118,6 +133,15 @@ public:
     bool Bearbeitung_in_gange = false;
     bool loesche_flag = false;
     std::shared_ptr<index_datum> alter_datensatz;
+    bool shift_key_flag = false;
+    bool vorjahres_flag = false;
+    bool kein_update_flag = false;
+    int haushaltstyp_index = 0;
+    bool autodaten_flag = false;
+    bool auto_posten_flag = false;
+    int aktiendaten_flag = 0;
+    int investmentdaten_flag = 0;
+    QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;
     int fenster_nr = 0;
     int such_index = 0;
@@ -200,6 +224,10 @@ protected:
 
 private:
     void CreateControls();
+    void buchen_verbinden();
+    void aenderung_beenden();
+    KAVELO_daten* eingabe_daten() const;
+    int einnahmen_flag() const;
     void eingabe_controls();
     void seiten_controls();
     void Event_Open();

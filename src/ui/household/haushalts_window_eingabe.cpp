@@ -160,6 +160,7 @@ void Haushalts_window::eingabe_controls()
     Eingabe_ok->setDefault(true);
     platzieren(Eingabe_ok, g, 522, 175, 74, 20, "LB");
     connect(loesche_formular, &QPushButton::clicked, this, [this] { formular_loeschen(); });
+    buchen_verbinden();
 
     setTabOrder(Datumeingabe, datum_pop_up);
     setTabOrder(datum_pop_up, Texteingabe);

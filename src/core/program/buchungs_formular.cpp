@@ -1,0 +1,226 @@
+#include "core/program/buchungs_formular.h"
+
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/dienstprogramme_vorjahr.h"
+
+namespace Buchungs_formular {
+namespace {
+
+using F = zerlegter_datensatz;
+
+KAVELO_daten& arbeitsjahr(KAVELO_daten& speicher)
+{
+    return !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten[0] ? *Felder_dim::haushalts_daten[0]
+                                                                                   : speicher;
+}
+
+} // namespace
+
+Wiederholung wiederholungs_feld(const QString& text, bool monate)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    for (QChar c : t)
+        if (!c.isDigit())
+            ok = false;
+    if (!ok || n > 9999)
+        return {false, QString()};
+    if (n == 0)
+        return {};
+    return {true, (monate ? QStringLiteral("+") : QStringLiteral("-")) +
+                      QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'))};
+}
+
+QString speicherbarer_text(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return t;
+}
+
+zerlegter_datensatz datensatz_fuellen(const Felder& f)
+{
+    zerlegter_datensatz s;
+    s.setze(F::f_datum, f.datum);
+    s.setze(F::f_buchungsnr, QStringLiteral("0"));
+    if (f.haushaltstyp != 0) {
+        s.setze(F::f_haushaltstyp, QString::number(f.haushaltstyp));
+        s.setze(F::f_unter_typ, QString::number(f.untertyp));
+    }
+    s.setze(F::f_quellkonto, QString::number(f.quellkonto));
+    s.setze(F::f_zielkonto, QString::number(f.zielkonto));
+    s.setze(F::f_text, speicherbarer_text(f.text));
+    s.setze(F::f_betrag, f.betrag);
+    s.setze(F::f_waehrung, f.waehrung);
+    s.setze(F::f_vorzeichen, f.gutschrift ? QStringLiteral("0") : QStringLiteral("1"));
+    s.setze(F::f_zinsbuchung, f.zinsbuchung ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setze(F::f_dauerauftrag, QStringLiteral("0"));
+    s.setze(F::f_steuer_index, f.steuer);
+    s.setze(F::f_beleg_nr, speicherbarer_text(f.beleg_nr));
+    if (f.zusatzfenster_offen) {
+        int feld = F::f_betrag2;
+        for (const Zusatzzeile& z : f.zusatz) {
+            if (!z.aktiv)
+                continue;
+            s.setze(feld, z.betrag);
+            s.setze(feld + 1, z.waehrung);
+            feld += 2;
+        }
+        if (f.aktiendaten_flag > 0) {
+            const bool quelle = (f.aktiendaten_flag & 1) != 0;
+            s.setze(F::f_kauf_verkauf, (quelle == f.gutschrift) ? QStringLiteral("0") : QStringLiteral("1"));
+            s.setze(F::f_aktien, f.aktien_daten);
+        }
+    }
+    s.setze(F::f_autodaten, f.autodaten);
+    const Wiederholung w = wiederholungs_feld(f.wiederholung_alle, f.monate);
+    if (!w.gueltig) {
+        s.e_fehler.append(Konstanten_definitionen::fehler_nr_nur_zahlen());
+    } else if (!w.feld.isEmpty()) {
+        s.setze(F::f_buchungsnr, f.letztes_ausfuehrungsdatum);
+        s.setze(F::f_dauerauftrag, QStringLiteral("1"));
+        s.setze(F::f_wiederholung, w.feld);
+    }
+    return s;
+}
+
+void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& buchung,
+                                  qint64 nummer)
+{
+    auto& liste = speicher.eingabenn;
+    for (std::size_t e = 0; e + 1 < liste.size(); ++e) {
+        if (!liste[e] || liste[e]->datensatz_nummer != nummer)
+            continue;
+        if (buchung) {
+            liste[e] = buchung;
+            speicher.bringe_eingabe_ins_fenster(*buchung, -static_cast<int>(e) - 1);
+        } else {
+            const index_datum alt = *liste[e];
+            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(e));
+            speicher.bringe_eingabe_ins_fenster(alt, static_cast<int>(e) + 1);
+        }
+        return;
+    }
+}
+
+Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
+                   const std::shared_ptr<index_datum>& alter_datensatz)
+{
+    Ergebnis r;
+    r.satz = datensatz_fuellen(f);
+    const QStringList form_fehler = r.satz.e_fehler;
+    auto neu = std::make_shared<index_datum>();
+
+    // The year check, run once the booking is otherwise correct; with a new share just before
+    // the share would be created.
+    bool jahr_geprueft = false;
+    const auto jahrespruefung = [&](zerlegter_datensatz& satz, const index_datum& b) {
+        jahr_geprueft = true;
+        if (!form_fehler.isEmpty())
+            return;
+        bool flag = vorjahres_flag;
+        const QString fehler = Dienstprogramme::ueberpruefe_posten_im_neuen_jahr(b, speicher, flag);
+        if (fehler.isEmpty())
+            return;
+        if (flag != vorjahres_flag) {
+            vorjahres_flag = flag;
+            r.vorjahres_flag_geaendert = true;
+        }
+        satz.e_fehler.append(fehler);
+    };
+    QString ergebnis = daten_wandlung::erstelle_neues_indexdatum(r.satz, *neu, ohne_zielpruefung, jahrespruefung);
+    if (ergebnis.isEmpty() && !jahr_geprueft)
+        jahrespruefung(r.satz, *neu);
+    for (const QString& e : form_fehler)
+        r.satz.e_fehler.prepend(e);
+
+    // The booking being changed must still be stored, or the change would add a second one.
+    std::shared_ptr<index_datum> gespeichert;
+    if (r.satz.e_fehler.isEmpty() && alter_datensatz) {
+        gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(alter_datensatz->datum,
+                                                                   alter_datensatz->datensatz_nummer);
+        if (!gespeichert)
+            r.satz.e_fehler.append(Konstanten_definitionen::fehler_nr_posten_nicht_gefunden());
+    }
+    if (!r.satz.e_fehler.isEmpty())
+        return r;
+
+    neu->edit_flag = false;
+    KAVELO_daten& arbeit = arbeitsjahr(speicher);
+    const qint64 alte_nummer = alter_datensatz ? alter_datensatz->datensatz_nummer : 0;
+    if (speicher.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
+        neu->dauer_auftrags_flag = true;
+        arbeit.uebernehme_dauerauftrag(neu);
+        r.ablage = Ablage::dauerauftrag;
+        if (alter_datensatz) {
+            gespeichert->edit_flag = false;
+            arbeit.uebernehme_datensatz(gespeichert, 2);
+            Buchungs_bearbeitung::loeschen(*gespeichert);
+            r.alter_nach_dauerauftrag = true;
+        }
+    } else {
+        neu->dauer_auftrags_flag = false;
+        if (alter_datensatz) {
+            gespeichert->edit_flag = false;
+            alter_datensatz->edit_flag = false;
+            // The change keeps the booking's number; only a new date gives it a new one.
+            neu->datensatz_nummer = gespeichert->datensatz_nummer;
+            const index_datum vorher = *gespeichert;
+            arbeit.uebernehme_datensatz(gespeichert, 2);
+            arbeit.uebernehme_datensatz(neu, 1);
+            Buchungs_bearbeitung::sortiere_geaenderten_datensatz_ein(gespeichert, neu);
+            // The list holds the record that the booking index holds, so that a second change
+            // or a delete finds it.
+            if (auto s = Buchungs_bearbeitung::buchungs_nummer_suchen(neu->datum, neu->datensatz_nummer))
+                neu = s;
+            r.ablage = Ablage::aenderung;
+        } else {
+            speicher.uebernehme_datensatz(neu, 0);
+            r.ablage = Ablage::neue_buchung;
+        }
+    }
+    r.buchung = neu;
+
+    if (alter_datensatz) {
+        const index_datum alt = *alter_datensatz;
+        const std::shared_ptr<index_datum> ersatz = r.alter_nach_dauerauftrag ? nullptr : neu;
+        geaenderte_daten_uebernehmen(speicher, ersatz, alte_nummer);
+        if (&arbeit != &speicher)
+            geaenderte_daten_uebernehmen(arbeit, ersatz, alte_nummer);
+        Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(ersatz, alt);
+    }
+    return r;
+}
+
+bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter_datensatz)
+{
+    if (!alter_datensatz)
+        return false;
+    std::shared_ptr<index_datum> gespeichert =
+        Buchungs_bearbeitung::buchungs_nummer_suchen(alter_datensatz->datum, alter_datensatz->datensatz_nummer);
+    if (!gespeichert)
+        return false;
+    const index_datum alt = *gespeichert;
+    gespeichert->edit_flag = false;
+    alter_datensatz->edit_flag = false;
+    KAVELO_daten& arbeit = arbeitsjahr(speicher);
+    arbeit.uebernehme_datensatz(gespeichert, 2);
+    Buchungs_bearbeitung::loeschen(*gespeichert);
+    geaenderte_daten_uebernehmen(speicher, nullptr, alt.datensatz_nummer);
+    if (&arbeit != &speicher)
+        geaenderte_daten_uebernehmen(arbeit, nullptr, alt.datensatz_nummer);
+    Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, alt);
+    return true;
+}
+
+} // namespace Buchungs_formular

@@ -1,0 +1,159 @@
+#pragma once
+// The entry form of a booking, shared by every window that enters or changes bookings: the
+// form's values to the numbered fields of a split record, and the storing of the built
+// booking as a standing order, as the change of a stored booking or as a new booking.
+#include "core/model/index_datum.h"
+#include "core/model/zerlegter_datensatz.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class KAVELO_daten;
+
+namespace Buchungs_formular {
+
+// One further-currency row of the companion window.
+struct Zusatzzeile {
+    bool aktiv = false;   // the row's amount field is enabled
+    QString betrag;
+    QString waehrung;     // currency code
+};
+
+// What the form holds. Choices are internal numbers (0 = none), not pop-up rows.
+struct Felder {
+    QString datum;
+    int haushaltstyp = 0;        // item number; 0 with "kein Typ"
+    int untertyp = 2;            // code of the chosen sub-item row (Untertyp_zeile::code)
+    int quellkonto = 0;
+    int zielkonto = 0;
+    QString text;
+    QString betrag;
+    QString waehrung;            // currency code of the amount
+    bool gutschrift = false;
+    bool zinsbuchung = false;
+    QString wiederholung_alle;   // repetition interval as typed
+    bool monate = true;          // "Monat(e)" chosen, else "Tag(e)"
+    QString letztes_ausfuehrungsdatum;
+    QString steuer = QStringLiteral("0");
+    QString beleg_nr;
+    bool zusatzfenster_offen = false;
+    std::array<Zusatzzeile, 3> zusatz{};
+    int aktiendaten_flag = 0;    // bit 1: the source account holds shares; bit 2: the target account
+    QString aktien_daten;        // share-data text of the share page, or its error number
+    QString autodaten;           // car-data text; empty without fuel data
+};
+
+// The repetition of field 13: "+0003" for every 3 months, "-0014" for every 14 days, empty
+// for none (an empty text or 0). Whole numbers 1 to 9999 only; anything else is an error.
+struct Wiederholung {
+    bool gueltig = true;
+    QString feld;
+};
+Wiederholung wiederholungs_feld(const QString& text, bool monate);
+
+// A text as it may be stored: the separator characters of the file formats (every control
+// character) become blanks. The text stays Unicode; the file writer converts it.
+QString speicherbarer_text(const QString& text);
+
+// The split record of the form, fields in the order the booking builder expects.
+// A wrong repetition interval leaves "M004" in e_fehler.
+zerlegter_datensatz datensatz_fuellen(const Felder& f);
+
+enum class Ablage { keine, dauerauftrag, aenderung, neue_buchung };
+
+struct Ergebnis {
+    Ablage ablage = Ablage::keine;               // keine: errors in satz.e_fehler
+    zerlegter_datensatz satz;
+    std::shared_ptr<index_datum> buchung;        // the stored record
+    bool vorjahres_flag_geaendert = false;       // the pop-ups must show the other year's lists
+    bool alter_nach_dauerauftrag = false;        // the changed booking became a standing order
+};
+
+// Builds the booking from the form and stores it in speicher (new booking) or in the working
+// year (standing order, change). alter_datensatz is the stored booking being changed, or
+// nullptr. ohne_zielpruefung (Shift held) accepts a booking without item and target account.
+// The changed booking keeps its number and its place in the list of new bookings; the open
+// review and change windows hear of the change. Nothing is stored when any check fails; a
+// share entered as new is created only for a booking that is stored.
+Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
+                   const std::shared_ptr<index_datum>& alter_datensatz);
+
+// The list of new bookings after a change: the element with that number takes the new record
+// and its row is rewritten, or, with no record, element and row go.
+void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& buchung,
+                                  qint64 nummer);
+
+// Deletes a stored booking from an entry form: its effect is taken out, it leaves the booking
+// index and the list of new bookings, and the open review and change windows drop it.
+bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter_datensatz);
+
+// --- Choices ---
+
+// The data set whose items and accounts the form offers: the previous year while the form
+// enters into it (and it is at hand), else speicher. Every lookup of the form goes here.
+KAVELO_daten& eingabejahr(KAVELO_daten& speicher, bool vorjahres_flag);
+
+// One row of the sub-item pop-up. code is the value of field 4: 2 "Allgemein",
+// 3 "Rückbuchung", entry e of the item's name list e + 3; tag is the sub-item number the
+// entry begins with (0 for the two fixed rows).
+struct Untertyp_zeile {
+    QString name;
+    int code = 2;
+    int tag = 0;
+};
+// A name-list entry: two characters whose leading number is 1 to 9, then the name.
+std::optional<Untertyp_zeile> untertyp_eintrag(const QString& eintrag, int eintrag_nr);
+// The rows for the household item at that list position (0: the two fixed rows only).
+std::vector<Untertyp_zeile> untertyp_zeilen(KAVELO_daten& jahr, int position);
+// The row of a field-4 code; 0 ("Allgemein") when no row has it.
+int untertyp_zeile_zu_code(const std::vector<Untertyp_zeile>& zeilen, int code);
+
+// The credit box for an item with this income flag and sub-item: an expense item is credited
+// for "Rückbuchung" only, an income item for everything but "Rückbuchung".
+bool gutschrift_nach_regel(int einnahmen_flag, bool rueckbuchung);
+// The state the box keeps after a click that asks for gewuenscht: against the rule the box
+// goes back; with an income flag other than 0 and 1 it is free.
+bool gutschrift_von_hand(int einnahmen_flag, bool rueckbuchung, bool gewuenscht);
+
+// A fuel sub-item ("Benzin", "Kraftstoff", "Diesel", in any case).
+bool ist_kraftstoff(const QString& untertyp_name);
+
+// Share bits of one side (1 source, 2 target) for an account type: the share bit for an
+// investment or depot account, the investment bit for an investment account only.
+struct Konto_bits {
+    int aktien = 0;
+    int investment = 0;
+};
+Konto_bits konto_bits(int kontotyp, int seitenbit);
+
+// --- Predefined texts: text, source number, item number, sub-item number, target number,
+// separated by chr(8) ---
+struct Vorgabe {
+    QString text;
+    int quellkonto = 0;
+    int haushaltstyp = 0;
+    int untertyp = 0;
+    int zielkonto = 0;
+};
+Vorgabe vorgabe_lesen(const QString& eintrag);
+// A preset mapped to the entry year's lists: quellkonto_zeile is -1 when the source account
+// no longer exists (the form keeps its source and says so).
+struct Vorgabe_zeilen {
+    int quellkonto_zeile = -1;
+    int haushaltstyp_zeile = 0;
+    int zielkonto_zeile = 0;
+    int untertyp_tag = 0;
+};
+Vorgabe_zeilen vorgabe_zeilen(KAVELO_daten& jahr, const Vorgabe& v);
+
+// --- Fuel units ---
+// The quantity (3 decimals) or odometer reading (2 decimals) converted into the other unit;
+// nach_2 true converts into US gallons or miles. "M002" for a value the amount check rejects.
+QString menge_umrechnen(const QString& text, bool nach_gallonen);
+QString strecke_umrechnen(const QString& text, bool nach_meilen);
+
+} // namespace Buchungs_formular

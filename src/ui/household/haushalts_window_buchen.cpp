@@ -1,0 +1,299 @@
+// The entry panel's choices and its storing: the form goes to the entry-form model in core,
+// which builds, checks and stores the booking; the window shows the errors or clears itself.
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/auflistungs_texte.h"
+#include "core/base/dienstprogramme_auto.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/meldungen.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace BF = Buchungs_formular;
+
+void Haushalts_window::buchen_verbinden()
+{
+    monat_tag_wahl->clear();
+    monat_tag_wahl->addItem(AT::k_txt_monat_e());
+    monat_tag_wahl->addItem(AT::k_txt_tage());
+    monat_tag_wahl->setCurrentIndex(0);
+    untertyp->addItem(AT::k_txt_allgemein(), 2);
+    untertyp->addItem(AT::k_txt_Rueckbuchung(), 3);
+
+    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
+    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
+    connect(Loesche_posten, &QPushButton::clicked, this, [this] { Loesche_posten_Action(); });
+    connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag)
+            return;
+        const int g = r > 0 ? r + 1 : 0;
+        if (g != haushaltstyp_index) {
+            haushaltstyp_index = g;
+            neue_untertypen();
+        }
+        untertyp->setCurrentIndex(0);
+    });
+    connect(untertyp, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag || r < 0)
+            return;
+        if (haushaltstyp_index > 0)
+            Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+        autodaten_seite(auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r)));
+    });
+    // Each side keeps its own share and investment bits, from the entry year's account.
+    const auto seite = [this](QComboBox* box, int bit, bool leer_erlaubt) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box, bit, leer_erlaubt](int r) {
+            KAVELO_daten* j = eingabe_daten();
+            int typ = 0;
+            if (j && r >= 0 && !(leer_erlaubt && r == 0)) {
+                const int p = j->nr_zu_index(KD::k_konto, box->itemData(r).toInt());
+                typ = static_cast<int>(j->monat_out_bin(KD::k_konto, p, KD::k_pos_kto_typ, QString()));
+            }
+            const BF::Konto_bits b = BF::konto_bits(typ, bit);
+            aktiendaten_flag = (aktiendaten_flag & ~bit) | b.aktien;
+            investmentdaten_flag = (investmentdaten_flag & ~bit) | b.investment;
+        });
+    };
+    seite(quellkonto, 1, false);
+    seite(zielkonto, 2, true);
+    Liter_Meilen->clear();
+    Liter_Meilen->addItem(AT::k_txt_Liter());
+    Liter_Meilen->addItem(AT::k_txt_US_gallonen());
+    Liter_Meilen->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
+    // With Shift held the typed value is converted into the new unit.
+    const auto einheit = [this](QComboBox* box, QLineEdit* feld, bool menge) {
+        connect(box, &QComboBox::activated, this, [this, box, feld, menge](int r) {
+            if (r == box->property("vorher").toInt())
+                return;
+            if (!shift_key_flag && QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+                const QString neu = menge ? BF::menge_umrechnen(feld->text(), r == 1)
+                                          : BF::strecke_umrechnen(feld->text(), r == 1);
+                if (neu.startsWith(QLatin1Char('M'))) {
+                    box->setCurrentIndex(box->property("vorher").toInt());
+                    Dienstprogramme::fehler(neu);
+                    return;
+                }
+                feld->setText(neu);
+            }
+            box->setProperty("vorher", r);
+        });
+        box->setProperty("vorher", box->currentIndex());
+    };
+    einheit(Liter_Meilen, getankte_liter, true);
+    einheit(Streckenwahl, gefahrene_strecke, false);
+    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) {
+        if (haushaltstyp_index <= 0)
+            return;
+        const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), untertyp->currentIndex() == 1, an);
+        if (erlaubt != an) {
+            QApplication::beep();
+            Gutschrift->setChecked(erlaubt);
+        }
+    });
+}
+
+KAVELO_daten* Haushalts_window::eingabe_daten() const
+{
+    return speicher ? &BF::eingabejahr(*speicher, vorjahres_flag) : nullptr;
+}
+
+int Haushalts_window::einnahmen_flag() const
+{
+    KAVELO_daten* j = eingabe_daten();
+    if (!j || haushaltstyp_index <= 0)
+        return 0;
+    return j->monat_out(KD::k_haus, haushaltstyp_index, KD::k_pos_einnahmen, QString()).trimmed().toInt();
+}
+
+void Haushalts_window::pop_ups_neu_belegen()
+{
+    KAVELO_daten* j = eingabe_daten();
+    if (!j)
+        return;
+    kein_update_flag = true;
+    haushaltstyp->clear();
+    haushaltstyp->addItem(AT::k_txt_kein_typ(), 0);
+    const int n = j->anzahl_gueltiger_items(KD::k_haus);
+    for (int p = 2; p <= n; ++p) {
+        const bool ausgabe = j->monat_out(KD::k_haus, p, KD::k_pos_einnahmen, QString()) == QLatin1String("0");
+        haushaltstyp->addItem((ausgabe ? QStringLiteral("-") : QStringLiteral("+")) + j->b_typ_out(KD::k_haus, p, 0),
+                              j->index_zu_nr(KD::k_haus, p));
+    }
+    quellkonto->clear();
+    zielkonto->clear();
+    zielkonto->addItem(AT::k_txt_kein_typ(), 0);
+    const int m = j->anzahl_gueltiger_items(KD::k_konto);
+    for (int p = 1; p <= m; ++p) {
+        const QString name = j->b_typ_out(KD::k_konto, p, 0);
+        const int nr = j->index_zu_nr(KD::k_konto, p);
+        quellkonto->addItem(name, nr);
+        zielkonto->addItem(name, nr);
+    }
+    kein_update_flag = false;
+    zielkonto->setCurrentIndex(0);
+    haushaltstyp->setCurrentIndex(0);
+    haushaltstyp_index = 0;
+    neue_untertypen();
+    quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
+}
+
+void Haushalts_window::neue_untertypen()
+{
+    KAVELO_daten* j = eingabe_daten();
+    const bool vorher = kein_update_flag;
+    kein_update_flag = true;
+    untertyp->clear();
+    if (j)
+        for (const BF::Untertyp_zeile& z : BF::untertyp_zeilen(*j, haushaltstyp_index))
+            untertyp->addItem(z.name, z.code);
+    untertyp->setCurrentIndex(0);
+    kein_update_flag = vorher;
+    if (haushaltstyp_index > 0 && j) {
+        Gutschrift->setChecked(einnahmen_flag() >= 1);
+        auto_posten_flag = j->monat_out_bin(KD::k_haus, haushaltstyp_index, KD::k_pos_kto_typ, QString()) >= 1;
+    }
+}
+
+void Haushalts_window::autodaten_seite(bool an)
+{
+    autodaten_flag = an;
+    const bool hat_zeile = umschaltung_eingabe->count() > 3 && umschaltung_eingabe->itemData(3).toInt() == 3;
+    if (an) {
+        if (!hat_zeile)
+            umschaltung_eingabe->insertItem(3, Auflistungs_texte::k_txt_autodaten(), 3);
+        umschaltung_eingabe->setCurrentIndex(3);
+        eingabe_panels->setCurrentIndex(3);
+        return;
+    }
+    if (eingabe_panels->currentIndex() == 3) {
+        eingabe_panels->setCurrentIndex(0);
+        umschaltung_eingabe->setCurrentIndex(0);
+    }
+    if (hat_zeile)
+        umschaltung_eingabe->removeItem(3);
+}
+
+BF::Felder Haushalts_window::formular_felder() const
+{
+    BF::Felder f;
+    f.datum = Datumeingabe->text();
+    f.haushaltstyp = haushaltstyp->currentIndex() > 0 ? haushaltstyp->currentData().toInt() : 0;
+    f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
+    f.quellkonto = quellkonto->currentData().toInt();
+    f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
+    f.text = Texteingabe->text();
+    f.betrag = Betragseingabe->text();
+    f.waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(Waehrungswahl->currentText());
+    f.gutschrift = Gutschrift->isChecked();
+    f.zinsbuchung = Zinsbuchung->isChecked();
+    f.wiederholung_alle = wiederholung_alle->text();
+    f.monate = monat_tag_wahl->currentIndex() <= 0;
+    f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
+    f.steuer = steuer_pop_up->currentData().toString();
+    if (f.steuer.isEmpty())
+        f.steuer = QStringLiteral("0");
+    f.beleg_nr = Belegnr->text();
+    f.aktiendaten_flag = aktiendaten_flag;
+    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
+                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
+                                                              autodaten_flag);
+    return f;
+}
+
+void Haushalts_window::Eingabe_ok_Action()
+{
+    shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    bearbeitung->start();
+}
+
+void Haushalts_window::bearbeitung_Action()
+{
+    bearbeitung->stop();
+    bearbeite_eingabe();
+    shift_key_flag = false;
+}
+
+void Haushalts_window::bearbeite_eingabe()
+{
+    if (!speicher)
+        return;
+    const BF::Ergebnis r =
+        BF::speichern(*speicher, formular_felder(), shift_key_flag, vorjahres_flag, aenderungs_flag ? alter_datensatz : nullptr);
+    if (r.vorjahres_flag_geaendert)
+        pop_ups_neu_belegen();
+    if (r.ablage == BF::Ablage::keine) {
+        fehler_anzeige(r.satz);
+        return;
+    }
+    formular_loeschen();
+}
+
+void Haushalts_window::feste_texte_belegen()
+{
+    feste_texte->clear();
+    for (const QString& t : Felder_dim::vorgefertigte_eingabe_texte)
+        feste_texte->addItem(BF::vorgabe_lesen(t).text);
+    feste_texte->insertSeparator(feste_texte->count());
+    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_text_loeschen());
+    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_menuetexte_bearbeiten());
+    feste_texte->setCurrentIndex(-1);
+}
+
+void Haushalts_window::feste_texte_Change(int r)
+{
+    const int n = static_cast<int>(Felder_dim::vorgefertigte_eingabe_texte.size());
+    KAVELO_daten* j = eingabe_daten();
+    if (r < 0 || !j)
+        return;
+    if (r < n) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(Felder_dim::vorgefertigte_eingabe_texte.at(r));
+        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(*j, v);
+        Texteingabe->setText(v.text);
+        if (z.quellkonto_zeile >= 0 && z.quellkonto_zeile < quellkonto->count())
+            quellkonto->setCurrentIndex(z.quellkonto_zeile);
+        else
+            meldungen::meldung(Haushalts_eingabe_texte::k_txt_vorgabe_ohne_quellkonto());
+        if (z.haushaltstyp_zeile < haushaltstyp->count())
+            haushaltstyp->setCurrentIndex(z.haushaltstyp_zeile);
+        const auto zeilen = BF::untertyp_zeilen(*j, haushaltstyp_index);
+        int u = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].tag > 0 && zeilen[i].tag == z.untertyp_tag) {
+                u = static_cast<int>(i);
+                break;
+            }
+        untertyp->setCurrentIndex(u);
+        if (z.zielkonto_zeile < zielkonto->count())
+            zielkonto->setCurrentIndex(z.zielkonto_zeile);
+        Betragseingabe->setFocus();
+    } else if (r == n + 1) {
+        Texteingabe->clear();
+        quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
+        haushaltstyp->setCurrentIndex(0);
+        untertyp->setCurrentIndex(0);
+        Texteingabe->setFocus();
+    }
+    // "Menütexte bearbeiten": the predefined-text editor is not built yet.
+}
+
+void Haushalts_window::Loesche_posten_Action()
+{
+    // The loaded booking leaves the data, the list and the other windows through one road; no
+    // question is asked.
+    if (speicher && aenderungs_flag && alter_datensatz)
+        BF::buchung_loeschen(*speicher, alter_datensatz);
+    formular_loeschen();
+}
+
+void Haushalts_window::fehler_anzeige(const zerlegter_datensatz& satz)
+{
+    fehlerfenster = fehleranzeige::buchungsfehler_zeigen(this, satz.e_fehler, false);
+}

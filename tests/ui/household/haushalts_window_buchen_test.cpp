@@ -1,0 +1,268 @@
+// Typing bookings into the main window's entry panel: storing, errors, a change that keeps
+// the booking's identity, a delete, and the year file written afterwards.
+#include "core/model/buchungs_fixture.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/hauptfenster_timer.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Panel : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+    Haushalts_window* w = nullptr;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        d().anzeige_monat = 3;
+        Haushalts_window::als_hauptfenster_einrichten();
+        d().oeffne_fenster(QString(), 0);
+        w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+        w->show();
+        w->eingabe_oeffnen_schliessen->setChecked(true);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete w;
+        Hauptfenster_timer::pruef_datum.clear();
+        buchungs_fixture::Test::TearDown();
+    }
+    static QString zelle(QTreeWidget* l, int zeile, int spalte)
+    {
+        QTreeWidgetItem* z = l->topLevelItem(zeile);
+        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
+    }
+    void tippen(const char* datum, const char* text, const char* betrag)
+    {
+        for (auto [feld, wert] : {std::pair{w->Datumeingabe, datum}, {w->Betragseingabe, betrag}}) {
+            feld->clear();
+            QTest::keyClicks(feld, QString::fromUtf8(wert));
+        }
+        // The text as pasted, so that a tab stays in it.
+        w->Texteingabe->setText(QString::fromUtf8(text));
+    }
+    void buchen()
+    {
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        QTest::qWait(40);
+    }
+};
+
+TEST_F(Panel, TheChoicesComeFromTheYear)
+{
+    QStringList posten;
+    for (int i = 0; i < w->haushaltstyp->count(); ++i)
+        posten << w->haushaltstyp->itemText(i);
+    EXPECT_EQ(posten, QStringList({"kein Typ", "-Miete", "+Gehalt", "-Auto"}));
+    EXPECT_EQ(w->quellkonto->count(), 4);
+    EXPECT_EQ(w->zielkonto->count(), 5);
+    EXPECT_EQ(w->quellkonto->itemData(1).toInt(), nr(kasse));
+    // A depot as target sets only the target's share bit; the source keeps its own.
+    w->quellkonto->setCurrentIndex(3);
+    EXPECT_EQ(w->aktiendaten_flag, 1);
+    w->zielkonto->setCurrentIndex(1);
+    EXPECT_EQ(w->aktiendaten_flag, 1);
+    EXPECT_EQ(w->investmentdaten_flag, 0);
+    w->quellkonto->setCurrentIndex(0);
+    w->zielkonto->setCurrentIndex(4);
+    EXPECT_EQ(w->aktiendaten_flag, 2);
+    EXPECT_EQ(w->investmentdaten_flag, 0);
+    w->zielkonto->setCurrentIndex(0);
+    EXPECT_EQ(w->aktiendaten_flag, 0);
+    // The sub-items of the car item carry their code; the credit rule follows the choice.
+    w->haushaltstyp->setCurrentIndex(3);
+    ASSERT_EQ(w->untertyp->count(), 3);
+    EXPECT_EQ(w->untertyp->itemText(2), "Benzin");
+    EXPECT_EQ(w->untertyp->itemData(2).toInt(), 5);  // second entry of the item's list
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    w->untertyp->setCurrentIndex(1);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->haushaltstyp->setCurrentIndex(2);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->untertyp->setCurrentIndex(1);
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+}
+
+TEST_F(Panel, StoreChangeDeleteAndSave)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    tippen("12.03.2024", "Bäcker\tum die Ecke", "12,50");
+    w->haushaltstyp->setCurrentIndex(1);
+    w->quellkonto->setCurrentIndex(0);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_EQ(zelle(w->anzeige, vorher, 5), "Bäcker um die Ecke");
+    EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-12.50"));
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-512.50"));
+    EXPECT_TRUE(zelle(w->konten_ListBox, 0, 1).startsWith("-512.50"));
+    EXPECT_TRUE(w->Betragseingabe->text().isEmpty());
+    EXPECT_TRUE(w->Texteingabe->text().isEmpty());
+    const std::shared_ptr<index_datum> gebucht = d().eingabenn[static_cast<size_t>(vorher)];
+    const qint64 nummer = gebucht->datensatz_nummer;
+
+    // A change of the stored booking (as loading it for change leaves the form).
+    w->aenderungs_flag = true;
+    w->alter_datensatz = gebucht;
+    gebucht->edit_flag = true;
+    tippen("12.03.2024", "Bäcker", "20");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-20.00"));
+    EXPECT_EQ(d().eingabenn[static_cast<size_t>(vorher)]->datensatz_nummer, nummer);
+    EXPECT_FALSE(d().eingabenn[static_cast<size_t>(vorher)]->edit_flag);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-520.00"));
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+
+    // A wrong amount: the list window names it, nothing is stored, the form stays.
+    tippen("13.03.2024", "Kino", "1,2,3");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    ASSERT_TRUE(w->fehlerfenster);
+    EXPECT_TRUE(static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().contains("Falscher Betrag !"));
+    w->fehlerfenster->close();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+    EXPECT_EQ(w->Texteingabe->text(), "Kino");
+
+    // The changed row is found again by the list's delete.
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(vorher));
+    w->anzeige_ContextualMenuAction(QStringLiteral("loe"));
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+    EXPECT_EQ(d().index_feld.size(), 1u);
+
+    // A future date goes to the standing orders: no row, no sums.
+    tippen("20.03.2024", "Strom", "40");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+
+    // The year file holds exactly the fixture's booking and the standing order.
+    const QString basis = ordner.path() + QStringLiteral("/test");
+    d().speicher_flag = true;
+    d().speichern(basis);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(basis));
+    ASSERT_EQ(geladen.index_feld.size(), 1u);
+    EXPECT_DOUBLE_EQ(geladen.index_feld[0]->betraege[0], 500.0);
+    ASSERT_EQ(geladen.dauerauftraegen.size(), 1u);
+    EXPECT_EQ(geladen.dauerauftraegen[0]->e_text, "Strom");
+    EXPECT_EQ(geladen.dauerauftraegen[0]->datum, 20240320);
+}
+
+TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
+{
+    tippen("12.03.2024", "Kasse auf", "30");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    const int zeilen = w->anzeige->topLevelItemCount();
+    std::shared_ptr<index_datum> b = d().eingabenn[static_cast<size_t>(zeilen - 1)];
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-530.00"));
+
+    // Held for change, then the panel is closed: the booking is free again.
+    w->aenderungs_flag = true;
+    w->alter_datensatz = b;
+    b->edit_flag = true;
+    d().in_bearbeitung = true;
+    w->eingabe_zuklappen();
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_FALSE(w->alter_datensatz);
+    EXPECT_FALSE(b->edit_flag);
+    EXPECT_FALSE(d().in_bearbeitung);
+
+    // Loaded again and deleted from the form: row, booking and sums go.
+    w->eingabe_oeffnen_schliessen->setChecked(true);
+    w->aenderungs_flag = true;
+    w->alter_datensatz = b;
+    b->edit_flag = true;
+    w->Loesche_posten->setEnabled(true);
+    QTest::mouseClick(w->Loesche_posten, Qt::LeftButton);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), zeilen - 1);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+    EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
+    EXPECT_FALSE(w->aenderungs_flag);
+    EXPECT_FALSE(w->Loesche_posten->isEnabled());
+}
+
+TEST_F(Panel, PredefinedTextsPresetTheChoices)
+{
+    const QChar t(8);
+    Felder_dim::vorgefertigte_eingabe_texte = {
+        QStringLiteral("Tanken") + t + QString::number(nr(kasse)) + t + QString::number(haus_nr(auto_item)) + t +
+            QStringLiteral("0") + t + QStringLiteral("0"),
+        QStringLiteral("Alt") + t + QStringLiteral("999") + t + QStringLiteral("-1") + t + QStringLiteral("0") + t +
+            QString::number(nr(dollar))};
+    w->feste_texte_belegen();
+    ASSERT_EQ(w->feste_texte->count(), 5);
+    EXPECT_EQ(w->feste_texte->itemText(3), "Text löschen");
+
+    w->feste_texte_Change(0);
+    EXPECT_EQ(w->Texteingabe->text(), "Tanken");
+    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
+    EXPECT_EQ(w->haushaltstyp->currentData().toInt(), haus_nr(auto_item));
+    EXPECT_EQ(w->untertyp->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentIndex(), 0);
+
+    // A deleted source account: the source stays and the user is told.
+    const size_t meldungen_vorher = meldungen.dialoge.size();
+    w->feste_texte_Change(1);
+    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
+    ASSERT_EQ(meldungen.dialoge.size(), meldungen_vorher + 1);
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains("gibt es nicht mehr"));
+    EXPECT_EQ(w->haushaltstyp->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
+
+    w->feste_texte_Change(3);
+    EXPECT_TRUE(w->Texteingabe->text().isEmpty());
+    EXPECT_EQ(w->quellkonto->currentIndex(), 0);
+    EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
+}
+
+TEST_F(Panel, AFuelSubItemOfTheCarOpensTheCarPageAndStoresTheCarData)
+{
+    w->haushaltstyp->setCurrentIndex(3);
+    w->untertyp->setCurrentIndex(2);
+    EXPECT_TRUE(w->autodaten_flag);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 3);
+    ASSERT_EQ(w->umschaltung_eingabe->count(), 4);
+    EXPECT_EQ(w->umschaltung_eingabe->itemText(3), "Autodaten");
+    w->untertyp->setCurrentIndex(0);
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->eingabe_panels->currentIndex(), 0);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
+
+    w->untertyp->setCurrentIndex(2);
+    tippen("14.03.2024", "Tanken", "60");
+    QTest::keyClicks(w->gefahrene_strecke, "45231");
+    QTest::keyClicks(w->getankte_liter, "42,5");
+    buchen();
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    const auto& b = d().eingabenn[d().eingabenn.size() - 2];
+    ASSERT_TRUE(b);
+    const QChar bel(7);
+    EXPECT_EQ(b->e_auto_daten, QStringLiteral("45231.00") + bel + "0" + bel + "42.500" + bel + "0" + bel);
+    EXPECT_DOUBLE_EQ(b->z_liter, 42.5);
+}
+
+} // namespace

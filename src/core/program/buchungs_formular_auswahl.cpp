@@ -7,19 +7,13 @@
 #include "core/model/daten_wandlung_auto.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kraftstoff_texte.h"
+#include "core/model/vordefinierte_texte.h"
 
 #include <algorithm>
 
 namespace Buchungs_formular {
 namespace {
 namespace KD = Konstanten_definitionen;
-
-int zahl(const QString& t)
-{
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
 
 QString umrechnen(const QString& text, int dezimalen, bool nach_zweiter, double (*rechne)(double, int))
 {
@@ -99,9 +93,8 @@ Konto_bits konto_bits(int kontotyp, int seitenbit)
 
 Vorgabe vorgabe_lesen(const QString& eintrag)
 {
-    const QStringList teile = eintrag.split(QChar(8));
-    const auto teil = [&](int i) { return i < teile.size() ? teile.at(i) : QString(); };
-    return {teil(0), zahl(teil(1)), zahl(teil(2)), zahl(teil(3)), zahl(teil(4))};
+    const Vordefinierter_text t = Vordefinierter_text::zerlegen(eintrag);
+    return {t.text, t.quellkonto, t.haushaltstyp, t.untertyp, t.zielkonto};
 }
 
 Vorgabe_zeilen vorgabe_zeilen(KAVELO_daten& jahr, const Vorgabe& v)

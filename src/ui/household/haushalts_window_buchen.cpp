@@ -12,6 +12,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/household/texte_eingeben.h"
 
 #include <QApplication>
 
@@ -238,12 +239,7 @@ void Haushalts_window::bearbeite_eingabe()
 
 void Haushalts_window::feste_texte_belegen()
 {
-    feste_texte->clear();
-    for (const QString& t : Felder_dim::vorgefertigte_eingabe_texte)
-        feste_texte->addItem(BF::vorgabe_lesen(t).text);
-    feste_texte->insertSeparator(feste_texte->count());
-    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_text_loeschen());
-    feste_texte->addItem(Haushalts_eingabe_texte::k_txt_menuetexte_bearbeiten());
+    texte_eingeben::feste_texte_belegen(feste_texte);
     feste_texte->setCurrentIndex(-1);
 }
 
@@ -280,8 +276,16 @@ void Haushalts_window::feste_texte_Change(int r)
         haushaltstyp->setCurrentIndex(0);
         untertyp->setCurrentIndex(0);
         Texteingabe->setFocus();
+    } else if (r == n + 2) {
+        // "Menütexte bearbeiten": the editor works on the entry year and refills this pop-up.
+        texte_eingeben* editor = texte_eingeben::instanz();
+        editor->show();
+        editor->speicher = j;
+        editor->pop_ups_neu_belegen();
+        editor->pop_up = feste_texte;
+        editor->raise();
+        editor->activateWindow();
     }
-    // "Menütexte bearbeiten": the predefined-text editor is not built yet.
 }
 
 void Haushalts_window::Loesche_posten_Action()

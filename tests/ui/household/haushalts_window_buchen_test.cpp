@@ -6,6 +6,7 @@
 #include "core/program/hauptfenster_timer.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/household/texte_eingeben.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -237,6 +238,22 @@ TEST_F(Panel, PredefinedTextsPresetTheChoices)
     EXPECT_TRUE(w->Texteingabe->text().isEmpty());
     EXPECT_EQ(w->quellkonto->currentIndex(), 0);
     EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
+}
+
+TEST_F(Panel, TheLastRowOfThePredefinedTextsOpensTheirEditorOnTheEntryYear)
+{
+    Felder_dim::vorgefertigte_eingabe_texte = {QStringLiteral("Miete")};
+    w->feste_texte_belegen();
+    ASSERT_EQ(w->feste_texte->count(), 4);
+    EXPECT_EQ(w->feste_texte->itemText(3), "Menütexte bearbeiten");
+
+    w->feste_texte_Change(3);
+    QPointer<texte_eingeben> editor = texte_eingeben::instanz();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->speicher, &d());
+    EXPECT_EQ(editor->pop_up, w->feste_texte);
+    editor->close();
 }
 
 TEST_F(Panel, AFuelSubItemOfTheCarOpensTheCarPageAndStoresTheCarData)

@@ -11,6 +11,7 @@
 #include "core/base/menuekonstanten.h"
 #include "core/base/meldungen.h"
 #include "core/base/transl_shell.h"
+#include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/haushaltsposten_formular.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
@@ -18,6 +19,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/anzeige_window.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCheckBox>
@@ -327,32 +329,17 @@ void Einrichtungs_window::init_fenster()
 
 void Einrichtungs_window::waehrungen_belegen()
 {
-    waehrung->clear();
-    bool trenner = false;
-    for (const auto& w : Felder_dim::waehrungen)
-        if (w && w->landeswaehrung <= 1)
-            waehrung->addItem(w->anzeige_text.trimmed());
-    for (const auto& w : Felder_dim::waehrungen)
-        if (w && w->landeswaehrung > 1) {
-            if (!trenner)
-                waehrung->insertSeparator(waehrung->count());
-            trenner = true;
-            waehrung->addItem(w->anzeige_text.trimmed());
-        }
-    waehrung->setCurrentIndex(0);
+    Fensterbearbeitung::Popup zeilen;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(zeilen);
+    Fensterbearbeitung::popup_fuellen(waehrung, zeilen);
 }
 
 void Einrichtungs_window::waehrung_setzen(const QString& code)
 {
-    const QString c = code.trimmed().isEmpty() ? Felder_dim::e_landes_waehrung : code;
-    const int i = waehrungsverwaltung::suche_waehrungs_index(c);
-    const QString text =
-        (i >= 0 ? Felder_dim::waehrungen[static_cast<std::size_t>(i)]->anzeige_text : c).trimmed();
-    for (int r = 0; r < waehrung->count(); ++r)
-        if (waehrung->itemText(r).trimmed() == text) {
-            waehrung->setCurrentIndex(r);
-            return;
-        }
+    Fensterbearbeitung::Popup zeilen = Fensterbearbeitung::popup_lesen(waehrung);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, zeilen);
+    if (zeilen.gewaehlt >= 0)
+        waehrung->setCurrentIndex(zeilen.gewaehlt);
 }
 
 void Einrichtungs_window::anzeige_fehler(const QString& text)
@@ -667,7 +654,7 @@ void Einrichtungs_window::uebernehme_konto()
     f.name = Name_konto->text();
     f.kontostand = kontostand->text();
     f.art = kontoart->currentIndex();
-    f.waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(waehrung->currentText());
+    f.waehrung = Fensterbearbeitung::waehrungs_pop_up_auswerten(Fensterbearbeitung::popup_lesen(waehrung));
     f.zinsperiode = Zinsperiode->currentIndex();
     f.uebernahmeperiode = Zinsuebernahmeperiode->currentIndex();
     f.sollzins = sollzinssatz->text();

@@ -19,6 +19,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/anzeige_window.h"
+#include "ui/app/fenster_layout.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -46,23 +47,12 @@ namespace E = einrichtungs_zeilen;
 
 QPointer<Einrichtungs_window> offenes;
 
-// Sizes of the layout are points of 1/72 inch at 72 dots per inch: pixels here.
-QFont schrift(int groesse)
-{
-    QFont f;
-    if (groesse > 0)
-        f.setPixelSize(groesse);
-    return f;
-}
+using fenster_layout::schrift;
 
 template <class T>
 T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
 {
-    auto* c = new T(eltern);
-    c->setGeometry(links - ursprung.x(), oben - ursprung.y(), breite, hoehe);
-    if (groesse > 0)
-        c->setFont(schrift(groesse));
-    return c;
+    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
 }
 
 QLabel* label(QWidget* eltern, QPoint u, int links, int oben, int breite, const QString& text, bool rechts = true,

@@ -1,5 +1,6 @@
 #include "ui/household/haushaltsposteneingabe.h"
 
+#include "ui/app/fenster_layout.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -36,23 +37,12 @@ namespace AT = allgemeine_text_definitionen;
 
 QPointer<Haushaltsposteneingabe> offenes;
 
-// The text sizes of the layout are points of 1/72 inch at 72 dots per inch: pixels here.
-QFont schrift(int groesse)
-{
-    QFont f;
-    f.setPixelSize(groesse);
-    return f;
-}
+using fenster_layout::schrift;
 
-// A control at window coordinates, placed into a parent whose window origin is given.
 template <class T>
 T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
 {
-    auto* c = new T(eltern);
-    c->setGeometry(links - ursprung.x(), oben - ursprung.y(), breite, hoehe);
-    if (groesse > 0)
-        c->setFont(schrift(groesse));
-    return c;
+    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
 }
 
 QLabel* rechts(QLabel* l)

@@ -1,5 +1,6 @@
 #include "ui/household/texte_eingeben.h"
 
+#include "ui/app/fenster_layout.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -25,21 +26,10 @@ namespace KD = Konstanten_definitionen;
 
 QPointer<texte_eingeben> offenes;
 
-// Sizes of the layout are points of 1/72 inch at 72 dots per inch: pixels here.
-QFont schrift(int groesse)
-{
-    QFont f;
-    f.setPixelSize(groesse);
-    return f;
-}
-
 template <class T>
 T* control(QWidget* eltern, int links, int oben, int breite, int hoehe, int groesse = 10)
 {
-    auto* c = new T(eltern);
-    c->setGeometry(links, oben, breite, hoehe);
-    c->setFont(schrift(groesse));
-    return c;
+    return fenster_layout::control<T>(eltern, QPoint(), links, oben, breite, hoehe, groesse);
 }
 
 } // namespace

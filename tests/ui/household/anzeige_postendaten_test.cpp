@@ -1,18 +1,15 @@
 // The booking detail window: one booking read-only, replaced by the next, and opened from
 // the main window's booking list through the window registry.
-#include "core/model/buchungs_fixture.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "core/program/hauptfenster_timer.h"
 #include "ui/household/anzeige_postendaten.h"
-#include "ui/household/haushalts_window.h"
+#include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -98,34 +95,20 @@ TEST_F(Detailfenster, CtrlWClosesAndTheRegistryMakesANewOne)
     EXPECT_EQ(griff.fenster(), nullptr);
 }
 
-struct DetailImHauptfenster : Detailfenster {
-    QTemporaryDir ordner;
-    Haushalts_window* w = nullptr;
-
+struct DetailImHauptfenster : hauptfenster_fixture::Test {
     void SetUp() override
     {
-        Detailfenster::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        d().anzeige_monat = 3;
         Fensterbearbeitung::zuruecksetzen();
         Anzeige_Postendaten::als_postendetail_einrichten();
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        w = Haushalts_window::instanz();
-        ASSERT_NE(w, nullptr);
+        hauptfenster_fixture::Test::SetUp();
         d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
         d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 70), 0);
     }
     void TearDown() override
     {
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete w;
-        Hauptfenster_timer::pruef_datum.clear();
-        Detailfenster::TearDown();
+        hauptfenster_fixture::Test::TearDown();
+        Fensterbearbeitung::postendetail_fabrik_setzen({});
+        Fensterbearbeitung::zuruecksetzen();
     }
     static Anzeige_Postendaten* detail()
     {

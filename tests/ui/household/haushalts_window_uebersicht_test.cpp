@@ -1,43 +1,20 @@
 // The main window's overview rows with their bold marking and the deleted-item message, and
 // the booking list saved as text and handed to the export.
-#include "core/model/buchungs_fixture.h"
 #include "core/model/such_ergebnisse.h"
-#include "core/program/hauptfenster_timer.h"
-#include "ui/household/haushalts_window.h"
+#include "ui/household/hauptfenster_fixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace buchungs_fixture;
 
-struct Uebersicht : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-    Haushalts_window* w = nullptr;
-
+struct Uebersicht : hauptfenster_fixture::Test {
     void SetUp() override
     {
-        buchungs_fixture::Test::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        d().anzeige_monat = 3;
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        w = Haushalts_window::instanz();
-        ASSERT_NE(w, nullptr);
+        hauptfenster_fixture::Test::SetUp();
         d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
         d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 900), 0);
-    }
-    void TearDown() override
-    {
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete w;
-        Hauptfenster_timer::pruef_datum.clear();
-        buchungs_fixture::Test::TearDown();
     }
     // Bold state of cells 1 and 2 of household row i - 2.
     std::pair<bool, bool> fett(int posten)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -166,7 +167,12 @@ void Anzeige_Postendaten::als_postendetail_einrichten()
     });
 }
 
-Postendetail_fenster::~Postendetail_fenster() { delete fenster_.data(); }
+Postendetail_fenster::~Postendetail_fenster()
+{
+    // Handles that outlive the application (the registry is program-wide) leave the window.
+    if (QCoreApplication::instance())
+        delete fenster_.data();
+}
 
 void Postendetail_fenster::zeigen(const std::shared_ptr<index_datum>& buchung)
 {

@@ -11,5 +11,7 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_ltr, "Ltr.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
 // Row of the kind-of-entry pop-up while a fuel sub-item is chosen.
 KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
+// Caption over the check marks of the booking review.
+KAVELO_TEXT(Auflistungs_texte, k_txt_kontrolliert, "kontrolliert")
 
 } // namespace Auflistungs_texte

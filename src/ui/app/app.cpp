@@ -18,6 +18,7 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
@@ -68,6 +69,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     menue_ = std::make_unique<Menu>();
     Haushalts_window::als_hauptfenster_einrichten();
     Fensterbearbeitung::aktien_quelle_einrichten();
+    Anzeige_Postendaten::als_postendetail_einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -76,6 +78,7 @@ App::~App()
 {
     Programm_ende::ende_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
+    Fensterbearbeitung::postendetail_fabrik_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);

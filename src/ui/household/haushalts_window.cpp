@@ -20,9 +20,11 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
+#include "core/model/uebersicht_zellen.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 
 #include <QAction>
@@ -454,44 +456,41 @@ void Haushalts_window::posten_im_fenster_aendern(int art, int nr, bool)
             z->setText(1, daten_wandlung::normiere_double_betrag(speicher->bilanzsumme, 2) + symbol);
         return;
     }
+    auto geloescht = [this, art, nr] {
+        QString name;
+        try {
+            name = speicher->b_typ_out(art, nr, 0);
+        } catch (const Feldzugriffsfehler&) {
+        }
+        meldungen::meldung(KD::k_txt_geloe_item_gebucht() + name);
+    };
     if (art == KD::k_haus) {
         QTreeWidgetItem* z = nr < 2 ? ausein_listbox->topLevelItem(nr) : haus_ListBox->topLevelItem(nr - 2);
-        if (!z) {
-            meldungen::meldung(QStringLiteral("Es wurde ein gelöschtes item gebucht. Item ist : ") +
-                               speicher->b_typ_out(KD::k_haus, nr, 0));
+        if (!z || speicher->anzahl_gueltiger_items(KD::k_haus) < nr - 2) {
+            geloescht();
             return;
         }
-        const int m = std::clamp(speicher->anzeige_monat, 1, 12);
-        int pos[2] = {m, 0};
-        if (anzeige_art == 1)
-            pos[1] = 13 + m;
-        else if (anzeige_art == 2) {
-            pos[0] = 0;
-            pos[1] = 13;
-        }
-        const QString zelle1 = speicher->monat_out(KD::k_haus, nr, pos[0], anzeige_waehrung);
-        const QString zelle2 = speicher->monat_out(KD::k_haus, nr, pos[1], anzeige_waehrung);
-        z->setText(1, zelle1 + symbol);
-        z->setText(2, zelle2 + symbol);
-        bool fett1 = false, fett2 = false;
-        if (Felder_dim::summenueberschreitungs_flag == 1) {
-            const double w1 = zelle1.toDouble(), w2 = zelle2.toDouble();
-            const double monats_soll = speicher->monat_out(KD::k_haus, nr, 13 + m, anzeige_waehrung).toDouble();
-            const double jahres_soll = speicher->monat_out(KD::k_haus, nr, 13, anzeige_waehrung).toDouble();
-            fett1 = anzeige_art == 2 ? w1 < w2 : w1 < monats_soll;
-            fett2 = anzeige_art != 1 && w2 < jahres_soll;
-        }
+        const Uebersicht::Haushalts_zellen zellen =
+            Uebersicht::haushalts_zellen(*speicher, nr, anzeige_art, speicher->anzeige_monat, anzeige_waehrung,
+                                         Felder_dim::summenueberschreitungs_flag == 1);
+        z->setText(1, zellen.wert1 + symbol);
+        z->setText(2, zellen.wert2 + symbol);
         QFont f = z->font(1);
-        f.setBold(fett1);
+        f.setBold(zellen.fett1);
         z->setFont(1, f);
-        f.setBold(fett2);
+        f.setBold(zellen.fett2);
         z->setFont(2, f);
         return;
     }
     const auto it = konten_zeilen_.find(nr);
     QTreeWidgetItem* z = it == konten_zeilen_.end() ? nullptr : konten_ListBox->topLevelItem(it->second);
-    if (!z)
+    if (!z) {
+        // Account 0 and accounts the list leaves out on purpose have no row.
+        if (nr > speicher->anzahl_gueltiger_items(KD::k_konto) ||
+            (nr >= 1 && speicher->monat_out_bin(KD::k_konto, nr, KD::k_pos_ktohaus_anz_pos, QString()) > 0))
+            geloescht();
         return;
+    }
     const QString waehrung = speicher->monat_out(KD::k_konto, nr, KD::k_pos_kto_waehrung, QString()).trimmed();
     z->setText(1, speicher->aktueller_tages_kontostand(nr, -1) + waehrungsverwaltung::e_waehrung(waehrung));
 }
@@ -728,10 +727,15 @@ bool Haushalts_window::_sub_men_export_Action(int index)
     return false;
 }
 
-bool Haushalts_window::_sub_men_speichern_als_Action(int)
+bool Haushalts_window::_sub_men_speichern_als_Action(int index)
 {
-    // The list output to a paged text file comes with the list output window.
+    datei_ausgabe(index == 0 ? 75 : 132);
     return false;
+}
+
+void Haushalts_window::datei_ausgabe(int breite)
+{
+    listbox_ausgabe().ausgabe(breite, listbox_inhalt(anzeige), windowTitle(), 0);
 }
 
 // --- Window events ---

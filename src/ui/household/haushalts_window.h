@@ -87,6 +87,7 @@ public:
     void loeschen();
     void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer);
     void export_(int format);
+    void datei_ausgabe(int breite);
 
     // Timers
     void datum_ueberpruefung_Action();

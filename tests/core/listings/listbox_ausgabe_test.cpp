@@ -1,0 +1,139 @@
+// The booking list as paged fixed-width text: column widths by width code, the heading,
+// right-aligned amounts, page frames, and the file written whole or not at all.
+#include "core/listings/listbox_ausgabe.h"
+
+#include "core/app/programmzustand.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/felder_dim.h"
+#include "core/base/zeichensaetze.h"
+#include "support/meldungen_fake.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList k_koepfe{"Datum", "Haushaltsposten", "Unterposten", "Quellkonto", "Zielkonto", "Text", "Betrag", ""};
+
+QStringList reihe(int n)
+{
+    return {QStringLiteral("%1.03.2024").arg(n, 2, 10, QLatin1Char('0')), "Miete", "k.A.", "Giro", "k.A.",
+            "Monatsmiete März", "-500,00 €  ", "2024030500001"};
+}
+
+struct Textausgabe : ::testing::Test {
+    Meldungen_fake meldungen;
+    void SetUp() override { programmzustand::zuruecksetzen(); }
+    void TearDown() override
+    {
+        dateizugriff::zuruecksetzen();
+        programmzustand::zuruecksetzen();
+    }
+    // The lines of the rows listing of n rows with the lines-per-page setting.
+    static QStringList listung(int breite, int n, int seiten_zeilen)
+    {
+        Felder_dim::seiten_zeilen_fuer_datei = seiten_zeilen;
+        listbox_ausgabe a;
+        a.anzeige.koepfe = k_koepfe;
+        for (int i = 1; i <= n; ++i)
+            a.anzeige.zeilen.push_back(reihe(i));
+        a.ueberschrift = QStringLiteral("Titel");
+        a.anzahl_spalten = 7;
+        a.zeilen_pro_seite = seiten_zeilen - 6;
+        QStringList t;
+        for (const QByteArray& z : a.zeilen_listung(breite))
+            t << zeichensaetze::von_macroman(z);
+        return t;
+    }
+};
+
+TEST_F(Textausgabe, PageWordAndNumberByWidthCode)
+{
+    const struct {
+        int spalten, breite, wort, nummer;
+    } faelle[] = {{8, 75, 35, 41}, {8, 132, 83, 89}, {9, -1, 82, 88}, {9, -80, 26, 32}};
+    for (const auto& f : faelle) {
+        listbox_ausgabe a;
+        a.anzahl_spalten = f.spalten - 1;
+        a.berechne_text_laenge(f.breite);
+        EXPECT_EQ(a.e_seitennummer.indexOf("Seite") + 1, f.wort) << f.breite;
+        EXPECT_EQ(a.pos_seiten_nummer, f.nummer) << f.breite;
+    }
+}
+
+TEST_F(Textausgabe, HeadingAndRowsInBothWidthsWithoutTheHiddenColumn)
+{
+    const QStringList schmal = listung(75, 1, 0);
+    ASSERT_EQ(schmal.size(), 4);
+    EXPECT_EQ(schmal[0], "Titel");
+    EXPECT_EQ(schmal[1], "");
+    EXPECT_EQ(schmal[2], "Datum       Hausha Unterp Quellk Zielko Text" + QString(24, ' ') + "Betrag");
+    EXPECT_EQ(schmal[3], "01.03.2024  Miete  k.A.   Giro   k.A.   Monatsmiete März" + QString(9, ' ') + "-500,00 €");
+    const QStringList breit = listung(132, 1, 0);
+    EXPECT_EQ(breit[3], "01.03.2024  Miete" + QString(16, ' ') + "k.A." + QString(17, ' ') + "Giro" + QString(17, ' ') +
+                            "k.A." + QString(17, ' ') + "Monatsmiete März" + QString(48, ' ') + "-500,00 €");
+    for (const QString& z : breit)
+        EXPECT_FALSE(z.contains("2024030500001")) << z.toStdString();
+}
+
+TEST_F(Textausgabe, PagesCarryTitleHeadingAndPageLine)
+{
+    // 10 lines a page: 4 rows; 5 rows make two pages, the second filled up
+    const QStringList t = listung(75, 5, 10);
+    ASSERT_EQ(t.size(), 20);
+    const QString seite1 = QString(34, ' ') + "Seite 1" + QString(5, ' ');
+    EXPECT_EQ(t[7], "");
+    EXPECT_EQ(t[8], seite1);
+    EXPECT_EQ(t[9], "");
+    EXPECT_EQ(t[10], "Titel");
+    EXPECT_TRUE(t[13].startsWith("05.03.2024"));
+    for (int i = 14; i <= 18; ++i)
+        EXPECT_EQ(t[i], "") << i;
+    EXPECT_EQ(t[19], QString(34, ' ') + "Seite 2" + QString(5, ' '));
+
+    // a setting of 1 to 6 gives one page with its page line; an empty list with paging on
+    // gives only the filling lines and the page line; with paging off an empty file
+    const QStringList eine = listung(75, 3, 4);
+    ASSERT_EQ(eine.size(), 3 + 3 + 1 + 2);
+    EXPECT_EQ(eine.last(), seite1);
+    const QStringList leer = listung(75, 0, 10);
+    ASSERT_EQ(leer.size(), 4 + 2 + 2);
+    EXPECT_EQ(leer.last(), seite1);
+    EXPECT_TRUE(listung(75, 0, 0).isEmpty());
+}
+
+TEST_F(Textausgabe, TheFileIsWrittenWholeOrNotAtAll)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("Kavelo.txt");
+    Listbox_inhalt liste{k_koepfe, {reihe(1), reihe(2)}};
+
+    // cancelled: nothing
+    EXPECT_FALSE(listbox_ausgabe().ausgabe(75, liste, "Titel", 0));
+    EXPECT_FALSE(QFile::exists(pfad));
+
+    meldungen.dateinamen.push_back(pfad);
+    EXPECT_TRUE(listbox_ausgabe().ausgabe(75, liste, "Buchungen für März", 0));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    EXPECT_TRUE(bytes.startsWith(zeichensaetze::nach_macroman(u"Buchungen für März\n\n")));
+    EXPECT_EQ(bytes.count('\n'), 5);
+
+    // a failing write leaves the old file as it was and says so
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
+        errno = ENOSPC;
+        return -1;
+    };
+    meldungen.dateinamen.push_back(pfad);
+    EXPECT_FALSE(listbox_ausgabe().ausgabe(132, liste, "Anders", 0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.last().text.startsWith("Die Textdatei konnte nicht geschrieben werden"));
+}
+
+} // namespace

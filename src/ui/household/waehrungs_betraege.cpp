@@ -228,6 +228,16 @@ void waehrungs_betraege::zeige(const zusatz_betraege::Zeilen& z)
     }
 }
 
+void waehrungs_betraege::zeilen_setzen(const zusatz_betraege::Zeilen& z)
+{
+    zeige(z);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Waehrungs_anzeige[i]->setText(z[i].anzeige);
+        posten_codes[i] = z[i].code;
+        berechnen[i]->setChecked(z[i].berechnen);
+    }
+}
+
 void waehrungs_betraege::checke_gleichheit()
 {
     auto z = zeilen();

@@ -175,6 +175,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
 
 Haushalts_window::~Haushalts_window()
 {
+    waehrungen_abmelden();
     for (KAVELO_daten* j : {arbeitsjahr()})
         if (j && j->haupt_window == this) {
             j->haupt_window = nullptr;

@@ -256,6 +256,8 @@ private:
     Buchungs_formular::Waehrungen waehrungen() const;
     void waehrungen_uebernehmen(const Buchungs_formular::Waehrungen& w);
     bool waehrungs_meldung_ = false;  // a date or amount message is being shown
+    QObject* fokusverlust_ = nullptr;  // reports the amount field's loss of focus
+    void waehrungen_abmelden();
     void aenderung_beenden();
     KAVELO_daten* eingabe_daten() const;
     int einnahmen_flag() const;

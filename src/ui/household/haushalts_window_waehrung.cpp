@@ -72,7 +72,17 @@ void Haushalts_window::waehrungen_verbinden()
     });
     // Typing only refreshes; leaving the field reports a wrong date or amount.
     connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
-    Betragseingabe->installEventFilter(new Fokusverlust(this, [this] { oeffne_waehrungseingabe_fenster(true); }));
+    fokusverlust_ = new Fokusverlust(this, [this] { oeffne_waehrungseingabe_fenster(true); });
+    Betragseingabe->installEventFilter(fokusverlust_);
+}
+
+void Haushalts_window::waehrungen_abmelden()
+{
+    // The panel's controls lose the focus while the window goes; nothing may react to that.
+    fenster_deaktiv = true;
+    delete fokusverlust_;
+    fokusverlust_ = nullptr;
+    waehrungs_fenster_schliessen(true);
 }
 
 BF::Waehrungen Haushalts_window::waehrungen() const { return {waehrung, posten_waehrungen, zweites_waehrungsflag}; }

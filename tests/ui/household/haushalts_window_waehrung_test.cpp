@@ -196,4 +196,25 @@ TEST_F(Zusatzwaehrung, DasZusatzfensterSchliesstMitDemPanelUndWennEsNichtGebrauc
     EXPECT_FALSE(w->waehrungs_betrag_fenster);
 }
 
+TEST_F(Zusatzwaehrung, EineGespeicherteBuchungFuelltIhreZeilen)
+{
+    // Rent of 100 USD from the dollar account, stored with 81.50 EUR typed for the household.
+    auto b = buchung(20240312, dollar, 0, miete, 100, QStringLiteral("USD"));
+    b->betraege[1] = 81.5;
+    b->waehrung[1] = QStringLiteral("EUR");
+    const F s = d().zerlege_datensatz(*b, 0);
+    // As loading leaves the form: the booking currency and the item's currency line.
+    w->waehrung = QStringLiteral("USD");
+    w->posten_waehrungen = {QStringLiteral("EUR"), QString(), QString()};
+    w->waehrungs_fenster_laden(s, QStringLiteral("12.03.2024"));
+    waehrungs_betraege* z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_EQ(z->anzeige_modus(), 1);
+    EXPECT_EQ(z->Betrag[0]->text(), "81.50");
+    EXPECT_TRUE(z->berechnen[0]->isChecked());
+    EXPECT_TRUE(z->Betrag[0]->isEnabled());
+    EXPECT_EQ(w->zweites_waehrungsflag, 1);
+}
+
 } // namespace

@@ -1,17 +1,15 @@
 // The entry panel's further currencies: the companion window opens for a posting in another
 // currency and for a share booking, its rows and share page are stored with the booking and
 // come back from the year file, and it closes with the form and with the panel.
-#include "core/model/buchungs_fixture.h"
+#include "ui/household/hauptfenster_fixture.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/zerlegter_datensatz.h"
-#include "core/program/hauptfenster_timer.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,23 +17,12 @@ namespace {
 using namespace buchungs_fixture;
 using F = zerlegter_datensatz;
 
-struct Zusatzwaehrung : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-    Haushalts_window* w = nullptr;
-
+struct Zusatzwaehrung : hauptfenster_fixture::Test {
     void SetUp() override
     {
-        buchungs_fixture::Test::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
         Fensterbearbeitung::aktien_quelle_einrichten();
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        w = Haushalts_window::instanz();
-        ASSERT_NE(w, nullptr);
+        hauptfenster_fixture::Test::SetUp();
+        if (HasFatalFailure()) return;
         w->show();
         w->eingabe_oeffnen_schliessen->setChecked(true);
         QApplication::processEvents();
@@ -48,11 +35,8 @@ struct Zusatzwaehrung : buchungs_fixture::Test {
     }
     void TearDown() override
     {
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete w;
+        hauptfenster_fixture::Test::TearDown();
         waehrungs_betraege::aktien_quelle = {};
-        Hauptfenster_timer::pruef_datum.clear();
-        buchungs_fixture::Test::TearDown();
     }
     static bool zelle_startet(QTreeWidget* l, int zeile, int spalte, const char* anfang)
     {

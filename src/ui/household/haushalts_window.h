@@ -120,6 +120,7 @@ public:
     void Loesche_posten_Action();
     void frage_konten_ab();
     void quellkonto_Change(int zeile);
+    void Betragseingabe_LostFocus();
     void feste_texte_Change(int zeile);
     void feste_texte_belegen();
     void autodaten_seite(bool an);
@@ -257,4 +258,5 @@ private:
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
+    bool feldpruefung_laeuft_ = false;  // the check on leaving a field shows its message
 };

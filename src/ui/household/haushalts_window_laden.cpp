@@ -1,5 +1,6 @@
 // The entry panel takes a booking of its list back for change, asks for the accounts before
-// storing when the settings want it, and keeps the source account chosen.
+// storing when the settings want it, keeps the source account chosen and checks the date and
+// amount when the amount field is left.
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -8,6 +9,8 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
+
+#include <QApplication>
 
 namespace BF = Buchungs_formular;
 
@@ -135,4 +138,19 @@ void Haushalts_window::quellkonto_Change(int zeile)
         return;
     fehler_im_fenster(Konstanten_definitionen::fehler_nr_kein_quellkonto());
     quellkonto->setCurrentIndex(ersatz);
+}
+
+void Haushalts_window::Betragseingabe_LostFocus()
+{
+    // Typing shows no message; leaving the field does, once: the message itself takes the
+    // focus, and that must not check again. Moving on to a button leaves the check to it.
+    if (feldpruefung_laeuft_ || qobject_cast<QPushButton*>(QApplication::focusWidget()))
+        return;
+    const QString fehler = BF::datum_betrag_pruefen(Datumeingabe->text(), Betragseingabe->text());
+    if (fehler.isEmpty())
+        return;
+    feldpruefung_laeuft_ = true;
+    fehler_im_fenster(fehler);
+    (fehler == QLatin1String("M001") ? Datumeingabe : Betragseingabe)->setFocus();
+    feldpruefung_laeuft_ = false;
 }

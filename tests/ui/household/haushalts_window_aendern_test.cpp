@@ -216,4 +216,56 @@ TEST_F(Aendern, AnEmptySourceAccountTakesTheSecondRowOrTheOnlyOne)
     EXPECT_EQ(meldungen.dialoge.back().text, "Es muß ein Quellkonto eingegeben werden. Nur das Zielkonto ist optional !");
 }
 
+TEST_F(Aendern, TypingShowsNoMessageLeavingTheAmountFieldShowsItOnce)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    w->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+    w->Betragseingabe->setFocus();
+    QTest::keyClicks(w->Betragseingabe, QStringLiteral("1,2,3"));
+    EXPECT_EQ(meldungen.dialoge.size(), 0);
+    w->Texteingabe->setFocus();
+    EXPECT_EQ(texte(), "Falscher Betrag !");
+    EXPECT_TRUE(w->Betragseingabe->hasFocus());
+
+    // A wrong date is named first and takes the focus.
+    meldungen.dialoge.clear();
+    w->Datumeingabe->setText(QStringLiteral("31.02.2024"));
+    QTest::keyClicks(w->Betragseingabe, QStringLiteral("4"));
+    w->Texteingabe->setFocus();
+    EXPECT_EQ(texte(), "Eingegebenes Datum hat falsches Format.");
+    EXPECT_TRUE(w->Datumeingabe->hasFocus());
+
+    // Return in the field checks too; the message taking the focus does not check again.
+    struct Fokus_nehmend final : meldungen::Dienst {
+        QWidget* fokus = nullptr;
+        int gezeigt = 0;
+        meldungen::Antwort zeige(const meldungen::Dialog&) override
+        {
+            ++gezeigt;
+            fokus->setFocus();
+            return meldungen::Antwort::Ok;
+        }
+        QString datei_sichern(const QString&, const QString&) override { return {}; }
+        QString ordner_waehlen(const QString&) override { return {}; }
+        void beep() override {}
+    } dienst;
+    dienst.fokus = w->Texteingabe;
+    meldungen::installieren(&dienst);
+    w->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+    w->Betragseingabe->setFocus();
+    QTest::keyClicks(w->Betragseingabe, QStringLiteral(",7"));
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    meldungen::installieren(&meldungen);
+    EXPECT_EQ(dienst.gezeigt, 1);
+    EXPECT_TRUE(w->Betragseingabe->hasFocus());
+
+    // On to the storing button: its own check lists the errors.
+    meldungen.dialoge.clear();
+    w->Betragseingabe->setFocus();
+    QTest::keyClicks(w->Betragseingabe, QStringLiteral("5"));
+    w->Eingabe_ok->setFocus();
+    EXPECT_EQ(meldungen.dialoge.size(), 0);
+}
+
 } // namespace

@@ -103,8 +103,8 @@ void Haushalts_window::hole_naechsten_posten(const std::shared_ptr<index_datum>&
         quellkonto->setCurrentIndex(g.quellkonto_zeile);
     zielkonto->setCurrentIndex(g.zielkonto_zeile < zielkonto->count() ? g.zielkonto_zeile : 0);
     Texteingabe->setText(g.text);
-    if (g.gutschrift)
-        Gutschrift->setChecked(true);
+    // The box shows the stored sign: a transfer loaded after a credit would keep the tick.
+    Gutschrift->setChecked(g.gutschrift);
     Zinsbuchung->setChecked(g.zinsbuchung);
     steuer_pop_up->setCurrentIndex(zeile_mit(steuer_pop_up, g.steuer, steuer_pop_up->count() > 0 ? 0 : -1));
     Belegnr->setText(g.beleg_nr);

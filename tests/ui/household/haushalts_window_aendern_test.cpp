@@ -145,6 +145,42 @@ TEST_F(Aendern, DoubleClickLoadsChangeStoreLoadAgainAndDelete)
     EXPECT_FALSE(d().in_bearbeitung);
 }
 
+TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
+{
+    std::unique_ptr<KAVELO_daten> alt = buchungs_fixture::jahr(2023);
+    alt->b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
+    d().voriges_jahr = alt.get();
+    d().voriges_jahr_geladen = true;
+    auto b = std::make_shared<index_datum>(*buchung(20231120, kasse, 0, gehalt, 80));
+    b->q_konto = alt->konton[kasse]->nr;
+    b->haushaltstyp = alt->haushaltn[gehalt]->nr;
+    b->vorzeichen = 0;
+    d().eingabenn.insert(d().eingabenn.end() - 1, b);
+    d().bringe_eingabe_ins_fenster(*b, 0);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+
+    doppelklick(1);
+    EXPECT_TRUE(w->vorjahres_flag);
+    EXPECT_EQ(w->alter_datensatz, b);
+    EXPECT_EQ(w->Datumeingabe->text(), "20.11.2023");
+    EXPECT_EQ(w->quellkonto->currentText(), "Alte Kasse");
+    EXPECT_EQ(w->haushaltstyp->currentText(), "+Gehalt");
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+
+    // A booking of the current year afterwards switches the lists back; the credit of the
+    // booking before does not stay.
+    d().eingabenn[0]->haushaltstyp = 0;
+    doppelklick(0);
+    EXPECT_FALSE(w->vorjahres_flag);
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    EXPECT_FALSE(b->edit_flag);
+    EXPECT_EQ(w->quellkonto->currentText(), "Giro");
+    EXPECT_EQ(w->quellkonto->itemText(1), "Kasse");
+    EXPECT_EQ(w->haushaltstyp->currentText(), "kein Typ");
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
 TEST_F(Aendern, ABookingHeldElsewhereIsRefused)
 {
     d().eingabenn[0]->edit_flag = true;

@@ -2,66 +2,18 @@
 // loaded again and deleted; the account question before storing; the source account that
 // must stay chosen.
 #include "core/base/felder_dim.h"
-#include "core/model/buchungs_fixture.h"
-#include "core/program/hauptfenster_timer.h"
-#include "ui/household/haushalts_window.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
+#include "ui/household/panel_fixture.h"
 
 namespace {
 
-using namespace buchungs_fixture;
+using namespace panel_fixture;
 
-struct Aendern : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-    Haushalts_window* w = nullptr;
-
-    void SetUp() override
-    {
-        buchungs_fixture::Test::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        d().anzeige_monat = 3;
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        w = Haushalts_window::instanz();
-        ASSERT_NE(w, nullptr);
-        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
-        w->show();
-        w->eingabe_oeffnen_schliessen->setChecked(true);
-        QApplication::processEvents();
-    }
+struct Aendern : panel_fixture::Test {
     void TearDown() override
     {
         Felder_dim::k_flag_kontoabfrage = false;
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete w;
-        Hauptfenster_timer::pruef_datum.clear();
-        buchungs_fixture::Test::TearDown();
-    }
-    static QString zelle(QTreeWidget* l, int zeile, int spalte)
-    {
-        QTreeWidgetItem* z = l->topLevelItem(zeile);
-        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
-    }
-    void tippen(const char* datum, const char* text, const char* betrag)
-    {
-        for (auto [feld, wert] : {std::pair{w->Datumeingabe, datum}, {w->Texteingabe, text}, {w->Betragseingabe, betrag}}) {
-            feld->clear();
-            QTest::keyClicks(feld, QString::fromUtf8(wert));
-        }
-    }
-    void buchen()
-    {
-        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
-        QTest::qWait(40);
+        panel_fixture::Test::TearDown();
     }
     void doppelklick(int zeile)
     {

@@ -58,8 +58,16 @@ void Haushalts_window::Buchung_bearbeiten()
         fehler_im_fenster(Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden());
         return;
     }
-    if (!eingabe_offen())
+    if (!eingabe_offen()) {
+        // While another entry window holds the data the panel stays shut, and so no booking
+        // is taken into it.
+        if (eingabe_oeffnen_schliessen->isHidden()) {
+            speicher->in_bearbeitung = false;
+            meldungen::dienst().beep();
+            return;
+        }
         eingabe_oeffnen_schliessen->setChecked(true);
+    }
     aenderungs_flag = true;
     hole_naechsten_posten(b);
     Loesche_posten->setEnabled(true);

@@ -133,7 +133,7 @@ TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
     d().voriges_jahr_geladen = false;
 }
 
-TEST_F(Aendern, ABookingHeldElsewhereIsRefused)
+TEST_F(Aendern, ABookingHeldElsewhereOrALockedPanelIsRefused)
 {
     d().eingabenn[0]->edit_flag = true;
     doppelklick(0);
@@ -142,6 +142,19 @@ TEST_F(Aendern, ABookingHeldElsewhereIsRefused)
     EXPECT_FALSE(w->alter_datensatz);
     EXPECT_FALSE(w->Loesche_posten->isEnabled());
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 1);
+
+    // Nor is a booking taken while another entry window keeps the panel shut.
+    d().eingabenn[0]->edit_flag = false;
+    w->eingabe_zuklappen();
+    w->eingabe_dreieck_sichtbar(false);
+    doppelklick(0);
+    EXPECT_FALSE(w->eingabe_offen());
+    EXPECT_FALSE(w->alter_datensatz);
+    EXPECT_FALSE(d().eingabenn[0]->edit_flag);
+    w->eingabe_dreieck_sichtbar(true);
+    doppelklick(0);
+    EXPECT_TRUE(w->eingabe_offen());
+    EXPECT_EQ(w->alter_datensatz, d().eingabenn[0]);
 }
 
 TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
@@ -161,7 +174,7 @@ TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
     EXPECT_EQ(a->konto(0)->currentIndex(), 0);
     EXPECT_EQ(a->konto(1)->currentIndex(), 2);
     EXPECT_EQ(a->konto(1)->itemText(0), "kein Typ");
-    QTest::keyClick(a, Qt::Key_Escape);
+    QTest::keyClick(a->konto(0), Qt::Key_Escape);
     QTest::qWait(40);
     EXPECT_EQ(abfrage(), nullptr);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 1);
@@ -179,7 +192,7 @@ TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
     ASSERT_EQ(abfrage(), a);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 1);
     a->konto(1)->setCurrentIndex(3);
-    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClick(a->konto(1), Qt::Key_Return);
     QTest::qWait(40);
     EXPECT_EQ(abfrage(), nullptr);
     ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);

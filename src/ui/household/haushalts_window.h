@@ -108,6 +108,7 @@ public:
     void anzeige_DoubleClick();
     void anzeige_ContextualMenuAction(const QString& tag);
     void Buchung_bearbeiten();
+    void hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung);
     void formular_loeschen();
 
     // Entry panel open/close
@@ -120,6 +121,9 @@ public:
     void bearbeitung_Action();
     void bearbeite_eingabe();
     void Loesche_posten_Action();
+    void frage_konten_ab();
+    void quellkonto_Change(int zeile);
+    void Betragseingabe_LostFocus();
     void feste_texte_Change(int zeile);
     void feste_texte_belegen();
     void autodaten_seite(bool an);
@@ -288,4 +292,5 @@ private:
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
+    bool feldpruefung_laeuft_ = false;  // the check on leaving a field shows its message
 };

@@ -148,10 +148,6 @@ struct Geladene_buchung {
 // Reads a stored booking against jahr (the year ladejahr gives). Changes nothing.
 Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung);
 
-// The date and amount of a form as leaving the amount field checks them: "M001" for a wrong
-// date, else "M002" for a wrong amount (two decimals; an empty amount counts as 0), else empty.
-QString datum_betrag_pruefen(const QString& datum, const QString& betrag);
-
 // The row a source pop-up of that many rows takes when it has none: the second, the only one
 // with one row, -1 with none.
 int ersatz_quellkonto_zeile(int zeilen);

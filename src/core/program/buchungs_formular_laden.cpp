@@ -1,6 +1,7 @@
 // A stored booking read back into the entry form for change: which year's lists show it, the
 // rows and texts of every control, the further-currency lines and the share data.
 #include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -8,8 +9,6 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -20,13 +19,6 @@ namespace KD = Konstanten_definitionen;
 using F = zerlegter_datensatz;
 
 int zahl(const QString& t) { return t.trimmed().toInt(); }
-
-double wert(const QString& t)
-{
-    bool ok = false;
-    const double w = QLocale::c().toDouble(t.trimmed(), &ok);
-    return ok ? w : 0.0;
-}
 
 int jahr_heute() { return Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0; }
 
@@ -122,30 +114,22 @@ Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung)
     g.beleg_nr = s.feld(F::f_beleg_nr);
     g.aktien_daten = s.feld(F::f_aktien);
 
-    // Each line takes the first stored further amount in its currency; a line without one
-    // shows the conversion at the booking date.
-    for (int i = 0; i < 3; ++i) {
-        Ladezeile& z = g.zeilen[static_cast<std::size_t>(i)];
-        if (z.waehrung.isEmpty())
-            continue;
-        for (int feld = F::f_betrag2; feld <= F::f_betrag4; feld += 2) {
-            if (s.feld(feld + 1).trimmed() == z.waehrung) {
-                z.betrag = s.feld(feld);
-                z.gespeichert = true;
-                g.zweites_waehrungsflag |= 1 << i;
-                break;
-            }
-        }
-    }
-    if (g.zweites_waehrungsflag > 0) {
-        for (Ladezeile& z : g.zeilen) {
-            if (z.waehrung.isEmpty())
+    // The further-currency rows as the companion window shows them.
+    Waehrungen w{g.waehrung, {}, 0};
+    for (std::size_t i = 0; i < 3; ++i)
+        w.posten_waehrungen[i] = g.zeilen[i].waehrung;
+    QStringList weitere;
+    for (int feld = F::f_betrag2; feld < F::f_betrag2 + 6; ++feld)
+        weitere << s.feld(feld);
+    zusatz_betraege::Zeilen z{};
+    if (zeilen_aus_buchung(z, w, weitere, g.betrag, g.datum)) {
+        g.zweites_waehrungsflag = w.zweites_waehrungsflag;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (g.zeilen[i].waehrung.isEmpty())
                 continue;
-            const QString umgerechnet = waehrungsverwaltung::waehrungs_umrechnung_neu(g.betrag, g.waehrung, z.waehrung,
-                                                                                     g.datum);
-            if (wert(z.betrag) == 0.0)
-                z.betrag = umgerechnet;
-            z.berechnen = wert(z.betrag) != wert(umgerechnet);
+            g.zeilen[i].betrag = z[i].betrag;
+            g.zeilen[i].gespeichert = (w.zweites_waehrungsflag & (1 << i)) != 0;
+            g.zeilen[i].berechnen = z[i].berechnen;
         }
     }
     return g;

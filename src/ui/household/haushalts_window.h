@@ -261,7 +261,6 @@ private:
     Buchungs_formular::Waehrungen waehrungen() const;
     void waehrungen_uebernehmen(const Buchungs_formular::Waehrungen& w);
     bool waehrungs_meldung_ = false;  // a date or amount message is being shown
-    QObject* fokusverlust_ = nullptr;  // reports the amount field's loss of focus
     void waehrungen_abmelden();
     void aenderung_beenden();
     KAVELO_daten* eingabe_daten() const;
@@ -292,5 +291,4 @@ private:
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
-    bool feldpruefung_laeuft_ = false;  // the check on leaving a field shows its message
 };

@@ -116,6 +116,13 @@ void Haushalts_window::hole_naechsten_posten(const std::shared_ptr<index_datum>&
     Zinsbuchung->setChecked(g.zinsbuchung);
     steuer_pop_up->setCurrentIndex(zeile_mit(steuer_pop_up, g.steuer, steuer_pop_up->count() > 0 ? 0 : -1));
     Belegnr->setText(g.beleg_nr);
+
+    // The companion window shows the stored further amounts and the share page.
+    waehrung = g.waehrung;
+    for (std::size_t i = 0; i < 3; ++i)
+        posten_waehrungen[i] = g.zeilen[i].waehrung;
+    aktiendaten_flag = g.aktiendaten_flag;
+    waehrungs_fenster_laden(g.satz, g.datum);
 }
 
 void Haushalts_window::frage_konten_ab()
@@ -150,15 +157,10 @@ void Haushalts_window::quellkonto_Change(int zeile)
 
 void Haushalts_window::Betragseingabe_LostFocus()
 {
-    // Typing shows no message; leaving the field does, once: the message itself takes the
-    // focus, and that must not check again. Moving on to a button leaves the check to it.
-    if (feldpruefung_laeuft_ || qobject_cast<QPushButton*>(QApplication::focusWidget()))
+    // Typing shows no message; leaving the field does, once (the currency refresh holds the
+    // guard against the message's own focus change). Moving on to a button leaves the check
+    // to the storing.
+    if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
         return;
-    const QString fehler = BF::datum_betrag_pruefen(Datumeingabe->text(), Betragseingabe->text());
-    if (fehler.isEmpty())
-        return;
-    feldpruefung_laeuft_ = true;
-    fehler_im_fenster(fehler);
-    (fehler == QLatin1String("M001") ? Datumeingabe : Betragseingabe)->setFocus();
-    feldpruefung_laeuft_ = false;
+    oeffne_waehrungseingabe_fenster(true);
 }

@@ -23,22 +23,6 @@ namespace BF = Buchungs_formular;
 
 namespace {
 
-// Runs an action when the watched control loses the keyboard focus.
-class Fokusverlust final : public QObject {
-public:
-    Fokusverlust(QObject* eltern, std::function<void()> aktion) : QObject(eltern), aktion_(std::move(aktion)) {}
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            aktion_();
-        return QObject::eventFilter(objekt, e);
-    }
-
-private:
-    std::function<void()> aktion_;
-};
 
 } // namespace
 
@@ -70,18 +54,14 @@ void Haushalts_window::waehrungen_verbinden()
         posten_waehrungen[2] = r > 0 && j ? BF::konto_waehrung(*j, zielkonto->itemData(r).toInt()) : QString();
         oeffne_waehrungseingabe_fenster();
     });
-    // Typing only refreshes; leaving the field reports a wrong date or amount.
+    // Typing only refreshes; leaving the field reports (Betragseingabe_LostFocus).
     connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
-    fokusverlust_ = new Fokusverlust(this, [this] { oeffne_waehrungseingabe_fenster(true); });
-    Betragseingabe->installEventFilter(fokusverlust_);
 }
 
 void Haushalts_window::waehrungen_abmelden()
 {
     // The panel's controls lose the focus while the window goes; nothing may react to that.
     fenster_deaktiv = true;
-    delete fokusverlust_;
-    fokusverlust_ = nullptr;
     waehrungs_fenster_schliessen(true);
 }
 

@@ -132,6 +132,17 @@ TEST_F(Zusatzwaehrung, EineBuchungVomDollarkontoMitIhremEuroBetrag)
     EXPECT_EQ(s.feld(F::f_betrag2 + 1), "EUR");
     EXPECT_TRUE(s.feld(F::f_betrag2 + 3).isEmpty());
     EXPECT_TRUE(s.feld(F::f_aktien).isEmpty());
+
+    // Loaded again for change: the companion window shows the stored euro amount, ticked.
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    w->hole_naechsten_posten(d().index_feld[0]);
+    QTest::qWait(40);
+    z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_EQ(z->Betrag[0]->text(), "81.50");
+    EXPECT_TRUE(z->berechnen[0]->isChecked());
+    EXPECT_EQ(w->zweites_waehrungsflag, 1);
 }
 
 TEST_F(Zusatzwaehrung, EinWertpapierkaufInsDepot)

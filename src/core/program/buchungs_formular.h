@@ -104,6 +104,12 @@ QString laden_pruefen(const index_datum& buchung);
 // when that year cannot be had (then nothing may be loaded, "M010").
 KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung);
 
+// The previous year of speicher, loaded when needed; nullptr when it cannot be had.
+KAVELO_daten* vorjahr_bereit(KAVELO_daten& speicher);
+
+// Whether the entry panel may choose the previous year: the data begin before this year.
+bool vorjahr_waehlbar();
+
 // A further-currency line of a loaded booking: 0 household item, 1 source, 2 target account.
 struct Ladezeile {
     QString waehrung;          // the side's currency where it differs from the booking's, else empty

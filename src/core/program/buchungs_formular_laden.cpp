@@ -49,16 +49,25 @@ QString laden_pruefen(const index_datum& buchung)
     return QString();
 }
 
-KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung)
+KAVELO_daten* vorjahr_bereit(KAVELO_daten& speicher)
 {
-    if (!ist_vorjahresbuchung(buchung))
-        return &speicher;
     if (!speicher.voriges_jahr_geladen || !speicher.voriges_jahr) {
         const QString jahr = QString::number(jahr_heute() - 1);
         if (!speicher.voriges_jahr_laden(jahr))
             return nullptr;
     }
     return speicher.voriges_jahr_geladen ? speicher.voriges_jahr : nullptr;
+}
+
+bool vorjahr_waehlbar()
+{
+    const int erstes = Felder_dim::erstes_datum.left(4).toInt();
+    return erstes > 0 && erstes < jahr_heute();
+}
+
+KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung)
+{
+    return ist_vorjahresbuchung(buchung) ? vorjahr_bereit(speicher) : &speicher;
 }
 
 Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung)

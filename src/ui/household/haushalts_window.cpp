@@ -763,6 +763,8 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
     }
     if (offen && speicher && haushaltstyp->count() == 0)
         pop_ups_neu_belegen();
+    if (offen && speicher)
+        jahreswahl_belegen();
     if (offen && feste_texte->count() == 0)
         feste_texte_belegen();
     // Closed by any road, the panel lets go of a booking it holds for change.

@@ -116,6 +116,10 @@ public:
 
     // Entry panel: choices and storing
     void pop_ups_neu_belegen();
+    // The year choice of the entry panel: this year or the previous one.
+    void jahreswahl_belegen();
+    void Jahreswahl_Change(int zeile);
+    void anderes_jahr(int jahr);
     void neue_untertypen();
     void Eingabe_ok_Action();
     void bearbeitung_Action();

@@ -133,6 +133,40 @@ TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
     d().voriges_jahr_geladen = false;
 }
 
+TEST_F(Aendern, TheYearChoiceSwitchesTheListsToThePreviousYearAndBack)
+{
+    const QString erstes = Felder_dim::erstes_datum;
+    // Data that begin this year: no previous year to choose.
+    Felder_dim::erstes_datum = QStringLiteral("20240101");
+    w->jahreswahl_belegen();
+    ASSERT_EQ(w->Jahreswahl->count(), 2);
+    EXPECT_EQ(w->Jahreswahl->itemText(0), "aktuellen Jahr");
+    EXPECT_EQ(w->Jahreswahl->itemText(1), "Vorjahr");
+    EXPECT_FALSE(w->Jahreswahl->isEnabled());
+
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    w->jahreswahl_belegen();
+    EXPECT_TRUE(w->Jahreswahl->isEnabled());
+    // No file of the previous year: the choice goes back to this year.
+    w->Jahreswahl->setCurrentIndex(1);
+    EXPECT_FALSE(w->vorjahres_flag);
+    EXPECT_EQ(w->Jahreswahl->currentIndex(), 0);
+
+    std::unique_ptr<KAVELO_daten> alt = buchungs_fixture::jahr(2023);
+    alt->b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
+    d().voriges_jahr = alt.get();
+    d().voriges_jahr_geladen = true;
+    w->Jahreswahl->setCurrentIndex(1);
+    EXPECT_TRUE(w->vorjahres_flag);
+    EXPECT_EQ(w->quellkonto->itemText(1), "Alte Kasse");
+    w->Jahreswahl->setCurrentIndex(0);
+    EXPECT_FALSE(w->vorjahres_flag);
+    EXPECT_EQ(w->quellkonto->itemText(1), "Kasse");
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+    Felder_dim::erstes_datum = erstes;
+}
+
 TEST_F(Aendern, ABookingHeldElsewhereOrALockedPanelIsRefused)
 {
     d().eingabenn[0]->edit_flag = true;

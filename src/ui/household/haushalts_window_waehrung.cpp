@@ -263,6 +263,8 @@ void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, 
         const int quelle = quellkonto->currentIndex() >= 0 ? quellkonto->currentData().toInt() : 0;
         const int ziel = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
         waehrungs_betrag_fenster->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quelle : ziel, 0);
+        Fensterbearbeitung::aktiendaten_fenster_belegen(satz.feld(zerlegter_datensatz::f_aktien),
+                                                        *waehrungs_betrag_fenster);
     } else if (waehrungs_betrag_fenster) {
         if (zweites_waehrungsflag > 0 && waehrungs_betrag_fenster->anzeige_modus() != 1)
             waehrungs_betrag_fenster->setze_anzeige_modus(1);

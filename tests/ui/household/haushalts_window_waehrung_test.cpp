@@ -173,6 +173,17 @@ TEST_F(Zusatzwaehrung, EinWertpapierkaufInsDepot)
     ASSERT_GE(teile.size(), 3);
     EXPECT_TRUE(teile[0].startsWith(QStringLiteral("7"))) << b.e_aktien_daten.text().toStdString();
     EXPECT_TRUE(b.e_aktien_daten.text().contains(QStringLiteral("10.00"))) << b.e_aktien_daten.text().toStdString();
+
+    // Loaded again for change: the share page shows the share, the count and the price.
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    w->hole_naechsten_posten(d().index_feld[0]);
+    QTest::qWait(40);
+    z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->aktien_auswahl->currentData().toString(), "7");
+    EXPECT_EQ(z->eingabe_aktien_name->text(), "Muster AG");
+    EXPECT_EQ(z->eingabe_anzahl->text().toDouble(), 2.0);
+    EXPECT_EQ(z->eingabe_kurs->text().toDouble(), 10.0);
 }
 
 TEST_F(Zusatzwaehrung, DasZusatzfensterSchliesstMitDemPanelUndWennEsNichtGebrauchtWird)

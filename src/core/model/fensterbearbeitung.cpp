@@ -64,12 +64,16 @@ std::unique_ptr<Postendetail> neues_detail()
     return detail_fabrik() ? detail_fabrik()() : nullptr;
 }
 
-// The slot's detail window; a closed one counts as absent and is forgotten.
+// The slot's detail window. One its own close key closed is replaced by a new hidden one, so
+// the slot goes on as if it had been hidden.
 Postendetail* detail(int slot)
 {
     auto& d = fenster_postendaten[static_cast<size_t>(slot)];
-    if (d && !d->vorhanden())
-        d.reset();
+    if (d && !d->vorhanden()) {
+        d = neues_detail();
+        if (d && !d->vorhanden())
+            d.reset();
+    }
     return d.get();
 }
 

@@ -146,9 +146,18 @@ TEST_F(DetailImHauptfenster, PostendetailAnzeigenShowsTheSelectedBookingAndFollo
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Datum->text(), "05.03.2024");
 
-    // Closed by Ctrl+W it is gone; with the menu item off again the detail command makes a
-    // new window.
+    // Closed by Ctrl+W it is gone; with the menu item still on, the detail command shows a new
+    // window in its place.
     QTest::keyClick(f, Qt::Key_W, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(detail(), nullptr);
+    w->anzeige_ContextualMenuAction(QStringLiteral("det"));
+    ASSERT_NE(detail(), nullptr);
+    EXPECT_TRUE(detail()->isVisible());
+    EXPECT_EQ(detail()->Datum->text(), "05.03.2024");
+
+    // And with the menu item off again, too.
+    QTest::keyClick(detail(), Qt::Key_W, Qt::ControlModifier);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(detail(), nullptr);
     Fensterbearbeitung::posten_anzeige_umschalten();

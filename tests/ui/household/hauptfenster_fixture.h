@@ -34,6 +34,11 @@ struct Test : buchungs_fixture::Test {
         Hauptfenster_timer::pruef_datum.clear();
         buchungs_fixture::Test::TearDown();
     }
+    static QString zelle(QTreeWidget* l, int zeile, int spalte)
+    {
+        QTreeWidgetItem* z = l->topLevelItem(zeile);
+        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
+    }
 };
 
 } // namespace hauptfenster_fixture

@@ -1,51 +1,25 @@
 // The main window on a small working year: overview sums and balances, the booking list, a
 // delete from its menu, the display kinds, a new day, a new year and the resize share.
-#include "core/model/buchungs_fixture.h"
+#include "ui/household/hauptfenster_fixture.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "core/program/hauptfenster_timer.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 using namespace buchungs_fixture;
 
-struct Hauptfenster : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-    Haushalts_window* w = nullptr;
-
+struct Hauptfenster : hauptfenster_fixture::Test {
     void SetUp() override
     {
-        buchungs_fixture::Test::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        d().anzeige_monat = 3;
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        w = Haushalts_window::instanz();
-        ASSERT_NE(w, nullptr);
+        hauptfenster_fixture::Test::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(d().haupt_window, static_cast<Hauptfenster_verbindung*>(w));
         d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
-
-    }
-    void TearDown() override
-    {
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete w;
-        Hauptfenster_timer::pruef_datum.clear();
-        buchungs_fixture::Test::TearDown();
-    }
-    static QString zelle(QTreeWidget* l, int zeile, int spalte)
-    {
-        QTreeWidgetItem* z = l->topLevelItem(zeile);
-        return z ? z->text(spalte).trimmed() : QStringLiteral("<keine Zeile>");
     }
     QStringList spalte0(QTreeWidget* l)
     {

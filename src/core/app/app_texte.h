@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
+#include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -44,10 +45,6 @@ KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
 namespace passwort_fenster_text {
 KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")
 } // namespace passwort_fenster_text
-
-namespace Einstellungs_dialog {
-KAVELO_TEXT(Einstellungs_dialog, k_txt_Monats_Jahresist, "Monats-/Jahresist")
-} // namespace Einstellungs_dialog
 
 namespace ImportZuordnung_texte {
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -181,7 +183,9 @@ void Einstellungen::_CreateControls0()
     for (std::size_t i = 0; i < 3; ++i) {
         waehrung_ein[i] = control<QLineEdit>(seite1, s, felder[i][0], felder[i][1], felder[i][2], felder[i][3], 10);
         waehrung_ein[i]->setReadOnly(true);
-        waehrung_ein[i]->setMaxLength(3);
+        // The limit holds for typing only: a country set from a currency row stays whole.
+        waehrung_ein[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,3}")),
+                                                                      waehrung_ein[i]));
         if (i == 0)
             StaticText4 = label(seite1, s, 26, 323, 221, 20, daten_wandlungstexte::k_txt_waehrungscode());
     }
@@ -389,7 +393,6 @@ void Einstellungen::Waehrungs_auswahl_Change()
             c->setReadOnly(false);
             c->clear();
         }
-        waehrung_ein[1]->setMaxLength(3);
         waehrung_ein[0]->setFocus();
         return;
     }

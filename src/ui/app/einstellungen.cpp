@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -358,7 +357,7 @@ void Einstellungen::formular_initialisieren()
 
 void Einstellungen::Verzeichniswahl_Action()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this);
+    const QString ordner = meldungen::dienst().ordner_waehlen(QString());
     if (!ordner.isEmpty())
         Verzeichnis->setText(F::mit_trenner(ordner));
 }

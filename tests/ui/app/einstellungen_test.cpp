@@ -149,6 +149,11 @@ TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyC
     EXPECT_EQ(e->eurowaehrungen->currentIndex(), 2);
     EXPECT_FALSE(e->eurowaehrungen->isEnabled());
     EXPECT_FALSE(e->Waehrungs_auswahl->isEnabled());
+    // The folder button shows the chosen folder; outside a first start nothing else happens yet.
+    meldungen.ordner.push_back(heim.path() + QStringLiteral("/neu"));
+    e->Verzeichniswahl->click();
+    EXPECT_EQ(e->Verzeichnis->text(), heim.path() + QStringLiteral("/neu/"));
+    EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:/daten/"));
     // Without the password window the box stays as the stored value says.
     e->passwort->click();
     EXPECT_FALSE(e->passwort->isChecked());

@@ -9,6 +9,7 @@
 #include "core/base/meldungen.h"
 #include "core/model/aktien.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
@@ -110,6 +111,10 @@ bool umladen(const QString& ordner)
     arbeitsjahr->laden(QString());
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();
+    // Open listings gave up their search slots with the old years: they list afresh.
+    for (Fensterbearbeitung::Auflistungs_fenster* f : F::alle_auflistungs_fenster)
+        if (f)
+            f->mache_auflistung();
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(F::aktuelles_jahr.toInt() - 1);

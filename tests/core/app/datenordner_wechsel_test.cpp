@@ -6,6 +6,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "../settings/einstellungen_umgebung.h"
 #include "support/qstring_drucken.h"
@@ -127,7 +128,19 @@ TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne)
     EXPECT_TRUE(arbeitsjahr->speicher_flag);
     dateizugriff::zuruecksetzen();
 
+    struct Auflistung final : Fensterbearbeitung::Auflistungs_fenster {
+        int neu = 0;
+        int nummer() const override { return 1; }
+        void setze_nummer(int) override {}
+        int gewaehltes_jahr() const override { return 2003; }
+        int typ_der_auflistung() const override { return 0; }
+        void mache_auflistung() override { ++neu; }
+        void zeigen() override {}
+    } auflistung;
+    F::alle_auflistungs_fenster.push_back(&auflistung);
     EXPECT_TRUE(W::umladen(b));
+    F::alle_auflistungs_fenster.pop_back();
+    EXPECT_EQ(auflistung.neu, 1);
     EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + b);
     ASSERT_EQ(F::haushalts_daten.size(), 2u);
     EXPECT_EQ(F::haushalts_daten.front().get(), arbeitsjahr);

@@ -30,6 +30,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -48,6 +49,13 @@ Einstellungen::Passwort_fenster& passwort_fenster()
     static Einstellungen::Passwort_fenster f;
     return f;
 }
+
+// A column whose cells are shown but not edited.
+class Nur_lesen final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
 
 // Window position of the tab pages' origin.
 const QPoint k_seite(16, 27);
@@ -236,6 +244,7 @@ void Einstellungen::_CreateControls1()
     steuertext_eingabe->header()->setStretchLastSection(true);
     steuertext_eingabe->setColumnWidth(0, 50);
     steuertext_eingabe->setSortingEnabled(false);
+    steuertext_eingabe->setItemDelegateForColumn(0, new Nur_lesen(steuertext_eingabe));
 
     Vorzeichenanzeige = knopf<QCheckBox>(seite1, s, 40, 208, 314, 20, E::k_txt_vorzeichen_fuer_Zielkonto_mitanzeigen());
     eingabe_ok = knopf<QPushButton>(this, {}, 334, 555, 92, 20, Menuekonstanten::k_men_speichern());

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QAbstractItemDelegate>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,12 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
     EXPECT_EQ(e->fontgroesse->currentText(), QStringLiteral("10"));
     EXPECT_EQ(F::anzeige_text_groesse, 10);
     EXPECT_EQ(e->steuertext_eingabe->topLevelItemCount(), 15);
+    // Only the names of the tax categories can be edited.
+    QTreeWidgetItem* steuer = e->steuertext_eingabe->topLevelItem(0);
+    const QModelIndex nummer = e->steuertext_eingabe->model()->index(0, 0);
+    EXPECT_EQ(e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
+              nullptr);
+    EXPECT_TRUE(steuer->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(e->passwort->isChecked());
 
     e->Waehrungs_auswahl->setCurrentIndex(1);

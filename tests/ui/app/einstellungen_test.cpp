@@ -4,11 +4,14 @@
 
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "core/model/einrichtungs_zeilen.h"
+#include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/program/hauptfenster_timer.h"
@@ -273,6 +276,94 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
     EXPECT_EQ(F::grunddatei_pfad, ordner);
     EXPECT_TRUE(QFile::exists(F::checke_inf_pfad()));
     F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// A running program: its settings and a saved working year in folder a; folder b holds a year
+// of another installation.
+struct Ordnerwechsel : Voreinstellungen {
+    QString a, b;
+    void SetUp() override
+    {
+        Voreinstellungen::SetUp();
+        a = heim.path() + QStringLiteral("/a/");
+        b = heim.path() + QStringLiteral("/b/");
+        QDir().mkpath(a);
+        QDir().mkpath(b);
+        F::aktuelles_jahr = jahr();
+        F::e_landes_waehrung = QStringLiteral("EUR");
+        F::checke_inf_pfad();
+        F::inf_daten = QStringList(F::k_anzahl_inf_zeilen, QString());
+        F::inf_daten[2] = QStringLiteral("DRUCKEREINSTELLUNGEN:x");
+        jahr_in(b, QStringLiteral("Konto B"));
+        F::haushalts_daten.clear();
+        F::haushalts_daten.push_back(jahr_in(a, QStringLiteral("Konto A")));
+        F::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        F::inf_daten[1] = QStringLiteral("PFAD:") + a;
+        F::werte_inf_daten_aus();
+    }
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto)
+    {
+        auto j = std::make_unique<KAVELO_daten>();
+        erstes_jahr::vorbereiten(*j, jahr(), ordner);
+        QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
+        konten << konto + QChar(9) + QStringLiteral("10.00") + QChar(9) + QStringLiteral("1");
+        erstes_jahr::erstes_einrichten(*j, einrichtungs_zeilen::standard_haushaltsposten(), konten);
+        j->daten_version = K::k_daten_version;
+        j->speichern(QString());
+        return j;
+    }
+    static void ja_sagen()
+    {
+        QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    }
+};
+
+TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings)
+{
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(b);
+    e->Monats_ist_soll->setChecked(true);
+    ja_sagen();
+    e->eingabe_ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+    EXPECT_EQ(F::grunddatei_pfad, b);
+    EXPECT_FALSE(daten_wandlung::umlade_flag);
+    // The settings of the loaded data stand; the form gave only the folder.
+    EXPECT_NE(F::inf_daten[3], QStringLiteral("ANZEIGEART:1"));
+    QFile datei(F::checke_inf_pfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains(("PFAD:" + b).toUtf8()));
+}
+
+TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear)
+{
+    F::haushalts_daten.front()->speicher_flag = true;
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(b);
+    ja_sagen();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    e->eingabe_ok->click();
+    dateizugriff::zuruecksetzen();
+    EXPECT_TRUE(e);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:") + a);
+    EXPECT_FALSE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYears)
+{
+    const QString c = heim.path() + QStringLiteral("/c/");
+    QDir().mkpath(c);
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(c);
+    e->eingabe_ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(QFile::exists(c + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+    EXPECT_EQ(F::grunddatei_pfad, c);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
 }
 
 } // namespace

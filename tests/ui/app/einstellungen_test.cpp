@@ -9,9 +9,9 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
-#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/program/hauptfenster_timer.h"
@@ -24,6 +24,7 @@
 #include "ui/app/einrichtungs_window.h"
 #include "ui/household/haushalts_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QAbstractItemDelegate>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -52,8 +52,7 @@ struct Voreinstellungen : testing::Test {
     QByteArray altes_heim;
     int beendet = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         altes_heim = qgetenv("HOME");
         qputenv("HOME", heim.path().toLocal8Bit());
         programmzustand::zuruecksetzen();
@@ -63,8 +62,7 @@ struct Voreinstellungen : testing::Test {
         F::datumf->init();
         K::Definitionen();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         Hauptfenster_verbindung::fabrik_setzen({});
@@ -78,8 +76,7 @@ struct Voreinstellungen : testing::Test {
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
 };
 
-TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
-{
+TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
     F::checke_datei();
     ASSERT_TRUE(F::neuer_start);
     QPointer<Einstellungen> e = Einstellungen::instanz();
@@ -102,8 +99,9 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
     // Only the names of the tax categories can be edited.
     QTreeWidgetItem* steuer = e->steuertext_eingabe->topLevelItem(0);
     const QModelIndex nummer = e->steuertext_eingabe->model()->index(0, 0);
-    EXPECT_EQ(e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
-              nullptr);
+    EXPECT_EQ(
+        e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
+        nullptr);
     EXPECT_TRUE(steuer->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(e->passwort->isChecked());
 
@@ -125,8 +123,7 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
     EXPECT_EQ(meldungen.dialoge.size(), 1);
 }
 
-TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyCloses)
-{
+TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyCloses) {
     F::inf_daten = QStringList(F::k_anzahl_inf_zeilen, QString());
     F::inf_daten[1] = QStringLiteral("PFAD:/daten/");
     F::inf_daten[2] = QStringLiteral("DRUCKEREINSTELLUNGEN:x");
@@ -173,8 +170,7 @@ TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyC
     EXPECT_EQ(beendet, 0);
 }
 
-TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMainWindow)
-{
+TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMainWindow) {
     K::definiere_fehler();
     Haushalts_window::als_hauptfenster_einrichten();
     const QString ordner = heim.path() + QStringLiteral("/Meine Daten/");
@@ -187,8 +183,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
         e->eingabe_ok->click();
     });
     QTimer::singleShot(20, [] {
-        if (anzeige_window::offen())
-            anzeige_window::instanz()->close();
+        if (anzeige_window::offen()) anzeige_window::instanz()->close();
     });
     App::Event_Open();
     EXPECT_FALSE(Einstellungen::offen());
@@ -196,8 +191,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     EXPECT_EQ(F::e_landes_waehrung, QStringLiteral("EUR"));
     QPointer<Einrichtungs_window> einrichtung = Einrichtungs_window::instanz();
     ASSERT_TRUE(einrichtung->isVisible());
-    if (anzeige_window::offen())
-        anzeige_window::instanz()->close();
+    if (anzeige_window::offen()) anzeige_window::instanz()->close();
     ASSERT_TRUE(einrichtung->Weiter_Action());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(einrichtung);
@@ -232,8 +226,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
-TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
-{
+TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     K::definiere_fehler();
     Haushalts_window::als_hauptfenster_einrichten();
     // A folder with a year file of this year, as another installation left it.
@@ -246,8 +239,7 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
             e->eingabe_ok->click();
         });
         QTimer::singleShot(20, [] {
-            if (anzeige_window::offen())
-                anzeige_window::instanz()->close();
+            if (anzeige_window::offen()) anzeige_window::instanz()->close();
         });
         QDir().mkpath(ordner);
         App::Event_Open();
@@ -266,7 +258,7 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
             gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
             frage->PushButton2->click();
         });
-        e->Verzeichnis->setText(ordner);  // asks at once; the window then closes by itself
+        e->Verzeichnis->setText(ordner); // asks at once; the window then closes by itself
     });
     App::Event_Open();
     EXPECT_FALSE(Einstellungen::offen());
@@ -282,8 +274,7 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
 // of another installation.
 struct Ordnerwechsel : Voreinstellungen {
     QString a, b;
-    void SetUp() override
-    {
+    void SetUp() override {
         Voreinstellungen::SetUp();
         a = heim.path() + QStringLiteral("/a/");
         b = heim.path() + QStringLiteral("/b/");
@@ -301,8 +292,7 @@ struct Ordnerwechsel : Voreinstellungen {
         F::inf_daten[1] = QStringLiteral("PFAD:") + a;
         F::werte_inf_daten_aus();
     }
-    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto)
-    {
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto) {
         auto j = std::make_unique<KAVELO_daten>();
         erstes_jahr::vorbereiten(*j, jahr(), ordner);
         QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
@@ -312,14 +302,12 @@ struct Ordnerwechsel : Voreinstellungen {
         j->speichern(QString());
         return j;
     }
-    static void ja_sagen()
-    {
+    static void ja_sagen() {
         QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
     }
 };
 
-TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings)
-{
+TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings) {
     QPointer<Einstellungen> e = Einstellungen::instanz();
     e->Verzeichnis->setText(b);
     e->Monats_ist_soll->setChecked(true);
@@ -337,8 +325,7 @@ TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings
     EXPECT_TRUE(datei.readAll().contains(("PFAD:" + b).toUtf8()));
 }
 
-TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear)
-{
+TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
     F::haushalts_daten.front()->speicher_flag = true;
     QPointer<Einstellungen> e = Einstellungen::instanz();
     e->Verzeichnis->setText(b);
@@ -352,8 +339,7 @@ TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear)
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
 }
 
-TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYears)
-{
+TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYears) {
     const QString c = heim.path() + QStringLiteral("/c/");
     QDir().mkpath(c);
     QPointer<Einstellungen> e = Einstellungen::instanz();

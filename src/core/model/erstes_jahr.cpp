@@ -2,6 +2,7 @@
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_auto.h"
@@ -87,6 +88,11 @@ void vorbereiten(KAVELO_daten& d, const QString& jahr, const QString& ordner) {
     d.gueltiges_jahr = jahr.toInt();
     d.min_datum = d.gueltiges_jahr * 10000;
     d.max_datum = d.min_datum + 1231;
+    // Today is the year's current date; nothing before it waits to be carried.
+    const int heute = Felder_dim::datumf->ak_datum(true).toInt();
+    d.aktuelles_datum = d.letztes_datum = heute;
+    d.aktueller_monat = d.letzter_monat = d.anzeige_monat = (heute / 100) % 100;
+    d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(heute);
     d.speicher_flag = true;
 }
 

@@ -43,6 +43,8 @@ protected:
 
 TEST_F(Erstes_jahr, OnlyTheFixedRowsGiveTheRootsTheFirstItemAndTheCash) {
     EXPECT_FALSE(erstes_jahr::hat_daten(*jahr));
+    EXPECT_EQ(jahr->aktuelles_datum, 20240615);
+    EXPECT_EQ(jahr->aktuelles_jul_datum, 165);
     erstes_jahr::erstes_einrichten(*jahr, {QStringLiteral("-Gehalt-alt") + T + "1" + T + "Lohn"},
                                    {QStringLiteral("-Bargeld") + T + "12.50" + T + "0" + T + " " + T + "0" +
                                     T + "-1" + T + "0" + T + "0" + T + "1"});

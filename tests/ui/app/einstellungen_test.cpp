@@ -164,6 +164,17 @@ TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyC
     // Without the password window the box stays as the stored value says.
     e->passwort->click();
     EXPECT_FALSE(e->passwort->isChecked());
+    // Escape closes nothing; Ctrl+W closes without taking over.
+    e->show();
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isVisible());
+    QTest::keyClick(e, Qt::Key_W);
+    EXPECT_TRUE(e->isVisible());
+    QTest::keyClick(e, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::inf_daten[5], QString());
+    e = Einstellungen::instanz();
     e->abbruch->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(e);

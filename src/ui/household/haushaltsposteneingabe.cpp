@@ -1,6 +1,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include "ui/app/fenster_layout.h"
+#include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"

@@ -47,6 +47,7 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")
 
 namespace Einstellungs_dialog {
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Monats_Jahresist, "Monats-/Jahresist")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_titel_waehrungsaenderung, "ZaderirI : Währungsumrechnung ?")
 } // namespace Einstellungs_dialog
 
 namespace ImportZuordnung_texte {

@@ -37,6 +37,10 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_wertpapier, "Wertpapier")
 KAVELO_TEXT(Depot_konto_texte, k_txt_isin, "ISIN")
 KAVELO_TEXT(Depot_konto_texte, k_txt_anzahl, "Anzahl")
 KAVELO_TEXT(Depot_konto_texte, k_txt_wkn_symbol, "WKN-SYM")
+KAVELO_TEXT(Depot_konto_texte, k_txt_aktienname, "Aktienname")
+KAVELO_TEXT(Depot_konto_texte, k_txt_wkn, "WKN")
+KAVELO_TEXT(Depot_konto_texte, k_txt_symbol, "Symbol")
+KAVELO_TEXT(Depot_konto_texte, k_txt_Gewinn_Verlust, "Gewinn/Verlust")
 } // namespace Depot_konto_texte
 
 namespace ImportZuordnung_texte {

@@ -71,7 +71,7 @@ void Zeilen_zieh_liste::dropEvent(QDropEvent* e)
     e->setDropAction(Qt::IgnoreAction);
     e->accept();
     emit zeile_abgelegt(alt, neu);
-    if (alt == neu)
+    if (alt == neu || !zeilen_selbst_verschieben)
         return;
     QTreeWidgetItem* zeile = takeTopLevelItem(alt);
     insertTopLevelItem(neu, zeile);

@@ -232,12 +232,12 @@ void Kontodaten::erstelle_controls()
     beschriftung(investseite, panel, KT::k_txt_fond(), 297, 80, 91, 20, false);
     ausgabe_aufschlag = feld(investseite, panel, 467, 302, 97, 22);
     beschriftung(investseite, panel, QStringLiteral("%"), 576, 304, 29, 20, false);
-    beschriftung(investseite, panel, KT::K_txt_ausgabeaufschlag(), 319, 303, 136, 21, false);
-    beschriftung(investseite, panel, KT::k_txt_einzahlungen(), 319, 334, 136, 21, false);
+    beschriftung(investseite, panel, KT::K_txt_ausgabeaufschlag(), 311, 303, 154, 21, false);
+    beschriftung(investseite, panel, KT::k_txt_einzahlungen(), 311, 334, 154, 21, false);
     gesamt_einzahlungen = feld(investseite, panel, 467, 333, 97, 22);
-    beschriftung(investseite, panel, KT::k_txt_aktueller_wert(), 319, 363, 136, 21, false);
+    beschriftung(investseite, panel, KT::k_txt_aktueller_wert(), 311, 363, 154, 21, false);
     aktueller_wert = feld(investseite, panel, 467, 362, 97, 22);
-    beschriftung(investseite, panel, DT::k_txt_Gewinn_Verlust(), 319, 392, 136, 21, false);
+    beschriftung(investseite, panel, DT::k_txt_Gewinn_Verlust(), 311, 392, 154, 21, false);
     gewinn_verlust = feld(investseite, panel, 467, 392, 97, 22);
     beschriftung(gewinn_verlust, QPoint(467, 392), QStringLiteral("%"), 526, 394, 29, 20, false);
     for (QLineEdit* f : {gesamt_einzahlungen, aktueller_wert, gewinn_verlust})
@@ -253,11 +253,12 @@ void Kontodaten::erstelle_controls()
     aktien_ein[3] = feld(aktienseite, aktien, 413, 246, 100, 22, 0, 10);
     beschriftung(aktienseite, aktien, DT::k_txt_aktienname(), 321, 135, 80, 20, false);
     beschriftung(aktienseite, aktien, DT::k_txt_isin(), 321, 162, 80, 20, false);
-    // The price label carries the home currency: it starts further left so that it fits.
+    // The price label carries the home currency: two lines, so that it fits before the field.
     StaticText34 = beschriftung(aktienseite, aktien,
                                 DT::k_txt_aktueller_kurs() + QStringLiteral("  1 ") + Felder_dim::e_landes_waehrung
                                     + QStringLiteral(" = "),
-                                311, 249, 100, 20);
+                                313, 240, 96, 36, false);
+    StaticText34->setWordWrap(true);
     beschriftung(aktienseite, aktien, DT::k_txt_wkn(), 321, 188, 80, 20, false);
     aktien_ein[4] = feld(aktienseite, aktien, 413, 216, 100, 22, 0, 10);
     beschriftung(aktienseite, aktien, DT::k_txt_symbol(), 321, 216, 80, 20, false);

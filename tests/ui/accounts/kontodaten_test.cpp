@@ -2,6 +2,7 @@
 // account typed and stored, dragged, its currency changed, the window closed; and a window
 // of its own over a private copy.
 #include "ui/accounts/kontodaten.h"
+#include "ui/accounts/waehrungs_umstellung_konto.h"
 
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,6 +206,73 @@ TEST_F(Kontofenster, LeererNameEinesGeladenenKontosWirdAbgelehnt)
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, Kontodaten_texte::k_txt_kontoname_fehlt());
     EXPECT_EQ(d().b_typ_out(KD::k_konto, 1, 0), QStringLiteral("Giro"));
+}
+
+TEST_F(Kontofenster, KontoartZinsperiodeUndDatumsfelder)
+{
+    k = Kontodaten::instanz();
+    k->kontoart->setCurrentIndex(3);  // Sparkonto
+    EXPECT_TRUE(k->gutzins_flag[0]->isChecked());
+    EXPECT_FALSE(k->gutzins_flag[0]->isEnabled());
+    k->kontoart->setCurrentIndex(4);  // Bausparkonto
+    EXPECT_FALSE(k->gutzins_flag[0]->isChecked());
+    EXPECT_TRUE(k->gutzins_flag[0]->isEnabled());
+    k->gutzins_flag[0]->setChecked(true);
+    k->kontoart->setCurrentIndex(6);  // Zählkonto: the box stays, the tab is locked
+    EXPECT_TRUE(k->gutzins_flag[0]->isChecked());
+    EXPECT_TRUE(k->tabpanel_flag);
+    k->kontoart->setCurrentIndex(7);
+    EXPECT_EQ(k->Allgemein->tabText(1), QStringLiteral("Investmentkonto"));
+    EXPECT_EQ(k->PagePanel_zinsen->currentIndex(), 1);
+    k->kontoart->setCurrentIndex(1);
+    EXPECT_EQ(k->Allgemein->tabText(1), QStringLiteral("Zinsdaten"));
+    EXPECT_EQ(k->PagePanel_zinsen->currentIndex(), 0);
+
+    // "täglich" turns "mit Zinsperiode" into "nur am Jahresende".
+    k->perioden_zins_uebernahme->setChecked(true);
+    k->Zinsperiode->setCurrentIndex(4);
+    EXPECT_FALSE(k->perioden_zins_uebernahme->isEnabled());
+    EXPECT_TRUE(k->keine_zins_uebernahme->isChecked());
+    k->Zinsperiode->setCurrentIndex(2);
+    EXPECT_TRUE(k->perioden_zins_uebernahme->isEnabled());
+    EXPECT_FALSE(k->perioden_zins_uebernahme->isChecked());
+
+    // A date that does not exist is reported once on leaving the field.
+    k->show();
+    k->Allgemein->setCurrentIndex(1);
+    QApplication::setActiveWindow(k);
+    k->zinsdatum->setFocus();
+    k->zinsdatum->setText(QStringLiteral("31.02.2024"));
+    k->next_zinstermin->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    k->next_zinstermin->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    k->zinsdatum->setText(QStringLiteral("28.02.2024"));
+    EXPECT_FALSE(k->fehler_counter);
+}
+
+TEST_F(Kontofenster, WaehrungsfrageAntworten)
+{
+    Waehrungs_umstellung_konto ja;
+    QTimer::singleShot(0, &ja, [&] { ja.ja->click(); });
+    ja.exec();
+    EXPECT_TRUE(ja.umrechnungs_flag);
+    Waehrungs_umstellung_konto nein;
+    QTimer::singleShot(0, &nein, [&] { nein.nein->click(); });
+    nein.exec();
+    EXPECT_FALSE(nein.umrechnungs_flag);
+    // The close box and Return answer no.
+    Waehrungs_umstellung_konto zu;
+    QTimer::singleShot(0, &zu, [&] { zu.close(); });
+    zu.exec();
+    EXPECT_FALSE(zu.umrechnungs_flag);
+    Waehrungs_umstellung_konto taste;
+    QTimer::singleShot(0, &taste, [&] { QTest::keyClick(&taste, Qt::Key_Return); });
+    taste.exec();
+    EXPECT_FALSE(taste.umrechnungs_flag);
+    EXPECT_EQ(taste.windowTitle(), QStringLiteral("ZaderirI : Währungsumrechnung ?"));
 }
 
 } // namespace

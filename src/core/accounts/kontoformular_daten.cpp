@@ -229,7 +229,8 @@ void Formular::aenderungen_uebernehmen(const Werte& w, const Waehrungsfrage& fra
     }
 
     Konto_haushaltsdaten& konto = *speicher.konton[static_cast<std::size_t>(p)];
-    if (neues_datenitem_flag && art > k_art_investment) {
+    // A share depot has a second interest record, also when an account became one.
+    if (art > k_art_investment && konto.zinsen.size() < 2) {
         zinsdaten zweite;
         zweite.negative_zinssummen.assign(13, 0.0);
         zweite.positive_zinssummen.assign(13, 0.0);
@@ -259,6 +260,8 @@ Ergebnis Formular::uebernehme_item(const Werte& w, const Waehrungsfrage& frage)
             return {QString(), Kontodaten_texte::k_txt_kontoname_fehlt()};
         return {};
     }
+    if (index_zeiger_alt > 0 && w.kontoart == k_art_investment && geladen.kontoart != k_art_investment)
+        return {QString(), Kontodaten_texte::k_txt_kein_investmentkonto_umwandeln()};
     const QString fehler = hole_neue_texte(w);
     if (!fehler.isEmpty())
         return {fehler, QString()};

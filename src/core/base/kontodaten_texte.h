@@ -94,4 +94,7 @@ KAVELO_TEXT(Kontodaten_texte, k_txt_Negative_Kontostaende_eintragen,
 // Storing a loaded account whose name was erased.
 KAVELO_TEXT(Kontodaten_texte, k_txt_kontoname_fehlt,
             "Das Konto braucht einen Namen. Geben Sie einen Namen ein oder verwerfen Sie die Eingaben.")
+// An existing account changed into an investment account: its fund can only be chosen at creation.
+KAVELO_TEXT(Kontodaten_texte, k_txt_kein_investmentkonto_umwandeln,
+            "Ein bestehendes Konto kann nicht zum Investmentkonto werden. Legen Sie ein neues Investmentkonto an.")
 } // namespace Kontodaten_texte

@@ -387,6 +387,17 @@ TEST_F(Kontoformular_test, NeuesDepotHatZweiZinsdatensaetze)
     ASSERT_EQ(konto(3).zinsen.size(), 2u);
     EXPECT_EQ(konto(3).zinsen[1].zinssummen.size(), 361u);
     EXPECT_EQ(konto(3).zinsen[1].positive_zinssummen.size(), 13u);
+
+    // An existing account made a depot gets its second record; made an investment account it is refused.
+    w = form.waehle(2);
+    w.kontoart = 8;
+    ASSERT_TRUE(form.uebernehme_item(w, nie_gefragt).ok());
+    EXPECT_EQ(konto(2).kontohaus_art, 8);
+    EXPECT_EQ(konto(2).zinsen.size(), 2u);
+    w = form.waehle(1);
+    w.kontoart = 7;
+    EXPECT_EQ(form.uebernehme_item(w, nie_gefragt).meldung, Kontodaten_texte::k_txt_kein_investmentkonto_umwandeln());
+    EXPECT_EQ(konto(1).kontohaus_art, 0);
 }
 
 TEST_F(Kontoformular_test, AnzeigepositionUndZiehen)

@@ -189,8 +189,9 @@ TEST_F(Kontoformular_test, NeuesKontoMitAnfangsbestand)
         const auto& tage = k.zinsen.front().zinssummen;
         EXPECT_EQ(tage[0], 100.0);
         EXPECT_EQ(tage[static_cast<std::size_t>(bis)], 100.0) << tag;
-        if (bis < 360)
+        if (bis < 360) {
             EXPECT_EQ(tage[static_cast<std::size_t>(bis + 1)], 0.0);
+        }
         EXPECT_TRUE(d->speicher_flag);
         EXPECT_EQ(form.index_zeiger_alt, 0);  // the form is empty again
         EXPECT_TRUE(form.daten_geaendert);
@@ -242,8 +243,9 @@ TEST_F(Kontoformular_test, NurDieIbanGeaendertLaesstZinsfelderStehen)
         KF::Formular form(*d);
         KF::Werte w = form.waehle(2);
         EXPECT_EQ(w.zinsperiode, periode == 360 ? 4 : -1);
-        if (periode == 360)
+        if (periode == 360) {
             EXPECT_EQ(w.uebernahme, Uebernahme::jahresende);
+        }
         EXPECT_TRUE(w.gutzins[0]);
         w.bank[5] = QStringLiteral("DE89 3704");
         d->speicher_flag = false;

@@ -1,5 +1,6 @@
 #include "core/model/einrichtungs_zeilen.h"
 
+#include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/haushalts_eingabe_texte.h"

@@ -1,5 +1,6 @@
 #include "core/model/fensterbearbeitung_popups.h"
 
+#include "core/base/kontodaten_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/aktien.h"

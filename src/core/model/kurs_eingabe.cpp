@@ -1,5 +1,6 @@
 #include "core/model/kurs_eingabe.h"
 
+#include "core/base/kontodaten_texte.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/datum.h"

@@ -25,43 +25,6 @@ namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_uebernehmen, "Übernehmen")
 } // namespace Haushalts_eingabe_texte
 
-namespace Kontodaten_texte {
-KAVELO_TEXT(Kontodaten_texte, k_txt_keine, "keine")
-KAVELO_TEXT(Kontodaten_texte, k_txt_berechnen, "Berechnen")
-KAVELO_TEXT(Kontodaten_texte, k_txt_formular_loeschen, "Formular löschen")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Anzeigeposition, "Anzeigeposition")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Allgemeine_Kontodaten, "Allgemeine Kontodaten")
-KAVELO_TEXT(Kontodaten_texte, k_txt_zinsdaten, "Zinsdaten")
-KAVELO_TEXT(Kontodaten_texte, k_txt_aktueller_Kontostand, "aktueller Kontostand")
-KAVELO_TEXT(Kontodaten_texte, k_txt_kontowaehrung, "Kontowährung")
-KAVELO_TEXT(Kontodaten_texte, k_txt_kontoart, "Kontoart")
-KAVELO_TEXT(Kontodaten_texte, k_txt_konto_in_Bilanz, "Konto geht in die Bilanz ein")
-KAVELO_TEXT(Kontodaten_texte, k_txt_bei_ersteinrichtung,
-            "Achtung : Bei der 1. Einrichtung wird dieser Kontostand für alle Tage vorher eingetragen")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Negative_Kontostaende_eintragen,
-            "Negative Kontostände mit \"-\" eintragen z.B. -10,00 ")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Zinsberechnungsperiode, "Zinsberechnungsperiode")
-// Its key keeps the letter ü of the constant's name.
-inline QString k_txt_Zinsuebernahmeperiode()
-{
-    return ::texte::lookup(QStringLiteral("Kontodaten_texte.k_txt_Zinsübernahmeperiode"),
-                           QStringLiteral("Zinsübernahmeperiode"));
-}
-KAVELO_TEXT(Kontodaten_texte, k_txt_Sollzinsen, "Sollzinsen")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Guthabenzinsen, "Guthabenzinsen")
-KAVELO_TEXT(Kontodaten_texte, k_txt_girokonto, "Girokonto")
-KAVELO_TEXT(Kontodaten_texte, k_txt_kreditkonto, "Kreditkonto")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Sparkonto, "Sparkonto")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Bausparkonto, "Bausparkonto")
-KAVELO_TEXT(Kontodaten_texte, k_txt_Hypothek, "Hypothek")
-KAVELO_TEXT(Kontodaten_texte, k_txt_zaehlkonto, "Zählkonto")
-KAVELO_TEXT(Kontodaten_texte, k_txt_depot_ohne_konto, "Aktiendepot")
-KAVELO_TEXT(Kontodaten_texte, k_txt_jaehrlich, "jährlich")
-KAVELO_TEXT(Kontodaten_texte, k_txt_vierteljaehrlich, "vierteljährlich")
-KAVELO_TEXT(Kontodaten_texte, k_txt_monatlich, "monatlich")
-KAVELO_TEXT(Kontodaten_texte, k_txt_taeglich, "täglich")
-} // namespace Kontodaten_texte
-
 namespace Depot_konto_texte {
 KAVELO_TEXT(Depot_konto_texte, k_txt_aktueller_kurs, "aktueller Kurs")
 KAVELO_TEXT(Depot_konto_texte, k_txt_investmentkonto, "Investmentkonto")
@@ -74,6 +37,10 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_wertpapier, "Wertpapier")
 KAVELO_TEXT(Depot_konto_texte, k_txt_isin, "ISIN")
 KAVELO_TEXT(Depot_konto_texte, k_txt_anzahl, "Anzahl")
 KAVELO_TEXT(Depot_konto_texte, k_txt_wkn_symbol, "WKN-SYM")
+KAVELO_TEXT(Depot_konto_texte, k_txt_aktienname, "Aktienname")
+KAVELO_TEXT(Depot_konto_texte, k_txt_wkn, "WKN")
+KAVELO_TEXT(Depot_konto_texte, k_txt_symbol, "Symbol")
+KAVELO_TEXT(Depot_konto_texte, k_txt_Gewinn_Verlust, "Gewinn/Verlust")
 } // namespace Depot_konto_texte
 
 namespace ImportZuordnung_texte {

@@ -4,6 +4,7 @@
 // booking as a standing order, as the change of a stored booking or as a new booking.
 #include "core/base/popup_zeilen.h"
 #include "core/model/index_datum.h"
+#include "core/model/untertyp_zeilen.h"
 #include "core/model/zerlegter_datensatz.h"
 
 #include <QString>
@@ -168,20 +169,11 @@ Fensterbearbeitung::Popup konten_pop_up(KAVELO_daten& jahr, bool kein_typ);
 // enters into it (and it is at hand), else speicher. Every lookup of the form goes here.
 KAVELO_daten& eingabejahr(KAVELO_daten& speicher, bool vorjahres_flag);
 
-// One row of the sub-item pop-up. code is the value of field 4: 2 "Allgemein",
-// 3 "Rückbuchung", entry e of the item's name list e + 3; tag is the sub-item number the
-// entry begins with (0 for the two fixed rows).
-struct Untertyp_zeile {
-    QString name;
-    int code = 2;
-    int tag = 0;
-};
-// A name-list entry: two characters whose leading number is 1 to 9, then the name.
-std::optional<Untertyp_zeile> untertyp_eintrag(const QString& eintrag, int eintrag_nr);
-// The rows for the household item at that list position (0: the two fixed rows only).
-std::vector<Untertyp_zeile> untertyp_zeilen(KAVELO_daten& jahr, int position);
-// The row of a field-4 code; 0 ("Allgemein") when no row has it.
-int untertyp_zeile_zu_code(const std::vector<Untertyp_zeile>& zeilen, int code);
+// The sub-item rows, as the entry form names them.
+using Untertyp_auswahl::Untertyp_zeile;
+using Untertyp_auswahl::untertyp_eintrag;
+using Untertyp_auswahl::untertyp_zeilen;
+using Untertyp_auswahl::untertyp_zeile_zu_code;
 
 // The credit box for an item with this income flag and sub-item: an expense item is credited
 // for "Rückbuchung" only, an income item for everything but "Rückbuchung".

@@ -26,6 +26,7 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
 
@@ -102,6 +103,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
     menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
+    menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
 }
 
 int App::starten()
@@ -302,6 +304,17 @@ bool App::_MenVoreinstellungen_Action()
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+    return false;
+}
+
+bool App::_MenEin_Kpost_Action()
+{
+    // The window over the working year locks booking input and pauses automatic saving until it closes.
+    if (Kontodaten* fenster = Kontodaten::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
     return false;
 }
 

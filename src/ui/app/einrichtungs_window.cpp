@@ -1,5 +1,6 @@
 #include "ui/app/einrichtungs_window.h"
 
+#include "core/base/kontodaten_texte.h"
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/base/allgemeine_text_definitionen.h"

@@ -1,4 +1,5 @@
 // The entry panel's fields and its six pages, at the layout's places.
+#include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/base/haushalts_eingabe_texte.h"

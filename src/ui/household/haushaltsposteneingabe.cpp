@@ -1,6 +1,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include "ui/app/fenster_layout.h"
+#include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -70,7 +71,7 @@ void Zeilen_zieh_liste::dropEvent(QDropEvent* e)
     e->setDropAction(Qt::IgnoreAction);
     e->accept();
     emit zeile_abgelegt(alt, neu);
-    if (alt == neu)
+    if (alt == neu || !zeilen_selbst_verschieben)
         return;
     QTreeWidgetItem* zeile = takeTopLevelItem(alt);
     insertTopLevelItem(neu, zeile);

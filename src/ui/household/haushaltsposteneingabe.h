@@ -22,6 +22,8 @@ class Zeilen_zieh_liste : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
+    // Off: the list leaves its rows where they are, and the window rebuilds them.
+    bool zeilen_selbst_verschieben = true;
 signals:
     // A row was dropped at a new row position.
     void zeile_abgelegt(int alt, int neu);

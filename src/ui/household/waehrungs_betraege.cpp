@@ -1,5 +1,6 @@
 #include "ui/household/waehrungs_betraege.h"
 
+#include "core/base/kontodaten_texte.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"

@@ -1,0 +1,278 @@
+// The account data window from the menu over a working year with its main window: a new
+// account typed and stored, dragged, its currency changed, the window closed; and a window
+// of its own over a private copy.
+#include "ui/accounts/kontodaten.h"
+#include "ui/accounts/waehrungs_umstellung_konto.h"
+
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/kontodaten_texte.h"
+#include "core/model/buchungs_fixture.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/menue.h"
+#include "ui/household/haushalts_window.h"
+#include "ui/household/haushaltsposteneingabe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+QStringList spalte0(const QTreeWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        t << l->topLevelItem(i)->text(0);
+    return t;
+}
+
+struct Kontofenster : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+    Haushalts_window* haupt = nullptr;
+    QPointer<Kontodaten> k;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        d().anzeige_monat = 3;
+        Haushalts_window::als_hauptfenster_einrichten();
+        d().oeffne_fenster(QString(), 0);
+        haupt = Haushalts_window::instanz();
+        Felder_dim::Eingabe_flag = true;
+    }
+    void TearDown() override
+    {
+        if (k)
+            k->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete haupt;
+        Hauptfenster_timer::pruef_datum.clear();
+        buchungs_fixture::Test::TearDown();
+    }
+    void waehle(int zeile) { k->kontoauswahl->setCurrentItem(k->kontoauswahl->topLevelItem(zeile)); }
+    static void tippe(QLineEdit* f, const QString& text)
+    {
+        f->clear();
+        QTest::keyClicks(f, text);
+    }
+};
+
+TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen)
+{
+    Menu menue;
+    QAction* eintrag = menue.eintrag(QStringLiteral("MenEin_Kpost"));
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    menue.binden(QStringLiteral("MenEin_Kpost"), [this] {
+        k = Kontodaten::instanz();
+        k->show();
+    });
+    eintrag->setEnabled(true);
+    eintrag->trigger();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(Kontodaten::instanz(), k.data());
+    EXPECT_EQ(k->size(), QSize(790, 557));
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+    EXPECT_EQ(spalte0(k->kontoauswahl), (QStringList{"Giro", "Kasse", "Dollar", "Depot"}));
+
+    // The interest tab stays locked for "Kasse".
+    k->Allgemein->setCurrentIndex(1);
+    EXPECT_EQ(k->Allgemein->currentIndex(), 0);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, Kontodaten_texte::k_txt_anderen_reiter_gesperrt_kontodaten());
+
+    // A new savings account with bank data, interest and an opening balance.
+    tippe(k->Konto_namen, QStringLiteral("Sparbuch"));
+    EXPECT_FALSE(k->eingabe_ende->isEnabled());
+    k->kontoart->setCurrentIndex(3);
+    EXPECT_TRUE(k->gutzins_flag[0]->isChecked());
+    EXPECT_FALSE(k->gutzins_flag[0]->isEnabled());
+    tippe(k->kontostand, QStringLiteral("250,5"));
+    tippe(k->bankfelder[5], QStringLiteral("DE12 3456"));
+    k->Allgemein->setCurrentIndex(1);
+    EXPECT_EQ(k->Allgemein->currentIndex(), 1);
+    k->Zinsperiode->setCurrentIndex(4);
+    EXPECT_FALSE(k->perioden_zins_uebernahme->isEnabled());
+    tippe(k->Zinssatz[0], QStringLiteral("1,25"));
+    QTest::mouseClick(k->eingabe_ok, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(spalte0(k->kontoauswahl), (QStringList{"Giro", "Kasse", "Dollar", "Depot", "Sparbuch"}));
+    EXPECT_TRUE(k->Konto_namen->text().isEmpty());
+    EXPECT_TRUE(k->eingabe_ende->isEnabled());
+    const Konto_haushaltsdaten& neu = *d().konton[5];
+    EXPECT_EQ(neu.kontohaus_art, 3);
+    EXPECT_EQ(neu.monats_summen[0], 250.5);
+    EXPECT_EQ(neu.zinsen.front().zins_periode, 360);
+    EXPECT_EQ(neu.zinsen.front().zinssatz[0], 1.25);
+    EXPECT_EQ(neu.zinsen.front().zins_flag[0], 1);
+    EXPECT_EQ(neu.zinsen.front().zinssummen[0], 250.5);
+
+    // Dragged to the top: the data move and the list shows the new order, the account chosen.
+    k->kontoauswahl_DragReorderRows(4, 0);
+    EXPECT_EQ(spalte0(k->kontoauswahl), (QStringList{"Sparbuch", "Giro", "Kasse", "Dollar", "Depot"}));
+    EXPECT_EQ(k->Konto_namen->text(), QStringLiteral("Sparbuch"));
+    EXPECT_EQ(k->Anzeigeposition->text(), QStringLiteral("1"));
+    // The next selection is taken, not swallowed.
+    waehle(1);
+    EXPECT_EQ(k->Konto_namen->text(), QStringLiteral("Giro"));
+    EXPECT_TRUE(k->konto_loeschen->isEnabled());
+    waehle(0);
+    EXPECT_EQ(k->Konto_namen->text(), QStringLiteral("Sparbuch"));
+    EXPECT_EQ(k->Zinsperiode->currentIndex(), 4);
+
+    // Its currency changed: the question answered "Ja" converts it.
+    int fragen = 0;
+    k->waehrungsfrage = [&](QWidget*) { return ++fragen, true; };
+    k->waehrung->setCurrentIndex(k->waehrung->findData(QStringLiteral("USD")));
+    QTest::mouseClick(k->eingabe_ok, Qt::LeftButton);
+    EXPECT_EQ(fragen, 1);
+    EXPECT_EQ(d().konton[1]->waehrung, QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(d().konton[1]->monats_summen[0], 313.13);  // 250.50 at 1.25, rounded
+
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Kontodaten::offen());
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    EXPECT_EQ(spalte0(haupt->konten_ListBox).first(), QStringLiteral("Sparbuch"));
+
+    d().speichern();
+    QFile datei(d().datei_name + QStringLiteral(".kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_TRUE(inhalt.contains("Sparbuch"));
+    EXPECT_TRUE(inhalt.contains("DE12 3456"));
+    EXPECT_TRUE(inhalt.contains("USD"));
+}
+
+TEST_F(Kontofenster, EigenesFensterUeberEinerKopieNimmtKeineSperre)
+{
+    auto kopie = jahr_fixture::neues_jahr(2, 1, 2024);
+    kopie->b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Plan"));
+    bool geschlossen = false;
+    {
+        Kontodaten fenster(*kopie);
+        QObject::connect(&fenster, &Kontodaten::geschlossen, [&](bool) { geschlossen = true; });
+        EXPECT_TRUE(Felder_dim::Eingabe_flag);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+        EXPECT_EQ(spalte0(fenster.kontoauswahl), QStringList{"Plan"});
+        fenster.kontoauswahl->setCurrentItem(fenster.kontoauswahl->topLevelItem(0));
+        fenster.bankfelder[0]->setText(QStringLiteral("Inhaber"));
+        // A currency change of the copy's account is asked in this window and goes to the copy.
+        fenster.waehrungsfrage = [](QWidget*) { return true; };
+        fenster.waehrung->setCurrentIndex(fenster.waehrung->findData(QStringLiteral("USD")));
+        fenster.eingabe_ende->setEnabled(true);
+        fenster.Konto_namen->setText(QStringLiteral("Plan"));
+        fenster.eingabe_ok_Action();
+        fenster.close();
+    }
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(kopie->konton[1]->waehrung, QStringLiteral("USD"));
+    EXPECT_EQ(kopie->b_typ_out(KD::k_konto, 1, 1), QStringLiteral("Inhaber"));
+    EXPECT_EQ(d().konton[1]->waehrung, QStringLiteral("EUR"));
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+}
+
+TEST_F(Kontofenster, LeererNameEinesGeladenenKontosWirdAbgelehnt)
+{
+    k = Kontodaten::instanz();
+    waehle(0);
+    k->Konto_namen->clear();
+    EXPECT_TRUE(k->eingabe_ende->isEnabled());
+    QTest::mouseClick(k->eingabe_ende, Qt::LeftButton);
+    EXPECT_TRUE(Kontodaten::offen());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, Kontodaten_texte::k_txt_kontoname_fehlt());
+    EXPECT_EQ(d().b_typ_out(KD::k_konto, 1, 0), QStringLiteral("Giro"));
+}
+
+TEST_F(Kontofenster, KontoartZinsperiodeUndDatumsfelder)
+{
+    k = Kontodaten::instanz();
+    k->kontoart->setCurrentIndex(3);  // Sparkonto
+    EXPECT_TRUE(k->gutzins_flag[0]->isChecked());
+    EXPECT_FALSE(k->gutzins_flag[0]->isEnabled());
+    k->kontoart->setCurrentIndex(4);  // Bausparkonto
+    EXPECT_FALSE(k->gutzins_flag[0]->isChecked());
+    EXPECT_TRUE(k->gutzins_flag[0]->isEnabled());
+    k->gutzins_flag[0]->setChecked(true);
+    k->kontoart->setCurrentIndex(6);  // Zählkonto: the box stays, the tab is locked
+    EXPECT_TRUE(k->gutzins_flag[0]->isChecked());
+    EXPECT_TRUE(k->tabpanel_flag);
+    k->kontoart->setCurrentIndex(7);
+    EXPECT_EQ(k->Allgemein->tabText(1), QStringLiteral("Investmentkonto"));
+    EXPECT_EQ(k->PagePanel_zinsen->currentIndex(), 1);
+    k->kontoart->setCurrentIndex(1);
+    EXPECT_EQ(k->Allgemein->tabText(1), QStringLiteral("Zinsdaten"));
+    EXPECT_EQ(k->PagePanel_zinsen->currentIndex(), 0);
+
+    // "täglich" turns "mit Zinsperiode" into "nur am Jahresende".
+    k->perioden_zins_uebernahme->setChecked(true);
+    k->Zinsperiode->setCurrentIndex(4);
+    EXPECT_FALSE(k->perioden_zins_uebernahme->isEnabled());
+    EXPECT_TRUE(k->keine_zins_uebernahme->isChecked());
+    k->Zinsperiode->setCurrentIndex(2);
+    EXPECT_TRUE(k->perioden_zins_uebernahme->isEnabled());
+    EXPECT_FALSE(k->perioden_zins_uebernahme->isChecked());
+
+    // A date that does not exist is reported once on leaving the field.
+    k->show();
+    k->Allgemein->setCurrentIndex(1);
+    QApplication::setActiveWindow(k);
+    k->zinsdatum->setFocus();
+    k->zinsdatum->setText(QStringLiteral("31.02.2024"));
+    k->next_zinstermin->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    k->next_zinstermin->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    k->zinsdatum->setText(QStringLiteral("28.02.2024"));
+    EXPECT_FALSE(k->fehler_counter);
+}
+
+TEST_F(Kontofenster, WaehrungsfrageAntworten)
+{
+    Waehrungs_umstellung_konto ja;
+    QTimer::singleShot(0, &ja, [&] { ja.ja->click(); });
+    ja.exec();
+    EXPECT_TRUE(ja.umrechnungs_flag);
+    Waehrungs_umstellung_konto nein;
+    QTimer::singleShot(0, &nein, [&] { nein.nein->click(); });
+    nein.exec();
+    EXPECT_FALSE(nein.umrechnungs_flag);
+    // The close box and Return answer no.
+    Waehrungs_umstellung_konto zu;
+    QTimer::singleShot(0, &zu, [&] { zu.close(); });
+    zu.exec();
+    EXPECT_FALSE(zu.umrechnungs_flag);
+    Waehrungs_umstellung_konto taste;
+    QTimer::singleShot(0, &taste, [&] { QTest::keyClick(&taste, Qt::Key_Return); });
+    taste.exec();
+    EXPECT_FALSE(taste.umrechnungs_flag);
+    EXPECT_EQ(taste.windowTitle(), QStringLiteral("ZaderirI : Währungsumrechnung ?"));
+}
+
+} // namespace

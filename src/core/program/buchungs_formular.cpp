@@ -158,7 +158,9 @@ Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefu
     neu->edit_flag = false;
     KAVELO_daten& arbeit = arbeitsjahr(speicher);
     const qint64 alte_nummer = alter_datensatz ? alter_datensatz->datensatz_nummer : 0;
-    if (speicher.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
+    // Dated after the working year's current date: a standing order, whichever year the
+    // form books into.
+    if (arbeit.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
         neu->dauer_auftrags_flag = true;
         arbeit.uebernehme_dauerauftrag(neu);
         r.ablage = Ablage::dauerauftrag;

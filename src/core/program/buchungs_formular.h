@@ -6,6 +6,7 @@
 #include "core/model/zerlegter_datensatz.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -155,5 +156,45 @@ Vorgabe_zeilen vorgabe_zeilen(KAVELO_daten& jahr, const Vorgabe& v);
 // nach_2 true converts into US gallons or miles. "M002" for a value the amount check rejects.
 QString menge_umrechnen(const QString& text, bool nach_gallonen);
 QString strecke_umrechnen(const QString& text, bool nach_meilen);
+
+
+// --- Lists of the entry year ---
+
+// One row of an account or household-item list: the text shown and the internal number.
+struct Listen_zeile {
+    QString text;
+    int nr = 0;
+};
+// The household items from list position 2 on, "+" before an income item's name and "-"
+// before an expense item's; row r stands for position r + 2.
+std::vector<Listen_zeile> haushalts_zeilen(KAVELO_daten& jahr);
+// The valid accounts in list order; row r stands for position r + 1.
+std::vector<Listen_zeile> konten_zeilen(KAVELO_daten& jahr);
+// Type and trimmed currency code of the account with that number (0 and "" when the year
+// has none).
+int kontotyp(KAVELO_daten& jahr, int nr);
+QString kontowaehrung(KAVELO_daten& jahr, int nr);
+// The income flag of the household item at that list position (0 for none).
+int einnahmen_flag(KAVELO_daten& jahr, int position);
+// The household item at that position is a car item.
+bool ist_autoposten(KAVELO_daten& jahr, int position);
+// The row whose sub-item number is tag; 0 ("Allgemein") when no row has it.
+int untertyp_zeile_zu_tag(const std::vector<Untertyp_zeile>& zeilen, int tag);
+// The date choices: today (YYYYMMDD) and the 14 days before it, as text dates.
+QStringList datums_zeilen(int heute);
+
+// --- Further currencies ---
+
+// The companion window is needed for the amounts: a further currency of item, source or
+// target that is set and differs from the amount's currency.
+bool zusatzwaehrung_noetig(const std::array<QString, 3>& posten_waehrungen, const QString& waehrung);
+// The companion's display mode after a refresh: 6/2 with share data and further amounts, 4/0
+// with share data alone, 1 with amounts alone (the first of two with an investment account);
+// the mode it has when no change is due.
+int zusatz_modus(int aktiendaten_flag, int zweites_waehrungsflag, int investmentdaten_flag, int modus);
+
+// "M016" for a booking dated before the previous year: its year is no longer at hand to
+// change it in. Empty otherwise.
+QString vor_dem_vorjahr(const index_datum& buchung);
 
 } // namespace Buchungs_formular

@@ -4,6 +4,8 @@
 
 namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_steuer, "Steuern")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_konten_richtig, "Stimmt die Eingabe der Konten ?")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_konten_richtig, "ZaderirI : Konten korrekt ?")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_titel_haushaltseingabe, "ZaderirI : Buchungseingabe für Haushalt und Konten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_posten_aus, "Posten aus")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_kein_loeschen_form_daten,

@@ -2,6 +2,7 @@
 // The entry form of a booking, shared by every window that enters or changes bookings: the
 // form's values to the numbered fields of a split record, and the storing of the built
 // booking as a standing order, as the change of a stored booking or as a new booking.
+#include "core/base/popup_zeilen.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
 
@@ -91,6 +92,67 @@ void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<
 // Deletes a stored booking from an entry form: its effect is taken out, it leaves the booking
 // index and the list of new bookings, and the open review and change windows drop it.
 bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter_datensatz);
+
+// --- A stored booking back into the form, for change ---
+
+// "M032" while another form holds the booking for change (its edit_flag), else empty.
+QString laden_pruefen(const index_datum& buchung);
+
+// The year whose lists show a stored booking: speicher for a booking of the current year, its
+// previous year for any earlier one, made available when needed; nullptr when that year cannot
+// be had (then nothing may be loaded, "M010").
+KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung);
+
+// A further-currency line of a loaded booking: 0 household item, 1 source, 2 target account.
+struct Ladezeile {
+    QString waehrung;          // the side's currency where it differs from the booking's, else empty
+    QString betrag;            // the stored amount in it, or the conversion at the booking date
+    bool gespeichert = false;  // a stored amount was found
+    bool berechnen = false;    // the amount differs from the conversion
+};
+
+// What the form shows of a stored booking. Rows are those of pop-ups filled from the lists of
+// the year the booking was split against: item row 0 "kein Typ", source row 0 the first
+// account, target row 0 "kein Typ".
+struct Geladene_buchung {
+    zerlegter_datensatz satz;  // the split (mode 0)
+    bool vorjahr = false;      // split against the previous year
+    QString datum;             // text date in the system's order
+    int haushaltstyp_zeile = 0;
+    int untertyp_code = 2;     // field 4: the code the sub-item rows carry
+    int quellkonto_zeile = 0;
+    int zielkonto_zeile = 0;
+    int quellkonto_nr = 0;     // internal numbers, 0 for none
+    int zielkonto_nr = 0;
+    QString text;              // without leading and trailing blanks
+    QString betrag;
+    QString waehrung;
+    bool gutschrift = false;   // sign code even
+    int zins_flag = 0;
+    bool zinsbuchung = false;
+    QString steuer;
+    QString beleg_nr;
+    bool autodaten = false;    // car data stored: the four parts below hold it
+    QString strecke;
+    int strecken_einheit = 0;
+    QString menge;
+    int mengen_einheit = 0;
+    int aktiendaten_flag = 0;  // bit 1: the source is a depot account, bit 2: the target is one
+    std::array<Ladezeile, 3> zeilen{};
+    int zweites_waehrungsflag = 0;  // bit i: line i found a stored amount
+    QString aktien_daten;      // field 28
+};
+
+// Reads a stored booking against jahr (the year ladejahr gives). Changes nothing.
+Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung);
+
+// The row a source pop-up of that many rows takes when it has none: the second, the only one
+// with one row, -1 with none.
+int ersatz_quellkonto_zeile(int zeilen);
+
+// The account rows of a source or target pop-up of jahr in list order, tagged with the
+// account's number; a target list begins with "kein Typ" (tag 0). Row 0 is selected.
+Fensterbearbeitung::Popup konten_pop_up(KAVELO_daten& jahr, bool kein_typ);
 
 // --- Choices ---
 

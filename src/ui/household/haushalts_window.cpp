@@ -546,20 +546,6 @@ void Haushalts_window::anzeige_Change()
 
 void Haushalts_window::anzeige_DoubleClick() { Buchung_bearbeiten(); }
 
-void Haushalts_window::Buchung_bearbeiten()
-{
-    // Loading a booking into the entry panel for changing belongs to the entry panel.
-    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
-    if (gewaehlt.isEmpty() || !speicher)
-        return;
-    const int r = anzeige->indexOfTopLevelItem(gewaehlt.front());
-    if (r < 0 || r + 1 >= static_cast<int>(speicher->eingabenn.size()))
-        return;
-    const auto& b = speicher->eingabenn[static_cast<size_t>(r)];
-    if (b && b->edit_flag)
-        Dienstprogramme::fehler(QStringLiteral("M032"));
-}
-
 void Haushalts_window::aenderung_beenden()
 {
     if (alter_datensatz)

@@ -106,6 +106,7 @@ public:
     void anzeige_DoubleClick();
     void anzeige_ContextualMenuAction(const QString& tag);
     void Buchung_bearbeiten();
+    void hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung);
     void formular_loeschen();
 
     // Entry panel open/close
@@ -118,6 +119,8 @@ public:
     void bearbeitung_Action();
     void bearbeite_eingabe();
     void Loesche_posten_Action();
+    void frage_konten_ab();
+    void quellkonto_Change(int zeile);
     void feste_texte_Change(int zeile);
     void feste_texte_belegen();
     void autodaten_seite(bool an);

@@ -61,6 +61,7 @@ void Haushalts_window::buchen_verbinden()
     };
     seite(quellkonto, 1, false);
     seite(zielkonto, 2, true);
+    connect(quellkonto, &QComboBox::currentIndexChanged, this, [this](int r) { quellkonto_Change(r); });
     Liter_Meilen->clear();
     Liter_Meilen->addItem(AT::k_txt_Liter());
     Liter_Meilen->addItem(AT::k_txt_US_gallonen());
@@ -199,7 +200,10 @@ BF::Felder Haushalts_window::formular_felder() const
 void Haushalts_window::Eingabe_ok_Action()
 {
     shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-    bearbeitung->start();
+    if (Felder_dim::k_flag_kontoabfrage)
+        frage_konten_ab();
+    else
+        bearbeitung->start();
 }
 
 void Haushalts_window::bearbeitung_Action()

@@ -1,0 +1,148 @@
+// A stored booking read back into the entry form for change: which year's lists show it, the
+// rows and texts of every control, the further-currency lines and the share data.
+#include "core/program/buchungs_formular.h"
+
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace Buchungs_formular {
+namespace {
+
+namespace KD = Konstanten_definitionen;
+using F = zerlegter_datensatz;
+
+int zahl(const QString& t) { return t.trimmed().toInt(); }
+
+double wert(const QString& t)
+{
+    bool ok = false;
+    const double w = QLocale::c().toDouble(t.trimmed(), &ok);
+    return ok ? w : 0.0;
+}
+
+bool ist_vorjahresbuchung(const index_datum& buchung)
+{
+    if (!Felder_dim::datumf)
+        return false;
+    return QString::number(buchung.datum).left(4) != Felder_dim::datumf->aktuelles_jahr();
+}
+
+// The currency of the account at a position, where it differs from the booking's.
+QString konto_waehrung(KAVELO_daten& jahr, int position, const QString& waehrung)
+{
+    const QString w = jahr.monat_out(KD::k_konto, position, KD::k_pos_kto_waehrung, QString()).trimmed();
+    return w != waehrung ? w : QString();
+}
+
+int depot_bit(KAVELO_daten& jahr, int position, int bit)
+{
+    return jahr.monat_out_bin(KD::k_konto, position, KD::k_pos_kto_typ, QString()) >= KD::k_typ_depot_konto ? bit
+                                                                                                          : 0;
+}
+
+} // namespace
+
+QString laden_pruefen(const index_datum& buchung)
+{
+    return buchung.edit_flag ? Konstanten_definitionen::fehler_nr_posten_in_bearbeitung() : QString();
+}
+
+KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung)
+{
+    if (!ist_vorjahresbuchung(buchung))
+        return &speicher;
+    if (!speicher.voriges_jahr_geladen || !speicher.voriges_jahr) {
+        const QString jahr = QString::number(Felder_dim::datumf->jahr() - 1);
+        if (!speicher.voriges_jahr_laden(jahr))
+            return nullptr;
+    }
+    return speicher.voriges_jahr_geladen ? speicher.voriges_jahr : nullptr;
+}
+
+Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung)
+{
+    Geladene_buchung g;
+    g.satz = jahr.zerlege_datensatz(buchung, 0);
+    const zerlegter_datensatz& s = g.satz;
+    g.vorjahr = ist_vorjahresbuchung(buchung);
+    g.waehrung = s.feld(F::f_waehrung);
+    g.betrag = s.feld(F::f_betrag);
+    g.datum = Felder_dim::datumf ? Felder_dim::datumf->hex_zu_textdatum(s.feld(F::f_datum)) : QString();
+
+    const int p = zahl(s.feld(F::f_haushaltstyp));
+    g.haushaltstyp_zeile = std::max(p - 1, 0);
+    if (p > 0 && jahr.haushalts_waehrung.trimmed() != g.waehrung)
+        g.zeilen[0].waehrung = jahr.haushalts_waehrung.trimmed();
+
+    const QString auto_text = s.feld(F::f_autodaten);
+    if (!auto_text.isEmpty()) {
+        const QStringList teile = auto_text.split(QChar(7));
+        g.autodaten = true;
+        g.strecke = teile.value(0);
+        g.strecken_einheit = zahl(teile.value(1));
+        g.menge = teile.value(2);
+        g.mengen_einheit = zahl(teile.value(3));
+    }
+    g.untertyp_code = std::max(zahl(s.feld(F::f_unter_typ)), 2);
+
+    const int q = zahl(s.feld(F::f_quellkonto));
+    if (q > 0) {
+        g.zeilen[1].waehrung = konto_waehrung(jahr, q, g.waehrung);
+        g.aktiendaten_flag |= depot_bit(jahr, q, 1);
+        g.quellkonto_nr = jahr.index_zu_nr(KD::k_konto, q);
+    }
+    g.quellkonto_zeile = std::max(q - 1, 0);
+    const int t = zahl(s.feld(F::f_zielkonto));
+    if (t > 0) {
+        g.zeilen[2].waehrung = konto_waehrung(jahr, t, g.waehrung);
+        g.aktiendaten_flag |= depot_bit(jahr, t, 2);
+        g.zielkonto_nr = jahr.index_zu_nr(KD::k_konto, t);
+    }
+    g.zielkonto_zeile = std::max(t, 0);
+
+    g.text = s.feld(F::f_text).trimmed();
+    g.gutschrift = zahl(s.feld(F::f_vorzeichen)) % 2 == 0;
+    g.zins_flag = zahl(s.feld(F::f_zinsbuchung));
+    g.zinsbuchung = g.zins_flag == 1;
+    g.steuer = s.feld(F::f_steuer_index);
+    g.beleg_nr = s.feld(F::f_beleg_nr);
+    g.aktien_daten = s.feld(F::f_aktien);
+
+    // Each line takes the first stored further amount in its currency; a line without one
+    // shows the conversion at the booking date.
+    for (int i = 0; i < 3; ++i) {
+        Ladezeile& z = g.zeilen[static_cast<std::size_t>(i)];
+        if (z.waehrung.isEmpty())
+            continue;
+        for (int feld = F::f_betrag2; feld <= F::f_betrag4; feld += 2) {
+            if (s.feld(feld + 1).trimmed() == z.waehrung) {
+                z.betrag = s.feld(feld);
+                z.gespeichert = true;
+                g.zweites_waehrungsflag |= 1 << i;
+                break;
+            }
+        }
+    }
+    if (g.zweites_waehrungsflag > 0) {
+        for (Ladezeile& z : g.zeilen) {
+            if (z.waehrung.isEmpty())
+                continue;
+            const QString umgerechnet = waehrungsverwaltung::waehrungs_umrechnung_neu(g.betrag, g.waehrung, z.waehrung,
+                                                                                     g.datum);
+            if (wert(z.betrag) == 0.0)
+                z.betrag = umgerechnet;
+            z.berechnen = wert(z.betrag) != wert(umgerechnet);
+        }
+    }
+    return g;
+}
+
+} // namespace Buchungs_formular

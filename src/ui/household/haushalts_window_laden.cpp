@@ -1,0 +1,138 @@
+// The entry panel takes a booking of its list back for change, asks for the accounts before
+// storing when the settings want it, and keeps the source account chosen.
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/meldungen.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/household/haushalts_window.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
+
+namespace BF = Buchungs_formular;
+
+namespace {
+
+// The row whose item data is wert; the fallback when no row has it.
+int zeile_mit(const QComboBox* box, const QVariant& wert, int sonst)
+{
+    const int r = box->findData(wert);
+    return r >= 0 ? r : sonst;
+}
+
+void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
+
+} // namespace
+
+void Haushalts_window::Buchung_bearbeiten()
+{
+    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    if (gewaehlt.isEmpty() || !speicher)
+        return;
+    const int r = anzeige->indexOfTopLevelItem(gewaehlt.front());
+    if (r < 0 || r + 1 >= static_cast<int>(speicher->eingabenn.size()))
+        return;
+    if (alter_datensatz)
+        formular_loeschen();
+    const std::shared_ptr<index_datum> b = speicher->eingabenn[static_cast<size_t>(r)];
+    if (!b)
+        return;
+    const QString fehler = BF::laden_pruefen(*b);
+    if (!fehler.isEmpty()) {
+        fehler_im_fenster(fehler);
+        return;
+    }
+    speicher->in_bearbeitung = true;
+    if (Bearbeitung_in_gange) {
+        meldungen::dienst().beep();
+        meldungen::meldung(allgemeine_text_definitionen::k_txt_erst_bearbeitung_beenden());
+        return;
+    }
+    // A booking of an earlier year is shown with that year's lists; without them it is not
+    // taken, so that the change cannot name the wrong accounts.
+    if (!BF::ladejahr(*speicher, *b)) {
+        speicher->in_bearbeitung = false;
+        fehler_im_fenster(Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden());
+        return;
+    }
+    if (!eingabe_offen())
+        eingabe_oeffnen_schliessen->setChecked(true);
+    aenderungs_flag = true;
+    hole_naechsten_posten(b);
+    Loesche_posten->setEnabled(true);
+    index_editierter_posten = r;
+}
+
+void Haushalts_window::hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung)
+{
+    KAVELO_daten* jahr = speicher ? BF::ladejahr(*speicher, *buchung) : nullptr;
+    if (!jahr)
+        return;
+    alter_datensatz = buchung;
+    buchung->edit_flag = true;
+    Bearbeitung_in_gange = true;
+
+    const BF::Geladene_buchung g = BF::buchung_laden(*jahr, *buchung);
+    Waehrungswahl->setCurrentIndex(zeile_mit(Waehrungswahl, g.waehrung.trimmed(), Waehrungswahl->currentIndex()));
+    Betragseingabe->setText(g.betrag);
+    if (g.vorjahr != vorjahres_flag) {
+        vorjahres_flag = g.vorjahr;
+        if (Jahreswahl->count() > 1)
+            Jahreswahl->setCurrentIndex(g.vorjahr ? 1 : 0);
+        pop_ups_neu_belegen();
+    }
+
+    // In the order a user would choose them: the item refills the sub-items and the car
+    // data mark the item before the fuel sub-item is chosen.
+    Datumeingabe->setText(g.datum);
+    haushaltstyp->setCurrentIndex(g.haushaltstyp_zeile < haushaltstyp->count() ? g.haushaltstyp_zeile : 0);
+    if (g.autodaten) {
+        gefahrene_strecke->setText(g.strecke);
+        Streckenwahl->setCurrentIndex(g.strecken_einheit);
+        Streckenwahl->setProperty("vorher", Streckenwahl->currentIndex());
+        getankte_liter->setText(g.menge);
+        Liter_Meilen->setCurrentIndex(g.mengen_einheit);
+        Liter_Meilen->setProperty("vorher", Liter_Meilen->currentIndex());
+        auto_posten_flag = true;
+    }
+    untertyp->setCurrentIndex(zeile_mit(untertyp, g.untertyp_code, 0));
+    if (g.quellkonto_zeile < quellkonto->count())
+        quellkonto->setCurrentIndex(g.quellkonto_zeile);
+    zielkonto->setCurrentIndex(g.zielkonto_zeile < zielkonto->count() ? g.zielkonto_zeile : 0);
+    Texteingabe->setText(g.text);
+    if (g.gutschrift)
+        Gutschrift->setChecked(true);
+    Zinsbuchung->setChecked(g.zinsbuchung);
+    steuer_pop_up->setCurrentIndex(zeile_mit(steuer_pop_up, g.steuer, steuer_pop_up->count() > 0 ? 0 : -1));
+    Belegnr->setText(g.beleg_nr);
+}
+
+void Haushalts_window::frage_konten_ab()
+{
+    KAVELO_daten* jahr = eingabe_daten();
+    if (!jahr)
+        return;
+    // The dialog lists the entry year's accounts, as the panel's pop-ups do, so that the rows
+    // handed back name the accounts confirmed.
+    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
+    abfrage->belegen(*jahr, quellkonto->currentIndex(), zielkonto->currentIndex());
+    abfrage->uebernehmen = [this](int quelle, int ziel) {
+        quellkonto->setCurrentIndex(quelle);
+        zielkonto->setCurrentIndex(ziel);
+        bearbeitung->start();
+    };
+    abfrage->show();
+}
+
+void Haushalts_window::quellkonto_Change(int zeile)
+{
+    // No source account while the panel is open: say so once and take the second row, or the
+    // only one.
+    if (zeile >= 0 || kein_update_flag || !eingabe_offen())
+        return;
+    const int ersatz = BF::ersatz_quellkonto_zeile(quellkonto->count());
+    if (ersatz < 0)
+        return;
+    fehler_im_fenster(Konstanten_definitionen::fehler_nr_kein_quellkonto());
+    quellkonto->setCurrentIndex(ersatz);
+}

@@ -42,10 +42,11 @@ QString konto_waehrung(KAVELO_daten& jahr, int position, const QString& waehrung
     return w != waehrung ? w : QString();
 }
 
+// The securities bit of a side: one rule for every account holding securities (type 7 or more).
 int depot_bit(KAVELO_daten& jahr, int position, int bit)
 {
-    return jahr.monat_out_bin(KD::k_konto, position, KD::k_pos_kto_typ, QString()) >= KD::k_typ_depot_konto ? bit
-                                                                                                          : 0;
+    return konto_bits(static_cast<int>(jahr.monat_out_bin(KD::k_konto, position, KD::k_pos_kto_typ, QString())), bit)
+        .aktien;
 }
 
 } // namespace

@@ -74,8 +74,6 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_eingabe_dauerauftraege, "Zaderi
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_soll_ist_vergleich, "Soll/ist Vergleich")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_einnahmen_und_ausgaben, "Einnahmen und Ausgaben")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_speichern_als_w, "Speichern als")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_konten_richtig, "Stimmt die Eingabe der Konten ?")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_konten_richtig, "ZaderirI : Konten korrekt ?")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten,
             "Eingabe Planungsummen Gesamtsumme variable Kosten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_aendern_eines_dauerauftrags, "ZaderirI: Ändern eines Dauerauftrages")

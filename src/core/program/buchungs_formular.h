@@ -230,8 +230,6 @@ struct Listen_zeile {
 // The household items from list position 2 on, "+" before an income item's name and "-"
 // before an expense item's; row r stands for position r + 2.
 std::vector<Listen_zeile> haushalts_zeilen(KAVELO_daten& jahr);
-// The valid accounts in list order; row r stands for position r + 1.
-std::vector<Listen_zeile> konten_zeilen(KAVELO_daten& jahr);
 // Type and trimmed currency code of the account with that number (0 and "" when the year
 // has none).
 int kontotyp(KAVELO_daten& jahr, int nr);

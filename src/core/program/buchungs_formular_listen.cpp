@@ -23,15 +23,6 @@ std::vector<Listen_zeile> haushalts_zeilen(KAVELO_daten& jahr)
     return zeilen;
 }
 
-std::vector<Listen_zeile> konten_zeilen(KAVELO_daten& jahr)
-{
-    std::vector<Listen_zeile> zeilen;
-    const int n = jahr.anzahl_gueltiger_items(KD::k_konto);
-    for (int p = 1; p <= n; ++p)
-        zeilen.push_back({jahr.b_typ_out(KD::k_konto, p, 0), jahr.index_zu_nr(KD::k_konto, p)});
-    return zeilen;
-}
-
 int kontotyp(KAVELO_daten& jahr, int nr)
 {
     const int p = nr != 0 ? jahr.nr_zu_index(KD::k_konto, nr) : 0;

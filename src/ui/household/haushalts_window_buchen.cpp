@@ -122,9 +122,9 @@ void Haushalts_window::pop_ups_neu_belegen()
     quellkonto->clear();
     zielkonto->clear();
     zielkonto->addItem(AT::k_txt_kein_typ(), 0);
-    for (const BF::Listen_zeile& z : BF::konten_zeilen(*j)) {
-        quellkonto->addItem(z.text, z.nr);
-        zielkonto->addItem(z.text, z.nr);
+    for (const auto& z : BF::konten_pop_up(*j, false).zeilen) {
+        quellkonto->addItem(z.text, z.tag.toInt());
+        zielkonto->addItem(z.text, z.tag.toInt());
     }
     kein_update_flag = false;
     zielkonto->setCurrentIndex(0);

@@ -15,10 +15,6 @@ struct Formular_listen : buchungs_fixture::Test {};
 
 TEST_F(Formular_listen, RowsOfTheYearWithTheirNumbers)
 {
-    const auto konten = BF::konten_zeilen(d());
-    ASSERT_EQ(konten.size(), 4u);
-    EXPECT_EQ(konten[1].text, "Kasse");
-    EXPECT_EQ(konten[1].nr, nr(kasse));
     const auto posten = BF::haushalts_zeilen(d());
     ASSERT_EQ(posten.size(), 3u);
     EXPECT_EQ(posten[0].text, "-Miete");

@@ -19,6 +19,7 @@
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -94,6 +95,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
     menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
+    menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
 }
 
 int App::starten()
@@ -214,8 +216,12 @@ void App::neu_einrichten()
 
 void App::Event_EnableMenuItems()
 {
-    if (menue_)
-        menue_->freigaben_setzen();
+    if (!menue_)
+        return;
+    menue_->freigaben_setzen();
+    // A booking entry window in front holds the input items back.
+    if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
+        w->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -263,6 +269,12 @@ bool App::_menwaehrungseingabe_Action()
     fenster->raise();
     fenster->activateWindow();
     return true;
+}
+
+bool App::_MenKonto_ein_Action()
+{
+    Haushalts_eingabe::menue_buchungseingabe();
+    return false;
 }
 
 bool App::_Menhaushapostein_Action()

@@ -65,7 +65,7 @@ zerlegter_datensatz datensatz_fuellen(const Felder& f)
     s.setze(F::f_vorzeichen, f.gutschrift ? QStringLiteral("0") : QStringLiteral("1"));
     s.setze(F::f_zinsbuchung, f.zinsbuchung ? QStringLiteral("1") : QStringLiteral("0"));
     s.setze(F::f_dauerauftrag, QStringLiteral("0"));
-    s.setze(F::f_steuer_index, f.steuer);
+    s.setze(F::f_steuer_index, f.steuer.isEmpty() ? QStringLiteral("0") : f.steuer);
     s.setze(F::f_beleg_nr, speicherbarer_text(f.beleg_nr));
     if (f.zusatzfenster_offen) {
         int feld = F::f_betrag2;

@@ -40,7 +40,7 @@ struct Felder {
     QString wiederholung_alle;   // repetition interval as typed
     bool monate = true;          // "Monat(e)" chosen, else "Tag(e)"
     QString letztes_ausfuehrungsdatum;
-    QString steuer = QStringLiteral("0");
+    QString steuer = QStringLiteral("0");   // tax category; empty counts as none ("0")
     QString beleg_nr;
     bool zusatzfenster_offen = false;
     std::array<Zusatzzeile, 3> zusatz{};

@@ -354,7 +354,11 @@ void Haushalts_eingabe::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || geschlossen_)
         return;
-    // The companion window is only seen while this window is the front window.
+    // The companion window is only seen while this window is the front window; the focus
+    // going into the companion itself (to type a further amount) keeps both as they are.
+    const QWidget* vorne = QApplication::activeWindow();
+    if (!isActiveWindow() && vorne && vorne == waehrungs_betrag_fenster.data())
+        return;
     if (isActiveWindow()) {
         if (waehrungs_betrag_fenster)
             waehrungs_betrag_fenster->show();

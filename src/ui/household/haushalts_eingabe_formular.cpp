@@ -425,8 +425,6 @@ BF::Felder Haushalts_eingabe::formular_felder() const
     f.gutschrift = Gutschrift->isChecked();
     f.zinsbuchung = Zinsbuchung->isChecked();
     f.steuer = steuer_pop_up->currentData().toString();
-    if (f.steuer.isEmpty())
-        f.steuer = QStringLiteral("0");
     f.beleg_nr = Belegnr->text();
     f.aktiendaten_flag = aktiendaten_flag;
     if (waehrungs_betrag_fenster) {

@@ -187,8 +187,6 @@ BF::Felder Haushalts_window::formular_felder() const
     f.monate = monat_tag_wahl->currentIndex() <= 0;
     f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
     f.steuer = steuer_pop_up->currentData().toString();
-    if (f.steuer.isEmpty())
-        f.steuer = QStringLiteral("0");
     f.beleg_nr = Belegnr->text();
     f.aktiendaten_flag = aktiendaten_flag;
     f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),

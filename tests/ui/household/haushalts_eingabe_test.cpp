@@ -381,6 +381,15 @@ TEST_F(Eingabefenster, TwoWindowsCountTheStateTheyHold)
     EXPECT_FALSE(d().in_bearbeitung);
     EXPECT_FALSE(b->edit_flag);
     EXPECT_DOUBLE_EQ(posten_jahr(miete), -500);
+
+    // While another holder has booking entry open (the main window's panel) the menu road
+    // opens nothing.
+    Dienstprogramme::Eingabe_sitzung panel;
+    panel.buchung_nehmen();
+    Haushalts_eingabe::menue_buchungseingabe();
+    EXPECT_FALSE(Haushalts_eingabe::offene_instanz());
+    panel.freigeben();
+    EXPECT_FALSE(Felder_dim::buchungs_flag);
 }
 
 TEST_F(Eingabefenster, GeometryAndAnchors)
@@ -409,6 +418,73 @@ TEST_F(Eingabefenster, GeometryAndAnchors)
     EXPECT_EQ(f->Eingabe_ok->x(), 438);
     f->resize(900, 612);
     EXPECT_EQ(f->width(), 800);
+}
+
+TEST_F(Eingabefenster, FurtherCurrenciesOnTheCompanionWindow)
+{
+    Haushalts_eingabe* f = menue();
+    tippen(f, "12.03.2024", "Dollar kaufen", "100");
+    Haushalts_eingabe::waehlen(f->Zielkonto, dollar);
+    QTest::qWait(30);
+    ASSERT_TRUE(f->waehrungs_betrag_fenster);
+
+    EXPECT_EQ(f->posten_waehrungen[2], "USD");
+    EXPECT_EQ(f->zweites_waehrungsflag, 4);
+    EXPECT_EQ(f->waehrungs_betrag_fenster->Betrag[2]->text(), "125.00");
+    EXPECT_TRUE(f->waehrungs_betrag_fenster->Betrag[2]->isEnabled());
+    EXPECT_EQ(f->waehrungs_betrag_fenster->anzeige_modus(), 1);
+    // The errors of a window with its companion open come in a free window.
+    const std::size_t vorher = d().eingabenn.size();
+    buchen(f);
+    ASSERT_EQ(d().eingabenn.size(), vorher + 1);
+    const auto& b = d().eingabenn[vorher - 1];
+    ASSERT_TRUE(b);
+    EXPECT_EQ(static_cast<QString>(b->waehrung[1]), "USD");
+    EXPECT_DOUBLE_EQ(b->betraege[1], 125.0);
+    // The full clearing closes the companion.
+    QApplication::processEvents();
+    EXPECT_FALSE(f->waehrungs_betrag_fenster);
+
+    // With Shift a new currency converts the amount at today's rate; without it only relabels.
+    f->Betragseingabe->setText("100");
+    const int usd = f->Waehrungswahl->findData("USD");
+    ASSERT_GE(usd, 0);
+    f->Waehrungswahl->setCurrentIndex(usd);
+    EXPECT_EQ(f->Betragseingabe->text(), "100");
+    EXPECT_EQ(f->waehrung, "USD");
+    QTest::mouseClick(f->StaticText1, Qt::LeftButton, Qt::ShiftModifier);
+    f->Waehrungswahl->setCurrentIndex(f->Waehrungswahl->findData("EUR"));
+    EXPECT_EQ(f->Betragseingabe->text(), "80.00");
+    EXPECT_EQ(f->waehrung, "EUR");
+    QTest::mouseClick(f->StaticText1, Qt::LeftButton);
+    QTest::qWait(30);
+}
+
+TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
+{
+    auto b = buchung(20240305, giro, dollar, 0, 100);
+    b->betraege[1] = 130;
+    b->waehrung[1] = QStringLiteral("USD");
+    d().uebernehme_datensatz(b, 0);
+    b = Buchungs_bearbeitung::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
+    ASSERT_TRUE(b);
+    Auflistung_fake liste;
+    QPointer<Haushalts_eingabe> kept;
+    ASSERT_TRUE(Haushalts_eingabe::buchung_bearbeiten(kept, d(), b, 3, &liste, &liste));
+    ASSERT_TRUE(kept->waehrungs_betrag_fenster);
+    EXPECT_EQ(kept->zweites_waehrungsflag, 4);
+    EXPECT_EQ(kept->waehrungs_betrag_fenster->Betrag[2]->text(), "130.00");
+    EXPECT_TRUE(kept->waehrungs_betrag_fenster->berechnen[2]->isChecked());
+    EXPECT_EQ(kept->zeiger_auf_naechsten_posten, 3);
+    EXPECT_EQ(Haushalts_eingabe::zeile(kept->Zielkonto), dollar);
+    // The row the user typed keeps its amount when the amount changes.
+    kept->Betragseingabe->setText("200");
+    QTest::qWait(30);
+    EXPECT_EQ(kept->waehrungs_betrag_fenster->Betrag[2]->text(), "130.00");
+    kept->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(b->edit_flag);
+    EXPECT_TRUE(liste.meldungen.empty());
 }
 
 } // namespace

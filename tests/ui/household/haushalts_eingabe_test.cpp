@@ -5,6 +5,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -485,6 +486,79 @@ TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
     QApplication::processEvents();
     EXPECT_FALSE(b->edit_flag);
     EXPECT_TRUE(liste.meldungen.empty());
+}
+
+TEST_F(Eingabefenster, TheYearChoiceShowsThePreviousYearsLists)
+{
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Haushalts_eingabe* f = menue();
+    EXPECT_TRUE(f->Jahreswahl->isEnabled());
+    // Without that year's file: no message, back to the current year.
+    f->Jahreswahl->setCurrentIndex(1);
+    EXPECT_EQ(f->Jahreswahl->currentIndex(), 0);
+    EXPECT_FALSE(f->vorjahres_flag);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    // With the previous year at hand its accounts are listed and every lookup goes there.
+    d().eigenes_voriges_jahr = jahr(2023);
+    KAVELO_daten& alt = *d().eigenes_voriges_jahr;
+    alt.b_typ_in(KD::k_konto, giro, 0, QStringLiteral("Altgiro"));
+    alt.konton[kasse]->waehrung = QStringLiteral("CHF");
+    d().voriges_jahr = &alt;
+    d().voriges_jahr_geladen = true;
+    f->Jahreswahl->setCurrentIndex(1);
+    EXPECT_TRUE(f->vorjahres_flag);
+    EXPECT_EQ(f->m_eingabe_jahr, 2023);
+    EXPECT_EQ(f->Quellkonto->topLevelItem(0)->text(0), "Altgiro");
+    Haushalts_eingabe::waehlen(f->Zielkonto, kasse);
+    EXPECT_EQ(f->posten_waehrungen[2], "CHF");
+    f->Jahreswahl->setCurrentIndex(0);
+    EXPECT_FALSE(f->vorjahres_flag);
+    EXPECT_EQ(f->Quellkonto->topLevelItem(0)->text(0), "Giro");
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
+TEST_F(Eingabefenster, TheAccountQuestionHandsTheConfirmedAccountsBack)
+{
+    Felder_dim::k_flag_kontoabfrage = true;
+    Haushalts_eingabe* f = menue();
+    tippen(f, "12.03.2024", "Umbuchung", "20");
+    const std::size_t vorher = d().eingabenn.size();
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(d().eingabenn.size(), vorher);
+    Konto_ueberpruefungs_abfrage* abfrage = f->findChild<Konto_ueberpruefungs_abfrage*>();
+    ASSERT_TRUE(abfrage);
+    abfrage->konto(0)->setCurrentIndex(kasse - 1);
+    abfrage->konto(1)->setCurrentIndex(giro);
+    abfrage->weiter_Action();
+    QTest::qWait(30);
+    ASSERT_EQ(d().eingabenn.size(), vorher + 1);
+    EXPECT_EQ(d().eingabenn[vorher - 1]->q_konto, nr(kasse));
+    EXPECT_EQ(d().eingabenn[vorher - 1]->z_konto, nr(giro));
+    Felder_dim::k_flag_kontoabfrage = false;
+}
+
+TEST_F(Eingabefenster, EveryOpenPredefinedTextPopUpFollowsTheEditedList)
+{
+    Haushalts_eingabe* f = menue();
+    Auflistung_fake liste;
+    QPointer<Haushalts_eingabe> kept;
+    ASSERT_TRUE(Haushalts_eingabe::buchung_bearbeiten(kept, d(), gespeichert(20240305, giro, miete, 5), 0, &liste, &liste));
+    EXPECT_EQ(f->feste_texte->count(), 3);
+    const QChar t(8);
+    Felder_dim::vorgefertigte_eingabe_texte = {QStringLiteral("Miete") + t + QString::number(nr(giro)) + t +
+                                               QString::number(haus_nr(miete)) + t + "0" + t + "0"};
+    texte_eingeben* editor = texte_eingeben::instanz();
+    editor->pop_up = f->feste_texte;
+    editor->eingabe_ende_Action();
+    QApplication::processEvents();
+    for (Haushalts_eingabe* w : {f, kept.data()}) {
+        ASSERT_EQ(w->feste_texte->count(), 4);
+        EXPECT_EQ(w->feste_texte->itemText(0), "Miete");
+        EXPECT_EQ(texte_eingeben::feste_texte_rolle(w->feste_texte, 0), texte_eingeben::k_vorgabe);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // (Buchungs_formular); this window shows them on list boxes.
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
+#include "ui/app/fenster_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
-
-#include "ui/app/fenster_layout.h"
 
 class KAVELO_daten;
 class index_datum;
@@ -48,9 +46,9 @@ public:
 
     // The menu road: free entry into the working year. Nothing while booking entry is open.
     static void menue_buchungseingabe();
-    // The listing road: the kept window (created when there is none or it holds no booking)
-    // loads the booking for change. False, with a message, when the kept window still holds
-    // one, or the booking cannot be loaded.
+    // The listing road: the kept window (created when there is none) loads the booking for
+    // change. False, with a message, when the kept window still holds one, or the booking
+    // cannot be loaded (held elsewhere, too old, its year not at hand).
     static bool buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KAVELO_daten& speicher,
                                    const std::shared_ptr<index_datum>& buchung, int zeile,
                                    Auflistungs_empfaenger* auflistung, QObject* auflistung_objekt);

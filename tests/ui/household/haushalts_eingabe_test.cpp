@@ -66,7 +66,16 @@ struct Eingabefenster : buchungs_fixture::Test {
     static void buchen(Haushalts_eingabe* f, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton, mod);
-        QTest::qWait(30);
+        warten(f);
+    }
+    // Until the window's timers have run (storing 5 ms, the companion's refresh 10 ms later).
+    static void warten(Haushalts_eingabe* f)
+    {
+        const QPointer<Haushalts_eingabe> p(f);
+        QTest::qWaitFor([p] {
+            return !p || (!p->bearbeitung->isActive() && !p->Timer1->isActive() && !p->waehrung_setzen->isActive());
+        }, 5000);
+        QApplication::processEvents();
     }
     std::shared_ptr<index_datum> gespeichert(int datum, int quelle, int posten, double betrag)
     {
@@ -148,7 +157,7 @@ TEST_F(Eingabefenster, StoresNewBookingsAndListsEveryError)
     // Nothing is stored during the button's event; the timer stores 5 ms later.
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     EXPECT_EQ(d().eingabenn.size(), vorher);
-    QTest::qWait(30);
+    warten(f);
     ASSERT_EQ(d().eingabenn.size(), vorher + 1);
     EXPECT_DOUBLE_EQ(posten_jahr(miete), -12.5);
     EXPECT_TRUE(f->Texteingabe->text().isEmpty());
@@ -426,7 +435,7 @@ TEST_F(Eingabefenster, FurtherCurrenciesOnTheCompanionWindow)
     Haushalts_eingabe* f = menue();
     tippen(f, "12.03.2024", "Dollar kaufen", "100");
     Haushalts_eingabe::waehlen(f->Zielkonto, dollar);
-    QTest::qWait(30);
+    warten(f);
     ASSERT_TRUE(f->waehrungs_betrag_fenster);
 
     EXPECT_EQ(f->posten_waehrungen[2], "USD");
@@ -458,7 +467,7 @@ TEST_F(Eingabefenster, FurtherCurrenciesOnTheCompanionWindow)
     EXPECT_EQ(f->Betragseingabe->text(), "80.00");
     EXPECT_EQ(f->waehrung, "EUR");
     QTest::mouseClick(f->StaticText1, Qt::LeftButton);
-    QTest::qWait(30);
+    warten(f);
 }
 
 TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
@@ -480,7 +489,7 @@ TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
     EXPECT_EQ(Haushalts_eingabe::zeile(kept->Zielkonto), dollar);
     // The row the user typed keeps its amount when the amount changes.
     kept->Betragseingabe->setText("200");
-    QTest::qWait(30);
+    warten(kept);
     EXPECT_EQ(kept->waehrungs_betrag_fenster->Betrag[2]->text(), "130.00");
     kept->close();
     QApplication::processEvents();
@@ -533,7 +542,7 @@ TEST_F(Eingabefenster, TheAccountQuestionHandsTheConfirmedAccountsBack)
     abfrage->konto(0)->setCurrentIndex(kasse - 1);
     abfrage->konto(1)->setCurrentIndex(giro);
     abfrage->weiter_Action();
-    QTest::qWait(30);
+    warten(f);
     ASSERT_EQ(d().eingabenn.size(), vorher + 1);
     EXPECT_EQ(d().eingabenn[vorher - 1]->q_konto, nr(kasse));
     EXPECT_EQ(d().eingabenn[vorher - 1]->z_konto, nr(giro));

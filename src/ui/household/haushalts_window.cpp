@@ -176,6 +176,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
 
 Haushalts_window::~Haushalts_window()
 {
+    waehrungen_abmelden();
     for (KAVELO_daten* j : {arbeitsjahr()})
         if (j && j->haupt_window == this) {
             j->haupt_window = nullptr;
@@ -264,6 +265,7 @@ void Haushalts_window::CreateControls()
     connect(quit_timer, &QTimer::timeout, this, [this] { quit_timer_Action(); });
     connect(speicher_timer, &QTimer::timeout, this, [this] { speicher_timer_Action(); });
     connect(Auflistung_aufdatieren, &QTimer::timeout, this, [this] { Auflistung_aufdatieren_Action(); });
+    waehrungen_verbinden();
     speicher_timer->start();
 
     connect(anzeige, &QTreeWidget::itemSelectionChanged, this, [this] { anzeige_Change(); });
@@ -569,6 +571,7 @@ void Haushalts_window::formular_loeschen()
     if (steuer_pop_up->count() > 0)
         steuer_pop_up->setCurrentIndex(0);
     if (!kein_loeschen->isChecked()) {
+        waehrungen_zuruecksetzen();
         Datumeingabe->clear();
         if (quellkonto->count() > 0)
             quellkonto->setCurrentIndex(0);
@@ -576,6 +579,8 @@ void Haushalts_window::formular_loeschen()
             haushaltstyp->setCurrentIndex(0);
         if (zielkonto->count() > 0)
             zielkonto->setCurrentIndex(0);
+        waehrungen_zuruecksetzen(true);
+        waehrungs_fenster_schliessen(true);
     }
     Loesche_posten->setEnabled(false);
 }
@@ -767,6 +772,8 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
     // Closed by any road, the panel lets go of a booking it holds for change.
     if (!offen && (aenderungs_flag || alter_datensatz))
         aenderung_beenden();
+    if (!offen)
+        waehrungs_fenster_schliessen(false);
     if (f_update && speicher) {
         if (offen)
             speicher->stoppe_timer();
@@ -895,6 +902,8 @@ void Haushalts_window::closeEvent(QCloseEvent* e)
             speicher->in_bearbeitung = false;
     }
     Bearbeitung_in_gange = false;
+    fenster_deaktiv = true;
+    waehrungs_fenster_schliessen(true);
     e->accept();
 }
 
@@ -903,6 +912,8 @@ void Haushalts_window::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         Event_EnableMenuItems();
+    if (e->type() == QEvent::ActivationChange)
+        aktivierung_geaendert();
 }
 
 void Haushalts_window::keyPressEvent(QKeyEvent* e)

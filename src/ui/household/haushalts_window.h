@@ -7,6 +7,7 @@
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/hauptfenster_timer.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 class KAVELO_daten;
 class index_datum;
 class such_ergebnisse;
+class waehrungs_betraege;
 
 // The date-check timer as the year data set drives it.
 class Fenster_timer final : public Datums_timer {
@@ -127,6 +129,20 @@ public:
     void fehler_anzeige(const zerlegter_datensatz& satz);
     Buchungs_formular::Felder formular_felder() const;
 
+    // Entry panel: further currencies and the companion window
+    void Waehrungswahl_Change();
+    void waehrung_setzen_Action();
+    void checke_zusatzwaehrungsanzeige();
+    // melden: a wrong date or amount is reported in a dialog (on leaving the amount field),
+    // otherwise it only keeps the rows as they are (while typing and choosing).
+    void oeffne_waehrungseingabe_fenster(bool melden = false);
+    void checke_waehrungsbetrag_timer_Action();
+    void loesche_waherungsbetrag_win_timer_Action();
+    // Closes the companion window; sofort drops the reference at once, else 10 ms later.
+    void waehrungs_fenster_schliessen(bool sofort);
+    // Fills the companion window from a stored booking loaded for change (split mode 0).
+    void waehrungs_fenster_laden(const zerlegter_datensatz& satz, const QString& datum);
+
     // --- Properties ---
     KAVELO_daten* speicher = nullptr;
     int anzeige_art = 0;
@@ -145,6 +161,13 @@ public:
     bool auto_posten_flag = false;
     int aktiendaten_flag = 0;
     int investmentdaten_flag = 0;
+    QString waehrung;                          // booking currency code
+    std::array<QString, 3> posten_waehrungen;  // item, source and target currency
+    int zweites_waehrungsflag = 0;
+    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
+    bool oeffne_waehrungs_fenster_flag = false;
+    int merke_top_pos = 0;
+    bool fenster_deaktiv = false;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;
     int fenster_nr = 0;
@@ -229,6 +252,16 @@ protected:
 private:
     void CreateControls();
     void buchen_verbinden();
+    void waehrungen_verbinden();
+    // Clearing the whole form: no further currencies; with waehlen the home currency is chosen.
+    void waehrungen_zuruecksetzen(bool waehlen = false);
+    void zusatzfelder_lesen(Buchungs_formular::Felder& f) const;
+    void aktivierung_geaendert();
+    Buchungs_formular::Waehrungen waehrungen() const;
+    void waehrungen_uebernehmen(const Buchungs_formular::Waehrungen& w);
+    bool waehrungs_meldung_ = false;  // a date or amount message is being shown
+    QObject* fokusverlust_ = nullptr;  // reports the amount field's loss of focus
+    void waehrungen_abmelden();
     void aenderung_beenden();
     KAVELO_daten* eingabe_daten() const;
     int einnahmen_flag() const;

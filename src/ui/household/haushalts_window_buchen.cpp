@@ -192,6 +192,7 @@ BF::Felder Haushalts_window::formular_felder() const
     f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
                                                               getankte_liter->text(), Liter_Meilen->currentIndex(),
                                                               autodaten_flag);
+    zusatzfelder_lesen(f);
     return f;
 }
 

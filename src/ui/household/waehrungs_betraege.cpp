@@ -23,10 +23,11 @@ constexpr int k_fensterposition = 7; // entry of the saved window positions
 constexpr int k_niedrig = 180;
 constexpr int k_hoch = 376;
 
+// Sizes in pixels, as in the main window.
 QFont schrift(int punkte)
 {
     QFont f;
-    f.setPointSize(punkte);
+    f.setPixelSize(punkte);
     return f;
 }
 
@@ -99,7 +100,7 @@ void waehrungs_betraege::erstelle_controls()
     GroupBox1 = control<QGroupBox>(betrags_seite, -3, 206, 6, 206, 208, 161);
     GroupBox1->setTitle(waehrungstexte::k_txt_waehrungseingabe());
     const int bx = 6, by = 206;
-    StaticText11 = control<QLabel>(GroupBox1, bx, by, 20, 230, 50, 18);
+    StaticText11 = control<QLabel>(GroupBox1, bx, by, 20, 230, 50, 18, 9);
     StaticText11->setText(Kontodaten_texte::k_txt_berechnen());
     const std::array<int, 3> zeilen_oben{252, 294, 335};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -117,13 +118,13 @@ void waehrungs_betraege::erstelle_controls()
     setTabOrder(berechnen[1], Betrag[1]);
     setTabOrder(Betrag[1], berechnen[2]);
     setTabOrder(berechnen[2], Betrag[2]);
-    StaticText1 = control<QLabel>(GroupBox1, bx, by, 74, 228, 80, 22);
+    StaticText1 = control<QLabel>(GroupBox1, bx, by, 74, 228, 80, 22, 9);
     StaticText1->setText(allgemeine_text_definitionen::k_txt_haushaltsposten());
     StaticText2 = control<QLabel>(GroupBox1, bx, by, 74, 273, 80, 20);
     StaticText2->setText(Konstanten_definitionen::k_txt_quellkonto());
     StaticText3 = control<QLabel>(GroupBox1, bx, by, 74, 314, 80, 20);
     StaticText3->setText(Konstanten_definitionen::k_txt_zielkonto());
-    StaticText10 = control<QLabel>(GroupBox1, bx, by, 161, 230, 45, 20);
+    StaticText10 = control<QLabel>(GroupBox1, bx, by, 161, 230, 45, 20, 9);
     StaticText10->setText(allgemeine_text_definitionen::k_txt_waehrung());
     StaticText10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Waehrungs_anzeige[0] = control<QLabel>(GroupBox1, bx, by, 159, 249, 30, 18, 9);
@@ -225,6 +226,16 @@ void waehrungs_betraege::zeige(const zusatz_betraege::Zeilen& z)
         if (Betrag[i]->text() != z[i].betrag)
             Betrag[i]->setText(z[i].betrag);
         Betrag[i]->setEnabled(z[i].aktiv);
+    }
+}
+
+void waehrungs_betraege::zeilen_setzen(const zusatz_betraege::Zeilen& z)
+{
+    zeige(z);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Waehrungs_anzeige[i]->setText(z[i].anzeige);
+        posten_codes[i] = z[i].code;
+        berechnen[i]->setChecked(z[i].berechnen);
     }
 }
 

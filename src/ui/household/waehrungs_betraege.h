@@ -69,6 +69,9 @@ public:
     void reset();
     // Fields 21 to 26 of the booking's split record.
     QStringList lies_zusatzbetraege() const;
+    // The rows as they stand, and all of a row's controls set from a row.
+    zusatz_betraege::Zeilen zeilen() const;
+    void zeilen_setzen(const zusatz_betraege::Zeilen& zeilen);
 
     // --- Share page and modes ---
     void setze_anzeige_modus(int modus);
@@ -90,7 +93,6 @@ private:
     void erstelle_controls();
     void Event_Open();
     void aktien_auswahl_Change(int zeile);
-    zusatz_betraege::Zeilen zeilen() const;
     void zeige(const zusatz_betraege::Zeilen& zeilen);
     void setze_hoehe(int hoehe);
 

@@ -1,0 +1,309 @@
+// The entry panel's currencies: the booking currency, the currencies of the postings, and the
+// companion window with the further-currency rows and the share page, which the panel opens,
+// refreshes, reads when storing and closes.
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_window.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include <functional>
+
+namespace KD = Konstanten_definitionen;
+namespace BF = Buchungs_formular;
+
+namespace {
+
+// Runs an action when the watched control loses the keyboard focus.
+class Fokusverlust final : public QObject {
+public:
+    Fokusverlust(QObject* eltern, std::function<void()> aktion) : QObject(eltern), aktion_(std::move(aktion)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            aktion_();
+        return QObject::eventFilter(objekt, e);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+} // namespace
+
+void Haushalts_window::waehrungen_verbinden()
+{
+    waehrung = KD::anzeige_waehrung;
+    for (QTimer* t : {waehrung_setzen, checke_waehrungsbetrag_timer, loesche_waherungsbetrag_win_timer})
+        t->setSingleShot(true);
+    connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
+    connect(checke_waehrungsbetrag_timer, &QTimer::timeout, this, [this] { checke_waehrungsbetrag_timer_Action(); });
+    connect(loesche_waherungsbetrag_win_timer, &QTimer::timeout, this,
+            [this] { loesche_waherungsbetrag_win_timer_Action(); });
+    connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
+    connect(quellkonto, &QComboBox::currentIndexChanged, this, [this] {
+        if (!kein_update_flag)
+            waehrung_setzen->start();
+    });
+    connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag)
+            return;
+        KAVELO_daten* j = eingabe_daten();
+        posten_waehrungen[0] = r > 0 && j ? j->haushalts_waehrung.trimmed() : QString();
+        oeffne_waehrungseingabe_fenster();
+    });
+    connect(zielkonto, &QComboBox::currentIndexChanged, this, [this](int r) {
+        if (kein_update_flag)
+            return;
+        KAVELO_daten* j = eingabe_daten();
+        posten_waehrungen[2] = r > 0 && j ? BF::konto_waehrung(*j, zielkonto->itemData(r).toInt()) : QString();
+        oeffne_waehrungseingabe_fenster();
+    });
+    // Typing only refreshes; leaving the field reports a wrong date or amount.
+    connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
+    fokusverlust_ = new Fokusverlust(this, [this] { oeffne_waehrungseingabe_fenster(true); });
+    Betragseingabe->installEventFilter(fokusverlust_);
+}
+
+void Haushalts_window::waehrungen_abmelden()
+{
+    // The panel's controls lose the focus while the window goes; nothing may react to that.
+    fenster_deaktiv = true;
+    delete fokusverlust_;
+    fokusverlust_ = nullptr;
+    waehrungs_fenster_schliessen(true);
+}
+
+BF::Waehrungen Haushalts_window::waehrungen() const { return {waehrung, posten_waehrungen, zweites_waehrungsflag}; }
+
+void Haushalts_window::waehrungen_uebernehmen(const BF::Waehrungen& w)
+{
+    waehrung = w.waehrung;
+    posten_waehrungen = w.posten_waehrungen;
+    zweites_waehrungsflag = w.zweites_waehrungsflag;
+}
+
+void Haushalts_window::Waehrungswahl_Change()
+{
+    const QString gewaehlt = Fensterbearbeitung::waehrungs_pop_up_auswerten(Fensterbearbeitung::popup_lesen(Waehrungswahl));
+    // The Shift state is read also when the panel itself changes the choice.
+    const bool umschalt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    const BF::Waehrungswahl r = BF::waehrung_waehlen(waehrung, gewaehlt, umschalt, Betragseingabe->text());
+    if (!r.fehler.isEmpty()) {
+        waehrungs_meldung_ = true;
+        Dienstprogramme::fehler(r.fehler);
+        waehrungs_meldung_ = false;
+        // Setting the pop-up back runs this handler again, which then finds the former code.
+        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
+        Fensterbearbeitung::waehrungs_pop_up_setzen(waehrung, p);
+        if (p.gewaehlt >= 0 && p.gewaehlt != Waehrungswahl->currentIndex()) {
+            Waehrungswahl->setCurrentIndex(p.gewaehlt);
+            return;
+        }
+    } else {
+        waehrung = r.waehrung;
+        if (r.betrag != Betragseingabe->text())
+            Betragseingabe->setText(r.betrag);
+    }
+    oeffne_waehrungseingabe_fenster();
+}
+
+void Haushalts_window::waehrung_setzen_Action()
+{
+    waehrung_setzen->stop();
+    KAVELO_daten* j = eingabe_daten();
+    if (!j || quellkonto->currentIndex() < 0)
+        return;
+    const QString code = BF::konto_waehrung(*j, quellkonto->currentData().toInt());
+    posten_waehrungen[1] = code;
+    if (aenderungs_flag)
+        return;
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    if (p.gewaehlt >= 0)
+        Waehrungswahl->setCurrentIndex(p.gewaehlt);
+}
+
+void Haushalts_window::oeffne_waehrungseingabe_fenster(bool melden)
+{
+    if (fenster_deaktiv || waehrungs_meldung_)
+        return;
+    const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
+    if (!p.fehler.isEmpty() && melden) {
+        // The message takes the focus away; the guard keeps that from asking again.
+        waehrungs_meldung_ = true;
+        Dienstprogramme::fehler(p.fehler);
+        (p.datum_fehler ? Datumeingabe : Betragseingabe)->setFocus();
+        waehrungs_meldung_ = false;
+    }
+    // A wrong entry keeps an open window as it is, so that a typing slip loses no typed row.
+    const bool noetig = BF::zusatzfenster_noetig(waehrungen(), p, aktiendaten_flag) ||
+                        (!p.fehler.isEmpty() && waehrungs_betrag_fenster && waehrungs_betrag_fenster->isVisible());
+    if (noetig && !oeffne_waehrungs_fenster_flag) {
+        merke_top_pos = geometry().top();
+        oeffne_waehrungs_fenster_flag = true;
+        if (!waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster = new waehrungs_betraege(this);
+        loesche_waherungsbetrag_win_timer->stop();
+        waehrungs_betrag_fenster->show();
+        checke_waehrungsbetrag_timer->start();
+        waehrungs_betrag_fenster->nur_pop_up_eingabe();
+    } else if (!noetig && waehrungs_betrag_fenster) {
+        waehrungs_fenster_schliessen(false);
+    }
+}
+
+void Haushalts_window::checke_waehrungsbetrag_timer_Action()
+{
+    if (geometry().top() != merke_top_pos)
+        move(x(), merke_top_pos);
+    if (waehrungs_betrag_fenster)
+        checke_zusatzwaehrungsanzeige();
+    oeffne_waehrungs_fenster_flag = false;
+}
+
+void Haushalts_window::checke_zusatzwaehrungsanzeige()
+{
+    waehrungs_betraege* f = waehrungs_betrag_fenster;
+    if (fenster_deaktiv || !f)
+        return;
+    // A wrong date or amount keeps the rows; it is reported on leaving the field and at OK.
+    const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
+    if (p.fehler.isEmpty()) {
+        BF::Waehrungen w = waehrungen();
+        zusatz_betraege::Zeilen z = f->zeilen();
+        BF::zeilen_auffrischen(z, w, p.betrag, p.datum);
+        waehrungen_uebernehmen(w);
+        f->zeilen_setzen(z);
+        f->show();
+    }
+    const int quelle = quellkonto->currentIndex() >= 0 ? quellkonto->currentData().toInt() : 0;
+    const int ziel = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
+    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
+                                              f->anzeige_modus(), quelle, ziel);
+    if (a.modus >= 0)
+        f->setze_anzeige_modus(a.modus);
+    if (aktiendaten_flag > 0)
+        f->belege_aktien_pop_up(a.konto, 0);
+}
+
+void Haushalts_window::loesche_waherungsbetrag_win_timer_Action()
+{
+    if (waehrungs_betrag_fenster && !waehrungs_betrag_fenster->isVisible())
+        waehrungs_betrag_fenster->deleteLater();
+    waehrungs_betrag_fenster = nullptr;
+}
+
+void Haushalts_window::waehrungs_fenster_schliessen(bool sofort)
+{
+    if (!waehrungs_betrag_fenster)
+        return;
+    waehrungs_betrag_fenster->close();
+    if (sofort) {
+        loesche_waherungsbetrag_win_timer->stop();
+        waehrungs_betrag_fenster->deleteLater();
+        waehrungs_betrag_fenster = nullptr;
+        oeffne_waehrungs_fenster_flag = false;
+    } else {
+        loesche_waherungsbetrag_win_timer->start();
+    }
+}
+
+void Haushalts_window::waehrungen_zuruecksetzen(bool waehlen)
+{
+    zweites_waehrungsflag = 0;
+    posten_waehrungen = {};
+    if (!waehlen)
+        return;
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(Felder_dim::e_landes_waehrung, p);
+    if (p.gewaehlt >= 0)
+        Waehrungswahl->setCurrentIndex(p.gewaehlt);
+    waehrung = KD::anzeige_waehrung;
+}
+
+void Haushalts_window::zusatzfelder_lesen(BF::Felder& f) const
+{
+    const waehrungs_betraege* z = waehrungs_betrag_fenster;
+    // A closed window whose reference is not yet dropped gives nothing.
+    f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
+    if (!f.zusatzfenster_offen)
+        return;
+    const zusatz_betraege::Zeilen zeilen = z->zeilen();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const zusatz_betraege::Zeile& r = zeilen[i];
+        f.zusatz[i] = {r.aktiv, r.betrag,
+                       r.code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(r.anzeige) : r.code};
+    }
+    if (aktiendaten_flag > 0)
+        f.aktien_daten = aktienverwaltung::aktien_daten_holen(z->aktien_seite());
+}
+
+void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, const QString& datum)
+{
+    BF::Waehrungen w = waehrungen();
+    QStringList weitere;
+    for (int feld = zerlegter_datensatz::f_betrag2; feld < zerlegter_datensatz::f_betrag2 + 6; ++feld)
+        weitere << satz.feld(feld);
+    zusatz_betraege::Zeilen z;
+    if (waehrungs_betrag_fenster)
+        z = waehrungs_betrag_fenster->zeilen();
+    const bool gefunden = BF::zeilen_aus_buchung(z, w, weitere, satz.feld(zerlegter_datensatz::f_betrag), datum);
+    waehrungen_uebernehmen(w);
+    if (gefunden) {
+        if (!waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster = new waehrungs_betraege(this);
+        waehrungs_betrag_fenster->show();
+        waehrungs_betrag_fenster->zeilen_setzen(z);
+        waehrungs_betrag_fenster->waehrung = waehrung;
+        waehrungs_betrag_fenster->e_betrag = satz.feld(zerlegter_datensatz::f_betrag);
+        waehrungs_betrag_fenster->e_datum = datum;
+    }
+    if (aktiendaten_flag > 0) {
+        if (!waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster = new waehrungs_betraege(this);
+        waehrungs_betrag_fenster->show();
+        waehrungs_betrag_fenster->nur_pop_up_eingabe();
+        const int m = waehrungs_betrag_fenster->anzeige_modus();
+        if (zweites_waehrungsflag > 0 && m < 2)
+            waehrungs_betrag_fenster->setze_anzeige_modus(2);
+        else if (zweites_waehrungsflag == 0 && m > 0)
+            waehrungs_betrag_fenster->setze_anzeige_modus(0);
+        const int quelle = quellkonto->currentIndex() >= 0 ? quellkonto->currentData().toInt() : 0;
+        const int ziel = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
+        waehrungs_betrag_fenster->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quelle : ziel, 0);
+    } else if (waehrungs_betrag_fenster) {
+        if (zweites_waehrungsflag > 0 && waehrungs_betrag_fenster->anzeige_modus() != 1)
+            waehrungs_betrag_fenster->setze_anzeige_modus(1);
+        else if (zweites_waehrungsflag == 0)
+            waehrungs_fenster_schliessen(true);
+    }
+}
+
+void Haushalts_window::aktivierung_geaendert()
+{
+    if (isActiveWindow()) {
+        if (waehrungs_betrag_fenster && fenster_deaktiv)
+            waehrungs_betrag_fenster->show();
+        fenster_deaktiv = false;
+        return;
+    }
+    // Typing into the companion window keeps the panel active.
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && aktiv == waehrungs_betrag_fenster.data())
+        return;
+    if (waehrungs_betrag_fenster)
+        waehrungs_betrag_fenster->hide();
+    fenster_deaktiv = true;
+}

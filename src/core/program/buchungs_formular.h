@@ -230,10 +230,8 @@ struct Listen_zeile {
 // The household items from list position 2 on, "+" before an income item's name and "-"
 // before an expense item's; row r stands for position r + 2.
 std::vector<Listen_zeile> haushalts_zeilen(KAVELO_daten& jahr);
-// Type and trimmed currency code of the account with that number (0 and "" when the year
-// has none).
+// Type of the account with that number (0 when the year has none).
 int kontotyp(KAVELO_daten& jahr, int nr);
-QString kontowaehrung(KAVELO_daten& jahr, int nr);
 // The income flag of the household item at that list position (0 for none).
 int einnahmen_flag(KAVELO_daten& jahr, int position);
 // The household item at that position is a car item.
@@ -243,15 +241,6 @@ int untertyp_zeile_zu_tag(const std::vector<Untertyp_zeile>& zeilen, int tag);
 // The date choices: today (YYYYMMDD) and the 14 days before it, as text dates.
 QStringList datums_zeilen(int heute);
 
-// --- Further currencies ---
-
-// The companion window is needed for the amounts: a further currency of item, source or
-// target that is set and differs from the amount's currency.
-bool zusatzwaehrung_noetig(const std::array<QString, 3>& posten_waehrungen, const QString& waehrung);
-// The companion's display mode after a refresh: 6/2 with share data and further amounts, 4/0
-// with share data alone, 1 with amounts alone (the first of two with an investment account);
-// the mode it has when no change is due.
-int zusatz_modus(int aktiendaten_flag, int zweites_waehrungsflag, int investmentdaten_flag, int modus);
 
 // "M016" for a booking dated before the previous year: its year is no longer at hand to
 // change it in. Empty otherwise.

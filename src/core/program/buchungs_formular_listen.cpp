@@ -29,12 +29,6 @@ int kontotyp(KAVELO_daten& jahr, int nr)
     return p > 0 ? static_cast<int>(jahr.monat_out_bin(KD::k_konto, p, KD::k_pos_kto_typ, QString())) : 0;
 }
 
-QString kontowaehrung(KAVELO_daten& jahr, int nr)
-{
-    const int p = nr != 0 ? jahr.nr_zu_index(KD::k_konto, nr) : 0;
-    return p > 0 ? jahr.monat_out(KD::k_konto, p, KD::k_pos_kto_waehrung, QString()).trimmed() : QString();
-}
-
 int einnahmen_flag(KAVELO_daten& jahr, int position)
 {
     if (position <= 0)
@@ -71,27 +65,6 @@ QStringList datums_zeilen(int heute)
         datum = Datum::berechne_neues_datum_mit_tagen(datum, -1);
     }
     return zeilen;
-}
-
-bool zusatzwaehrung_noetig(const std::array<QString, 3>& posten_waehrungen, const QString& waehrung)
-{
-    for (const QString& w : posten_waehrungen)
-        if (!w.isEmpty() && w != waehrung)
-            return true;
-    return false;
-}
-
-int zusatz_modus(int aktiendaten_flag, int zweites_waehrungsflag, int investmentdaten_flag, int modus)
-{
-    const bool invest = investmentdaten_flag != 0;
-    if (aktiendaten_flag > 0) {
-        if (zweites_waehrungsflag > 0)
-            return modus == 2 ? modus : (invest ? 6 : 2);
-        return modus > 0 ? (invest ? 4 : 0) : modus;
-    }
-    if (zweites_waehrungsflag > 0)
-        return modus == 1 ? modus : 1;
-    return modus;
 }
 
 } // namespace Buchungs_formular

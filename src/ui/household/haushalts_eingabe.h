@@ -5,6 +5,7 @@
 // (Buchungs_formular); this window shows them on list boxes.
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
 #include "ui/app/fenster_layout.h"
 
 #include <QCheckBox>
@@ -161,8 +162,8 @@ private:
     int einnahmen_flag() const;
     void feste_texte_belegen();
     void einheiten_waehlen();
-    // Date and amount as the currency check reads them; false after a reported fault.
-    bool datum_und_betrag(QString& datum, QString& betrag);
+    // Date and amount as the currency check reads them; a fault is reported at once.
+    Buchungs_formular::Betrag_und_datum datum_und_betrag();
     void zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g);
     void ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer);
 

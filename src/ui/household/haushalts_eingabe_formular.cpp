@@ -190,7 +190,7 @@ void Haushalts_eingabe::Zielkonto_Change()
     } else {
         zielkonto_nr = zeilen_nr(Zielkonto, r);
         KAVELO_daten& j = eingabejahr();
-        posten_waehrungen[2] = BF::kontowaehrung(j, zielkonto_nr);
+        posten_waehrungen[2] = BF::konto_waehrung(j, zielkonto_nr);
         const BF::Konto_bits b = BF::konto_bits(BF::kontotyp(j, zielkonto_nr), 2);
         aktiendaten_flag = (aktiendaten_flag & 1) | b.aktien;
         investmentdaten_flag = (investmentdaten_flag & 1) | b.investment;
@@ -429,13 +429,11 @@ BF::Felder Haushalts_eingabe::formular_felder() const
     f.aktiendaten_flag = aktiendaten_flag;
     if (waehrungs_betrag_fenster) {
         f.zusatzfenster_offen = true;
-        for (int i = 0; i < 3; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            f.zusatz[k].aktiv = waehrungs_betrag_fenster->Betrag[k]->isEnabled();
-            f.zusatz[k].betrag = waehrungs_betrag_fenster->Betrag[k]->text();
-            f.zusatz[k].waehrung =
-                waehrungsverwaltung::suche_waehrung_aus_anzeige(waehrungs_betrag_fenster->Waehrungs_anzeige[k]->text());
-        }
+        const zusatz_betraege::Zeilen zeilen = waehrungs_betrag_fenster->zeilen();
+        for (std::size_t i = 0; i < 3; ++i)
+            f.zusatz[i] = {zeilen[i].aktiv, zeilen[i].betrag,
+                           zeilen[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(zeilen[i].anzeige)
+                                                    : zeilen[i].code};
         if (aktiendaten_flag > 0)
             f.aktien_daten = aktienverwaltung::aktien_daten_holen(waehrungs_betrag_fenster->aktien_seite());
     }

@@ -78,7 +78,7 @@ bool Haushalts_eingabe::hole_naechsten_posten(const std::shared_ptr<index_datum>
     waehlen(Untertyp, BF::untertyp_zeile_zu_code(BF::untertyp_zeilen(eingabejahr(), haushaltstyp_index), g.untertyp_code));
     waehlen(Quellkonto, g.quellkonto_zeile < Quellkonto->topLevelItemCount() ? g.quellkonto_zeile : 0);
     waehlen(Zielkonto, g.zielkonto_zeile < Zielkonto->topLevelItemCount() ? g.zielkonto_zeile : 0);
-    posten_waehrungen[1] = BF::kontowaehrung(eingabejahr(), quellkonto_nr);
+    posten_waehrungen[1] = BF::konto_waehrung(eingabejahr(), quellkonto_nr);
     Texteingabe->setText(g.text);
     if (g.gutschrift)
         Gutschrift->setChecked(true);
@@ -104,15 +104,13 @@ void Haushalts_eingabe::zusatzbetraege_laden(const Buchungs_formular::Geladene_b
     };
     if (g.zweites_waehrungsflag > 0) {
         waehrungs_betraege* z = begleiter();
+        zusatz_betraege::Zeilen zeilen = z->zeilen();
         for (std::size_t i = 0; i < 3; ++i) {
-            const BF::Ladezeile& zeile = g.zeilen[i];
-            if (zeile.waehrung.isEmpty())
-                continue;
-            z->Betrag[i]->setText(zeile.betrag);
-            z->Waehrungs_anzeige[i]->setText(waehrungsverwaltung::e_waehrung(zeile.waehrung));
-            z->posten_codes[i] = zeile.waehrung;
-            z->berechnen[i]->setChecked(zeile.berechnen);
+            const BF::Ladezeile& l = g.zeilen[i];
+            if (!l.waehrung.isEmpty())
+                zeilen[i] = {l.betrag, waehrungsverwaltung::e_waehrung(l.waehrung), l.waehrung, true, l.berechnen};
         }
+        z->zeilen_setzen(zeilen);
         z->checke_gleichheit();
     }
     // The share page for a side that holds securities (the lists' rule, type 7 or more).

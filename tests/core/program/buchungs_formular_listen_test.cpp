@@ -22,7 +22,6 @@ TEST_F(Formular_listen, RowsOfTheYearWithTheirNumbers)
     EXPECT_EQ(posten[1].nr, haus_nr(gehalt));
     EXPECT_EQ(BF::kontotyp(d(), nr(depot)), KD::k_typ_depot_konto);
     EXPECT_EQ(BF::kontotyp(d(), 999), 0);
-    EXPECT_EQ(BF::kontowaehrung(d(), nr(dollar)), "USD");
     EXPECT_EQ(BF::einnahmen_flag(d(), gehalt), 1);
     EXPECT_TRUE(BF::ist_autoposten(d(), auto_item));
     EXPECT_FALSE(BF::ist_autoposten(d(), miete));
@@ -31,22 +30,6 @@ TEST_F(Formular_listen, RowsOfTheYearWithTheirNumbers)
     EXPECT_EQ(tage[0], "02.03.2024");
     EXPECT_EQ(tage[3], "28.02.2024");
     EXPECT_EQ(tage[14], "17.02.2024");
-}
-
-TEST_F(Formular_listen, CompanionModes)
-{
-    EXPECT_FALSE(BF::zusatzwaehrung_noetig({"", "EUR", ""}, "EUR"));
-    EXPECT_TRUE(BF::zusatzwaehrung_noetig({"", "EUR", "USD"}, "EUR"));
-    struct Fall {
-        int aktien, zweite, invest, modus, neu;
-    };
-    const Fall faelle[] = {
-        {1, 1, 0, 1, 2}, {1, 1, 1, 1, 6}, {1, 1, 1, 2, 2}, {2, 0, 0, 1, 0}, {2, 0, 2, 1, 4},
-        {1, 0, 0, 0, 0}, {0, 1, 0, 2, 1}, {0, 1, 0, 1, 1}, {0, 0, 0, 2, 2},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(BF::zusatz_modus(f.aktien, f.zweite, f.invest, f.modus), f.neu)
-            << f.aktien << " " << f.zweite << " " << f.invest << " " << f.modus;
 }
 
 TEST_F(Formular_listen, OnlyBookingsOfThisAndThePreviousYearCanBeChanged)

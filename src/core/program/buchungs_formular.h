@@ -95,12 +95,14 @@ bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>
 
 // --- A stored booking back into the form, for change ---
 
-// "M032" while another form holds the booking for change (its edit_flag), else empty.
+// Whether a stored booking may be taken into a form for change: "M032" while another form
+// holds it (its edit_flag), "M016" for a booking neither of the current nor of the previous
+// year, else empty.
 QString laden_pruefen(const index_datum& buchung);
 
-// The year whose lists show a stored booking: speicher for a booking of the current year, its
-// previous year for any earlier one, made available when needed; nullptr when that year cannot
-// be had (then nothing may be loaded, "M010").
+// The year whose lists show a stored booking that laden_pruefen lets through: speicher for a
+// booking of the current year, else its previous year, made available when needed; nullptr
+// when that year cannot be had (then nothing may be loaded, "M010").
 KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung);
 
 // A further-currency line of a loaded booking: 0 household item, 1 source, 2 target account.
@@ -137,7 +139,8 @@ struct Geladene_buchung {
     int strecken_einheit = 0;
     QString menge;
     int mengen_einheit = 0;
-    int aktiendaten_flag = 0;  // bit 1: the source is a depot account, bit 2: the target is one
+    int aktiendaten_flag = 0;     // share bits of the sides in that year (konto_bits)
+    int investmentdaten_flag = 0; // investment bits of the sides
     std::array<Ladezeile, 3> zeilen{};
     int zweites_waehrungsflag = 0;  // bit i: line i found a stored amount
     QString aktien_daten;      // field 28

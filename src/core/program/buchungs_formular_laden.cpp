@@ -28,12 +28,9 @@ double wert(const QString& t)
     return ok ? w : 0.0;
 }
 
-bool ist_vorjahresbuchung(const index_datum& buchung)
-{
-    if (!Felder_dim::datumf)
-        return false;
-    return QString::number(buchung.datum).left(4) != Felder_dim::datumf->aktuelles_jahr();
-}
+int jahr_heute() { return Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0; }
+
+bool ist_vorjahresbuchung(const index_datum& buchung) { return buchung.datum / 10000 != jahr_heute(); }
 
 // The currency of the account at a position, where it differs from the booking's.
 QString konto_waehrung(KAVELO_daten& jahr, int position, const QString& waehrung)
@@ -42,18 +39,22 @@ QString konto_waehrung(KAVELO_daten& jahr, int position, const QString& waehrung
     return w != waehrung ? w : QString();
 }
 
-// The securities bit of a side: one rule for every account holding securities (type 7 or more).
-int depot_bit(KAVELO_daten& jahr, int position, int bit)
+Konto_bits bits(KAVELO_daten& jahr, int position, int bit)
 {
-    return konto_bits(static_cast<int>(jahr.monat_out_bin(KD::k_konto, position, KD::k_pos_kto_typ, QString())), bit)
-        .aktien;
+    return konto_bits(static_cast<int>(jahr.monat_out_bin(KD::k_konto, position, KD::k_pos_kto_typ, QString())), bit);
 }
 
 } // namespace
 
 QString laden_pruefen(const index_datum& buchung)
 {
-    return buchung.edit_flag ? Konstanten_definitionen::fehler_nr_posten_in_bearbeitung() : QString();
+    if (buchung.edit_flag)
+        return Konstanten_definitionen::fehler_nr_posten_in_bearbeitung();
+    // Only the current and the previous year can take a change back.
+    const int jahr = buchung.datum / 10000;
+    if (jahr != jahr_heute() && jahr != jahr_heute() - 1)
+        return QStringLiteral("M016");
+    return QString();
 }
 
 KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung)
@@ -61,7 +62,7 @@ KAVELO_daten* ladejahr(KAVELO_daten& speicher, const index_datum& buchung)
     if (!ist_vorjahresbuchung(buchung))
         return &speicher;
     if (!speicher.voriges_jahr_geladen || !speicher.voriges_jahr) {
-        const QString jahr = QString::number(Felder_dim::datumf->jahr() - 1);
+        const QString jahr = QString::number(jahr_heute() - 1);
         if (!speicher.voriges_jahr_laden(jahr))
             return nullptr;
     }
@@ -97,14 +98,18 @@ Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung)
     const int q = zahl(s.feld(F::f_quellkonto));
     if (q > 0) {
         g.zeilen[1].waehrung = konto_waehrung(jahr, q, g.waehrung);
-        g.aktiendaten_flag |= depot_bit(jahr, q, 1);
+        const Konto_bits k = bits(jahr, q, 1);
+        g.aktiendaten_flag |= k.aktien;
+        g.investmentdaten_flag |= k.investment;
         g.quellkonto_nr = jahr.index_zu_nr(KD::k_konto, q);
     }
     g.quellkonto_zeile = std::max(q - 1, 0);
     const int t = zahl(s.feld(F::f_zielkonto));
     if (t > 0) {
         g.zeilen[2].waehrung = konto_waehrung(jahr, t, g.waehrung);
-        g.aktiendaten_flag |= depot_bit(jahr, t, 2);
+        const Konto_bits k = bits(jahr, t, 2);
+        g.aktiendaten_flag |= k.aktien;
+        g.investmentdaten_flag |= k.investment;
         g.zielkonto_nr = jahr.index_zu_nr(KD::k_konto, t);
     }
     g.zielkonto_zeile = std::max(t, 0);

@@ -98,10 +98,16 @@ TEST_F(Buchungladen, FuelltDieFelderWieGetippt)
     EXPECT_FALSE(t.autodaten);
 }
 
-TEST_F(Buchungladen, NurEinFormularHaeltDieBuchung)
+TEST_F(Buchungladen, NurEinFormularUndNurDiesesOderVorjahr)
 {
     index_datum b = buchung(*d, 20090305, 2, 1, 0);
     EXPECT_EQ(BF::laden_pruefen(b), QString());
+    b.datum = 20080101;
+    EXPECT_EQ(BF::laden_pruefen(b), QString());
+    b.datum = 20071231;
+    EXPECT_EQ(BF::laden_pruefen(b), QStringLiteral("M016"));
+    b.datum = 20100101;
+    EXPECT_EQ(BF::laden_pruefen(b), QStringLiteral("M016"));
     b.edit_flag = true;
     EXPECT_EQ(BF::laden_pruefen(b), QStringLiteral("M032"));
 }
@@ -178,7 +184,13 @@ TEST_F(Buchungladen, VorjahresbuchungMitDenListenDesVorjahres)
     EXPECT_EQ(g.quellkonto_nr, alt->konton[1]->nr);
     EXPECT_EQ(g.zielkonto_zeile, 3);
     EXPECT_EQ(g.aktiendaten_flag, 2);
+    EXPECT_EQ(g.investmentdaten_flag, 0);
     EXPECT_TRUE(g.zinsbuchung);
+    // An investment account as source sets both of its bits, from the previous year's kind.
+    alt->konton[1]->kontohaus_art = KD::k_typ_invest_konto;
+    const BF::Geladene_buchung inv = BF::buchung_laden(*j, b);
+    EXPECT_EQ(inv.aktiendaten_flag, 3);
+    EXPECT_EQ(inv.investmentdaten_flag, 1);
     // Split against the working year the same booking would name other rows.
     EXPECT_NE(BF::buchung_laden(*d, b).quellkonto_zeile, g.quellkonto_zeile);
 }

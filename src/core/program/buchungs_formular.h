@@ -245,8 +245,4 @@ int untertyp_zeile_zu_tag(const std::vector<Untertyp_zeile>& zeilen, int tag);
 QStringList datums_zeilen(int heute);
 
 
-// "M016" for a booking dated before the previous year: its year is no longer at hand to
-// change it in. Empty otherwise.
-QString vor_dem_vorjahr(const index_datum& buchung);
-
 } // namespace Buchungs_formular

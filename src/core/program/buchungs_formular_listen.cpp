@@ -3,7 +3,6 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten.h"
 
 namespace Buchungs_formular {
@@ -47,13 +46,6 @@ int untertyp_zeile_zu_tag(const std::vector<Untertyp_zeile>& zeilen, int tag)
         if (zeilen[i].tag > 0 && zeilen[i].tag == tag)
             return static_cast<int>(i);
     return 0;
-}
-
-QString vor_dem_vorjahr(const index_datum& buchung)
-{
-    if (!Felder_dim::datumf || buchung.datum / 10000 >= Felder_dim::datumf->jahr() - 1)
-        return QString();
-    return KD::fehler_nr_nur_vorjahr();
 }
 
 QStringList datums_zeilen(int heute)

@@ -19,8 +19,6 @@ namespace BF = Buchungs_formular;
 QString Haushalts_eingabe::aenderung_abgelehnt(KAVELO_daten& speicher, const index_datum& buchung)
 {
     QString fehler = BF::laden_pruefen(buchung);
-    if (fehler.isEmpty())
-        fehler = BF::vor_dem_vorjahr(buchung);
     if (fehler.isEmpty() && !BF::ladejahr(speicher, buchung))
         fehler = Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden();
     return fehler;

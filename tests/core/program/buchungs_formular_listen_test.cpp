@@ -32,14 +32,6 @@ TEST_F(Formular_listen, RowsOfTheYearWithTheirNumbers)
     EXPECT_EQ(tage[14], "17.02.2024");
 }
 
-TEST_F(Formular_listen, OnlyBookingsOfThisAndThePreviousYearCanBeChanged)
-{
-    auto b = buchung(20230101, giro, 0, miete, 10);
-    EXPECT_TRUE(BF::vor_dem_vorjahr(*b).isEmpty());
-    b->datum = 20221231;
-    EXPECT_EQ(BF::vor_dem_vorjahr(*b), "M016");
-}
-
 TEST_F(Formular_listen, EntryWindowGeometry)
 {
     const std::array<int, 4> x_y{100, 10, 600, 480};

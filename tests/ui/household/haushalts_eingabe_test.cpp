@@ -72,9 +72,9 @@ struct Eingabefenster : buchungs_fixture::Test {
     static void warten(Haushalts_eingabe* f)
     {
         const QPointer<Haushalts_eingabe> p(f);
-        QTest::qWaitFor([p] {
+        EXPECT_TRUE(QTest::qWaitFor([p] {
             return !p || (!p->bearbeitung->isActive() && !p->Timer1->isActive() && !p->waehrung_setzen->isActive());
-        }, 5000);
+        }, 5000));
         QApplication::processEvents();
     }
     std::shared_ptr<index_datum> gespeichert(int datum, int quelle, int posten, double betrag)

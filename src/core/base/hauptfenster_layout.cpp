@@ -64,4 +64,12 @@ QString konten_spalten(int neue_breite, const QString& alt)
     return Fensterbearbeitung::breite_text(neue_breite - 141) + QLatin1Char(',') + teile.value(1);
 }
 
+QRect eingabefenster_geometrie(const std::array<int, 4>& x_y, int verfuegbar_oben, int max_x, int max_y)
+{
+    int oben = std::max(x_y[1], verfuegbar_oben + 22);
+    if (oben <= 30)
+        oben = 40;
+    return {std::min(x_y[0], max_x), oben, x_y[2], std::min(x_y[3], max_y)};
+}
+
 } // namespace Hauptfenster_layout

@@ -26,6 +26,10 @@ int verschiebung(int fenster_breite, int konten_rechts, int haus_breite);
 QString haus_spalten(int neue_breite, const QString& alt);
 QString konten_spalten(int neue_breite, const QString& alt);
 
+// The booking entry window's stored geometry: its top at least 22 below the available area's
+// top (and then above 30, else 40), its left cut to max_x and its height to max_y.
+QRect eingabefenster_geometrie(const std::array<int, 4>& x_y, int verfuegbar_oben, int max_x, int max_y);
+
 inline constexpr int k_max_breite = 800;
 
 } // namespace Hauptfenster_layout

@@ -36,4 +36,47 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_text_loeschen, "Text löschen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_menuetexte_bearbeiten, "Menütexte bearbeiten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_vorgabe_ohne_quellkonto,
             "Das Quellkonto dieses vorgefertigten Textes gibt es nicht mehr. Das Quellkonto bleibt unverändert.")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fixkosten, "Fixe Kosten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_variable_kosten, "variable Kosten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_summe, "Summe")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_berechnung_fuer, "Berechnung für :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_naechstes_jahr, "nächstes Jahr")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_gesamtausgaben, "Gesamtausgaben :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_gesamteinnahmen, "Gesamteinnahmen :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_planungssummen_fuer, "Planungssummen für:")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_daten_laden, "Daten laden")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Planungsdaten_in_aktuelle_daten_uebernehmen,
+            "Planungsdaten in aktuelle Daten übernehmen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_laden_und_speichern, "laden & speichern")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_daten_loeschen, "Daten löschen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_buchungen_erst_nach_berechnung,
+            "Bearbeiten von Buchungen ist erst nach berechnen möglich")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_dauerauftraege_nicht_bearbeibbar,
+            "Daueraufträge sind nur vor einer Berechnung bearbeitbar")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_planungssummeneingabe, "ZaderirI : Eingabe der Planungssummen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_kein_loeschen, "Kein Löschen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_variablen_und_fixen_Kosten, "variablen und fixen Kosten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fixe_kosten_berechnen, "ZaderirI : Fixe Kosten berechnen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_restjahr, "Für das restliche Jahr")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_ab_datum, "Ab Datum :")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_haushaltsauswertung, "KAVELO : Haushaltsauswertung")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_ausgewaehlter_haushaltsposten_exportieren,
+            "des ausgewählten Haushaltsposten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_alle_haushaltsposten_exportieren, "aller Haushaltsposten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_haushaltsauswertung_fuer_jahr,
+            "Auswertung der Haushaltssummen für das Jahr ")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_haushaltsauswertung_fuer_posten, "Haushaltsauswertung für Posten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_auswertung_einahme_ausgaben, "Gegenüberstellung Einnahmen und Ausgaben ")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingaben_von_Buchungsdaten, "Eingeben von Buchungsdaten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_wahl_konten_haushaltsposten, "Wahl der Konten und Haushaltsposten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingaben_fuer_Dauerauftraege, "Eingaben für Daueraufträge ")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_eingabe_dauerauftraege, "ZaderirI : Eingabe von Daueraufträgen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_soll_ist_vergleich, "Soll/ist Vergleich")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_einnahmen_und_ausgaben, "Einnahmen und Ausgaben")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_speichern_als_w, "Speichern als")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten,
+            "Eingabe Planungsummen Gesamtsumme variable Kosten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_aendern_eines_dauerauftrags, "ZaderirI: Ändern eines Dauerauftrages")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_haushaltsposten_aenderung_auflistung,
+            "ZaderirI : Änderung eines Posten aus der Auflistung")
 } // namespace Haushalts_eingabe_texte

@@ -1,6 +1,7 @@
 #include "core/model/eingabe_sperre.h"
 
 #include "core/base/felder_dim.h"
+#include "core/model/eingabe_sitzung.h"
 #include "core/model/kavelo_daten.h"
 
 namespace Dienstprogramme {
@@ -26,7 +27,9 @@ void eingabe_sperre_flag_loeschen() {
     if (anzahl <= 0) {
         anzahl = 0;
         Felder_dim::eingabe_sperre_flag = true;
-        hauptfenster_eingabe(true);
+        // An open booking entry window keeps the panel off.
+        if (panel_abschaltungen() == 0)
+            hauptfenster_eingabe(true);
     }
 }
 

@@ -65,7 +65,7 @@ zerlegter_datensatz datensatz_fuellen(const Felder& f)
     s.setze(F::f_vorzeichen, f.gutschrift ? QStringLiteral("0") : QStringLiteral("1"));
     s.setze(F::f_zinsbuchung, f.zinsbuchung ? QStringLiteral("1") : QStringLiteral("0"));
     s.setze(F::f_dauerauftrag, QStringLiteral("0"));
-    s.setze(F::f_steuer_index, f.steuer);
+    s.setze(F::f_steuer_index, f.steuer.isEmpty() ? QStringLiteral("0") : f.steuer);
     s.setze(F::f_beleg_nr, speicherbarer_text(f.beleg_nr));
     if (f.zusatzfenster_offen) {
         int feld = F::f_betrag2;
@@ -158,7 +158,9 @@ Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefu
     neu->edit_flag = false;
     KAVELO_daten& arbeit = arbeitsjahr(speicher);
     const qint64 alte_nummer = alter_datensatz ? alter_datensatz->datensatz_nummer : 0;
-    if (speicher.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
+    // Dated after the working year's current date: a standing order, whichever year the
+    // form books into.
+    if (arbeit.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
         neu->dauer_auftrags_flag = true;
         arbeit.uebernehme_dauerauftrag(neu);
         r.ablage = Ablage::dauerauftrag;

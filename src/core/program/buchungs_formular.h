@@ -8,6 +8,7 @@
 #include "core/model/zerlegter_datensatz.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -40,7 +41,7 @@ struct Felder {
     QString wiederholung_alle;   // repetition interval as typed
     bool monate = true;          // "Monat(e)" chosen, else "Tag(e)"
     QString letztes_ausfuehrungsdatum;
-    QString steuer = QStringLiteral("0");
+    QString steuer = QStringLiteral("0");   // tax category; empty counts as none ("0")
     QString beleg_nr;
     bool zusatzfenster_offen = false;
     std::array<Zusatzzeile, 3> zusatz{};
@@ -218,5 +219,28 @@ Vorgabe_zeilen vorgabe_zeilen(KAVELO_daten& jahr, const Vorgabe& v);
 // nach_2 true converts into US gallons or miles. "M002" for a value the amount check rejects.
 QString menge_umrechnen(const QString& text, bool nach_gallonen);
 QString strecke_umrechnen(const QString& text, bool nach_meilen);
+
+
+// --- Lists of the entry year ---
+
+// One row of an account or household-item list: the text shown and the internal number.
+struct Listen_zeile {
+    QString text;
+    int nr = 0;
+};
+// The household items from list position 2 on, "+" before an income item's name and "-"
+// before an expense item's; row r stands for position r + 2.
+std::vector<Listen_zeile> haushalts_zeilen(KAVELO_daten& jahr);
+// Type of the account with that number (0 when the year has none).
+int kontotyp(KAVELO_daten& jahr, int nr);
+// The income flag of the household item at that list position (0 for none).
+int einnahmen_flag(KAVELO_daten& jahr, int position);
+// The household item at that position is a car item.
+bool ist_autoposten(KAVELO_daten& jahr, int position);
+// The row whose sub-item number is tag; 0 ("Allgemein") when no row has it.
+int untertyp_zeile_zu_tag(const std::vector<Untertyp_zeile>& zeilen, int tag);
+// The date choices: today (YYYYMMDD) and the 14 days before it, as text dates.
+QStringList datums_zeilen(int heute);
+
 
 } // namespace Buchungs_formular

@@ -10,8 +10,6 @@
 namespace Dienstprogramme {
 namespace {
 
-const QString k_fehler_nur_vorjahr = QStringLiteral("M016");
-
 bool fehlt(const KAVELO_daten& daten, int typ, int nummer)
 {
     return nummer > 0 && daten.nr_zu_index(typ, nummer) == 0;
@@ -42,7 +40,7 @@ QString ueberpruefe_posten_im_neuen_jahr(const index_datum& buchung, KAVELO_date
     if (!vorjahres_flag && Felder_dim::erstes_datum.left(4) == QString::number(jahr))
         return Konstanten_definitionen::fehler_nr_kein_vorjahr_gefunden();
     if (buchungsjahr < jahr - 1)
-        return k_fehler_nur_vorjahr;
+        return Konstanten_definitionen::fehler_nr_nur_vorjahr();
     if (buchungsjahr >= jahr) {
         vorjahres_flag = false;
         return pruefe_posten(buchung, daten);

@@ -24,6 +24,7 @@
 #include "ui/app/start_window.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
@@ -104,6 +105,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
+    menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
 }
 
 int App::starten()
@@ -237,8 +239,12 @@ void App::neu_einrichten()
 
 void App::Event_EnableMenuItems()
 {
-    if (menue_)
-        menue_->freigaben_setzen();
+    if (!menue_)
+        return;
+    menue_->freigaben_setzen();
+    // A booking entry window in front holds the input items back.
+    if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
+        w->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -286,6 +292,12 @@ bool App::_menwaehrungseingabe_Action()
     fenster->raise();
     fenster->activateWindow();
     return true;
+}
+
+bool App::_MenKonto_ein_Action()
+{
+    Haushalts_eingabe::menue_buchungseingabe();
+    return false;
 }
 
 bool App::_Menhaushapostein_Action()

@@ -24,6 +24,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 
@@ -767,6 +768,13 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
         jahreswahl_belegen();
     if (offen && feste_texte->count() == 0)
         feste_texte_belegen();
+    // While the panel is open booking entry is open and input elsewhere is refused.
+    if (offen) {
+        panel_sitzung_.eingabe_nehmen();
+        panel_sitzung_.buchung_nehmen();
+    } else {
+        panel_sitzung_.freigeben();
+    }
     // Closed by any road, the panel lets go of a booking it holds for change.
     if (!offen && (aenderungs_flag || alter_datensatz))
         aenderung_beenden();
@@ -801,18 +809,7 @@ void Haushalts_window::anker_anwenden()
     for (const Anker& a : anker_) {
         if (!a.w)
             continue;
-        const QSize e = a.w->parentWidget()->size();
-        const int dx = e.width() - a.eltern_basis.width();
-        const int dy = e.height() - a.eltern_basis.height();
-        QRect r = a.basis;
-        if (a.r && a.l)
-            r.setWidth(r.width() + dx);
-        else if (a.r)
-            r.moveLeft(r.left() + dx);
-        if (a.b && a.t)
-            r.setHeight(r.height() + dy);
-        else if (a.b)
-            r.moveTop(r.top() + dy);
+        QRect r = fenster_layout::verankert(a.basis, a.eltern_basis, a.w->parentWidget()->size(), a.l, a.t, a.r, a.b);
         // Below the top row the controls held at the top move up while the entry panel is
         // closed; those held at the bottom follow the shorter window.
         if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {

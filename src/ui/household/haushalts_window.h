@@ -4,6 +4,7 @@
 // save, the window's menus and its timers.
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/datums_timer.h"
+#include "core/model/eingabe_sitzung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
@@ -295,4 +296,5 @@ private:
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
+    Dienstprogramme::Eingabe_sitzung panel_sitzung_;  // booking entry open while the panel is
 };

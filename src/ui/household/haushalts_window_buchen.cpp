@@ -53,11 +53,7 @@ void Haushalts_window::buchen_verbinden()
     const auto seite = [this](QComboBox* box, int bit, bool leer_erlaubt) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, box, bit, leer_erlaubt](int r) {
             KAVELO_daten* j = eingabe_daten();
-            int typ = 0;
-            if (j && r >= 0 && !(leer_erlaubt && r == 0)) {
-                const int p = j->nr_zu_index(KD::k_konto, box->itemData(r).toInt());
-                typ = static_cast<int>(j->monat_out_bin(KD::k_konto, p, KD::k_pos_kto_typ, QString()));
-            }
+            const int typ = j && r >= 0 && !(leer_erlaubt && r == 0) ? BF::kontotyp(*j, box->itemData(r).toInt()) : 0;
             const BF::Konto_bits b = BF::konto_bits(typ, bit);
             aktiendaten_flag = (aktiendaten_flag & ~bit) | b.aktien;
             investmentdaten_flag = (investmentdaten_flag & ~bit) | b.investment;
@@ -111,9 +107,7 @@ KAVELO_daten* Haushalts_window::eingabe_daten() const
 int Haushalts_window::einnahmen_flag() const
 {
     KAVELO_daten* j = eingabe_daten();
-    if (!j || haushaltstyp_index <= 0)
-        return 0;
-    return j->monat_out(KD::k_haus, haushaltstyp_index, KD::k_pos_einnahmen, QString()).trimmed().toInt();
+    return j ? BF::einnahmen_flag(*j, haushaltstyp_index) : 0;
 }
 
 void Haushalts_window::pop_ups_neu_belegen()
@@ -124,21 +118,14 @@ void Haushalts_window::pop_ups_neu_belegen()
     kein_update_flag = true;
     haushaltstyp->clear();
     haushaltstyp->addItem(AT::k_txt_kein_typ(), 0);
-    const int n = j->anzahl_gueltiger_items(KD::k_haus);
-    for (int p = 2; p <= n; ++p) {
-        const bool ausgabe = j->monat_out(KD::k_haus, p, KD::k_pos_einnahmen, QString()) == QLatin1String("0");
-        haushaltstyp->addItem((ausgabe ? QStringLiteral("-") : QStringLiteral("+")) + j->b_typ_out(KD::k_haus, p, 0),
-                              j->index_zu_nr(KD::k_haus, p));
-    }
+    for (const BF::Listen_zeile& z : BF::haushalts_zeilen(*j))
+        haushaltstyp->addItem(z.text, z.nr);
     quellkonto->clear();
     zielkonto->clear();
     zielkonto->addItem(AT::k_txt_kein_typ(), 0);
-    const int m = j->anzahl_gueltiger_items(KD::k_konto);
-    for (int p = 1; p <= m; ++p) {
-        const QString name = j->b_typ_out(KD::k_konto, p, 0);
-        const int nr = j->index_zu_nr(KD::k_konto, p);
-        quellkonto->addItem(name, nr);
-        zielkonto->addItem(name, nr);
+    for (const auto& z : BF::konten_pop_up(*j, false).zeilen) {
+        quellkonto->addItem(z.text, z.tag.toInt());
+        zielkonto->addItem(z.text, z.tag.toInt());
     }
     kein_update_flag = false;
     zielkonto->setCurrentIndex(0);
@@ -161,7 +148,7 @@ void Haushalts_window::neue_untertypen()
     kein_update_flag = vorher;
     if (haushaltstyp_index > 0 && j) {
         Gutschrift->setChecked(einnahmen_flag() >= 1);
-        auto_posten_flag = j->monat_out_bin(KD::k_haus, haushaltstyp_index, KD::k_pos_kto_typ, QString()) >= 1;
+        auto_posten_flag = BF::ist_autoposten(*j, haushaltstyp_index);
     }
 }
 
@@ -201,8 +188,6 @@ BF::Felder Haushalts_window::formular_felder() const
     f.monate = monat_tag_wahl->currentIndex() <= 0;
     f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
     f.steuer = steuer_pop_up->currentData().toString();
-    if (f.steuer.isEmpty())
-        f.steuer = QStringLiteral("0");
     f.beleg_nr = Belegnr->text();
     f.aktiendaten_flag = aktiendaten_flag;
     f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
@@ -251,12 +236,12 @@ void Haushalts_window::feste_texte_belegen()
 
 void Haushalts_window::feste_texte_Change(int r)
 {
-    const int n = static_cast<int>(Felder_dim::vorgefertigte_eingabe_texte.size());
     KAVELO_daten* j = eingabe_daten();
+    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(feste_texte, r);
     if (r < 0 || !j)
         return;
-    if (r < n) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(Felder_dim::vorgefertigte_eingabe_texte.at(r));
+    if (rolle == texte_eingeben::k_vorgabe) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r));
         const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(*j, v);
         Texteingabe->setText(v.text);
         if (z.quellkonto_zeile >= 0 && z.quellkonto_zeile < quellkonto->count())
@@ -265,24 +250,17 @@ void Haushalts_window::feste_texte_Change(int r)
             meldungen::meldung(Haushalts_eingabe_texte::k_txt_vorgabe_ohne_quellkonto());
         if (z.haushaltstyp_zeile < haushaltstyp->count())
             haushaltstyp->setCurrentIndex(z.haushaltstyp_zeile);
-        const auto zeilen = BF::untertyp_zeilen(*j, haushaltstyp_index);
-        int u = 0;
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i].tag > 0 && zeilen[i].tag == z.untertyp_tag) {
-                u = static_cast<int>(i);
-                break;
-            }
-        untertyp->setCurrentIndex(u);
+        untertyp->setCurrentIndex(BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(*j, haushaltstyp_index), z.untertyp_tag));
         if (z.zielkonto_zeile < zielkonto->count())
             zielkonto->setCurrentIndex(z.zielkonto_zeile);
         Betragseingabe->setFocus();
-    } else if (r == n + 1) {
+    } else if (rolle == texte_eingeben::k_text_loeschen) {
         Texteingabe->clear();
         quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
         haushaltstyp->setCurrentIndex(0);
         untertyp->setCurrentIndex(0);
         Texteingabe->setFocus();
-    } else if (r == n + 2) {
+    } else if (rolle == texte_eingeben::k_texte_bearbeiten) {
         // "Menütexte bearbeiten": the editor works on the entry year and refills this pop-up.
         texte_eingeben* editor = texte_eingeben::instanz();
         editor->show();

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,16 +46,56 @@ texte_eingeben* texte_eingeben::instanz()
     return offenes;
 }
 
+namespace {
+
+constexpr int k_rolle = Qt::UserRole + 1;
+
+// Every pop-up that shows the predefined texts, so that all are rebuilt with the list.
+std::vector<QPointer<QComboBox>>& feste_texte_popups()
+{
+    static std::vector<QPointer<QComboBox>> liste;
+    return liste;
+}
+
+void zeilen_setzen(QComboBox* popup)
+{
+    const QSignalBlocker ruhe(popup);
+    popup->clear();
+    for (const QString& satz : Felder_dim::vorgefertigte_eingabe_texte) {
+        popup->addItem(Vordefinierter_text::zerlegen(satz).text, satz);
+        popup->setItemData(popup->count() - 1, texte_eingeben::k_vorgabe, k_rolle);
+    }
+    popup->insertSeparator(popup->count());
+    popup->addItem(HT::k_txt_text_loeschen());
+    popup->setItemData(popup->count() - 1, texte_eingeben::k_text_loeschen, k_rolle);
+    popup->addItem(HT::k_txt_menuetexte_bearbeiten());
+    popup->setItemData(popup->count() - 1, texte_eingeben::k_texte_bearbeiten, k_rolle);
+    popup->setCurrentIndex(-1);
+}
+
+} // namespace
+
 void texte_eingeben::feste_texte_belegen(QComboBox* popup)
 {
     if (!popup)
         return;
-    popup->clear();
-    for (const QString& satz : Felder_dim::vorgefertigte_eingabe_texte)
-        popup->addItem(Vordefinierter_text::zerlegen(satz).text);
-    popup->insertSeparator(popup->count());
-    popup->addItem(HT::k_txt_text_loeschen());
-    popup->addItem(HT::k_txt_menuetexte_bearbeiten());
+    auto& liste = feste_texte_popups();
+    std::erase_if(liste, [](const QPointer<QComboBox>& p) { return p.isNull(); });
+    if (std::find(liste.begin(), liste.end(), popup) == liste.end())
+        liste.emplace_back(popup);
+    zeilen_setzen(popup);
+}
+
+texte_eingeben::Rolle texte_eingeben::feste_texte_rolle(const QComboBox* popup, int zeile)
+{
+    if (!popup || zeile < 0 || zeile >= popup->count())
+        return k_keine;
+    return static_cast<Rolle>(popup->itemData(zeile, k_rolle).toInt());
+}
+
+QString texte_eingeben::feste_texte_satz(const QComboBox* popup, int zeile)
+{
+    return feste_texte_rolle(popup, zeile) == k_vorgabe ? popup->itemData(zeile).toString() : QString();
 }
 
 texte_eingeben::~texte_eingeben() = default;
@@ -304,6 +347,9 @@ void texte_eingeben::eingabe_ende_Action()
 {
     Felder_dim::vorgefertigte_eingabe_texte = kopie_.saetze();
     feste_texte_belegen(pop_up);
+    for (const QPointer<QComboBox>& p : feste_texte_popups())
+        if (p)
+            zeilen_setzen(p);
     if (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front())
         Felder_dim::haushalts_daten.front()->speicher_flag = true;
     close();

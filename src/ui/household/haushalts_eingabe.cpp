@@ -1,0 +1,440 @@
+// The booking entry window: its controls at the layout's places, the two roads that open it,
+// and what it takes of the program-wide state while it is open.
+#include "ui/household/haushalts_eingabe.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fensterbearbeitung_auswahl.h"
+#include "core/base/hauptfenster_layout.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/meldungen.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <vector>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace HT = Haushalts_eingabe_texte;
+using fenster_layout::control;
+
+namespace {
+
+QPointer<Haushalts_eingabe> gemeinsam;
+
+// Every open entry window, so that a closing change window leaves the year's change mark to
+// another change window of the same year.
+std::vector<QPointer<Haushalts_eingabe>>& offene_fenster()
+{
+    static std::vector<QPointer<Haushalts_eingabe>> liste;
+    return liste;
+}
+
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
+QTreeWidget* liste(QWidget* eltern, QPoint ursprung, int l, int t)
+{
+    auto* w = control<QTreeWidget>(eltern, ursprung, l, t, 144, 200, 10);
+    w->setColumnCount(2);
+    w->setRootIsDecorated(false);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    w->setSortingEnabled(false);
+    w->header()->setSectionsClickable(false);
+    w->header()->setStretchLastSection(false);
+    w->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The second column holds each row's number and is never seen.
+    w->setColumnHidden(1, true);
+    return w;
+}
+
+} // namespace
+
+Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(HT::k_titel_haushaltseingabe());
+    resize(634, 512);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center().x() - 317, r.center().y() - 256);
+    }
+    CreateControls();
+    controls_verbinden();
+    offene_fenster().emplace_back(this);
+    Event_Open();
+    in_aufbau_ = false;
+}
+
+Haushalts_eingabe::~Haushalts_eingabe()
+{
+    Event_Close();
+    std::erase_if(offene_fenster(), [this](const QPointer<Haushalts_eingabe>& p) { return p.isNull() || p == this; });
+}
+
+Haushalts_eingabe* Haushalts_eingabe::instanz()
+{
+    if (!gemeinsam)
+        gemeinsam = new Haushalts_eingabe();
+    return gemeinsam;
+}
+
+Haushalts_eingabe* Haushalts_eingabe::offene_instanz() { return gemeinsam; }
+
+void Haushalts_eingabe::CreateControls()
+{
+    const QPoint w0(0, 0);
+    box1 = control<QGroupBox>(this, w0, 4, 2, 620, 161, 12);
+    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
+    anker_.setzen(box1, "LTR");
+    const QPoint b1 = box1->pos();
+    Datumeingabe = control<QLineEdit>(box1, b1, 18, 38, 80, 20, 12);
+    Datumeingabe->setMaxLength(10);
+    anker_.setzen(Datumeingabe, "LT");
+    Texteingabe = control<QLineEdit>(box1, b1, 134, 38, 261, 20, 12);
+    anker_.setzen(Texteingabe, "LTR");
+    Betragseingabe = control<QLineEdit>(box1, b1, 427, 38, 108, 20, 12);
+    Betragseingabe->setMaxLength(15);
+    anker_.setzen(Betragseingabe, "TR");
+    Waehrungswahl = control<QComboBox>(box1, b1, 543, 38, 76, 20, 12);
+    anker_.setzen(Waehrungswahl, "TR");
+    kein_loeschen = control<QCheckBox>(box1, b1, 15, 63, 412, 15, 10);
+    kein_loeschen->setText(HT::k_txt_kein_loeschen_form_daten());
+    anker_.setzen(kein_loeschen, "LT");
+    Gutschrift = control<QCheckBox>(box1, b1, 428, 76, 175, 18, 10);
+    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
+    anker_.setzen(Gutschrift, "TR");
+    Zinsbuchung = control<QCheckBox>(box1, b1, 428, 98, 179, 18, 10);
+    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    anker_.setzen(Zinsbuchung, "TR");
+    Belegnr = control<QLineEdit>(box1, b1, 98, 106, 225, 20, 12);
+    anker_.setzen(Belegnr, "LT");
+    gefahrene_strecke = control<QLineEdit>(box1, b1, 98, 133, 85, 20, 11);
+    anker_.setzen(gefahrene_strecke, "LT");
+    Streckenwahl = control<QComboBox>(box1, b1, 186, 133, 143, 20, 10);
+    anker_.setzen(Streckenwahl, "LT");
+    getankte_liter = control<QLineEdit>(box1, b1, 435, 133, 56, 20, 11);
+    anker_.setzen(getankte_liter, "LT");
+    Liter_Meilen = control<QComboBox>(box1, b1, 509, 134, 108, 20, 10);
+    anker_.setzen(Liter_Meilen, "LT");
+    StaticText1 = control<QLabel>(box1, b1, 19, 19, 47, 16, 10);
+    StaticText1->setText(KD::k_txt_datum());
+    anker_.setzen(StaticText1, "LT");
+    StaticText2 = control<QLabel>(box1, b1, 140, 19, 60, 16, 10);
+    StaticText2->setText(QStringLiteral("Text"));
+    anker_.setzen(StaticText2, "LT");
+    StaticText3 = control<QLabel>(box1, b1, 428, 21, 60, 16, 10);
+    StaticText3->setText(KD::k_txt_betrag());
+    anker_.setzen(StaticText3, "TR");
+    feste_texte = control<QComboBox>(box1, b1, 395, 38, 21, 20, 10);
+    anker_.setzen(feste_texte, "TR");
+    datum_pop_up = control<QComboBox>(box1, b1, 100, 38, 20, 17, 10);
+    anker_.setzen(datum_pop_up, "LT");
+    steuer_pop_up = control<QComboBox>(box1, b1, 97, 84, 232, 15, 10);
+    anker_.setzen(steuer_pop_up, "LT");
+    StaticText7 = control<QLabel>(box1, b1, 20, 83, 65, 18, 10);
+    StaticText7->setText(AT::k_txt_steuerkategorie());
+    anker_.setzen(StaticText7, "LT");
+    StaticText8 = control<QLabel>(box1, b1, 13, 107, 100, 20, 10);
+    StaticText8->setText(AT::k_txt_beleg_nr());
+    anker_.setzen(StaticText8, "LT");
+    StaticText9 = control<QLabel>(box1, b1, 10, 134, 85, 20, 10);
+    StaticText9->setText(AT::k_txt_fahrstrecke());
+    anker_.setzen(StaticText9, "LT");
+    StaticText10 = control<QLabel>(box1, b1, 344, 133, 85, 20, 10);
+    StaticText10->setText(AT::k_txt_getankt());
+    anker_.setzen(StaticText10, "LT");
+    // The labels are made after the fields they name; they stand behind them.
+    for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8, StaticText9, StaticText10})
+        l->lower();
+
+    GroupBox2 = control<QGroupBox>(this, w0, 4, 174, 620, 277, 12);
+    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
+    anker_.setzen(GroupBox2, "LTB");
+    const QPoint b2 = GroupBox2->pos();
+    Quellkonto = liste(GroupBox2, b2, 9, 210);
+    Zielkonto = liste(GroupBox2, b2, 164, 210);
+    Haushaltstyp = liste(GroupBox2, b2, 318, 210);
+    Untertyp = liste(GroupBox2, b2, 471, 210);
+    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
+        anker_.setzen(l, "LTB");
+    Jahreswahl = control<QComboBox>(GroupBox2, b2, 91, 424, 128, 19, 12);
+    Jahreswahl->setEnabled(false);
+    anker_.setzen(Jahreswahl, "LB");
+    StaticText6 = control<QLabel>(GroupBox2, b2, 13, 425, 78, 17, 12);
+    StaticText6->setText(HT::k_txt_posten_aus());
+    anker_.setzen(StaticText6, "LB");
+
+    Eingabe_ok = control<QPushButton>(this, w0, 438, 472, 74, 20, 12);
+    Eingabe_ok->setText(AT::k_txt_buchen());
+    Eingabe_ok->setDefault(true);
+    Eingabe_ok->setAutoDefault(false);
+    anker_.setzen(Eingabe_ok, "LB");
+    EingabeEnde = control<QPushButton>(this, w0, 52, 472, 100, 20, 12);
+    EingabeEnde->setText(HT::k_txt_eingabeende());
+    EingabeEnde->setAutoDefault(false);
+    anker_.setzen(EingabeEnde, "LB");
+    Loeschen = control<QPushButton>(this, w0, 277, 472, 73, 20, 12);
+    Loeschen->setText(AT::k_txt_loeschen());
+    Loeschen->setEnabled(false);
+    Loeschen->setAutoDefault(false);
+    anker_.setzen(Loeschen, "LB");
+
+    const auto zeitgeber = [this](int ms) {
+        auto* t = new QTimer(this);
+        t->setSingleShot(true);
+        t->setInterval(ms);
+        return t;
+    };
+    bearbeitung = zeitgeber(5);
+    waehrung_setzen = zeitgeber(5);
+    Timer1 = zeitgeber(10);
+    Timer2 = zeitgeber(10);
+
+    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
+                        Zinsbuchung, Belegnr, gefahrene_strecke, Streckenwahl, getankte_liter, Liter_Meilen,
+                        feste_texte, datum_pop_up, steuer_pop_up, Quellkonto, Zielkonto, Haushaltstyp, Untertyp,
+                        Jahreswahl, Eingabe_ok, EingabeEnde, Loeschen};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
+    // The controls' open handlers: the pop-ups get their rows.
+    Fensterbearbeitung::Popup p;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
+    Fensterbearbeitung::strecken_wahl_belegen(p);
+    Fensterbearbeitung::popup_fuellen(Streckenwahl, p);
+    Liter_Meilen->addItem(AT::k_txt_Liter());
+    Liter_Meilen->addItem(AT::k_txt_US_gallonen());
+    Liter_Meilen->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
+    feste_texte_belegen();
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    datum_pop_up->addItems(Buchungs_formular::datums_zeilen(heute));
+    datum_pop_up->setCurrentIndex(-1);
+    Fensterbearbeitung::steuer_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
+    const QFont listen_schrift = fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
+    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
+        l->setFont(listen_schrift);
+    for (const QString& t : {AT::k_txt_allgemein(), AT::k_txt_Rueckbuchung()})
+        new QTreeWidgetItem(Untertyp, {t, QString()});
+    Jahreswahl->addItem(AT::k_txt_aktuellen_jahr());
+    Jahreswahl->addItem(AT::k_txt_vorjahr());
+    Jahreswahl->setCurrentIndex(0);
+    const int heute_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    Jahreswahl->setEnabled(Felder_dim::erstes_datum.left(4).toInt() < heute_jahr);
+}
+
+void Haushalts_eingabe::Event_Open()
+{
+    if (Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(1), x_y)) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const int oben = s ? s->availableGeometry().top() : 0;
+        const QRect r =
+            Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
+        move(r.topLeft());
+        resize(r.size());
+    } else if (y() <= 30) {
+        move(x(), 40);
+    }
+    sitzung_.eingabe_nehmen();
+    loesche_flag = true;
+    Quellkonto->setHeaderLabels({KD::k_txt_quellkonto(), QString()});
+    Zielkonto->setHeaderLabels({KD::k_txt_zielkonto(), QString()});
+    Haushaltstyp->setHeaderLabels({KD::k_txt_haushaltstyp(), QString()});
+    Untertyp->setHeaderLabels({KD::k_txt_untertyp(), QString()});
+    waehrung = KD::anzeige_waehrung;
+    if (Waehrungswahl->count() > 0) {
+        const QSignalBlocker ruhe(Waehrungswahl);
+        Waehrungswahl->setCurrentIndex(0);
+    }
+    index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
+}
+
+void Haushalts_eingabe::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}
+
+void Haushalts_eingabe::Event_Close()
+{
+    if (geschlossen_)
+        return;
+    geschlossen_ = true;
+    // The amount field's closing runs no currency check any more.
+    fenster_deaktiv = true;
+    bearbeitung->stop();
+    waehrung_setzen->stop();
+    Timer1->stop();
+    Timer2->stop();
+    if (waehrungs_betrag_fenster) {
+        waehrungs_betrag_fenster->close();
+        waehrungs_betrag_fenster->deleteLater();
+    }
+    waehrungs_betrag_fenster = nullptr;
+    if (aenderungs_flag && speicher) {
+        bool weitere = false;
+        for (const QPointer<Haushalts_eingabe>& f : offene_fenster())
+            if (f && f != this && !f->geschlossen_ && f->aenderungs_flag && f->speicher == speicher)
+                weitere = true;
+        if (!weitere)
+            speicher->in_bearbeitung = false;
+    }
+    Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
+    // Input flags, entry panel and date check go back as far as this window took them; the
+    // window never signed on with the window registry, so it signs nothing off there.
+    sitzung_.freigeben();
+    if (alter_datensatz)
+        alter_datensatz->edit_flag = false;
+    Bearbeitung_in_gange = false;
+    if (gemeinsam == this)
+        gemeinsam = nullptr;
+}
+
+void Haushalts_eingabe::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (width() > Hauptfenster_layout::k_max_breite) {
+        resize(Hauptfenster_layout::k_max_breite, height());
+        return;
+    }
+    anker_.anwenden();
+}
+
+void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
+{
+    // Command-W closes the window; Return and Escape press the default and cancel buttons.
+    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
+        close();
+        return;
+    }
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            Eingabe_ok->click();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            EingabeEnde->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Haushalts_eingabe::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || geschlossen_)
+        return;
+    // The companion window is only seen while this window is the front window; the focus
+    // going into the companion itself (to type a further amount) keeps both as they are.
+    const QWidget* vorne = QApplication::activeWindow();
+    if (!isActiveWindow() && vorne && vorne == waehrungs_betrag_fenster.data())
+        return;
+    if (isActiveWindow()) {
+        if (waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster->show();
+        fenster_deaktiv = false;
+        Event_EnableMenuItems();
+    } else {
+        if (waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster->hide();
+        fenster_deaktiv = true;
+    }
+}
+
+void Haushalts_eingabe::Event_EnableMenuItems()
+{
+    Menu* m = App::menue_leiste();
+    if (!m)
+        return;
+    for (const char* name : {"MenKonto_ein", "Menhaushapostein", "MenEin_Kpost", "Mein_ein_plan"})
+        if (QAction* a = m->eintrag(QString::fromLatin1(name)))
+            a->setEnabled(Felder_dim::Eingabe_flag && m->gebunden(QString::fromLatin1(name)));
+}
+
+// --- The two roads ---
+
+void Haushalts_eingabe::menue_buchungseingabe()
+{
+    KAVELO_daten* jahr = arbeitsjahr();
+    if (Felder_dim::buchungs_flag || !jahr)
+        return;
+    Haushalts_eingabe* w = instanz();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->speicher = jahr;
+    w->aenderungs_flag = false;
+    w->formular_initialisieren();
+    w->formular_loeschen();
+    w->sitzung_.timer_stoppen(*jahr);
+    w->sitzung_.buchung_nehmen();
+    w->sitzung_.panel_abschalten();
+}
+
+bool Haushalts_eingabe::buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KAVELO_daten& speicher,
+                                           const std::shared_ptr<index_datum>& buchung, int zeile,
+                                           Auflistungs_empfaenger* auflistung, QObject* auflistung_objekt)
+{
+    if (!buchung)
+        return false;
+    if (kept && kept->Bearbeitung_in_gange) {
+        QApplication::beep();
+        meldungen::meldung(AT::k_txt_erst_bearbeitung_beenden());
+        return false;
+    }
+    // Held for change elsewhere, or too old to change: refused before a window opens.
+    const QString fehler = aenderung_abgelehnt(speicher, *buchung);
+    if (!fehler.isEmpty()) {
+        Dienstprogramme::fehler(fehler);
+        return false;
+    }
+    if (!kept || kept->geschlossen_) {
+        kept = new Haushalts_eingabe();
+        kept->show();
+    }
+    Haushalts_eingabe* w = kept;
+    w->setWindowTitle(HT::k_txt_titel_haushaltsposten_aenderung_auflistung());
+    w->speicher = &speicher;
+    w->aenderungs_flag = true;
+    w->formular_initialisieren();
+    w->auflistungs_fenster = auflistung;
+    w->auflistungs_objekt = auflistung_objekt;
+    w->formular_loeschen();
+    if (!w->hole_naechsten_posten(buchung, zeile, true))
+        return false;
+    speicher.in_bearbeitung = true;
+    // A change of day or year must not run while the booking is held.
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        w->sitzung_.timer_stoppen(*jahr);
+    return true;
+}

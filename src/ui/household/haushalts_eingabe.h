@@ -1,0 +1,174 @@
+#pragma once
+// The stand-alone booking entry window: new bookings into the working year (the shared
+// instance, opened from the menu), or the change or delete of one booking that a listing
+// window picked (that listing's own instance). The form's rules are the entry-form model's
+// (Buchungs_formular); this window shows them on list boxes.
+#include "core/model/eingabe_sitzung.h"
+#include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
+#include "ui/app/fenster_layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class KAVELO_daten;
+class index_datum;
+class waehrungs_betraege;
+class QDialog;
+
+// The listing window that opened a change window; told of the changed or deleted booking.
+class Auflistungs_empfaenger {
+public:
+    virtual ~Auflistungs_empfaenger() = default;
+    virtual void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer) = 0;
+};
+
+class Haushalts_eingabe final : public QWidget {
+public:
+    // A new window, not the shared instance (the listing road makes these).
+    Haushalts_eingabe();
+    ~Haushalts_eingabe() override;
+
+    // The shared instance for free entry; created when none is open.
+    static Haushalts_eingabe* instanz();
+    // The shared instance while it is open, else nullptr.
+    static Haushalts_eingabe* offene_instanz();
+
+    // The menu road: free entry into the working year. Nothing while booking entry is open.
+    static void menue_buchungseingabe();
+    // The listing road: the kept window (created when there is none) loads the booking for
+    // change. False, with a message, when the kept window still holds one, or the booking
+    // cannot be loaded (held elsewhere, too old, its year not at hand).
+    static bool buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KAVELO_daten& speicher,
+                                   const std::shared_ptr<index_datum>& buchung, int zeile,
+                                   Auflistungs_empfaenger* auflistung, QObject* auflistung_objekt);
+
+    // --- Form ---
+    void formular_initialisieren();
+    void formular_loeschen();
+    // Why a stored booking cannot be changed from a form on speicher ("M032", "M016",
+    // "M010"), empty when it can.
+    static QString aenderung_abgelehnt(KAVELO_daten& speicher, const index_datum& buchung);
+    // Loads a stored booking for change; false (the window closes) when it cannot be.
+    bool hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung, int zeile, bool auflistung);
+    void pop_ups_neu_belegen();
+    void neue_untertypen();
+    void anderes_jahr(int jahr);
+    Buchungs_formular::Felder formular_felder() const;
+
+    // --- Events of the controls ---
+    void Quellkonto_Change();
+    void Zielkonto_Change();
+    void Haushaltstyp_Change();
+    void Untertyp_Change();
+    void Jahreswahl_Change();
+    void datum_pop_up_Change(int zeile);
+    void feste_texte_Change(int zeile);
+    void Gutschrift_Action(bool an);
+    void einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int zeile);
+    void Waehrungswahl_Change();
+    void Eingabe_ok_Action();
+    void frage_konten_ab();
+    void bearbeitung_Action();
+    void Loeschen_Action();
+    void EingabeEnde_Action();
+    void waehrung_setzen_Action();
+    void Timer1_Action();
+    void Timer2_Action();
+    void oeffne_waehrungseingabe_fenster();
+    void checke_zusatzwaehrungsanzeige();
+    void bearbeite_eingabe();
+    void fehler_anzeige(const QStringList& fehler);
+    void Event_EnableMenuItems();
+
+    // The row selected in a list, -1 none; selecting by code runs the list's handler at once.
+    static int zeile(const QTreeWidget* liste);
+    static void waehlen(QTreeWidget* liste, int zeile);
+    static int zeilen_nr(const QTreeWidget* liste, int zeile);  // the number in column 1
+
+    // --- Properties ---
+    bool loesche_flag = false;
+    int haushaltstyp_index = 0;
+    QString waehrung;
+    KAVELO_daten* speicher = nullptr;
+    bool aenderungs_flag = false;
+    int zeiger_auf_naechsten_posten = 0;
+    std::shared_ptr<index_datum> alter_datensatz;
+    int zins_flag = 0;
+    int m_eingabe_jahr = 0;
+    bool vorjahres_flag = false;
+    bool kein_update_flag = false;
+    std::array<int, 4> x_y{};
+    bool shift_key_flag = false;
+    int zweites_waehrungsflag = 0;
+    std::array<QString, 3> posten_waehrungen;
+    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
+    int index_fuer_rechner = 0;
+    bool fenster_deaktiv = false;
+    int aktiendaten_flag = 0;
+    int quellkonto_nr = 0;
+    int zielkonto_nr = 0;
+    int investmentdaten_flag = 0;
+    bool auto_posten_flag = false;
+    bool autodaten_flag = false;
+    bool auflistungs_fenster_flag = false;
+    bool Bearbeitung_in_gange = false;
+    Auflistungs_empfaenger* auflistungs_fenster = nullptr;
+    QPointer<QObject> auflistungs_objekt;  // keeps auflistungs_fenster valid
+    bool oeffne_waehrungs_fenster_flag = false;
+    int merke_top_pos = 0;
+    QPointer<QDialog> fehlerfenster;  // the last error list shown
+
+    // --- Controls ---
+    QGroupBox* box1 = nullptr;
+    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr;
+    QComboBox* Waehrungswahl = nullptr;
+    QCheckBox *kein_loeschen = nullptr, *Gutschrift = nullptr, *Zinsbuchung = nullptr;
+    QLineEdit *Belegnr = nullptr, *gefahrene_strecke = nullptr, *getankte_liter = nullptr;
+    QComboBox *Streckenwahl = nullptr, *Liter_Meilen = nullptr;
+    QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr;
+    QComboBox *feste_texte = nullptr, *datum_pop_up = nullptr, *steuer_pop_up = nullptr;
+    QLabel *StaticText7 = nullptr, *StaticText8 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QTreeWidget *Quellkonto = nullptr, *Zielkonto = nullptr, *Haushaltstyp = nullptr, *Untertyp = nullptr;
+    QComboBox* Jahreswahl = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QPushButton *Eingabe_ok = nullptr, *EingabeEnde = nullptr, *Loeschen = nullptr;
+    QTimer *bearbeitung = nullptr, *waehrung_setzen = nullptr, *Timer1 = nullptr, *Timer2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void CreateControls();
+    void controls_verbinden();
+    void Event_Open();
+    void Event_Close();
+    KAVELO_daten& eingabejahr() const;
+    int einnahmen_flag() const;
+    void feste_texte_belegen();
+    void einheiten_waehlen();
+    // Date and amount as the currency check reads them; a fault is reported at once.
+    Buchungs_formular::Betrag_und_datum datum_und_betrag();
+    void zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g);
+    void ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer);
+
+    fenster_layout::Anker_liste anker_;
+    Dienstprogramme::Eingabe_sitzung sitzung_;
+    bool geschlossen_ = false;
+    bool in_aufbau_ = true;
+};

@@ -1,0 +1,524 @@
+// The booking entry window's form on its list boxes: the lists of the entry year, the fields,
+// clearing, storing and deleting. The rules are the entry-form model's.
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_auto.h"
+#include "core/base/dienstprogramme_betrag.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/texte_eingeben.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace BF = Buchungs_formular;
+
+namespace {
+
+bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+} // namespace
+
+// --- Rows of the lists ---
+
+int Haushalts_eingabe::zeile(const QTreeWidget* liste)
+{
+    const QList<QTreeWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->indexOfTopLevelItem(gewaehlt.front());
+}
+
+int Haushalts_eingabe::zeilen_nr(const QTreeWidget* liste, int zeile)
+{
+    const QTreeWidgetItem* z = zeile >= 0 ? liste->topLevelItem(zeile) : nullptr;
+    return z ? z->text(1).toInt() : 0;
+}
+
+void Haushalts_eingabe::waehlen(QTreeWidget* liste, int zeile)
+{
+    auto* fenster = dynamic_cast<Haushalts_eingabe*>(liste->window());
+    {
+        const QSignalBlocker ruhe(liste);
+        QTreeWidgetItem* z = zeile >= 0 ? liste->topLevelItem(zeile) : nullptr;
+        liste->clearSelection();
+        if (z) {
+            liste->setCurrentItem(z);
+            z->setSelected(true);
+            liste->scrollToItem(z);
+        }
+    }
+    // A choice made by code runs the list's handler at once, as the user's does.
+    if (!fenster)
+        return;
+    if (liste == fenster->Quellkonto)
+        fenster->Quellkonto_Change();
+    else if (liste == fenster->Zielkonto)
+        fenster->Zielkonto_Change();
+    else if (liste == fenster->Haushaltstyp)
+        fenster->Haushaltstyp_Change();
+    else if (liste == fenster->Untertyp)
+        fenster->Untertyp_Change();
+}
+
+KAVELO_daten& Haushalts_eingabe::eingabejahr() const { return BF::eingabejahr(*speicher, vorjahres_flag); }
+
+int Haushalts_eingabe::einnahmen_flag() const
+{
+    return speicher ? BF::einnahmen_flag(eingabejahr(), haushaltstyp_index) : 0;
+}
+
+void Haushalts_eingabe::controls_verbinden()
+{
+    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
+        connect(l, &QTreeWidget::itemSelectionChanged, this, [this, l] {
+            if (l == Quellkonto)
+                Quellkonto_Change();
+            else if (l == Zielkonto)
+                Zielkonto_Change();
+            else if (l == Haushaltstyp)
+                Haushaltstyp_Change();
+            else
+                Untertyp_Change();
+        });
+    connect(Jahreswahl, &QComboBox::currentIndexChanged, this, [this] { Jahreswahl_Change(); });
+    connect(datum_pop_up, &QComboBox::activated, this, [this](int r) { datum_pop_up_Change(r); });
+    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
+    connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
+    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
+    for (auto [box, feld, menge] : {std::tuple{Streckenwahl, gefahrene_strecke, false}, {Liter_Meilen, getankte_liter, true}}) {
+        box->setProperty("vorher", box->currentIndex());
+        connect(box, &QComboBox::activated, this, [this, box, feld, menge](int r) { einheit_Change(box, feld, menge, r); });
+    }
+    connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
+    connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
+    connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] { oeffne_waehrungseingabe_fenster(); });
+    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
+    connect(EingabeEnde, &QPushButton::clicked, this, [this] { EingabeEnde_Action(); });
+    connect(Loeschen, &QPushButton::clicked, this, [this] { Loeschen_Action(); });
+    connect(bearbeitung, &QTimer::timeout, this, [this] { bearbeitung_Action(); });
+    connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Action(); });
+}
+
+// --- Lists of the entry year ---
+
+void Haushalts_eingabe::pop_ups_neu_belegen()
+{
+    if (!speicher)
+        return;
+    KAVELO_daten& j = eingabejahr();
+    kein_update_flag = true;
+    {
+        const QSignalBlocker r1(Haushaltstyp), r2(Quellkonto), r3(Zielkonto);
+        Haushaltstyp->clear();
+        new QTreeWidgetItem(Haushaltstyp, {AT::k_txt_kein_typ(), QStringLiteral("0")});
+        for (const BF::Listen_zeile& z : BF::haushalts_zeilen(j))
+            new QTreeWidgetItem(Haushaltstyp, {z.text, QString::number(z.nr)});
+        Quellkonto->clear();
+        Zielkonto->clear();
+        new QTreeWidgetItem(Zielkonto, {AT::k_txt_kein_typ(), QStringLiteral("0")});
+        for (const auto& z : BF::konten_pop_up(j, false).zeilen) {
+            new QTreeWidgetItem(Quellkonto, {z.text, z.tag});
+            new QTreeWidgetItem(Zielkonto, {z.text, z.tag});
+        }
+    }
+    kein_update_flag = false;
+    waehlen(Zielkonto, 0);
+    waehlen(Haushaltstyp, 0);
+    waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+}
+
+void Haushalts_eingabe::neue_untertypen()
+{
+    const QSignalBlocker ruhe(Untertyp);
+    // The two fixed rows stay; the item's sub-items follow with their number in column 1
+    // and their field-4 code as the row's data.
+    while (Untertyp->topLevelItemCount() > 2)
+        delete Untertyp->takeTopLevelItem(Untertyp->topLevelItemCount() - 1);
+    if (haushaltstyp_index <= 0 || !speicher)
+        return;
+    KAVELO_daten& j = eingabejahr();
+    const std::vector<BF::Untertyp_zeile> zeilen = BF::untertyp_zeilen(j, haushaltstyp_index);
+    for (std::size_t i = 2; i < zeilen.size(); ++i) {
+        auto* z = new QTreeWidgetItem(Untertyp, {zeilen[i].name, QString::number(zeilen[i].tag)});
+        z->setData(0, Qt::UserRole, zeilen[i].code);
+    }
+    Gutschrift->setChecked(einnahmen_flag() > 0);
+    auto_posten_flag = BF::ist_autoposten(j, haushaltstyp_index);
+}
+
+void Haushalts_eingabe::Quellkonto_Change()
+{
+    const int r = zeile(Quellkonto);
+    if (r < 0) {
+        // With a single account the first row is the only one to fall back on.
+        const int ersatz = BF::ersatz_quellkonto_zeile(Quellkonto->topLevelItemCount());
+        if (kein_update_flag || ersatz < 0)
+            return;
+        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
+        waehlen(Quellkonto, ersatz);
+        return;
+    }
+    quellkonto_nr = zeilen_nr(Quellkonto, r);
+    const BF::Konto_bits b = speicher ? BF::konto_bits(BF::kontotyp(eingabejahr(), quellkonto_nr), 1) : BF::Konto_bits{};
+    aktiendaten_flag = (aktiendaten_flag & 2) | b.aktien;
+    investmentdaten_flag = (investmentdaten_flag & 2) | b.investment;
+    waehrung_setzen->start();
+}
+
+void Haushalts_eingabe::Zielkonto_Change()
+{
+    const int r = zeile(Zielkonto);
+    if (r <= 0 || !speicher) {
+        posten_waehrungen[2].clear();
+        zielkonto_nr = 0;
+        aktiendaten_flag &= 1;
+        investmentdaten_flag &= 1;
+    } else {
+        zielkonto_nr = zeilen_nr(Zielkonto, r);
+        KAVELO_daten& j = eingabejahr();
+        posten_waehrungen[2] = BF::konto_waehrung(j, zielkonto_nr);
+        const BF::Konto_bits b = BF::konto_bits(BF::kontotyp(j, zielkonto_nr), 2);
+        aktiendaten_flag = (aktiendaten_flag & 1) | b.aktien;
+        investmentdaten_flag = (investmentdaten_flag & 1) | b.investment;
+    }
+    oeffne_waehrungseingabe_fenster();
+}
+
+void Haushalts_eingabe::Haushaltstyp_Change()
+{
+    if (kein_update_flag) {
+        oeffne_waehrungseingabe_fenster();
+        return;
+    }
+    const int r = zeile(Haushaltstyp);
+    const int position = r > 0 ? r + 1 : r;
+    if (position != haushaltstyp_index) {
+        haushaltstyp_index = position;
+        neue_untertypen();
+    }
+    waehlen(Untertyp, 0);
+    posten_waehrungen[0] = r >= 1 && speicher ? eingabejahr().haushalts_waehrung : QString();
+    oeffne_waehrungseingabe_fenster();
+}
+
+void Haushalts_eingabe::Untertyp_Change()
+{
+    if (kein_update_flag)
+        return;
+    const int r = zeile(Untertyp);
+    if (haushaltstyp_index > 0 && r >= 0)
+        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    const QTreeWidgetItem* z = r >= 0 ? Untertyp->topLevelItem(r) : nullptr;
+    autodaten_flag = auto_posten_flag && z && BF::ist_kraftstoff(z->text(0));
+}
+
+void Haushalts_eingabe::Jahreswahl_Change()
+{
+    if (Felder_dim::datumf)
+        anderes_jahr(Felder_dim::datumf->jahr() - Jahreswahl->currentIndex());
+}
+
+void Haushalts_eingabe::anderes_jahr(int jahr)
+{
+    if (m_eingabe_jahr == 0 || m_eingabe_jahr == jahr || !speicher || !Felder_dim::datumf)
+        return;
+    const QString text = QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0'));
+    if (text != Felder_dim::datumf->aktuelles_jahr()) {
+        if (speicher->voriges_jahr_geladen && speicher->voriges_jahr) {
+            m_eingabe_jahr = jahr;
+            vorjahres_flag = true;
+        } else {
+            vorjahres_flag = speicher->voriges_jahr_laden(text) && speicher->voriges_jahr;
+            if (vorjahres_flag)
+                m_eingabe_jahr = jahr;
+        }
+    } else {
+        vorjahres_flag = false;
+        m_eingabe_jahr = Felder_dim::datumf->jahr();
+    }
+    Jahreswahl->setCurrentIndex(vorjahres_flag ? 1 : 0);
+    pop_ups_neu_belegen();
+}
+
+// --- Fields ---
+
+void Haushalts_eingabe::datum_pop_up_Change(int r)
+{
+    if (r < 0)
+        return;
+    Datumeingabe->setText(datum_pop_up->itemText(r));
+    Texteingabe->setFocus();
+}
+
+void Haushalts_eingabe::feste_texte_belegen() { texte_eingeben::feste_texte_belegen(feste_texte); }
+
+void Haushalts_eingabe::feste_texte_Change(int r)
+{
+    // The row's role tells a text from the two commands, whatever the texts read.
+    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(feste_texte, r);
+    if (!speicher || rolle == texte_eingeben::k_keine)
+        return;
+    KAVELO_daten& j = eingabejahr();
+    if (rolle == texte_eingeben::k_vorgabe) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r));
+        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(j, v);
+        Texteingabe->setText(v.text);
+        waehlen(Quellkonto, std::max(z.quellkonto_zeile, 0));
+        waehlen(Haushaltstyp, z.haushaltstyp_zeile < Haushaltstyp->topLevelItemCount() ? z.haushaltstyp_zeile : 0);
+        waehlen(Untertyp, BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(j, haushaltstyp_index), z.untertyp_tag));
+        waehlen(Zielkonto, z.zielkonto_zeile < Zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
+        Betragseingabe->setFocus();
+    } else if (rolle == texte_eingeben::k_text_loeschen) {
+        Texteingabe->clear();
+        waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+        waehlen(Haushaltstyp, 0);
+        waehlen(Untertyp, 0);
+        Texteingabe->setFocus();
+    } else {
+        texte_eingeben* editor = texte_eingeben::instanz();
+        editor->show();
+        editor->speicher = &j;
+        editor->pop_ups_neu_belegen();
+        editor->pop_up = feste_texte;
+        editor->raise();
+        editor->activateWindow();
+    }
+}
+
+void Haushalts_eingabe::Gutschrift_Action(bool an)
+{
+    if (haushaltstyp_index <= 0)
+        return;
+    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), zeile(Untertyp) == 1, an);
+    if (erlaubt != an) {
+        QApplication::beep();
+        Gutschrift->setChecked(erlaubt);
+    }
+}
+
+void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int r)
+{
+    const int vorher = box->property("vorher").toInt();
+    if (r == vorher)
+        return;
+    if (!shift_key_flag && shift_gehalten()) {
+        const QString neu = menge ? BF::menge_umrechnen(feld->text(), r == 1) : BF::strecke_umrechnen(feld->text(), r == 1);
+        if (neu.startsWith(QLatin1Char('M'))) {
+            box->setCurrentIndex(vorher);
+            Dienstprogramme::fehler(neu);
+            return;
+        }
+        feld->setText(neu);
+    }
+    box->setProperty("vorher", r);
+}
+
+void Haushalts_eingabe::einheiten_waehlen()
+{
+    // Entry setting 0 km and litres, 1 miles and gallons, 2 miles and litres, 3 km and gallons.
+    const int e = Felder_dim::Liter_meilen_eingabe;
+    const int strecke = e == 1 || e == 2 ? 1 : 0;
+    const int menge = e == 1 || e == 3 ? 1 : 0;
+    for (auto [box, wert] : {std::pair{Streckenwahl, strecke}, {Liter_Meilen, menge}}) {
+        if (wert < box->count())
+            box->setCurrentIndex(wert);
+        box->setProperty("vorher", box->currentIndex());
+    }
+}
+
+// --- Setting up and clearing ---
+
+void Haushalts_eingabe::formular_initialisieren()
+{
+    m_eingabe_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    pop_ups_neu_belegen();
+    Loeschen->setEnabled(aenderungs_flag);
+    for (int r = 0; r < 2 && r < Untertyp->topLevelItemCount(); ++r) {
+        Untertyp->topLevelItem(r)->setText(1, QString::number(r + 2));
+        Untertyp->topLevelItem(r)->setData(0, Qt::UserRole, r + 2);
+    }
+}
+
+void Haushalts_eingabe::formular_loeschen()
+{
+    Texteingabe->clear();
+    {
+        // An emptied amount is no new amount to check.
+        const QSignalBlocker ruhe(Betragseingabe);
+        Betragseingabe->clear();
+    }
+    Zinsbuchung->setChecked(false);
+    feste_texte->setCurrentIndex(-1);
+    if (steuer_pop_up->count() > 0)
+        steuer_pop_up->setCurrentIndex(0);
+    Belegnr->clear();
+    if (loesche_flag) {
+        zweites_waehrungsflag = 0;
+        posten_waehrungen = {};
+        waehlen(Zielkonto, 0);
+        waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+        waehlen(Haushaltstyp, 0);
+        waehlen(Untertyp, 0);
+        {
+            const QSignalBlocker ruhe(Untertyp);
+            while (Untertyp->topLevelItemCount() > 2)
+                delete Untertyp->takeTopLevelItem(Untertyp->topLevelItemCount() - 1);
+        }
+        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
+        const int vorher = Waehrungswahl->currentIndex();
+        p.gewaehlt = -1;
+        Fensterbearbeitung::waehrungs_pop_up_setzen(Felder_dim::e_landes_waehrung, p);
+        {
+            const QSignalBlocker ruhe(Waehrungswahl);
+            Waehrungswahl->setCurrentIndex(p.gewaehlt);
+        }
+        if (p.gewaehlt != vorher)
+            Waehrungswahl_Change();
+        waehrung = KD::anzeige_waehrung;
+        Gutschrift->setChecked(false);
+        Datumeingabe->clear();
+        datum_pop_up->setCurrentIndex(-1);
+        if (waehrungs_betrag_fenster) {
+            waehrungs_betrag_fenster->close();
+            waehrungs_betrag_fenster->deleteLater();
+        }
+        waehrungs_betrag_fenster = nullptr;
+    }
+    einheiten_waehlen();
+    gefahrene_strecke->clear();
+    getankte_liter->clear();
+    Datumeingabe->setFocus();
+}
+
+// --- Storing ---
+
+BF::Felder Haushalts_eingabe::formular_felder() const
+{
+    BF::Felder f;
+    f.datum = Datumeingabe->text();
+    const int h = zeile(Haushaltstyp);
+    if (h > 0) {
+        f.haushaltstyp = zeilen_nr(Haushaltstyp, h);
+        const int u = zeile(Untertyp);
+        f.untertyp = u >= 0 ? Untertyp->topLevelItem(u)->data(0, Qt::UserRole).toInt() : 1;
+    }
+    f.quellkonto = zeilen_nr(Quellkonto, zeile(Quellkonto));
+    const int z = zeile(Zielkonto);
+    f.zielkonto = z > 0 ? zeilen_nr(Zielkonto, z) : 0;
+    f.text = Texteingabe->text();
+    f.betrag = Betragseingabe->text();
+    f.waehrung = Waehrungswahl->currentData().toString();
+    f.gutschrift = Gutschrift->isChecked();
+    f.zinsbuchung = Zinsbuchung->isChecked();
+    f.steuer = steuer_pop_up->currentData().toString();
+    f.beleg_nr = Belegnr->text();
+    f.aktiendaten_flag = aktiendaten_flag;
+    if (waehrungs_betrag_fenster) {
+        f.zusatzfenster_offen = true;
+        const zusatz_betraege::Zeilen zeilen = waehrungs_betrag_fenster->zeilen();
+        for (std::size_t i = 0; i < 3; ++i)
+            f.zusatz[i] = {zeilen[i].aktiv, zeilen[i].betrag,
+                           zeilen[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(zeilen[i].anzeige)
+                                                    : zeilen[i].code};
+        if (aktiendaten_flag > 0)
+            f.aktien_daten = aktienverwaltung::aktien_daten_holen(waehrungs_betrag_fenster->aktien_seite());
+    }
+    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
+                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
+                                                              autodaten_flag);
+    return f;
+}
+
+void Haushalts_eingabe::Eingabe_ok_Action()
+{
+    shift_key_flag = shift_gehalten();
+    if (Felder_dim::k_flag_kontoabfrage)
+        frage_konten_ab();
+    else
+        bearbeitung->start();
+}
+
+void Haushalts_eingabe::frage_konten_ab()
+{
+    if (!speicher)
+        return;
+    // The dialog offers the entry year's accounts in the lists' rows, so that the rows handed
+    // back name the accounts confirmed.
+    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
+    abfrage->belegen(eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
+    abfrage->uebernehmen = [this](int quelle, int ziel) {
+        waehlen(Quellkonto, quelle);
+        waehlen(Zielkonto, ziel);
+        bearbeitung->start();
+    };
+    abfrage->show();
+}
+
+void Haushalts_eingabe::bearbeitung_Action()
+{
+    bearbeitung->stop();
+    bearbeite_eingabe();
+    shift_key_flag = false;
+}
+
+void Haushalts_eingabe::bearbeite_eingabe()
+{
+    if (!speicher || geschlossen_)
+        return;
+    const std::shared_ptr<index_datum> alt = aenderungs_flag ? alter_datensatz : nullptr;
+    const qint64 nummer = alt ? alt->datensatz_nummer : 0;
+    const BF::Ergebnis r = BF::speichern(*speicher, formular_felder(), shift_key_flag, vorjahres_flag, alt);
+    if (r.vorjahres_flag_geaendert)
+        pop_ups_neu_belegen();
+    if (r.ablage == BF::Ablage::keine) {
+        fehler_anzeige(r.satz.e_fehler);
+        return;
+    }
+    if (!aenderungs_flag) {
+        formular_loeschen();
+        return;
+    }
+    ende_der_aenderung(r.alter_nach_dauerauftrag ? nullptr : r.buchung, nummer);
+}
+
+void Haushalts_eingabe::ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer)
+{
+    // The entry-form model has told the main window's list and the review and change windows;
+    // the listing that opened this window hears of it too.
+    if (auflistungs_fenster && auflistungs_objekt)
+        auflistungs_fenster->geaenderte_daten_uebernehmen(neu, nummer);
+    close();
+}
+
+void Haushalts_eingabe::fehler_anzeige(const QStringList& fehler)
+{
+    fehlerfenster = fehleranzeige::buchungsfehler_zeigen(this, fehler, !waehrungs_betrag_fenster.isNull());
+}
+
+void Haushalts_eingabe::Loeschen_Action()
+{
+    if (!speicher || !aenderungs_flag || !alter_datensatz)
+        return;
+    const qint64 nummer = alter_datensatz->datensatz_nummer;
+    if (!BF::buchung_loeschen(*speicher, alter_datensatz)) {
+        Dienstprogramme::fehler(KD::fehler_nr_posten_nicht_gefunden());
+        return;
+    }
+    ende_der_aenderung(nullptr, nummer);
+}
+
+void Haushalts_eingabe::EingabeEnde_Action() { close(); }

@@ -1,0 +1,127 @@
+// The booking entry window's currency: the amount's currency pop-up, and the companion
+// window for amounts in further currencies and the share data of securities bookings. The
+// rules are the entry-form model's; this file moves them onto the window's controls.
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/program/buchungs_formular_waehrung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+namespace BF = Buchungs_formular;
+
+namespace {
+
+void waehrung_waehlen(QComboBox* box, const QString& code)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    box->setCurrentIndex(p.gewaehlt);
+}
+
+} // namespace
+
+void Haushalts_eingabe::Waehrungswahl_Change()
+{
+    const bool umschalt = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    const BF::Waehrungswahl r =
+        BF::waehrung_waehlen(waehrung, Waehrungswahl->currentData().toString(), umschalt, Betragseingabe->text());
+    if (!r.fehler.isEmpty()) {
+        Dienstprogramme::fehler(r.fehler);
+        // Back to the amount's currency; that choice is no new one.
+        waehrung_waehlen(Waehrungswahl, waehrung);
+    } else {
+        waehrung = r.waehrung;
+        if (r.betrag != Betragseingabe->text()) {
+            const QSignalBlocker ruhe(Betragseingabe);
+            Betragseingabe->setText(r.betrag);
+        }
+    }
+    oeffne_waehrungseingabe_fenster();
+}
+
+void Haushalts_eingabe::waehrung_setzen_Action()
+{
+    waehrung_setzen->stop();
+    if (!speicher)
+        return;
+    posten_waehrungen[1] = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
+    // A stored booking keeps the currency it was booked in.
+    if (!aenderungs_flag && !posten_waehrungen[1].isEmpty())
+        waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+}
+
+BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag()
+{
+    const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
+    if (!p.fehler.isEmpty()) {
+        Dienstprogramme::fehler(p.fehler);
+        (p.datum_fehler ? Datumeingabe : Betragseingabe)->setFocus();
+    }
+    return p;
+}
+
+void Haushalts_eingabe::oeffne_waehrungseingabe_fenster()
+{
+    if (fenster_deaktiv || geschlossen_ || in_aufbau_)
+        return;
+    const BF::Betrag_und_datum p = datum_und_betrag();
+    const bool noetig =
+        BF::zusatzfenster_noetig({waehrung, posten_waehrungen, zweites_waehrungsflag}, p, aktiendaten_flag);
+    if (noetig) {
+        if (oeffne_waehrungs_fenster_flag)
+            return;  // the pending refresh reads the fields as they are then
+        merke_top_pos = y();
+        oeffne_waehrungs_fenster_flag = true;
+        if (!waehrungs_betrag_fenster)
+            waehrungs_betrag_fenster = new waehrungs_betraege(this);
+        waehrungs_betrag_fenster->show();
+        Timer1->start();
+        waehrungs_betrag_fenster->nur_pop_up_eingabe();
+    } else if (waehrungs_betrag_fenster) {
+        waehrungs_betrag_fenster->close();
+        Timer2->start();
+    }
+}
+
+void Haushalts_eingabe::Timer1_Action()
+{
+    if (y() != merke_top_pos)
+        move(x(), merke_top_pos);
+    if (waehrungs_betrag_fenster)
+        checke_zusatzwaehrungsanzeige();
+    oeffne_waehrungs_fenster_flag = false;
+}
+
+void Haushalts_eingabe::Timer2_Action()
+{
+    if (waehrungs_betrag_fenster && !waehrungs_betrag_fenster->isVisible())
+        waehrungs_betrag_fenster->deleteLater();
+    waehrungs_betrag_fenster = nullptr;
+}
+
+void Haushalts_eingabe::checke_zusatzwaehrungsanzeige()
+{
+    waehrungs_betraege* z = waehrungs_betrag_fenster;
+    if (fenster_deaktiv || !z)
+        return;
+    const BF::Betrag_und_datum p = datum_und_betrag();
+    if (p.fehler.isEmpty()) {
+        BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
+        zusatz_betraege::Zeilen zeilen = z->zeilen();
+        BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
+        zweites_waehrungsflag = w.zweites_waehrungsflag;
+        z->zeilen_setzen(zeilen);
+        if (zweites_waehrungsflag > 0)
+            z->show();
+    }
+    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
+                                              z->anzeige_modus(), quellkonto_nr, zielkonto_nr);
+    if (a.modus >= 0)
+        z->setze_anzeige_modus(a.modus);
+    if (aktiendaten_flag > 0)
+        z->belege_aktien_pop_up(a.konto, 0);
+}

@@ -86,7 +86,8 @@ public:
     void waehrung_setzen_Action();
     void Timer1_Action();
     void Timer2_Action();
-    void oeffne_waehrungseingabe_fenster();
+    // Typing only refreshes; melden (leaving the amount field) reports a wrong date or amount.
+    void oeffne_waehrungseingabe_fenster(bool melden = false);
     void checke_zusatzwaehrungsanzeige();
     void bearbeite_eingabe();
     void fehler_anzeige(const QStringList& fehler);
@@ -163,7 +164,8 @@ private:
     void feste_texte_belegen();
     void einheiten_waehlen();
     // Date and amount as the currency check reads them; a fault is reported at once.
-    Buchungs_formular::Betrag_und_datum datum_und_betrag();
+    Buchungs_formular::Betrag_und_datum datum_und_betrag(bool melden);
+    bool waehrungs_meldung_ = false;  // a date or amount message is open
     void zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g);
     void ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer);
 

@@ -20,6 +20,7 @@
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace KD = Konstanten_definitionen;
@@ -103,7 +104,10 @@ void Haushalts_eingabe::controls_verbinden()
     }
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
     connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
-    connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] { oeffne_waehrungseingabe_fenster(); });
+    // Leaving the field reports; moving on to a button leaves the check to the storing.
+    connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] {
+        oeffne_waehrungseingabe_fenster(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    });
     connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
     connect(EingabeEnde, &QPushButton::clicked, this, [this] { EingabeEnde_Action(); });
     connect(Loeschen, &QPushButton::clicked, this, [this] { Loeschen_Action(); });

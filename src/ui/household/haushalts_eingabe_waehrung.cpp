@@ -54,21 +54,24 @@ void Haushalts_eingabe::waehrung_setzen_Action()
         waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
 }
 
-BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag()
+BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag(bool melden)
 {
     const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
-    if (!p.fehler.isEmpty()) {
+    if (!p.fehler.isEmpty() && melden) {
+        // The message takes the focus away; the guard keeps that from asking again.
+        waehrungs_meldung_ = true;
         Dienstprogramme::fehler(p.fehler);
         (p.datum_fehler ? Datumeingabe : Betragseingabe)->setFocus();
+        waehrungs_meldung_ = false;
     }
     return p;
 }
 
-void Haushalts_eingabe::oeffne_waehrungseingabe_fenster()
+void Haushalts_eingabe::oeffne_waehrungseingabe_fenster(bool melden)
 {
-    if (fenster_deaktiv || geschlossen_ || in_aufbau_)
+    if (fenster_deaktiv || geschlossen_ || in_aufbau_ || waehrungs_meldung_)
         return;
-    const BF::Betrag_und_datum p = datum_und_betrag();
+    const BF::Betrag_und_datum p = datum_und_betrag(melden);
     const bool noetig =
         BF::zusatzfenster_noetig({waehrung, posten_waehrungen, zweites_waehrungsflag}, p, aktiendaten_flag);
     if (noetig) {
@@ -108,7 +111,7 @@ void Haushalts_eingabe::checke_zusatzwaehrungsanzeige()
     waehrungs_betraege* z = waehrungs_betrag_fenster;
     if (fenster_deaktiv || !z)
         return;
-    const BF::Betrag_und_datum p = datum_und_betrag();
+    const BF::Betrag_und_datum p = datum_und_betrag(false);
     if (p.fehler.isEmpty()) {
         BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
         zusatz_betraege::Zeilen zeilen = z->zeilen();

@@ -497,6 +497,18 @@ TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
     EXPECT_TRUE(liste.meldungen.empty());
 }
 
+TEST_F(Eingabefenster, TypingShowsNoMessageLeavingTheAmountFieldShowsItOnce)
+{
+    Haushalts_eingabe* f = menue();
+    f->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+    f->Betragseingabe->setFocus();
+    QTest::keyClicks(f->Betragseingabe, QStringLiteral("1,2,3"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    QTest::keyClick(f->Betragseingabe, Qt::Key_Return);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, "Falscher Betrag !");
+}
+
 TEST_F(Eingabefenster, TheYearChoiceShowsThePreviousYearsLists)
 {
     Felder_dim::erstes_datum = QStringLiteral("20230101");

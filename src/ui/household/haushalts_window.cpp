@@ -344,7 +344,7 @@ void Haushalts_window::Event_Open()
     } else if (y() <= 30) {
         move(x(), 40);
     }
-    Felder_dim::Eingabe_flag = false;
+    // Input stays allowed: the panel opens closed, and only an open panel holds Eingabe_flag.
     loesche_flag = true;
     if (Waehrungswahl->count() > 0)
         Waehrungswahl->setCurrentIndex(0);

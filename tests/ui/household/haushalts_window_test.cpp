@@ -19,6 +19,8 @@ struct Hauptfenster : hauptfenster_fixture::Test {
         if (HasFatalFailure())
             return;
         ASSERT_EQ(d().haupt_window, static_cast<Hauptfenster_verbindung*>(w));
+        // Opened with the panel closed, the window leaves the input menu items enabled.
+        EXPECT_TRUE(Felder_dim::Eingabe_flag);
         d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
     }
     QStringList spalte0(QTreeWidget* l)

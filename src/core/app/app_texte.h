@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
+#include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -57,10 +58,6 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
 } // namespace passwort_fenster_text
 
-namespace Einstellungs_dialog {
-KAVELO_TEXT(Einstellungs_dialog, k_txt_Monats_Jahresist, "Monats-/Jahresist")
-} // namespace Einstellungs_dialog
-
 namespace ImportZuordnung_texte {
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")
 } // namespace ImportZuordnung_texte
@@ -75,9 +72,21 @@ inline const QString k_mail_url = QStringLiteral("mailto:info@kavelo.de");
 KAVELO_TEXT(App_texte, k_txt_altes_datenformat,
             "Dieses Datenformat von Kavelo wird nicht mehr unterstützt. Bitte kontaktieren Sie den Author.")
 KAVELO_TEXT(App_texte, k_txt_hinweis_zeile, "Kavelo Software · Haushaltsbuch für Linux")
-KAVELO_TEXT(App_texte, k_txt_einrichtung_fehlt,
-            "Die Haushaltsposten und Konten der Einrichtung werden in dieser Fassung noch nicht in das erste "
-            "Jahr übernommen; das Jahr beginnt ohne sie.")
+KAVELO_TEXT(App_texte, k_txt_minuten_falsch,
+            "Automatisch speichern: bitte eine Minutenzahl von 1 bis 99 eingeben.")
+KAVELO_TEXT(App_texte, k_txt_zeilen_falsch,
+            "Zeilen pro Seite: bitte eine ganze Zahl von 0 bis 999 eingeben.")
+KAVELO_TEXT(App_texte, k_txt_waehrungscode_fehlt,
+            "Eigene Währung: bitte eine Währungskennzeichnung und einen Anzeigetext eingeben.")
+KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_abgebrochen,
+            "Die Daten konnten vor dem Wechsel des Datenordners nicht gespeichert werden. Der Datenordner "
+            "bleibt %1.")
+KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
+            "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
+            "%2.")
+KAVELO_TEXT(App_texte, k_txt_jahr_hat_schon_daten,
+            "Dieses Jahr enthält schon Haushaltsposten, Konten oder Buchungen. Die Einrichtung legt nur ein "
+            "leeres Jahr an.")
 KAVELO_TEXT(App_texte, k_txt_datenordner_nicht_angelegt, "Der Datenordner %1 konnte nicht angelegt werden.")
 KAVELO_TEXT(App_texte, k_txt_jahr_nicht_gespeichert, "Die Daten des Jahres konnten nicht gespeichert werden: %1")
 KAVELO_TEXT(App_texte, k_txt_laeuft_schon,

@@ -237,6 +237,8 @@ public:
     // tageswerte_bewegt: the depot holdings moved the daily balances already; only the rest moves.
     void zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung, int zinsbuchungsflag,
                               bool ruecknahme = false, bool tageswerte_bewegt = false);
+    // The opening balance of a new account: the current day's balance and every day before it.
+    void eroeffnungsbestand(int konto, double betrag, int datum);
     // Credit and debit interest of an account from its previous interest date to the end date
     // (0: the current date) into berechnete_habens_zinsen / berechnete_soll_zinsen. False when
     // the calculation failed; the account's interest is then switched off.

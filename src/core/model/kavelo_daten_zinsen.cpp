@@ -165,6 +165,14 @@ void uebernahme_eines_kontos(KAVELO_daten& d, int konto, int b)
 
 } // namespace
 
+void KAVELO_daten::eroeffnungsbestand(int konto, double betrag, int datum)
+{
+    zinsdaten_uebernahme(-konto, betrag, datum, QString(), 0);
+    std::vector<double>& tage = tagesstaende(*this, konto);
+    for (int tag = 0; tag < std::clamp(aktuelles_jul_datum, 0, 360); ++tag)
+        tage[static_cast<std::size_t>(tag)] = betrag;
+}
+
 void KAVELO_daten::zinsdaten_uebernahme(int konto, double betrag, int datum, const QString& waehrung,
                                         int zinsbuchungsflag, bool ruecknahme, bool tageswerte_bewegt)
 {

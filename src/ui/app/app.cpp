@@ -10,11 +10,15 @@
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/meldungen.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/startpruefung.h"
+#include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/about_window.h"
 #include "ui/app/einrichtungs_window.h"
+#include "ui/app/einstellungen.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
@@ -94,6 +98,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
     menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
+    menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
 }
 
 int App::starten()
@@ -189,25 +194,37 @@ void App::Event_Open()
 void App::erster_start()
 {
     Felder_dim::fenster_grunddaten.resize(Felder_dim::k_anzahl_fensterpositionen);
+    Einstellungen::instanz()->exec();
+    if (Einstellungen::programm_ende_verlangt)
+        return;
+    if (Konstanten_definitionen::datensatz_vorhanden_flag) {
+        // The data found in the chosen folder: the working year from there, with its settings.
+        Felder_dim::neuer_start = false;
+        Felder_dim::programm_start = true;
+        auto& liste = Felder_dim::haushalts_daten;
+        if (liste.empty() || !liste.front())
+            liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
+        KAVELO_daten& jahr = *liste.front();
+        jahr.Init(Felder_dim::datumf->aktuelles_jahr(), false);
+        Felder_dim::speichere_inf_daten();
+        Felder_dim::programm_start = false;
+        jahr.oeffne_fenster(QString(), 0);
+        jahr.oeffne_fenster(QString(), 1);
+        Konstanten_definitionen::datensatz_vorhanden_flag = false;
+        return;
+    }
+    // A window closed without taking over leaves the folder of the settings line.
+    if (Felder_dim::grunddatei_pfad.isEmpty())
+        Felder_dim::grunddatei_pfad = daten_wandlung::trenne_inf_daten(Felder_dim::inf_daten.value(Konstanten_definitionen::k_pfad));
     neu_einrichten();
 }
 
 void App::neu_einrichten()
 {
-    // The preferences window that chooses the data folder is not part of this program yet.
-    if (Felder_dim::grunddatei_pfad.isEmpty())
-        Felder_dim::grunddatei_pfad = Felder_dim::mit_trenner(Felder_dim::standard_datenordner());
     auto& liste = Felder_dim::haushalts_daten;
     if (liste.empty() || !liste.front())
         liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
-    KAVELO_daten& jahr = *liste.front();
-    const QString kalenderjahr = Felder_dim::datumf->aktuelles_jahr();
-    jahr.Init(kalenderjahr, true);
-    jahr.erstelle_dateinamen(kalenderjahr, Felder_dim::grunddatei_pfad);
-    jahr.gueltiges_jahr = kalenderjahr.toInt();
-    jahr.min_datum = jahr.gueltiges_jahr * 10000;
-    jahr.max_datum = jahr.min_datum + 1231;
-    jahr.speicher_flag = true;
+    erstes_jahr::vorbereiten(*liste.front(), Felder_dim::datumf->aktuelles_jahr(), Felder_dim::grunddatei_pfad);
     Einrichtungs_window* fenster = Einrichtungs_window::instanz();
     fenster->show();
 }
@@ -269,6 +286,15 @@ bool App::_Menhaushapostein_Action()
 {
     // A new editor pauses automatic saving until it closes; an open one only comes to the front.
     Haushaltsposteneingabe* fenster = Haushaltsposteneingabe::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
+}
+
+bool App::_MenVoreinstellungen_Action()
+{
+    Einstellungen* fenster = Einstellungen::instanz();
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -11,6 +11,7 @@
 #include "core/base/menuekonstanten.h"
 #include "core/base/meldungen.h"
 #include "core/base/transl_shell.h"
+#include "core/model/erstes_jahr.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/haushaltsposten_formular.h"
 #include "core/model/kavelo_daten.h"
@@ -743,31 +744,44 @@ void Einrichtungs_window::konto_timer_Action()
 
 // --- Leaving ---
 
+void Einrichtungs_window::erstes_einrichten(KAVELO_daten& jahr)
+{
+    erstes_jahr::erstes_einrichten(jahr, haushaltsposten_vorgaben, Bankposten_vorgaben);
+}
+
 bool Einrichtungs_window::Weiter_Action()
 {
-    KAVELO_daten* w = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
-    if (!w)
+    auto& liste = Felder_dim::haushalts_daten;
+    if (liste.empty() || !liste.front())
         return false;
-    // No kind "-1" reaches the year. The first year's items and accounts are built from the
-    // rows by the first-year build.
+    // The setup adds to no year that already has items, accounts or bookings of its own.
+    if (erstes_jahr::hat_daten(*liste.front())) {
+        anzeige_fehler(App_texte::k_txt_jahr_hat_schon_daten());
+        return false;
+    }
+    const QString ordner = Felder_dim::grunddatei_pfad;
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
+        anzeige_fehler(App_texte::k_txt_datenordner_nicht_angelegt().arg(ordner));
+        return false;
+    }
+    // No kind "-1" reaches the year.
     haushaltsposten_vorgaben = E::ohne_unbestimmte_art(haushaltsposten_vorgaben);
+    // The year is built aside and takes the place of the empty one only when it is saved.
+    auto neu = std::make_unique<KAVELO_daten>();
+    erstes_jahr::vorbereiten(*neu, QString::number(liste.front()->gueltiges_jahr), ordner);
+    erstes_einrichten(*neu);
+    std::swap(liste.front(), neu);
+    KAVELO_daten* w = liste.front().get();
     const bool war_neuer_start = Felder_dim::neuer_start;
     Felder_dim::neuer_start = false;
     w->erstelle_bilanzsumme();
     w->initiere_fenster_neu();
     w->speicher_flag = true;
-    const QString ordner = Felder_dim::grunddatei_pfad;
-    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
-        Felder_dim::neuer_start = war_neuer_start;
-        anzeige_fehler(App_texte::k_txt_datenordner_nicht_angelegt().arg(ordner));
-        return false;
-    }
     w->daten_version = Konstanten_definitionen::k_daten_version;
-    // The first-year build that takes the rows over is not part of this program yet.
-    meldungen::meldung(App_texte::k_txt_einrichtung_fehlt());
     try {
         w->speichern(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
+        std::swap(liste.front(), neu);
         Felder_dim::neuer_start = war_neuer_start;
         anzeige_fehler(App_texte::k_txt_jahr_nicht_gespeichert().arg(QString::fromUtf8(f.what())));
         return false;

@@ -19,6 +19,8 @@ class QTimer;
 class QToolButton;
 class Zeilen_zieh_liste;
 
+class KAVELO_daten;
+
 class Einrichtungs_window : public QDialog {
     Q_OBJECT
 public:
@@ -115,6 +117,8 @@ public:
     // on a failed save it says so and the setup stays open. True when it finished.
     bool Weiter_Action();
     void PushButton1_Action();
+    // The items and accounts of the two lists into a freshly prepared year.
+    void erstes_einrichten(KAVELO_daten& jahr);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

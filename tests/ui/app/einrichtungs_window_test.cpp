@@ -4,6 +4,8 @@
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
@@ -222,6 +224,36 @@ TEST_F(Einrichtung, QuitEndsAtOnceOnlyDuringAFirstStart)
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(meldungen.dialoge.size(), 1);
     Programm_ende::ende_setzen({});
+}
+
+} // namespace
+
+namespace {
+
+// The first year is built aside: a failed save leaves the empty year, and a year with data of
+// its own is never added to.
+TEST_F(Einrichtung, TheFirstYearTakesThePlaceOfTheEmptyOneOnlyWhenSaved)
+{
+    if (anzeige_window::offen())
+        anzeige_window::instanz()->close();
+    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
+    QTemporaryDir tmp;
+    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+    App::neu_einrichten();
+    KAVELO_daten* leer = Felder_dim::haushalts_daten.front().get();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    EXPECT_FALSE(fenster->Weiter_Action());
+    dateizugriff::zuruecksetzen();
+    EXPECT_EQ(Felder_dim::haushalts_daten.front().get(), leer);
+    EXPECT_EQ(leer->typanz_konto, 0);
+    EXPECT_TRUE(Felder_dim::neuer_start);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    leer->neues_daten_item(Konstanten_definitionen::k_konto);
+    leer->neues_daten_item(Konstanten_definitionen::k_konto);
+    EXPECT_FALSE(fenster->Weiter_Action());
+    EXPECT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/Daten/KAVELO2024.kvd")));
 }
 
 } // namespace

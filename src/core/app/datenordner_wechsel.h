@@ -1,0 +1,30 @@
+#pragma once
+// Changing the data folder: whether a folder holds the current year's data, the switch to the
+// data found there while the program runs, and the move of the loaded years into a new folder
+// that holds none.
+#include <QString>
+
+namespace datenordner_wechsel {
+
+// The current year's data file in a folder (the folder ends with its separator).
+QString datendatei(const QString& ordner);
+
+// The file holds data this program can take: it can be read, and the record of the year's
+// basic data is there with a data version.
+bool gueltige_daten(const QString& datei);
+
+// The folder and its data file become the data folder (settings line, folder, file name).
+void ordner_setzen(const QString& ordner);
+
+// The program runs and the folder holds data the user wants: every changed year is saved where
+// it was loaded from; then the year list is cut to the working year, which is loaded from the
+// new folder, and the settings of its file come into force (daten_wandlung::umlade_flag stays
+// set). False, with the user told and nothing switched, when a save failed.
+bool umladen(const QString& ordner);
+
+// The program runs and the new folder holds no data: the loaded years are written into it,
+// so that the settings and the files agree. False, with the user told and every year back on
+// its old files, when one could not be written.
+bool jahre_umziehen(const QString& ordner);
+
+} // namespace datenordner_wechsel

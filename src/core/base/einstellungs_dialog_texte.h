@@ -1,0 +1,64 @@
+#pragma once
+// Texts of the preferences window, the found-data question and the printer settings window,
+// keyed "Einstellungs_dialog." + name.
+#include "core/base/texte.h"
+
+namespace Einstellungs_dialog {
+// Preferences window.
+KAVELO_TEXT(Einstellungs_dialog, k_titel_voreinstellungen, "ZaderirI : Voreinstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Allgemeine_Einstellungen, "Allgemeine Einstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Weitere_Einstellungen, "Weitere Einstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Datenverzeichnis, "Datenverzeichnis")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Passwortabfrage_bei_Programmstart, "Passwortabfrage bei Programmstart")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_automatisch_speichern_alle, "Automatisch speichern alle")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_minuten, "Minuten")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Anzeigeeinstellungen, "Anzeigeeinstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Monats_Jahresist, "Monats-/Jahresist")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Monatsist_soll, "Monatsist/-soll")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Jahresist_soll, "Jahresist/-soll")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_anzeige_ueberschreitung, "Anzeige bei Überschreiten der Planungssummen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_vorzeichen_fuer_Zielkonto_mitanzeigen, "Vorzeichen für Zielkonto mit anzeigen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Listboxanzeige, "Listboxanzeige")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_ohne_linien, "Ohne Linien")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_wagrechte_linien, "Waagrechte Linien")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_senkrechte_linien, "Senkrechte Linien")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_beide_linien, "Beide Linien")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_waehrungseinstellungen, "Währungseinstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_der_Landeswaehrung, "Ehemalig Landeswährung ist : ")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_auswahl_des_textfonts, "Textfontauswahl")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_anzeige_font, "Font für Anzeige")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_font_groesse, "Fontgröße")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_auswahl_font_groesse, "Fontgröße für Auswahlelemente")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_file_list_einstellungen, "Einstellungen Dateiausgabe bei Listungen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_seitenweise_ausgabe, "Seitenweise Ausgabe in Datei")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_zeilenanzahl_pro_seite, "Zeilen pro Seite bei Ausgabe in Datei :")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_bei_buchungen_kontonachfragen, "Bei Buchungen immer nach dem Konto fragen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_anzeige_autodaten_in_dp, "Anzeige der Autodaten in :")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_eingabe_autodaten_in_dp, "Eingabe der Autodaten in :")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_liter_km, "Km/Liter")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_meilen_gallonen, "Meilen/Gallonen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_meilen_liter, "Meilen/Liter")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_km_Gallonen, "Km/Gallonen")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_steuerkategorien_eingeben, "Steuerkategorien eingeben")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_nr, "Nr.")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_steuerart, "Kategorie")
+
+// The question whether data found in a newly chosen data folder are to be used.
+KAVELO_TEXT(Einstellungs_dialog, K_txt_titel_daten_gefunden, "ZaderirI : gültige Daten gefunden")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_abfrage_ob_daten_genutzt,
+            "Es sind gültige Daten in diesem Pfad !\rSollen diese Daten jetzt genutzt werden ?")
+
+// Printer settings window.
+KAVELO_TEXT(Einstellungs_dialog, k_txt_raender, "Ränder")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_links, "links")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_rechts, "rechts")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_oben, "oben")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_unten, "unten")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Schriftgroesse, "Schriftgröße")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_punkte, "Punkte")
+KAVELO_TEXT(Einstellungs_dialog, K_txt_schrift, "Schrift")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_Seitenformat, "Seitenformat")
+
+// Account currency-change window.
+KAVELO_TEXT(Einstellungs_dialog, k_txt_titel_waehrungsaenderung, "ZaderirI : Währungsumrechnung ?")
+} // namespace Einstellungs_dialog

@@ -1,0 +1,159 @@
+// Changing the data folder: what counts as data, the move of the years into an empty folder and
+// the switch to the data found in a folder.
+#include "core/app/datenordner_wechsel.h"
+
+#include "core/base/dateizugriff.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/einrichtungs_zeilen.h"
+#include "core/model/erstes_jahr.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/kavelo_daten.h"
+#include "../settings/einstellungen_umgebung.h"
+#include "support/qstring_drucken.h"
+
+namespace {
+
+namespace F = Felder_dim;
+namespace K = Konstanten_definitionen;
+namespace W = datenordner_wechsel;
+
+class Datenordner : public Einstellungen_umgebung {
+protected:
+    void SetUp() override
+    {
+        Einstellungen_umgebung::SetUp();
+        F::checke_inf_pfad();
+        F::aktuelles_jahr = QStringLiteral("2004");
+        F::e_landes_waehrung = QStringLiteral("EUR");
+        while (F::inf_daten.size() < F::k_anzahl_inf_zeilen)
+            F::inf_daten.append(QString());
+        a = tmp.path() + QStringLiteral("/a/");
+        b = tmp.path() + QStringLiteral("/b/");
+        QDir().mkpath(a);
+        QDir().mkpath(b);
+    }
+    void TearDown() override
+    {
+        dateizugriff::zuruecksetzen();
+        Einstellungen_umgebung::TearDown();
+    }
+    // A saved first year in the folder, with one more account named after the folder.
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto)
+    {
+        auto j = std::make_unique<KAVELO_daten>();
+        erstes_jahr::vorbereiten(*j, QStringLiteral("2004"), ordner);
+        QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
+        konten << konto + QChar(9) + QStringLiteral("10.00") + QChar(9) + QStringLiteral("1");
+        erstes_jahr::erstes_einrichten(*j, einrichtungs_zeilen::standard_haushaltsposten(), konten);
+        j->daten_version = K::k_daten_version;
+        j->speichern(QString());
+        return j;
+    }
+    void arbeitsjahr_in_a()
+    {
+        F::haushalts_daten.clear();
+        F::haushalts_daten.push_back(jahr_in(a, QStringLiteral("Konto A")));
+        F::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        F::haushalts_daten[1]->gueltiges_jahr = -2003;
+        W::ordner_setzen(a);
+    }
+    static QString pfad_zeile() { return F::inf_daten[K::k_pfad]; }
+
+    QTemporaryDir tmp;
+    QString a, b;
+};
+
+TEST_F(Datenordner, ValidDataAreAReadableYearRecordWithADataVersion)
+{
+    EXPECT_EQ(W::datendatei(a), a + QStringLiteral("KAVELO2004.kvd"));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // missing
+    const auto schreibe = [](const QString& pfad, const QByteArray& bytes) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    schreibe(W::datendatei(a), QByteArray("G\t1\t2004"));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // too short
+    schreibe(W::datendatei(a), QByteArray(200, 'x'));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // no year record
+    schreibe(W::datendatei(a), "T\tPRUEFUNG\t1\rG\t1\t2004\t3\t2\t3\t3\t0\tEUR\tx\tMAC\r" + QByteArray(100, 'H'));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // no data version
+    jahr_in(b, QStringLiteral("B"));
+    EXPECT_TRUE(W::gueltige_daten(W::datendatei(b)));
+    // Only the current year's file counts.
+    QFile::rename(W::datendatei(b), b + QStringLiteral("KAVELO2003.kvd"));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(b)));
+}
+
+TEST_F(Datenordner, AFolderWithoutDataReceivesTheLoadedYears)
+{
+    arbeitsjahr_in_a();
+    EXPECT_TRUE(W::jahre_umziehen(b));
+    EXPECT_TRUE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
+    EXPECT_TRUE(W::gueltige_daten(W::datendatei(b)));
+    EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + b);
+    EXPECT_EQ(F::grunddatei_pfad, b);
+    EXPECT_EQ(F::haushalts_daten.front()->datei_name, b + QStringLiteral("KAVELO2004"));
+}
+
+TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne)
+{
+    arbeitsjahr_in_a();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    EXPECT_FALSE(W::jahre_umziehen(b));
+    EXPECT_FALSE(fake_->dialoge.isEmpty());
+    EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + a);
+    EXPECT_EQ(F::grunddatei_pfad, a);
+    EXPECT_EQ(F::haushalts_daten.front()->datei_name, a + QStringLiteral("KAVELO2004"));
+    EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
+}
+
+TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne)
+{
+    jahr_in(b, QStringLiteral("Konto B"));
+    arbeitsjahr_in_a();
+    KAVELO_daten* arbeitsjahr = F::haushalts_daten.front().get();
+    arbeitsjahr->b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A neu"));
+    arbeitsjahr->speicher_flag = true;
+    auto vorjahr = std::make_unique<KAVELO_daten>();
+    arbeitsjahr->voriges_jahr = vorjahr.get();
+
+    // A failed save switches nothing.
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    EXPECT_FALSE(W::umladen(b));
+    EXPECT_FALSE(fake_->dialoge.isEmpty());
+    EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + a);
+    EXPECT_EQ(F::haushalts_daten.size(), 2u);
+    EXPECT_EQ(arbeitsjahr->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A neu"));
+    EXPECT_TRUE(arbeitsjahr->speicher_flag);
+    dateizugriff::zuruecksetzen();
+
+    struct Auflistung final : Fensterbearbeitung::Auflistungs_fenster {
+        int neu = 0;
+        int nummer() const override { return 1; }
+        void setze_nummer(int) override {}
+        int gewaehltes_jahr() const override { return 2003; }
+        int typ_der_auflistung() const override { return 0; }
+        void mache_auflistung() override { ++neu; }
+        void zeigen() override {}
+    } auflistung;
+    F::alle_auflistungs_fenster.push_back(&auflistung);
+    EXPECT_TRUE(W::umladen(b));
+    F::alle_auflistungs_fenster.pop_back();
+    EXPECT_EQ(auflistung.neu, 1);
+    EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + b);
+    ASSERT_EQ(F::haushalts_daten.size(), 2u);
+    EXPECT_EQ(F::haushalts_daten.front().get(), arbeitsjahr);
+    EXPECT_EQ(arbeitsjahr->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+    EXPECT_EQ(arbeitsjahr->voriges_jahr, nullptr);
+    EXPECT_EQ(F::haushalts_daten[1]->gueltiges_jahr, -2003);
+    EXPECT_TRUE(daten_wandlung::umlade_flag);
+    // The change was saved into the old folder before the switch.
+    KAVELO_daten alt;
+    alt.erstelle_dateinamen(QStringLiteral("2004"), a);
+    alt.gueltiges_jahr = 2004;
+    ASSERT_TRUE(alt.laden(QString()));
+    EXPECT_EQ(alt.b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A neu"));
+}
+
+} // namespace

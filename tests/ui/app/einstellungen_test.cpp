@@ -1,0 +1,278 @@
+// The preferences window and the whole first start: preferences, folder, setup, first year,
+// main window.
+#include "ui/app/einstellungen.h"
+
+#include "core/app/programm_ende.h"
+#include "core/app/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/hauptfenster_verbindung.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/settings/einstellungen_datei.h"
+#include "core/settings/startpruefung.h"
+#include "support/meldungen_fake.h"
+#include "ui/app/anzeige_window.h"
+#include "ui/app/app.h"
+#include "ui/app/einrichtungs_window.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QAbstractItemDelegate>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace F = Felder_dim;
+namespace K = Konstanten_definitionen;
+
+struct Voreinstellungen : testing::Test {
+    Meldungen_fake meldungen;
+    QTemporaryDir heim;
+    QByteArray altes_heim;
+    int beendet = 0;
+
+    void SetUp() override
+    {
+        altes_heim = qgetenv("HOME");
+        qputenv("HOME", heim.path().toLocal8Bit());
+        programmzustand::zuruecksetzen();
+        Einstellungen::programm_ende_verlangt = false;
+        Programm_ende::ende_setzen([this] { ++beendet; });
+        F::datumf = std::make_unique<Datum>();
+        F::datumf->init();
+        K::Definitionen();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        Hauptfenster_timer::pruef_datum.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Programm_ende::ende_setzen({});
+        programmzustand::zuruecksetzen();
+        qputenv("HOME", altes_heim);
+    }
+    static QString jahr() { return F::datumf->aktuelles_jahr(); }
+};
+
+TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
+{
+    F::checke_datei();
+    ASSERT_TRUE(F::neuer_start);
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    EXPECT_EQ(Einstellungen::instanz(), e.data());
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("ZaderirI : Voreinstellungen"));
+    EXPECT_EQ(e->size(), QSize(531, 591));
+    EXPECT_TRUE(e->fenster_offen_flag);
+    EXPECT_EQ(e->eingabe_ok->text(), QStringLiteral("weiter"));
+    EXPECT_TRUE(e->Verzeichnis->text().endsWith(QStringLiteral("Kavelo/")));
+    EXPECT_EQ(e->alter_pfad, e->Verzeichnis->text());
+    EXPECT_EQ(e->Waehrungs_auswahl->count(), 16);
+    EXPECT_EQ(e->waehrung_ein[0]->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(e->waehrung_ein[1]->text(), QString::fromUtf8("€"));
+    EXPECT_EQ(e->waehrung_ein[2]->text(), QStringLiteral("Europa"));
+    EXPECT_EQ(e->eurowaehrungen->currentIndex(), 2);
+    EXPECT_TRUE(e->eurowaehrungen->isEnabled());
+    EXPECT_EQ(e->fontgroesse->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(F::anzeige_text_groesse, 10);
+    EXPECT_EQ(e->steuertext_eingabe->topLevelItemCount(), 15);
+    // Only the names of the tax categories can be edited.
+    QTreeWidgetItem* steuer = e->steuertext_eingabe->topLevelItem(0);
+    const QModelIndex nummer = e->steuertext_eingabe->model()->index(0, 0);
+    EXPECT_EQ(e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
+              nullptr);
+    EXPECT_TRUE(steuer->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(e->passwort->isChecked());
+
+    e->Waehrungs_auswahl->setCurrentIndex(1);
+    EXPECT_EQ(e->waehrung_ein[0]->text(), QStringLiteral("USD"));
+    EXPECT_TRUE(e->waehrung_ein[0]->isReadOnly());
+    EXPECT_FALSE(e->eurowaehrungen->isEnabled());
+    e->Waehrungs_auswahl->setCurrentIndex(e->Waehrungs_auswahl->count() - 1);
+    EXPECT_FALSE(e->waehrung_ein[0]->isReadOnly());
+    EXPECT_FALSE(e->waehrung_ein[1]->isReadOnly());
+    EXPECT_TRUE(e->waehrung_ein[1]->text().isEmpty());
+    QTest::keyClicks(e->waehrung_ein[2], QStringLiteral("Abcdef"));
+    EXPECT_EQ(e->waehrung_ein[2]->text(), QStringLiteral("Abc"));
+    QTest::keyClicks(e->Minuten, QStringLiteral("123"));
+    EXPECT_EQ(e->Minuten->text().size(), 2);
+    // An own currency needs its code and display text.
+    e->bearbeite_eingabe();
+    EXPECT_TRUE(e);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyCloses)
+{
+    F::inf_daten = QStringList(F::k_anzahl_inf_zeilen, QString());
+    F::inf_daten[1] = QStringLiteral("PFAD:/daten/");
+    F::inf_daten[2] = QStringLiteral("DRUCKEREINSTELLUNGEN:x");
+    F::speicher_intervall = 15;
+    F::seiten_zeilen_fuer_datei = 0;
+    F::anzeige_text_groesse = 13;
+    F::auswahl_text_groesse = 8;
+    F::wanzeige_art = 1;
+    auto euro = std::make_unique<waehrungs_daten>();
+    euro->wkn = QStringLiteral("EUR");
+    euro->anzeige_text = QString::fromUtf8("€");
+    euro->land = QStringLiteral("Europa");
+    euro->landeswaehrung = 1;
+    F::waehrungen.push_back(std::move(euro));
+    auto dm = std::make_unique<waehrungs_daten>();
+    dm->wkn = QStringLiteral("DM");
+    dm->landeswaehrung = 2;
+    F::waehrungen.push_back(std::move(dm));
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    EXPECT_EQ(e->eingabe_ok->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(e->Verzeichnis->text(), QStringLiteral("/daten/"));
+    EXPECT_TRUE(e->Speichern_alle->isChecked());
+    EXPECT_EQ(e->Minuten->text(), QStringLiteral("15"));
+    EXPECT_FALSE(e->seitenweise_ausgabe->isChecked());
+    EXPECT_EQ(e->zeilen_anzahl->text(), QStringLiteral("0"));
+    EXPECT_EQ(e->fontgroesse->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(e->auswahltextgroesse->currentText(), QStringLiteral("9"));
+    EXPECT_TRUE(e->Monats_ist_soll->isChecked());
+    EXPECT_EQ(e->waehrung_ein[0]->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(e->eurowaehrungen->currentIndex(), 2);
+    EXPECT_FALSE(e->eurowaehrungen->isEnabled());
+    EXPECT_FALSE(e->Waehrungs_auswahl->isEnabled());
+    // The folder button shows the chosen folder; outside a first start nothing else happens yet.
+    meldungen.ordner.push_back(heim.path() + QStringLiteral("/neu"));
+    e->Verzeichniswahl->click();
+    EXPECT_EQ(e->Verzeichnis->text(), heim.path() + QStringLiteral("/neu/"));
+    EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:/daten/"));
+    // Without the password window the box stays as the stored value says.
+    e->passwort->click();
+    EXPECT_FALSE(e->passwort->isChecked());
+    e->abbruch->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMainWindow)
+{
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    const QString ordner = heim.path() + QStringLiteral("/Meine Daten/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    // The user picks a folder, then goes on.
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        e->Verzeichnis->setText(ordner);
+        e->eingabe_ok->click();
+    });
+    QTimer::singleShot(20, [] {
+        if (anzeige_window::offen())
+            anzeige_window::instanz()->close();
+    });
+    App::Event_Open();
+    EXPECT_FALSE(Einstellungen::offen());
+    EXPECT_EQ(F::grunddatei_pfad, ordner);
+    EXPECT_EQ(F::e_landes_waehrung, QStringLiteral("EUR"));
+    QPointer<Einrichtungs_window> einrichtung = Einrichtungs_window::instanz();
+    ASSERT_TRUE(einrichtung->isVisible());
+    if (anzeige_window::offen())
+        anzeige_window::instanz()->close();
+    ASSERT_TRUE(einrichtung->Weiter_Action());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(einrichtung);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+
+    // The year file is there and loads with the default items and accounts.
+    const QString datei = ordner + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd");
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_TRUE(QFile::exists(F::checke_inf_pfad()));
+    KAVELO_daten geladen;
+    geladen.gueltiges_jahr = jahr().toInt();
+    geladen.erstelle_dateinamen(jahr(), ordner);
+    ASSERT_TRUE(geladen.laden(QString()));
+    EXPECT_EQ(geladen.b_typ_out(K::k_haus, 2, 0), QStringLiteral("Gehalt"));
+    EXPECT_EQ(geladen.b_typ_out(K::k_haus, 3, 0), QStringLiteral("Lebensmittel"));
+    EXPECT_EQ(geladen.b_typ_out(K::k_konto, 1, 0), QStringLiteral("Kasse"));
+    EXPECT_EQ(geladen.typanz_konto, 7);
+
+    // The main window shows them.
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    QStringList posten, konten;
+    for (int i = 0; i < w->haus_ListBox->topLevelItemCount(); ++i)
+        posten << w->haus_ListBox->topLevelItem(i)->text(0).trimmed();
+    for (int i = 0; i < w->konten_ListBox->topLevelItemCount(); ++i)
+        konten << w->konten_ListBox->topLevelItem(i)->text(0).trimmed();
+    EXPECT_TRUE(posten.join(',').contains(QStringLiteral("Gehalt"))) << posten.join(',').toStdString();
+    EXPECT_TRUE(posten.join(',').contains(QStringLiteral("Lebensmittel"))) << posten.join(',').toStdString();
+    EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Kasse"))) << konten.join(',').toStdString();
+    EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Girokonto"))) << konten.join(',').toStdString();
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
+{
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    // A folder with a year file of this year, as another installation left it.
+    const QString ordner = heim.path() + QStringLiteral("/Alt/");
+    {
+        F::checke_datei();
+        QTimer::singleShot(0, [&] {
+            Einstellungen* e = Einstellungen::offen();
+            e->Verzeichnis->setText(ordner);
+            e->eingabe_ok->click();
+        });
+        QTimer::singleShot(20, [] {
+            if (anzeige_window::offen())
+                anzeige_window::instanz()->close();
+        });
+        QDir().mkpath(ordner);
+        App::Event_Open();
+        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        F::haushalts_daten.front()->schliesse_fenster(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programmzustand::zuruecksetzen();
+        QFile::remove(F::checke_inf_pfad());
+        F::datumf = std::make_unique<Datum>();
+        F::datumf->init();
+    }
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        QTimer::singleShot(0, [] {
+            gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
+            frage->PushButton2->click();
+        });
+        e->Verzeichnis->setText(ordner);  // asks at once; the window then closes by itself
+    });
+    App::Event_Open();
+    EXPECT_FALSE(Einstellungen::offen());
+    EXPECT_FALSE(F::neuer_start);
+    ASSERT_FALSE(F::haushalts_daten.empty());
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 1, 0), QStringLiteral("Kasse"));
+    EXPECT_EQ(F::grunddatei_pfad, ordner);
+    EXPECT_TRUE(QFile::exists(F::checke_inf_pfad()));
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+} // namespace

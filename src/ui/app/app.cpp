@@ -21,6 +21,7 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
+#include "ui/app/passwort_eingabe.h"
 #include "ui/app/start_window.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
@@ -71,6 +72,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Programm_ende::ende_setzen(&App::programm_beenden);
     menue_ = std::make_unique<Menu>();
     Haushalts_window::als_hauptfenster_einrichten();
+    Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
     Fensterbearbeitung::aktien_quelle_einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
@@ -79,6 +81,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     Programm_ende::ende_setzen({});
+    Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);

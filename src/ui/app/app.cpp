@@ -17,6 +17,7 @@
 #include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/about_window.h"
+#include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/anzeige_window.h"
@@ -102,6 +103,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
     menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
+    menue_->binden(QStringLiteral("MenDruckertreiber"), [this] { _MenDruckertreiber_Action(); });
 }
 
 int App::starten()
@@ -298,6 +300,15 @@ bool App::_Menhaushapostein_Action()
 bool App::_MenVoreinstellungen_Action()
 {
     Einstellungen* fenster = Einstellungen::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
+}
+
+bool App::_MenDruckertreiber_Action()
+{
+    Drucker_einstellungen* fenster = Drucker_einstellungen::instanz();
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -39,6 +39,7 @@ public:
     bool _MenFen_haushalt_Action();
     bool _Menhaushapostein_Action();
     bool _MenVoreinstellungen_Action();
+    bool _MenDruckertreiber_Action();
 
     // The working year prepared empty for the current year, then the first-run setup window.
     static void neu_einrichten();

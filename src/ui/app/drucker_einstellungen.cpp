@@ -47,17 +47,12 @@ T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, in
 
 QLabel* beschriftung(QWidget* eltern, QPoint u, const QString& text, int links, int oben, int breite, int hoehe)
 {
-    auto* l = control<QLabel>(eltern, u, links, oben, breite, hoehe);
-    l->setText(text);
-    return l;
+    return fenster_layout::beschriftet<QLabel>(eltern, u, text, links, oben, breite, hoehe, k_textgroesse);
 }
 
 QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite, int hoehe)
 {
-    auto* k = control<QPushButton>(eltern, QPoint(), links, oben, breite, hoehe);
-    k->setText(text);
-    k->setAutoDefault(false);
-    return k;
+    return fenster_layout::beschriftet<QPushButton>(eltern, QPoint(), text, links, oben, breite, hoehe, k_textgroesse);
 }
 
 R::Einheit einheit(const QComboBox* c) { return c->currentIndex() == 1 ? R::Einheit::in : R::Einheit::cm; }
@@ -79,8 +74,7 @@ Drucker_einstellungen* Drucker_einstellungen::instanz()
 }
 
 Drucker_einstellungen::Drucker_einstellungen()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, fenster_layout::dialog_rahmen(Qt::WindowMinMaxButtonsHint))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -274,14 +268,6 @@ void Drucker_einstellungen::Abbruch_Action()
 
 void Drucker_einstellungen::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    // No button answers Escape.
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(this, e))
+        QDialog::keyPressEvent(e);
 }

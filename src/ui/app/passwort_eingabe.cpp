@@ -45,17 +45,12 @@ QLineEdit* passwortfeld(QWidget* eltern, int links, int oben)
 
 QLabel* beschriftung(QWidget* eltern, const QString& text, int links, int oben, int breite)
 {
-    auto* l = control<QLabel>(eltern, links, oben, breite, 16);
-    l->setText(text);
-    return l;
+    return fenster_layout::beschriftet<QLabel>(eltern, QPoint(0, 0), text, links, oben, breite, 16, 12);
 }
 
 QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite)
 {
-    auto* k = control<QPushButton>(eltern, links, oben, breite, 20);
-    k->setText(text);
-    k->setAutoDefault(false);
-    return k;
+    return fenster_layout::beschriftet<QPushButton>(eltern, QPoint(0, 0), text, links, oben, breite, 20, 12);
 }
 
 QTimer* pruefzeit(QWidget* eltern)
@@ -95,8 +90,7 @@ void passwort_eingabe::oeffnen(Einstellungen& einstellungen)
 }
 
 passwort_eingabe::passwort_eingabe(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(eltern, fenster_layout::dialog_rahmen(Qt::WindowMinimizeButtonHint))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -295,14 +289,6 @@ void passwort_eingabe::schluesselbund_bearbeiten(bool behalten, const QString& p
 
 void passwort_eingabe::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    // Escape activates no button.
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(this, e))
+        QDialog::keyPressEvent(e);
 }

@@ -226,6 +226,23 @@ TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff)
     EXPECT_TRUE(bund.eintraege.isEmpty());
 }
 
+TEST_F(Passwortfenster, OnlyTheKeychainChoiceKeepsThePendingValue)
+{
+    const QString wert = V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
+    passwort_eingabe* w = oeffnen(wert);
+    tippen(w->pw_eingabe, w->pruefe_altes_pw, QStringLiteral("geheim1"));
+    EXPECT_FALSE(w->pw_aktiv->isEnabled());
+    w->Schluesselbund->click();
+    EXPECT_TRUE(w->pw_aktiv->isEnabled());
+    w->pw_aktiv->click();
+    EXPECT_EQ(e->neues_passwort_ergebnis, wert);
+    EXPECT_TRUE(e->passwort->isChecked());
+    ASSERT_TRUE(e->schluesselbund_auftrag.has_value());
+    EXPECT_TRUE(bund.eintraege.isEmpty());
+    e->bearbeite_eingabe();
+    EXPECT_EQ(bund.eintraege.value(QStringLiteral("ZaderirI")), QStringLiteral("geheim1"));
+}
+
 TEST_F(Passwortfenster, WithoutAKeychainTheBoxSaysSoAndNothingIsKept)
 {
     bund.vorhanden = false;

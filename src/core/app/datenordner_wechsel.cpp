@@ -38,35 +38,28 @@ struct Alte_namen {
 };
 
 // The folder of a year's files: its file name without "KAVELO" and the year.
-QString ordner_von(const KAVELO_daten& d)
-{
+QString ordner_von(const KAVELO_daten& d) {
     const qsizetype name = K::k_dateiname_KAVELO.size() + QString::number(d.gueltiges_jahr).size();
     return d.datei_name.left(std::max<qsizetype>(0, d.datei_name.size() - name));
 }
 
 } // namespace
 
-QString datendatei(const QString& ordner)
-{
+QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + F::datumf->aktuelles_jahr() + QStringLiteral(".kvd");
 }
 
-bool gueltige_daten(const QString& datei)
-{
+bool gueltige_daten(const QString& datei) {
     const QFileInfo info(datei);
-    if (!info.isFile() || info.size() < k_min_dateigroesse)
-        return false;
+    if (!info.isFile() || info.size() < k_min_dateigroesse) return false;
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     // The basic-data lines stand at the head of the file, the year's record "G" among them.
     const QByteArrayList zeilen = f.read(256 * 1024).split('\r');
     for (qsizetype i = 0; i < zeilen.size() && i < k_kopfzeilen; ++i) {
         QByteArray z = zeilen[i];
-        if (z.startsWith('\n'))
-            z.remove(0, 1);
-        if (!z.startsWith("G\t"))
-            continue;
+        if (z.startsWith('\n')) z.remove(0, 1);
+        if (!z.startsWith("G\t")) continue;
         const QByteArrayList felder = z.split('\t');
         bool zahl = false;
         const int version = felder.value(9).trimmed().toInt(&zahl);
@@ -75,8 +68,7 @@ bool gueltige_daten(const QString& datei)
     return false;
 }
 
-void ordner_setzen(const QString& ordner)
-{
+void ordner_setzen(const QString& ordner) {
     K::grunddatei_name = datendatei(ordner);
     F::grunddatei_pfad = ordner;
     while (F::inf_daten.size() <= K::k_pfad)
@@ -84,8 +76,7 @@ void ordner_setzen(const QString& ordner)
     F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
 }
 
-bool umladen(const QString& ordner)
-{
+bool umladen(const QString& ordner) {
     auto& liste = F::haushalts_daten;
     // Every changed year goes into the file it came from before anything changes.
     if (!Programm_ende::alles_speichern()) {
@@ -95,8 +86,7 @@ bool umladen(const QString& ordner)
     F::e_protokoll.clear();
     ordner_setzen(ordner);
     KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    if (!arbeitsjahr)
-        return false;
+    if (!arbeitsjahr) return false;
     // The working year keeps no link into the years that leave the list.
     arbeitsjahr->voriges_jahr = nullptr;
     arbeitsjahr->voriges_jahr_geladen = false;
@@ -113,16 +103,14 @@ bool umladen(const QString& ordner)
     arbeitsjahr->initiere_fenster_neu();
     // Open listings gave up their search slots with the old years: they list afresh.
     for (Fensterbearbeitung::Auflistungs_fenster* f : F::alle_auflistungs_fenster)
-        if (f)
-            f->mache_auflistung();
+        if (f) f->mache_auflistung();
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(F::aktuelles_jahr.toInt() - 1);
     return true;
 }
 
-bool jahre_umziehen(const QString& ordner)
-{
+bool jahre_umziehen(const QString& ordner) {
     std::vector<Alte_namen> alt;
     for (const auto& j : F::haushalts_daten)
         if (j && j->gueltiges_jahr > 1900 && !j->fixe_kosten_flag && !j->kontovorschau_flag)

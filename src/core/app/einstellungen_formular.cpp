@@ -22,37 +22,31 @@ namespace einstellungen_formular {
 
 namespace {
 
-const QStringList k_groessen{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                             QStringLiteral("14")};
+const QStringList k_groessen{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                             QStringLiteral("12"), QStringLiteral("14")};
 
-void zeile(int nr, const QString& text)
-{
+void zeile(int nr, const QString& text) {
     while (F::inf_daten.size() <= nr)
         F::inf_daten.append(QString());
     F::inf_daten[nr] = text;
 }
 
-QString ja_nein(bool wert)
-{
+QString ja_nein(bool wert) {
     return wert ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // A whole number typed into a field: digits only, within the range.
-bool ganze_zahl(const QString& text, int von, int bis)
-{
+bool ganze_zahl(const QString& text, int von, int bis) {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) return false;
     for (const QChar c : t)
-        if (!c.isDigit())
-            return false;
+        if (!c.isDigit()) return false;
     const int n = t.toInt();
     return n >= von && n <= bis;
 }
 
 std::unique_ptr<waehrungs_daten> neue_waehrung(int art, const QString& code, const QString& text,
-                                               const QString& land, double kurs, int heute)
-{
+                                               const QString& land, double kurs, int heute) {
     auto w = std::make_unique<waehrungs_daten>();
     w->landeswaehrung = art;
     w->wkn = code;
@@ -66,24 +60,20 @@ std::unique_ptr<waehrungs_daten> neue_waehrung(int art, const QString& code, con
 
 } // namespace
 
-QStringList linien_zeilen()
-{
+QStringList linien_zeilen() {
     return {E::k_txt_ohne_linien(), E::k_txt_wagrechte_linien(), E::k_txt_senkrechte_linien(),
             E::k_txt_beide_linien()};
 }
 
-QStringList auto_anzeige_zeilen()
-{
+QStringList auto_anzeige_zeilen() {
     return {E::k_txt_liter_km(), E::k_txt_meilen_gallonen()};
 }
 
-QStringList auto_eingabe_zeilen()
-{
+QStringList auto_eingabe_zeilen() {
     return {E::k_txt_liter_km(), E::k_txt_meilen_gallonen(), E::k_txt_meilen_liter(), E::k_txt_km_Gallonen()};
 }
 
-QStringList euro_zeilen()
-{
+QStringList euro_zeilen() {
     QStringList z{QStringLiteral(" EUR : 1")};
     for (qsizetype i = 0; i < F::euro_waehrung.size(); ++i) {
         const QString marke = (QStringLiteral("  ") + F::euro_waehrung[i]).right(4);
@@ -95,8 +85,7 @@ QStringList euro_zeilen()
     return z;
 }
 
-QStringList waehrungs_zeilen()
-{
+QStringList waehrungs_zeilen() {
     QStringList z;
     for (const QString& d : K::def_waehrungen)
         z << d.section(QLatin1Char(';'), 0, 0) + QStringLiteral(" - ") + d.section(QLatin1Char(';'), 1, 1) +
@@ -105,8 +94,7 @@ QStringList waehrungs_zeilen()
     return z;
 }
 
-std::array<QString, 3> waehrungs_teile(const QString& zeile)
-{
+std::array<QString, 3> waehrungs_teile(const QString& zeile) {
     const QStringList teile = zeile.split(QLatin1Char('-'));
     std::array<QString, 3> t;
     for (std::size_t j = 0; j < 3; ++j)
@@ -114,22 +102,18 @@ std::array<QString, 3> waehrungs_teile(const QString& zeile)
     return t;
 }
 
-int euro_zeile_fuer(const QString& code)
-{
+int euro_zeile_fuer(const QString& code) {
     const QStringList z = euro_zeilen();
     for (qsizetype i = 0; i < z.size(); ++i)
-        if (z[i].section(QLatin1Char(':'), 0, 0).trimmed() == code.trimmed())
-            return static_cast<int>(i);
+        if (z[i].section(QLatin1Char(':'), 0, 0).trimmed() == code.trimmed()) return static_cast<int>(i);
     return 0;
 }
 
-int groessen_zeile(int groesse)
-{
+int groessen_zeile(int groesse) {
     return std::clamp(groesse - 9, 0, static_cast<int>(k_groessen.size()) - 1);
 }
 
-Formular aus_einstellungen(bool erster_start)
-{
+Formular aus_einstellungen(bool erster_start) {
     Formular f;
     f.ordner = daten_wandlung::trenne_inf_daten(F::inf_daten.value(K::k_pfad));
     f.passwort_ergebnis = F::passwort_ergebnis;
@@ -148,19 +132,16 @@ Formular aus_einstellungen(bool erster_start)
     }
     f.euro_zeile = 0;
     for (const auto& w : F::waehrungen) {
-        if (!w)
-            continue;
+        if (!w) continue;
         if (w->landeswaehrung == 1)
             f.waehrung = {w->wkn, w->anzeige_text, w->land};
         else if (w->landeswaehrung == 2)
             f.euro_zeile = euro_zeile_fuer(w->wkn);
     }
-    if (F::wanzeige_art >= 0 && F::wanzeige_art <= 2)
-        f.anzeige_art = F::wanzeige_art;
+    if (F::wanzeige_art >= 0 && F::wanzeige_art <= 2) f.anzeige_art = F::wanzeige_art;
     f.ueberschreitung = F::summenueberschreitungs_flag > 0;
     f.auto_speichern = F::speicher_intervall > 0;
-    if (f.auto_speichern)
-        f.minuten = QString::number(F::speicher_intervall);
+    if (f.auto_speichern) f.minuten = QString::number(F::speicher_intervall);
     f.kontoabfrage = F::k_flag_kontoabfrage;
     f.linien = F::linien_darstellung;
     f.seitenweise = F::seiten_zeilen_fuer_datei > 0;
@@ -170,19 +151,16 @@ Formular aus_einstellungen(bool erster_start)
     return f;
 }
 
-QString pruefen(const Formular& f, bool erster_start)
-{
-    if (f.auto_speichern && !ganze_zahl(f.minuten, 1, 99))
-        return App_texte::k_txt_minuten_falsch();
-    if (f.seitenweise && !ganze_zahl(f.zeilen, 0, 999))
-        return App_texte::k_txt_zeilen_falsch();
-    if (erster_start && f.eigene_waehrung && (f.waehrung[0].trimmed().isEmpty() || f.waehrung[1].trimmed().isEmpty()))
+QString pruefen(const Formular& f, bool erster_start) {
+    if (f.auto_speichern && !ganze_zahl(f.minuten, 1, 99)) return App_texte::k_txt_minuten_falsch();
+    if (f.seitenweise && !ganze_zahl(f.zeilen, 0, 999)) return App_texte::k_txt_zeilen_falsch();
+    if (erster_start && f.eigene_waehrung &&
+        (f.waehrung[0].trimmed().isEmpty() || f.waehrung[1].trimmed().isEmpty()))
         return App_texte::k_txt_waehrungscode_fehlt();
     return QString();
 }
 
-Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
-{
+Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen) {
     Aenderungen a;
     // After a reload the settings of the found data are in force; the form keeps only the folder.
     if (nach_umladen) {
@@ -193,8 +171,7 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
     const int alte_anzeige_art = F::wanzeige_art;
     // A former euro currency only stands beside the euro as home currency.
     const bool euro = f.waehrung[0].trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0;
-    const int euro_zeile = erster_start ? (euro ? f.euro_zeile : 0)
-                                        : f.euro_zeile;
+    const int euro_zeile = erster_start ? (euro ? f.euro_zeile : 0) : f.euro_zeile;
     if (erster_start) {
         const int heute = F::datumf->ak_datum(true).toInt();
         F::waehrungen.clear();
@@ -206,16 +183,17 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
         if (k >= 1 && k <= F::euro_waehrung.size()) {
             const auto i = static_cast<std::size_t>(k - 1);
             const QString code = F::euro_waehrung[k - 1];
-            F::waehrungen.push_back(neue_waehrung(2, code, code, K::laenderkennung.value(k - 1),
-                                                  i < K::z_umrechnungskurs.size() ? K::z_umrechnungskurs[i] : 0.0,
-                                                  heute));
+            F::waehrungen.push_back(
+                neue_waehrung(2, code, code, K::laenderkennung.value(k - 1),
+                              i < K::z_umrechnungskurs.size() ? K::z_umrechnungskurs[i] : 0.0, heute));
             F::e_ex_eurowaehrung = code;
             ex += code;
         }
         zeile(19, ex);
     }
-    const QString art = f.anzeige_art == 0 ? QStringLiteral("0") : f.anzeige_art == 1 ? QStringLiteral("1")
-                                                                                      : QStringLiteral("2");
+    const QString art = f.anzeige_art == 0   ? QStringLiteral("0")
+                        : f.anzeige_art == 1 ? QStringLiteral("1")
+                                             : QStringLiteral("2");
     zeile(3, QStringLiteral("ANZEIGEART:") + art);
     zeile(4, QStringLiteral("ANZEIGESUMMENUEBERSCHREITUNG:") + ja_nein(f.ueberschreitung));
     zeile(5, QStringLiteral("AUTOSPEICHERN:") +
@@ -243,8 +221,7 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
     zeile(24, QStringLiteral("AUTODATEN_ANZEIGE:") + QString::number(std::max(0, f.auto_anzeige)));
     zeile(25, QStringLiteral("AUTODATEN_EINGABE:") + QString::number(std::max(0, f.auto_eingabe)));
     zeile(26, QStringLiteral("FEHLER_PROTOKOLL:") + ja_nein(f.fehlerprotokoll));
-    if (F::kavelo_30_flag)
-        zeile(27, QStringLiteral("KAVELO_VERSION:3"));
+    if (F::kavelo_30_flag) zeile(27, QStringLiteral("KAVELO_VERSION:3"));
     daten_wandlung::umlade_flag = false;
     F::werte_inf_daten_aus();
     if (erster_start)

@@ -10,18 +10,18 @@
 namespace einstellungen_formular {
 
 struct Formular {
-    QString ordner;                 // the data folder field
-    int anzeige_art = 0;            // 0, 1, 2
+    QString ordner;      // the data folder field
+    int anzeige_art = 0; // 0, 1, 2
     bool ueberschreitung = false;
     bool auto_speichern = false;
     QString minuten = QStringLiteral("5");
     bool kontoabfrage = false;
-    int linien = 0;                 // row of the line-style list, -1 none
+    int linien = 0; // row of the line-style list, -1 none
     bool seitenweise = false;
     QString zeilen = QStringLiteral("66");
-    int euro_zeile = 0;             // row of the former-currency list, -1 none
+    int euro_zeile = 0; // row of the former-currency list, -1 none
     bool vorzeichen = false;
-    int auto_anzeige = 0;           // rows of the car-data unit lists, -1 none
+    int auto_anzeige = 0; // rows of the car-data unit lists, -1 none
     int auto_eingabe = 0;
     bool fehlerprotokoll = false;
     // The fifteen tax categories: number and name, row i for category i + 1.
@@ -29,8 +29,8 @@ struct Formular {
     std::array<QString, 15> steuer_name;
     // The home currency's code, display text and country (read at a first start only).
     std::array<QString, 3> waehrung;
-    bool eigene_waehrung = false;   // "Eigene Definition" chosen at a first start
-    QString passwort_ergebnis;      // the stored password value to write
+    bool eigene_waehrung = false; // "Eigene Definition" chosen at a first start
+    QString passwort_ergebnis;    // the stored password value to write
 };
 
 // The rows of the fixed lists.

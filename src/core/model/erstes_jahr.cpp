@@ -2,6 +2,7 @@
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_auto.h"
@@ -21,13 +22,11 @@ namespace erstes_jahr {
 
 namespace {
 
-QString feld(const QString& zeile, int n)
-{
+QString feld(const QString& zeile, int n) {
     return E::feld(zeile, n);
 }
 
-QString zinsperiode(const QString& s)
-{
+QString zinsperiode(const QString& s) {
     static const QStringList werte{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("4"),
                                    QStringLiteral("12"), QStringLiteral("360")};
     bool ok = false;
@@ -35,21 +34,18 @@ QString zinsperiode(const QString& s)
     return ok && i >= 0 && i < werte.size() ? werte[i] : s;
 }
 
-QString uebernahmeperiode(const QString& s)
-{
+QString uebernahmeperiode(const QString& s) {
     static const QStringList werte{QStringLiteral("-12"), QStringLiteral("-3"), QStringLiteral("-1")};
     bool ok = false;
     const int i = s.trimmed().toInt(&ok);
     return ok && i >= 0 && i < werte.size() ? werte[i] : s;
 }
 
-void setze_name(KAVELO_daten& d, int typ, int p, const QString& name)
-{
+void setze_name(KAVELO_daten& d, int typ, int p, const QString& name) {
     d.b_typ_in(typ, p, 0, name);
 }
 
-void zinssaetze(KAVELO_daten& d, int p, int art, const QString& soll, const QString& haben)
-{
+void zinssaetze(KAVELO_daten& d, int p, int art, const QString& soll, const QString& haben) {
     const auto schreibe = [&](int satz_pos, int flag_pos, const QString& satz, const char* flag) {
         d.monat_in(KD::k_konto, p, satz_pos, QString(), satz);
         d.monat_in(KD::k_konto, p, flag_pos, QString(), QString::fromLatin1(flag));
@@ -57,27 +53,21 @@ void zinssaetze(KAVELO_daten& d, int p, int art, const QString& soll, const QStr
     const bool haben_da = lies_zahl(haben) != 0.0;
     const bool soll_da = lies_zahl(soll) != 0.0;
     if (art == 3 || art == 4) {
-        if (haben_da)
-            schreibe(KD::k_pos_kto_zinssatz1, KD::k_pos_kto_zinsflag1, haben, "1");
-        if (soll_da)
-            schreibe(KD::k_pos_kto_zinssatz2, KD::k_pos_kto_zinsflag2, soll, "0");
+        if (haben_da) schreibe(KD::k_pos_kto_zinssatz1, KD::k_pos_kto_zinsflag1, haben, "1");
+        if (soll_da) schreibe(KD::k_pos_kto_zinssatz2, KD::k_pos_kto_zinsflag2, soll, "0");
     } else {
-        if (soll_da)
-            schreibe(KD::k_pos_kto_zinssatz1, KD::k_pos_kto_zinsflag1, soll, "0");
-        if (haben_da)
-            schreibe(KD::k_pos_kto_zinssatz2, KD::k_pos_kto_zinsflag2, haben, "1");
+        if (soll_da) schreibe(KD::k_pos_kto_zinssatz1, KD::k_pos_kto_zinsflag1, soll, "0");
+        if (haben_da) schreibe(KD::k_pos_kto_zinssatz2, KD::k_pos_kto_zinsflag2, haben, "1");
     }
     d.monat_in(KD::k_konto, p, KD::k_pos_kto_zinsgrenz1, QString(), QStringLiteral("0"));
     d.monat_in(KD::k_konto, p, KD::k_pos_kto_zinsgrenz2, QString(), QStringLiteral("0"));
 }
 
 // A car-cost row: the kind field "2", optionally ":unit" (0 km, 1 miles) and ":reading".
-void auto_daten(KAVELO_daten& d, int p, const QString& art)
-{
+void auto_daten(KAVELO_daten& d, int p, const QString& art) {
     d.monat_in(KD::k_haus, p, KD::k_pos_kto_typ, QString(), QStringLiteral("1"));
     const QString strecke = art.section(QLatin1Char(':'), 2, 2).trimmed();
-    if (strecke.isEmpty())
-        return;
+    if (strecke.isEmpty()) return;
     double km = lies_zahl(strecke);
     if (art.section(QLatin1Char(':'), 1, 1).trimmed() == QLatin1String("1"))
         km = daten_wandlung::rechne_km_meilen_um(km, 1);
@@ -88,36 +78,36 @@ void auto_daten(KAVELO_daten& d, int p, const QString& art)
 
 } // namespace
 
-bool hat_daten(const KAVELO_daten& d)
-{
+bool hat_daten(const KAVELO_daten& d) {
     return d.typanz_haus > 0 || d.typanz_konto > 0 || !d.index_feld.empty() || !d.dauerauftraegen.empty();
 }
 
-void vorbereiten(KAVELO_daten& d, const QString& jahr, const QString& ordner)
-{
+void vorbereiten(KAVELO_daten& d, const QString& jahr, const QString& ordner) {
     d.Init(jahr, true);
     d.erstelle_dateinamen(jahr, ordner);
     d.gueltiges_jahr = jahr.toInt();
     d.min_datum = d.gueltiges_jahr * 10000;
     d.max_datum = d.min_datum + 1231;
+    // Today is the year's current date; nothing before it waits to be carried.
+    const int heute = Felder_dim::datumf->ak_datum(true).toInt();
+    d.aktuelles_datum = d.letztes_datum = heute;
+    d.aktueller_monat = d.letzter_monat = d.anzeige_monat = (heute / 100) % 100;
+    d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(heute);
     d.speicher_flag = true;
 }
 
-Zinsdaten zinsdaten(int jahr, int monat, int monate)
-{
+Zinsdaten zinsdaten(int jahr, int monat, int monate) {
     const int j = jahr * 10000;
     const int vorjahr_ende = (jahr - 1) * 10000 + 1230;
     if (monate == 3) {
         const int q = (monat - 1) / 3;
         return {q == 0 ? vorjahr_ende : j + q * 300 + 30, j + (q + 1) * 300 + 30};
     }
-    if (monate == 1)
-        return {monat == 1 ? vorjahr_ende : j + (monat - 1) * 100 + 30, j + monat * 100 + 30};
+    if (monate == 1) return {monat == 1 ? vorjahr_ende : j + (monat - 1) * 100 + 30, j + monat * 100 + 30};
     return {vorjahr_ende, j + 1230};
 }
 
-void erstes_einrichten(KAVELO_daten& d, const QStringList& posten, const QStringList& konten)
-{
+void erstes_einrichten(KAVELO_daten& d, const QStringList& posten, const QStringList& konten) {
     // The two roots: expenses with the two general sub-items, and incomes with the same number 0.
     d.typanz_haus = -1;
     int p = d.neues_daten_item(KD::k_haus);
@@ -144,8 +134,7 @@ void erstes_einrichten(KAVELO_daten& d, const QStringList& posten, const QString
         const int art = static_cast<int>(lies_zahl(art_feld.section(QLatin1Char(':'), 0, 0)));
         // Only an income row is income; a car-cost row and a kind never chosen are expenses.
         d.monat_in_bin(KD::k_haus, p, KD::k_pos_einnahmen, QString(), art == 1 ? 1 : 0);
-        if (art == 2)
-            auto_daten(d, p, art_feld);
+        if (art == 2) auto_daten(d, p, art_feld);
         for (int k = 3; k <= 8; ++k)
             d.b_typ_in(k + 1, p, 0, feld(zeile, k));
     }
@@ -176,8 +165,7 @@ void erstes_einrichten(KAVELO_daten& d, const QStringList& posten, const QString
         d.monat_in_bin(KD::k_konto, p, KD::k_pos_kto_typ, QString(), lies_zahl(feld(zeile, 3)));
         const int art = static_cast<int>(lies_zahl(feld(zeile, 3)));
         QString waehrung = feld(zeile, 4);
-        if (waehrung.trimmed().isEmpty())
-            waehrung = Felder_dim::e_landes_waehrung;
+        if (waehrung.trimmed().isEmpty()) waehrung = Felder_dim::e_landes_waehrung;
         d.monat_in(KD::k_konto, p, KD::k_pos_kto_waehrung, QString(), waehrung);
         const QString periode = zinsperiode(feld(zeile, 5));
         const int perioden = static_cast<int>(lies_zahl(periode));

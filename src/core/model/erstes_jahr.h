@@ -10,8 +10,9 @@ namespace erstes_jahr {
 // The year holds household items, accounts, bookings or standing orders of its own.
 bool hat_daten(const KAVELO_daten& d);
 
-// Prepares d as the empty working year of `jahr` in `ordner`, without loading a file: today as
-// its current date, its file names, its year and its date range; marked changed.
+// Prepares d as the empty working year of `jahr` in `ordner`, without loading a file: today (of
+// the program's date object) as its current and last date, its file names, its year and its date
+// range; marked changed.
 void vorbereiten(KAVELO_daten& d, const QString& jahr, const QString& ordner);
 
 // Builds the items and accounts of the setup rows into d, a freshly prepared year. Checks

@@ -220,7 +220,8 @@ void App::erster_start()
     }
     // A window closed without taking over leaves the folder of the settings line.
     if (Felder_dim::grunddatei_pfad.isEmpty())
-        Felder_dim::grunddatei_pfad = daten_wandlung::trenne_inf_daten(Felder_dim::inf_daten.value(Konstanten_definitionen::k_pfad));
+        Felder_dim::grunddatei_pfad =
+            daten_wandlung::trenne_inf_daten(Felder_dim::inf_daten.value(Konstanten_definitionen::k_pfad));
     neu_einrichten();
 }
 

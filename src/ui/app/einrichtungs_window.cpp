@@ -3,6 +3,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -768,7 +769,9 @@ bool Einrichtungs_window::Weiter_Action()
     haushaltsposten_vorgaben = E::ohne_unbestimmte_art(haushaltsposten_vorgaben);
     // The year is built aside and takes the place of the empty one only when it is saved.
     auto neu = std::make_unique<KAVELO_daten>();
-    erstes_jahr::vorbereiten(*neu, QString::number(liste.front()->gueltiges_jahr), ordner);
+    const int jahr = liste.front()->gueltiges_jahr;
+    erstes_jahr::vorbereiten(*neu, jahr > 1900 ? QString::number(jahr) : Felder_dim::datumf->aktuelles_jahr(),
+                             ordner);
     erstes_einrichten(*neu);
     std::swap(liste.front(), neu);
     KAVELO_daten* w = liste.front().get();

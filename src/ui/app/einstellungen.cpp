@@ -44,8 +44,7 @@ namespace EF = einstellungen_formular;
 
 QPointer<Einstellungen> offenes;
 QPointer<gueltige_daten_gefunden> offene_frage;
-Einstellungen::Passwort_fenster& passwort_fenster()
-{
+Einstellungen::Passwort_fenster& passwort_fenster() {
     static Einstellungen::Passwort_fenster f;
     return f;
 }
@@ -54,60 +53,56 @@ Einstellungen::Passwort_fenster& passwort_fenster()
 class Nur_lesen final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return nullptr;
+    }
 };
 
 // Window position of the tab pages' origin.
 const QPoint k_seite(16, 27);
 
 template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
-{
+T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12) {
     return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
 }
 
 template <class T>
-T* knopf(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe, const QString& text, int groesse = 12)
-{
+T* knopf(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe, const QString& text,
+         int groesse = 12) {
     T* c = control<T>(eltern, u, links, oben, breite, hoehe, groesse);
     c->setText(text);
     return c;
 }
 
 QLabel* label(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe, const QString& text,
-              bool rechts = false)
-{
+              bool rechts = false) {
     auto* l = control<QLabel>(eltern, u, links, oben, breite, hoehe);
     l->setText(text);
     l->setAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return l;
 }
 
-QGroupBox* gruppe(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe, const QString& titel)
-{
+QGroupBox* gruppe(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe,
+                  const QString& titel) {
     auto* g = control<QGroupBox>(eltern, u, links, oben, breite, hoehe);
     g->setTitle(titel);
     return g;
 }
 
-void zeilen_setzen(QComboBox* c, const QStringList& zeilen)
-{
+void zeilen_setzen(QComboBox* c, const QStringList& zeilen) {
     c->clear();
     c->addItems(zeilen);
 }
 
-void waehle(QComboBox* c, int zeile)
-{
-    if (zeile >= 0 && zeile < c->count())
-        c->setCurrentIndex(zeile);
+void waehle(QComboBox* c, int zeile) {
+    if (zeile >= 0 && zeile < c->count()) c->setCurrentIndex(zeile);
 }
 
 } // namespace
 
 // --- The one instance ---
 
-Einstellungen* Einstellungen::instanz()
-{
+Einstellungen* Einstellungen::instanz() {
     if (!offenes) {
         offenes = new Einstellungen();
         offenes->Event_Open();
@@ -115,29 +110,24 @@ Einstellungen* Einstellungen::instanz()
     return offenes;
 }
 
-Einstellungen* Einstellungen::offen()
-{
+Einstellungen* Einstellungen::offen() {
     return offenes;
 }
 
-void Einstellungen::passwort_fenster_setzen(Passwort_fenster fenster)
-{
+void Einstellungen::passwort_fenster_setzen(Passwort_fenster fenster) {
     passwort_fenster() = std::move(fenster);
 }
 
 Einstellungen::~Einstellungen() = default;
 
-Einstellungen::Einstellungen()
-    : QDialog(nullptr, Qt::Window)
-{
+Einstellungen::Einstellungen() : QDialog(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     _CreateControls0();
     _CreateControls1();
 }
 
-void Einstellungen::Layout()
-{
+void Einstellungen::Layout() {
     setWindowTitle(E::k_titel_voreinstellungen());
     resize(531, 591);
     setMinimumSize(64, 64);
@@ -148,8 +138,7 @@ void Einstellungen::Layout()
     }
 }
 
-void Einstellungen::_CreateControls0()
-{
+void Einstellungen::_CreateControls0() {
     const QPoint w;
     Prefs = control<QTabWidget>(this, w, 14, -1, 491, 544);
     auto* seite1 = new QWidget;
@@ -188,11 +177,12 @@ void Einstellungen::_CreateControls0()
     Waehrungs_auswahl = control<QComboBox>(seite1, s, 322, 322, 134, 22);
     const int felder[3][4] = {{251, 322, 53, 21}, {250, 349, 53, 21}, {250, 375, 123, 19}};
     for (std::size_t i = 0; i < 3; ++i) {
-        waehrung_ein[i] = control<QLineEdit>(seite1, s, felder[i][0], felder[i][1], felder[i][2], felder[i][3], 10);
+        waehrung_ein[i] =
+            control<QLineEdit>(seite1, s, felder[i][0], felder[i][1], felder[i][2], felder[i][3], 10);
         waehrung_ein[i]->setReadOnly(true);
         // The limit holds for typing only: a country set from a currency row stays whole.
-        waehrung_ein[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,3}")),
-                                                                      waehrung_ein[i]));
+        waehrung_ein[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,3}")), waehrung_ein[i]));
         if (i == 0)
             StaticText4 = label(seite1, s, 26, 323, 221, 20, daten_wandlungstexte::k_txt_waehrungscode());
     }
@@ -208,12 +198,12 @@ void Einstellungen::_CreateControls0()
     GroupBox5 = gruppe(seite2, s, 23, 118, 468, 169, E::k_txt_Weitere_Einstellungen());
 }
 
-void Einstellungen::_CreateControls1()
-{
+void Einstellungen::_CreateControls1() {
     const QPoint s = k_seite;
     QWidget* seite1 = Prefs->widget(0);
     QWidget* seite2 = Prefs->widget(1);
-    buchungs_abfrage = knopf<QCheckBox>(seite2, s, 35, 141, 340, 20, E::k_txt_bei_buchungen_kontonachfragen());
+    buchungs_abfrage =
+        knopf<QCheckBox>(seite2, s, 35, 141, 340, 20, E::k_txt_bei_buchungen_kontonachfragen());
     StaticText15 = label(seite2, s, 49, 167, 225, 22, E::k_txt_anzeige_autodaten_in_dp());
     Anzeige_autodaten = control<QComboBox>(seite2, s, 286, 169, 180, 20, 0);
     StaticText16 = label(seite2, s, 50, 195, 225, 22, E::k_txt_eingabe_autodaten_in_dp());
@@ -222,8 +212,8 @@ void Einstellungen::_CreateControls1()
 
     GroupBox7 = gruppe(seite1, s, 19, 448, 472, 82, E::k_txt_auswahl_des_textfonts());
     fontauswahl = control<QComboBox>(seite1, s, 144, 473, 153, 20);
-    const QStringList groessen{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                               QStringLiteral("14")};
+    const QStringList groessen{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+                               QStringLiteral("12"), QStringLiteral("14")};
     fontgroesse = control<QComboBox>(seite1, s, 417, 473, 58, 20);
     fontgroesse->addItems(groessen);
     auswahltextgroesse = control<QComboBox>(seite1, s, 417, 505, 58, 20);
@@ -246,7 +236,8 @@ void Einstellungen::_CreateControls1()
     steuertext_eingabe->setSortingEnabled(false);
     steuertext_eingabe->setItemDelegateForColumn(0, new Nur_lesen(steuertext_eingabe));
 
-    Vorzeichenanzeige = knopf<QCheckBox>(seite1, s, 40, 208, 314, 20, E::k_txt_vorzeichen_fuer_Zielkonto_mitanzeigen());
+    Vorzeichenanzeige =
+        knopf<QCheckBox>(seite1, s, 40, 208, 314, 20, E::k_txt_vorzeichen_fuer_Zielkonto_mitanzeigen());
     eingabe_ok = knopf<QPushButton>(this, {}, 334, 555, 92, 20, Menuekonstanten::k_men_speichern());
     eingabe_ok->setDefault(true);
     abbruch = knopf<QPushButton>(this, {}, 62, 553, 122, 20, allgemeine_text_definitionen::k_txt_abbruch());
@@ -258,13 +249,50 @@ void Einstellungen::_CreateControls1()
     Timer2->setInterval(10);
     Timer2->setSingleShot(true);
 
+    // The tab key goes through each group in its order, then to the buttons below the pages.
+    const std::initializer_list<QWidget*> reihe{Verzeichniswahl,
+                                                Verzeichnis,
+                                                passwort,
+                                                Speichern_alle,
+                                                Minuten,
+                                                Monats_jahr_ist,
+                                                Monats_ist_soll,
+                                                jahres_ist_soll,
+                                                zeige_summenueberschreitung_an,
+                                                listbox_linien_darstellung,
+                                                eurowaehrungen,
+                                                Waehrungs_auswahl,
+                                                waehrung_ein[0],
+                                                waehrung_ein[1],
+                                                waehrung_ein[2],
+                                                fontauswahl,
+                                                fontgroesse,
+                                                auswahltextgroesse,
+                                                Vorzeichenanzeige,
+                                                seitenweise_ausgabe,
+                                                zeilen_anzahl,
+                                                buchungs_abfrage,
+                                                Anzeige_autodaten,
+                                                eingabe_autodaten,
+                                                fehler_protokoll_off_on,
+                                                steuertext_eingabe,
+                                                eingabe_ok,
+                                                abbruch};
+    QWidget* vorher = nullptr;
+    for (QWidget* c : reihe) {
+        if (vorher) setTabOrder(vorher, c);
+        vorher = c;
+    }
+
     connect(Verzeichniswahl, &QPushButton::clicked, this, &Einstellungen::Verzeichniswahl_Action);
     connect(Verzeichnis, &QLineEdit::textChanged, this, &Einstellungen::Verzeichnis_TextChange);
     connect(passwort, &QCheckBox::clicked, this, &Einstellungen::passwort_Action);
-    connect(Waehrungs_auswahl, &QComboBox::currentIndexChanged, this, &Einstellungen::Waehrungs_auswahl_Change);
+    connect(Waehrungs_auswahl, &QComboBox::currentIndexChanged, this,
+            &Einstellungen::Waehrungs_auswahl_Change);
     connect(fontauswahl, &QComboBox::currentIndexChanged, this, &Einstellungen::fontauswahl_Change);
     connect(fontgroesse, &QComboBox::currentIndexChanged, this, &Einstellungen::fontgroesse_Change);
-    connect(auswahltextgroesse, &QComboBox::currentIndexChanged, this, &Einstellungen::auswahltextgroesse_Change);
+    connect(auswahltextgroesse, &QComboBox::currentIndexChanged, this,
+            &Einstellungen::auswahltextgroesse_Change);
     connect(eingabe_ok, &QPushButton::clicked, this, &Einstellungen::eingabe_ok_Action);
     connect(abbruch, &QPushButton::clicked, this, &Einstellungen::abbruch_Action);
     connect(Timer1, &QTimer::timeout, this, &Einstellungen::Timer1_Action);
@@ -273,8 +301,7 @@ void Einstellungen::_CreateControls1()
 
 // --- Opening ---
 
-void Einstellungen::listen_fuellen()
-{
+void Einstellungen::listen_fuellen() {
     zeilen_setzen(listbox_linien_darstellung, EF::linien_zeilen());
     zeilen_setzen(eurowaehrungen, EF::euro_zeilen());
     if (F::neuer_start) {
@@ -292,8 +319,7 @@ void Einstellungen::listen_fuellen()
         int zeile = 0;
         for (const QString& name : QFontDatabase::families()) {
             fontauswahl->addItem(name);
-            if (name.trimmed().toUpper() == gesucht)
-                zeile = fontauswahl->count() - 1;
+            if (name.trimmed().toUpper() == gesucht) zeile = fontauswahl->count() - 1;
         }
         fontauswahl->setCurrentIndex(zeile);
         fontauswahl_Change();
@@ -302,16 +328,14 @@ void Einstellungen::listen_fuellen()
     steuertext_eingabe->clear();
     for (int i = 1; i <= 15; ++i) {
         const QString t = F::steuer_texte.value(i);
-        auto* zeile = new QTreeWidgetItem(steuertext_eingabe,
-                                          {t.section(QLatin1Char(';'), 0, 0), t.section(QLatin1Char(';'), 1, 1)});
+        auto* zeile = new QTreeWidgetItem(
+            steuertext_eingabe, {t.section(QLatin1Char(';'), 0, 0), t.section(QLatin1Char(';'), 1, 1)});
         zeile->setFlags(zeile->flags() | Qt::ItemIsEditable);
     }
-    if (F::neuer_start)
-        eingabe_ok->setText(allgemeine_text_definitionen::k_txt_weiter());
+    if (F::neuer_start) eingabe_ok->setText(allgemeine_text_definitionen::k_txt_weiter());
 }
 
-void Einstellungen::Event_Open()
-{
+void Einstellungen::Event_Open() {
     listen_fuellen();
     alter_pfad = daten_wandlung::trenne_inf_daten(F::inf_daten.value(K::k_pfad));
     Verzeichnis->setText(alter_pfad);
@@ -336,13 +360,15 @@ void Einstellungen::Event_Open()
     fenster_offen_flag = true;
 }
 
-void Einstellungen::formular_initialisieren()
-{
+void Einstellungen::formular_initialisieren() {
     const EF::Formular f = EF::aus_einstellungen(false);
     eurowaehrungen->setCurrentIndex(f.euro_zeile);
     for (std::size_t j = 0; j < 3; ++j)
         waehrung_ein[j]->setText(f.waehrung[j]);
-    (f.anzeige_art == 1 ? Monats_ist_soll : f.anzeige_art == 2 ? jahres_ist_soll : Monats_jahr_ist)->setChecked(true);
+    (f.anzeige_art == 1   ? Monats_ist_soll
+     : f.anzeige_art == 2 ? jahres_ist_soll
+                          : Monats_jahr_ist)
+        ->setChecked(true);
     zeige_summenueberschreitung_an->setChecked(f.ueberschreitung);
     Speichern_alle->setChecked(f.auto_speichern);
     Minuten->setText(f.minuten);
@@ -364,23 +390,17 @@ void Einstellungen::formular_initialisieren()
 
 // --- Handlers ---
 
-void Einstellungen::Verzeichniswahl_Action()
-{
+void Einstellungen::Verzeichniswahl_Action() {
     const QString ordner = meldungen::dienst().ordner_waehlen(QString());
-    if (!ordner.isEmpty())
-        Verzeichnis->setText(F::mit_trenner(ordner));
+    if (!ordner.isEmpty()) Verzeichnis->setText(F::mit_trenner(ordner));
 }
 
-void Einstellungen::Verzeichnis_TextChange()
-{
-    if (F::neuer_start && fenster_offen_flag)
-        neuer_datei_pfad();
+void Einstellungen::Verzeichnis_TextChange() {
+    if (F::neuer_start && fenster_offen_flag) neuer_datei_pfad();
 }
 
-void Einstellungen::passwort_Action()
-{
-    if (!fenster_offen_flag)
-        return;
+void Einstellungen::passwort_Action() {
+    if (!fenster_offen_flag) return;
     if (passwort_fenster()) {
         passwort_fenster()(*this);
         return;
@@ -389,10 +409,8 @@ void Einstellungen::passwort_Action()
     passwort->setChecked(passwort_aktiv_flag_neu);
 }
 
-void Einstellungen::Waehrungs_auswahl_Change()
-{
-    if (!Waehrungs_auswahl->isVisible() && !F::neuer_start)
-        return;
+void Einstellungen::Waehrungs_auswahl_Change() {
+    if (!Waehrungs_auswahl->isVisible() && !F::neuer_start) return;
     const int zeile = Waehrungs_auswahl->currentIndex();
     eurowaehrungen->setEnabled(zeile == 0);
     const bool eigene = zeile == Waehrungs_auswahl->count() - 1;
@@ -412,28 +430,23 @@ void Einstellungen::Waehrungs_auswahl_Change()
     waehrung_ein[1]->setFocus();
 }
 
-void Einstellungen::fontauswahl_Change()
-{
+void Einstellungen::fontauswahl_Change() {
     F::anzeige_font = fontauswahl->currentText();
 }
 
-void Einstellungen::fontgroesse_Change()
-{
+void Einstellungen::fontgroesse_Change() {
     F::anzeige_text_groesse = fontgroesse->currentText().toInt();
 }
 
-void Einstellungen::auswahltextgroesse_Change()
-{
+void Einstellungen::auswahltextgroesse_Change() {
     F::auswahl_text_groesse = auswahltextgroesse->currentText().toInt();
 }
 
-void Einstellungen::eingabe_ok_Action()
-{
+void Einstellungen::eingabe_ok_Action() {
     bearbeite_eingabe();
 }
 
-void Einstellungen::abbruch_Action()
-{
+void Einstellungen::abbruch_Action() {
     // Without any settings written yet there is nothing to go on with.
     if (F::inf_daten.value(2).isEmpty()) {
         programm_ende_verlangt = true;
@@ -442,22 +455,19 @@ void Einstellungen::abbruch_Action()
     reject();
 }
 
-void Einstellungen::Timer1_Action()
-{
+void Einstellungen::Timer1_Action() {
     Timer1->stop();
     show();
     raise();
     abbruch->setEnabled(false);
 }
 
-void Einstellungen::Timer2_Action()
-{
+void Einstellungen::Timer2_Action() {
     Timer2->stop();
     accept();
 }
 
-void Einstellungen::keyPressEvent(QKeyEvent* e)
-{
+void Einstellungen::keyPressEvent(QKeyEvent* e) {
     if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
         reject();
         return;
@@ -469,15 +479,13 @@ void Einstellungen::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void Einstellungen::changeEvent(QEvent* e)
-{
+void Einstellungen::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !abbruch->isEnabled() && isVisible())
         QTimer::singleShot(0, this, [this] { raise(); });
     QDialog::changeEvent(e);
 }
 
-einstellungen_formular::Formular Einstellungen::formular() const
-{
+einstellungen_formular::Formular Einstellungen::formular() const {
     EF::Formular f;
     f.ordner = Verzeichnis->text();
     f.anzeige_art = Monats_jahr_ist->isChecked() ? 0 : Monats_ist_soll->isChecked() ? 1 : 2;
@@ -500,14 +508,13 @@ einstellungen_formular::Formular Einstellungen::formular() const
     }
     for (std::size_t j = 0; j < 3; ++j)
         f.waehrung[j] = waehrung_ein[j]->text();
-    f.eigene_waehrung = Waehrungs_auswahl->count() > 0 &&
-                        Waehrungs_auswahl->currentIndex() == Waehrungs_auswahl->count() - 1;
+    f.eigene_waehrung =
+        Waehrungs_auswahl->count() > 0 && Waehrungs_auswahl->currentIndex() == Waehrungs_auswahl->count() - 1;
     f.passwort_ergebnis = neues_passwort_ergebnis;
     return f;
 }
 
-void Einstellungen::bearbeite_eingabe()
-{
+void Einstellungen::bearbeite_eingabe() {
     const bool erster_start = F::neuer_start;
     const EF::Formular f = formular();
     const QString fehler = EF::pruefen(f, erster_start);
@@ -517,8 +524,7 @@ void Einstellungen::bearbeite_eingabe()
     }
     if (Verzeichnis->text() != alter_pfad || erster_start) {
         // A folder that could not be taken leaves the form open.
-        if (!neuer_datei_pfad())
-            return;
+        if (!neuer_datei_pfad()) return;
     }
     const bool umgeladen = daten_wandlung::umlade_flag;
     const EF::Aenderungen a = EF::uebernehmen(f, erster_start, umgeladen);
@@ -528,22 +534,18 @@ void Einstellungen::bearbeite_eingabe()
     schluesselbund_auftrag.reset();
     KAVELO_daten* jahr = F::haushalts_daten.empty() ? nullptr : F::haushalts_daten.front().get();
     if (!erster_start && jahr) {
-        if (a.ueberschreitung)
-            jahr->initiere_fenster_neu();
-        if (a.anzeige_art)
-            jahr->aendere_anzeige();
+        if (a.ueberschreitung) jahr->initiere_fenster_neu();
+        if (a.anzeige_art) jahr->aendere_anzeige();
     }
     accept();
 }
 
-bool Einstellungen::neuer_datei_pfad()
-{
+bool Einstellungen::neuer_datei_pfad() {
     const QString ordner = F::mit_trenner(Verzeichnis->text());
     const QString datei = datenordner_wechsel::datendatei(ordner);
     if (!datenordner_wechsel::gueltige_daten(datei)) {
         // A running program moves its years into the new folder, so settings and files agree.
-        if (!F::neuer_start)
-            return datenordner_wechsel::jahre_umziehen(ordner);
+        if (!F::neuer_start) return datenordner_wechsel::jahre_umziehen(ordner);
         while (F::inf_daten.size() <= K::k_pfad)
             F::inf_daten.append(QString());
         F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
@@ -553,8 +555,7 @@ bool Einstellungen::neuer_datei_pfad()
     gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
     frage->setParent(this, frage->windowFlags());
     frage->exec();
-    if (!K::datensatz_vorhanden_flag)
-        return true;
+    if (!K::datensatz_vorhanden_flag) return true;
     if (F::neuer_start) {
         datenordner_wechsel::ordner_setzen(ordner);
         Timer2->start();
@@ -563,23 +564,18 @@ bool Einstellungen::neuer_datei_pfad()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = datenordner_wechsel::umladen(ordner);
     QGuiApplication::restoreOverrideCursor();
-    if (!ok)
-        K::datensatz_vorhanden_flag = false;
+    if (!ok) K::datensatz_vorhanden_flag = false;
     return ok;
 }
 
 // --- The found-data question ---
 
-gueltige_daten_gefunden* gueltige_daten_gefunden::instanz()
-{
-    if (!offene_frage)
-        offene_frage = new gueltige_daten_gefunden(nullptr);
+gueltige_daten_gefunden* gueltige_daten_gefunden::instanz() {
+    if (!offene_frage) offene_frage = new gueltige_daten_gefunden(nullptr);
     return offene_frage;
 }
 
-gueltige_daten_gefunden::gueltige_daten_gefunden(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog)
-{
+gueltige_daten_gefunden::gueltige_daten_gefunden(QWidget* eltern) : QDialog(eltern, Qt::Dialog) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(E::K_txt_titel_daten_gefunden());
     resize(352, 161);
@@ -587,9 +583,11 @@ gueltige_daten_gefunden::gueltige_daten_gefunden(QWidget* eltern)
     StaticText1 = control<QLabel>(this, {}, 96, 35, 229, 48, 10);
     StaticText1->setText(E::k_txt_abfrage_ob_daten_genutzt().replace(QChar(13), QChar(10)));
     StaticText1->setWordWrap(true);
-    PushButton1 = knopf<QPushButton>(this, {}, 48, 115, 91, 20, allgemeine_text_definitionen::k_txt_nein(), 10);
+    PushButton1 =
+        knopf<QPushButton>(this, {}, 48, 115, 91, 20, allgemeine_text_definitionen::k_txt_nein(), 10);
     PushButton1->setAutoDefault(false);
-    PushButton2 = knopf<QPushButton>(this, {}, 231, 115, 66, 20, allgemeine_text_definitionen::k_txt_ja(), 10);
+    PushButton2 =
+        knopf<QPushButton>(this, {}, 231, 115, 66, 20, allgemeine_text_definitionen::k_txt_ja(), 10);
     PushButton2->setDefault(true);
     Canvas1 = control<QLabel>(this, {}, 21, 29, 57, 54, 0);
     Canvas1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
@@ -597,8 +595,7 @@ gueltige_daten_gefunden::gueltige_daten_gefunden(QWidget* eltern)
     connect(PushButton2, &QPushButton::clicked, this, &gueltige_daten_gefunden::PushButton2_Action);
 }
 
-void gueltige_daten_gefunden::PushButton2_Action()
-{
+void gueltige_daten_gefunden::PushButton2_Action() {
     K::datensatz_vorhanden_flag = true;
     if (F::neuer_start) {
         F::inf_daten_laden_flag = true;
@@ -608,8 +605,7 @@ void gueltige_daten_gefunden::PushButton2_Action()
     accept();
 }
 
-void gueltige_daten_gefunden::PushButton1_Action()
-{
+void gueltige_daten_gefunden::PushButton1_Action() {
     K::datensatz_vorhanden_flag = false;
     F::inf_daten_laden_flag = false;
     F::keine_inf_daten_flag = false;

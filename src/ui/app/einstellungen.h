@@ -138,8 +138,8 @@ class gueltige_daten_gefunden : public QDialog {
 public:
     static gueltige_daten_gefunden* instanz();
     QLabel* StaticText1 = nullptr;
-    QPushButton* PushButton1 = nullptr;  // "Nein"
-    QPushButton* PushButton2 = nullptr;  // "Ja"
+    QPushButton* PushButton1 = nullptr; // "Nein"
+    QPushButton* PushButton2 = nullptr; // "Ja"
     QLabel* Canvas1 = nullptr;
     void PushButton1_Action();
     void PushButton2_Action();

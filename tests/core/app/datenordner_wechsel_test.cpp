@@ -2,13 +2,13 @@
 // the switch to the data found in a folder.
 #include "core/app/datenordner_wechsel.h"
 
+#include "../settings/einstellungen_umgebung.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
-#include "../settings/einstellungen_umgebung.h"
 #include "support/qstring_drucken.h"
 
 namespace {
@@ -19,8 +19,7 @@ namespace W = datenordner_wechsel;
 
 class Datenordner : public Einstellungen_umgebung {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Einstellungen_umgebung::SetUp();
         F::checke_inf_pfad();
         F::aktuelles_jahr = QStringLiteral("2004");
@@ -32,14 +31,12 @@ protected:
         QDir().mkpath(a);
         QDir().mkpath(b);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         dateizugriff::zuruecksetzen();
         Einstellungen_umgebung::TearDown();
     }
     // A saved first year in the folder, with one more account named after the folder.
-    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto)
-    {
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto) {
         auto j = std::make_unique<KAVELO_daten>();
         erstes_jahr::vorbereiten(*j, QStringLiteral("2004"), ordner);
         QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
@@ -49,8 +46,7 @@ protected:
         j->speichern(QString());
         return j;
     }
-    void arbeitsjahr_in_a()
-    {
+    void arbeitsjahr_in_a() {
         F::haushalts_daten.clear();
         F::haushalts_daten.push_back(jahr_in(a, QStringLiteral("Konto A")));
         F::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
@@ -63,21 +59,21 @@ protected:
     QString a, b;
 };
 
-TEST_F(Datenordner, ValidDataAreAReadableYearRecordWithADataVersion)
-{
+TEST_F(Datenordner, ValidDataAreAReadableYearRecordWithADataVersion) {
     EXPECT_EQ(W::datendatei(a), a + QStringLiteral("KAVELO2004.kvd"));
-    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // missing
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a))); // missing
     const auto schreibe = [](const QString& pfad, const QByteArray& bytes) {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
     schreibe(W::datendatei(a), QByteArray("G\t1\t2004"));
-    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // too short
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a))); // too short
     schreibe(W::datendatei(a), QByteArray(200, 'x'));
-    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // no year record
-    schreibe(W::datendatei(a), "T\tPRUEFUNG\t1\rG\t1\t2004\t3\t2\t3\t3\t0\tEUR\tx\tMAC\r" + QByteArray(100, 'H'));
-    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a)));  // no data version
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a))); // no year record
+    schreibe(W::datendatei(a),
+             "T\tPRUEFUNG\t1\rG\t1\t2004\t3\t2\t3\t3\t0\tEUR\tx\tMAC\r" + QByteArray(100, 'H'));
+    EXPECT_FALSE(W::gueltige_daten(W::datendatei(a))); // no data version
     jahr_in(b, QStringLiteral("B"));
     EXPECT_TRUE(W::gueltige_daten(W::datendatei(b)));
     // Only the current year's file counts.
@@ -85,8 +81,7 @@ TEST_F(Datenordner, ValidDataAreAReadableYearRecordWithADataVersion)
     EXPECT_FALSE(W::gueltige_daten(W::datendatei(b)));
 }
 
-TEST_F(Datenordner, AFolderWithoutDataReceivesTheLoadedYears)
-{
+TEST_F(Datenordner, AFolderWithoutDataReceivesTheLoadedYears) {
     arbeitsjahr_in_a();
     EXPECT_TRUE(W::jahre_umziehen(b));
     EXPECT_TRUE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
@@ -96,8 +91,7 @@ TEST_F(Datenordner, AFolderWithoutDataReceivesTheLoadedYears)
     EXPECT_EQ(F::haushalts_daten.front()->datei_name, b + QStringLiteral("KAVELO2004"));
 }
 
-TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne)
-{
+TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne) {
     arbeitsjahr_in_a();
     dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
     EXPECT_FALSE(W::jahre_umziehen(b));
@@ -108,8 +102,7 @@ TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne)
     EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
 }
 
-TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne)
-{
+TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne) {
     jahr_in(b, QStringLiteral("Konto B"));
     arbeitsjahr_in_a();
     KAVELO_daten* arbeitsjahr = F::haushalts_daten.front().get();

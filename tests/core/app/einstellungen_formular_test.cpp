@@ -1,10 +1,10 @@
 // The preferences form: the check of typed values and the take-over into the settings.
 #include "core/app/einstellungen_formular.h"
 
-#include "core/model/waehrungs_daten.h"
-#include "core/settings/verschluesselung.h"
 #include "../settings/einstellungen_umgebung.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/settings/verschluesselung.h"
 #include "support/qstring_drucken.h"
 
 namespace {
@@ -14,8 +14,7 @@ namespace EF = einstellungen_formular;
 
 class Einstellungsformular : public Einstellungen_umgebung {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Einstellungen_umgebung::SetUp();
         F::checke_inf_pfad();
         while (F::inf_daten.size() < F::k_anzahl_inf_zeilen)
@@ -24,14 +23,18 @@ protected:
     }
 };
 
-TEST_F(Einstellungsformular, TypedValuesOutsideTheirRangeAreRefused)
-{
-    struct Fall { bool auto_an; const char* minuten; bool seiten; const char* zeilen; bool ok; };
-    const Fall faelle[] = {{true, "15", true, "66", true},  {true, "0", false, "", false},
-                           {true, "", false, "", false},    {true, "7a", false, "", false},
-                           {false, "xx", true, "0", true},  {false, "", true, "999", true},
-                           {false, "", true, "1000", false}, {false, "", true, "7a", false},
-                           {false, "", false, "-3", true}};
+TEST_F(Einstellungsformular, TypedValuesOutsideTheirRangeAreRefused) {
+    struct Fall {
+        bool auto_an;
+        const char* minuten;
+        bool seiten;
+        const char* zeilen;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {true, "15", true, "66", true},   {true, "0", false, "", false},  {true, "", false, "", false},
+        {true, "7a", false, "", false},   {false, "xx", true, "0", true}, {false, "", true, "999", true},
+        {false, "", true, "1000", false}, {false, "", true, "7a", false}, {false, "", false, "-3", true}};
     for (const Fall& f : faelle) {
         EF::Formular form;
         form.auto_speichern = f.auto_an;
@@ -50,8 +53,7 @@ TEST_F(Einstellungsformular, TypedValuesOutsideTheirRangeAreRefused)
     EXPECT_FALSE(EF::pruefen(eigene, true).isEmpty());
 }
 
-TEST_F(Einstellungsformular, TakeOverWritesTheLinesEvaluatesThemAndWritesTheFile)
-{
+TEST_F(Einstellungsformular, TakeOverWritesTheLinesEvaluatesThemAndWritesTheFile) {
     F::speicher_intervall = 10;
     EF::Formular f = EF::aus_einstellungen(false);
     f.anzeige_art = 2;
@@ -85,8 +87,7 @@ TEST_F(Einstellungsformular, TakeOverWritesTheLinesEvaluatesThemAndWritesTheFile
     EXPECT_FALSE(F::inf_speicher_flag);
 }
 
-TEST_F(Einstellungsformular, AfterAReloadOnlyTheFolderIsTakenFromTheForm)
-{
+TEST_F(Einstellungsformular, AfterAReloadOnlyTheFolderIsTakenFromTheForm) {
     F::inf_daten[3] = QStringLiteral("ANZEIGEART:1");
     daten_wandlung::umlade_flag = true;
     EF::Formular f;
@@ -97,8 +98,7 @@ TEST_F(Einstellungsformular, AfterAReloadOnlyTheFolderIsTakenFromTheForm)
     EXPECT_TRUE(QFile::exists(F::inf_pfad + Konstanten_definitionen::k_dateiname_prefs));
 }
 
-TEST_F(Einstellungsformular, FirstStartBuildsTheCurrencyTableAndOnlyMarksTheFile)
-{
+TEST_F(Einstellungsformular, FirstStartBuildsTheCurrencyTableAndOnlyMarksTheFile) {
     F::neuer_start = true;
     EF::Formular f = EF::aus_einstellungen(true);
     EXPECT_EQ(f.waehrung[0], QStringLiteral("EUR"));
@@ -128,8 +128,7 @@ TEST_F(Einstellungsformular, FirstStartBuildsTheCurrencyTableAndOnlyMarksTheFile
     EXPECT_EQ(F::inf_daten[19], QStringLiteral("EX_EUROWAEHRUNG:"));
 }
 
-TEST_F(Einstellungsformular, ListRows)
-{
+TEST_F(Einstellungsformular, ListRows) {
     const QStringList euro = EF::euro_zeilen();
     ASSERT_EQ(euro.size(), 16);
     EXPECT_EQ(euro[0], QStringLiteral(" EUR : 1"));

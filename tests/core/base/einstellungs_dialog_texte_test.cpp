@@ -26,9 +26,9 @@ TEST_F(Einstellungstexte, DefaultsWithTheirBlanksAndOddNames) {
     EXPECT_EQ(E::k_txt_eingabe_autodaten_in_dp(), "Eingabe der Autodaten in :");
     EXPECT_EQ(E::k_titel_voreinstellungen(), "ZaderirI : Voreinstellungen");
     EXPECT_EQ(E::k_txt_Schriftgroesse(), QString::fromUtf8("Schriftgröße"));
-    EXPECT_EQ(E::k_txt_abfrage_ob_daten_genutzt(), QString::fromUtf8("Es sind gültige Daten in diesem Pfad !") +
-                                                       QChar(13) +
-                                                       QStringLiteral("Sollen diese Daten jetzt genutzt werden ?"));
+    EXPECT_EQ(E::k_txt_abfrage_ob_daten_genutzt(),
+              QString::fromUtf8("Es sind gültige Daten in diesem Pfad !") + QChar(13) +
+                  QStringLiteral("Sollen diese Daten jetzt genutzt werden ?"));
 }
 
 TEST_F(Einstellungstexte, KeysKeepTheCapitalsOfTheNames) {

@@ -17,12 +17,13 @@ namespace {
 namespace KD = Konstanten_definitionen;
 const QString T(QChar(9));
 
-QString zeile(const QStringList& felder) { return felder.join(T); }
+QString zeile(const QStringList& felder) {
+    return felder.join(T);
+}
 
 class Erstes_jahr : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         programmzustand::zuruecksetzen();
         Felder_dim::datumf = std::make_unique<Datum>();
         Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
@@ -40,12 +41,13 @@ protected:
     std::unique_ptr<KAVELO_daten> jahr;
 };
 
-TEST_F(Erstes_jahr, OnlyTheFixedRowsGiveTheRootsTheFirstItemAndTheCash)
-{
+TEST_F(Erstes_jahr, OnlyTheFixedRowsGiveTheRootsTheFirstItemAndTheCash) {
     EXPECT_FALSE(erstes_jahr::hat_daten(*jahr));
+    EXPECT_EQ(jahr->aktuelles_datum, 20240615);
+    EXPECT_EQ(jahr->aktuelles_jul_datum, 165);
     erstes_jahr::erstes_einrichten(*jahr, {QStringLiteral("-Gehalt-alt") + T + "1" + T + "Lohn"},
-                                   {QStringLiteral("-Bargeld") + T + "12.50" + T + "0" + T + " " + T + "0" + T +
-                                    "-1" + T + "0" + T + "0" + T + "1"});
+                                   {QStringLiteral("-Bargeld") + T + "12.50" + T + "0" + T + " " + T + "0" +
+                                    T + "-1" + T + "0" + T + "0" + T + "1"});
     EXPECT_EQ(jahr->typanz_haus, 2);
     EXPECT_EQ(name(KD::k_haus, 0), QStringLiteral("Ausgaben"));
     EXPECT_EQ(name(KD::k_haus, 1), QStringLiteral("Einnahmen"));
@@ -66,8 +68,7 @@ TEST_F(Erstes_jahr, OnlyTheFixedRowsGiveTheRootsTheFirstItemAndTheCash)
     EXPECT_TRUE(erstes_jahr::hat_daten(*jahr));
 }
 
-TEST_F(Erstes_jahr, ItemKindsCarDataAndSubItems)
-{
+TEST_F(Erstes_jahr, ItemKindsCarDataAndSubItems) {
     const QStringList posten{QStringLiteral("-Gehalt") + T + "1",
                              zeile({"-Nebenjob", "1", "a", "", "c", "", "", "f"}),
                              zeile({"Auto", "2:1:100.00", "Kraftstoff"}),
@@ -93,13 +94,11 @@ TEST_F(Erstes_jahr, ItemKindsCarDataAndSubItems)
     }
 }
 
-TEST_F(Erstes_jahr, AccountRatesPeriodsAndInterestDates)
-{
-    const QStringList konten{
-        zeile({"-Kasse", "5", "0", "", "0", "-1", "0", "0", "1"}),
-        zeile({"Giro", "100.10", "1", "USD", "2", "1", "12.75", "0.50", "1"}),
-        zeile({"Sparen", "0", "3", "", "1", "0", "0", "3.75", "0"}),
-        zeile({"Tagesgeld", "0", "3", "", "4", "-1", "0", "1", "0"})};
+TEST_F(Erstes_jahr, AccountRatesPeriodsAndInterestDates) {
+    const QStringList konten{zeile({"-Kasse", "5", "0", "", "0", "-1", "0", "0", "1"}),
+                             zeile({"Giro", "100.10", "1", "USD", "2", "1", "12.75", "0.50", "1"}),
+                             zeile({"Sparen", "0", "3", "", "1", "0", "0", "3.75", "0"}),
+                             zeile({"Tagesgeld", "0", "3", "", "4", "-1", "0", "1", "0"})};
     erstes_jahr::erstes_einrichten(*jahr, {QStringLiteral("-Gehalt") + T + "1"}, konten);
     EXPECT_EQ(jahr->typanz_konto, 4);
     EXPECT_EQ(name(KD::k_konto, 2), QStringLiteral("Giro"));
@@ -120,14 +119,16 @@ TEST_F(Erstes_jahr, AccountRatesPeriodsAndInterestDates)
     EXPECT_EQ(zahl(KD::k_konto, 3, KD::k_pos_kto_zinsdatum), 20241230.0);
     EXPECT_EQ(text(KD::k_konto, 3, KD::k_pos_kto_bilanzkto), QStringLiteral("0"));
     EXPECT_EQ(text(KD::k_konto, 4, KD::k_pos_kto_zinsperiode), QStringLiteral("360"));
-    EXPECT_EQ(zahl(KD::k_konto, 4, KD::k_pos_kto_zinsdatum), 20240630.0);  // "-1" counts as monthly
+    EXPECT_EQ(zahl(KD::k_konto, 4, KD::k_pos_kto_zinsdatum), 20240630.0); // "-1" counts as monthly
 }
 
-TEST(Erstes_jahr_zinsdaten, PreviousAndNextInterestDate)
-{
-    struct Fall { int monat, monate, vorher, naechstes; };
-    const Fall faelle[] = {{12, 12, 20231230, 20241230}, {12, 3, 20240930, 20241230}, {12, 1, 20241130, 20241230},
-                           {2, 3, 20231230, 20240330},   {2, 1, 20240130, 20240230},  {1, 1, 20231230, 20240130},
+TEST(Erstes_jahr_zinsdaten, PreviousAndNextInterestDate) {
+    struct Fall {
+        int monat, monate, vorher, naechstes;
+    };
+    const Fall faelle[] = {{12, 12, 20231230, 20241230}, {12, 3, 20240930, 20241230},
+                           {12, 1, 20241130, 20241230},  {2, 3, 20231230, 20240330},
+                           {2, 1, 20240130, 20240230},   {1, 1, 20231230, 20240130},
                            {4, 3, 20240330, 20240630},   {7, 6, 20231230, 20241230}};
     for (const Fall& f : faelle) {
         const auto z = erstes_jahr::zinsdaten(2024, f.monat, f.monate);

@@ -4,10 +4,13 @@
 
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/einrichtungs_zeilen.h"
+#include "core/model/erstes_jahr.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
@@ -21,6 +24,7 @@
 #include "ui/app/einrichtungs_window.h"
 #include "ui/household/haushalts_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QAbstractItemDelegate>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -49,8 +52,7 @@ struct Voreinstellungen : testing::Test {
     QByteArray altes_heim;
     int beendet = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         altes_heim = qgetenv("HOME");
         qputenv("HOME", heim.path().toLocal8Bit());
         programmzustand::zuruecksetzen();
@@ -60,8 +62,7 @@ struct Voreinstellungen : testing::Test {
         F::datumf->init();
         K::Definitionen();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         Hauptfenster_verbindung::fabrik_setzen({});
@@ -75,8 +76,7 @@ struct Voreinstellungen : testing::Test {
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
 };
 
-TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
-{
+TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
     F::checke_datei();
     ASSERT_TRUE(F::neuer_start);
     QPointer<Einstellungen> e = Einstellungen::instanz();
@@ -99,8 +99,9 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
     // Only the names of the tax categories can be edited.
     QTreeWidgetItem* steuer = e->steuertext_eingabe->topLevelItem(0);
     const QModelIndex nummer = e->steuertext_eingabe->model()->index(0, 0);
-    EXPECT_EQ(e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
-              nullptr);
+    EXPECT_EQ(
+        e->steuertext_eingabe->itemDelegateForColumn(0)->createEditor(e->steuertext_eingabe, {}, nummer),
+        nullptr);
     EXPECT_TRUE(steuer->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(e->passwort->isChecked());
 
@@ -122,8 +123,7 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation)
     EXPECT_EQ(meldungen.dialoge.size(), 1);
 }
 
-TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyCloses)
-{
+TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyCloses) {
     F::inf_daten = QStringList(F::k_anzahl_inf_zeilen, QString());
     F::inf_daten[1] = QStringLiteral("PFAD:/daten/");
     F::inf_daten[2] = QStringLiteral("DRUCKEREINSTELLUNGEN:x");
@@ -164,14 +164,24 @@ TEST_F(Voreinstellungen, OutsideAFirstStartTheFormShowsTheSettingsAndCancelOnlyC
     // Without the password window the box stays as the stored value says.
     e->passwort->click();
     EXPECT_FALSE(e->passwort->isChecked());
+    // Escape closes nothing; Ctrl+W closes without taking over.
+    e->show();
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isVisible());
+    QTest::keyClick(e, Qt::Key_W);
+    EXPECT_TRUE(e->isVisible());
+    QTest::keyClick(e, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::inf_daten[5], QString());
+    e = Einstellungen::instanz();
     e->abbruch->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(e);
     EXPECT_EQ(beendet, 0);
 }
 
-TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMainWindow)
-{
+TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMainWindow) {
     K::definiere_fehler();
     Haushalts_window::als_hauptfenster_einrichten();
     const QString ordner = heim.path() + QStringLiteral("/Meine Daten/");
@@ -184,8 +194,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
         e->eingabe_ok->click();
     });
     QTimer::singleShot(20, [] {
-        if (anzeige_window::offen())
-            anzeige_window::instanz()->close();
+        if (anzeige_window::offen()) anzeige_window::instanz()->close();
     });
     App::Event_Open();
     EXPECT_FALSE(Einstellungen::offen());
@@ -193,8 +202,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     EXPECT_EQ(F::e_landes_waehrung, QStringLiteral("EUR"));
     QPointer<Einrichtungs_window> einrichtung = Einrichtungs_window::instanz();
     ASSERT_TRUE(einrichtung->isVisible());
-    if (anzeige_window::offen())
-        anzeige_window::instanz()->close();
+    if (anzeige_window::offen()) anzeige_window::instanz()->close();
     ASSERT_TRUE(einrichtung->Weiter_Action());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(einrichtung);
@@ -229,8 +237,7 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
-TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
-{
+TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     K::definiere_fehler();
     Haushalts_window::als_hauptfenster_einrichten();
     // A folder with a year file of this year, as another installation left it.
@@ -243,8 +250,7 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
             e->eingabe_ok->click();
         });
         QTimer::singleShot(20, [] {
-            if (anzeige_window::offen())
-                anzeige_window::instanz()->close();
+            if (anzeige_window::offen()) anzeige_window::instanz()->close();
         });
         QDir().mkpath(ordner);
         App::Event_Open();
@@ -263,7 +269,7 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
             gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
             frage->PushButton2->click();
         });
-        e->Verzeichnis->setText(ordner);  // asks at once; the window then closes by itself
+        e->Verzeichnis->setText(ordner); // asks at once; the window then closes by itself
     });
     App::Event_Open();
     EXPECT_FALSE(Einstellungen::offen());
@@ -273,6 +279,88 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes)
     EXPECT_EQ(F::grunddatei_pfad, ordner);
     EXPECT_TRUE(QFile::exists(F::checke_inf_pfad()));
     F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// A running program: its settings and a saved working year in folder a; folder b holds a year
+// of another installation.
+struct Ordnerwechsel : Voreinstellungen {
+    QString a, b;
+    void SetUp() override {
+        Voreinstellungen::SetUp();
+        a = heim.path() + QStringLiteral("/a/");
+        b = heim.path() + QStringLiteral("/b/");
+        QDir().mkpath(a);
+        QDir().mkpath(b);
+        F::aktuelles_jahr = jahr();
+        F::e_landes_waehrung = QStringLiteral("EUR");
+        F::checke_inf_pfad();
+        F::inf_daten = QStringList(F::k_anzahl_inf_zeilen, QString());
+        F::inf_daten[2] = QStringLiteral("DRUCKEREINSTELLUNGEN:x");
+        jahr_in(b, QStringLiteral("Konto B"));
+        F::haushalts_daten.clear();
+        F::haushalts_daten.push_back(jahr_in(a, QStringLiteral("Konto A")));
+        F::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        F::inf_daten[1] = QStringLiteral("PFAD:") + a;
+        F::werte_inf_daten_aus();
+    }
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto) {
+        auto j = std::make_unique<KAVELO_daten>();
+        erstes_jahr::vorbereiten(*j, jahr(), ordner);
+        QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
+        konten << konto + QChar(9) + QStringLiteral("10.00") + QChar(9) + QStringLiteral("1");
+        erstes_jahr::erstes_einrichten(*j, einrichtungs_zeilen::standard_haushaltsposten(), konten);
+        j->daten_version = K::k_daten_version;
+        j->speichern(QString());
+        return j;
+    }
+    static void ja_sagen() {
+        QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    }
+};
+
+TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings) {
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(b);
+    e->Monats_ist_soll->setChecked(true);
+    ja_sagen();
+    e->eingabe_ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+    EXPECT_EQ(F::grunddatei_pfad, b);
+    EXPECT_FALSE(daten_wandlung::umlade_flag);
+    // The settings of the loaded data stand; the form gave only the folder.
+    EXPECT_NE(F::inf_daten[3], QStringLiteral("ANZEIGEART:1"));
+    QFile datei(F::checke_inf_pfad());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains(("PFAD:" + b).toUtf8()));
+}
+
+TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
+    F::haushalts_daten.front()->speicher_flag = true;
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(b);
+    ja_sagen();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    e->eingabe_ok->click();
+    dateizugriff::zuruecksetzen();
+    EXPECT_TRUE(e);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:") + a);
+    EXPECT_FALSE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYears) {
+    const QString c = heim.path() + QStringLiteral("/c/");
+    QDir().mkpath(c);
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->Verzeichnis->setText(c);
+    e->eingabe_ok->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(QFile::exists(c + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+    EXPECT_EQ(F::grunddatei_pfad, c);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The data password's keychain item in a Secret Service of its own (run by
 // support/mit_schluesselbund.sh); the tests skip when no keychain answers.
-#include "core/app/schluesselbund_item.h"
 #include "core/app/programmzustand.h"
+#include "core/app/schluesselbund_item.h"
 #include "core/base/felder_dim.h"
 #include "core/base/schluesselbund.h"
 #include "support/meldungen_fake.h"
@@ -19,25 +19,21 @@ struct Schluesselbund : testing::Test {
     anwendung::Schluesselbund_qt bund;
     Meldungen_fake meldungen;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         programmzustand::zuruecksetzen();
-        if (bund.finden(k_dienst).status == Status::Kein_dienst)
-            GTEST_SKIP() << "no Secret Service answers";
+        if (bund.finden(k_dienst).status == Status::Kein_dienst) GTEST_SKIP() << "no Secret Service answers";
         schluesselbund::installieren(&bund);
         bund.loeschen(k_dienst);
         bund.loeschen(Felder_dim::k_schluesselbund_dienstname);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         bund.loeschen(k_dienst);
         bund.loeschen(Felder_dim::k_schluesselbund_dienstname);
         schluesselbund::installieren(nullptr);
     }
 };
 
-TEST_F(Schluesselbund, StoresFindsReplacesAndDeletesAnItem)
-{
+TEST_F(Schluesselbund, StoresFindsReplacesAndDeletesAnItem) {
     EXPECT_EQ(bund.finden(k_dienst).status, Status::Kein_eintrag);
     EXPECT_EQ(bund.speichern(k_dienst, QStringLiteral("geheim1")).status, Status::Ok);
     auto antwort = bund.finden(k_dienst);
@@ -52,15 +48,14 @@ TEST_F(Schluesselbund, StoresFindsReplacesAndDeletesAnItem)
     EXPECT_NE(bund.loeschen(k_dienst).status, Status::Fehler);
 }
 
-TEST_F(Schluesselbund, ThePasswordQuestionFindsWhatTheTakeOverStored)
-{
+TEST_F(Schluesselbund, ThePasswordQuestionFindsWhatTheTakeOverStored) {
     Felder_dim::e_key_chainpassword = QStringLiteral("von vorher");
     EXPECT_TRUE(Felder_dim::checke_auf_key_chain_item());
     EXPECT_EQ(Felder_dim::schluesselbund_item, QStringLiteral("ZaderirI"));
     EXPECT_TRUE(Felder_dim::e_key_chainpassword.isEmpty());
 
     schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
-    EXPECT_TRUE(Felder_dim::e_key_chainpassword.isEmpty());  // not kept in memory
+    EXPECT_TRUE(Felder_dim::e_key_chainpassword.isEmpty()); // not kept in memory
     EXPECT_TRUE(Felder_dim::checke_auf_key_chain_item());
     EXPECT_EQ(Felder_dim::e_key_chainpassword, QStringLiteral("geheim1"));
 

@@ -16,23 +16,19 @@ constexpr int k_richtung_nach_cm = 0;
 
 } // namespace
 
-QString zahltext(double wert)
-{
+QString zahltext(double wert) {
     QLocale zahlen;
     zahlen.setNumberOptions(QLocale::OmitGroupSeparator);
     return zahlen.toString(wert, 'f', 2);
 }
 
-QString anzeige(int punkte, int aufloesung, Einheit einheit)
-{
+QString anzeige(int punkte, int aufloesung, Einheit einheit) {
     double inch = aufloesung != 0 ? static_cast<double>(punkte) / aufloesung : 0.0;
-    if (einheit == Einheit::cm)
-        inch = daten_wandlung::rechne_cm_in_inch_um(inch, k_richtung_nach_cm);
+    if (einheit == Einheit::cm) inch = daten_wandlung::rechne_cm_in_inch_um(inch, k_richtung_nach_cm);
     return zahltext(inch);
 }
 
-Wert lies(const QString& text)
-{
+Wert lies(const QString& text) {
     Wert w;
     const QString geprueft = Dienstprogramme::betrags_test(text, 2, 0);
     if (geprueft.startsWith(QLatin1Char('M'))) {
@@ -40,23 +36,20 @@ Wert lies(const QString& text)
         return w;
     }
     w.zahl = geprueft.toDouble();
-    if (w.zahl < 0)
-        w.fehler_nr = Konstanten_definitionen::fehler_nr_betrag();
+    if (w.zahl < 0) w.fehler_nr = Konstanten_definitionen::fehler_nr_betrag();
     return w;
 }
 
-Wert umrechnen(const QString& text, Einheit neu)
-{
+Wert umrechnen(const QString& text, Einheit neu) {
     Wert w = lies(text);
     if (w.fehler_nr.isEmpty())
-        w.zahl = daten_wandlung::rechne_cm_in_inch_um(
-            w.zahl, neu == Einheit::in ? k_richtung_nach_inch : k_richtung_nach_cm);
+        w.zahl = daten_wandlung::rechne_cm_in_inch_um(w.zahl, neu == Einheit::in ? k_richtung_nach_inch
+                                                                                 : k_richtung_nach_cm);
     return w;
 }
 
 Raender in_punkte(const std::array<QString, 4>& texte, const std::array<Einheit, 4>& einheiten,
-                  int horizontal, int vertikal)
-{
+                  int horizontal, int vertikal) {
     Raender r;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const Wert w = lies(texte[i]);

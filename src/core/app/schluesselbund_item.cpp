@@ -7,8 +7,7 @@
 
 namespace {
 
-void vergessen(QString& passwort)
-{
+void vergessen(QString& passwort) {
     passwort.fill(QChar(0));
     passwort.clear();
 }
@@ -17,8 +16,7 @@ void vergessen(QString& passwort)
 
 namespace Felder_dim {
 
-bool checke_auf_key_chain_item()
-{
+bool checke_auf_key_chain_item() {
     schluesselbund_item = k_schluesselbund_dienstname;
     schluesselbund::Antwort antwort = schluesselbund::dienst().finden(schluesselbund_item);
     switch (antwort.status) {
@@ -40,8 +38,7 @@ bool checke_auf_key_chain_item()
 
 namespace schluesselbund {
 
-void ausfuehren(const Auftrag& auftrag)
-{
+void ausfuehren(const Auftrag& auftrag) {
     if (Felder_dim::schluesselbund_item.isEmpty())
         Felder_dim::schluesselbund_item = Felder_dim::k_schluesselbund_dienstname;
     const Antwort antwort = auftrag.behalten

@@ -15,7 +15,11 @@ Dienst* aktiv = &standard;
 
 } // namespace
 
-Dienst& dienst() { return *aktiv; }
-void installieren(Dienst* d) { aktiv = d ? d : &standard; }
+Dienst& dienst() {
+    return *aktiv;
+}
+void installieren(Dienst* d) {
+    aktiv = d ? d : &standard;
+}
 
 } // namespace schluesselbund

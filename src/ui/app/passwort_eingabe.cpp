@@ -29,32 +29,26 @@ constexpr int k_erlaubte_fehlversuche = 4; // the count after which the next mis
 
 QPointer<passwort_eingabe> offenes;
 
-template <class T>
-T* control(QWidget* eltern, int links, int oben, int breite, int hoehe, int groesse = 12)
-{
+template <class T> T* control(QWidget* eltern, int links, int oben, int breite, int hoehe, int groesse = 12) {
     return fenster_layout::control<T>(eltern, QPoint(0, 0), links, oben, breite, hoehe, groesse);
 }
 
-QLineEdit* passwortfeld(QWidget* eltern, int links, int oben)
-{
+QLineEdit* passwortfeld(QWidget* eltern, int links, int oben) {
     auto* f = control<QLineEdit>(eltern, links, oben, 140, 22);
     f->setEchoMode(QLineEdit::Password);
     f->setMaxLength(k_max_laenge);
     return f;
 }
 
-QLabel* beschriftung(QWidget* eltern, const QString& text, int links, int oben, int breite)
-{
+QLabel* beschriftung(QWidget* eltern, const QString& text, int links, int oben, int breite) {
     return fenster_layout::beschriftet<QLabel>(eltern, QPoint(0, 0), text, links, oben, breite, 16, 12);
 }
 
-QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite)
-{
+QPushButton* knopf(QWidget* eltern, const QString& text, int links, int oben, int breite) {
     return fenster_layout::beschriftet<QPushButton>(eltern, QPoint(0, 0), text, links, oben, breite, 20, 12);
 }
 
-QTimer* pruefzeit(QWidget* eltern)
-{
+QTimer* pruefzeit(QWidget* eltern) {
     auto* t = new QTimer(eltern);
     t->setInterval(k_pruefzeit_ms);
     t->setSingleShot(true);
@@ -63,8 +57,7 @@ QTimer* pruefzeit(QWidget* eltern)
 
 } // namespace
 
-passwort_eingabe* passwort_eingabe::instanz(QWidget* eltern)
-{
+passwort_eingabe* passwort_eingabe::instanz(QWidget* eltern) {
     if (!offenes) {
         offenes = new passwort_eingabe(eltern);
         offenes->Schluesselbund_Open();
@@ -73,10 +66,8 @@ passwort_eingabe* passwort_eingabe::instanz(QWidget* eltern)
     return offenes;
 }
 
-void passwort_eingabe::oeffnen(Einstellungen& einstellungen)
-{
-    if (!einstellungen.fenster_offen_flag)
-        return;
+void passwort_eingabe::oeffnen(Einstellungen& einstellungen) {
+    if (!einstellungen.fenster_offen_flag) return;
     passwort_eingabe* w = instanz(&einstellungen);
     w->show();
     w->einstellungsfenster = &einstellungen;
@@ -90,15 +81,13 @@ void passwort_eingabe::oeffnen(Einstellungen& einstellungen)
 }
 
 passwort_eingabe::passwort_eingabe(QWidget* eltern)
-    : QDialog(eltern, fenster_layout::dialog_rahmen(Qt::WindowMinimizeButtonHint))
-{
+    : QDialog(eltern, fenster_layout::dialog_rahmen(Qt::WindowMinimizeButtonHint)) {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     _CreateControls0();
 }
 
-void passwort_eingabe::Layout()
-{
+void passwort_eingabe::Layout() {
     setWindowTitle(T::k_txt_passwort_aendern());
     setFixedSize(432, 219);
     setModal(true);
@@ -106,8 +95,7 @@ void passwort_eingabe::Layout()
         move(bildschirm->availableGeometry().center() - rect().center());
 }
 
-void passwort_eingabe::_CreateControls0()
-{
+void passwort_eingabe::_CreateControls0() {
     pw_eingabe = passwortfeld(this, 213, 15);
     neues_pw_1 = passwortfeld(this, 213, 51);
     neues_pw_1->setEnabled(false);
@@ -139,7 +127,8 @@ void passwort_eingabe::_CreateControls0()
 
     connect(pw_eingabe, &QLineEdit::textEdited, this, &passwort_eingabe::pw_eingabe_KeyDown);
     connect(neues_pw_1, &QLineEdit::textEdited, this, &passwort_eingabe::neues_pw_1_KeyDown);
-    connect(neues_pw_wiederholung, &QLineEdit::textEdited, this, &passwort_eingabe::neues_pw_wiederholung_KeyDown);
+    connect(neues_pw_wiederholung, &QLineEdit::textEdited, this,
+            &passwort_eingabe::neues_pw_wiederholung_KeyDown);
     connect(abbruch, &QPushButton::clicked, this, &passwort_eingabe::abbruch_Action);
     connect(pw_inaktiv, &QPushButton::clicked, this, &passwort_eingabe::pw_inaktiv_Action);
     connect(pw_aktiv, &QPushButton::clicked, this, &passwort_eingabe::pw_aktiv_Action);
@@ -149,13 +138,11 @@ void passwort_eingabe::_CreateControls0()
     connect(Schluesselbund, &QCheckBox::clicked, this, &passwort_eingabe::Schluesselbund_Action);
 }
 
-void passwort_eingabe::Schluesselbund_Open()
-{
+void passwort_eingabe::Schluesselbund_Open() {
     Schluesselbund->show();
 }
 
-void passwort_eingabe::Event_Open()
-{
+void passwort_eingabe::Event_Open() {
     fehler_zaehler = 0;
     // What the keychain holds now; without a keychain the box says so and stays off.
     schluesselbund_da_ = Felder_dim::checke_auf_key_chain_item();
@@ -172,21 +159,24 @@ void passwort_eingabe::Event_Open()
     }
 }
 
-void passwort_eingabe::schluesselbund_freigeben(bool an)
-{
+void passwort_eingabe::schluesselbund_freigeben(bool an) {
     Schluesselbund->setEnabled(an && schluesselbund_da_);
 }
 
-void passwort_eingabe::pw_eingabe_KeyDown() { pruefe_altes_pw->start(); }
-void passwort_eingabe::neues_pw_1_KeyDown() { pruefe_neues_pw->start(); }
-void passwort_eingabe::neues_pw_wiederholung_KeyDown() { pruefe_pw_wiederholung->start(); }
+void passwort_eingabe::pw_eingabe_KeyDown() {
+    pruefe_altes_pw->start();
+}
+void passwort_eingabe::neues_pw_1_KeyDown() {
+    pruefe_neues_pw->start();
+}
+void passwort_eingabe::neues_pw_wiederholung_KeyDown() {
+    pruefe_pw_wiederholung->start();
+}
 
-void passwort_eingabe::pruefe_altes_pw_Action()
-{
+void passwort_eingabe::pruefe_altes_pw_Action() {
     pruefe_altes_pw->stop();
     altes_passwort = pw_eingabe->text();
-    if (altes_passwort.size() < V::k_min_laenge_passwort)
-        return;
+    if (altes_passwort.size() < V::k_min_laenge_passwort) return;
     if (V::ueberpruefe_passwort(altes_passwort, altes_pw_ergebnis)) {
         pw_inaktiv->setEnabled(true);
         neues_pw_1->setEnabled(true);
@@ -197,36 +187,30 @@ void passwort_eingabe::pruefe_altes_pw_Action()
     }
 }
 
-void passwort_eingabe::pruefe_neues_pw_Action()
-{
+void passwort_eingabe::pruefe_neues_pw_Action() {
     pruefe_neues_pw->stop();
     neues_passwort = neues_pw_1->text();
     neues_pw_wiederholung->setEnabled(neues_passwort.size() >= V::k_min_laenge_passwort);
 }
 
-void passwort_eingabe::pruefe_pw_wiederholung_Action()
-{
+void passwort_eingabe::pruefe_pw_wiederholung_Action() {
     pruefe_pw_wiederholung->stop();
     const bool gleich = neues_pw_wiederholung->text() == neues_passwort;
     pw_aktiv->setEnabled(gleich);
     schluesselbund_freigeben(gleich);
 }
 
-void passwort_eingabe::Schluesselbund_Action()
-{
+void passwort_eingabe::Schluesselbund_Action() {
     const bool bekannt = !Felder_dim::e_key_chainpassword.isEmpty();
-    if (pw_inaktiv->isEnabled() && Schluesselbund->isChecked() != bekannt)
-        pw_aktiv->setEnabled(true);
+    if (pw_inaktiv->isEnabled() && Schluesselbund->isChecked() != bekannt) pw_aktiv->setEnabled(true);
 }
 
-void passwort_eingabe::haken_nach_vorgabe()
-{
+void passwort_eingabe::haken_nach_vorgabe() {
     if (einstellungsfenster)
         einstellungsfenster->passwort->setChecked(einstellungsfenster->passwort_aktiv_flag_neu);
 }
 
-void passwort_eingabe::pw_aktiv_Action()
-{
+void passwort_eingabe::pw_aktiv_Action() {
     if (!einstellungsfenster) {
         close();
         return;
@@ -244,8 +228,7 @@ void passwort_eingabe::pw_aktiv_Action()
         return;
     }
     if (neu.size() < V::k_min_laenge_passwort) {
-        if (behalten != schluesselbund_alt_flag)
-            schluesselbund_bearbeiten(behalten, pw_eingabe->text());
+        if (behalten != schluesselbund_alt_flag) schluesselbund_bearbeiten(behalten, pw_eingabe->text());
         haken_nach_vorgabe();
         close();
         return;
@@ -262,8 +245,7 @@ void passwort_eingabe::pw_aktiv_Action()
     close();
 }
 
-void passwort_eingabe::pw_inaktiv_Action()
-{
+void passwort_eingabe::pw_inaktiv_Action() {
     if (einstellungsfenster) {
         Einstellungen& e = *einstellungsfenster;
         e.neues_passwort_ergebnis = V::passwort_inaktiv_schalten();
@@ -274,21 +256,17 @@ void passwort_eingabe::pw_inaktiv_Action()
     close();
 }
 
-void passwort_eingabe::abbruch_Action()
-{
+void passwort_eingabe::abbruch_Action() {
     haken_nach_vorgabe();
     close();
 }
 
-void passwort_eingabe::schluesselbund_bearbeiten(bool behalten, const QString& passwort)
-{
-    if (!einstellungsfenster || !schluesselbund_da_)
-        return;
-    einstellungsfenster->schluesselbund_auftrag = schluesselbund::Auftrag{behalten, behalten ? passwort : QString()};
+void passwort_eingabe::schluesselbund_bearbeiten(bool behalten, const QString& passwort) {
+    if (!einstellungsfenster || !schluesselbund_da_) return;
+    einstellungsfenster->schluesselbund_auftrag =
+        schluesselbund::Auftrag{behalten, behalten ? passwort : QString()};
 }
 
-void passwort_eingabe::keyPressEvent(QKeyEvent* e)
-{
-    if (!fenster_layout::dialog_tasten(this, e))
-        QDialog::keyPressEvent(e);
+void passwort_eingabe::keyPressEvent(QKeyEvent* e) {
+    if (!fenster_layout::dialog_tasten(this, e)) QDialog::keyPressEvent(e);
 }

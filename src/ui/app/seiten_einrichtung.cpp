@@ -13,34 +13,31 @@ namespace {
 const QString k_kennung = QStringLiteral("Seite1");
 const QChar k_trenner(u';');
 
-Dialog& eingesetzt()
-{
+Dialog& eingesetzt() {
     static Dialog d;
     return d;
 }
 
-QString zahl(double wert) { return QLocale::c().toString(wert, 'f', 2); }
+QString zahl(double wert) {
+    return QLocale::c().toString(wert, 'f', 2);
+}
 
-QPageLayout standard()
-{
+QPageLayout standard() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
 }
 
-bool system_dialog(QPageLayout& layout)
-{
+bool system_dialog(QPageLayout& layout) {
     QPrinter drucker;
     drucker.setPageLayout(layout);
     QPageSetupDialog dialog(&drucker);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (dialog.exec() != QDialog::Accepted) return false;
     layout = drucker.pageLayout();
     return true;
 }
 
 } // namespace
 
-QString als_text(const QPageLayout& layout)
-{
+QString als_text(const QPageLayout& layout) {
     const QSizeF papier = layout.pageSize().size(QPageSize::Point);
     const QMarginsF raender = layout.margins(QPageLayout::Point);
     const QStringList teile = {k_kennung,
@@ -55,11 +52,9 @@ QString als_text(const QPageLayout& layout)
     return teile.join(k_trenner);
 }
 
-QPageLayout aus_text(const QString& text)
-{
+QPageLayout aus_text(const QString& text) {
     const QStringList teile = text.split(k_trenner);
-    if (teile.size() != 9 || teile.at(0) != k_kennung)
-        return standard();
+    if (teile.size() != 9 || teile.at(0) != k_kennung) return standard();
     bool ok = true;
     auto lies = [&](int i) {
         bool gut = false;
@@ -79,25 +74,25 @@ QPageLayout aus_text(const QString& text)
     QPageLayout layout(groesse, static_cast<QPageLayout::Orientation>(lage), QMarginsF(), QPageLayout::Point);
     layout.setMode(QPageLayout::StandardMode);
     if (!layout.setMargins(raender))
-        return QPageLayout(groesse, static_cast<QPageLayout::Orientation>(lage), QMarginsF(), QPageLayout::Point);
+        return QPageLayout(groesse, static_cast<QPageLayout::Orientation>(lage), QMarginsF(),
+                           QPageLayout::Point);
     return layout;
 }
 
-int seite_links(const QPageLayout& layout)
-{
+int seite_links(const QPageLayout& layout) {
     return -static_cast<int>(std::lround(layout.margins(QPageLayout::Point).left()));
 }
 
-int seite_oben(const QPageLayout& layout)
-{
+int seite_oben(const QPageLayout& layout) {
     return -static_cast<int>(std::lround(layout.margins(QPageLayout::Point).top()));
 }
 
-bool seitenformat_dialog(QPageLayout& layout)
-{
+bool seitenformat_dialog(QPageLayout& layout) {
     return eingesetzt() ? eingesetzt()(layout) : system_dialog(layout);
 }
 
-void dialog_setzen(Dialog dialog) { eingesetzt() = std::move(dialog); }
+void dialog_setzen(Dialog dialog) {
+    eingesetzt() = std::move(dialog);
+}
 
 } // namespace seiten_einrichtung

@@ -14,8 +14,7 @@ struct Druckraender : testing::Test {
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 };
 
-TEST_F(Druckraender, DotsShowInTheUnitWithTwoDecimals)
-{
+TEST_F(Druckraender, DotsShowInTheUnitWithTwoDecimals) {
     struct Fall {
         int punkte;
         int aufloesung;
@@ -30,8 +29,7 @@ TEST_F(Druckraender, DotsShowInTheUnitWithTwoDecimals)
     EXPECT_EQ(R::anzeige(42, 72, Einheit::cm), QStringLiteral("1.48"));
 }
 
-TEST_F(Druckraender, TheShownMarginsGoBackToTheSameDots)
-{
+TEST_F(Druckraender, TheShownMarginsGoBackToTheSameDots) {
     const std::array<int, 4> punkte = {42, 14, 28, 28};
     std::array<QString, 4> texte;
     for (std::size_t i = 0; i < 4; ++i)
@@ -41,25 +39,25 @@ TEST_F(Druckraender, TheShownMarginsGoBackToTheSameDots)
     EXPECT_EQ(r.punkte, punkte);
 
     // 1.5 cm is 0.59 in, 42.48 dots: 42; horizontal and vertical resolutions apart.
-    const auto s = R::in_punkte({QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral(",5"), QStringLiteral("1")},
-                                {Einheit::cm, Einheit::cm, Einheit::in, Einheit::in}, 72, 300);
+    const auto s = R::in_punkte(
+        {QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral(",5"), QStringLiteral("1")},
+        {Einheit::cm, Einheit::cm, Einheit::in, Einheit::in}, 72, 300);
     EXPECT_EQ(s.punkte, (std::array<int, 4>{42, 42, 150, 300}));
     EXPECT_EQ(R::in_punkte(texte, {}, 0, 0).punkte, (std::array<int, 4>{}));
 }
 
-TEST_F(Druckraender, ARefusedMarginChangesNone)
-{
+TEST_F(Druckraender, ARefusedMarginChangesNone) {
     for (const char* falsch : {"1,234", "1,2,3", "1a", "1-", "", "   ", "-0,5"}) {
-        const auto r = R::in_punkte({QStringLiteral("1"), QStringLiteral("1"), QString::fromLatin1(falsch), QStringLiteral("1")},
-                                    {Einheit::in, Einheit::in, Einheit::in, Einheit::in}, 72, 72);
+        const auto r = R::in_punkte(
+            {QStringLiteral("1"), QStringLiteral("1"), QString::fromLatin1(falsch), QStringLiteral("1")},
+            {Einheit::in, Einheit::in, Einheit::in, Einheit::in}, 72, 72);
         EXPECT_EQ(r.fehler_feld, 2) << falsch;
         EXPECT_EQ(r.fehler_nr, QStringLiteral("M002")) << falsch;
         EXPECT_EQ(R::lies(QString::fromLatin1(falsch)).fehler_nr, QStringLiteral("M002")) << falsch;
     }
 }
 
-TEST_F(Druckraender, UnitSwitchTakesTheTextInTheOtherUnit)
-{
+TEST_F(Druckraender, UnitSwitchTakesTheTextInTheOtherUnit) {
     const auto in = R::umrechnen(QStringLiteral("1,00"), Einheit::in);
     EXPECT_TRUE(in.fehler_nr.isEmpty());
     EXPECT_EQ(R::zahltext(in.zahl), QStringLiteral("0,39"));

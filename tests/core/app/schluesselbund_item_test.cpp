@@ -18,8 +18,7 @@ struct Schluesselbunditem : testing::Test {
     void SetUp() override { programmzustand::zuruecksetzen(); }
 };
 
-TEST_F(Schluesselbunditem, TheLookupSetsThePasswordItKnows)
-{
+TEST_F(Schluesselbunditem, TheLookupSetsThePasswordItKnows) {
     struct Fall {
         bool vorhanden;
         bool verweigern;
@@ -32,8 +31,7 @@ TEST_F(Schluesselbunditem, TheLookupSetsThePasswordItKnows)
         bund.vorhanden = f.vorhanden;
         bund.verweigern = f.verweigern;
         bund.eintraege.clear();
-        if (f.eintrag)
-            bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
+        if (f.eintrag) bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
         F::e_key_chainpassword = QStringLiteral("von vorher");
         EXPECT_EQ(F::checke_auf_key_chain_item(), f.antwort);
         EXPECT_EQ(F::e_key_chainpassword, QString::fromLatin1(f.danach));
@@ -42,8 +40,7 @@ TEST_F(Schluesselbunditem, TheLookupSetsThePasswordItKnows)
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
-TEST_F(Schluesselbunditem, ARefusalIsToldAndTheRunKnowsNoPasswordAfterwards)
-{
+TEST_F(Schluesselbunditem, ARefusalIsToldAndTheRunKnowsNoPasswordAfterwards) {
     bund.verweigern = true;
     F::e_key_chainpassword = QStringLiteral("alt");
     schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});

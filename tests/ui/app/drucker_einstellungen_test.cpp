@@ -34,8 +34,7 @@ struct Druckereinstellungen : testing::Test {
     QByteArray altes_heim;
     QPointer<Drucker_einstellungen> w;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         altes_heim = qgetenv("HOME");
         qputenv("HOME", heim.path().toLocal8Bit());
         programmzustand::zuruecksetzen();
@@ -46,34 +45,29 @@ struct Druckereinstellungen : testing::Test {
         K::textgroesse = 11;
         K::text_font = QStringLiteral("gibt es nicht");
         K::macos_x_printflag = false;
-        K::ps = S::als_text(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                        QPageLayout::Point));
+        K::ps = S::als_text(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
     }
-    void TearDown() override
-    {
-        if (w)
-            w->close();
+    void TearDown() override {
+        if (w) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         S::dialog_setzen({});
         QLocale::setDefault(QLocale::c());
         programmzustand::zuruecksetzen();
         qputenv("HOME", altes_heim);
     }
-    Drucker_einstellungen* oeffnen()
-    {
+    Drucker_einstellungen* oeffnen() {
         w = Drucker_einstellungen::instanz();
         w->show();
         return w;
     }
-    void schliessen()
-    {
+    void schliessen() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(w);
     }
 };
 
-TEST_F(Druckereinstellungen, OpensFilledFromThePrintSettings)
-{
+TEST_F(Druckereinstellungen, OpensFilledFromThePrintSettings) {
     oeffnen();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Druckereinstellungen"));
     EXPECT_EQ(w->size(), QSize(377, 227));
@@ -95,13 +89,13 @@ TEST_F(Druckereinstellungen, OpensFilledFromThePrintSettings)
     EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
     EXPECT_EQ(K::textgroesse, 12);
     EXPECT_EQ(K::text_font, QStringLiteral("System"));
-    EXPECT_EQ(F::inf_daten[2], QStringLiteral("DRUCKEREINSTELLUNGEN:") + F::uebernehme_druckereinstellungen());
+    EXPECT_EQ(F::inf_daten[2],
+              QStringLiteral("DRUCKEREINSTELLUNGEN:") + F::uebernehme_druckereinstellungen());
     EXPECT_FALSE(F::inf_speicher_flag);
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
-TEST_F(Druckereinstellungen, SizesSelectTheNextEntry)
-{
+TEST_F(Druckereinstellungen, SizesSelectTheNextEntry) {
     for (auto [groesse, zeile] : {std::pair{5, "6"}, std::pair{11, "12"}, std::pair{30, "24"}}) {
         K::textgroesse = groesse;
         oeffnen();
@@ -111,8 +105,7 @@ TEST_F(Druckereinstellungen, SizesSelectTheNextEntry)
     }
 }
 
-TEST_F(Druckereinstellungen, UnitsConvertTheFieldAndTypedMarginsAreStored)
-{
+TEST_F(Druckereinstellungen, UnitsConvertTheFieldAndTypedMarginsAreStored) {
     oeffnen();
     w->Raender[0]->setText(QStringLiteral("1,00"));
     w->cm_in[0]->setCurrentIndex(1);
@@ -129,8 +122,7 @@ TEST_F(Druckereinstellungen, UnitsConvertTheFieldAndTypedMarginsAreStored)
     EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 42, 72, 28}));
 }
 
-TEST_F(Druckereinstellungen, ARefusedMarginChangesNoMarginAndKeepsTheWindow)
-{
+TEST_F(Druckereinstellungen, ARefusedMarginChangesNoMarginAndKeepsTheWindow) {
     for (const char* falsch : {"-1", "1,234", ""}) {
         oeffnen();
         w->Raender[0]->setText(QStringLiteral("2"));
@@ -148,8 +140,7 @@ TEST_F(Druckereinstellungen, ARefusedMarginChangesNoMarginAndKeepsTheWindow)
     EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
 }
 
-TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack)
-{
+TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack) {
     const QString alt = K::ps;
     S::dialog_setzen([](QPageLayout& layout) {
         layout.setOrientation(QPageLayout::Landscape);
@@ -163,7 +154,7 @@ TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack)
     EXPECT_EQ(neu.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(neu.pageSize().id(), QPageSize::A5);
     EXPECT_EQ(S::als_text(neu), K::ps);
-    EXPECT_EQ(K::raender_definitionen[3], 57);  // taken over with the page setup
+    EXPECT_EQ(K::raender_definitionen[3], 57); // taken over with the page setup
     EXPECT_TRUE(w->isVisible());
     w->Abbruch->click();
     schliessen();
@@ -180,8 +171,7 @@ TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack)
     EXPECT_EQ(S::aus_text(QStringLiteral("<?xml version=...")).pageSize().id(), QPageSize::A4);
 }
 
-TEST_F(Druckereinstellungen, WithPageSetupMarginsTheFieldsAreOff)
-{
+TEST_F(Druckereinstellungen, WithPageSetupMarginsTheFieldsAreOff) {
     K::macos_x_printflag = true;
     K::ps = S::als_text(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 30, 5, 5),
                                     QPageLayout::Point));
@@ -197,8 +187,7 @@ TEST_F(Druckereinstellungen, WithPageSetupMarginsTheFieldsAreOff)
     EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{20, 20, 30, 30}));
 }
 
-TEST_F(Druckereinstellungen, CtrlWClosesWithoutTakingOver)
-{
+TEST_F(Druckereinstellungen, CtrlWClosesWithoutTakingOver) {
     oeffnen();
     w->Raender[0]->setText(QStringLiteral("5"));
     QTest::keyClick(w, Qt::Key_Escape);

@@ -37,8 +37,7 @@ struct Passwortfenster : testing::Test {
     QByteArray altes_heim;
     QPointer<Einstellungen> e;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         altes_heim = qgetenv("HOME");
         qputenv("HOME", heim.path().toLocal8Bit());
         programmzustand::zuruecksetzen();
@@ -56,8 +55,7 @@ struct Passwortfenster : testing::Test {
         euro->landeswaehrung = 1;
         F::waehrungen.push_back(std::move(euro));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -68,34 +66,28 @@ struct Passwortfenster : testing::Test {
     }
 
     // The preferences with a stored value, and the password window opened from its box.
-    passwort_eingabe* oeffnen(const QString& wert)
-    {
+    passwort_eingabe* oeffnen(const QString& wert) {
         F::passwort_ergebnis = wert;
         F::passwort_aktiv_flag = V::checke_pw_aktiv(wert);
-        if (!e)
-            e = Einstellungen::instanz();
+        if (!e) e = Einstellungen::instanz();
         e->show();
         e->passwort->click();
         return passwort_eingabe::instanz(e);
     }
     // Types into a field and waits for its check.
-    static void tippen(QLineEdit* feld, QTimer* pruefung, const QString& text)
-    {
+    static void tippen(QLineEdit* feld, QTimer* pruefung, const QString& text) {
         feld->selectAll();
         QTest::keyClicks(feld, text);
-        if (text.isEmpty())
-            QTest::keyClick(feld, Qt::Key_Backspace);
+        if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Backspace);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !pruefung->isActive(); }, 2000));
     }
-    static void neu(passwort_eingabe* w, const QString& eins, const QString& zwei)
-    {
+    static void neu(passwort_eingabe* w, const QString& eins, const QString& zwei) {
         tippen(w->neues_pw_1, w->pruefe_neues_pw, eins);
         tippen(w->neues_pw_wiederholung, w->pruefe_pw_wiederholung, zwei);
     }
 };
 
-TEST_F(Passwortfenster, IsBuiltAsTheWindowOfTheDataPassword)
-{
+TEST_F(Passwortfenster, IsBuiltAsTheWindowOfTheDataPassword) {
     QPointer<passwort_eingabe> w = oeffnen(V::passwort_inaktiv_schalten());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("ZaderirI : Passwort ändern"));
     EXPECT_EQ(w->size(), QSize(432, 219));
@@ -127,13 +119,12 @@ TEST_F(Passwortfenster, IsBuiltAsTheWindowOfTheDataPassword)
     EXPECT_FALSE(e->passwort->isChecked());
 }
 
-TEST_F(Passwortfenster, SwitchingOnWithTheKeychainWaitsForTheTakeOver)
-{
+TEST_F(Passwortfenster, SwitchingOnWithTheKeychainWaitsForTheTakeOver) {
     passwort_eingabe* w = oeffnen(V::passwort_inaktiv_schalten());
     tippen(w->neues_pw_1, w->pruefe_neues_pw, QStringLiteral("abcd"));
     EXPECT_FALSE(w->neues_pw_wiederholung->isEnabled());
     tippen(w->neues_pw_1, w->pruefe_neues_pw, QStringLiteral("abcde12345678901234"));
-    EXPECT_EQ(w->neues_pw_1->text(), QStringLiteral("abcde12345678901"));  // 16 at most
+    EXPECT_EQ(w->neues_pw_1->text(), QStringLiteral("abcde12345678901")); // 16 at most
     tippen(w->neues_pw_1, w->pruefe_neues_pw, QStringLiteral("abcde"));
     EXPECT_TRUE(w->neues_pw_wiederholung->isEnabled());
     tippen(w->neues_pw_wiederholung, w->pruefe_pw_wiederholung, QStringLiteral("abcdx"));
@@ -148,7 +139,7 @@ TEST_F(Passwortfenster, SwitchingOnWithTheKeychainWaitsForTheTakeOver)
     EXPECT_TRUE(e->passwort->isChecked());
     EXPECT_TRUE(V::checke_pw_aktiv(e->neues_passwort_ergebnis));
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("abcde"), e->neues_passwort_ergebnis));
-    EXPECT_TRUE(bund.eintraege.isEmpty());  // not before the take-over
+    EXPECT_TRUE(bund.eintraege.isEmpty()); // not before the take-over
 
     const QString wert = e->neues_passwort_ergebnis;
     e->bearbeite_eingabe();
@@ -158,8 +149,7 @@ TEST_F(Passwortfenster, SwitchingOnWithTheKeychainWaitsForTheTakeOver)
     EXPECT_TRUE(F::e_key_chainpassword.isEmpty());
 }
 
-TEST_F(Passwortfenster, CancelledPreferencesLeaveTheKeychainAsItWas)
-{
+TEST_F(Passwortfenster, CancelledPreferencesLeaveTheKeychainAsItWas) {
     bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
     passwort_eingabe* w = oeffnen(V::passwort_aktiv_schalten(QStringLiteral("geheim1"), true));
     // The keychain's password stands in the field and is checked by itself.
@@ -169,14 +159,13 @@ TEST_F(Passwortfenster, CancelledPreferencesLeaveTheKeychainAsItWas)
     w->pw_inaktiv->click();
     EXPECT_FALSE(e->passwort_aktiv_flag_neu);
     EXPECT_FALSE(e->passwort->isChecked());
-    EXPECT_EQ(e->neues_passwort_ergebnis.size(), 8);  // the flag number alone
+    EXPECT_EQ(e->neues_passwort_ergebnis.size(), 8); // the flag number alone
     EXPECT_FALSE(V::checke_pw_aktiv(e->neues_passwort_ergebnis));
     e->abbruch->click();
     EXPECT_EQ(bund.eintraege.value(QStringLiteral("ZaderirI")), QStringLiteral("geheim1"));
 }
 
-TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff)
-{
+TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff) {
     passwort_eingabe* w = oeffnen(V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false));
     EXPECT_TRUE(w->pw_eingabe->isEnabled());
     EXPECT_FALSE(w->neues_pw_1->isEnabled());
@@ -226,8 +215,7 @@ TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff)
     EXPECT_TRUE(bund.eintraege.isEmpty());
 }
 
-TEST_F(Passwortfenster, OnlyTheKeychainChoiceKeepsThePendingValue)
-{
+TEST_F(Passwortfenster, OnlyTheKeychainChoiceKeepsThePendingValue) {
     const QString wert = V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
     passwort_eingabe* w = oeffnen(wert);
     tippen(w->pw_eingabe, w->pruefe_altes_pw, QStringLiteral("geheim1"));
@@ -243,8 +231,7 @@ TEST_F(Passwortfenster, OnlyTheKeychainChoiceKeepsThePendingValue)
     EXPECT_EQ(bund.eintraege.value(QStringLiteral("ZaderirI")), QStringLiteral("geheim1"));
 }
 
-TEST_F(Passwortfenster, WithoutAKeychainTheBoxSaysSoAndNothingIsKept)
-{
+TEST_F(Passwortfenster, WithoutAKeychainTheBoxSaysSoAndNothingIsKept) {
     bund.vorhanden = false;
     passwort_eingabe* w = oeffnen(V::passwort_inaktiv_schalten());
     EXPECT_FALSE(w->schluesselbund_erreichbar());
@@ -257,8 +244,7 @@ TEST_F(Passwortfenster, WithoutAKeychainTheBoxSaysSoAndNothingIsKept)
     EXPECT_TRUE(e->passwort_aktiv_flag_neu);
 }
 
-TEST_F(Passwortfenster, CtrlWClosesWithoutAChange)
-{
+TEST_F(Passwortfenster, CtrlWClosesWithoutAChange) {
     QPointer<passwort_eingabe> w = oeffnen(V::passwort_inaktiv_schalten());
     neu(w, QStringLiteral("abcde"), QStringLiteral("abcde"));
     const QString vorher = e->neues_passwort_ergebnis;

@@ -1,6 +1,7 @@
 #include "ui/app/app.h"
 #include "ui/app/meldungen_qt.h"
 #include "ui/app/qt_uebersetzung.h"
+#include "ui/app/schluesselbund_qt.h"
 
 int main(int argc, char** argv) {
     App::setOrganizationName(QStringLiteral("KAVELO"));
@@ -10,7 +11,10 @@ int main(int argc, char** argv) {
     anwendung::lade_qt_uebersetzung(app);
     anwendung::Meldungen_qt meldungsdienst;
     meldungen::installieren(&meldungsdienst);
+    anwendung::Schluesselbund_qt schluesselbund;
+    schluesselbund::installieren(&schluesselbund);
     const int code = app.starten();
+    schluesselbund::installieren(nullptr);
     meldungen::installieren(nullptr);
     return code;
 }

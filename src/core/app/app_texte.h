@@ -44,6 +44,18 @@ KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
 
 namespace passwort_fenster_text {
 KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")
+KAVELO_TEXT(passwort_fenster_text, k_txt_wiederhole_passwort, "Wiederhole Eingabe :")
+KAVELO_TEXT(passwort_fenster_text, k_txt_altes_passwort, "Gebe altes Passwort ein :")
+KAVELO_TEXT(passwort_fenster_text, k_txt_neues_passwort, "Gebe neues Passwort ein :")
+KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_aendern, "ZaderirI : Passwort ändern")
+KAVELO_TEXT(passwort_fenster_text, k_txt_pw_aktiv, "Passwort aktiv")
+KAVELO_TEXT(passwort_fenster_text, k_txt_pw_inaktiv, "Kein Passwort")
+KAVELO_TEXT(passwort_fenster_text, k_txt_falsche_eingabe_wiederholen, "Falsche Eingabe! Eingabe wiederholen")
+KAVELO_TEXT(passwort_fenster_text, k_txt_zuviele_falsche_eingaben_abbruch, "Zuviele falsche Eingaben !! Abbruch")
+// The keychain refused an item; the keychain's own message follows.
+KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access item: ")
+// Caption of the keychain check box when no keychain answers.
+KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
 } // namespace passwort_fenster_text
 
 namespace ImportZuordnung_texte {

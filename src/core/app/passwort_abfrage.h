@@ -9,7 +9,8 @@ public:
 
     // Switches the question on: the count starts at 0.
     void einschalten();
-    // Checks an entry against the stored password value.
+    // Checks an entry against the stored password value. A right entry for a value of the
+    // older form puts the new form of the value into the settings.
     Ergebnis pruefe(const QString& eingabe, const QString& gespeicherter_wert);
 
     bool aktiv() const { return aktiv_; }

@@ -81,6 +81,7 @@ int jahres_index = 0;
 QStringList e_protokoll;
 QString e_version;
 QString e_key_chainpassword;
+QString schluesselbund_item;
 
 namespace {
 QStringList leere_liste(int n) {
@@ -169,6 +170,7 @@ void zuruecksetzen() {
     e_protokoll.clear();
     e_version.clear();
     e_key_chainpassword.clear();
+    schluesselbund_item.clear();
 }
 
 namespace {

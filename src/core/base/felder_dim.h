@@ -100,6 +100,7 @@ extern int jahres_index;                // position 0-2 of the year
 extern QStringList e_protokoll;         // error protocol, one text per entry
 extern QString e_version;               // version and build-date text
 extern QString e_key_chainpassword;     // data password found in the keychain
+extern QString schluesselbund_item;     // service name of the keychain item; empty until made
 
 // Start-up: creates the date object and the two entries of the year list, fills the
 // constant tables and runs the start-up check (result in neuer_start).

@@ -28,6 +28,7 @@ enum Zeile {
     z_drucker = 2,
     z_infdatenversion = 10,
     z_landeswaehrung = 16,
+    z_abfrage = 17,
     z_ex_eurowaehrung = 19,
     z_erstes_datum = 22,
     z_vorzeichen = 23,
@@ -241,6 +242,14 @@ void speichere_inf_daten() {
         return;
     }
     inf_speicher_flag = false;
+}
+
+void passwort_wert_ersetzen(const QString& wert) {
+    sichere_inf_zeilen();
+    inf_daten[z_abfrage] = QStringLiteral("ABFRAGE:") + wert;
+    passwort_ergebnis = wert;
+    passwort_aktiv_flag = Verschluesselung::checke_pw_aktiv(wert);
+    inf_speicher_flag = true;
 }
 
 void werte_inf_daten_aus() {

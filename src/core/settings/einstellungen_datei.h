@@ -19,6 +19,10 @@ QString checke_inf_pfad();
 // is told; the call returns normally.
 void speichere_inf_daten();
 
+// Puts a new stored data-password value into line 17 and passwort_ergebnis and marks the
+// settings for writing.
+void passwort_wert_ersetzen(const QString& wert);
+
 // Interprets inf_daten by key into the settings, upgrades older settings versions in memory,
 // converts the oldest layout (and then writes the file at once).
 void werte_inf_daten_aus();

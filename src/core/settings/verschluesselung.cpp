@@ -6,13 +6,16 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <sodium.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Verschluesselung {
 namespace {
 
-constexpr int k_laenge_flagzahl = 8;
-constexpr int k_laenge_digest = 32; // salt and digest
+constexpr int k_laenge_alter_digest = 32; // salt and digest of the older form
+constexpr char k_hash_kennung[] = "$argon2id$";
 constexpr int k_min_multiplikator = 1000;
 constexpr int k_max_multiplikator = (0x7FFFFFFF - (k_modulus - 1)) / k_modulus;
 constexpr int k_rest_aktiv_von = 1;
@@ -26,7 +29,28 @@ constexpr int k_schluessel_laenge = sizeof(k_schluessel) - 1;
 constexpr int k_min_bloecke = 8;  // enciphered bytes at least
 constexpr int k_laenge_kopf = 4;  // hexadecimal digits of the plain length
 
-int zufall(int von, int bis) { return QRandomGenerator::global()->bounded(von, bis + 1); }
+Aufwand aktueller_aufwand = k_aufwand_standard;
+
+int zufall(int von, int bis) { return QRandomGenerator::system()->bounded(von, bis + 1); }
+
+void sodium_bereit() {
+    static const bool bereit = sodium_init() >= 0;
+    if (!bereit) throw std::runtime_error("libsodium cannot be initialised");
+}
+
+// The text as UTF-8; the bytes are wiped when it goes.
+class Klartext {
+public:
+    explicit Klartext(const QString& text) : bytes_(text.toUtf8()) {}
+    ~Klartext() { sodium_memzero(bytes_.data(), static_cast<std::size_t>(bytes_.size())); }
+    Klartext(const Klartext&) = delete;
+    Klartext& operator=(const Klartext&) = delete;
+    const char* daten() const { return bytes_.constData(); }
+    unsigned long long laenge() const { return static_cast<unsigned long long>(bytes_.size()); }
+
+private:
+    QByteArray bytes_;
+};
 
 QString hex2(int wert) { return QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -40,16 +64,49 @@ bool ist_hex(const QString& text) {
     return true;
 }
 
-} // namespace
-
-QString passwort_berechnen(const QString& text, int salt) {
-    if (salt <= 0) salt = zufall(1, 255);
-    if (salt > 255) salt = 255;
-    if (text.size() < 5) return QString();
+// The fast digest of the older form: salt as 2 hexadecimal digits and 30 of SHA-256.
+QString alter_digest(const QString& text, int salt) {
     const QString salz = hex2(salt);
     const QByteArray digest =
         QCryptographicHash::hash((salz + text).toUtf8(), QCryptographicHash::Sha256).toHex().toUpper();
-    return salz + QString::fromLatin1(digest.left(k_laenge_digest - 2));
+    return salz + QString::fromLatin1(digest.left(k_laenge_alter_digest - 2));
+}
+
+bool ist_neue_form(const QString& wert) {
+    return wert.size() > k_laenge_flagzahl &&
+           QStringView(wert).mid(k_laenge_flagzahl).startsWith(QLatin1String(k_hash_kennung));
+}
+
+bool alte_form_passt(const QString& eingabe, const QString& wert) {
+    const QString gespeichert = wert.right(k_laenge_alter_digest);
+    bool ok = false;
+    const int salt = gespeichert.left(2).toInt(&ok, 16);
+    if (!ok || salt <= 0 || salt > 255) return false;
+    return alter_digest(eingabe, salt).compare(gespeichert, Qt::CaseInsensitive) == 0;
+}
+
+bool hash_passt(const QString& eingabe, const QString& wert) {
+    const QByteArray hash = wert.mid(k_laenge_flagzahl).toLatin1();
+    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES)) return false;
+    sodium_bereit();
+    const Klartext klar(eingabe);
+    return crypto_pwhash_str_verify(hash.constData(), klar.daten(), klar.laenge()) == 0;
+}
+
+} // namespace
+
+Aufwand aufwand() { return aktueller_aufwand; }
+void aufwand_setzen(Aufwand a) { aktueller_aufwand = a; }
+
+QString passwort_berechnen(const QString& text) {
+    if (text.size() < k_min_laenge_passwort) return QString();
+    sodium_bereit();
+    const Klartext klar(text);
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, klar.daten(), klar.laenge(), aktueller_aufwand.rechenschritte,
+                          aktueller_aufwand.speicher) != 0)
+        throw std::runtime_error("out of memory while hashing the data password");
+    return QString::fromLatin1(hash);
 }
 
 QString passwort_aktiv_zahl(bool aktiv, bool schluesselbund) {
@@ -72,21 +129,24 @@ bool checke_pw_aktiv(const QString& wert) {
 }
 
 bool ueberpruefe_passwort(const QString& eingabe, const QString& wert) {
-    if (wert.size() < k_laenge_digest) return false;
-    const QString gespeichert = wert.right(k_laenge_digest);
-    bool ok = false;
-    const int salt = gespeichert.left(2).toInt(&ok, 16);
-    if (!ok || salt <= 0) return false;
-    const QString berechnet = passwort_berechnen(eingabe, salt);
-    return !berechnet.isEmpty() && berechnet.compare(gespeichert, Qt::CaseInsensitive) == 0;
+    if (eingabe.size() < k_min_laenge_passwort) return false;
+    if (ist_neue_form(wert)) return hash_passt(eingabe, wert);
+    if (ist_alte_form(wert)) return alte_form_passt(eingabe, wert);
+    return false;
 }
 
-QString passwort_inaktiv_schalten(const QString& text) {
-    return passwort_aktiv_zahl(false, false) + passwort_berechnen(text, 0);
+bool ist_alte_form(const QString& wert) { return wert.size() == k_laenge_alte_form && ist_hex(wert); }
+
+QString erneuerter_wert(const QString& eingabe, const QString& wert) {
+    if (!ist_alte_form(wert) || !ueberpruefe_passwort(eingabe, wert)) return wert;
+    return wert.left(k_laenge_flagzahl) + passwort_berechnen(eingabe);
 }
+
+QString passwort_inaktiv_schalten(const QString&) { return passwort_aktiv_zahl(false, false); }
 
 QString passwort_aktiv_schalten(const QString& passwort, bool schluesselbund) {
-    return passwort_aktiv_zahl(true, schluesselbund) + passwort_berechnen(passwort, 0);
+    if (passwort.size() < k_min_laenge_passwort) return QString();
+    return passwort_aktiv_zahl(true, schluesselbund) + passwort_berechnen(passwort);
 }
 
 QString verschluesseln(const QString& text) {

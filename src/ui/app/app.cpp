@@ -17,10 +17,12 @@
 #include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/about_window.h"
+#include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
+#include "ui/app/passwort_eingabe.h"
 #include "ui/app/start_window.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -74,6 +76,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Programm_ende::ende_setzen(&App::programm_beenden);
     menue_ = std::make_unique<Menu>();
     Haushalts_window::als_hauptfenster_einrichten();
+    Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
     handler_binden();
@@ -83,6 +86,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     Programm_ende::ende_setzen({});
+    Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
     delete Haushalts_window::instanz();
@@ -106,6 +110,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
     menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
+    menue_->binden(QStringLiteral("MenDruckertreiber"), [this] { _MenDruckertreiber_Action(); });
 }
 
 int App::starten()
@@ -327,6 +332,15 @@ bool App::_MenEin_Kpost_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+bool App::_MenDruckertreiber_Action()
+{
+    Drucker_einstellungen* fenster = Drucker_einstellungen::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
     return false;
 }
 

@@ -526,7 +526,12 @@ void Einstellungen::bearbeite_eingabe() {
         // A folder that could not be taken leaves the form open.
         if (!neuer_datei_pfad()) return;
     }
-    const EF::Aenderungen a = EF::uebernehmen(f, erster_start, daten_wandlung::umlade_flag);
+    const bool umgeladen = daten_wandlung::umlade_flag;
+    const EF::Aenderungen a = EF::uebernehmen(f, erster_start, umgeladen);
+    // After a reload the password comes with the data found, and the keychain stays as it was.
+    if (schluesselbund_auftrag && !umgeladen)
+        schluesselbund::ausfuehren(*schluesselbund_auftrag);
+    schluesselbund_auftrag.reset();
     KAVELO_daten* jahr = F::haushalts_daten.empty() ? nullptr : F::haushalts_daten.front().get();
     if (!erster_start && jahr) {
         if (a.ueberschreitung) jahr->initiere_fenster_neu();

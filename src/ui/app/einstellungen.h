@@ -3,12 +3,14 @@
 // fonts, file output, account question, car data units, error protocol and tax categories.
 // One instance at a time; at a first start it is shown modally.
 #include "core/app/einstellungen_formular.h"
+#include "core/app/schluesselbund_item.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +42,8 @@ public:
     // --- Properties ---
     QString neues_passwort_ergebnis;
     bool passwort_aktiv_flag_neu = false;
+    // The keychain change chosen in the password window, carried out by the take-over.
+    std::optional<schluesselbund::Auftrag> schluesselbund_auftrag;
     bool fenster_offen_flag = false;
     QString alter_pfad;
 

@@ -3,6 +3,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
+#include "core/app/schluesselbund_item.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
@@ -198,6 +199,7 @@ void start_window::enable_pw_eingabe()
     Passwort_eingabe->clear();
     Passwort_eingabe->setFocus();
     abfrage_.einschalten();
+    Felder_dim::checke_auf_key_chain_item();
     if (!Felder_dim::e_key_chainpassword.isEmpty()) {
         Passwort_eingabe->setText(Felder_dim::e_key_chainpassword);
         Passwort_eingabe->end(false);

@@ -13,9 +13,11 @@
 #include "core/base/menuekonstanten_shell.h"
 #include "core/app/programmzustand.h"
 #include "core/base/transl_shell.h"
+#include "core/settings/einstellungen_datei.h"
 #include "core/settings/verschluesselung.h"
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
+#include "support/alter_passwortwert.h"
 #include "support/meldungen_fake.h"
 
 #include <QFile>
@@ -203,6 +205,33 @@ TEST_F(App_regeln, SixthWrongPasswordEndsTheQuestion)
     EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), wert), Passwort_abfrage::Ergebnis::Falsch);
     EXPECT_EQ(abfrage.pruefe(QStringLiteral("geheim1"), wert), Passwort_abfrage::Ergebnis::Richtig);
     EXPECT_FALSE(abfrage.aktiv());
+}
+
+TEST_F(App_regeln, AnOlderPasswordValueIsRenewedByTheRightEntry)
+{
+    const QString alt = alter_passwortwert(Verschluesselung::passwort_aktiv_zahl(true, false),
+                                           QStringLiteral("geheim1"), 0x81);
+    Felder_dim::passwort_wert_ersetzen(alt);
+    Felder_dim::inf_speicher_flag = false;
+    Passwort_abfrage abfrage;
+    abfrage.einschalten();
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), Felder_dim::passwort_ergebnis),
+              Passwort_abfrage::Ergebnis::Falsch);
+    EXPECT_EQ(Felder_dim::passwort_ergebnis, alt);
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("geheim1"), Felder_dim::passwort_ergebnis),
+              Passwort_abfrage::Ergebnis::Richtig);
+    const QString neu = Felder_dim::passwort_ergebnis;
+    EXPECT_TRUE(neu.startsWith(alt.left(8) + QStringLiteral("$argon2id$"))) << neu.toStdString();
+    EXPECT_EQ(Felder_dim::inf_daten.at(17), QStringLiteral("ABFRAGE:") + neu);
+    EXPECT_TRUE(Felder_dim::passwort_aktiv_flag);
+    EXPECT_TRUE(Felder_dim::inf_speicher_flag);  // written at the next save
+
+    // The next start checks the new form and leaves it as it is.
+    abfrage.einschalten();
+    EXPECT_EQ(abfrage.pruefe(QStringLiteral("geheim1"), neu), Passwort_abfrage::Ergebnis::Richtig);
+    EXPECT_EQ(Felder_dim::passwort_ergebnis, neu);
 }
 
 TEST_F(App_regeln, ProgressSteps)

@@ -1,6 +1,8 @@
 // The stored data-password value and the preference cipher.
 #include "core/settings/verschluesselung.h"
 
+#include "support/alter_passwortwert.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -34,46 +36,71 @@ TEST(Praeferenzchiffre, TextsOfAnotherFormDecipherToNothing) {
 TEST(Passwortwert, SwitchedOnAndOff) {
     const QString an = V::passwort_aktiv_schalten(QStringLiteral("Geheim"), false);
     const QString bund = V::passwort_aktiv_schalten(QStringLiteral("Geheim"), true);
-    const QString aus = V::passwort_inaktiv_schalten(QStringLiteral("qelvornu"));
-    for (const QString& wert : {an, bund, aus}) {
-        EXPECT_EQ(wert.size(), 40);
-        EXPECT_TRUE(nur_hex(wert));
+    for (const QString& wert : {an, bund}) {
+        EXPECT_TRUE(nur_hex(wert.left(8)));
+        EXPECT_TRUE(wert.mid(8).startsWith(QStringLiteral("$argon2id$v=19$"))) << wert.toStdString();
+        EXPECT_TRUE(V::checke_pw_aktiv(wert));
+        EXPECT_FALSE(V::ist_alte_form(wert));
     }
-    EXPECT_TRUE(V::checke_pw_aktiv(an));
-    EXPECT_TRUE(V::checke_pw_aktiv(bund));
-    EXPECT_FALSE(V::checke_pw_aktiv(aus));
     EXPECT_FALSE(V::checke_pw_aktiv(QString()));
     EXPECT_FALSE(V::checke_pw_aktiv(QStringLiteral("X1234567")));
 
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), an));
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), bund));
-    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("geheim"), an));
-    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("Geheim!"), an));
-    EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("qelvornu"), aus));
+    for (const char* falsch : {"geheim", "Geheim!", "Gehei", "", "Gehe"})
+        EXPECT_FALSE(V::ueberpruefe_passwort(QString::fromLatin1(falsch), an)) << falsch;
 
     // Two values of one password differ, and both accept it.
     const QString zweites = V::passwort_aktiv_schalten(QStringLiteral("Geheim"), false);
-    EXPECT_NE(zweites, an);
+    EXPECT_NE(zweites.mid(8), an.mid(8));
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), zweites));
+
+    // A value cut short or tampered with accepts nothing.
+    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), an.left(an.size() - 3)));
+    QString geaendert = an;
+    geaendert[geaendert.size() - 2] = geaendert.at(geaendert.size() - 2) == u'A' ? u'B' : u'A';
+    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), geaendert));
 }
 
-TEST(Passwortwert, ShortTextsAndSalts) {
-    const QString kurz = V::passwort_inaktiv_schalten(QStringLiteral("abcd"));
-    EXPECT_EQ(kurz.size(), 8);
-    EXPECT_FALSE(V::checke_pw_aktiv(kurz));
-    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("abcd"), kurz));
-    EXPECT_EQ(V::passwort_berechnen(QStringLiteral("abcd"), 5), QString());
+TEST(Passwortwert, SwitchedOffHoldsNoHash) {
+    for (const char* text : {"qelvornu", "abcd", ""}) {
+        const QString aus = V::passwort_inaktiv_schalten(QString::fromLatin1(text));
+        EXPECT_EQ(aus.size(), 8) << text;
+        EXPECT_FALSE(V::checke_pw_aktiv(aus));
+        EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("qelvornu"), aus));
+    }
+    EXPECT_EQ(V::passwort_berechnen(QStringLiteral("abcd")), QString());
+    EXPECT_EQ(V::passwort_aktiv_schalten(QStringLiteral("abcd"), false), QString());
+}
 
-    const QString mit_300 = V::passwort_berechnen(QStringLiteral("abcde"), 300);
-    EXPECT_EQ(mit_300, V::passwort_berechnen(QStringLiteral("abcde"), 255));
-    EXPECT_TRUE(mit_300.startsWith(QStringLiteral("FF")));
-    EXPECT_EQ(mit_300.size(), 32);
-    EXPECT_NE(V::passwort_berechnen(QStringLiteral("abcde"), 1), V::passwort_berechnen(QStringLiteral("abcde"), 2));
-    const QString zufall = V::passwort_berechnen(QStringLiteral("abcde"), 0);
-    const int salt = zufall.left(2).toInt(nullptr, 16);
-    EXPECT_GE(salt, 1);
-    EXPECT_LE(salt, 255);
-    EXPECT_EQ(zufall, V::passwort_berechnen(QStringLiteral("abcde"), salt));
+TEST(Passwortwert, NewValuesUseTheStandardCost) {
+    const V::Aufwand test = V::aufwand();
+    V::aufwand_setzen(V::k_aufwand_standard);
+    const QString wert = V::passwort_berechnen(QStringLiteral("Geheim"));
+    V::aufwand_setzen(test);
+    EXPECT_TRUE(wert.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=3,p=1$"))) << wert.toStdString();
+    // The cost travels inside the value: a cheaper setting still checks it.
+    EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), QStringLiteral("00001234") + wert));
+}
+
+TEST(Passwortwert, OlderFormVerifiesAndIsRenewed) {
+    const QString flag = V::passwort_aktiv_zahl(true, false);
+    const QString alt = alter_passwortwert(flag, QStringLiteral("Geheim"), 0x3C);
+    ASSERT_EQ(alt.size(), 40);
+    EXPECT_TRUE(V::ist_alte_form(alt));
+    EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), alt));
+    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("geheim"), alt));
+
+    EXPECT_EQ(V::erneuerter_wert(QStringLiteral("falsch"), alt), alt);
+    const QString neu = V::erneuerter_wert(QStringLiteral("Geheim"), alt);
+    EXPECT_TRUE(neu.startsWith(flag + QStringLiteral("$argon2id$")));
+    EXPECT_FALSE(V::ist_alte_form(neu));
+    EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), neu));
+    EXPECT_EQ(V::erneuerter_wert(QStringLiteral("Geheim"), neu), neu);
+
+    // 40 characters that are no hexadecimal digest are no value of the older form.
+    EXPECT_FALSE(V::ist_alte_form(flag + QString(32, QLatin1Char('x'))));
+    EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), flag + QString(32, QLatin1Char('x'))));
 }
 
 TEST(Passwortwert, FlagNumbers) {

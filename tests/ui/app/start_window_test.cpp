@@ -7,6 +7,7 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
+#include "support/schluesselbund_fake.h"
 #include "ui/app/start_window.h"
 
 #include <QApplication>
@@ -101,8 +102,11 @@ TEST_F(Startfenster, ARightPasswordStartsTheLoadingAtOnce)
 
 TEST_F(Startfenster, AKeychainPasswordIsCheckedByItselfAndNotKept)
 {
-    Felder_dim::e_key_chainpassword = QStringLiteral("geheim1");
+    Schluesselbund_fake bund;
+    bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
     fenster->enable_pw_eingabe();
+    EXPECT_EQ(Felder_dim::schluesselbund_item, QStringLiteral("ZaderirI"));
+    EXPECT_EQ(fenster->Passwort_eingabe->text(), QStringLiteral("geheim1"));
     EXPECT_EQ(meldungen.beeps, 0);
     EXPECT_TRUE(fenster->pw_timer->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->start->isActive(); }, 2000));
@@ -112,10 +116,26 @@ TEST_F(Startfenster, AKeychainPasswordIsCheckedByItselfAndNotKept)
 
 TEST_F(Startfenster, AWrongKeychainPasswordCountsAsTheFirstWrongEntry)
 {
-    Felder_dim::e_key_chainpassword = QStringLiteral("alt-geaendert");
+    Schluesselbund_fake bund;
+    bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("alt-geaendert"));
     fenster->enable_pw_eingabe();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->zaehler() == 1; }, 2000));
     EXPECT_TRUE(fenster->pw_flag());
+}
+
+TEST_F(Startfenster, AKeychainThatRefusesOrHasNoItemLeavesTheFieldForTyping)
+{
+    Schluesselbund_fake bund;
+    for (bool verweigern : {false, true}) {
+        bund.verweigern = verweigern;
+        Felder_dim::e_key_chainpassword = QStringLiteral("von vorher");
+        fenster->enable_pw_eingabe();
+        EXPECT_TRUE(Felder_dim::e_key_chainpassword.isEmpty());
+        EXPECT_TRUE(fenster->Passwort_eingabe->text().isEmpty());
+        EXPECT_FALSE(fenster->pw_timer->isActive());
+    }
+    EXPECT_EQ(meldungen.beeps, 2);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
 TEST_F(Startfenster, TheEndButtonAndClosingDuringThePasswordEndWithoutAQuestion)

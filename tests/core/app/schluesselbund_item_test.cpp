@@ -1,0 +1,60 @@
+// The keychain item of the data password against a keychain in memory.
+#include "core/app/schluesselbund_item.h"
+
+#include "core/app/programmzustand.h"
+#include "core/base/felder_dim.h"
+#include "support/meldungen_fake.h"
+#include "support/schluesselbund_fake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace F = Felder_dim;
+
+struct Schluesselbunditem : testing::Test {
+    Meldungen_fake meldungen;
+    Schluesselbund_fake bund;
+    void SetUp() override { programmzustand::zuruecksetzen(); }
+};
+
+TEST_F(Schluesselbunditem, TheLookupSetsThePasswordItKnows) {
+    struct Fall {
+        bool vorhanden;
+        bool verweigern;
+        bool eintrag;
+        bool antwort;
+        const char* danach;
+    };
+    for (const Fall& f : {Fall{true, false, true, true, "geheim1"}, Fall{true, false, false, true, ""},
+                          Fall{true, true, true, true, ""}, Fall{false, false, true, false, "von vorher"}}) {
+        bund.vorhanden = f.vorhanden;
+        bund.verweigern = f.verweigern;
+        bund.eintraege.clear();
+        if (f.eintrag) bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
+        F::e_key_chainpassword = QStringLiteral("von vorher");
+        EXPECT_EQ(F::checke_auf_key_chain_item(), f.antwort);
+        EXPECT_EQ(F::e_key_chainpassword, QString::fromLatin1(f.danach));
+        EXPECT_EQ(F::schluesselbund_item, QStringLiteral("ZaderirI"));
+    }
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Schluesselbunditem, ARefusalIsToldAndTheRunKnowsNoPasswordAfterwards) {
+    bund.verweigern = true;
+    F::e_key_chainpassword = QStringLiteral("alt");
+    schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("Can't access item: verweigert"));
+    EXPECT_TRUE(F::e_key_chainpassword.isEmpty());
+    EXPECT_TRUE(bund.eintraege.isEmpty());
+
+    bund.verweigern = false;
+    schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
+    EXPECT_EQ(bund.eintraege.value(QStringLiteral("ZaderirI")), QStringLiteral("geheim1"));
+    schluesselbund::ausfuehren({false, QString()});
+    EXPECT_TRUE(bund.eintraege.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+} // namespace

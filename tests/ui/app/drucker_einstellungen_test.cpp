@@ -1,0 +1,200 @@
+// The printer settings window: margins, font, size and the page setup kept as text.
+#include "ui/app/drucker_einstellungen.h"
+
+#include "core/app/programmzustand.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/settings/druckereinstellungen.h"
+#include "core/settings/einstellungen_datei.h"
+#include "support/meldungen_fake.h"
+#include "ui/app/seiten_einrichtung.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace F = Felder_dim;
+namespace K = Konstanten_definitionen;
+namespace S = seiten_einrichtung;
+
+struct Druckereinstellungen : testing::Test {
+    Meldungen_fake meldungen;
+    QTemporaryDir heim;
+    QByteArray altes_heim;
+    QPointer<Drucker_einstellungen> w;
+
+    void SetUp() override {
+        altes_heim = qgetenv("HOME");
+        qputenv("HOME", heim.path().toLocal8Bit());
+        programmzustand::zuruecksetzen();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        F::checke_inf_pfad();
+        K::definiere_fehler();
+        K::raender_definitionen = {42, 14, 28, 28};
+        K::textgroesse = 11;
+        K::text_font = QStringLiteral("gibt es nicht");
+        K::macos_x_printflag = false;
+        K::ps = S::als_text(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+    }
+    void TearDown() override {
+        if (w) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        S::dialog_setzen({});
+        QLocale::setDefault(QLocale::c());
+        programmzustand::zuruecksetzen();
+        qputenv("HOME", altes_heim);
+    }
+    Drucker_einstellungen* oeffnen() {
+        w = Drucker_einstellungen::instanz();
+        w->show();
+        return w;
+    }
+    void schliessen() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w);
+    }
+};
+
+TEST_F(Druckereinstellungen, OpensFilledFromThePrintSettings) {
+    oeffnen();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Druckereinstellungen"));
+    EXPECT_EQ(w->size(), QSize(377, 227));
+    EXPECT_EQ(Drucker_einstellungen::instanz(), w.data());
+    EXPECT_EQ(w->GroupBox1->title(), QString::fromUtf8("Ränder"));
+    const char* erwartet[] = {"1,48", "0,49", "0,99", "0,99"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(w->Raender[i]->text(), QString::fromLatin1(erwartet[i]));
+        EXPECT_EQ(w->cm_in[i]->currentText(), QStringLiteral("cm"));
+    }
+    EXPECT_EQ(w->schrift_groesse->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(w->font_wahl->currentText(), QStringLiteral("System"));
+    EXPECT_TRUE(w->ok->isDefault());
+    EXPECT_TRUE(w->update_flag);
+
+    // OK without changes stores the same dots and writes line 2 of the settings file.
+    w->ok->click();
+    schliessen();
+    EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
+    EXPECT_EQ(K::textgroesse, 12);
+    EXPECT_EQ(K::text_font, QStringLiteral("System"));
+    EXPECT_EQ(F::inf_daten[2],
+              QStringLiteral("DRUCKEREINSTELLUNGEN:") + F::uebernehme_druckereinstellungen());
+    EXPECT_FALSE(F::inf_speicher_flag);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Druckereinstellungen, SizesSelectTheNextEntry) {
+    for (auto [groesse, zeile] : {std::pair{5, "6"}, std::pair{11, "12"}, std::pair{30, "24"}}) {
+        K::textgroesse = groesse;
+        oeffnen();
+        EXPECT_EQ(w->schrift_groesse->currentText(), QString::fromLatin1(zeile)) << groesse;
+        w->close();
+        schliessen();
+    }
+}
+
+TEST_F(Druckereinstellungen, UnitsConvertTheFieldAndTypedMarginsAreStored) {
+    oeffnen();
+    w->Raender[0]->setText(QStringLiteral("1,00"));
+    w->cm_in[0]->setCurrentIndex(1);
+    EXPECT_EQ(w->Raender[0]->text(), QStringLiteral("0,39"));
+    w->cm_in[0]->setCurrentIndex(0);
+    EXPECT_EQ(w->Raender[0]->text(), QStringLiteral("0,99"));
+
+    w->Raender[0]->setText(QStringLiteral("1,5"));
+    w->Raender[1]->setText(QStringLiteral("1.5"));
+    w->cm_in[2]->setCurrentIndex(1);
+    w->Raender[2]->setText(QStringLiteral("1"));
+    w->ok->click();
+    schliessen();
+    EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 42, 72, 28}));
+}
+
+TEST_F(Druckereinstellungen, ARefusedMarginChangesNoMarginAndKeepsTheWindow) {
+    for (const char* falsch : {"-1", "1,234", ""}) {
+        oeffnen();
+        w->Raender[0]->setText(QStringLiteral("2"));
+        w->Raender[2]->setText(QString::fromLatin1(falsch));
+        const int vorher = static_cast<int>(meldungen.dialoge.size());
+        w->ok->click();
+        EXPECT_TRUE(w->isVisible()) << falsch;
+        ASSERT_EQ(meldungen.dialoge.size(), vorher + 1) << falsch;
+        EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("Falscher Betrag !"));
+        EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28})) << falsch;
+        EXPECT_TRUE(F::inf_daten[2].isEmpty());
+        w->Abbruch->click();
+        schliessen();
+    }
+    EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
+}
+
+TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack) {
+    const QString alt = K::ps;
+    S::dialog_setzen([](QPageLayout& layout) {
+        layout.setOrientation(QPageLayout::Landscape);
+        layout.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    });
+    oeffnen();
+    w->Raender[3]->setText(QStringLiteral("2"));
+    w->seiten_format->click();
+    const QPageLayout neu = S::aus_text(K::ps);
+    EXPECT_EQ(neu.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(neu.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(S::als_text(neu), K::ps);
+    EXPECT_EQ(K::raender_definitionen[3], 57); // taken over with the page setup
+    EXPECT_TRUE(w->isVisible());
+    w->Abbruch->click();
+    schliessen();
+    EXPECT_EQ(K::ps, alt);
+    EXPECT_EQ(K::raender_definitionen[3], 57);
+    EXPECT_TRUE(F::inf_daten[2].isEmpty());
+
+    // The printer settings line keeps the setup text, and reading it gives it back.
+    K::ps = S::als_text(neu);
+    const QString zeile = F::uebernehme_druckereinstellungen();
+    K::ps.clear();
+    F::werte_druckereinstellungen_aus(zeile);
+    EXPECT_EQ(S::aus_text(K::ps).orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(S::aus_text(QStringLiteral("<?xml version=...")).pageSize().id(), QPageSize::A4);
+}
+
+TEST_F(Druckereinstellungen, WithPageSetupMarginsTheFieldsAreOff) {
+    K::macos_x_printflag = true;
+    K::ps = S::als_text(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 30, 5, 5),
+                                    QPageLayout::Point));
+    oeffnen();
+    EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Benutze Knopf Seitenformat"));
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(w->Raender[i]->isEnabled());
+        EXPECT_FALSE(w->cm_in[i]->isEnabled());
+        EXPECT_TRUE(w->Raender[i]->text().isEmpty());
+    }
+    w->ok->click();
+    schliessen();
+    EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{20, 20, 30, 30}));
+}
+
+TEST_F(Druckereinstellungen, CtrlWClosesWithoutTakingOver) {
+    oeffnen();
+    w->Raender[0]->setText(QStringLiteral("5"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    schliessen();
+    EXPECT_EQ(K::raender_definitionen[0], 42);
+}
+
+} // namespace

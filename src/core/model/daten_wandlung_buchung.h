@@ -1,6 +1,7 @@
 #pragma once
 // The record text of one booking or standing order: 28 fields, each followed by TAB, then
 // chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
+#include "core/base/zeichensaetze.h"
 #include "core/model/index_datum.h"
 
 #include <QString>
@@ -20,5 +21,9 @@ void haenge_postendaten_an(QString& ziel, const index_datum& datensatz);
 // fields keep their initial values, further fields are ignored. textreparatur: a booking
 // text that is UTF-8 taken for MacRoman is read back as UTF-8 (files of older data versions).
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur = true);
+// The same from the raw bytes of a year-file line in the file's encoding; only the text
+// fields are decoded.
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+                                                          bool textreparatur = true);
 
 } // namespace daten_wandlung

@@ -228,7 +228,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 // A booking with a readable date is still taken: it stays visible and is not lost.
                 if (art != 'B' && art != 'D') continue;
             }
-            const QString zeile = zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
+            // Booking lines are read from their bytes; the others are decoded whole.
+            const QString zeile =
+                art == 'B' || art == 'D' ? QString() : zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
             try {
                 switch (art) {
                 case 'A':
@@ -239,7 +241,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     break;
                 case 'B': {
                     auto buchung = daten_wandlung::wandele_daten_postendaten_in(
-                        zeile, d.daten_version < KD::k_daten_version);
+                        roh_zeile.bytes, kodierung, d.daten_version < KD::k_daten_version);
                     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr))
                         break;
                     // A number shorter than twelve digits is kept by the reader only beside a
@@ -254,7 +256,14 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     break;
                 }
                 case 'D': {
-                    auto auftrag = daten_wandlung::wandele_daten_postendaten_in(QStringView(zeile).mid(2));
+                    // In UTF-8 a byte above 127 after the letter may begin a longer character.
+                    const QByteArrayView b = roh_zeile.bytes;
+                    auto auftrag = kodierung == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
+                                           static_cast<unsigned char>(b[1]) >= 0x80
+                                       ? daten_wandlung::wandele_daten_postendaten_in(
+                                             QStringView(zeichensaetze::dekodiere(kodierung, b)).mid(2))
+                                       : daten_wandlung::wandele_daten_postendaten_in(
+                                             b.sliced(std::min<qsizetype>(2, b.size())), kodierung);
                     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
                     // An undated line is no order (an empty place once saved as one).
                     if (auftrag->datum <= KD::k_grund_datum) break;

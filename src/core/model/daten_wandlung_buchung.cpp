@@ -100,7 +100,7 @@ struct Textfelder {
 // The same fields as raw bytes of a year file. Numbers are read from the bytes; a field of
 // a UTF-8 file with a byte above 127 is decoded first, as its characters are not its bytes.
 struct Bytefelder {
-    std::array<QByteArrayView, k_anzahl_felder + 1> f{};
+    const std::array<QByteArrayView, k_anzahl_felder + 1>& f;
     zeichensaetze::Dateikodierung kodierung;
 
     QByteArrayView roh(int k) const { return f[static_cast<std::size_t>(k)]; }
@@ -214,22 +214,25 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, 
             return wandele_daten_postendaten_in(zeichensaetze::dekodiere(kodierung, bytes), textreparatur);
         bytes = bytes.sliced(std::min<qsizetype>(2, bytes.size()));
     }
-    auto d = std::make_shared<index_datum>();
-    Bytefelder f{{}, kodierung};
+    jahresdatei_pruefung::Buchungsfelder f;
     const char* p = bytes.data();
     const char* const ende = p + bytes.size();
-    int anzahl = 0;
-    while (anzahl < k_anzahl_felder) {
+    while (f.anzahl < k_anzahl_felder) {
         const void* tab = p < ende ? std::memchr(p, '\t', static_cast<std::size_t>(ende - p)) : nullptr;
         const char* feldende = tab ? static_cast<const char*>(tab) : ende;
         const QByteArrayView v(p, feldende - p);
         if (v == QByteArrayView("\x01")) break;
-        f.f[static_cast<std::size_t>(++anzahl)] = v;
+        f.feld[static_cast<std::size_t>(++f.anzahl)] = v;
         if (!tab) break;
         p = feldende + 1;
     }
-    if (anzahl == 0) return d;
-    fuelle(*d, f, textreparatur);
+    return wandele_daten_postendaten_in(f, kodierung, textreparatur);
+}
+
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+                                                          zeichensaetze::Dateikodierung kodierung, bool textreparatur) {
+    auto d = std::make_shared<index_datum>();
+    if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung}, textreparatur);
     return d;
 }
 

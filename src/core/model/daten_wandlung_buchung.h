@@ -3,6 +3,7 @@
 // chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
 #include "core/base/zeichensaetze.h"
 #include "core/model/index_datum.h"
+#include "core/model/jahresdatei_pruefung.h"
 
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,10 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool
 // The same from the raw bytes of a year-file line in the file's encoding; only the text
 // fields are decoded.
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+                                                          bool textreparatur = true);
+// The same from the fields of a record text, split already (a line that passed the check).
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+                                                          zeichensaetze::Dateikodierung kodierung,
                                                           bool textreparatur = true);
 
 } // namespace daten_wandlung

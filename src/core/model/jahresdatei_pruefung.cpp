@@ -158,7 +158,7 @@ namespace {
 
 namespace T = KAVELO_daten_texte;
 
-constexpr int k_buchungsfelder = 28;
+constexpr int k_buchungsfelder = Buchungsfelder::k_anzahl;
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_hex(char c) { return ist_ziffer(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
@@ -197,19 +197,25 @@ bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
 }
 
 // A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.
-QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung) {
-    if (zeile.size() < 2 || zeile[1] != '\t' || zeile.indexOf('\x01') != zeile.size() - 1)
-        return T::k_txt_grund_felder();
-    QByteArrayView felder[k_buchungsfelder + 1];
-    int anzahl = 0;
-    qsizetype pos = 2;
+QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung, Buchungsfelder& f) {
     const qsizetype ende = zeile.size() - 1;
-    while (pos < ende) {
-        const qsizetype tab = zeile.indexOf('\t', pos);
-        if (tab < 0 || tab >= ende || anzahl == k_buchungsfelder) return T::k_txt_grund_felder();
-        felder[++anzahl] = zeile.sliced(pos, tab - pos);
-        pos = tab + 1;
+    if (zeile.size() < 2 || zeile[1] != '\t' || zeile[ende] != '\x01') return T::k_txt_grund_felder();
+    // One pass: every field ends with TAB, chr(1) stands only at the end.
+    auto& felder = f.feld;
+    int anzahl = 0;
+    const char* p = zeile.data();
+    qsizetype anfang = 2;
+    for (qsizetype i = 2; i < ende; ++i) {
+        if (p[i] == '\t') {
+            if (anzahl == k_buchungsfelder) return T::k_txt_grund_felder();
+            felder[static_cast<std::size_t>(++anzahl)] = QByteArrayView(p + anfang, i - anfang);
+            anfang = i + 1;
+        } else if (p[i] == '\x01') {
+            return T::k_txt_grund_felder();
+        }
     }
+    f.anzahl = anzahl;
+    if (anfang != ende) return T::k_txt_grund_felder();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
     if (!ist_datum(felder[1], buchung ? jahr : 0)) return T::k_txt_grund_datum();
     for (int i : {8, 21, 23, 25})
@@ -219,14 +225,17 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
 
 } // namespace
 
-QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng) {
+QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder) {
     if (zeile.isEmpty()) return QString();
-    if (zeile.contains('\0')) return T::k_txt_grund_nullbytes();
+    if (std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size()))) return T::k_txt_grund_nullbytes();
     switch (zeile.front()) {
     case 'B':
-        return buchungsfehler(zeile, jahr, streng, true);
-    case 'D':
-        return buchungsfehler(zeile, jahr, streng, false);
+    case 'D': {
+        Buchungsfelder f;
+        QString grund = buchungsfehler(zeile, jahr, streng, zeile.front() == 'B', f);
+        if (felder) *felder = grund.isEmpty() ? f : Buchungsfelder{};
+        return grund;
+    }
     case 'H':
     case 'K':
     case 'A':

@@ -2,6 +2,7 @@
 #include "core/model/daten_wandlung_buchung.h"
 
 #include "core/base/zeichensaetze.h"
+#include "core/model/jahresdatei_pruefung.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -227,6 +228,29 @@ TEST(Buchungssatz, BytesLesenWieDenDekodiertenText) {
                 const auto aus_text = DW::wandele_daten_postendaten_in(QStringView(text).mid(2), reparatur);
                 ASSERT_EQ(glieder(*aus_bytes), glieder(*aus_text)) << bytes.toHex(' ').toStdString();
             }
+        }
+        // Lines the check takes come split by it, and read the same.
+        for (int n = 0; n < 2000; ++n) {
+            QByteArray bytes = n % 2 ? "B\t" : "D\t";
+            for (int k = 1; k <= 28; ++k) {
+                if (k == 1)
+                    bytes += "20240102";
+                else if (k == 8 || k == 21 || k == 23 || k == 25)
+                    bytes += n % 3 ? "+21F400" : "0";
+                else
+                    for (int i = static_cast<int>(zufall() % 4); i > 0; --i) {
+                        const QByteArray& stueck = stuecke[zufall() % stuecke.size()];
+                        if (!stueck.contains('\t') && !stueck.contains('\x01')) bytes += stueck;
+                    }
+                bytes += '\t';
+            }
+            bytes += '\x01';
+            jahresdatei_pruefung::Buchungsfelder felder;
+            ASSERT_EQ(jahresdatei_pruefung::zeilenfehler(bytes, 2024, true, &felder), QString());
+            const auto aus_feldern = DW::wandele_daten_postendaten_in(felder, kodierung);
+            const QString text = zeichensaetze::dekodiere(kodierung, bytes);
+            const auto aus_text = DW::wandele_daten_postendaten_in(QStringView(text).mid(2));
+            ASSERT_EQ(glieder(*aus_feldern), glieder(*aus_text)) << bytes.toHex(' ').toStdString();
         }
     }
 }

@@ -147,7 +147,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t k_schritt = 1 << 20;
+    static constexpr std::size_t k_schritt = 2 << 20;
     static std::size_t seite() {
         static const std::size_t s = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
         return s;
@@ -157,6 +157,8 @@ private:
         void* neu = seiten_ ? ::mremap(seiten_, umfang_, groesse, MREMAP_MAYMOVE)
                             : ::mmap(nullptr, groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (neu == MAP_FAILED) return false;
+        // Large pages: a few faults instead of one per 4 KiB (a hint; without it nothing changes).
+        ::madvise(neu, groesse, MADV_HUGEPAGE);
         seiten_ = static_cast<char*>(neu);
         umfang_ = groesse;
         return true;

@@ -206,7 +206,7 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool
 }
 
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
-                                                          bool textreparatur) {
+                                                          bool textreparatur, const buchungsspeicher::Speicher* speicher) {
     if (bytes.startsWith('B')) {
         // Two characters are skipped; in UTF-8 a byte above 127 may start a longer one.
         if (bytes.size() > 1 && kodierung == zeichensaetze::Dateikodierung::Utf8 &&
@@ -226,12 +226,13 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, 
         if (!tab) break;
         p = feldende + 1;
     }
-    return wandele_daten_postendaten_in(f, kodierung, textreparatur);
+    return wandele_daten_postendaten_in(f, kodierung, textreparatur, speicher);
 }
 
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
-                                                          zeichensaetze::Dateikodierung kodierung, bool textreparatur) {
-    auto d = std::make_shared<index_datum>();
+                                                          zeichensaetze::Dateikodierung kodierung, bool textreparatur,
+                                                          const buchungsspeicher::Speicher* speicher) {
+    auto d = speicher ? speicher->neu() : std::make_shared<index_datum>();
     if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung}, textreparatur);
     return d;
 }

@@ -255,6 +255,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.index_feld.reserve(zeilen.zeilen.size());
 
         const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
+        std::size_t buchungszeilen = 0;
+        for (const P::Zeile& z : zeilen.zeilen)
+            if (z.bytes.startsWith('B') || z.bytes.startsWith('D')) ++buchungszeilen;
+        const buchungsspeicher::Speicher speicher(buchungszeilen);
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
         const int jahr_name = jahr_des_namens(basis);
         bool mit_grunddaten = false;
@@ -305,8 +309,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     const bool reparatur = d.daten_version < KD::k_daten_version;
                     // A line that passed the check comes split already.
                     auto buchung = felder.anzahl > 0
-                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, reparatur)
-                                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung, reparatur);
+                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, reparatur, &speicher)
+                                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung,
+                                                                                      reparatur, &speicher);
                     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr))
                         break;
                     // A number shorter than twelve digits is kept by the reader only beside a
@@ -324,13 +329,14 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     // In UTF-8 a byte above 127 after the letter may begin a longer character.
                     const QByteArrayView b = roh_zeile.bytes;
                     // A checked line begins with a date, never with the "B" the reader would skip.
-                    auto auftrag = felder.anzahl > 0 ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung)
+                    auto auftrag = felder.anzahl > 0
+                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, true, &speicher)
                                    : kodierung == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
                                            static_cast<unsigned char>(b[1]) >= 0x80
                                        ? daten_wandlung::wandele_daten_postendaten_in(
                                              QStringView(zeichensaetze::dekodiere(kodierung, b)).mid(2))
                                        : daten_wandlung::wandele_daten_postendaten_in(
-                                             b.sliced(std::min<qsizetype>(2, b.size())), kodierung);
+                                             b.sliced(std::min<qsizetype>(2, b.size())), kodierung, true, &speicher);
                     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
                     // An undated line is no order (an empty place once saved as one).
                     if (auftrag->datum <= KD::k_grund_datum) break;

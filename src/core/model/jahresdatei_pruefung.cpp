@@ -6,6 +6,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace jahresdatei_pruefung {
 namespace {
 
@@ -205,11 +209,28 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
     int anzahl = 0;
     const char* p = zeile.data();
     qsizetype anfang = 2;
-    for (qsizetype i = 2; i < ende; ++i) {
+    const auto feldende = [&](qsizetype tab) {
+        if (anzahl == k_buchungsfelder) return false;
+        felder[static_cast<std::size_t>(++anzahl)] = QByteArrayView(p + anfang, tab - anfang);
+        anfang = tab + 1;
+        return true;
+    };
+    qsizetype i = 2;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i sohs = _mm_set1_epi8('\x01');
+    for (; i + 16 <= ende; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, sohs)) != 0) return T::k_txt_grund_felder();
+        for (unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs))); maske != 0;
+             maske &= maske - 1)
+            if (!feldende(i + __builtin_ctz(maske))) return T::k_txt_grund_felder();
+    }
+#endif
+    for (; i < ende; ++i) {
         if (p[i] == '\t') {
-            if (anzahl == k_buchungsfelder) return T::k_txt_grund_felder();
-            felder[static_cast<std::size_t>(++anzahl)] = QByteArrayView(p + anfang, i - anfang);
-            anfang = i + 1;
+            if (!feldende(i)) return T::k_txt_grund_felder();
         } else if (p[i] == '\x01') {
             return T::k_txt_grund_felder();
         }

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <QStringDecoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstring>
 #include <limits>
@@ -97,6 +101,18 @@ struct Textfelder {
     bool ist_eins(int k) const { return ist(f[static_cast<std::size_t>(k)], QLatin1Char('1')); }
 };
 
+bool nur_ascii(QByteArrayView b) {
+    const char* p = b.data();
+    const char* const ende = p + b.size();
+#if defined(__SSE2__)
+    for (; ende - p >= 16; p += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) != 0) return false;
+#endif
+    for (; p < ende; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
 // The same fields as raw bytes of a year file. Numbers are read from the bytes; a field of
 // a UTF-8 file with a byte above 127 is decoded first, as its characters are not its bytes.
 struct Bytefelder {
@@ -113,6 +129,8 @@ struct Bytefelder {
     QString text(int k) const {
         const QByteArrayView b = roh(k);
         if (b.isEmpty()) return QString();
+        // ASCII reads the same in every encoding of the year files.
+        if (nur_ascii(b)) return QString::fromLatin1(b);
         // Inside a line a byte order mark is a character (the decoder drops a leading one).
         if (kodierung == zeichensaetze::Dateikodierung::Utf8 && b.startsWith("\xEF\xBB\xBF")) {
             QStringDecoder utf8(QStringConverter::Utf8,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -237,6 +238,8 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
     }
     f.anzahl = anzahl;
     if (anfang != ende) return T::k_txt_grund_felder();
+    for (int k = anzahl + 1; k <= k_buchungsfelder; ++k)
+        felder[static_cast<std::size_t>(k)] = QByteArrayView();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
     if (!ist_datum(felder[1], buchung ? jahr : 0)) return T::k_txt_grund_datum();
     for (int i : {8, 21, 23, 25})
@@ -247,14 +250,16 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
 } // namespace
 
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder) {
+    if (felder) felder->anzahl = 0;
     if (zeile.isEmpty()) return QString();
     if (std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size()))) return T::k_txt_grund_nullbytes();
     switch (zeile.front()) {
     case 'B':
     case 'D': {
-        Buchungsfelder f;
+        std::optional<Buchungsfelder> eigene;
+        Buchungsfelder& f = felder ? *felder : eigene.emplace();
         QString grund = buchungsfehler(zeile, jahr, streng, zeile.front() == 'B', f);
-        if (felder) *felder = grund.isEmpty() ? f : Buchungsfelder{};
+        if (!grund.isEmpty()) f.anzahl = 0;
         return grund;
     }
     case 'H':

@@ -73,7 +73,7 @@ struct Buchungsfelder {
 // Why the readers cannot take a line, checked on its raw bytes; empty when the line can be
 // taken. jahr: the file's year (0: unknown, dates are then not tied to a year); streng: the
 // file is of the current data version, so booking lines carry all their fields. felder: for
-// a "B" or "D" line that can be taken, its fields behind the letter and TAB.
+// a "B" or "D" line that can be taken, its fields behind the letter and TAB; anzahl 0 otherwise.
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder = nullptr);
 
 } // namespace jahresdatei_pruefung

@@ -272,6 +272,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             Felder_dim::kavelo_30_flag = true;
         };
 
+        P::Buchungsfelder felder; // of the line at hand
         const qsizetype anzahl = pruefung.inhalt;
         for (qsizetype i = 0; i < anzahl; ++i) {
             const P::Zeile& roh_zeile = zeilen.zeilen[static_cast<std::size_t>(i)];
@@ -283,7 +284,6 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
             // Before the G line the file name gives the year.
             const int jahr = mit_grunddaten ? d.gueltiges_jahr : jahr_name;
-            P::Buchungsfelder felder;
             QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder);
             if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
                 grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();

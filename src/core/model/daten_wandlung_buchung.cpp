@@ -121,10 +121,7 @@ struct Bytefelder {
 
     QByteArrayView roh(int k) const { return f[static_cast<std::size_t>(k)]; }
     bool bytes_sind_zeichen(int k) const {
-        if (kodierung != zeichensaetze::Dateikodierung::Utf8) return true;
-        for (const char c : roh(k))
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        return true;
+        return kodierung != zeichensaetze::Dateikodierung::Utf8 || nur_ascii(roh(k));
     }
     QString text(int k) const {
         const QByteArrayView b = roh(k);

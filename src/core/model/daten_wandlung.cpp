@@ -16,25 +16,69 @@ namespace {
 constexpr std::array<std::uint64_t, 10> k_zehner = {
     1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull};
 
-int hexwert(QChar c) {
-    const char16_t u = c.unicode();
+int hexwert(char16_t u) {
     if (u >= '0' && u <= '9') return u - '0';
     if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     if (u >= 'a' && u <= 'f') return u - 'a' + 10;
     return -1;
 }
+int hexwert(QChar c) { return hexwert(c.unicode()); }
+// A byte above 127 is no digit, as no character above 127 is.
+char16_t einheit(char c) { return static_cast<unsigned char>(c); }
+char16_t einheit(QChar c) { return c.unicode(); }
 
 // The leading hexadecimal digits of a text; saturates instead of overflowing.
-std::uint64_t hex64(QStringView text) {
+template <class Sicht>
+std::uint64_t hex64(Sicht text) {
     std::uint64_t wert = 0;
-    for (QChar c : text) {
-        const int h = hexwert(c);
+    for (const auto c : text) {
+        const int h = hexwert(einheit(c));
         if (h < 0) break;
         if (wert > (std::numeric_limits<std::uint64_t>::max() >> 4))
             return std::numeric_limits<std::uint64_t>::max();
         wert = (wert << 4) | static_cast<std::uint64_t>(h);
     }
     return wert;
+}
+
+template <class Sicht>
+double hexkomma(Sicht text) {
+    const qsizetype n = text.size();
+    if (n <= 2) return 0.0;
+    const char16_t zaehler = einheit(text[1]);
+    const int d = (zaehler >= '0' && zaehler <= '9') ? zaehler - '0' : 0;
+    const qsizetype bruchlaenge = std::min<qsizetype>(d, n - 2);
+    const double bruch = static_cast<double>(hex64(text.last(bruchlaenge))) /
+                         static_cast<double>(k_zehner[static_cast<std::size_t>(d)]);
+    const double ganz = static_cast<double>(hex64(text.sliced(2, n - 2 - bruchlaenge)));
+    const double wert = ganz + bruch;
+    return einheit(text[0]) == '-' ? -wert : wert;
+}
+
+template <class Sicht>
+std::int64_t ganzzahl_von(Sicht feld) {
+    qsizetype i = 0;
+    const qsizetype n = feld.size();
+    while (i < n && einheit(feld[i]) == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < n && (einheit(feld[i]) == '-' || einheit(feld[i]) == '+')) {
+        negativ = einheit(feld[i]) == '-';
+        ++i;
+    }
+    std::uint64_t wert = 0;
+    constexpr std::uint64_t grenze = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    for (; i < n; ++i) {
+        const char16_t u = einheit(feld[i]);
+        if (u < '0' || u > '9') break;
+        wert = wert * 10 + static_cast<std::uint64_t>(u - '0');
+        if (wert > grenze) {
+            wert = grenze;
+            break;
+        }
+    }
+    const auto w = static_cast<std::int64_t>(wert);
+    return negativ ? -w : w;
 }
 
 // Hexadecimal text read as a 32-bit two's complement value (only its last 32 bits count).
@@ -118,16 +162,11 @@ QString double_zahl_zu_hexkommazahl(double wert, int dezimalen) {
 }
 
 double hexkommazahl_zu_doublezahl(QStringView text) {
-    const qsizetype n = text.size();
-    if (n <= 2) return 0.0;
-    const char16_t zaehler = text[1].unicode();
-    const int d = (zaehler >= '0' && zaehler <= '9') ? zaehler - '0' : 0;
-    const qsizetype bruchlaenge = std::min<qsizetype>(d, n - 2);
-    const double bruch = static_cast<double>(hex64(text.right(bruchlaenge))) /
-                         static_cast<double>(k_zehner[static_cast<std::size_t>(d)]);
-    const double ganz = static_cast<double>(hex64(text.mid(2, n - 2 - bruchlaenge)));
-    const double wert = ganz + bruch;
-    return text[0] == QLatin1Char('-') ? -wert : wert;
+    return hexkomma(text);
+}
+
+double hexkommazahl_zu_doublezahl_roh(QByteArrayView bytes) {
+    return hexkomma(bytes);
 }
 
 QString hexkommazahl_zu_zahl(const QString& text, int dezimalen, bool ohne_punkt) {
@@ -199,28 +238,11 @@ QStringView stueck(QStringView text, QChar trenner, int k) {
 }
 
 std::int64_t ganzzahl64(QStringView feld) {
-    qsizetype i = 0;
-    const qsizetype n = feld.size();
-    while (i < n && feld[i] == QLatin1Char(' '))
-        ++i;
-    bool negativ = false;
-    if (i < n && (feld[i] == QLatin1Char('-') || feld[i] == QLatin1Char('+'))) {
-        negativ = feld[i] == QLatin1Char('-');
-        ++i;
-    }
-    std::uint64_t wert = 0;
-    constexpr std::uint64_t grenze = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    for (; i < n; ++i) {
-        const char16_t u = feld[i].unicode();
-        if (u < '0' || u > '9') break;
-        wert = wert * 10 + static_cast<std::uint64_t>(u - '0');
-        if (wert > grenze) {
-            wert = grenze;
-            break;
-        }
-    }
-    const auto w = static_cast<std::int64_t>(wert);
-    return negativ ? -w : w;
+    return ganzzahl_von(feld);
+}
+
+std::int64_t ganzzahl64_roh(QByteArrayView feld) {
+    return ganzzahl_von(feld);
 }
 
 int ganzzahl(QStringView feld) {

@@ -5,6 +5,7 @@
 // hexkommazahl: "0" for zero, otherwise sign "+" or "-", the decimal count d as one digit,
 // the integer part in upper-case hexadecimal and exactly d hexadecimal digits holding the
 // decimal fraction times 10^d ("+2C22" is 12.34). The integer part may exceed 32 bits.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -15,6 +16,8 @@ QString double_zahl_zu_hexkommazahl(double wert, int dezimalen);
 void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen);
 // 0 for a text of two characters or fewer; a first character other than "-" reads positive.
 double hexkommazahl_zu_doublezahl(QStringView text);
+// The same from ASCII bytes; a byte above 127 counts as a character that is no digit.
+double hexkommazahl_zu_doublezahl_roh(QByteArrayView bytes);
 
 // The old fixed-width form (integer part and last 2 or 3 characters as fraction, both
 // two's complement hexadecimal) as a decimal text such as "-12.34" or "-.50".

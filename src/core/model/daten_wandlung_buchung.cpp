@@ -4,7 +4,16 @@
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 
+#include <algorithm>
+#include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
+#include <cstring>
+#include <limits>
 
 namespace daten_wandlung {
 namespace {
@@ -79,54 +88,167 @@ QString wandele_daten_postendaten_out(const index_datum* datensatz) {
     return text;
 }
 
+namespace {
+
+// The fields 1 to 28 of a record text, read as the record's members need them.
+struct Textfelder {
+    std::array<QStringView, k_anzahl_felder + 1> f{};
+    QString text(int k) const { return f[static_cast<std::size_t>(k)].toString(); }
+    QString geteilt(int k) const { return geteilter_text(f[static_cast<std::size_t>(k)]); }
+    std::int64_t ganzzahl64(int k) const { return felder::ganzzahl64(f[static_cast<std::size_t>(k)]); }
+    double betrag(int k) const { return hexkommazahl_zu_doublezahl(f[static_cast<std::size_t>(k)]); }
+    qsizetype laenge(int k) const { return f[static_cast<std::size_t>(k)].size(); }
+    bool ist_eins(int k) const { return ist(f[static_cast<std::size_t>(k)], QLatin1Char('1')); }
+};
+
+bool nur_ascii(QByteArrayView b) {
+    const char* p = b.data();
+    const char* const ende = p + b.size();
+#if defined(__SSE2__)
+    for (; ende - p >= 16; p += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) != 0) return false;
+#endif
+    for (; p < ende; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
+// The same fields as raw bytes of a year file. Numbers are read from the bytes; a field of
+// a UTF-8 file with a byte above 127 is decoded first, as its characters are not its bytes.
+struct Bytefelder {
+    const std::array<QByteArrayView, k_anzahl_felder + 1>& f;
+    zeichensaetze::Dateikodierung kodierung;
+
+    QByteArrayView roh(int k) const { return f[static_cast<std::size_t>(k)]; }
+    bool bytes_sind_zeichen(int k) const {
+        return kodierung != zeichensaetze::Dateikodierung::Utf8 || nur_ascii(roh(k));
+    }
+    QString text(int k) const {
+        const QByteArrayView b = roh(k);
+        if (b.isEmpty()) return QString();
+        // ASCII reads the same in every encoding of the year files.
+        if (nur_ascii(b)) return QString::fromLatin1(b);
+        // Inside a line a byte order mark is a character (the decoder drops a leading one).
+        if (kodierung == zeichensaetze::Dateikodierung::Utf8 && b.startsWith("\xEF\xBB\xBF")) {
+            QStringDecoder utf8(QStringConverter::Utf8,
+                                QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+            return utf8.decode(b);
+        }
+        return zeichensaetze::dekodiere(kodierung, b);
+    }
+    QString geteilt(int k) const {
+        const QByteArrayView b = roh(k);
+        if (b.isEmpty()) return QString();
+        // A short ASCII field (a currency code) is compared without a text of its own.
+        std::array<char16_t, 8> zeichen;
+        if (b.size() > static_cast<qsizetype>(zeichen.size())) return geteilter_text(text(k));
+        for (qsizetype i = 0; i < b.size(); ++i) {
+            if (static_cast<unsigned char>(b[i]) >= 0x80) return geteilter_text(text(k));
+            zeichen[static_cast<std::size_t>(i)] = static_cast<char16_t>(b[i]);
+        }
+        return geteilter_text(QStringView(zeichen.data(), b.size()));
+    }
+    std::int64_t ganzzahl64(int k) const {
+        return bytes_sind_zeichen(k) ? felder::ganzzahl64_roh(roh(k)) : felder::ganzzahl64(text(k));
+    }
+    double betrag(int k) const {
+        return bytes_sind_zeichen(k) ? hexkommazahl_zu_doublezahl_roh(roh(k)) : hexkommazahl_zu_doublezahl(text(k));
+    }
+    qsizetype laenge(int k) const { return bytes_sind_zeichen(k) ? roh(k).size() : text(k).size(); }
+    bool ist_eins(int k) const { return roh(k) == QByteArrayView("1"); }
+};
+
+int als_int(std::int64_t wert) {
+    return static_cast<int>(std::clamp<std::int64_t>(wert, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+template <class Felder>
+void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
+    d.datum = als_int(f.ganzzahl64(1));
+    const std::int64_t nummer = f.ganzzahl64(2);
+    if (f.laenge(2) >= k_laenge_buchungsnummer || f.ist_eins(12))
+        d.datensatz_nummer = nummer == k_ungueltige_nummer ? 0 : nummer;
+    d.haushaltstyp = als_int(f.ganzzahl64(3));
+    d.unter_typ = als_int(f.ganzzahl64(4));
+    d.q_konto = als_int(f.ganzzahl64(5));
+    d.z_konto = als_int(f.ganzzahl64(6));
+    d.e_text = f.text(7);
+    d.betraege[0] = f.betrag(8);
+    d.waehrung[0] = f.geteilt(9);
+    d.vorzeichen = als_int(f.ganzzahl64(10));
+    d.zinsbuchungsflag = als_int(f.ganzzahl64(11));
+    d.dauer_auftrags_flag = f.ist_eins(12);
+    d.dauerauftrags_wiederholung = als_int(f.ganzzahl64(13));
+    d.kontroll_flag = als_int(f.ganzzahl64(14));
+    d.computer = als_int(f.ganzzahl64(15));
+    d.export_steuerung = als_int(f.ganzzahl64(16));
+    d.externes_konto = als_int(f.ganzzahl64(17));
+    d.e_aktien_daten = f.text(18);
+    d.steuer_index = f.geteilt(19);
+    d.belgeg_nr = f.text(20);
+    for (std::size_t i = 1; i < 4; ++i) {
+        d.betraege[i] = f.betrag(static_cast<int>(19 + 2 * i));
+        d.waehrung[static_cast<qsizetype>(i)] = f.geteilt(static_cast<int>(20 + 2 * i));
+    }
+    d.nutzer = als_int(f.ganzzahl64(27));
+    if (f.laenge(28) >= k_mindestlaenge_autodaten) {
+        d.e_auto_daten = f.text(28);
+        d.z_liter = liter_aus_autodaten(d.e_auto_daten);
+        d.z_km = km_aus_autodaten(d.e_auto_daten);
+    }
+    if (textreparatur && !d.dauer_auftrags_flag) text_reparieren(d);
+}
+
+} // namespace
+
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur) {
     auto d = std::make_shared<index_datum>();
     if (text.startsWith(QLatin1Char('B'))) text = text.mid(2);
 
     // Fields 1 to 28; the end mark, or the end of the text, ends them.
-    std::array<QStringView, k_anzahl_felder + 1> f{};
+    Textfelder f;
     Teiler teiler(text, k_tab);
     int anzahl = 0;
     while (anzahl < k_anzahl_felder && !teiler.ende()) {
         const QStringView v = teiler.naechstes();
         if (ist(v, k_soh)) break;
-        f[static_cast<std::size_t>(++anzahl)] = v;
+        f.f[static_cast<std::size_t>(++anzahl)] = v;
     }
     if (anzahl == 0) return d;
+    fuelle(*d, f, textreparatur);
+    return d;
+}
 
-    d->datum = ganzzahl(f[1]);
-    const std::int64_t nummer = ganzzahl64(f[2]);
-    if (f[2].size() >= k_laenge_buchungsnummer || ist(f[12], QLatin1Char('1')))
-        d->datensatz_nummer = nummer == k_ungueltige_nummer ? 0 : nummer;
-    d->haushaltstyp = ganzzahl(f[3]);
-    d->unter_typ = ganzzahl(f[4]);
-    d->q_konto = ganzzahl(f[5]);
-    d->z_konto = ganzzahl(f[6]);
-    d->e_text = f[7].toString();
-    d->betraege[0] = hexkommazahl_zu_doublezahl(f[8]);
-    d->waehrung[0] = geteilter_text(f[9]);
-    d->vorzeichen = ganzzahl(f[10]);
-    d->zinsbuchungsflag = ganzzahl(f[11]);
-    d->dauer_auftrags_flag = ist(f[12], QLatin1Char('1'));
-    d->dauerauftrags_wiederholung = ganzzahl(f[13]);
-    d->kontroll_flag = ganzzahl(f[14]);
-    d->computer = ganzzahl(f[15]);
-    d->export_steuerung = ganzzahl(f[16]);
-    d->externes_konto = ganzzahl(f[17]);
-    d->e_aktien_daten = f[18].toString();
-    d->steuer_index = geteilter_text(f[19]);
-    d->belgeg_nr = f[20].toString();
-    for (std::size_t i = 1; i < 4; ++i) {
-        d->betraege[i] = hexkommazahl_zu_doublezahl(f[19 + 2 * i]);
-        d->waehrung[static_cast<qsizetype>(i)] = geteilter_text(f[20 + 2 * i]);
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+                                                          bool textreparatur, const buchungsspeicher::Speicher* speicher) {
+    if (bytes.startsWith('B')) {
+        // Two characters are skipped; in UTF-8 a byte above 127 may start a longer one.
+        if (bytes.size() > 1 && kodierung == zeichensaetze::Dateikodierung::Utf8 &&
+            static_cast<unsigned char>(bytes[1]) >= 0x80)
+            return wandele_daten_postendaten_in(zeichensaetze::dekodiere(kodierung, bytes), textreparatur);
+        bytes = bytes.sliced(std::min<qsizetype>(2, bytes.size()));
     }
-    d->nutzer = ganzzahl(f[27]);
-    if (f[28].size() >= k_mindestlaenge_autodaten) {
-        d->e_auto_daten = f[28].toString();
-        d->z_liter = liter_aus_autodaten(d->e_auto_daten);
-        d->z_km = km_aus_autodaten(d->e_auto_daten);
+    jahresdatei_pruefung::Buchungsfelder f;
+    const char* p = bytes.data();
+    const char* const ende = p + bytes.size();
+    while (f.anzahl < k_anzahl_felder) {
+        const void* tab = p < ende ? std::memchr(p, '\t', static_cast<std::size_t>(ende - p)) : nullptr;
+        const char* feldende = tab ? static_cast<const char*>(tab) : ende;
+        const QByteArrayView v(p, feldende - p);
+        if (v == QByteArrayView("\x01")) break;
+        f.feld[static_cast<std::size_t>(++f.anzahl)] = v;
+        if (!tab) break;
+        p = feldende + 1;
     }
-    if (textreparatur && !d->dauer_auftrags_flag) text_reparieren(*d);
+    return wandele_daten_postendaten_in(f, kodierung, textreparatur, speicher);
+}
+
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+                                                          zeichensaetze::Dateikodierung kodierung, bool textreparatur,
+                                                          const buchungsspeicher::Speicher* speicher) {
+    auto d = speicher ? speicher->neu() : std::make_shared<index_datum>();
+    if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung}, textreparatur);
     return d;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The record text of one booking or standing order: 28 fields, each followed by TAB, then
 // chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
+#include "core/base/zeichensaetze.h"
+#include "core/model/buchungsspeicher.h"
 #include "core/model/index_datum.h"
+#include "core/model/jahresdatei_pruefung.h"
 
 #include <QString>
 #include <QStringView>
@@ -20,5 +23,16 @@ void haenge_postendaten_an(QString& ziel, const index_datum& datensatz);
 // fields keep their initial values, further fields are ignored. textreparatur: a booking
 // text that is UTF-8 taken for MacRoman is read back as UTF-8 (files of older data versions).
 std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur = true);
+// The same from the raw bytes of a year-file line in the file's encoding; only the text
+// fields are decoded.
+// speicher: where the record is made (a heap block of its own without one).
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+                                                          bool textreparatur = true,
+                                                          const buchungsspeicher::Speicher* speicher = nullptr);
+// The same from the fields of a record text, split already (a line that passed the check).
+std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+                                                          zeichensaetze::Dateikodierung kodierung,
+                                                          bool textreparatur = true,
+                                                          const buchungsspeicher::Speicher* speicher = nullptr);
 
 } // namespace daten_wandlung

@@ -1,5 +1,6 @@
 #pragma once
 // Field helpers shared by the record line readers and writers of the data files.
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -45,6 +46,8 @@ QStringView stueck(QStringView text, QChar trenner, int k);
 // 0 when there is none; clamped to the type's range.
 std::int64_t ganzzahl64(QStringView feld);
 int ganzzahl(QStringView feld);
+// The same from bytes; a byte above 127 counts as a character that is no digit.
+std::int64_t ganzzahl64_roh(QByteArrayView feld);
 // The leading decimal number with an optional fraction after ".", 0 when there is none.
 double dezimal(QStringView feld);
 // The leading hexadecimal digits of a field as a 32-bit two's complement value.

@@ -5,6 +5,11 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace jahresdatei_pruefung {
 namespace {
@@ -158,7 +163,7 @@ namespace {
 
 namespace T = KAVELO_daten_texte;
 
-constexpr int k_buchungsfelder = 28;
+constexpr int k_buchungsfelder = Buchungsfelder::k_anzahl;
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_hex(char c) { return ist_ziffer(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
@@ -197,19 +202,44 @@ bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
 }
 
 // A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.
-QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung) {
-    if (zeile.size() < 2 || zeile[1] != '\t' || zeile.indexOf('\x01') != zeile.size() - 1)
-        return T::k_txt_grund_felder();
-    QByteArrayView felder[k_buchungsfelder + 1];
-    int anzahl = 0;
-    qsizetype pos = 2;
+QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung, Buchungsfelder& f) {
     const qsizetype ende = zeile.size() - 1;
-    while (pos < ende) {
-        const qsizetype tab = zeile.indexOf('\t', pos);
-        if (tab < 0 || tab >= ende || anzahl == k_buchungsfelder) return T::k_txt_grund_felder();
-        felder[++anzahl] = zeile.sliced(pos, tab - pos);
-        pos = tab + 1;
+    if (zeile.size() < 2 || zeile[1] != '\t' || zeile[ende] != '\x01') return T::k_txt_grund_felder();
+    // One pass: every field ends with TAB, chr(1) stands only at the end.
+    auto& felder = f.feld;
+    int anzahl = 0;
+    const char* p = zeile.data();
+    qsizetype anfang = 2;
+    const auto feldende = [&](qsizetype tab) {
+        if (anzahl == k_buchungsfelder) return false;
+        felder[static_cast<std::size_t>(++anzahl)] = QByteArrayView(p + anfang, tab - anfang);
+        anfang = tab + 1;
+        return true;
+    };
+    qsizetype i = 2;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i sohs = _mm_set1_epi8('\x01');
+    for (; i + 16 <= ende; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, sohs)) != 0) return T::k_txt_grund_felder();
+        for (unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs))); maske != 0;
+             maske &= maske - 1)
+            if (!feldende(i + __builtin_ctz(maske))) return T::k_txt_grund_felder();
     }
+#endif
+    for (; i < ende; ++i) {
+        if (p[i] == '\t') {
+            if (!feldende(i)) return T::k_txt_grund_felder();
+        } else if (p[i] == '\x01') {
+            return T::k_txt_grund_felder();
+        }
+    }
+    f.anzahl = anzahl;
+    if (anfang != ende) return T::k_txt_grund_felder();
+    for (int k = anzahl + 1; k <= k_buchungsfelder; ++k)
+        felder[static_cast<std::size_t>(k)] = QByteArrayView();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
     if (!ist_datum(felder[1], buchung ? jahr : 0)) return T::k_txt_grund_datum();
     for (int i : {8, 21, 23, 25})
@@ -219,14 +249,19 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
 
 } // namespace
 
-QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng) {
+QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder) {
+    if (felder) felder->anzahl = 0;
     if (zeile.isEmpty()) return QString();
-    if (zeile.contains('\0')) return T::k_txt_grund_nullbytes();
+    if (std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size()))) return T::k_txt_grund_nullbytes();
     switch (zeile.front()) {
     case 'B':
-        return buchungsfehler(zeile, jahr, streng, true);
-    case 'D':
-        return buchungsfehler(zeile, jahr, streng, false);
+    case 'D': {
+        std::optional<Buchungsfelder> eigene;
+        Buchungsfelder& f = felder ? *felder : eigene.emplace();
+        QString grund = buchungsfehler(zeile, jahr, streng, zeile.front() == 'B', f);
+        if (!grund.isEmpty()) f.anzahl = 0;
+        return grund;
+    }
     case 'H':
     case 'K':
     case 'A':

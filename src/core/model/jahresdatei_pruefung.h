@@ -63,9 +63,17 @@ Ergebnis pruefe(const Zeilen& zeilen);
 
 namespace jahresdatei_pruefung {
 
+// The fields of a booking or standing-order record as raw bytes: 1 to anzahl (0 is unused).
+struct Buchungsfelder {
+    static constexpr int k_anzahl = 28;
+    std::array<QByteArrayView, k_anzahl + 1> feld{};
+    int anzahl = 0;
+};
+
 // Why the readers cannot take a line, checked on its raw bytes; empty when the line can be
 // taken. jahr: the file's year (0: unknown, dates are then not tied to a year); streng: the
-// file is of the current data version, so booking lines carry all their fields.
-QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng);
+// file is of the current data version, so booking lines carry all their fields. felder: for
+// a "B" or "D" line that can be taken, its fields behind the letter and TAB; anzahl 0 otherwise.
+QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder = nullptr);
 
 } // namespace jahresdatei_pruefung

@@ -430,7 +430,7 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
 double KAVELO_daten::tageswirkung(const index_datum& b, int konto)
 {
     const Konto_haushaltsdaten* k = konto_an(*this, konto);
-    if (!k || k->kontohaus_art >= KD::k_typ_invest_konto)
+    if (!k || k->kontohaus_art >= KD::k_typ_invest_konto || (b.q_konto != k->nr && b.z_konto != k->nr))
         return 0.0;
     const QString datum = QString::number(b.datum);
     double summe = 0.0;

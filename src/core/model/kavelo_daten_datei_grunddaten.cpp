@@ -130,7 +130,11 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = hextext(naechste_aktien_nr);
             break;
         case 17:
-            feld = QStringLiteral("300");
+            // The reader takes this mark in the calendar year as data generation 3; data not yet of
+            // it leave the field empty, so the next load finds the generation this one had.
+            if (gueltiges_jahr != aktuelles_kalenderjahr() || Felder_dim::kavelo_30_flag ||
+                daten_version >= KD::k_daten_version)
+                feld = QStringLiteral("300");
             break;
         default:
             break;

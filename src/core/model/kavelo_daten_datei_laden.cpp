@@ -26,7 +26,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +112,64 @@ bool datum_im_jahr(int datum, int jahr) {
            monat <= 12 && tag >= 1 && tag <= 31;
 }
 
+// The bytes of a file in pages of its own, so that the part already taken can be given back
+// while the lines are read: the file need not stay whole beside the records made from it.
+class Dateipuffer {
+public:
+    Dateipuffer() = default;
+    Dateipuffer(const Dateipuffer&) = delete;
+    Dateipuffer& operator=(const Dateipuffer&) = delete;
+    ~Dateipuffer() {
+        if (seiten_) ::munmap(seiten_, umfang_);
+    }
+
+    // Reads the whole file, also what grew while it was read; the error number, 0 on success.
+    int lesen(QFile& datei) {
+        const qint64 erwartet = std::max<qint64>(datei.size(), 0);
+        // One byte more than expected tells whether the file grew.
+        if (!reservieren(static_cast<std::size_t>(erwartet) + 1)) return errno;
+        for (;;) {
+            const qint64 gelesen = datei.read(seiten_ + laenge_, static_cast<qint64>(umfang_ - laenge_));
+            if (gelesen < 0) return EIO;
+            if (gelesen == 0) return 0;
+            laenge_ += static_cast<std::size_t>(gelesen);
+            if (laenge_ == umfang_ && !reservieren(umfang_ * 2)) return errno;
+        }
+    }
+    QByteArrayView bytes() const { return QByteArrayView(seiten_, static_cast<qsizetype>(laenge_)); }
+
+    // Gives back the whole pages before bis; those bytes are not read again.
+    void freigeben_bis(const char* bis) {
+        const std::size_t ende = static_cast<std::size_t>(bis - seiten_) / seite() * seite();
+        if (ende < frei_bis_ + k_schritt) return;
+        ::madvise(seiten_ + frei_bis_, ende - frei_bis_, MADV_DONTNEED);
+        frei_bis_ = ende;
+    }
+
+private:
+    static constexpr std::size_t k_schritt = 2 << 20;
+    static std::size_t seite() {
+        static const std::size_t s = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        return s;
+    }
+    bool reservieren(std::size_t groesse) {
+        groesse = (groesse + seite() - 1) / seite() * seite();
+        void* neu = seiten_ ? ::mremap(seiten_, umfang_, groesse, MREMAP_MAYMOVE)
+                            : ::mmap(nullptr, groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (neu == MAP_FAILED) return false;
+        // Large pages: a few faults instead of one per 4 KiB (a hint; without it nothing changes).
+        ::madvise(neu, groesse, MADV_HUGEPAGE);
+        seiten_ = static_cast<char*>(neu);
+        umfang_ = groesse;
+        return true;
+    }
+
+    char* seiten_ = nullptr;
+    std::size_t umfang_ = 0;
+    std::size_t laenge_ = 0;
+    std::size_t frei_bis_ = 0;
+};
+
 QString zeilenliste(const std::vector<qsizetype>& zeilen) {
     QStringList t;
     for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
@@ -133,23 +195,20 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     }
     if (!info.exists()) return l;
     l.art = Lesung::Art::Fehler;
-    QByteArray roh;
+    Dateipuffer puffer;
     {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
             l.grund = datei.errorString();
             return l;
         }
-        // One read into a buffer of the file's size; whatever grew meanwhile follows.
-        roh.resize(datei.size());
-        const qint64 gelesen = datei.read(roh.data(), roh.size());
-        roh.truncate(std::max<qint64>(gelesen, 0));
-        if (gelesen >= 0) roh += datei.readAll();
-        if (gelesen < 0 || datei.error() != QFileDevice::NoError) {
-            l.grund = datei.errorString();
+        const int fehler = puffer.lesen(datei);
+        if (fehler != 0 || datei.error() != QFileDevice::NoError) {
+            l.grund = datei.error() != QFileDevice::NoError ? datei.errorString() : dateizugriff::fehlertext(fehler, pfad);
             return l;
         }
     }
+    const QByteArrayView roh = puffer.bytes();
     l.stand = dateizugriff::stand_ohne_pruefsumme(pfad);
     if (!roh.isEmpty() && roh.at(0) == '\0') {
         l.stand.pruefsumme = dateizugriff::crc32(roh);
@@ -196,6 +255,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.index_feld.reserve(zeilen.zeilen.size());
 
         const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
+        std::size_t buchungszeilen = 0;
+        for (const P::Zeile& z : zeilen.zeilen)
+            if (z.bytes.startsWith('B') || z.bytes.startsWith('D')) ++buchungszeilen;
+        const buchungsspeicher::Speicher speicher(buchungszeilen);
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
         const int jahr_name = jahr_des_namens(basis);
         bool mit_grunddaten = false;
@@ -209,16 +272,19 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             Felder_dim::kavelo_30_flag = true;
         };
 
+        P::Buchungsfelder felder; // of the line at hand
         const qsizetype anzahl = pruefung.inhalt;
         for (qsizetype i = 0; i < anzahl; ++i) {
             const P::Zeile& roh_zeile = zeilen.zeilen[static_cast<std::size_t>(i)];
+            // The lines before this one are taken and never looked at again.
+            puffer.freigeben_bis(roh_zeile.bytes.data());
             zeilennummer = roh_zeile.nummer;
             if (roh_zeile.bytes.isEmpty()) continue;
             const char art = roh_zeile.bytes.front();
             const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
             // Before the G line the file name gives the year.
             const int jahr = mit_grunddaten ? d.gueltiges_jahr : jahr_name;
-            QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng);
+            QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder);
             if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
                 grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
             if (grund.isEmpty() && art == 'C' && i > 0) grund = T::k_txt_grund_unbekannte_art();
@@ -228,7 +294,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 // A booking with a readable date is still taken: it stays visible and is not lost.
                 if (art != 'B' && art != 'D') continue;
             }
-            const QString zeile = zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
+            // Booking lines are read from their bytes; the others are decoded whole.
+            const QString zeile =
+                art == 'B' || art == 'D' ? QString() : zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
             try {
                 switch (art) {
                 case 'A':
@@ -238,8 +306,12 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                         wartende_aktien.push_back(zeile);
                     break;
                 case 'B': {
-                    auto buchung = daten_wandlung::wandele_daten_postendaten_in(
-                        zeile, d.daten_version < KD::k_daten_version);
+                    const bool reparatur = d.daten_version < KD::k_daten_version;
+                    // A line that passed the check comes split already.
+                    auto buchung = felder.anzahl > 0
+                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, reparatur, &speicher)
+                                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung,
+                                                                                      reparatur, &speicher);
                     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr))
                         break;
                     // A number shorter than twelve digits is kept by the reader only beside a
@@ -254,7 +326,17 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     break;
                 }
                 case 'D': {
-                    auto auftrag = daten_wandlung::wandele_daten_postendaten_in(QStringView(zeile).mid(2));
+                    // In UTF-8 a byte above 127 after the letter may begin a longer character.
+                    const QByteArrayView b = roh_zeile.bytes;
+                    // A checked line begins with a date, never with the "B" the reader would skip.
+                    auto auftrag = felder.anzahl > 0
+                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, true, &speicher)
+                                   : kodierung == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
+                                           static_cast<unsigned char>(b[1]) >= 0x80
+                                       ? daten_wandlung::wandele_daten_postendaten_in(
+                                             QStringView(zeichensaetze::dekodiere(kodierung, b)).mid(2))
+                                       : daten_wandlung::wandele_daten_postendaten_in(
+                                             b.sliced(std::min<qsizetype>(2, b.size())), kodierung, true, &speicher);
                     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
                     // An undated line is no order (an empty place once saved as one).
                     if (auftrag->datum <= KD::k_grund_datum) break;

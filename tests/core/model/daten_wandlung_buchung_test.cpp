@@ -1,8 +1,13 @@
 // The record text of bookings and standing orders.
 #include "core/model/daten_wandlung_buchung.h"
 
+#include "core/base/zeichensaetze.h"
+#include "core/model/jahresdatei_pruefung.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -184,6 +189,70 @@ TEST(Buchungssatz, TextreparaturNurBeiEchtemUtf8) {
     EXPECT_EQ(lies(kaputt, true), kaputt);
     EXPECT_EQ(lies(QString::fromUtf8("Müller \u201Ax"), false), QString::fromUtf8("Müller \u201Ax"));
     EXPECT_EQ(lies(QString::fromUtf8("Wurzel \u221A2"), false), QString::fromUtf8("Wurzel \u221A2"));
+}
+
+// Every member the reader sets, as one text.
+QString glieder(const index_datum& d) {
+    QStringList t{QString::number(d.datum), QString::number(d.datensatz_nummer), QString::number(d.haushaltstyp),
+                  QString::number(d.unter_typ), QString::number(d.q_konto), QString::number(d.z_konto), d.e_text,
+                  QString::number(d.vorzeichen), QString::number(d.zinsbuchungsflag),
+                  QString::number(d.dauer_auftrags_flag), QString::number(d.dauerauftrags_wiederholung),
+                  QString::number(d.kontroll_flag), QString::number(d.computer), QString::number(d.export_steuerung),
+                  QString::number(d.externes_konto), d.e_aktien_daten, d.steuer_index, d.belgeg_nr,
+                  QString::number(d.nutzer), d.e_auto_daten, QString::number(d.z_km, 'g', 17),
+                  QString::number(d.z_liter, 'g', 17)};
+    for (std::size_t i = 0; i < 4; ++i)
+        t << QString::number(d.betraege[i], 'g', 17) << d.waehrung[i];
+    return t.join(QChar(0x2016));
+}
+
+TEST(Buchungssatz, BytesLesenWieDenDekodiertenText) {
+    // Random record texts of number-like, text and separator bytes (also broken UTF-8 and byte
+    // order marks): read from their bytes they give what the decoded line gives.
+    using K = zeichensaetze::Dateikodierung;
+    const std::vector<QByteArray> stuecke = {
+        "\t", "\t", "\t", "\t", "0", "1", "7", "12", "+2", "-3", "+21F400", "200014900001", " ", "-", "+", "A",
+        "f", "G", "x", "EUR", "\x01", "\x07", "\x08", "\xC3\xA4", "\xE2\x82\xAC", "\xEF\xBB\xBF", "\x80",
+        "\xFF", "\xC3", "\xA4", "\xCA", "\xF0\x9F\x98\x80", "B", "20240102", "123.5\x07" "1\x07" "40\x07" "0\x07"};
+    std::mt19937 zufall(7);
+    for (const K kodierung : {K::MacRoman, K::WindowsAnsi, K::Utf8}) {
+        for (int n = 0; n < 4000; ++n) {
+            QByteArray bytes = n % 3 == 0 ? QByteArray("B\t") : QByteArray();
+            const int laenge = static_cast<int>(zufall() % 90);
+            for (int i = 0; i < laenge; ++i)
+                bytes += stuecke[zufall() % stuecke.size()];
+            for (const bool reparatur : {false, true}) {
+                const auto aus_bytes = DW::wandele_daten_postendaten_in(QByteArrayView(bytes), kodierung, reparatur);
+                // Decoded as the year file's reader decodes it: the whole line, behind its letter.
+                const QString text = zeichensaetze::dekodiere(kodierung, "D\t" + bytes);
+                const auto aus_text = DW::wandele_daten_postendaten_in(QStringView(text).mid(2), reparatur);
+                ASSERT_EQ(glieder(*aus_bytes), glieder(*aus_text)) << bytes.toHex(' ').toStdString();
+            }
+        }
+        // Lines the check takes come split by it, and read the same.
+        for (int n = 0; n < 2000; ++n) {
+            QByteArray bytes = n % 2 ? "B\t" : "D\t";
+            for (int k = 1; k <= 28; ++k) {
+                if (k == 1)
+                    bytes += "20240102";
+                else if (k == 8 || k == 21 || k == 23 || k == 25)
+                    bytes += n % 3 ? "+21F400" : "0";
+                else
+                    for (int i = static_cast<int>(zufall() % 4); i > 0; --i) {
+                        const QByteArray& stueck = stuecke[zufall() % stuecke.size()];
+                        if (!stueck.contains('\t') && !stueck.contains('\x01')) bytes += stueck;
+                    }
+                bytes += '\t';
+            }
+            bytes += '\x01';
+            jahresdatei_pruefung::Buchungsfelder felder;
+            ASSERT_EQ(jahresdatei_pruefung::zeilenfehler(bytes, 2024, true, &felder), QString());
+            const auto aus_feldern = DW::wandele_daten_postendaten_in(felder, kodierung);
+            const QString text = zeichensaetze::dekodiere(kodierung, bytes);
+            const auto aus_text = DW::wandele_daten_postendaten_in(QStringView(text).mid(2));
+            ASSERT_EQ(glieder(*aus_feldern), glieder(*aus_text)) << bytes.toHex(' ').toStdString();
+        }
+    }
 }
 
 } // namespace

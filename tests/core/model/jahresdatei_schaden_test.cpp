@@ -373,4 +373,37 @@ TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {
     EXPECT_TRUE(lies(kvd()) == dritte);
 }
 
+TEST_F(Schaden, GenerationDesKalenderjahresBleibtBeimZweitenSpeichern) {
+    // Calendar-year G lines that end before field 17 or carry another mark there: the data
+    // generation they give is the one the saved file gives again.
+    struct Fall {
+        const char* version;
+        const char* feld_17; // nullptr: the line ends after field 16
+        bool generation_3;
+    };
+    const QString pfad = ordner.filePath(QStringLiteral("KAVELO2024"));
+    const QList<QByteArray> golden = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    for (const Fall& f : {Fall{"0", nullptr, false}, Fall{"102", nullptr, false}, Fall{"50", "200", false},
+                          Fall{"103", nullptr, true}, Fall{"102", "300", true}}) {
+        SCOPED_TRACE(std::string(f.version) + "/" + (f.feld_17 ? f.feld_17 : "-"));
+        QByteArray g = QByteArray("G\t0\t2024\t0\t0\t0\t0\t0\tEUR\t") + f.version + "\tMAC\t\t\t\t\t\t0\t";
+        if (f.feld_17) g += QByteArray(f.feld_17) + '\t';
+        // Currencies, items, account texts and accounts of the golden file; no share lines.
+        schreibe(pfad + QStringLiteral(".kvd"), g + '\r' + zusammen(golden.mid(1, 10)));
+        QFile::remove(pfad + QStringLiteral(".kvb"));
+        QByteArray runden[2];
+        for (QByteArray& bytes : runden) {
+            Felder_dim::kavelo_30_flag = false;
+            auto d = std::make_unique<KAVELO_daten>();
+            d->datei_name = pfad;
+            ASSERT_TRUE(d->laden()) << Felder_dim::e_protokoll.join(QStringLiteral("\n")).toStdString();
+            EXPECT_EQ(Felder_dim::kavelo_30_flag, f.generation_3);
+            d->speicher_flag = true;
+            d->speichern();
+            bytes = lies(pfad + QStringLiteral(".kvd"));
+        }
+        EXPECT_TRUE(runden[0] == runden[1]) << runden[0].toStdString() << "\n" << runden[1].toStdString();
+    }
+}
+
 } // namespace

@@ -269,6 +269,33 @@ struct Dateien {
     }
     QString gross() { return jahr(QStringLiteral("gross"), k_arbeitsjahr, k_gross); }
     QString klein() { return jahr(QStringLiteral("klein"), k_arbeitsjahr, k_klein); }
+    // The large year with its bookings in reverse date order and without check lines, as a
+    // hand-edited file may come.
+    QString unsortiert() {
+        const QString quelle = gross();
+        QDir(ordner).mkpath(QStringLiteral("unsortiert"));
+        const QString basis = QStringLiteral("%1/unsortiert/KAVELO%2").arg(ordner).arg(k_arbeitsjahr);
+        if (QFileInfo::exists(basis + QStringLiteral(".kvd")))
+            return basis;
+        QFile ein(quelle + QStringLiteral(".kvd"));
+        if (!ein.open(QIODevice::ReadOnly))
+            return basis;
+        QList<QByteArray> zeilen = ein.readAll().split('\r');
+        QList<QByteArray> buchungen;
+        QByteArray aus;
+        for (const QByteArray& z : zeilen) {
+            if (z.startsWith("B\t"))
+                buchungen.prepend(z);
+            else if (!z.isEmpty() && !z.startsWith("T\t"))
+                aus += z + '\r';
+        }
+        for (const QByteArray& b : buchungen)
+            aus += b + '\r';
+        QFile raus(basis + QStringLiteral(".kvd"));
+        if (raus.open(QIODevice::WriteOnly))
+            raus.write(aus);
+        return basis;
+    }
     std::vector<QString> jahre() {
         std::vector<QString> liste;
         for (int j = k_arbeitsjahr - k_jahre + 1; j <= k_arbeitsjahr; ++j)
@@ -454,6 +481,10 @@ void BM_Laden_100000(benchmark::State& state) {
     laden(state, dateien().gross(), k_gross, true);
 }
 
+void BM_Laden_unsortiert_100000(benchmark::State& state) {
+    laden(state, dateien().unsortiert(), k_gross, false);
+}
+
 void BM_Laden_5000(benchmark::State& state) {
     laden(state, dateien().klein(), k_klein, false);
 }
@@ -559,6 +590,7 @@ void BM_Speichern_100000(benchmark::State& state) {
 
 BENCHMARK(BM_Laden_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Laden_unsortiert_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Laden_5000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Laden_20_Jahre_je_5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -229,6 +229,11 @@ public:
     // booking numbered below 99991333 a new number; a marker above 99 sets speicher_flag.
     // Returns its position, or -1 (nothing done) for a date below 1.
     int sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke);
+    // Loading a file whose bookings are out of date order: each is appended as
+    // sortiere_daten_satz_ein would take it (-1 for a date below 1), and buchungen_ordnen then
+    // sorts the list once, stably by date, which gives the order of one insertion after another.
+    int buchung_anhaengen(const std::shared_ptr<index_datum>& buchung);
+    void buchungen_ordnen();
     // Applies a signed amount to the account at a position: daily balances from the booking day
     // up to 62 days after the current day, month balances, and (interest flag 0) the credit or
     // debit sums. A negative position -p only sets the current day's balance of account p.

@@ -273,6 +273,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         };
 
         P::Buchungsfelder felder; // of the line at hand
+        bool ungeordnet = false;  // a booking came before an earlier date
         const qsizetype anzahl = pruefung.inhalt;
         for (qsizetype i = 0; i < anzahl; ++i) {
             const P::Zeile& roh_zeile = zeilen.zeilen[static_cast<std::size_t>(i)];
@@ -318,7 +319,14 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     // standing-order mark, which the writer clears; the next load would drop it.
                     if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
                         buchung->datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(buchung->datum);
-                    if (d.sortiere_daten_satz_ein(buchung, 0) < 0 && grund.isEmpty()) {
+                    // Bookings in date order go straight in; from the first one out of order
+                    // on, the list is sorted once after the last line.
+                    const bool in_folge =
+                        !ungeordnet && (d.index_feld.empty() || d.index_feld.back()->datum <= buchung->datum);
+                    if (!in_folge && buchung->datum >= 1)
+                        ungeordnet = true;
+                    const int stelle = in_folge ? d.sortiere_daten_satz_ein(buchung, 0) : d.buchung_anhaengen(buchung);
+                    if (stelle < 0 && grund.isEmpty()) {
                         l.nicht_gelesen.push_back(zeilennummer);
                         Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(
                             pfad, T::k_txt_zeile().arg(zeilennummer).arg(T::k_txt_grund_nicht_eingefuegt())));
@@ -397,6 +405,8 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             }
         }
 
+        if (ungeordnet)
+            d.buchungen_ordnen();
         zeilennummer = 0;
         const bool vorlage = d.lade_datei.right(10) == QLatin1String("KAVELOXXXX");
         if (!mit_grunddaten && !vorlage) {

@@ -69,3 +69,25 @@ int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& bu
         speicher_flag = true;
     return static_cast<int>(p);
 }
+
+int KAVELO_daten::buchung_anhaengen(const std::shared_ptr<index_datum>& buchung)
+{
+    if (!buchung)
+        throw std::invalid_argument("buchung_anhaengen: keine Buchung");
+    index_datum& b = *buchung;
+    if (b.datum < 1)
+        return -1;
+    if (b.datensatz_nummer < k_kleinste_buchungsnr)
+        b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
+    index_feld.push_back(buchung);
+    b.daten_gueltig = true;
+    gueltiges_jahr = std::abs(gueltiges_jahr);
+    return static_cast<int>(index_feld.size()) - 1;
+}
+
+void KAVELO_daten::buchungen_ordnen()
+{
+    std::stable_sort(index_feld.begin(), index_feld.end(),
+                     [](const auto& a, const auto& b) { return a->datum < b->datum; });
+    monats_index_neu(*this);
+}

@@ -407,3 +407,31 @@ TEST_F(Schaden, GenerationDesKalenderjahresBleibtBeimZweitenSpeichern) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {
+    // Bookings out of date order (a hand-edited file): they load sorted by date, and those of
+    // one date keep the order of the file, as one insertion after another would give.
+    const QList<QByteArray> golden = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    const QByteArray vorlage = golden[13];
+    ASSERT_TRUE(vorlage.startsWith("B\t20230105\t202300500001\t"));
+    QList<QByteArray> z = golden.mid(0, 13);
+    const std::pair<const char*, const char*> buchungen[] = {{"20230310", "202300500011"}, {"20230105", "202300500012"},
+                                                             {"20230310", "202300500013"}, {"20230201", "202300500014"}};
+    for (const auto& [datum, nummer] : buchungen)
+        z.append(QByteArray(vorlage).replace("20230105\t202300500001", QByteArray(datum) + '\t' + nummer));
+    schreibe(kvd(), zusammen(z));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    std::vector<qint64> nummern;
+    for (const auto& b : d->index_feld)
+        nummern.push_back(b->datensatz_nummer);
+    EXPECT_EQ(nummern, (std::vector<qint64>{202300500012, 202300500014, 202300500011, 202300500013}));
+    ASSERT_EQ(d->monats_index.size(), 13u);
+    EXPECT_EQ(d->monats_index[0], 4);
+    EXPECT_EQ(d->monats_index[2], 1);  // bookings before February
+    EXPECT_EQ(d->monats_index[3], 2);  // before March
+}
+
+} // namespace

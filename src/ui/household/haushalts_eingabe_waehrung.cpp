@@ -4,6 +4,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/program/buchungs_formular_waehrung.h"
+#include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -57,13 +58,8 @@ void Haushalts_eingabe::waehrung_setzen_Action()
 BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag(bool melden)
 {
     const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
-    if (!p.fehler.isEmpty() && melden) {
-        // The message takes the focus away; the guard keeps that from asking again.
-        waehrungs_meldung_ = true;
-        Dienstprogramme::fehler(p.fehler);
-        (p.datum_fehler ? Datumeingabe : Betragseingabe)->setFocus();
-        waehrungs_meldung_ = false;
-    }
+    if (melden)
+        eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -120,13 +121,8 @@ void Haushalts_window::oeffne_waehrungseingabe_fenster(bool melden)
     if (fenster_deaktiv || waehrungs_meldung_)
         return;
     const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
-    if (!p.fehler.isEmpty() && melden) {
-        // The message takes the focus away; the guard keeps that from asking again.
-        waehrungs_meldung_ = true;
-        Dienstprogramme::fehler(p.fehler);
-        (p.datum_fehler ? Datumeingabe : Betragseingabe)->setFocus();
-        waehrungs_meldung_ = false;
-    }
+    if (melden)
+        eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
     // A wrong entry keeps an open window as it is, so that a typing slip loses no typed row.
     const bool noetig = BF::zusatzfenster_noetig(waehrungen(), p, aktiendaten_flag) ||
                         (!p.fehler.isEmpty() && waehrungs_betrag_fenster && waehrungs_betrag_fenster->isVisible());

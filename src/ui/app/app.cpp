@@ -30,6 +30,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -106,6 +107,8 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
     menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
+    menue_->binden(QStringLiteral("MenPlan_dauer"), [this] { _MenPlan_dauer_Action(); },
+                   &fixe_kosten_berechnen::auflistung_vorhanden);
 }
 
 int App::starten()
@@ -323,6 +326,16 @@ bool App::_MenEin_Kpost_Action()
 {
     // The window over the working year locks booking input and pauses automatic saving until it closes.
     if (Kontodaten* fenster = Kontodaten::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_MenPlan_dauer_Action()
+{
+    if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -6,6 +6,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/rechner_anmeldung.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -63,6 +64,10 @@ TEST_F(Planfenster, PlanenRechnenAbbrechenLaesstDasArbeitsjahr)
 
     QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
     f->show();
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen + 1);
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.contains(QPointer<QLineEdit>(f->variable_kosten[0])));
+    // A second menu choice finds the same window and takes no second pause.
+    EXPECT_EQ(haushaltsplanung::instanz(), f.data());
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen + 1);
     EXPECT_EQ(f->Haushaltsposten_wahl->itemText(0), QStringLiteral("Gesamtausgaben :"));
     EXPECT_EQ(f->Haushaltsposten_wahl->itemText(1), QStringLiteral("Gesamteinnahmen :"));
@@ -135,6 +140,8 @@ TEST_F(Planfenster, PlanenRechnenAbbrechenLaesstDasArbeitsjahr)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen);
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.isEmpty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), 1u);
     EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
 }
 

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -118,6 +119,8 @@ haushaltsplanung::haushaltsplanung(const KAVELO_daten& arbeitsjahr) : arbeitsjah
     setWindowTitle(HT::k_txt_planungssummeneingabe());
     resize(640, 440);
     setMinimumSize(64, 64);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();

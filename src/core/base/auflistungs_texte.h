@@ -13,5 +13,7 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
 // Caption over the check marks of the booking review.
 KAVELO_TEXT(Auflistungs_texte, k_txt_kontrolliert, "kontrolliert")
+// Choice of a whole year from a date.
+KAVELO_TEXT(Auflistungs_texte, k_txt_gesamtes_Jahr, "gesamtes Jahr")
 
 } // namespace Auflistungs_texte

@@ -79,4 +79,7 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingabe_planungsummen_gesamtsumme_var
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_aendern_eines_dauerauftrags, "ZaderirI: Ändern eines Dauerauftrages")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_haushaltsposten_aenderung_auflistung,
             "ZaderirI : Änderung eines Posten aus der Auflistung")
+// A planned booking dated before the first day of the plan.
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_datum_vor_planbeginn,
+            "Das Datum liegt vor dem Beginn der Planung. Bitte ein Datum im Planungszeitraum eingeben.")
 } // namespace Haushalts_eingabe_texte

@@ -32,6 +32,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -111,6 +112,8 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
     menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
     menue_->binden(QStringLiteral("MenDruckertreiber"), [this] { _MenDruckertreiber_Action(); });
+    menue_->binden(QStringLiteral("MenPlan_dauer"), [this] { _MenPlan_dauer_Action(); },
+                   &fixe_kosten_berechnen::auflistung_vorhanden);
 }
 
 int App::starten()
@@ -341,6 +344,16 @@ bool App::_MenDruckertreiber_Action()
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+    return false;
+}
+
+bool App::_MenPlan_dauer_Action()
+{
+    if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
     return false;
 }
 

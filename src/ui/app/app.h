@@ -42,6 +42,7 @@ public:
     bool _MenEin_Kpost_Action();
     bool _MenKonto_ein_Action();
     bool _MenDruckertreiber_Action();
+    bool _MenPlan_dauer_Action();
 
     // The working year prepared empty for the current year, then the first-run setup window.
     static void neu_einrichten();

@@ -1,5 +1,7 @@
 #include "ui/household/haushalts_window.h"
 
+#include "ui/app/listen_spalten.h"
+
 #include "core/app/hauptfenster_menue.h"
 #include "core/app/programm_ende.h"
 #include "core/app/app_texte.h"
@@ -43,18 +45,13 @@ namespace KD = Konstanten_definitionen;
 
 namespace {
 
+using listen_spalten::listen_font;
+using listen_spalten::spalten_setzen;
+using listen_spalten::text_breite;
+
 QPointer<Haushalts_window> offenes_fenster;
 
 Menu* menue() { return App::menue_leiste(); }
-
-// "Monaco" where it exists, else the desktop's fixed-width font.
-QFont listen_font(const QString& name, int groesse)
-{
-    QFont f = QFontDatabase::hasFamily(name) ? QFont(name) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // The layout's sizes are screen pixels (points at 72 dpi).
-    f.setPixelSize(groesse > 0 ? groesse : 10);
-    return f;
-}
 
 QFont system_font(int groesse = 0)
 {
@@ -62,28 +59,6 @@ QFont system_font(int groesse = 0)
     if (groesse > 0)
         f.setPixelSize(groesse);
     return f;
-}
-
-int text_breite(const QString& text, const QString& font, int groesse)
-{
-    return QFontMetrics(listen_font(font, groesse)).horizontalAdvance(text);
-}
-
-// A column-width text with pixel or "%" entries applied to a list.
-void spalten_setzen(QTreeWidget* liste, const QString& spalten)
-{
-    const QStringList teile = spalten.split(QLatin1Char(','));
-    const int breite = liste->viewport()->width() > 0 ? liste->viewport()->width() : liste->width();
-    for (int i = 0; i < liste->columnCount(); ++i) {
-        const QString t = teile.value(i).trimmed();
-        int w = t.endsWith(QLatin1Char('%')) ? breite * t.chopped(1).toInt() / 100 : t.toInt();
-        if (w <= 0) {
-            liste->setColumnHidden(i, true);
-            continue;
-        }
-        liste->setColumnHidden(i, false);
-        liste->setColumnWidth(i, w);
-    }
 }
 
 QString spalten_lesen(QTreeWidget* liste)

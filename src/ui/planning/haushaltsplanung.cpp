@@ -1,0 +1,590 @@
+#include "ui/planning/haushaltsplanung.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fensterbearbeitung_spalten.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/kontodaten_texte.h"
+#include "core/base/meldungen.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/untertyp_zeilen.h"
+#include "ui/app/listen_fueller.h"
+#include "ui/app/listen_spalten.h"
+#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+namespace AT = allgemeine_text_definitionen;
+namespace HT = Haushalts_eingabe_texte;
+namespace KD = Konstanten_definitionen;
+using fenster_layout::control;
+
+QPointer<haushaltsplanung>& offenes()
+{
+    static QPointer<haushaltsplanung> f;
+    return f;
+}
+
+// Layout kinds of the column widths: planned bookings, planned standing orders.
+constexpr std::array<int, 2> k_listen_art{5, -7};
+
+QLineEdit* feld(QWidget* eltern, QPoint o, int l, int t, int b, int h, int groesse, int grenze)
+{
+    auto* f = control<QLineEdit>(eltern, o, l, t, b, h, groesse);
+    if (grenze > 0)
+        f->setMaxLength(grenze);
+    return f;
+}
+
+QLabel* label(QWidget* eltern, QPoint o, int l, int t, int b, int h, int groesse, const QString& text,
+              bool rechts = false)
+{
+    auto* x = control<QLabel>(eltern, o, l, t, b, h, groesse);
+    x->setText(text);
+    if (rechts)
+        x->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return x;
+}
+
+QPushButton* knopf(QWidget* eltern, QPoint o, int l, int t, int b, int h, int groesse, const QString& text)
+{
+    auto* k = control<QPushButton>(eltern, o, l, t, b, h, groesse);
+    k->setText(text);
+    k->setAutoDefault(false);
+    return k;
+}
+
+void waehrung_setzen(QComboBox* box, const QString& code)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    box->setCurrentIndex(p.gewaehlt);
+}
+
+QString waehrung_lesen(const QComboBox* box)
+{
+    return Fensterbearbeitung::waehrungs_pop_up_auswerten(Fensterbearbeitung::popup_lesen(box));
+}
+
+void fehler_zeigen(const QString& fehler)
+{
+    if (fehler.startsWith(QLatin1Char('M')))
+        meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler));
+    else
+        meldungen::meldung(fehler);
+}
+
+} // namespace
+
+haushaltsplanung* haushaltsplanung::instanz()
+{
+    if (!offenes()) {
+        auto& jahre = Felder_dim::haushalts_daten;
+        if (jahre.empty() || !jahre.front())
+            return nullptr;
+        offenes() = new haushaltsplanung(*jahre.front());
+    }
+    return offenes();
+}
+
+bool haushaltsplanung::offen() { return !offenes().isNull(); }
+
+haushaltsplanung::haushaltsplanung(const KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arbeitsjahr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowTitle(HT::k_txt_planungssummeneingabe());
+    resize(640, 440);
+    setMinimumSize(64, 64);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+
+    // The controls' open handlers.
+    Fensterbearbeitung::Popup p;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(waehrungs_wahl, p);
+    for (QComboBox* w : Waehrungswahl)
+        Fensterbearbeitung::popup_fuellen(w, p);
+    monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
+    monat_tag_wahl->setCurrentIndex(0);
+    loesch_auswahl->addItems(
+        {HT::k_txt_kein_loeschen(), HT::k_txt_variable_kosten(), HT::k_txt_fixkosten(), HT::k_txt_variablen_und_fixen_Kosten()});
+    loesch_auswahl->setCurrentIndex(0);
+    const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    const QStringList koepfe[2] = {
+        {KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(),
+         QString()},
+        {KD::k_txt_datum(), KD::k_txt_wiederholung(), KD::k_txt_enddatum(), AT::k_txt_haushaltsposten(),
+         KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(), QString()}};
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
+        l->setFont(f);
+        l->setHeaderLabels(koepfe[i]);
+        l->headerItem()->setTextAlignment(koepfe[i].size() - 2, Qt::AlignRight | Qt::AlignVCenter);
+        l->header()->setMinimumSectionSize(10);
+        l->header()->setSectionResizeMode(i == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
+        l->header()->setSectionResizeMode(static_cast<int>(koepfe[i].size()) - 1, QHeaderView::Fixed);
+    }
+    listen_spalten_setzen();
+
+    initialisiere_fenster();
+    index_fuer_rechner_ =
+        Dienstprogramme::melde_fuer_rechner_an(HT::k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten(),
+                                               variable_kosten[0]);
+}
+
+haushaltsplanung::~haushaltsplanung() = default;
+
+QWidget* haushaltsplanung::seite(int nummer) const { return TabPanel1->widget(nummer); }
+
+// The window position of a page's top-left corner: the layout gives window coordinates.
+QPoint haushaltsplanung::ursprung(int) const
+{
+    return TabPanel1->pos() + QPoint(1, TabPanel1->tabBar()->sizeHint().height() + 1);
+}
+
+void haushaltsplanung::_CreateControls0()
+{
+    TabPanel1 = control<QTabWidget>(this, QPoint(), 13, 6, 610, 421, 12);
+    for (const QString& t : {Menuekonstanten::k_txt_eingaben(), Menuekonstanten::k_txt_daten_aendern(),
+                             Menuekonstanten::k_txt_daueraend()})
+        TabPanel1->addTab(new QWidget, t);
+    verankern(TabPanel1, "LTRB");
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int i) { TabPanel1_Change(i); });
+
+    QWidget* s = seite(0);
+    const QPoint o = ursprung(0);
+    GroupBox2 = control<QGroupBox>(s, o, 482, 298, 131, 91, 10);
+    // A group box title reads "&" as a shortcut mark.
+    GroupBox2->setTitle(HT::k_txt_laden_und_speichern().replace(QLatin1Char('&'), QStringLiteral("&&")));
+    lade_externe_daten_knopf = knopf(s, o, 486, 320, 119, 20, 10, HT::k_txt_daten_laden());
+    speicher_als = knopf(s, o, 482, 355, 127, 20, 10, HT::k_txt_speichern_als_w());
+    GroupBox4 = control<QGroupBox>(s, o, 482, 70, 131, 100, 10);
+    GroupBox4->setTitle(HT::k_txt_berechnung_fuer());
+    dieses_jahr = control<QRadioButton>(s, o, 490, 83, 114, 20, 10);
+    dieses_jahr->setText(AT::k_txt_aktuelles_jahr());
+    dieses_jahr->setChecked(true);
+    naechstes_jahr = control<QRadioButton>(s, o, 490, 112, 115, 20, 10);
+    naechstes_jahr->setText(HT::k_txt_naechstes_jahr());
+    berechnen = knopf(s, o, 490, 146, 100, 18, 12, Kontodaten_texte::k_txt_berechnen());
+    connect(berechnen, &QPushButton::clicked, this, [this] { berechnen_Action(); });
+    GroupBox1 = control<QGroupBox>(s, o, 34, 38, 445, 358, 10);
+    GroupBox1->setTitle(Menuekonstanten::k_txt_eingaben());
+    Haushaltsposten_wahl = control<QComboBox>(s, o, 167, 53, 149, 17, 10);
+    waehrungs_wahl = control<QComboBox>(s, o, 395, 53, 73, 17, 10);
+    waehrungs_wahl->setEnabled(false);
+}
+
+void haushaltsplanung::_CreateControls1()
+{
+    QWidget* s = seite(0);
+    const QPoint o = ursprung(0);
+    const std::array<std::array<QLineEdit*, 13>*, 3> spalten{&Fixe_kosten, &variable_kosten, &gesamt_kosten};
+    const int links[3] = {129, 235, 347};
+    for (int art = 0; art < 3; ++art) {
+        for (int i = 0; i <= 12; ++i) {
+            const int oben = (i == 0 ? 345 : 98 + 20 * (i - 1)) + (art == 2 ? 1 : 0);
+            QLineEdit* e = feld(s, o, links[art], oben, 91, 19, 10, 13);
+            e->setReadOnly(true);
+            e->setEnabled(art == 1);
+            (*spalten[static_cast<std::size_t>(art)])[static_cast<std::size_t>(i)] = e;
+        }
+    }
+    const QString monate[12] = {KD::k_txt_januar(),    KD::k_txt_februar(), KD::k_txt_maerz(),    KD::k_txt_april(),
+                                KD::k_txt_mai(),       KD::k_txt_juni(),    KD::k_txt_juli(),     KD::k_txt_august(),
+                                KD::k_txt_september(), KD::k_txt_oktober(), KD::k_txt_november(), KD::k_txt_dezember()};
+    const int label_oben[13] = {101, 121, 140, 161, 181, 201, 221, 241, 260, 281, 301, 319, 348};
+    for (int i = 0; i < 12; ++i)
+        monatsname[static_cast<std::size_t>(i)] = label(s, o, 45, label_oben[i], 80, 16, 10, monate[i]);
+    monatsname[12] = label(s, o, 45, label_oben[12], 80, 16, 10, HT::k_txt_summe());
+    monatsname[13] = label(s, o, 135, 79, 85, 13, 10, HT::k_txt_fixkosten());
+    monatsname[14] = label(s, o, 235, 79, 96, 12, 10, HT::k_txt_variable_kosten());
+    monatsname[15] = label(s, o, 347, 77, 85, 13, 10, HT::k_txt_summe());
+    for (int i = 13; i <= 15; ++i)
+        monatsname[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+}
+
+void haushaltsplanung::_CreateControls2()
+{
+    for (int f = 0; f < 2; ++f) {
+        QWidget* s = seite(1 + f);
+        const QPoint o = ursprung(1 + f);
+        const int dx = f == 0 ? 0 : 5;
+        const auto i = static_cast<std::size_t>(f);
+        const std::size_t t = f == 0 ? 0 : 6;
+        StaticText1[t] = label(s, o, 25 + dx, 48 + dx, 47, 16, 10, KD::k_txt_datum());
+        StaticText1[t + 1] = label(s, o, 130 + dx, 49 + dx, 60, 16, 10, KD::k_txt_text());
+        StaticText1[t + 2] = label(s, o, 405 + dx, 50 + dx, 60, 16, 10, KD::k_txt_betrag());
+        Datumeingabe[i] = feld(s, o, 24 + dx, 65 + dx, 80, 20, 12, 10);
+        Texteingabe[i] = feld(s, o, 124 + dx, 66 + dx, 261, 20, 12, 54);
+        Betragseingabe[i] = feld(s, o, 404 + dx, 67 + dx, 108, 20, 12, 15);
+        Waehrungswahl[i] = control<QComboBox>(s, o, 520 + dx, 67 + dx, 76, 20, 12);
+        Waehrungswahl[i]->setEnabled(false);
+        StaticText1[f == 0 ? 3 : 5] = label(s, o, 24 + dx, 93 + dx, f == 0 ? 112 : 116, 16, 12, KD::k_txt_haushaltstyp());
+        Haushaltsposten[i] = control<QComboBox>(s, o, 153, 92 + dx, 144, 20, 12);
+        StaticText1[f == 0 ? 4 : 9] = label(s, o, f == 0 ? 25 : 29, f == 0 ? 119 : 123, f == 0 ? 80 : 92, 16, 12,
+                                           KD::k_txt_untertyp());
+        untertyp[i] = control<QComboBox>(s, o, 153, 118, 144, 20, 12);
+        if (f == 0) {
+            buchung_loeschen[i] = knopf(s, o, 57, 148, 71, 20, 12, AT::k_txt_loeschen());
+            Formular_loeschen[i] = knopf(s, o, 242, 148, 131, 21, 12, Kontodaten_texte::k_txt_formular_loeschen());
+            buchen[i] = knopf(s, o, 476, 149, 76, 18, 12, AT::k_txt_buchen());
+            buchungen_und_dauerauftraege[i] = control<QTreeWidget>(s, o, 17, 193, 576, 203, 10);
+            buchungen_und_dauerauftraege[i]->setColumnCount(6);
+        } else {
+            StaticText1[11] = label(s, o, 34, 151, 164, 16, 10, HT::k_txt_letztes_ausfuehrungsdatum(), true);
+            letztes_ausfuehrungsdatum = feld(s, o, 207, 147, 80, 22, 12, 10);
+            StaticText1[10] = label(s, o, 302, 150, 119, 17, 10, HT::k_txt_wiederholung_alle(), true);
+            wiederholung_alle = feld(s, o, 429, 147, 41, 22, 12, 0);
+            monat_tag_wahl = control<QComboBox>(s, o, 482, 149, 104, 18, 12);
+            buchung_loeschen[i] = knopf(s, o, 57, 173, 79, 21, 12, AT::k_txt_loeschen());
+            Formular_loeschen[i] = knopf(s, o, 235, 175, 144, 20, 12, Kontodaten_texte::k_txt_formular_loeschen());
+            buchen[i] = knopf(s, o, 426, 176, 101, 18, 12, AT::k_txt_buchen());
+            buchungen_und_dauerauftraege[i] = control<QTreeWidget>(s, o, 23, 210, 578, 188, 10);
+            buchungen_und_dauerauftraege[i]->setColumnCount(8);
+        }
+        buchung_loeschen[i]->setEnabled(false);
+        buchen[i]->setDefault(true);
+        QTreeWidget* l = buchungen_und_dauerauftraege[i];
+        l->setRootIsDecorated(false);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setSortingEnabled(false);
+
+        for (QWidget* w : {static_cast<QWidget*>(StaticText1[t + 2]), static_cast<QWidget*>(Betragseingabe[i]),
+                           static_cast<QWidget*>(Waehrungswahl[i])})
+            verankern(w, "RT");
+        verankern(Texteingabe[i], "LTR");
+        verankern(l, "LTRB");
+
+        connect(Waehrungswahl[i], &QComboBox::currentIndexChanged, this, [this, f] { Waehrungswahl_Change(f); });
+        connect(Haushaltsposten[i], &QComboBox::currentIndexChanged, this, [this, f] { Haushaltsposten_Change(f); });
+        connect(buchen[i], &QPushButton::clicked, this, [this, f] { buchung_bearbeiten(f); });
+        connect(buchung_loeschen[i], &QPushButton::clicked, this, [this, f] { loesche_buchung(f); });
+        connect(Formular_loeschen[i], &QPushButton::clicked, this, [this, f] { Formular_loeschen_Action(f); });
+        connect(l, &QTreeWidget::itemSelectionChanged, this, [this, f] { buchungen_und_dauerauftraege_Change(f); });
+        connect(l, &QTreeWidget::itemDoubleClicked, this, [this, f, l] {
+            if (l->currentItem())
+                eingabefelder_belegen(l->indexOfTopLevelItem(l->currentItem()), f);
+        });
+    }
+    QWidget* folge0[] = {Datumeingabe[0], Texteingabe[0], Betragseingabe[0], Waehrungswahl[0], Haushaltsposten[0],
+                         untertyp[0],     buchen[0],      buchung_loeschen[0], Formular_loeschen[0],
+                         buchungen_und_dauerauftraege[0]};
+    for (std::size_t i = 1; i < std::size(folge0); ++i)
+        setTabOrder(folge0[i - 1], folge0[i]);
+    QWidget* folge1[] = {Datumeingabe[1],    Texteingabe[1],  Betragseingabe[1],         Waehrungswahl[1],
+                         Haushaltsposten[1], untertyp[1],     letztes_ausfuehrungsdatum, wiederholung_alle,
+                         buchen[1],          buchung_loeschen[1], monat_tag_wahl,        buchungen_und_dauerauftraege[1],
+                         Formular_loeschen[1]};
+    for (std::size_t i = 1; i < std::size(folge1); ++i)
+        setTabOrder(folge1[i - 1], folge1[i]);
+}
+
+void haushaltsplanung::_CreateControls3()
+{
+    QWidget* s = seite(0);
+    const QPoint o = ursprung(0);
+    StaticText2 = label(s, o, 41, 55, 120, 16, 10, HT::k_txt_planungssummen_fuer(), true);
+    StaticText3 = label(s, o, 325, 55, 60, 13, 10, AT::k_txt_waehrung(), true);
+    StaticText4 = label(s, o, 49, 371, 107, 13, 10, HT::k_txt_gesamtausgaben());
+    gesamt_ausgaben = feld(s, o, 160, 368, 91, 19, 10, 13);
+    StaticText5 = label(s, o, 260, 371, 119, 13, 10, HT::k_txt_gesamteinnahmen(), true);
+    gesamt_einnahmen = feld(s, o, 382, 368, 91, 19, 10, 13);
+    for (QLineEdit* e : {gesamt_ausgaben, gesamt_einnahmen}) {
+        e->setReadOnly(true);
+        e->setEnabled(false);
+    }
+    GroupBox3 = control<QGroupBox>(s, o, 482, 225, 136, 60, 10);
+    GroupBox3->setTitle(HT::k_txt_daten_loeschen());
+    loesch_auswahl = control<QComboBox>(s, o, 486, 248, 127, 20, 10);
+    eingaben_verwerfen = knopf(s, o, 34, 398, 149, 20, 10, Kontodaten_texte::k_txt_Eingaben_verwerfen());
+    eingaben_verwerfen->setEnabled(false);
+    abbruch = knopf(s, o, 200, 398, 102, 20, 10, AT::k_txt_abbruch());
+    connect(abbruch, &QPushButton::clicked, this, [this] { close(); });
+    gesamt_daten_uebernahme =
+        knopf(s, o, 331, 398, 278, 20, 10, HT::k_txt_Planungsdaten_in_aktuelle_daten_uebernehmen());
+}
+
+void haushaltsplanung::listen_spalten_setzen()
+{
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
+        const QFont f = l->font();
+        listen_spalten::spalten_setzen(
+            l, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(l->width(), k_listen_art[static_cast<std::size_t>(i)],
+                                                                         f.family(), f.pixelSize(),
+                                                                         listen_spalten::text_breite));
+    }
+}
+
+void haushaltsplanung::initialisiere_fenster()
+{
+    plan_.initialisiere(arbeitsjahr_);
+    KAVELO_daten& k = plan_.speicher();
+    {
+        const QSignalBlocker sperre(waehrungs_wahl);
+        waehrung_setzen(waehrungs_wahl, plan_.gewaehlte_waehrung);
+    }
+    for (int f = 1; f >= 0; --f) {
+        Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, k, Haushaltsposten[static_cast<std::size_t>(f)]);
+        untertypen_belegen(f, 0);
+    }
+    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 0, k, Haushaltsposten_wahl);
+    Haushaltsposten_wahl->insertItem(0, HT::k_txt_gesamteinnahmen());
+    Haushaltsposten_wahl->insertItem(0, HT::k_txt_gesamtausgaben());
+    Haushaltsposten_wahl->setCurrentIndex(0);
+    buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
+}
+
+void haushaltsplanung::untertypen_belegen(int seite, int haushaltstyp)
+{
+    QComboBox* box = untertyp[static_cast<std::size_t>(seite)];
+    KAVELO_daten& k = plan_.speicher();
+    const int position = haushaltstyp > 0 ? k.nr_zu_index(KD::k_haus, haushaltstyp) : 0;
+    const auto zeilen = Untertyp_auswahl::untertyp_zeilen(k, position);
+    const QSignalBlocker sperre(box);
+    box->clear();
+    for (const auto& z : zeilen)
+        box->addItem(z.name, z.code);
+    box->setCurrentIndex(Untertyp_auswahl::untertyp_zeile_zu_code(zeilen, plan_.gewaehlter_untertyp));
+}
+
+void haushaltsplanung::buchungen_anzeigen(int seite)
+{
+    QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(seite)];
+    const QSignalBlocker sperre(l);
+    l->clear();
+    const int betrag = seite == Haushaltsplan::k_buchungen ? 4 : 6;
+    for (const QStringList& zeile : plan_.buchungen_anzeigen(seite)) {
+        auto* item = new QTreeWidgetItem(l, zeile);
+        item->setTextAlignment(betrag, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void haushaltsplanung::belege_anzeige_zeile(int seite, const index_datum& satz, int zeile)
+{
+    QTreeWidgetItem* item = buchungen_und_dauerauftraege[static_cast<std::size_t>(seite)]->topLevelItem(zeile);
+    if (!item)
+        return;
+    const QStringList zellen = plan_.belege_anzeige_zeile(seite, satz);
+    for (int i = 0; i < zellen.size(); ++i)
+        item->setText(i, zellen[i]);
+}
+
+void haushaltsplanung::eingabefelder_belegen(int zeile, int seite)
+{
+    const auto s = static_cast<std::size_t>(seite);
+    const Haushaltsplan::Formular f = plan_.eingabefelder_belegen(zeile, seite);
+    if (plan_.datensatz_gewaehlt_nr[s] < 0)
+        return;
+    belegt_ = true;
+    Datumeingabe[s]->setText(f.datum);
+    Texteingabe[s]->setText(f.text);
+    const int posten = Haushaltsposten[s]->findData(f.haushaltstyp);
+    Haushaltsposten[s]->setCurrentIndex(posten < 0 ? 0 : posten);
+    untertypen_belegen(seite, f.haushaltstyp);
+    {
+        // The record's own currency: its amount is shown as stored, nothing to convert.
+        const QSignalBlocker sperre(Waehrungswahl[s]);
+        waehrung_setzen(Waehrungswahl[s], f.waehrung);
+        waehrung_[s] = waehrung_lesen(Waehrungswahl[s]);
+    }
+    Betragseingabe[s]->setText(f.betrag);
+    if (seite == Haushaltsplan::k_dauerauftraege) {
+        letztes_ausfuehrungsdatum->setText(f.letztes_ausfuehrungsdatum);
+        wiederholung_alle->setText(f.wiederholung_alle);
+        monat_tag_wahl->setCurrentIndex(f.monate ? 0 : 1);
+    }
+    buchen[s]->setEnabled(true);
+    buchung_loeschen[s]->setEnabled(true);
+    belegt_ = false;
+}
+
+void haushaltsplanung::eingabefelder_loeschen(int seite)
+{
+    const auto s = static_cast<std::size_t>(seite);
+    belegt_ = true;
+    Datumeingabe[s]->clear();
+    Texteingabe[s]->clear();
+    Betragseingabe[s]->clear();
+    Haushaltsposten[s]->setCurrentIndex(0);
+    untertyp[s]->setCurrentIndex(0);
+    Waehrungswahl[s]->setCurrentIndex(0);
+    if (seite == Haushaltsplan::k_dauerauftraege) {
+        letztes_ausfuehrungsdatum->clear();
+        wiederholung_alle->clear();
+        monat_tag_wahl->setCurrentIndex(0);
+    }
+    plan_.eingabefelder_loeschen(seite);
+    buchung_loeschen[s]->setEnabled(false);
+    {
+        const QSignalBlocker sperre(buchungen_und_dauerauftraege[s]);
+        buchungen_und_dauerauftraege[s]->clearSelection();
+        buchungen_und_dauerauftraege[s]->setCurrentItem(nullptr);
+    }
+    belegt_ = false;
+}
+
+void haushaltsplanung::buchung_bearbeiten(int seite)
+{
+    const auto s = static_cast<std::size_t>(seite);
+    Haushaltsplan::Formular f;
+    f.datum = Datumeingabe[s]->text();
+    f.haushaltstyp = Haushaltsposten[s]->currentData().toInt();
+    f.untertyp = untertyp[s]->currentData().isValid() ? untertyp[s]->currentData().toInt() : 2;
+    f.text = Texteingabe[s]->text();
+    f.betrag = Betragseingabe[s]->text();
+    f.waehrung = waehrung_lesen(Waehrungswahl[s]);
+    if (seite == Haushaltsplan::k_dauerauftraege) {
+        f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
+        f.wiederholung_alle = wiederholung_alle->text();
+        f.monate = monat_tag_wahl->currentIndex() == 0;
+    }
+    const Haushaltsplan::Ablage a = plan_.buchung_bearbeiten(seite, f);
+    if (!a.satz) {
+        fehler_zeigen(a.fehler);
+        return;
+    }
+    if (a.zeile >= 0)
+        belege_anzeige_zeile(seite, *a.satz, a.zeile);
+    else
+        buchungen_anzeigen(seite);
+    eingabefelder_loeschen(seite);
+}
+
+void haushaltsplanung::loesche_buchung(int seite)
+{
+    const int zeile = plan_.loesche_buchung(seite);
+    if (zeile < 0)
+        return;
+    QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(seite)];
+    {
+        const QSignalBlocker sperre(l);
+        delete l->takeTopLevelItem(zeile);
+    }
+    eingabefelder_loeschen(seite);
+}
+
+void haushaltsplanung::TabPanel1_Change(int wert)
+{
+    const Haushaltsplan::Seitenwechsel w = plan_.seite_waehlen(wert);
+    if (w.seite != wert) {
+        {
+            const QSignalBlocker sperre(TabPanel1);
+            TabPanel1->setCurrentIndex(w.seite);
+        }
+        QApplication::beep();
+        meldungen::meldung(w.meldung);
+    }
+    if (w.summen_neu_lesen)
+        Haushaltsposten_wahl->setCurrentIndex(0);
+}
+
+void haushaltsplanung::berechnen_Action()
+{
+    berechnen->setEnabled(false);
+    berechnen->repaint();
+    naechstes_jahr->setEnabled(false);
+    dieses_jahr->setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    plan_.berechnung_beginnen(naechstes_jahr->isChecked());
+    QGuiApplication::restoreOverrideCursor();
+    buchungen_anzeigen(Haushaltsplan::k_buchungen);
+    buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
+    Haushaltsposten_wahl->setCurrentIndex(0);
+}
+
+void haushaltsplanung::Waehrungswahl_Change(int f)
+{
+    const auto s = static_cast<std::size_t>(f);
+    const bool umschalt = !belegt_ && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    const Haushaltsplan::Formularwaehrung w = Haushaltsplan::waehrung_wechseln(
+        waehrung_[s], waehrung_lesen(Waehrungswahl[s]), umschalt, Betragseingabe[s]->text(), Datumeingabe[s]->text());
+    if (!w.fehler.isEmpty()) {
+        fehler_zeigen(w.fehler);
+        const QSignalBlocker sperre(Waehrungswahl[s]);
+        waehrung_setzen(Waehrungswahl[s], waehrung_[s]);
+        return;
+    }
+    Betragseingabe[s]->setText(w.betrag);
+    waehrung_[s] = w.waehrung;
+}
+
+void haushaltsplanung::Haushaltsposten_Change(int f)
+{
+    untertypen_belegen(f, Haushaltsposten[static_cast<std::size_t>(f)]->currentData().toInt());
+}
+
+void haushaltsplanung::buchungen_und_dauerauftraege_Change(int f)
+{
+    QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(f)];
+    const QList<QTreeWidgetItem*> gewaehlt = l->selectedItems();
+    if (gewaehlt.isEmpty())
+        eingabefelder_loeschen(f);
+    else
+        eingabefelder_belegen(l->indexOfTopLevelItem(gewaehlt.front()), f);
+}
+
+void haushaltsplanung::Formular_loeschen_Action(int f)
+{
+    // A form filled by hand, with no row chosen, is cleared as well.
+    eingabefelder_loeschen(f);
+}
+
+void haushaltsplanung::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void haushaltsplanung::verankern(QWidget* w, const char* kanten) { anker_.push_back({w, w->geometry(), kanten}); }
+
+void haushaltsplanung::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    for (const Anker& a : anker_) {
+        const QString k = QString::fromLatin1(a.kanten);
+        a.w->setGeometry(fenster_layout::verankert(a.basis, QSize(640, 440), size(), k.contains(QLatin1Char('L')),
+                                                   k.contains(QLatin1Char('T')), k.contains(QLatin1Char('R')),
+                                                   k.contains(QLatin1Char('B'))));
+    }
+    listen_spalten_setzen();
+}
+
+void haushaltsplanung::closeEvent(QCloseEvent* e)
+{
+    Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner_);
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,176 @@
+// The plan window on a fixture year: page rule, planned standing orders and bookings, and a
+// working year that the window leaves as it was.
+#include "ui/planning/haushaltsplanung.h"
+
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_fixture.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/rechner_anmeldung.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Planfenster : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        d().hole_grunddaten(d().uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
+        auto a = buchung(20240401, giro, 0, gehalt, 3000.0);
+        a->dauerauftrags_wiederholung = 1;
+        d().uebernehme_dauerauftrag(a);
+    }
+    void TearDown() override
+    {
+        if (haushaltsplanung::offen())
+            delete haushaltsplanung::instanz();
+        buchungs_fixture::Test::TearDown();
+    }
+    QByteArray gespeichert(const QString& name)
+    {
+        d().speicher_flag = true;
+        const QString pfad = ordner.filePath(name);
+        d().speichern(pfad);
+        QFile f(pfad + QStringLiteral(".kvd"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void posten_waehlen(QComboBox* box, int posten) { box->setCurrentIndex(box->findData(haus_nr(posten))); }
+    static QStringList zeile(QTreeWidget* l, int r)
+    {
+        QStringList t;
+        for (int i = 0; i < l->columnCount(); ++i)
+            t << l->topLevelItem(r)->text(i);
+        return t;
+    }
+};
+
+TEST_F(Planfenster, PlanenRechnenAbbrechenLaesstDasArbeitsjahr)
+{
+    const QByteArray vorher = gespeichert(QStringLiteral("vorher"));
+    ASSERT_FALSE(vorher.isEmpty());
+    const int pausen = Dienstprogramme::auto_speichern_pausen();
+
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen + 1);
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.contains(QPointer<QLineEdit>(f->variable_kosten[0])));
+    // A second menu choice finds the same window and takes no second pause.
+    EXPECT_EQ(haushaltsplanung::instanz(), f.data());
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen + 1);
+    EXPECT_EQ(f->Haushaltsposten_wahl->itemText(0), QStringLiteral("Gesamtausgaben :"));
+    EXPECT_EQ(f->Haushaltsposten_wahl->itemText(1), QStringLiteral("Gesamteinnahmen :"));
+    EXPECT_EQ(f->Haushaltsposten[0]->itemText(0), QStringLiteral("kein Typ"));
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItemCount(), 1);
+    EXPECT_FALSE(f->buchung_loeschen[1]->isEnabled());
+
+    // Before the computation: planned bookings refused, planned standing orders open.
+    f->TabPanel1->setCurrentIndex(1);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Bearbeiten von Buchungen ist erst nach berechnen möglich"));
+    f->TabPanel1->setCurrentIndex(2);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 2);
+
+    QTest::keyClicks(f->Datumeingabe[1], QStringLiteral("1.6.2024"));
+    QTest::keyClicks(f->Texteingabe[1], QStringLiteral("Miete geplant"));
+    QTest::keyClicks(f->Betragseingabe[1], QStringLiteral("700"));
+    posten_waehlen(f->Haushaltsposten[1], miete);
+    QTest::keyClicks(f->wiederholung_alle, QStringLiteral("3"));
+    QTest::mouseClick(f->buchen[1], Qt::LeftButton);
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItemCount(), 2);
+    EXPECT_EQ(zeile(f->buchungen_und_dauerauftraege[1], 1).mid(0, 6),
+              (QStringList{QStringLiteral("01.06.2024"), QStringLiteral("3M"), QStringLiteral("unbefristet"),
+                           QStringLiteral("Miete"), QString(), QStringLiteral("Miete geplant")}));
+    EXPECT_TRUE(f->Datumeingabe[1]->text().isEmpty());
+
+    // Choosing the row loads it; "Löschen" is offered.
+    f->buchungen_und_dauerauftraege[1]->setCurrentItem(f->buchungen_und_dauerauftraege[1]->topLevelItem(1));
+    EXPECT_EQ(f->Betragseingabe[1]->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(f->wiederholung_alle->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Haushaltsposten[1]->currentData().toInt(), haus_nr(miete));
+    EXPECT_TRUE(f->buchung_loeschen[1]->isEnabled());
+    QTest::mouseClick(f->Formular_loeschen[1], Qt::LeftButton);
+    EXPECT_TRUE(f->Betragseingabe[1]->text().isEmpty());
+    EXPECT_FALSE(f->buchung_loeschen[1]->isEnabled());
+
+    f->TabPanel1->setCurrentIndex(0);
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    EXPECT_FALSE(f->berechnen->isEnabled());
+    EXPECT_FALSE(f->naechstes_jahr->isEnabled());
+    // March to December: 10 salaries; June, September, December: 3 rents.
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 12);
+    f->TabPanel1->setCurrentIndex(2);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Daueraufträge sind nur vor einer Berechnung bearbeitbar"));
+    f->TabPanel1->setCurrentIndex(1);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 1);
+
+    QTest::keyClicks(f->Datumeingabe[0], QStringLiteral("1.12.2024"));
+    QTest::keyClicks(f->Betragseingabe[0], QStringLiteral("1000"));
+    posten_waehlen(f->Haushaltsposten[0], gehalt);
+    QTest::mouseClick(f->buchen[0], Qt::LeftButton);
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 13);
+    EXPECT_EQ(f->plan().speicher().monat_out_bin(KD::k_haus, gehalt, 12, QString()), 4000.0);
+
+    // A wrong amount is refused and the form keeps it.
+    QTest::keyClicks(f->Betragseingabe[0], QStringLiteral("1,2,3"));
+    posten_waehlen(f->Haushaltsposten[0], miete);
+    const auto dialoge = meldungen.dialoge.size();
+    QTest::mouseClick(f->buchen[0], Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), dialoge + 1);
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Falscher Betrag !"));
+    EXPECT_EQ(f->Betragseingabe[0]->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 13);
+
+    f->TabPanel1->setCurrentIndex(0);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
+    QTest::mouseClick(f->abbruch, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), pausen);
+    EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.isEmpty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), 1u);
+    EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
+}
+
+TEST_F(Planfenster, WaehrungDesFormularsWandeltDenBetrag)
+{
+    haushaltsplanung* f = haushaltsplanung::instanz();
+    f->show();
+    f->TabPanel1->setCurrentIndex(2);
+    QComboBox* w = f->Waehrungswahl[1];
+    const int usd = [&] {
+        for (int i = 0; i < w->count(); ++i)
+            if (w->itemText(i).contains(QStringLiteral("$")) || w->itemText(i).contains(QStringLiteral("USD")))
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(usd, 0);
+    const int eur = w->currentIndex();
+    QTest::keyClicks(f->Betragseingabe[1], QStringLiteral("10,00"));
+    w->setCurrentIndex(usd);
+    EXPECT_EQ(f->Betragseingabe[1]->text(), QStringLiteral("12.50"));
+    f->Datumeingabe[1]->setText(QStringLiteral("45.13.2024"));
+    w->setCurrentIndex(eur);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Eingegebenes Datum hat falsches Format."));
+    EXPECT_EQ(w->currentIndex(), usd);
+    EXPECT_EQ(f->Betragseingabe[1]->text(), QStringLiteral("12.50"));
+    QTest::keyClick(f, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(haushaltsplanung::offen());
+}
+
+} // namespace

@@ -80,7 +80,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
-    handler_binden();
+    handler_binden(*menue_);
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -100,20 +100,20 @@ App::~App()
 App* App::instanz() { return laufend; }
 Menu* App::menue_leiste() { return laufend ? laufend->menue_.get() : nullptr; }
 
-void App::handler_binden()
+void App::handler_binden(Menu& menue)
 {
-    menue_->binden(QStringLiteral("MenFileQuit"), [this] { _MenFileQuit_Action(); });
-    menue_->binden(QStringLiteral("MenDatSpeichern"), [this] { _MenDatSpeichern_Action(); });
-    menue_->binden(QStringLiteral("AboutKavelo"), [this] { _AboutKavelo_Action(); });
-    menue_->binden(QStringLiteral("menwaehrungseingabe"), [this] { _menwaehrungseingabe_Action(); });
-    menue_->binden(QStringLiteral("MenFen_haushalt"), [this] { _MenFen_haushalt_Action(); }, &hauptfenster_offen);
-    menue_->binden(QStringLiteral("Menhaushapostein"), [this] { _Menhaushapostein_Action(); });
-    menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
-    menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
-    menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
-    menue_->binden(QStringLiteral("MenDruckertreiber"), [this] { _MenDruckertreiber_Action(); });
-    menue_->binden(QStringLiteral("MenPlan_dauer"), [this] { _MenPlan_dauer_Action(); },
-                   &fixe_kosten_berechnen::auflistung_vorhanden);
+    menue.binden(QStringLiteral("MenFileQuit"), [] { _MenFileQuit_Action(); });
+    menue.binden(QStringLiteral("MenDatSpeichern"), [] { _MenDatSpeichern_Action(); });
+    menue.binden(QStringLiteral("AboutKavelo"), [] { _AboutKavelo_Action(); });
+    menue.binden(QStringLiteral("menwaehrungseingabe"), [] { _menwaehrungseingabe_Action(); });
+    menue.binden(QStringLiteral("MenFen_haushalt"), [&menue] { _MenFen_haushalt_Action(menue); }, &hauptfenster_offen);
+    menue.binden(QStringLiteral("Menhaushapostein"), [] { _Menhaushapostein_Action(); });
+    menue.binden(QStringLiteral("MenVoreinstellungen"), [] { _MenVoreinstellungen_Action(); });
+    menue.binden(QStringLiteral("MenEin_Kpost"), [] { _MenEin_Kpost_Action(); });
+    menue.binden(QStringLiteral("MenKonto_ein"), [] { _MenKonto_ein_Action(); });
+    menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
+    menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
+                 &fixe_kosten_berechnen::auflistung_vorhanden);
 }
 
 int App::starten()
@@ -363,10 +363,10 @@ bool App::_AboutKavelo_Action()
     return false;
 }
 
-bool App::_MenFen_haushalt_Action()
+bool App::_MenFen_haushalt_Action(Menu& menue)
 {
     KAVELO_daten* j = arbeitsjahr();
-    QAction* a = menue_->eintrag(QStringLiteral("MenFen_haushalt"));
+    QAction* a = menue.eintrag(QStringLiteral("MenFen_haushalt"));
     if (!j || !a)
         return false;
     if (a->isChecked()) {

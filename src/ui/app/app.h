@@ -31,18 +31,20 @@ public:
     void Event_EnableMenuItems();
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 
-    // Menu commands whose windows exist.
-    bool _MenFileQuit_Action();
-    bool _MenDatSpeichern_Action();
-    bool _AboutKavelo_Action();
-    bool _menwaehrungseingabe_Action();
-    bool _MenFen_haushalt_Action();
-    bool _Menhaushapostein_Action();
-    bool _MenVoreinstellungen_Action();
-    bool _MenEin_Kpost_Action();
-    bool _MenKonto_ein_Action();
-    bool _MenDruckertreiber_Action();
-    bool _MenPlan_dauer_Action();
+    // Menu commands whose windows exist; they need no instance.
+    static bool _MenFileQuit_Action();
+    static bool _MenDatSpeichern_Action();
+    static bool _AboutKavelo_Action();
+    static bool _menwaehrungseingabe_Action();
+    static bool _MenFen_haushalt_Action(Menu& menue);
+    static bool _Menhaushapostein_Action();
+    static bool _MenVoreinstellungen_Action();
+    static bool _MenEin_Kpost_Action();
+    static bool _MenKonto_ein_Action();
+    static bool _MenDruckertreiber_Action();
+    static bool _MenPlan_dauer_Action();
+    // Binds these commands to their items (public: tests drive the items the program binds).
+    static void handler_binden(Menu& menue);
 
     // The working year prepared empty for the current year, then the first-run setup window.
     static void neu_einrichten();
@@ -55,7 +57,6 @@ protected:
 
 private:
     static void erster_start();
-    void handler_binden();
     void signale_empfangen();
 
     std::unique_ptr<Menu> menue_;

@@ -11,6 +11,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -83,13 +84,13 @@ TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen
     QAction* eintrag = menue.eintrag(QStringLiteral("MenEin_Kpost"));
     ASSERT_NE(eintrag, nullptr);
     EXPECT_EQ(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
-    menue.binden(QStringLiteral("MenEin_Kpost"), [this] {
-        k = Kontodaten::instanz();
-        k->show();
-    });
-    eintrag->setEnabled(true);
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    ASSERT_TRUE(eintrag->isEnabled());
     eintrag->trigger();
+    k = Kontodaten::instanz();
     ASSERT_TRUE(k);
+    EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(Kontodaten::instanz(), k.data());
     EXPECT_EQ(k->size(), QSize(790, 557));
     EXPECT_FALSE(Felder_dim::Eingabe_flag);

@@ -1,0 +1,62 @@
+// The menu items the program binds open their windows over a working year.
+#include "ui/app/app.h"
+#include "ui/app/drucker_einstellungen.h"
+#include "ui/app/einstellungen.h"
+#include "ui/app/menue.h"
+#include "ui/household/hauptfenster_fixture.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/haushaltsposteneingabe.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+template <class T>
+QWidget* offenes_fenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<T*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+struct Menuebefehle : hauptfenster_fixture::Test {
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        Felder_dim::neuer_start = false;
+        Felder_dim::Eingabe_flag = true;
+        Felder_dim::eingabe_sperre_flag = true;
+    }
+};
+
+TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
+{
+    Menu menue;
+    App::handler_binden(menue);
+    const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
+        {"Menhaushapostein", offenes_fenster<Haushaltsposteneingabe>},
+        {"MenVoreinstellungen", offenes_fenster<Einstellungen>},
+        {"MenDruckertreiber", offenes_fenster<Drucker_einstellungen>},
+        {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
+    };
+    for (const auto& [name, fenster] : faelle) {
+        SCOPED_TRACE(name);
+        QAction* eintrag = menue.eintrag(QString::fromLatin1(name));
+        ASSERT_NE(eintrag, nullptr);
+        menue.freigaben_setzen();
+        ASSERT_TRUE(eintrag->isEnabled());
+        eintrag->trigger();
+        QApplication::processEvents();
+        QWidget* offen = fenster();
+        ASSERT_NE(offen, nullptr);
+        offen->close();
+        QApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -18,6 +18,7 @@ class Druckflaeche;
 
 namespace listbox_ausgabe_texte {
 KAVELO_TEXT(listbox_ausgabe_texte, k_txt_textdatei_nicht_geschrieben, "Die Textdatei konnte nicht geschrieben werden: ")
+KAVELO_TEXT(listbox_ausgabe_texte, k_txt_druck_nicht_moeglich, "Der Druck konnte nicht begonnen werden.")
 KAVELO_TEXT(listbox_ausgabe_texte, k_txt_export_nicht_geschrieben, "Die Exportdatei konnte nicht geschrieben werden: ")
 } // namespace listbox_ausgabe_texte
 

@@ -16,6 +16,7 @@
 #include "core/settings/startpruefung.h"
 #include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
+#include "core/listings/listbox_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
@@ -30,6 +31,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/listings/listen_druck.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -76,6 +78,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Haushalts_window::als_hauptfenster_einrichten();
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
+    listen_druck::einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -85,6 +88,7 @@ App::~App()
     Programm_ende::ende_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
+    listbox_ausgabe::drucker_dienst_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using Stringfunktionen::Mid_str;
@@ -32,14 +35,47 @@ QString kodiert(QString text)
     return zeichensaetze::von_macroman(zeichensaetze::nach_macroman(text));
 }
 
-// Trailing blanks only: a row whose first cells are empty keeps its columns in place.
-QString ohne_end_blanks(const QString& text)
+// The MacRoman bytes of a cell, control characters as blanks.
+void haenge_zelle_an(QByteArray& ziel, const QString& text)
 {
-    qsizetype e = text.size();
-    while (e > 0 && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.left(e);
+    const qsizetype anfang = ziel.size();
+    zeichensaetze::haenge_macroman_an(ziel, text);
+    for (qsizetype i = anfang; i < ziel.size(); ++i)
+        if (static_cast<unsigned char>(ziel[i]) < 0x20)
+            ziel[i] = ' ';
 }
+
+// The field of a cell left-aligned in w + 1 characters, cut to w (a width of 0 keeps one).
+void feld_links(QByteArray& zeile, QByteArray& puffer, const QString& text, int w, int breite)
+{
+    puffer.truncate(0);
+    haenge_zelle_an(puffer, text);
+    const qsizetype n = std::min<qsizetype>(puffer.size(), std::max(w, 1));
+    zeile.append(puffer.constData(), n);
+    zeile.append(breite - n, ' ');
+}
+
+// The field right-aligned in w + 1 characters, its last characters kept.
+void feld_rechts(QByteArray& zeile, QByteArray& puffer, const QString& text, const char* anhang, int w)
+{
+    puffer.truncate(0);
+    haenge_zelle_an(puffer, text);
+    puffer.append(anhang);
+    const qsizetype n = std::min<qsizetype>(puffer.size(), w + 1);
+    zeile.append(w + 1 - n, ' ');
+    zeile.append(puffer.constData() + puffer.size() - n, n);
+}
+
+// Trailing blanks removed, down to position ab.
+void ohne_end_blanks_ab(QByteArray& zeile, qsizetype ab)
+{
+    qsizetype e = zeile.size();
+    while (e > ab && zeile[e - 1] == ' ')
+        --e;
+    zeile.truncate(e);
+}
+
+void ohne_end_blanks(QByteArray& zeile) { ohne_end_blanks_ab(zeile, 0); }
 
 // A number read from the start of the text with the point as decimal separator, up to the
 // first character that cannot continue it; 0 when there is none.
@@ -73,13 +109,53 @@ QString zwei_dezimalen(double wert)
     return t;
 }
 
-// The first occurrence of the pair removed.
-QString ohne_erstes(QString text, QLatin1StringView paar)
+QByteArrayView ohne_rand(QByteArrayView t)
 {
-    const qsizetype i = text.indexOf(paar);
-    if (i >= 0)
-        text.remove(i, paar.size());
-    return text;
+    while (!t.isEmpty() && t.front() == ' ')
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back() == ' ')
+        t.chop(1);
+    return t;
+}
+
+// The number at the start of the bytes (point as decimal separator) with two decimals.
+void haenge_zahl_an(QByteArray& ziel, QByteArrayView t)
+{
+    t = ohne_rand(t);
+    qsizetype i = 0;
+    bool minus = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        minus = t[i++] == '-';
+    const qsizetype ziffern = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+    }
+    double wert = 0.0;
+    if (i > ziffern)
+        std::from_chars(t.data() + ziffern, t.data() + i, wert);
+    if (minus)
+        wert = -wert;
+    char text[64];
+    int n = std::snprintf(text, sizeof text, "%.2f", wert);
+    if (n == 5 && std::memcmp(text, "-0.00", 5) == 0)
+        n = std::snprintf(text, sizeof text, "0.00");
+    ziel.append(text, n);
+}
+
+// The bytes without the first "/-" and then the first "/+".
+QByteArray ohne_vorzeichenpaare(QByteArrayView t)
+{
+    QByteArray b(t.data(), t.size());
+    for (const char* paar : {"/-", "/+"}) {
+        const qsizetype i = b.indexOf(paar);
+        if (i >= 0)
+            b.remove(i, 2);
+    }
+    return b;
 }
 
 bool leer_getrimmt(const QString& text) { return text.trimmed().isEmpty(); }
@@ -129,22 +205,24 @@ QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite)
     const int letzte = l + 1;
 
     // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned.
-    const auto zeile = [&](const QStringList& zellen, const QString& anhang) {
-        QString text;
+    QByteArray puffer;
+    const auto zeile = [&](const QStringList& zellen, const char* anhang) {
+        QByteArray text;
+        text.reserve(200);
         for (int j = 0; j <= l; ++j)
-            text += Mid_str(e_text.value(j), kodiert(zellen.value(j)), 1, w_len[static_cast<std::size_t>(j)]);
+            feld_links(text, puffer, zellen.value(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
         if (letzte >= 0 && letzte < static_cast<int>(w_len.size()))
-            text += (e_text.value(letzte) + kodiert(zellen.value(letzte)) + anhang)
-                        .right(w_len[static_cast<std::size_t>(letzte)] + 1);
-        return ohne_end_blanks(text);
+            feld_rechts(text, puffer, zellen.value(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
+        ohne_end_blanks(text);
+        return text;
     };
-    const QString kopf = zeile(anzeige.koepfe, QStringLiteral("  "));
+    const QByteArray kopf = zeile(anzeige.koepfe, "  ");
 
-    return seitenweise(kopf, [&](const QStringList& zellen) { return zeile(zellen, QString()); }, 1);
+    return seitenweise(kopf, [&](const QStringList& zellen) { return zeile(zellen, ""); }, 1);
 }
 
-QList<QByteArray> listbox_ausgabe::seitenweise(const QString& kopf,
-                                               const std::function<QString(const QStringList&)>& zeile,
+QList<QByteArray> listbox_ausgabe::seitenweise(const QByteArray& kopf,
+                                               const std::function<QByteArray(const QStringList&)>& zeile,
                                                int zusatz_fuellzeile)
 {
     const int r = static_cast<int>(anzeige.zeilen.size());
@@ -170,10 +248,10 @@ QList<QByteArray> listbox_ausgabe::seitenweise(const QString& kopf,
             }
             schreibe(ueberschrift);
             schreibe(QString());
-            schreibe(kopf);
+            aus << kopf;
             k = 0;
         }
-        schreibe(zeile(anzeige.zeilen[static_cast<std::size_t>(z)]));
+        aus << zeile(anzeige.zeilen[static_cast<std::size_t>(z)]);
         if (seiten)
             ++k;
     }
@@ -189,16 +267,19 @@ QList<QByteArray> listbox_ausgabe::seitenweise(const QString& kopf,
 QList<QByteArray> listbox_ausgabe::summen_listung(int)
 {
     --anzahl_spalten;
-    const auto zeile = [this](const QStringList& zellen) {
-        QString text;
+    QByteArray puffer;
+    const auto zeile = [&](const QStringList& zellen) {
+        QByteArray text;
         for (int j = 0; j <= anzahl_spalten; ++j) {
-            const QString t = kodiert(zellen.value(j));
-            if (j == 0)
-                text += (t + Space(21)).left(21);
-            else if (j == 1)
-                text += (Space(5) + QLatin1Char(' ') + t + QLatin1Char(' ')).right(5);
-            else
-                text += (Space(13) + t).right(13) + QLatin1Char(' ');
+            if (j == 0) {
+                feld_links(text, puffer, zellen.value(j), 21, 21);
+            } else if (j == 1) {
+                // the currency field is always five wide, so the values stay in their columns
+                feld_rechts(text, puffer, QLatin1Char(' ') + zellen.value(j), " ", 4);
+            } else {
+                feld_rechts(text, puffer, zellen.value(j), "", 12);
+                text += ' ';
+            }
         }
         return text;
     };
@@ -258,7 +339,7 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
         return {};
     const QString tab = Konstanten_definitionen::k_txt_tab;
     const QString betrag_kopf = Konstanten_definitionen::k_txt_betrag();
-    const QString k_a = Konstanten_definitionen::k_txt_k_a();
+    const QByteArray k_a = zeichensaetze::nach_macroman(Konstanten_definitionen::k_txt_k_a());
     const int alle = n;
     int betrag_spalte = 0;
     QString kopf;
@@ -275,31 +356,52 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
     if (export_typ == 0)
         kopf += kodiert(allgemeine_text_definitionen::k_txt_waehrung());
     QByteArray aus = zeichensaetze::nach_macroman(kopf + Konstanten_definitionen::k_txt_zeilenumbruch);
-    QString zeile;
+    aus.reserve(aus.size() + static_cast<qsizetype>(liste.zeilen.size()) * 120);
+    QByteArray zeile, zelle;
+    const QString leer;
     for (const QStringList& zellen : liste.zeilen) {
-        zeile.clear();
+        zeile.truncate(0);
         for (int k = 0; k <= n; ++k) {
-            QString v = kodiert(zellen.value(k)).trimmed();
-            if (export_typ == 0 && k == betrag_spalte) {
-                const qsizetype b = std::max<qsizetype>(v.indexOf(QLatin1Char(' ')), 0);
-                QString a = ohne_erstes(ohne_erstes(v.left(b).trimmed(), "/-"_L1), "/+"_L1);
-                if (a.contains(QLatin1Char('.')))
-                    a = zwei_dezimalen(lies_punktzahl(a));
-                zeile += a + tab;
-                v = v.mid(b).trimmed();
-            } else if (export_typ == 0) {
-                if (v == k_a)
-                    v.clear();
-            } else if (k >= 2 && !v.isEmpty()) {
-                v = zwei_dezimalen(lies_punktzahl(ohne_erstes(ohne_erstes(v, "/-"_L1), "/+"_L1)));
+            const QString& text = k < zellen.size() ? zellen[k] : leer;
+            if (export_typ == 0 && k != betrag_spalte) {
+                // straight into the line, trimmed there
+                const qsizetype p = zeile.size();
+                haenge_zelle_an(zeile, text);
+                qsizetype a = p;
+                while (a < zeile.size() && zeile[a] == ' ')
+                    ++a;
+                if (a > p)
+                    zeile.remove(p, a - p);
+                ohne_end_blanks_ab(zeile, p);
+                if (QByteArrayView(zeile).sliced(p) == k_a)
+                    zeile.truncate(p);
+                zeile += '\t';
+                continue;
             }
-            zeile += v + tab;
+            zelle.truncate(0);
+            haenge_zelle_an(zelle, text);
+            QByteArrayView v = ohne_rand(zelle);
+            if (export_typ == 0) {
+                const qsizetype b = std::max<qsizetype>(v.indexOf(' '), 0);
+                const QByteArray a = ohne_vorzeichenpaare(ohne_rand(v.first(b)));
+                if (a.contains('.'))
+                    haenge_zahl_an(zeile, a);
+                else
+                    zeile += a;
+                zeile += '\t';
+                v = ohne_rand(v.sliced(b));
+            } else if (k >= 2 && !v.isEmpty()) {
+                haenge_zahl_an(zeile, ohne_vorzeichenpaare(v));
+                v = {};
+            }
+            zeile += v;
+            zeile += '\t';
         }
-        zeile += Konstanten_definitionen::k_txt_zeilenumbruch;
+        zeile += '\r';
         if (export_typ == 1)
-            aus += daten_wandlung::asci_mac_zu_atari(zeile);
+            aus += zeichensaetze::macroman_zu_atari(zeile);
         else
-            zeichensaetze::haenge_macroman_an(aus, zeile);
+            aus += zeile;
     }
     return aus;
 }

@@ -90,7 +90,7 @@ public:
 
 private:
     // The pages of a listing: rows built by zeile, filled at the end while k < fuellen_bis.
-    QList<QByteArray> seitenweise(const QString& kopf, const std::function<QString(const QStringList&)>& zeile,
+    QList<QByteArray> seitenweise(const QByteArray& kopf, const std::function<QByteArray(const QStringList&)>& zeile,
                                   int zusatz_fuellzeile);
     bool druck_beginnen(const Listbox_inhalt& liste, std::unique_ptr<Druckflaeche>& g);
     void druck_seite_einrichten(Druckflaeche& g);

@@ -495,12 +495,16 @@ using Dienstprogramme::text_auf_drucker;
 
 void listbox_ausgabe::drucker_dienst_setzen(Drucker_dienst dienst) { drucker_dienst_ref() = std::move(dienst); }
 
-bool listbox_ausgabe::druck_beginnen(const Listbox_inhalt& liste, std::unique_ptr<Druckflaeche>& g)
+bool listbox_ausgabe::drucken(const Listbox_inhalt& liste, const QString& titel,
+                              const std::function<void(Druckflaeche&)>& seiten)
 {
     anzeige = liste;
-    if (drucker_dienst_ref())
-        g = drucker_dienst_ref()();
-    return g != nullptr;
+    ueberschrift = titel;
+    std::unique_ptr<Druckflaeche> g = drucker_dienst_ref() ? drucker_dienst_ref()() : nullptr;
+    if (!g)
+        return false;
+    seiten(*g);
+    return true;
 }
 
 void listbox_ausgabe::druck_seite_einrichten(Druckflaeche& g)
@@ -575,12 +579,7 @@ void listbox_ausgabe::stelle_startpunkte_fest(Druckflaeche& g, int w, int letzte
 
 bool listbox_ausgabe::drucken_von_daten(const Listbox_inhalt& liste, const QString& titel)
 {
-    std::unique_ptr<Druckflaeche> g;
-    if (!druck_beginnen(liste, g))
-        return false;
-    ueberschrift = titel;
-    drucke_daten(*g);
-    return true;
+    return drucken(liste, titel, [&](Druckflaeche& g) { drucke_daten(g); });
 }
 
 void listbox_ausgabe::drucke_daten(Druckflaeche& g)
@@ -648,12 +647,7 @@ bool listbox_ausgabe::stelle_summen_startpunkte_fest(Druckflaeche& g, int spalte
 
 bool listbox_ausgabe::drucken_von_summendaten(const Listbox_inhalt& liste, const QString& titel, int auflistungs_art)
 {
-    std::unique_ptr<Druckflaeche> g;
-    if (!druck_beginnen(liste, g))
-        return false;
-    ueberschrift = titel;
-    drucke_summendaten(*g, auflistungs_art);
-    return true;
+    return drucken(liste, titel, [&](Druckflaeche& g) { drucke_summendaten(g, auflistungs_art); });
 }
 
 void listbox_ausgabe::drucke_summendaten(Druckflaeche& g, int auflistungs_art)
@@ -762,12 +756,7 @@ void listbox_ausgabe::drucke_summendaten(Druckflaeche& g, int auflistungs_art)
 
 bool listbox_ausgabe::summen_listbox_drucken(const Listbox_inhalt& liste, const QString& titel)
 {
-    std::unique_ptr<Druckflaeche> g;
-    if (!druck_beginnen(liste, g))
-        return false;
-    ueberschrift = titel;
-    drucke_summen_listbox(*g);
-    return true;
+    return drucken(liste, titel, [&](Druckflaeche& g) { drucke_summen_listbox(g); });
 }
 
 void listbox_ausgabe::drucke_summen_listbox(Druckflaeche& g)

@@ -92,7 +92,8 @@ private:
     // The pages of a listing: rows built by zeile, filled at the end while k < fuellen_bis.
     QList<QByteArray> seitenweise(const QByteArray& kopf, const std::function<QByteArray(const QStringList&)>& zeile,
                                   int zusatz_fuellzeile);
-    bool druck_beginnen(const Listbox_inhalt& liste, std::unique_ptr<Druckflaeche>& g);
+    // Takes the table, opens the printer dialog and, unless cancelled, prints the pages.
+    bool drucken(const Listbox_inhalt& liste, const QString& titel, const std::function<void(Druckflaeche&)>& seiten);
     void druck_seite_einrichten(Druckflaeche& g);
     int w_ = 0, b_ = 0; // printable width and bottom limit of the running print
 };

@@ -1,8 +1,6 @@
 #include "core/program/dauer_formular.h"
 
-#include "core/model/daten_wandlung_indexdatum.h"
 #include "core/model/kavelo_daten.h"
-#include "core/program/dienstprogramme_vorjahr.h"
 
 namespace Dauer_formular {
 
@@ -49,28 +47,8 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
 {
     Ergebnis r;
     r.satz = Dauer_formular::datensatz_fuellen(f);
-    const QStringList form_fehler = r.satz.e_fehler;
     auto neu = std::make_shared<index_datum>();
-    bool jahr_geprueft = false;
-    const auto jahrespruefung = [&](zerlegter_datensatz& satz, const index_datum& b) {
-        jahr_geprueft = true;
-        if (!form_fehler.isEmpty())
-            return;
-        bool flag = vorjahres_flag;
-        const QString fehler = Dienstprogramme::ueberpruefe_posten_im_neuen_jahr(b, speicher, flag);
-        if (fehler.isEmpty())
-            return;
-        if (flag != vorjahres_flag) {
-            vorjahres_flag = flag;
-            r.vorjahres_flag_geaendert = true;
-        }
-        satz.e_fehler.append(fehler);
-    };
-    const QString erster = daten_wandlung::erstelle_neues_indexdatum(r.satz, *neu, ohne_zielpruefung, jahrespruefung);
-    if (erster.isEmpty() && !jahr_geprueft)
-        jahrespruefung(r.satz, *neu);
-    for (const QString& e : form_fehler)
-        r.satz.e_fehler.prepend(e);
+    r.vorjahres_flag_geaendert = Buchungs_formular::buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
     if (!r.satz.e_fehler.isEmpty())
         return r;
 

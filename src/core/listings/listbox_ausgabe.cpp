@@ -16,7 +16,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -40,30 +39,33 @@ void haenge_zelle_an(QByteArray& ziel, const QString& text)
 {
     const qsizetype anfang = ziel.size();
     zeichensaetze::haenge_macroman_an(ziel, text);
-    for (qsizetype i = anfang; i < ziel.size(); ++i)
-        if (static_cast<unsigned char>(ziel[i]) < 0x20)
-            ziel[i] = ' ';
+    char* z = ziel.data();
+    for (qsizetype i = anfang, n = ziel.size(); i < n; ++i)
+        if (static_cast<unsigned char>(z[i]) < 0x20)
+            z[i] = ' ';
 }
 
-// The field of a cell left-aligned in w + 1 characters, cut to w (a width of 0 keeps one).
-void feld_links(QByteArray& zeile, QByteArray& puffer, const QString& text, int w, int breite)
+// The field of a cell left-aligned in breite characters, cut to w (a width of 0 keeps one).
+void feld_links(QByteArray& zeile, const QString& text, int w, int breite)
 {
-    puffer.truncate(0);
-    haenge_zelle_an(puffer, text);
-    const qsizetype n = std::min<qsizetype>(puffer.size(), std::max(w, 1));
-    zeile.append(puffer.constData(), n);
+    const qsizetype p = zeile.size();
+    haenge_zelle_an(zeile, text);
+    const qsizetype n = std::min<qsizetype>(zeile.size() - p, std::max(w, 1));
+    zeile.truncate(p + n);
     zeile.append(breite - n, ' ');
 }
 
 // The field right-aligned in w + 1 characters, its last characters kept.
-void feld_rechts(QByteArray& zeile, QByteArray& puffer, const QString& text, const char* anhang, int w)
+void feld_rechts(QByteArray& zeile, const QString& text, const char* anhang, int w)
 {
-    puffer.truncate(0);
-    haenge_zelle_an(puffer, text);
-    puffer.append(anhang);
-    const qsizetype n = std::min<qsizetype>(puffer.size(), w + 1);
-    zeile.append(w + 1 - n, ' ');
-    zeile.append(puffer.constData() + puffer.size() - n, n);
+    const qsizetype p = zeile.size();
+    haenge_zelle_an(zeile, text);
+    zeile.append(anhang);
+    const qsizetype n = zeile.size() - p;
+    if (n > w + 1)
+        zeile.remove(p, n - (w + 1));
+    else if (n < w + 1)
+        zeile.insert(p, w + 1 - n, ' ');
 }
 
 // Trailing blanks removed, down to position ab.
@@ -139,23 +141,27 @@ void haenge_zahl_an(QByteArray& ziel, QByteArrayView t)
         std::from_chars(t.data() + ziffern, t.data() + i, wert);
     if (minus)
         wert = -wert;
-    char text[64];
-    int n = std::snprintf(text, sizeof text, "%.2f", wert);
-    if (n == 5 && std::memcmp(text, "-0.00", 5) == 0)
-        n = std::snprintf(text, sizeof text, "0.00");
-    ziel.append(text, n);
+    char text[400];
+    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 2);
+    const char* anfang = text;
+    if (fehler == std::errc() && ende - text == 5 && std::memcmp(text, "-0.00", 5) == 0)
+        ++anfang;
+    ziel.append(anfang, fehler == std::errc() ? ende - anfang : 0);
 }
 
-// The bytes without the first "/-" and then the first "/+".
-QByteArray ohne_vorzeichenpaare(QByteArrayView t)
+// The bytes without the first "/-" and then the first "/+" (in puffer when there is one).
+QByteArrayView ohne_vorzeichenpaare(QByteArrayView t, QByteArray& puffer)
 {
-    QByteArray b(t.data(), t.size());
+    if (!t.contains('/'))
+        return t;
+    puffer.truncate(0);
+    puffer.append(t);
     for (const char* paar : {"/-", "/+"}) {
-        const qsizetype i = b.indexOf(paar);
+        const qsizetype i = puffer.indexOf(paar);
         if (i >= 0)
-            b.remove(i, 2);
+            puffer.remove(i, 2);
     }
-    return b;
+    return puffer;
 }
 
 bool leer_getrimmt(const QString& text) { return text.trimmed().isEmpty(); }
@@ -205,14 +211,13 @@ QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite)
     const int letzte = l + 1;
 
     // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned.
-    QByteArray puffer;
     const auto zeile = [&](const QStringList& zellen, const char* anhang) {
         QByteArray text;
         text.reserve(200);
         for (int j = 0; j <= l; ++j)
-            feld_links(text, puffer, zellen.value(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
+            feld_links(text, zellen.value(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
         if (letzte >= 0 && letzte < static_cast<int>(w_len.size()))
-            feld_rechts(text, puffer, zellen.value(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
+            feld_rechts(text, zellen.value(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
         ohne_end_blanks(text);
         return text;
     };
@@ -267,17 +272,16 @@ QList<QByteArray> listbox_ausgabe::seitenweise(const QByteArray& kopf,
 QList<QByteArray> listbox_ausgabe::summen_listung(int)
 {
     --anzahl_spalten;
-    QByteArray puffer;
     const auto zeile = [&](const QStringList& zellen) {
         QByteArray text;
         for (int j = 0; j <= anzahl_spalten; ++j) {
             if (j == 0) {
-                feld_links(text, puffer, zellen.value(j), 21, 21);
+                feld_links(text, zellen.value(j), 21, 21);
             } else if (j == 1) {
                 // the currency field is always five wide, so the values stay in their columns
-                feld_rechts(text, puffer, QLatin1Char(' ') + zellen.value(j), " ", 4);
+                feld_rechts(text, QLatin1Char(' ') + zellen.value(j), " ", 4);
             } else {
-                feld_rechts(text, puffer, zellen.value(j), "", 12);
+                feld_rechts(text, zellen.value(j), "", 12);
                 text += ' ';
             }
         }
@@ -357,7 +361,7 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
         kopf += kodiert(allgemeine_text_definitionen::k_txt_waehrung());
     QByteArray aus = zeichensaetze::nach_macroman(kopf + Konstanten_definitionen::k_txt_zeilenumbruch);
     aus.reserve(aus.size() + static_cast<qsizetype>(liste.zeilen.size()) * 120);
-    QByteArray zeile, zelle;
+    QByteArray zeile, zelle, paare;
     const QString leer;
     for (const QStringList& zellen : liste.zeilen) {
         zeile.truncate(0);
@@ -383,7 +387,7 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
             QByteArrayView v = ohne_rand(zelle);
             if (export_typ == 0) {
                 const qsizetype b = std::max<qsizetype>(v.indexOf(' '), 0);
-                const QByteArray a = ohne_vorzeichenpaare(ohne_rand(v.first(b)));
+                const QByteArrayView a = ohne_vorzeichenpaare(ohne_rand(v.first(b)), paare);
                 if (a.contains('.'))
                     haenge_zahl_an(zeile, a);
                 else
@@ -391,7 +395,7 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
                 zeile += '\t';
                 v = ohne_rand(v.sliced(b));
             } else if (k >= 2 && !v.isEmpty()) {
-                haenge_zahl_an(zeile, ohne_vorzeichenpaare(v));
+                haenge_zahl_an(zeile, ohne_vorzeichenpaare(v, paare));
                 v = {};
             }
             zeile += v;

@@ -15,5 +15,7 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
 KAVELO_TEXT(Auflistungs_texte, k_txt_kontrolliert, "kontrolliert")
 // Choice of a whole year from a date.
 KAVELO_TEXT(Auflistungs_texte, k_txt_gesamtes_Jahr, "gesamtes Jahr")
+// Heading of the period total of a household sums list.
+KAVELO_TEXT(Auflistungs_texte, k_txt_periodensumme, "Periodensumme")
 
 } // namespace Auflistungs_texte

@@ -113,18 +113,15 @@ void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<
     }
 }
 
-Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
-                   const std::shared_ptr<index_datum>& alter_datensatz)
+bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datum& neu, bool ohne_zielpruefung,
+                   bool& vorjahres_flag)
 {
-    Ergebnis r;
-    r.satz = datensatz_fuellen(f);
-    const QStringList form_fehler = r.satz.e_fehler;
-    auto neu = std::make_shared<index_datum>();
-
+    const QStringList form_fehler = satz.e_fehler;
+    bool geaendert = false;
     // The year check, run once the booking is otherwise correct; with a new share just before
     // the share would be created.
     bool jahr_geprueft = false;
-    const auto jahrespruefung = [&](zerlegter_datensatz& satz, const index_datum& b) {
+    const auto jahrespruefung = [&](zerlegter_datensatz& s, const index_datum& b) {
         jahr_geprueft = true;
         if (!form_fehler.isEmpty())
             return;
@@ -134,15 +131,25 @@ Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefu
             return;
         if (flag != vorjahres_flag) {
             vorjahres_flag = flag;
-            r.vorjahres_flag_geaendert = true;
+            geaendert = true;
         }
-        satz.e_fehler.append(fehler);
+        s.e_fehler.append(fehler);
     };
-    QString ergebnis = daten_wandlung::erstelle_neues_indexdatum(r.satz, *neu, ohne_zielpruefung, jahrespruefung);
+    QString ergebnis = daten_wandlung::erstelle_neues_indexdatum(satz, neu, ohne_zielpruefung, jahrespruefung);
     if (ergebnis.isEmpty() && !jahr_geprueft)
-        jahrespruefung(r.satz, *neu);
+        jahrespruefung(satz, neu);
     for (const QString& e : form_fehler)
-        r.satz.e_fehler.prepend(e);
+        satz.e_fehler.prepend(e);
+    return geaendert;
+}
+
+Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
+                   const std::shared_ptr<index_datum>& alter_datensatz)
+{
+    Ergebnis r;
+    r.satz = datensatz_fuellen(f);
+    auto neu = std::make_shared<index_datum>();
+    r.vorjahres_flag_geaendert = buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
 
     // The booking being changed must still be stored, or the change would add a second one.
     std::shared_ptr<index_datum> gespeichert;

@@ -66,6 +66,11 @@ QString speicherbarer_text(const QString& text);
 // A wrong repetition interval leaves "M004" in e_fehler.
 zerlegter_datensatz datensatz_fuellen(const Felder& f);
 
+// Builds neu from the split record, the year check of speicher included; every error, the
+// form's own first, ends in satz.e_fehler. True when the check switched vorjahres_flag.
+bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datum& neu, bool ohne_zielpruefung,
+                   bool& vorjahres_flag);
+
 enum class Ablage { keine, dauerauftrag, aenderung, neue_buchung };
 
 struct Ergebnis {

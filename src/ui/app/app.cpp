@@ -16,6 +16,7 @@
 #include "core/settings/startpruefung.h"
 #include "core/model/erstes_jahr.h"
 #include "core/model/kavelo_daten.h"
+#include "core/listings/listbox_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
@@ -32,6 +33,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 
 #include <QScreen>
@@ -80,6 +82,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
+    listen_druck::einrichten();
     handler_binden(*menue_);
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -90,6 +93,7 @@ App::~App()
     Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
+    listbox_ausgabe::drucker_dienst_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);

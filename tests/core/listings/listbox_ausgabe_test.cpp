@@ -104,6 +104,55 @@ TEST_F(Textausgabe, PagesCarryTitleHeadingAndPageLine)
     EXPECT_TRUE(listung(75, 0, 0).isEmpty());
 }
 
+TEST_F(Textausgabe, SixtyLinesAPageHoldFiftyFourRows)
+{
+    const QStringList eine = listung(75, 54, 60);
+    ASSERT_EQ(eine.size(), 60);
+    EXPECT_EQ(eine[57], "");
+    EXPECT_EQ(eine[58], "");
+    EXPECT_EQ(eine[59].trimmed(), "Seite 1");
+    EXPECT_EQ(eine[59].indexOf("Seite") + 1, 35);
+    EXPECT_EQ(eine[59].indexOf("1") + 1, 41);
+    const QStringList zwei = listung(75, 55, 60);
+    ASSERT_EQ(zwei.size(), 60 + 60 - 1 + 1);
+    EXPECT_EQ(zwei[60], "Titel");
+    EXPECT_TRUE(zwei[63].startsWith("55.03.2024"));
+    EXPECT_EQ(zwei.last().trimmed(), "Seite 2");
+
+    // a row whose first cells are empty keeps its columns in place
+    Felder_dim::seiten_zeilen_fuer_datei = 0;
+    listbox_ausgabe a;
+    a.anzeige = {k_koepfe, {{"", "", "", "", "", "Summe", "-500,00 €", ""}}};
+    a.ueberschrift = "T";
+    a.anzahl_spalten = 7;
+    const QString zeile = zeichensaetze::von_macroman(a.zeilen_listung(75).last());
+    EXPECT_EQ(zeile.indexOf("Summe"), 40);
+    EXPECT_TRUE(zeile.endsWith("-500,00 €"));
+}
+
+TEST_F(Textausgabe, SumsListingFieldsAndPageLine)
+{
+    Felder_dim::seiten_zeilen_fuer_datei = 10;
+    listbox_ausgabe a;
+    a.anzeige = {{"Konto", "Wä.", "Januar", "Februar", " "},
+                 {{"Girokonto bei der Sparkasse", "EUR", "1234.50", "-7.00", ""}, {"Kasse", "", "1.00", "2.00", ""}}};
+    a.ueberschrift = "Summen";
+    a.anzahl_spalten = 4;
+    a.zeilen_pro_seite = 4;
+    QStringList t;
+    for (const QByteArray& z : a.summen_listung(0))
+        t << zeichensaetze::von_macroman(z);
+    ASSERT_EQ(t.size(), 3 + 2 + 2 + 2);
+    const QString b(16, ' ');
+    EXPECT_EQ(t[2], "Konto" + b + " Wä. " + "       Januar " + "      Februar ");
+    EXPECT_EQ(t[3], "Girokonto bei der Spa" + QString(" EUR ") + "      1234.50 " + "        -7.00 ");
+    // an empty currency keeps the values under their headings
+    EXPECT_EQ(t[4], "Kasse" + b + "     " + "         1.00 " + "         2.00 ");
+    EXPECT_EQ(t[5], "");
+    EXPECT_EQ(t[6], "");
+    EXPECT_EQ(t[8], QString(35, ' ') + "Seite 1" + QString(5, ' '));
+}
+
 TEST_F(Textausgabe, TheFileIsWrittenWholeOrNotAtAll)
 {
     QTemporaryDir ordner;

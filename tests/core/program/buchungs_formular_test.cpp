@@ -1,6 +1,7 @@
 // The entry form: field 13, the split record the form gives, the storing roads (standing
 // order, change, new booking) and the choice rules.
 #include "core/program/buchungs_formular.h"
+#include "core/program/dauer_formular.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -407,6 +408,85 @@ TEST_F(Formularspeichern, VorgabeTexteNachNummern)
     EXPECT_EQ(weg.quellkonto_zeile, -1);
     EXPECT_EQ(weg.haushaltstyp_zeile, 0);
     EXPECT_EQ(weg.zielkonto_zeile, 0);
+}
+
+TEST_F(Formularspeichern, DauerauftragFeldliste)
+{
+    const struct {
+        const char* alle;
+        bool monate, gutschrift;
+        const char* feld13;
+        const char* feld10;
+    } faelle[] = {{"3", true, false, "+0003", "1"},
+                  {"10", false, false, "-0010", "1"},
+                  {"", true, true, "+0000", "0"},
+                  {"0", false, false, "-0000", "1"},
+                  {"9999", true, false, "+9999", "1"}};
+    for (const auto& f : faelle) {
+        BF::Felder form_ = form("01.05.2009", "5");
+        form_.wiederholung_alle = QString::fromLatin1(f.alle);
+        form_.monate = f.monate;
+        form_.gutschrift = f.gutschrift;
+        form_.letztes_ausfuehrungsdatum = QStringLiteral("31.12.2009");
+        const zerlegter_datensatz s = Dauer_formular::datensatz_fuellen(form_);
+        EXPECT_TRUE(s.e_fehler.isEmpty()) << f.alle;
+        EXPECT_EQ(s.feld(F::f_wiederholung), QString::fromLatin1(f.feld13)) << f.alle;
+        EXPECT_EQ(s.feld(F::f_vorzeichen), QString::fromLatin1(f.feld10)) << f.alle;
+        EXPECT_EQ(s.feld(F::f_dauerauftrag), QStringLiteral("1"));
+        EXPECT_EQ(s.feld(F::f_buchungsnr), QStringLiteral("31.12.2009"));
+    }
+    for (const char* falsch : {"12345", "-3", "2,5"}) {
+        BF::Felder form_ = form("01.05.2009", "5");
+        form_.wiederholung_alle = QString::fromLatin1(falsch);
+        EXPECT_EQ(Dauer_formular::datensatz_fuellen(form_).e_fehler, QStringList{"M004"}) << falsch;
+        bool vj = false;
+        EXPECT_FALSE(Dauer_formular::speichern(*d, form_, false, vj, nullptr, -1).auftrag) << falsch;
+    }
+    EXPECT_TRUE(d->dauerauftraegen.empty());
+}
+
+TEST_F(Formularspeichern, DauerauftragErsetztGenauDenGeladenen)
+{
+    const auto neu = [&](const char* datum) {
+        BF::Felder f = form(datum, "5");
+        f.wiederholung_alle = QStringLiteral("1");
+        const Dauer_formular::Ergebnis r = Dauer_formular::speichern(*d, f, false, vorjahr, nullptr, -1);
+        EXPECT_TRUE(r.satz.e_fehler.isEmpty()) << datum;
+        return r.auftrag;
+    };
+    const auto a = neu("05.05.2009"), b = neu("07.05.2009"), c = neu("09.05.2009");
+    ASSERT_TRUE(a && b && c);
+    ASSERT_EQ(d->dauerauftraegen[1], b);
+    const int zeiger = 1;
+    const int nr_b = b->record_nr;
+    // another order comes in front of the loaded one meanwhile
+    const auto x = neu("01.05.2009");
+    ASSERT_EQ(d->dauerauftraegen[2], b);
+
+    BF::Felder geaendert = form("08.05.2009", "7");
+    geaendert.wiederholung_alle = QStringLiteral("2");
+    const Dauer_formular::Ergebnis r = Dauer_formular::speichern(*d, geaendert, false, vorjahr, b.get(), zeiger);
+    ASSERT_TRUE(r.auftrag);
+    ASSERT_EQ(d->dauerauftraegen.size(), 4u);
+    EXPECT_EQ(d->dauerauftraegen[0], x);
+    EXPECT_EQ(d->dauerauftraegen[1], a);
+    EXPECT_EQ(d->dauerauftraegen[2], r.auftrag);
+    EXPECT_EQ(d->dauerauftraegen[3], c);
+    EXPECT_NE(r.auftrag->record_nr, nr_b);
+    EXPECT_EQ(r.auftrag->dauerauftrags_wiederholung, 2);
+
+    // the loaded order is gone: change and delete are refused, nothing is added
+    const Dauer_formular::Ergebnis weg = Dauer_formular::speichern(*d, geaendert, false, vorjahr, b.get(), zeiger);
+    EXPECT_FALSE(weg.auftrag);
+    EXPECT_FALSE(weg.meldung.isEmpty());
+    EXPECT_FALSE(Dauer_formular::loeschen(*d, b.get(), zeiger));
+    EXPECT_EQ(d->dauerauftraegen.size(), 4u);
+
+    d->speicher_flag = false;
+    EXPECT_TRUE(Dauer_formular::loeschen(*d, a.get(), 0));
+    EXPECT_TRUE(d->speicher_flag);
+    ASSERT_EQ(d->dauerauftraegen.size(), 3u);
+    EXPECT_EQ(d->dauerauftraegen[1], r.auftrag);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/program/buchungs_formular.h"
 
-namespace Auflistung {
+namespace Auflistungen {
 
 namespace BB = Buchungs_bearbeitung;
 namespace KD = Konstanten_definitionen;
@@ -212,7 +212,7 @@ QString Auflistungs_lauf::suche_ausfuehren(const Zeitraum_wahl& wahl, const Such
 
 std::shared_ptr<index_datum> Auflistungs_lauf::lade_einen_datensatz(int zeile) const
 {
-    return Auflistung::lade_einen_datensatz(*suchergebnis(), tabelle, zeile);
+    return Auflistungen::lade_einen_datensatz(*suchergebnis(), tabelle, zeile);
 }
 
 QString Auflistungs_lauf::loeschen(int zeile)
@@ -265,4 +265,4 @@ Menue_zustand Auflistungs_lauf::menue(bool import_format_frei) const
                          import_format_frei);
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

@@ -14,7 +14,7 @@
 
 class such_ergebnisse;
 
-namespace Auflistung {
+namespace Auflistungen {
 
 // What the selection area shows when the run button is pressed.
 struct Auswahl {
@@ -123,4 +123,4 @@ private:
     int beschaeftigt_ = 0;
 };
 
-} // namespace Auflistung
+} // namespace Auflistungen

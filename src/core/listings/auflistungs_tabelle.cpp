@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 void Auflistungs_tabelle::anhaengen(QStringList zellen, bool fett_zeile)
 {
@@ -37,4 +37,4 @@ QString betrag_muster(double wert)
     return ort.toString(gerundet == 0.0 ? 0.0 : gerundet, 'f', 2);
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

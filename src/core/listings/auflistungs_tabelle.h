@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 enum Ausrichtung : int { k_standard = 0, k_links = 1, k_rechts = 3 };
 
@@ -32,4 +32,4 @@ struct Auflistungs_tabelle {
 // decimal mark, no grouping, two decimals, a minus sign for negative values only.
 QString betrag_muster(double wert);
 
-} // namespace Auflistung
+} // namespace Auflistungen

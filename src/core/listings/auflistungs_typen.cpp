@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 namespace AT = Auflistungs_texte;
 
@@ -61,4 +61,4 @@ QString fenster_titel(const QString& kopf)
     return Konstanten_definitionen::k_txt_zaderirI() + QStringLiteral(" : ") + kopf;
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

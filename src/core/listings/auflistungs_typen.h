@@ -3,7 +3,7 @@
 // account it names, and the heading of each listing.
 #include <QString>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 // Internal listing types.
 enum Typ : int {
@@ -45,4 +45,4 @@ QString ueberschrift(int typ, const QString& txt_auflistungs_typ, const QString&
 // Window title of a listing.
 QString fenster_titel(const QString& ueberschrift);
 
-} // namespace Auflistung
+} // namespace Auflistungen

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 namespace AT = Auflistungs_texte;
 namespace KD = Konstanten_definitionen;
@@ -100,4 +100,4 @@ QString bestimme_datum(const Zeitraum_wahl& wahl, Zeitraum& z, such_ergebnisse* 
     return QString();
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

@@ -5,7 +5,7 @@
 
 class such_ergebnisse;
 
-namespace Auflistung {
+namespace Auflistungen {
 
 enum class Zeitraum_art { gesamtes_jahr, fuer_monat, von_bis };
 
@@ -37,4 +37,4 @@ QString bestimme_datum(const Zeitraum_wahl& wahl, Zeitraum& z, such_ergebnisse* 
 // Month (1-12) in characters 5 and 6 of a YYYYMMDD text; 0 for an error number.
 int monat_aus_datum(const QString& datum);
 
-} // namespace Auflistung
+} // namespace Auflistungen

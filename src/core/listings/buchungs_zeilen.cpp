@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 namespace KD = Konstanten_definitionen;
 using Z = zerlegter_datensatz;
@@ -176,4 +176,4 @@ std::shared_ptr<index_datum> lade_einen_datensatz(const such_ergebnisse& suche, 
     return nullptr;
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

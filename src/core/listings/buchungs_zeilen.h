@@ -12,7 +12,7 @@
 class KAVELO_daten;
 class such_ergebnisse;
 
-namespace Auflistung {
+namespace Auflistungen {
 
 inline constexpr int k_spalte_nummer = 7;
 
@@ -49,4 +49,4 @@ KAVELO_daten* jahres_daten(int jahr);
 // currency, else its first amount converted at the booking date.
 double betrag_in_waehrung(const index_datum& b, const QString& waehrung);
 
-} // namespace Auflistung
+} // namespace Auflistungen

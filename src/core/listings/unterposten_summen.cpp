@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 namespace KD = Konstanten_definitionen;
 
@@ -112,4 +112,4 @@ QString unterposten_summen_list(const Unterposten_auftrag& a, Auflistungs_tabell
     return fehler;
 }
 
-} // namespace Auflistung
+} // namespace Auflistungen

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace Auflistung {
+namespace Auflistungen {
 
 struct Unterposten_auftrag {
     bool alle_posten = false;   // every household item, each under its name row
@@ -21,4 +21,4 @@ struct Unterposten_auftrag {
 // not hold leaves that year's block empty. Otherwise the empty text.
 QString unterposten_summen_list(const Unterposten_auftrag& auftrag, Auflistungs_tabelle& t);
 
-} // namespace Auflistung
+} // namespace Auflistungen

@@ -29,6 +29,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include <QScreen>
@@ -76,6 +77,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Haushalts_window::als_hauptfenster_einrichten();
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
+    Auflistung::fabrik_einrichten();
     handler_binden();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -85,6 +87,7 @@ App::~App()
     Programm_ende::ende_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
+    Fensterbearbeitung::auflistungs_fabrik_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);
@@ -106,6 +109,8 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
     menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
+    menue_->binden(QStringLiteral("Men_Aufli_haus"), [this] { _Men_Aufli_haus_Action(); });
+    menue_->binden(QStringLiteral("Men_aufli_konto"), [this] { _Men_aufli_konto_Action(); });
 }
 
 int App::starten()
@@ -297,6 +302,20 @@ bool App::_menwaehrungseingabe_Action()
 bool App::_MenKonto_ein_Action()
 {
     Haushalts_eingabe::menue_buchungseingabe();
+    return false;
+}
+
+bool App::_Men_Aufli_haus_Action()
+{
+    Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
+    Fensterbearbeitung::oeffne_auflistungsfenster();
+    return false;
+}
+
+bool App::_Men_aufli_konto_Action()
+{
+    Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_konto;
+    Fensterbearbeitung::oeffne_auflistungsfenster();
     return false;
 }
 

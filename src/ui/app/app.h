@@ -41,6 +41,8 @@ public:
     bool _MenVoreinstellungen_Action();
     bool _MenEin_Kpost_Action();
     bool _MenKonto_ein_Action();
+    bool _Men_Aufli_haus_Action();
+    bool _Men_aufli_konto_Action();
 
     // The working year prepared empty for the current year, then the first-run setup window.
     static void neu_einrichten();

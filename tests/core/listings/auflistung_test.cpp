@@ -13,7 +13,7 @@
 namespace {
 
 using namespace buchungs_fixture;
-using namespace Auflistung;
+using namespace Auflistungen;
 namespace BB = Buchungs_bearbeitung;
 
 struct Listen : buchungs_fixture::Test {

@@ -8,25 +8,48 @@ namespace Auflistungen {
 
 void Auflistungs_tabelle::anhaengen(QStringList zellen, bool fett_zeile)
 {
-    while (zellen.size() < inhalt.koepfe.size())
+    while (zellen.size() < inhalt_.koepfe.size())
         zellen.append(QString());
-    inhalt.zeilen.push_back(std::move(zellen));
+    inhalt_.zeilen.push_back(std::move(zellen));
     fett.push_back(fett_zeile);
+    buchungen_.push_back(nullptr);
+}
+
+void Auflistungs_tabelle::anhaengen(std::shared_ptr<index_datum> buchung)
+{
+    inhalt_.zeilen.emplace_back();
+    fett.push_back(false);
+    buchungen_.push_back(std::move(buchung));
 }
 
 void Auflistungs_tabelle::entfernen(int zeile)
 {
     if (zeile < 0 || zeile >= zeilen())
         return;
-    inhalt.zeilen.erase(inhalt.zeilen.begin() + zeile);
+    inhalt_.zeilen.erase(inhalt_.zeilen.begin() + zeile);
     fett.erase(fett.begin() + zeile);
+    buchungen_.erase(buchungen_.begin() + zeile);
 }
 
-QString Auflistungs_tabelle::zelle(int zeile, int spalte) const
+const QStringList& Auflistungs_tabelle::zeile(int r) const
 {
-    if (zeile < 0 || zeile >= zeilen())
-        return QString();
-    return inhalt.zeilen[static_cast<std::size_t>(zeile)].value(spalte);
+    static const QStringList leer;
+    if (r < 0 || r >= zeilen())
+        return leer;
+    QStringList& z = inhalt_.zeilen[static_cast<std::size_t>(r)];
+    const auto& b = buchungen_[static_cast<std::size_t>(r)];
+    if (z.isEmpty() && b && buchungs_zellen)
+        z = buchungs_zellen(*b);
+    return z;
+}
+
+QString Auflistungs_tabelle::zelle(int r, int spalte) const { return zeile(r).value(spalte); }
+
+const Listbox_inhalt& Auflistungs_tabelle::vollstaendig() const
+{
+    for (int r = 0; r < zeilen(); ++r)
+        zeile(r);
+    return inhalt_;
 }
 
 QString betrag_muster(double wert)

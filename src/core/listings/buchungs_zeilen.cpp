@@ -54,7 +54,7 @@ double betrag_in_waehrung(const index_datum& b, const QString& waehrung)
 
 void buchungs_kopf(Auflistungs_tabelle& t)
 {
-    t.inhalt.koepfe = QStringList{KD::k_txt_datum(),      KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
+    t.koepfe() = QStringList{KD::k_txt_datum(),      KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
                                   KD::k_txt_quellkonto(), KD::k_txt_zielkonto(),    KD::k_txt_text(),
                                   KD::k_txt_betrag(),     QString()};
     t.ausrichtung = {k_links, k_links, k_links, k_links, k_links, k_links, k_rechts, k_standard};
@@ -66,6 +66,19 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
 {
     t.leeren();
     buchungs_kopf(t);
+    // Names come from the booking's own year.
+    t.buchungs_zellen = [waehrung = a.waehrungs_wahl](const index_datum& b) {
+        KAVELO_daten* d = jahres_daten(b.datum / 10000);
+        if (!d)
+            return QStringList(8, QString());
+        const zerlegter_datensatz s = d->zerlege_datensatz(b, 6, waehrung);
+        const QStringList& f = s.datensatz_zerlegt;
+        QStringList zeile{f.value(Z::f_datum)};
+        for (int spalte = 1; spalte <= 6; ++spalte)
+            zeile.append(f.value(spalte + 2));
+        zeile.append(QString::number(b.datensatz_nummer));
+        return zeile;
+    };
     QString fehler;
     int buchungs_jahr = 0;
     KAVELO_daten* speicher = nullptr;
@@ -85,13 +98,7 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
         }
         if (!speicher)
             continue;
-        const zerlegter_datensatz s = speicher->zerlege_datensatz(*b, 6, a.waehrungs_wahl);
-        const QStringList& f = s.datensatz_zerlegt;
-        QStringList zeile{f.value(Z::f_datum)};
-        for (int spalte = 1; spalte <= 6; ++spalte)
-            zeile.append(f.value(spalte + 2));
-        zeile.append(QString::number(b->datensatz_nummer));
-        t.anhaengen(std::move(zeile));
+        t.anhaengen(b);
 
         if (mit_summe) {
             // What the row shows, with the sign the item's sums give it.

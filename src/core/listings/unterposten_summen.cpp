@@ -71,12 +71,12 @@ QString unterposten_summen_list(const Unterposten_auftrag& a, Auflistungs_tabell
     const int spanne = s.letzter_monat - s.erster_monat;
     s.periodensumme = spanne >= 1 && spanne <= 10;
 
-    t.inhalt.koepfe = QStringList{KD::k_txt_untertyp(), allgemeine_text_definitionen::k_txt_waehrung(),
+    t.koepfe() = QStringList{KD::k_txt_untertyp(), allgemeine_text_definitionen::k_txt_waehrung(),
                                   s.periodensumme ? Auflistungs_texte::k_txt_periodensumme()
                                                   : Auflistungs_texte::k_txt_jahressumme()};
     for (int m = s.erster_monat; m <= s.letzter_monat; ++m)
-        t.inhalt.koepfe.append(KD::monate.value(m));
-    t.inhalt.koepfe.append(QStringLiteral(" "));
+        t.koepfe().append(KD::monate.value(m));
+    t.koepfe().append(QStringLiteral(" "));
     t.ausrichtung.assign(static_cast<std::size_t>(t.spalten()), k_rechts);
     t.ausrichtung[0] = k_links;
     t.ausrichtung[1] = k_standard;

@@ -64,7 +64,7 @@ QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
 QVariant Auflistungs_modell::headerData(int spalte, Qt::Orientation o, int rolle) const
 {
     if (o == Qt::Horizontal && rolle == Qt::DisplayRole)
-        return t_.inhalt.koepfe.value(spalte);
+        return t_.koepfe().value(spalte);
     return QAbstractTableModel::headerData(spalte, o, rolle);
 }
 
@@ -421,7 +421,7 @@ void Auflistung::speichern_als(int breite)
         return;
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
-    ausgabe.ausgabe(breite, lauf.tabelle.inhalt, lauf.fenster_ueberschrift, 0);
+    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, 0);
 }
 
 void Auflistung::closeEvent(QCloseEvent* e)

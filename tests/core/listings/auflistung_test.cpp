@@ -312,7 +312,7 @@ TEST_F(Listen, SubItemSumsOfAMonthAndOfAPeriod)
     u.start_jahr = u.end_jahr = 2024;
     u.start_monat = u.end_monat = 4;
     EXPECT_EQ(unterposten_summen_list(u, t), QString());
-    EXPECT_EQ(t.inhalt.koepfe, (QStringList{QStringLiteral("Unterposten"), QStringLiteral("Währung"),
+    EXPECT_EQ(t.koepfe(), (QStringList{QStringLiteral("Unterposten"), QStringLiteral("Währung"),
                                            QStringLiteral("Jahressumme"), QStringLiteral("April"),
                                            QStringLiteral(" ")}));
     EXPECT_EQ(spalte(t, 0), (QStringList{QStringLiteral("Kalt"), QStringLiteral("Nebenkosten"),
@@ -325,9 +325,9 @@ TEST_F(Listen, SubItemSumsOfAMonthAndOfAPeriod)
     u.end_monat = 6;
     unterposten_summen_list(u, t);
     EXPECT_EQ(t.spalten(), 8);
-    EXPECT_EQ(t.inhalt.koepfe[2], QStringLiteral("Periodensumme"));
-    EXPECT_EQ(t.inhalt.koepfe[3] + QLatin1Char('-') + t.inhalt.koepfe[6], QStringLiteral("März-Juni"));
-    EXPECT_EQ(t.inhalt.zeilen[1].mid(2, 5), (QStringList{QStringLiteral("-11,00"), QStringLiteral("0,00"),
+    EXPECT_EQ(t.koepfe()[2], QStringLiteral("Periodensumme"));
+    EXPECT_EQ(t.koepfe()[3] + QLatin1Char('-') + t.koepfe()[6], QStringLiteral("März-Juni"));
+    EXPECT_EQ(t.zeile(1).mid(2, 5), (QStringList{QStringLiteral("-11,00"), QStringLiteral("0,00"),
                                                           QStringLiteral("-10,00"), QStringLiteral("0,00"),
                                                           QStringLiteral("-1,00")}));
     EXPECT_EQ(t.zelle(2, 2), QStringLiteral("-111,00"));

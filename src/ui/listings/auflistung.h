@@ -51,6 +51,7 @@ public:
     int typ_der_auflistung() const override { return lauf.typ_der_auflistung; }
     void mache_auflistung() override;
     void zeigen() override { show(); raise(); }
+    bool beschaeftigt() const override { return lauf.kein_schliessen_flag(); }
 
     void auflistung_ausfuehren();
     void lade_anderes_jahr(const QString& jahr);

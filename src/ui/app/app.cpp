@@ -250,6 +250,8 @@ void App::Event_EnableMenuItems()
     // A booking entry window in front holds the input items back.
     if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
         w->Event_EnableMenuItems();
+    else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
+        l->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)

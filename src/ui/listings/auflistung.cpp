@@ -415,9 +415,34 @@ void Auflistung::loeschen(int zeile)
     zeigen_tabelle(fehler);
 }
 
+void Auflistung::Event_EnableMenuItems()
+{
+    Menu* m = App::menue_leiste();
+    if (!m)
+        return;
+    const Menue_zustand z = lauf.menue(Fensterbearbeitung::import_fomat_fenster_flag);
+    const auto setzen = [m](const QString& name, bool an, int index = -1) {
+        if (QAction* a = m->eintrag(name, index))
+            a->setEnabled(an);
+    };
+    setzen(QStringLiteral("MenDatenExport"), z.daten_export);
+    // The record formats and the sums export are not there yet.
+    for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
+        setzen(QStringLiteral("sub_men_export"), false, i);
+    setzen(QStringLiteral("Men_posten_anzeige"), z.posten_anzeige);
+    // The sums layout of the text output is not there yet: sums tables are not saved.
+    const bool text = lauf.daten_verfuegbar_flag;
+    setzen(QStringLiteral("men_speichern_als"), z.speichern_als && text);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75 && text, 0);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett && text, 1);
+    // Printing is not there yet.
+    setzen(QStringLiteral("DateiDrucken"), false);
+    setzen(QStringLiteral("Men_suchen"), z.suchen);
+}
+
 void Auflistung::speichern_als(int breite)
 {
-    if (!lauf.daten_verfuegbar_flag && !lauf.summen_daten_verfuegbar_flag)
+    if (!lauf.daten_verfuegbar_flag)
         return;
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;

@@ -59,6 +59,8 @@ public:
     void zeige_such_fenster();
     void schliesse_such_fenster();
     void loeschen(int zeile);
+    // The shared menu items while this window is in front.
+    void Event_EnableMenuItems();
     // Text output of the list (75 or 132 characters).
     void speichern_als(int breite);
 

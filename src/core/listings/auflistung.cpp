@@ -8,6 +8,8 @@
 #include "core/listings/buchungs_zeilen.h"
 #include "core/listings/unterposten_summen.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/buchungsliste_verbindung.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
@@ -238,6 +240,12 @@ QString Auflistungs_lauf::loeschen(int zeile)
             Buchungs_formular::geaenderte_daten_uebernehmen(*jahr, nullptr, alt.datensatz_nummer);
     Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, alt);
     geaenderte_daten_uebernehmen(nullptr, alt.datensatz_nummer);
+    // The other listings of that year follow, also when the year has no main window.
+    Felder_dim::auflistungs_aufdatierungs_flag = true;
+    Felder_dim::Auflistung_aufdatierungs_jahr = alt.datum / 10000;
+    KAVELO_daten* arbeit = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
+    if (auto* liste = arbeit ? dynamic_cast<Buchungsliste_verbindung*>(arbeit->haupt_window) : nullptr)
+        liste->auflistung_aufdatieren_starten();
     return QString();
 }
 

@@ -298,6 +298,22 @@ void Auflistung::lade_anderes_jahr(const QString& text)
         Auflistungsart->setCurrentItem(Auflistungsart->topLevelItem(art));
 }
 
+Zeitraum_wahl Auflistung::zeitraum_wahl() const
+{
+    Zeitraum_wahl z;
+    z.art = von_bis->isChecked()      ? Zeitraum_art::von_bis
+            : fuer_monat->isChecked() ? Zeitraum_art::fuer_monat
+                                      : Zeitraum_art::gesamtes_jahr;
+    z.monat = monat->currentIndex() + 1;
+    z.gewaehltes_jahr = gewaehltes_jahr_;
+    z.jahr = jahr_;
+    z.von = von->text();
+    z.bis = bis->text();
+    z.von_jahr = auflistungsjahr[1]->currentText();
+    z.bis_jahr = auflistungsjahr[2]->currentText();
+    return z;
+}
+
 void Auflistung::auflistung_ausfuehren()
 {
     if (lauf.kein_schliessen_flag())
@@ -311,18 +327,8 @@ void Auflistung::auflistung_ausfuehren()
         a.posten_text = p->text(0);
     }
     a.waehrungs_wahl = waehrungs_anzeige->currentData().toString();
-    Zeitraum_wahl& z = a.zeitraum;
-    z.art = von_bis->isChecked()   ? Zeitraum_art::von_bis
-            : fuer_monat->isChecked() ? Zeitraum_art::fuer_monat
-                                      : Zeitraum_art::gesamtes_jahr;
-    z.monat = monat->currentIndex() + 1;
-    z.gewaehltes_jahr = gewaehltes_jahr_;
-    z.jahr = jahr_;
-    z.plansummen = a.haus_modus && a.art == k_haus_code_planungssummen;
-    z.von = von->text();
-    z.bis = bis->text();
-    z.von_jahr = auflistungsjahr[1]->currentText();
-    z.bis_jahr = auflistungsjahr[2]->currentText();
+    a.zeitraum = zeitraum_wahl();
+    a.zeitraum.plansummen = a.haus_modus && a.art == k_haus_code_planungssummen;
     const QString fehler = lauf.auflistung_ausfuehren(a);
     zeigen_tabelle(fehler);
 }
@@ -357,18 +363,7 @@ QString Auflistung::suche(const Such_eingabe& eingabe)
 {
     Such_eingabe e = eingabe;
     e.waehrungs_wahl = waehrungs_anzeige->currentData().toString();
-    Zeitraum_wahl z;
-    z.art = von_bis->isChecked()   ? Zeitraum_art::von_bis
-            : fuer_monat->isChecked() ? Zeitraum_art::fuer_monat
-                                      : Zeitraum_art::gesamtes_jahr;
-    z.monat = monat->currentIndex() + 1;
-    z.gewaehltes_jahr = gewaehltes_jahr_;
-    z.jahr = jahr_;
-    z.von = von->text();
-    z.bis = bis->text();
-    z.von_jahr = auflistungsjahr[1]->currentText();
-    z.bis_jahr = auflistungsjahr[2]->currentText();
-    const QString fehler = lauf.suche_ausfuehren(z, e);
+    const QString fehler = lauf.suche_ausfuehren(zeitraum_wahl(), e);
     if (fehler.isEmpty())
         zeigen_tabelle(QString());
     return fehler;

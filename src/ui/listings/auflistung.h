@@ -96,6 +96,7 @@ private:
     void kontextmenue(const QPoint& p);
     void zeigen_tabelle(const QString& fehler);
     KAVELO_daten* speicher() const;
+    Auflistungen::Zeitraum_wahl zeitraum_wahl() const;
 
     Auflistungs_modell* modell_;
     int nummer_ = -1;

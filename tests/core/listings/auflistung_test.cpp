@@ -426,8 +426,12 @@ TEST_F(Listen, DeletingARowTakesItsBookingOutOfItsOwnYearAndTheListTogether)
     Auflistungs_lauf l;
     ASSERT_EQ(l.auflistung_ausfuehren(haus(1, hex(haus_nr(miete)), QStringLiteral("Miete"))), QString());
     ASSERT_EQ(l.tabelle.zeilen(), 3);
+    Felder_dim::auflistungs_aufdatierungs_flag = false;
+    fenster_oeffnen();
     EXPECT_EQ(l.loeschen(0), QString());
     EXPECT_DOUBLE_EQ(posten_jahr(miete), -20.0);
+    EXPECT_TRUE(Felder_dim::auflistungs_aufdatierungs_flag);  // the other listings follow
+    EXPECT_GE(fenster.timer_starts, 1);
     EXPECT_EQ(d().index_feld.size(), 1u);
     ASSERT_EQ(l.tabelle.zeilen(), 2);
     EXPECT_EQ(l.tabelle.zelle(0, 5), QStringLiteral("Text 20240205"));

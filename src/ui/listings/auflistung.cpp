@@ -293,9 +293,16 @@ void Auflistung::lade_anderes_jahr(const QString& text)
     }
     gewaehltes_jahr_ = jahr;
     const int art = Auflistungsart->currentIndex().row();
+    const QString tag =
+        auflistungstyp->currentItem() ? auflistungstyp->currentItem()->data(0, Qt::UserRole).toString() : QString();
     initialisiere(haus_list->isChecked());
     if (art >= 0 && art < Auflistungsart->topLevelItemCount())
         Auflistungsart->setCurrentItem(Auflistungsart->topLevelItem(art));
+    // The same item again when the year has it.
+    const QString nummer = tag.section(QLatin1Char(','), 0, 0);
+    for (int i = 0; !nummer.isEmpty() && i < auflistungstyp->topLevelItemCount(); ++i)
+        if (auflistungstyp->topLevelItem(i)->data(0, Qt::UserRole).toString() == nummer)
+            auflistungstyp->setCurrentItem(auflistungstyp->topLevelItem(i));
 }
 
 Zeitraum_wahl Auflistung::zeitraum_wahl() const

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -143,6 +145,48 @@ TEST_F(Listenfenster, SubItemSumsAndAnUnbuiltKind)
     EXPECT_EQ(w->lauf.tabelle.zeilen(), 2);
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("nicht verfügbar")));
+}
+
+TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)
+{
+    auto vorjahr = buchungs_fixture::jahr(2023);
+    std::swap(vorjahr->haushaltn[miete], vorjahr->haushaltn[gehalt]);  // other positions, same numbers
+    vorjahr->index_erstellen(KD::k_haus);
+    Felder_dim::haushalts_daten.push_back(std::move(vorjahr));
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(2));
+    w->auflistungstyp->setCurrentItem(w->auflistungstyp->topLevelItem(0));  // Miete
+    w->lade_anderes_jahr(QStringLiteral("2023"));
+    EXPECT_EQ(w->gewaehltes_jahr(), 2023);
+    ASSERT_NE(w->auflistungstyp->currentItem(), nullptr);
+    EXPECT_EQ(w->auflistungstyp->currentItem()->text(0), QStringLiteral("-Miete"));
+    EXPECT_EQ(w->Auflistungsart->currentIndex().row(), 2);
+
+    w->auflistungsjahr[0]->setCurrentText(QStringLiteral("2020"));
+    w->lade_anderes_jahr(QStringLiteral("2020"));
+    EXPECT_EQ(w->gewaehltes_jahr(), 2023);
+    EXPECT_EQ(w->auflistungsjahr[0]->currentText(), QStringLiteral("2023"));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Datendatei")));
+}
+
+TEST_F(Listenfenster, CtrlWHidesTheSearchWindowAndAFailedAmountKeepsItOpen)
+{
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->zeige_such_fenster();
+    Such_fenster* s = w->such_fenster;
+    s->suche_nach_betrag->setChecked(true);
+    s->betrag->setText(QStringLiteral("12x"));
+    s->suchen->click();
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(w->lauf.suche_aktiv_flag);
+    QTest::keyClick(s, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_FALSE(s->isHidden() && !s->parent());
+    w->zeige_such_fenster();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->betrag->text(), QStringLiteral("12x"));
 }
 
 } // namespace

@@ -32,7 +32,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -145,12 +148,24 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* oben = new QHBoxLayout;
+    auswahl_bereich = new QWidget(this);
+    auto* oben = new QHBoxLayout(auswahl_bereich);
+    oben->setContentsMargins(0, 0, 0, 0);
     oben->addWidget(fuer, 3);
     oben->addWidget(zeitraum, 2);
     oben->addLayout(knoepfe);
+    DisclosureTriangle1 = new QToolButton(this);
+    DisclosureTriangle1->setCheckable(true);
+    DisclosureTriangle1->setChecked(true);
+    DisclosureTriangle1->setArrowType(Qt::DownArrow);
+    DisclosureTriangle1->setAutoRaise(true);
+    connect(DisclosureTriangle1, &QToolButton::toggled, this, [this](bool offen) {
+        DisclosureTriangle1->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
+        auswahl_bereich->setVisible(offen);
+    });
     auto* v = new QVBoxLayout(this);
-    v->addLayout(oben);
+    v->addWidget(DisclosureTriangle1, 0, Qt::AlignLeft);
+    v->addWidget(auswahl_bereich);
     v->addWidget(anzeige, 1);
 
     for (int i = 0; i < 3; ++i)
@@ -209,6 +224,8 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     konto_list->setChecked(!haus_modus);
     initialisiere(haus_modus);
     resize(900, 600);
+    if (QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
 }
 
 Auflistung::~Auflistung()

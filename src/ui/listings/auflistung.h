@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QToolButton;
 class QTreeWidget;
 class Such_fenster;
 
@@ -81,6 +82,8 @@ public:
     QPushButton* auflistung_ausfuehren_button;
     QPushButton* abbruch;
     QTableView* anzeige;
+    QToolButton* DisclosureTriangle1;  // folds the selection area away and back
+    QWidget* auswahl_bereich;
     Such_fenster* such_fenster;
 
 protected:

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -120,6 +121,12 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("Buchung 40"));
     EXPECT_TRUE(text.contains("Buchung 700"));
+
+    // The triangle folds the selection area away and back.
+    zweites->DisclosureTriangle1->click();
+    EXPECT_TRUE(zweites->auswahl_bereich->isHidden());
+    zweites->DisclosureTriangle1->click();
+    EXPECT_FALSE(zweites->auswahl_bereich->isHidden());
 
     delete zweites;
     EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 1);

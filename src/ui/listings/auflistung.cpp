@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten_shell.h"
+#include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/listings/auflistungs_auswahl.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "core/model/dienstprogramme_jahre.h"
@@ -18,6 +19,7 @@
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/listings/such_fenster.h"
 
 #include <QCloseEvent>
@@ -34,6 +36,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -168,8 +171,9 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     v->addWidget(auswahl_bereich);
     v->addWidget(anzeige, 1);
 
-    for (int i = 0; i < 3; ++i)
-        jahre_fuellen(auflistungsjahr[static_cast<std::size_t>(i)], gewaehltes_jahr_);
+    for (auto* c : auflistungsjahr)
+        jahre_fuellen(c, Felder_dim::w_erstes_jahr, false);
+    auflistungsjahr[0]->setCurrentText(QString::number(gewaehltes_jahr_));
     auflistungsjahr[2]->setEnabled(false);
     waehrungs_anzeige->addItem(AT::k_txt_alle_waehrungen(), QString());
     Fensterbearbeitung::Popup w;
@@ -194,6 +198,14 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     connect(auflistungstyp, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* item) { qDeleteAll(item->takeChildren()); });
     connect(von_bis, &QRadioButton::toggled, auflistungsjahr[2], &QComboBox::setEnabled);
+    // The from/to years begin with the chosen item's first year; the to-year not before the
+    // from-year. A year the user picks there chooses the from/to period.
+    connect(auflistungstyp, &QTreeWidget::currentItemChanged, this, [this] { posten_jahre(); });
+    connect(auflistungsjahr[1], &QComboBox::activated, this, [this] {
+        jahre_fuellen(auflistungsjahr[2], auflistungsjahr[1]->currentText().trimmed().toInt(), true);
+        von_bis->setChecked(true);
+    });
+    connect(auflistungsjahr[2], &QComboBox::activated, this, [this] { von_bis->setChecked(true); });
     connect(auflistungsjahr[0], &QComboBox::textActivated, this, &Auflistung::lade_anderes_jahr);
     connect(auflistung_ausfuehren_button, &QPushButton::clicked, this, &Auflistung::auflistung_ausfuehren);
     connect(abbruch, &QPushButton::clicked, this, &QWidget::close);
@@ -234,14 +246,28 @@ Auflistung::~Auflistung()
     Fensterbearbeitung::schliesse_auflistungs_fenster(nummer_);
 }
 
-void Auflistung::jahre_fuellen(QComboBox* c, int jahr)
+void Auflistung::jahre_fuellen(QComboBox* c, int niedrigstes, bool behalten)
 {
-    c->clear();
-    const int hoechstes = std::max(jahr_, jahr);
-    const int niedrigstes = Felder_dim::w_erstes_jahr < 1980 ? 1990 : Felder_dim::w_erstes_jahr;
-    for (int y = hoechstes; y >= std::min(niedrigstes, jahr); --y)
-        c->addItem(QString::number(y));
-    c->setCurrentText(QString::number(jahr));
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(c);
+    Fensterbearbeitung::pop_ups_mit_jahr_belegen(p, std::max(jahr_, gewaehltes_jahr_), niedrigstes, behalten);
+    const QSignalBlocker still(c);
+    Fensterbearbeitung::popup_fuellen(c, p);
+}
+
+void Auflistung::posten_jahre()
+{
+    QTreeWidgetItem* item = auflistungstyp->currentItem();
+    KAVELO_daten* d = speicher();
+    if (!item || !d)
+        return;
+    const bool konto = konto_list->isChecked();
+    const int typ = konto ? KD::k_konto : KD::k_haus;
+    const int p = d->nr_zu_index(typ, item->data(0, Qt::UserRole).toString().section(QLatin1Char(','), 0, 0).toInt(nullptr, 16));
+    const double datum = d->monat_out_bin(
+        typ, p, konto ? KD::k_pos_kto_erstes_einrichtungs_datum : KD::k_pos_haus_erstes_einrichtungs_datum, QString());
+    const int niedrigstes = std::max(static_cast<int>(datum / 10000), Felder_dim::w_erstes_jahr);
+    jahre_fuellen(auflistungsjahr[1], niedrigstes, true);
+    jahre_fuellen(auflistungsjahr[2], auflistungsjahr[1]->currentText().trimmed().toInt(), true);
 }
 
 void Auflistung::initialisiere(bool haus_modus)

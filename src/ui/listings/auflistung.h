@@ -95,7 +95,8 @@ private:
     void initialisiere(bool haus_modus);
     void art_gewaehlt();
     void posten_fuellen(int typ, bool mit_unterposten);
-    void jahre_fuellen(QComboBox* c, int jahr);
+    void jahre_fuellen(QComboBox* c, int niedrigstes, bool behalten);
+    void posten_jahre();
     void kontextmenue(const QPoint& p);
     void zeigen_tabelle(const QString& fehler);
     KAVELO_daten* speicher() const;

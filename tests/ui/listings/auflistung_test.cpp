@@ -177,6 +177,21 @@ TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)
     EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Datendatei")));
 }
 
+TEST_F(Listenfenster, FromAndToYearsBeginWithTheChosenItem)
+{
+    d().monat_in_bin(KD::k_haus, miete, KD::k_pos_haus_erstes_einrichtungs_datum, QString(), 20220105.0);
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(1));  // selects Miete
+    QComboBox* von_jahr = w->auflistungsjahr[1];
+    ASSERT_EQ(von_jahr->count(), 3);
+    EXPECT_EQ(von_jahr->itemText(2), QStringLiteral("2022"));
+    EXPECT_FALSE(w->von_bis->isChecked());
+    von_jahr->setCurrentIndex(1);
+    emit von_jahr->activated(1);
+    EXPECT_TRUE(w->von_bis->isChecked());
+    EXPECT_EQ(w->auflistungsjahr[2]->itemText(w->auflistungsjahr[2]->count() - 1), QStringLiteral("2023"));
+}
+
 TEST_F(Listenfenster, CtrlWHidesTheSearchWindowAndAFailedAmountKeepsItOpen)
 {
     Auflistung* w = oeffnen(KD::k_haus);

@@ -69,13 +69,14 @@ struct Datumsordnung {
     const char* von;   // 1 March
     const char* bis;   // 15 April
     const char* text;  // period text
+    const char* am;    // period text of the single day
 };
 
 TEST_F(Listen, PeriodOfTheControlsUnderBothDateOrders)
 {
     const Datumsordnung ordnungen[] = {
-        {"deutsch", 0, 1, 2, ".", "1.3", "15.4", "von 1.3.2024 bis 15.4.2024"},
-        {"Jahr vorn", 2, 1, 0, "-", "3-1", "4-15", "von 2024-3-1 bis 2024-4-15"},
+        {"deutsch", 0, 1, 2, ".", "1.3", "15.4", "von 1.3.2024 bis 15.4.2024", "am 1.3.2024"},
+        {"Jahr vorn", 2, 1, 0, "-", "3-1", "4-15", "von 2024-3-1 bis 2024-4-15", "am 2024-3-1"},
     };
     for (const auto& o : ordnungen) {
         SCOPED_TRACE(o.name);
@@ -112,7 +113,7 @@ TEST_F(Listen, PeriodOfTheControlsUnderBothDateOrders)
         w.bis.clear();
         EXPECT_EQ(bestimme_datum(w, z, &s), QString());
         EXPECT_EQ(z.end_datum, QStringLiteral("20240301"));
-        EXPECT_TRUE(z.txt_zeitraum.startsWith(QStringLiteral("am 2024")) || z.txt_zeitraum == QStringLiteral("am 1.3.2024"));
+        EXPECT_EQ(z.txt_zeitraum, QString::fromLatin1(o.am));
 
         w.von.clear();
         s.start_datum = QStringLiteral("alt");

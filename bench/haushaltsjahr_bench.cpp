@@ -13,6 +13,8 @@
 #include "core/app/programmzustand.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/listings/auflistung.h"
+#include "core/listings/unterposten_summen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -588,6 +590,45 @@ void BM_Speichern_100000(benchmark::State& state) {
 
 } // namespace
 
+// A listing of every household booking of the 100,000-booking year: search and rows.
+void BM_Auflistung_Buchungszeilen_100000(benchmark::State& state) {
+    geladenes_grosses_jahr();
+    Auflistungen::Auflistungs_lauf lauf;
+    Auflistungen::Auswahl a;
+    a.art = 0;
+    a.zeitraum.gewaehltes_jahr = k_arbeitsjahr;
+    a.zeitraum.jahr = k_arbeitsjahr + 1;
+    if (!lauf.auflistung_ausfuehren(a).isEmpty()) state.SkipWithError("Auflistung fehlgeschlagen");
+    for (auto _ : state) {
+        lauf.mache_auflistung();
+        benchmark::DoNotOptimize(&lauf.tabelle);
+    }
+    state.counters["zeilen"] = lauf.tabelle.zeilen();
+}
+
+// The sub-item sums of every item over 20 years.
+void BM_Unterpostensummen_20_Jahre(benchmark::State& state) {
+    const std::vector<QString> jahre = dateien().jahre();
+    auto& liste = Felder_dim::haushalts_daten;
+    liste.clear();
+    for (const QString& basis : jahre) {
+        liste.push_back(std::make_unique<KAVELO_daten>());
+        if (!liste.back()->laden(basis)) state.SkipWithError("laden fehlgeschlagen");
+    }
+    Auflistungen::Unterposten_auftrag u;
+    u.alle_posten = true;
+    u.start_jahr = k_arbeitsjahr - k_jahre + 1;
+    u.end_jahr = k_arbeitsjahr;
+    u.ein_jahr_flag = false;
+    Auflistungen::Auflistungs_tabelle t;
+    for (auto _ : state) {
+        if (!Auflistungen::unterposten_summen_list(u, t).isEmpty()) state.SkipWithError("Jahr fehlt");
+        benchmark::DoNotOptimize(&t);
+    }
+    state.counters["zeilen"] = t.zeilen();
+    liste.clear();
+}
+
 BENCHMARK(BM_Laden_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Laden_unsortiert_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -597,3 +638,5 @@ BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Betragssuche_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Text_und_Betrag_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Speichern_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Auflistung_Buchungszeilen_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Unterpostensummen_20_Jahre)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -39,6 +39,8 @@ public:
     virtual int typ_der_auflistung() const = 0;
     virtual void mache_auflistung() = 0;
     virtual void zeigen() = 0;
+    // Work under way (a save or print dialog): the refresh comes back to the window later.
+    virtual bool beschaeftigt() const { return false; }
 };
 using Auflistungs_fabrik = std::function<Auflistungs_fenster*()>;
 void auflistungs_fabrik_setzen(Auflistungs_fabrik fabrik);

@@ -131,12 +131,16 @@ bool Auflistungs_aufdatierung::schritt()
             if (!w || w->nummer() != nummer)
                 continue;
             const int typ = w->typ_der_auflistung();
-            if (jahre_.count(w->gewaehltes_jahr()) || typ == 1 || typ == 2) {
-                try {
-                    w->mache_auflistung();
-                } catch (...) {
-                    // A listing that fails to build is skipped; the pass goes on.
-                }
+            if (!jahre_.count(w->gewaehltes_jahr()) && typ != 1 && typ != 2)
+                break;
+            if (w->beschaeftigt()) {
+                nummern_.push_back(nummer);
+                break;
+            }
+            try {
+                w->mache_auflistung();
+            } catch (...) {
+                // A listing that fails to build is skipped; the pass goes on.
             }
             break;
         }

@@ -32,6 +32,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
@@ -83,6 +84,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Fensterbearbeitung::aktien_quelle_einrichten();
     Anzeige_Postendaten::als_postendetail_einrichten();
     listen_druck::einrichten();
+    Auflistung::fabrik_einrichten();
     handler_binden(*menue_);
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
@@ -94,6 +96,7 @@ App::~App()
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
     listbox_ausgabe::drucker_dienst_setzen({});
+    Fensterbearbeitung::auflistungs_fabrik_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);
@@ -118,6 +121,8 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
     menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
                  &fixe_kosten_berechnen::auflistung_vorhanden);
+    menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
+    menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
 }
 
 int App::starten()
@@ -257,6 +262,8 @@ void App::Event_EnableMenuItems()
     // A booking entry window in front holds the input items back.
     if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
         w->Event_EnableMenuItems();
+    else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
+        l->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -309,6 +316,20 @@ bool App::_menwaehrungseingabe_Action()
 bool App::_MenKonto_ein_Action()
 {
     Haushalts_eingabe::menue_buchungseingabe();
+    return false;
+}
+
+bool App::_Men_Aufli_haus_Action()
+{
+    Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
+    Fensterbearbeitung::oeffne_auflistungsfenster();
+    return false;
+}
+
+bool App::_Men_aufli_konto_Action()
+{
+    Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_konto;
+    Fensterbearbeitung::oeffne_auflistungsfenster();
     return false;
 }
 

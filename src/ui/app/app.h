@@ -43,6 +43,8 @@ public:
     static bool _MenKonto_ein_Action();
     static bool _MenDruckertreiber_Action();
     static bool _MenPlan_dauer_Action();
+    static bool _Men_Aufli_haus_Action();
+    static bool _Men_aufli_konto_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

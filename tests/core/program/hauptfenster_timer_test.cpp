@@ -81,18 +81,23 @@ TEST_F(Datumspruefung, ClockSetBackChangesNothing)
 struct Auflistung_fake final : Fensterbearbeitung::Auflistungs_fenster {
     int nr, jahr, typ, gemacht = 0;
     bool werfen = false;
+    mutable int beschaeftigt_ticks = 0;  // answers busy this many times
     Auflistung_fake(int n, int j, int t) : nr(n), jahr(j), typ(t) {}
     int nummer() const override { return nr; }
     void setze_nummer(int n) override { nr = n; }
     int gewaehltes_jahr() const override { return jahr; }
     int typ_der_auflistung() const override { return typ; }
+    int waehrend_beschaeftigt = 0;
     void mache_auflistung() override
     {
+        if (beschaeftigt_ticks > 0)
+            ++waehrend_beschaeftigt;
         ++gemacht;
         if (werfen)
             throw std::runtime_error("kaputt");
     }
     void zeigen() override {}
+    bool beschaeftigt() const override { return beschaeftigt_ticks-- > 0; }
 };
 
 struct Aufdatierung : waehrungs_fixture::Test {
@@ -132,6 +137,18 @@ TEST_F(Aufdatierung, OnlyListingsOfTheYearOrOfAccounts)
     EXPECT_FALSE(a.schritt());
 }
 
+TEST_F(Aufdatierung, ABusyWindowIsPassedOverAndComeBackTo)
+{
+    oeffnen(2024, 10);
+    oeffnen(2024, 10);
+    fenster[0]->beschaeftigt_ticks = 2;
+    anfordern(2024);
+    ticks_bis_ende();
+    EXPECT_EQ(fenster[0]->gemacht, 1);
+    EXPECT_EQ(fenster[0]->waehrend_beschaeftigt, 0);
+    EXPECT_EQ(fenster[1]->gemacht, 1);
+}
+
 TEST_F(Aufdatierung, RequestsDuringAPassAreAllKept)
 {
     oeffnen(2022, 0);
@@ -145,6 +162,7 @@ TEST_F(Aufdatierung, RequestsDuringAPassAreAllKept)
     anfordern(2023);
     ticks_bis_ende();
     EXPECT_EQ(fenster[0]->gemacht, 1);
+    EXPECT_EQ(fenster[0]->waehrend_beschaeftigt, 0);
     EXPECT_EQ(fenster[1]->gemacht, 1);
     EXPECT_EQ(fenster[2]->gemacht, 1);
 }

@@ -1,0 +1,526 @@
+#include "ui/listings/auflistung.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/auflistungs_texte.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/meldungen.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/base/fensterbearbeitung_auswahl.h"
+#include "core/listings/auflistungs_auswahl.h"
+#include "core/listings/listbox_ausgabe.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/such_ergebnisse.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/listings/such_fenster.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace AT = Auflistungs_texte;
+namespace KD = Konstanten_definitionen;
+using namespace Auflistungen;
+
+QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid())
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return t_.zelle(index.row(), index.column());
+    if (rolle == Qt::TextAlignmentRole) {
+        const int a = index.column() < static_cast<int>(t_.ausrichtung.size())
+                          ? t_.ausrichtung[static_cast<std::size_t>(index.column())]
+                          : k_standard;
+        return QVariant::fromValue(Qt::Alignment((a == k_rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    if (rolle == Qt::FontRole && index.row() < static_cast<int>(t_.fett.size())
+        && t_.fett[static_cast<std::size_t>(index.row())]) {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    return {};
+}
+
+QVariant Auflistungs_modell::headerData(int spalte, Qt::Orientation o, int rolle) const
+{
+    if (o == Qt::Horizontal && rolle == Qt::DisplayRole)
+        return t_.koepfe().value(spalte);
+    return QAbstractTableModel::headerData(spalte, o, rolle);
+}
+
+void Auflistung::fabrik_einrichten()
+{
+    Fensterbearbeitung::auflistungs_fabrik_setzen(
+        [] { return new Auflistung(Felder_dim::schalter_fuer_anzeige == KD::k_haus); });
+}
+
+KAVELO_daten* Auflistung::speicher() const { return jahres_daten(gewaehltes_jahr_); }
+
+Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(AT::k_txt_titel_auflistungsfenster());
+    jahr_ = Felder_dim::datumf->aktuelles_datum.year();
+    gewaehltes_jahr_ = !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten[0]
+                           ? Felder_dim::haushalts_daten[0]->gueltiges_jahr
+                           : jahr_;
+
+    auto* fuer = new QGroupBox(AT::k_txt_Auflistung_fuer(), this);
+    haus_list = new QRadioButton(AT::k_txt_haushalt_w(), fuer);
+    konto_list = new QRadioButton(AT::k_txt_konto_w(), fuer);
+    Auflistungsart = new QTreeWidget(fuer);
+    Auflistungsart->setHeaderLabels({AT::k_txt_auflistungsart()});
+    Auflistungsart->setRootIsDecorated(false);
+    auflistungstyp = new QTreeWidget(fuer);
+    auto* fg = new QGridLayout(fuer);
+    fg->addWidget(haus_list, 0, 0);
+    fg->addWidget(konto_list, 0, 1);
+    fg->addWidget(Auflistungsart, 1, 0);
+    fg->addWidget(auflistungstyp, 1, 1);
+
+    auto* zeitraum = new QGroupBox(AT::k_txt_Zeitraum_der_Auflistung(), this);
+    gesamtes_jahr = new QRadioButton(AT::k_txt_gesamtes_Jahr(), zeitraum);
+    fuer_monat = new QRadioButton(AT::k_txt_fuer_monat(), zeitraum);
+    von_bis = new QRadioButton(AT::k_txt_von(), zeitraum);
+    gesamtes_jahr->setChecked(true);
+    for (auto& c : auflistungsjahr)
+        c = new QComboBox(zeitraum);
+    monat = new QComboBox(zeitraum);
+    for (int m = 1; m <= 12; ++m)
+        monat->addItem(KD::monate.value(m));
+    monat->setCurrentIndex(std::max(0, Felder_dim::datumf->aktuelles_datum.month() - 1));
+    von = new QLineEdit(zeitraum);
+    bis = new QLineEdit(zeitraum);
+    von->setMaxLength(5);
+    bis->setMaxLength(5);
+    waehrungs_anzeige = new QComboBox(zeitraum);
+    auto* zg = new QGridLayout(zeitraum);
+    zg->addWidget(new QLabel(AT::k_txt_im_jahr(), zeitraum), 0, 0);
+    zg->addWidget(auflistungsjahr[0], 0, 1);
+    zg->addWidget(gesamtes_jahr, 1, 0);
+    zg->addWidget(fuer_monat, 2, 0);
+    zg->addWidget(monat, 2, 1);
+    zg->addWidget(von_bis, 3, 0);
+    zg->addWidget(von, 3, 1);
+    zg->addWidget(auflistungsjahr[1], 3, 2);
+    zg->addWidget(new QLabel(AT::k_txt_bis(), zeitraum), 4, 0);
+    zg->addWidget(bis, 4, 1);
+    zg->addWidget(auflistungsjahr[2], 4, 2);
+    zg->addWidget(new QLabel(AT::k_txt_in_Waehrung(), zeitraum), 5, 0);
+    zg->addWidget(waehrungs_anzeige, 5, 1, 1, 2);
+
+    auflistung_ausfuehren_button = new QPushButton(AT::k_txt_Auflistung_ausfuehren(), this);
+    abbruch = new QPushButton(AT::k_txt_Auflistungsende(), this);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(auflistung_ausfuehren_button);
+    knoepfe->addWidget(abbruch);
+
+    modell_ = new Auflistungs_modell(lauf.tabelle, this);
+    anzeige = new QTableView(this);
+    anzeige->setModel(modell_);
+    anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
+    anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
+    anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    anzeige->verticalHeader()->hide();
+    anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auswahl_bereich = new QWidget(this);
+    auto* oben = new QHBoxLayout(auswahl_bereich);
+    oben->setContentsMargins(0, 0, 0, 0);
+    oben->addWidget(fuer, 3);
+    oben->addWidget(zeitraum, 2);
+    oben->addLayout(knoepfe);
+    DisclosureTriangle1 = new QToolButton(this);
+    DisclosureTriangle1->setCheckable(true);
+    DisclosureTriangle1->setChecked(true);
+    DisclosureTriangle1->setArrowType(Qt::DownArrow);
+    DisclosureTriangle1->setAutoRaise(true);
+    connect(DisclosureTriangle1, &QToolButton::toggled, this, [this](bool offen) {
+        DisclosureTriangle1->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
+        auswahl_bereich->setVisible(offen);
+    });
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(DisclosureTriangle1, 0, Qt::AlignLeft);
+    v->addWidget(auswahl_bereich);
+    v->addWidget(anzeige, 1);
+
+    for (auto* c : auflistungsjahr)
+        jahre_fuellen(c, Felder_dim::w_erstes_jahr, false);
+    auflistungsjahr[0]->setCurrentText(QString::number(gewaehltes_jahr_));
+    auflistungsjahr[2]->setEnabled(false);
+    waehrungs_anzeige->addItem(AT::k_txt_alle_waehrungen(), QString());
+    Fensterbearbeitung::Popup w;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(w);
+    for (const auto& z : w.zeilen) {
+        if (z.trenner)
+            waehrungs_anzeige->insertSeparator(waehrungs_anzeige->count());
+        else
+            waehrungs_anzeige->addItem(z.text.trimmed(), z.tag);
+    }
+
+    connect(haus_list, &QRadioButton::toggled, this, [this](bool an) { initialisiere(an); });
+    connect(Auflistungsart, &QTreeWidget::currentItemChanged, this, [this] { art_gewaehlt(); });
+    connect(auflistungstyp, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (item->childCount() > 0 || !speicher())
+            return;
+        for (const auto& z : unterposten_zeilen(*speicher(), item->data(0, Qt::UserRole).toString())) {
+            auto* kind = new QTreeWidgetItem(item, {z.text});
+            kind->setData(0, Qt::UserRole, z.tag);
+        }
+    });
+    connect(auflistungstyp, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* item) { qDeleteAll(item->takeChildren()); });
+    connect(von_bis, &QRadioButton::toggled, auflistungsjahr[2], &QComboBox::setEnabled);
+    // The from/to years begin with the chosen item's first year; the to-year not before the
+    // from-year. A year the user picks there chooses the from/to period.
+    connect(auflistungstyp, &QTreeWidget::currentItemChanged, this, [this] { posten_jahre(); });
+    connect(auflistungsjahr[1], &QComboBox::activated, this, [this] {
+        jahre_fuellen(auflistungsjahr[2], auflistungsjahr[1]->currentText().trimmed().toInt(), true);
+        von_bis->setChecked(true);
+    });
+    connect(auflistungsjahr[2], &QComboBox::activated, this, [this] { von_bis->setChecked(true); });
+    connect(auflistungsjahr[0], &QComboBox::textActivated, this, &Auflistung::lade_anderes_jahr);
+    connect(auflistung_ausfuehren_button, &QPushButton::clicked, this, &Auflistung::auflistung_ausfuehren);
+    connect(abbruch, &QPushButton::clicked, this, &QWidget::close);
+    connect(anzeige, &QWidget::customContextMenuRequested, this, &Auflistung::kontextmenue);
+    connect(anzeige, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (auto b = lauf.lade_einen_datensatz(i.row()))
+            Fensterbearbeitung::daten_fuer_postendatenfenster(slot_, b, 1, i.row());
+    });
+
+    if (Menu* m = App::menue_leiste()) {
+        if (QAction* a = m->eintrag(QStringLiteral("Men_suchen")))
+            connect(a, &QAction::triggered, this, [this] {
+                if (isActiveWindow())
+                    zeige_such_fenster();
+            });
+        for (int i = 0; i < 2; ++i)
+            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
+                connect(a, &QAction::triggered, this, [this, i] {
+                    if (isActiveWindow())
+                        speichern_als(i == 0 ? 75 : 132);
+                });
+    }
+
+    such_fenster = new Such_fenster(this);
+    such_fenster->hide();
+    slot_ = Fensterbearbeitung::melde_fenster_an(QStringLiteral("auli"));
+    haus_list->setChecked(haus_modus);
+    konto_list->setChecked(!haus_modus);
+    initialisiere(haus_modus);
+    resize(900, 600);
+    if (QScreen* schirm = QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+}
+
+Auflistung::~Auflistung()
+{
+    Fensterbearbeitung::melde_fenster_ab(slot_);
+    Fensterbearbeitung::schliesse_auflistungs_fenster(nummer_);
+}
+
+void Auflistung::jahre_fuellen(QComboBox* c, int niedrigstes, bool behalten)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(c);
+    Fensterbearbeitung::pop_ups_mit_jahr_belegen(p, std::max(jahr_, gewaehltes_jahr_), niedrigstes, behalten);
+    const QSignalBlocker still(c);
+    Fensterbearbeitung::popup_fuellen(c, p);
+}
+
+void Auflistung::posten_jahre()
+{
+    QTreeWidgetItem* item = auflistungstyp->currentItem();
+    KAVELO_daten* d = speicher();
+    if (!item || !d)
+        return;
+    const bool konto = konto_list->isChecked();
+    const int typ = konto ? KD::k_konto : KD::k_haus;
+    const int p = d->nr_zu_index(typ, item->data(0, Qt::UserRole).toString().section(QLatin1Char(','), 0, 0).toInt(nullptr, 16));
+    const double datum = d->monat_out_bin(
+        typ, p, konto ? KD::k_pos_kto_erstes_einrichtungs_datum : KD::k_pos_haus_erstes_einrichtungs_datum, QString());
+    const int niedrigstes = std::max(static_cast<int>(datum / 10000), Felder_dim::w_erstes_jahr);
+    jahre_fuellen(auflistungsjahr[1], niedrigstes, true);
+    jahre_fuellen(auflistungsjahr[2], auflistungsjahr[1]->currentText().trimmed().toInt(), true);
+}
+
+void Auflistung::initialisiere(bool haus_modus)
+{
+    Auflistungsart->clear();
+    for (const auto& z : art_zeilen(haus_modus)) {
+        auto* item = new QTreeWidgetItem(Auflistungsart, {z.text});
+        item->setData(0, Qt::UserRole, z.tag.toInt());
+    }
+    auflistungstyp->setHeaderLabels({haus_modus ? KD::k_txt_haushaltstyp() : allgemeine_text_definitionen::k_txt_konto()});
+    Auflistungsart->setCurrentItem(Auflistungsart->topLevelItem(0));
+    art_gewaehlt();
+}
+
+void Auflistung::art_gewaehlt()
+{
+    QTreeWidgetItem* art = Auflistungsart->currentItem();
+    const int code = art ? art->data(0, Qt::UserRole).toInt() : -1;
+    if (haus_list->isChecked() && (code == 1 || code == 2))
+        posten_fuellen(KD::k_haus, code == 1);
+    else if (!haus_list->isChecked() && code == 0)
+        posten_fuellen(KD::k_konto, false);
+    else {
+        auflistungstyp->clear();
+        auflistungstyp->setEnabled(false);
+    }
+}
+
+void Auflistung::posten_fuellen(int typ, bool mit_unterposten)
+{
+    const QString vorher = auflistungstyp->currentItem()
+                               ? auflistungstyp->currentItem()->data(0, Qt::UserRole).toString()
+                               : QString();
+    auflistungstyp->clear();
+    auflistungstyp->setEnabled(true);
+    auflistungstyp->setRootIsDecorated(mit_unterposten);
+    KAVELO_daten* d = speicher();
+    if (!d)
+        return;
+    QTreeWidgetItem* wahl = nullptr;
+    for (const auto& z : posten_zeilen(*d, typ)) {
+        auto* item = new QTreeWidgetItem(auflistungstyp, {z.text});
+        item->setData(0, Qt::UserRole, z.tag);
+        if (z.kursiv) {
+            QFont f = item->font(0);
+            f.setItalic(true);
+            item->setFont(0, f);
+        }
+        if (mit_unterposten)
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        if (z.tag == vorher.section(QLatin1Char(','), 0, 0))
+            wahl = item;
+    }
+    auflistungstyp->setCurrentItem(wahl ? wahl : auflistungstyp->topLevelItem(0));
+}
+
+void Auflistung::lade_anderes_jahr(const QString& text)
+{
+    const int jahr = text.toInt();
+    if (jahr == gewaehltes_jahr_)
+        return;
+    if (!jahres_daten(jahr)) {
+        Dienstprogramme::fehler(KD::fehler_nr_keine_datei());
+        auflistungsjahr[0]->setCurrentText(QString::number(gewaehltes_jahr_));
+        return;
+    }
+    gewaehltes_jahr_ = jahr;
+    const int art = Auflistungsart->currentIndex().row();
+    const QString tag =
+        auflistungstyp->currentItem() ? auflistungstyp->currentItem()->data(0, Qt::UserRole).toString() : QString();
+    initialisiere(haus_list->isChecked());
+    if (art >= 0 && art < Auflistungsart->topLevelItemCount())
+        Auflistungsart->setCurrentItem(Auflistungsart->topLevelItem(art));
+    // The same item again when the year has it.
+    const QString nummer = tag.section(QLatin1Char(','), 0, 0);
+    for (int i = 0; !nummer.isEmpty() && i < auflistungstyp->topLevelItemCount(); ++i)
+        if (auflistungstyp->topLevelItem(i)->data(0, Qt::UserRole).toString() == nummer)
+            auflistungstyp->setCurrentItem(auflistungstyp->topLevelItem(i));
+}
+
+Zeitraum_wahl Auflistung::zeitraum_wahl() const
+{
+    Zeitraum_wahl z;
+    z.art = von_bis->isChecked()      ? Zeitraum_art::von_bis
+            : fuer_monat->isChecked() ? Zeitraum_art::fuer_monat
+                                      : Zeitraum_art::gesamtes_jahr;
+    z.monat = monat->currentIndex() + 1;
+    z.gewaehltes_jahr = gewaehltes_jahr_;
+    z.jahr = jahr_;
+    z.von = von->text();
+    z.bis = bis->text();
+    z.von_jahr = auflistungsjahr[1]->currentText();
+    z.bis_jahr = auflistungsjahr[2]->currentText();
+    return z;
+}
+
+void Auflistung::auflistung_ausfuehren()
+{
+    if (lauf.kein_schliessen_flag())
+        return;
+    Auswahl a;
+    a.haus_modus = haus_list->isChecked();
+    QTreeWidgetItem* art = Auflistungsart->currentItem();
+    a.art = art ? art->data(0, Qt::UserRole).toInt() : -1;
+    if (QTreeWidgetItem* p = auflistungstyp->currentItem()) {
+        a.posten_tag = p->data(0, Qt::UserRole).toString();
+        a.posten_text = p->text(0);
+    }
+    a.waehrungs_wahl = waehrungs_anzeige->currentData().toString();
+    a.zeitraum = zeitraum_wahl();
+    a.zeitraum.plansummen = a.haus_modus && a.art == k_haus_code_planungssummen;
+    const QString fehler = lauf.auflistung_ausfuehren(a);
+    zeigen_tabelle(fehler);
+}
+
+void Auflistung::zeigen_tabelle(const QString& fehler)
+{
+    modell_->neu();
+    for (int s = 0; s < lauf.tabelle.spalten(); ++s)
+        anzeige->setColumnHidden(s, std::find(lauf.tabelle.versteckte_spalten.begin(),
+                                              lauf.tabelle.versteckte_spalten.end(),
+                                              s) != lauf.tabelle.versteckte_spalten.end());
+    anzeige->resizeColumnsToContents();
+    if (!lauf.titel.isEmpty())
+        setWindowTitle(lauf.titel);
+    if (lauf.tabelle.zeilen() > 0)
+        anzeige->scrollToBottom();
+    if (fehler.startsWith(QLatin1Char('M')) && fehler.size() == 4)
+        Dienstprogramme::fehler(fehler);
+    else if (!fehler.isEmpty())
+        meldungen::meldung(fehler);
+}
+
+void Auflistung::mache_auflistung()
+{
+    // A busy window keeps its list; the refresh comes back to it.
+    if (lauf.kein_schliessen_flag())
+        return;
+    zeigen_tabelle(lauf.mache_auflistung());
+}
+
+QString Auflistung::suche(const Such_eingabe& eingabe)
+{
+    Such_eingabe e = eingabe;
+    e.waehrungs_wahl = waehrungs_anzeige->currentData().toString();
+    const QString fehler = lauf.suche_ausfuehren(zeitraum_wahl(), e);
+    if (fehler.isEmpty())
+        zeigen_tabelle(QString());
+    return fehler;
+}
+
+void Auflistung::zeige_such_fenster()
+{
+    such_fenster->move(geometry().center() - such_fenster->rect().center());
+    such_fenster->show();
+    such_fenster->raise();
+    such_fenster_flag_ = true;
+}
+
+void Auflistung::schliesse_such_fenster()
+{
+    such_fenster->hide();
+    such_fenster_flag_ = false;
+}
+
+void Auflistung::kontextmenue(const QPoint& p)
+{
+    const QModelIndex i = anzeige->indexAt(p);
+    if (i.isValid())
+        anzeige->selectRow(i.row());
+    const int zeile = i.isValid() ? i.row() : -1;
+    QMenu menu(this);
+    QAction* editieren = menu.addAction(Menuekonstanten::k_txt_editieren());
+    editieren->setEnabled(false);  // changing a booking from a listing is not there yet
+    QAction* loeschen_aktion = menu.addAction(allgemeine_text_definitionen::k_txt_loeschen2());
+    QAction* detail = menu.addAction(Menuekonstanten::k_txt_postendetail_anzeigen());
+    const bool buchung = lauf.lade_einen_datensatz(zeile) != nullptr;
+    loeschen_aktion->setEnabled(buchung);
+    detail->setEnabled(buchung);
+    QAction* a = menu.exec(anzeige->viewport()->mapToGlobal(p));
+    if (a == loeschen_aktion)
+        loeschen(zeile);
+    else if (a == detail)
+        Fensterbearbeitung::daten_fuer_postendatenfenster(slot_, lauf.lade_einen_datensatz(zeile), 1, zeile);
+}
+
+void Auflistung::loeschen(int zeile)
+{
+    const QString fehler = lauf.loeschen(zeile);
+    zeigen_tabelle(fehler);
+}
+
+void Auflistung::Event_EnableMenuItems()
+{
+    Menu* m = App::menue_leiste();
+    if (!m)
+        return;
+    const Menue_zustand z = lauf.menue(Fensterbearbeitung::import_fomat_fenster_flag);
+    const auto setzen = [m](const QString& name, bool an, int index = -1) {
+        if (QAction* a = m->eintrag(name, index))
+            a->setEnabled(an);
+    };
+    setzen(QStringLiteral("MenDatenExport"), z.daten_export);
+    // The record formats and the sums export are not there yet.
+    for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
+        setzen(QStringLiteral("sub_men_export"), false, i);
+    setzen(QStringLiteral("Men_posten_anzeige"), z.posten_anzeige);
+    // The sums layout of the text output is not there yet: sums tables are not saved.
+    const bool text = lauf.daten_verfuegbar_flag;
+    setzen(QStringLiteral("men_speichern_als"), z.speichern_als && text);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75 && text, 0);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett && text, 1);
+    // Printing is not there yet.
+    setzen(QStringLiteral("DateiDrucken"), false);
+    setzen(QStringLiteral("Men_suchen"), z.suchen);
+}
+
+void Auflistung::speichern_als(int breite)
+{
+    if (!lauf.daten_verfuegbar_flag)
+        return;
+    Auflistungs_lauf::Beschaeftigt busy(lauf);
+    listbox_ausgabe ausgabe;
+    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, 0);
+}
+
+void Auflistung::closeEvent(QCloseEvent* e)
+{
+    if (lauf.kein_schliessen_flag()) {
+        e->ignore();
+        return;
+    }
+    such_fenster->close();
+    QWidget::closeEvent(e);
+}
+
+void Auflistung::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Auflistung::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow() && such_fenster_flag_)
+            such_fenster->show();
+        else if (!isActiveWindow() && such_fenster_flag_ && !such_fenster->isActiveWindow())
+            such_fenster->hide();
+        Fensterbearbeitung::fenster_aktiviert(slot_);
+    }
+    QWidget::changeEvent(e);
+}

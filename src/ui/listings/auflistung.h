@@ -1,0 +1,111 @@
+#pragma once
+// A listing window: the selection of mode, year, kind, item, period and currency, the run,
+// the result list with its contextual menu, the text output and the search window.
+#include "core/listings/auflistung.h"
+#include "core/model/fensterbearbeitung.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include <array>
+
+class KAVELO_daten;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+class Such_fenster;
+
+// The rows of a listing as a table model.
+class Auflistungs_modell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Auflistungs_modell(const Auflistungen::Auflistungs_tabelle& t, QObject* eltern = nullptr)
+        : QAbstractTableModel(eltern), t_(t) {}
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return t_.zeilen(); }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return t_.spalten(); }
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int spalte, Qt::Orientation o, int rolle) const override;
+    void neu() { beginResetModel(); endResetModel(); }
+
+private:
+    const Auflistungen::Auflistungs_tabelle& t_;
+};
+
+class Auflistung : public QWidget, public Fensterbearbeitung::Auflistungs_fenster {
+    Q_OBJECT
+public:
+    // haus_modus: the mode the window opens in.
+    explicit Auflistung(bool haus_modus);
+    ~Auflistung() override;
+
+    // The registry's listing factory.
+    static void fabrik_einrichten();
+
+    // Auflistungs_fenster
+    int nummer() const override { return nummer_; }
+    void setze_nummer(int n) override { nummer_ = n; }
+    int gewaehltes_jahr() const override { return gewaehltes_jahr_; }
+    int typ_der_auflistung() const override { return lauf.typ_der_auflistung; }
+    void mache_auflistung() override;
+    void zeigen() override { show(); raise(); }
+    bool beschaeftigt() const override { return lauf.kein_schliessen_flag(); }
+
+    void auflistung_ausfuehren();
+    void lade_anderes_jahr(const QString& jahr);
+    QString suche(const Auflistungen::Such_eingabe& e);
+    void zeige_such_fenster();
+    void schliesse_such_fenster();
+    void loeschen(int zeile);
+    // The shared menu items while this window is in front.
+    void Event_EnableMenuItems();
+    // Text output of the list (75 or 132 characters).
+    void speichern_als(int breite);
+
+    Auflistungen::Auflistungs_lauf lauf;
+
+    QRadioButton* haus_list;
+    QRadioButton* konto_list;
+    QTreeWidget* Auflistungsart;
+    QTreeWidget* auflistungstyp;
+    QRadioButton* gesamtes_jahr;
+    QRadioButton* fuer_monat;
+    QRadioButton* von_bis;
+    std::array<QComboBox*, 3> auflistungsjahr{};
+    QComboBox* monat;
+    QLineEdit* von;
+    QLineEdit* bis;
+    QComboBox* waehrungs_anzeige;
+    QPushButton* auflistung_ausfuehren_button;
+    QPushButton* abbruch;
+    QTableView* anzeige;
+    QToolButton* DisclosureTriangle1;  // folds the selection area away and back
+    QWidget* auswahl_bereich;
+    Such_fenster* such_fenster;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void initialisiere(bool haus_modus);
+    void art_gewaehlt();
+    void posten_fuellen(int typ, bool mit_unterposten);
+    void jahre_fuellen(QComboBox* c, int niedrigstes, bool behalten);
+    void posten_jahre();
+    void kontextmenue(const QPoint& p);
+    void zeigen_tabelle(const QString& fehler);
+    KAVELO_daten* speicher() const;
+    Auflistungen::Zeitraum_wahl zeitraum_wahl() const;
+
+    Auflistungs_modell* modell_;
+    int nummer_ = -1;
+    int gewaehltes_jahr_ = 0;
+    int jahr_ = 0;
+    int slot_ = Fensterbearbeitung::k_kein_fenster;
+    bool such_fenster_flag_ = false;
+};

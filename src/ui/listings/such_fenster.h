@@ -1,0 +1,35 @@
+#pragma once
+// The search window of a listing window: text and amount, their link, and the search over
+// the listing's period. Hiding keeps what was typed.
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Auflistung;
+
+class Such_fenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit Such_fenster(Auflistung* fenster);
+
+    QCheckBox* suche_nach_text;
+    QCheckBox* suche_nach_betrag;
+    QLineEdit* text;
+    QLineEdit* betrag;
+    QRadioButton* und;
+    QRadioButton* oder;
+    QPushButton* suchen;
+    QPushButton* Abbruch;
+    QPushButton* schliessen;
+
+    void suche_ausfuehren();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void freigaben();
+    Auflistung* fenster_;
+};

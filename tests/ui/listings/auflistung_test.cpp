@@ -1,0 +1,214 @@
+// The listing window on the booking fixture's year 2024: a sub-item listing with its sum,
+// a search by amount, deleting a row, a second window and the saved text.
+#include "ui/listings/auflistung.h"
+
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/buchungs_fixture.h"
+#include "ui/listings/such_fenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Listenfenster : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().b_typ_in(5, miete, 0, QStringLiteral("Nebenkosten"));
+        Auflistung::fabrik_einrichten();
+    }
+    void TearDown() override
+    {
+        for (auto* f : Felder_dim::alle_auflistungs_fenster)
+            if (auto* w = dynamic_cast<Auflistung*>(f))
+                delete w;
+        Fensterbearbeitung::auflistungs_fabrik_setzen({});
+        buchungs_fixture::Test::TearDown();
+    }
+    std::shared_ptr<index_datum> buche(int datum, int posten, double betrag, int unter)
+    {
+        auto b = buchung(datum, giro, 0, posten, betrag);
+        b->unter_typ = unter;
+        b->e_text = QStringLiteral("Buchung %1").arg(betrag);
+        d().uebernehme_datensatz(b, 0);
+        return b;
+    }
+    static Auflistung* oeffnen(int modus)
+    {
+        Felder_dim::schalter_fuer_anzeige = modus;
+        Fensterbearbeitung::oeffne_auflistungsfenster();
+        return dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+    }
+    static QString zelle(Auflistung* w, int r, int s) { return w->lauf.tabelle.zelle(r, s); }
+};
+
+TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
+{
+    buche(20240110, miete, 40.0, 5);
+    buche(20240210, miete, 12.5, 5);
+    buche(20240212, miete, 700.0, 2);
+    Auflistung* w = oeffnen(KD::k_haus);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->nummer(), 0);
+    EXPECT_EQ(w->Auflistungsart->topLevelItemCount(), 8);
+
+    // "eines Posten", the item Miete opened to its sub-item "Nebenkosten".
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(1));
+    QTreeWidgetItem* posten = w->auflistungstyp->topLevelItem(0);
+    ASSERT_NE(posten, nullptr);
+    EXPECT_EQ(posten->text(0), QStringLiteral("-Miete"));
+    posten->setExpanded(true);
+    ASSERT_EQ(posten->childCount(), 1);
+    w->auflistungstyp->setCurrentItem(posten->child(0));
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 3);
+    EXPECT_EQ(zelle(w, 0, 5), QStringLiteral("Buchung 40"));
+    EXPECT_EQ(zelle(w, 2, 5), QStringLiteral("Summe"));
+    EXPECT_EQ(zelle(w, 2, 6), QStringLiteral("-52,50 €  "));
+    EXPECT_TRUE(w->anzeige->isColumnHidden(7));
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("ZaderirI : Auflistung der Buchungen des Haushaltsposten")));
+
+    // Search by amount over the listed period.
+    w->zeige_such_fenster();
+    Such_fenster* s = w->such_fenster;
+    EXPECT_FALSE(s->suchen->isEnabled());
+    s->suche_nach_betrag->setChecked(true);
+    EXPECT_TRUE(s->suchen->isEnabled());
+    EXPECT_FALSE(s->und->isEnabled());
+    s->betrag->setText(QStringLiteral("12,5"));
+    s->suchen->click();
+    EXPECT_FALSE(s->isVisible());
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
+    EXPECT_EQ(zelle(w, 0, 5), QStringLiteral("Buchung 12.5"));
+
+    // Deleting the row takes the booking out of the sums.
+    w->loeschen(0);
+    EXPECT_EQ(w->lauf.tabelle.zeilen(), 0);
+    EXPECT_DOUBLE_EQ(posten_jahr(miete), -740.0);
+
+    // A second window lists all household bookings; its number is the next one.
+    Auflistung* zweites = oeffnen(KD::k_haus);
+    EXPECT_EQ(zweites->nummer(), 1);
+    zweites->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(zweites->lauf.tabelle.zeilen(), 2);
+    EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 2);
+
+    // The list saved as text.
+    const QString pfad = ordner.filePath(QStringLiteral("Kavelo.txt"));
+    meldungen.dateinamen.push_back(pfad);
+    zweites->speichern_als(132);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("Buchung 40"));
+    EXPECT_TRUE(text.contains("Buchung 700"));
+
+    // The triangle folds the selection area away and back.
+    zweites->DisclosureTriangle1->click();
+    EXPECT_TRUE(zweites->auswahl_bereich->isHidden());
+    zweites->DisclosureTriangle1->click();
+    EXPECT_FALSE(zweites->auswahl_bereich->isHidden());
+
+    delete zweites;
+    EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 1);
+}
+
+TEST_F(Listenfenster, SubItemSumsAndAnUnbuiltKind)
+{
+    buche(20240110, miete, 40.0, 5);
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(2));
+    w->fuer_monat->setChecked(true);
+    w->monat->setCurrentIndex(0);
+    w->auflistung_ausfuehren_button->click();
+    EXPECT_EQ(w->lauf.tabelle.spalten(), 5);
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 2);
+    EXPECT_EQ(zelle(w, 0, 0), QStringLiteral("Nebenkosten"));
+    EXPECT_EQ(zelle(w, 0, 3), QStringLiteral("-40,00"));
+    EXPECT_TRUE(w->lauf.summen_daten_verfuegbar_flag);
+
+    // Item sums are not there yet: the message, and the list stays.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(3));
+    w->auflistung_ausfuehren_button->click();
+    EXPECT_EQ(w->lauf.tabelle.zeilen(), 2);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("nicht verfügbar")));
+}
+
+TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)
+{
+    auto vorjahr = buchungs_fixture::jahr(2023);
+    std::swap(vorjahr->haushaltn[miete], vorjahr->haushaltn[gehalt]);  // other positions, same numbers
+    vorjahr->index_erstellen(KD::k_haus);
+    Felder_dim::haushalts_daten.push_back(std::move(vorjahr));
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(2));
+    w->auflistungstyp->setCurrentItem(w->auflistungstyp->topLevelItem(0));  // Miete
+    w->lade_anderes_jahr(QStringLiteral("2023"));
+    EXPECT_EQ(w->gewaehltes_jahr(), 2023);
+    ASSERT_NE(w->auflistungstyp->currentItem(), nullptr);
+    EXPECT_EQ(w->auflistungstyp->currentItem()->text(0), QStringLiteral("-Miete"));
+    EXPECT_EQ(w->Auflistungsart->currentIndex().row(), 2);
+
+    w->auflistungsjahr[0]->setCurrentText(QStringLiteral("2020"));
+    w->lade_anderes_jahr(QStringLiteral("2020"));
+    EXPECT_EQ(w->gewaehltes_jahr(), 2023);
+    EXPECT_EQ(w->auflistungsjahr[0]->currentText(), QStringLiteral("2023"));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Datendatei")));
+}
+
+TEST_F(Listenfenster, FromAndToYearsBeginWithTheChosenItem)
+{
+    d().monat_in_bin(KD::k_haus, miete, KD::k_pos_haus_erstes_einrichtungs_datum, QString(), 20220105.0);
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(1));  // selects Miete
+    QComboBox* von_jahr = w->auflistungsjahr[1];
+    ASSERT_EQ(von_jahr->count(), 3);
+    EXPECT_EQ(von_jahr->itemText(2), QStringLiteral("2022"));
+    EXPECT_FALSE(w->von_bis->isChecked());
+    von_jahr->setCurrentIndex(1);
+    emit von_jahr->activated(1);
+    EXPECT_TRUE(w->von_bis->isChecked());
+    EXPECT_EQ(w->auflistungsjahr[2]->itemText(w->auflistungsjahr[2]->count() - 1), QStringLiteral("2023"));
+}
+
+TEST_F(Listenfenster, CtrlWHidesTheSearchWindowAndAFailedAmountKeepsItOpen)
+{
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->zeige_such_fenster();
+    Such_fenster* s = w->such_fenster;
+    s->suche_nach_betrag->setChecked(true);
+    s->betrag->setText(QStringLiteral("12x"));
+    s->suchen->click();
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(w->lauf.suche_aktiv_flag);
+    QTest::keyClick(s, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_FALSE(s->isHidden() && !s->parent());
+    w->zeige_such_fenster();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->betrag->text(), QStringLiteral("12x"));
+}
+
+} // namespace

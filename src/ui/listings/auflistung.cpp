@@ -227,6 +227,11 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
                     if (isActiveWindow())
                         speichern_als(i == 0 ? 75 : 132);
                 });
+        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
+            connect(a, &QAction::triggered, this, [this] {
+                if (isActiveWindow())
+                    drucken();
+            });
     }
 
     such_fenster = new Such_fenster(this);
@@ -480,8 +485,8 @@ void Auflistung::Event_EnableMenuItems()
     setzen(QStringLiteral("men_speichern_als"), z.speichern_als && text);
     setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75 && text, 0);
     setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett && text, 1);
-    // Printing is not there yet.
-    setzen(QStringLiteral("DateiDrucken"), false);
+    // Sums tables are not listed yet; booking lists print.
+    setzen(QStringLiteral("DateiDrucken"), z.drucken && text && !lauf.postensummen_verfuegbar_flag);
     setzen(QStringLiteral("Men_suchen"), z.suchen);
 }
 
@@ -492,6 +497,15 @@ void Auflistung::speichern_als(int breite)
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
     ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, 0);
+}
+
+void Auflistung::drucken()
+{
+    if (!lauf.daten_verfuegbar_flag || lauf.postensummen_verfuegbar_flag)
+        return;
+    Auflistungs_lauf::Beschaeftigt busy(lauf);
+    listbox_ausgabe ausgabe;
+    ausgabe.drucken_von_daten(lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift);
 }
 
 void Auflistung::closeEvent(QCloseEvent* e)

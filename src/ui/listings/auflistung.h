@@ -64,6 +64,8 @@ public:
     void Event_EnableMenuItems();
     // Text output of the list (75 or 132 characters).
     void speichern_als(int breite);
+    // "Drucken": the booking list through the printer dialog.
+    void drucken();
 
     Auflistungen::Auflistungs_lauf lauf;
 

@@ -1,6 +1,8 @@
 // The listing window on the booking fixture's year 2024: a sub-item listing with its sum,
 // a search by amount, deleting a row, a second window and the saved text.
+#include "core/listings/listbox_ausgabe.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/listen_druck.h"
 
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
@@ -121,6 +124,15 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("Buchung 40"));
     EXPECT_TRUE(text.contains("Buchung 700"));
+
+    // And printed (into a PDF file in place of the printer dialog).
+    const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
+    listen_druck::einrichten();
+    listen_druck::pdf_ziel_setzen(pdf);
+    zweites->drucken();
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 
     // The triangle folds the selection area away and back.
     zweites->DisclosureTriangle1->click();

@@ -13,5 +13,7 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
 // Caption over the check marks of the booking review.
 KAVELO_TEXT(Auflistungs_texte, k_txt_kontrolliert, "kontrolliert")
+// Heading of an item's own sums.
+KAVELO_TEXT(Auflistungs_texte, k_txt_Postensummen, "Postensummen")
 
 } // namespace Auflistungs_texte

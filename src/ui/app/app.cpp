@@ -28,6 +28,7 @@
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
+#include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
 
@@ -106,6 +107,7 @@ void App::handler_binden()
     menue_->binden(QStringLiteral("MenVoreinstellungen"), [this] { _MenVoreinstellungen_Action(); });
     menue_->binden(QStringLiteral("MenEin_Kpost"), [this] { _MenEin_Kpost_Action(); });
     menue_->binden(QStringLiteral("MenKonto_ein"), [this] { _MenKonto_ein_Action(); });
+    menue_->binden(QStringLiteral("Men_summendaten_aendern"), [this] { _Men_summendaten_aendern_Action(); });
 }
 
 int App::starten()
@@ -323,6 +325,17 @@ bool App::_MenEin_Kpost_Action()
 {
     // The window over the working year locks booking input and pauses automatic saving until it closes.
     if (Kontodaten* fenster = Kontodaten::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_Men_summendaten_aendern_Action()
+{
+    // The window holds the pause of automatic saving and the stop of the date check until it closes.
+    if (summendaten_aenderung* fenster = summendaten_aenderung::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -41,6 +41,7 @@ public:
     bool _MenVoreinstellungen_Action();
     bool _MenEin_Kpost_Action();
     bool _MenKonto_ein_Action();
+    bool _Men_summendaten_aendern_Action();
 
     // The working year prepared empty for the current year, then the first-run setup window.
     static void neu_einrichten();

@@ -122,6 +122,33 @@ void spaltenbreiten(QTableWidget* tabelle, int erste, int weitere)
         tabelle->setColumnWidth(s, breite * (s == 0 ? erste : weitere) / 100);
 }
 
+// The columns at their share of the width, widened where a heading or a value needs more; the
+// widening is taken from the columns after the last one in use.
+void spalten_einpassen(QTableWidget* tabelle, int erste, int weitere, int letzte_benutzte)
+{
+    spaltenbreiten(tabelle, erste, weitere);
+    const int n = tabelle->columnCount();
+    const QFontMetrics schrift(tabelle->horizontalHeader()->font());
+    int ueber = 0;
+    for (int s = 0; s <= letzte_benutzte && s < n; ++s) {
+        int noetig = 0;
+        for (int z = 0; z < tabelle->rowCount(); ++z)
+            if (const QTableWidgetItem* item = tabelle->item(z, s))
+                noetig = std::max(noetig, QFontMetrics(item->font()).horizontalAdvance(item->text()) + 12);
+        if (const QTableWidgetItem* kopf = tabelle->horizontalHeaderItem(s))
+            noetig = std::max(noetig, schrift.horizontalAdvance(kopf->text()) + 12);
+        if (noetig > tabelle->columnWidth(s)) {
+            ueber += noetig - tabelle->columnWidth(s);
+            tabelle->setColumnWidth(s, noetig);
+        }
+    }
+    for (int s = n - 1; s > letzte_benutzte && ueber > 0; --s) {
+        const int weg = std::min(ueber, std::max(0, tabelle->columnWidth(s) - 12));
+        tabelle->setColumnWidth(s, tabelle->columnWidth(s) - weg);
+        ueber -= weg;
+    }
+}
+
 // The position of the record a pop-up row stands for: its internal number looked up now.
 int position_der_zeile(const KAVELO_daten& d, const QComboBox* pop_up, int art)
 {
@@ -278,10 +305,18 @@ void summendaten_aenderung::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (basis_.isValid())
         anker_.anwenden();
-    if (anzeige_kontostaende)
+    if (anzeige_kontostaende) {
+        // The day column as wide as its longest label ("30/31"), the months share the rest.
         spaltenbreiten(anzeige_kontostaende, 4, 8);
-    if (Haushalts_summen_daten_anzeige)
-        spaltenbreiten(Haushalts_summen_daten_anzeige, 10, 9);
+        const int tag = std::max(anzeige_kontostaende->columnWidth(0),
+                                 QFontMetrics(anzeige_kontostaende->font()).horizontalAdvance(QStringLiteral("30/31")) + 12);
+        const int monat = (anzeige_kontostaende->columnWidth(0) + 12 * anzeige_kontostaende->columnWidth(1) - tag) / 12;
+        anzeige_kontostaende->setColumnWidth(0, tag);
+        for (int m = 1; m <= 12; ++m)
+            anzeige_kontostaende->setColumnWidth(m, monat);
+    }
+    if (Haushalts_summen_daten_anzeige && haushalt_)
+        spalten_einpassen(Haushalts_summen_daten_anzeige, 10, 9, haushalt_->anzahl_unterposten);
 }
 
 void summendaten_aenderung::zeige_raster(QTableWidget* tabelle, const Summen_raster& raster)
@@ -309,6 +344,7 @@ void summendaten_aenderung::zeige_haushalt()
     for (int s = 0; s < Haushaltssummen::k_spalten; ++s)
         Haushalts_summen_daten_anzeige->setHorizontalHeaderItem(s, new QTableWidgetItem(h.ueberschriften.value(s)));
     zeige_raster(Haushalts_summen_daten_anzeige, h.raster);
+    spalten_einpassen(Haushalts_summen_daten_anzeige, 10, 9, h.anzahl_unterposten);
     const Haushaltssummen::Autofelder& a = h.auto_felder;
     km_vorjahr->setText(a.km_vorjahr);
     km_max->setText(a.km_max);

@@ -26,6 +26,7 @@ struct Summendatenfenster : buchungs_fixture::Test {
     void SetUp() override
     {
         buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
         d().aktueller_monat = 3;
         d().b_typ_in(2, 0, 0, QStringLiteral("Allgemein"));
         d().b_typ_in(3, 0, 0, QStringLiteral("Rückbuchung"));

@@ -1,6 +1,7 @@
 #include "core/accounts/haushaltssummen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/auflistungs_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -259,4 +260,34 @@ std::optional<Haushaltssummen::Zellfehler> Haushaltssummen::uebernehme_geaendert
     speicher_.speicher_flag = true;
     uebernehmen_aktiv = false;
     return std::nullopt;
+}
+
+QString Haushaltssummen::autodaten_uebernehmen(const Autofelder& texte)
+{
+    const int r = gewaehlter_haushaltsposten;
+    if (r < 2 || speicher_.haushaltn[static_cast<std::size_t>(r)]->kontohaus_art <= 0 || speicher_.aenderung_abgelehnt())
+        return QString();
+    const bool meilen = Felder_dim::Liter_meilen_anzeige != 0;
+    struct Feld {
+        const QString& text;
+        int position;
+        bool liter;
+    };
+    const Feld felder[] = {{texte.km_vorjahr, KD::k_pos_haus_km_stand_vorjahr, false},
+                           {texte.km_max, KD::k_pos_haus_km_stand_gesamt, false},
+                           {texte.liter_ges, KD::k_pos_haus_liter_stand_vorjahr, true},
+                           {texte.liter_jahr, KD::k_pos_haus_liter_stand_gesamt, true}};
+    double werte[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = Dienstprogramme::betrags_test(felder[i].text, felder[i].liter ? 3 : 1, 3);
+        if (n.startsWith(QLatin1Char('M')))
+            return n;
+        double w = n.toDouble();
+        if (meilen)
+            w = felder[i].liter ? daten_wandlung::rechne_liter_gallonen_um(w, 1) : daten_wandlung::rechne_km_meilen_um(w, 1);
+        werte[i] = w;
+    }
+    for (int i = 0; i < 4; ++i)
+        speicher_.monat_in_bin(KD::k_haus, r, felder[i].position, QString(), werte[i]);
+    return QString();
 }

@@ -61,6 +61,11 @@ public:
     };
     std::optional<Zellfehler> uebernehme_geaenderte_haushaltssummen_neu();
 
+    // Writes the four car totals typed in the unit of the setting (kilometres and litres
+    // stored) into the car item shown. All four are checked first: the error number of the
+    // first that is no amount comes back and nothing is written.
+    QString autodaten_uebernehmen(const Autofelder& texte);
+
 private:
     void autofelder_fuellen(int position);
     int monatsgrenze() const;

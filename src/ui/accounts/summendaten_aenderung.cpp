@@ -268,9 +268,11 @@ void summendaten_aenderung::erstelle_controls()
     auto* l7 = beschriftung(seite2, seite, ST::k_txt_aktueller_tachostand(), 190, 460, 100, 20, 9, Qt::AlignRight);
     auto* l8 = beschriftung(seite2, seite, ST::k_txt_gesamtverbrauch(), 561, 460, 100, 21, 9, Qt::AlignRight);
     auto* l9 = beschriftung(seite2, seite, ST::k_txt_Verbrauchsstand_vorjahr(), 373, 460, 129, 20, 9, Qt::AlignRight);
+    auto_daten_uebernehmen = knopf(seite2, seite, ST::k_txt_autodaten_uebernehmen(), 581, 492, 154, 20, 10, false);
+    anker_.setzen(auto_daten_uebernehmen, "LB");
     for (QLineEdit* f : {km_vorjahr, km_max, liter_ges, liter_jahr}) {
         f->setEnabled(false);
-        f->setReadOnly(true);
+        f->installEventFilter(this);
     }
     anker_.setzen(Haushalts_summen_daten_anzeige, "LTRB");
     for (QWidget* w : std::initializer_list<QWidget*>{Berechne_haushaltsdaten_neu, haushalts_daten_uebernehmen,
@@ -297,6 +299,7 @@ void summendaten_aenderung::erstelle_controls()
     connect(konto_aenderungen_uebernehmen, &QPushButton::clicked, this, [this] { konto_aenderungen_uebernehmen_Action(); });
     connect(summen_uebernehmen, &QPushButton::clicked, this, [this] { summen_uebernehmen_Action(); });
     connect(checke_auf_abweichungen, &QPushButton::clicked, this, [this] { checke_auf_abweichungen_Action(); });
+    connect(auto_daten_uebernehmen, &QPushButton::clicked, this, [this] { auto_daten_uebernehmen_Action(); });
     connect(Bearbeitungs_ende, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -352,6 +355,8 @@ void summendaten_aenderung::zeige_haushalt()
     liter_jahr->setText(a.liter_jahr);
     for (QLineEdit* f : {km_vorjahr, km_max, liter_ges, liter_jahr})
         f->setEnabled(a.aktiv);
+    if (!a.aktiv)
+        auto_daten_uebernehmen->setEnabled(false);
     haushalts_daten_uebernehmen->setEnabled(h.uebernehmen_aktiv);
 }
 
@@ -490,6 +495,26 @@ void summendaten_aenderung::checke_auf_abweichungen_Action()
     konten_->jahresend_korrektur(*differenz, zinsbuchung->isChecked());
     zeige_konto();
     checke_auf_abweichungen->setEnabled(false);
+}
+
+bool summendaten_aenderung::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Any key in a car field offers the take-over; the field handles the key as usual.
+    if (ereignis->type() == QEvent::KeyPress
+        && (objekt == km_vorjahr || objekt == km_max || objekt == liter_ges || objekt == liter_jahr))
+        auto_daten_uebernehmen->setEnabled(true);
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void summendaten_aenderung::auto_daten_uebernehmen_Action()
+{
+    const QString fehler = haushalt_->autodaten_uebernehmen(
+        {km_vorjahr->text(), km_max->text(), liter_ges->text(), liter_jahr->text(), true});
+    if (!fehler.isEmpty()) {
+        fehler_zeigen(fehler);
+        return;
+    }
+    auto_daten_uebernehmen->setEnabled(false);
 }
 
 void summendaten_aenderung::keyPressEvent(QKeyEvent* e)

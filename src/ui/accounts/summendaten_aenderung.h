@@ -54,6 +54,7 @@ public:
     QLineEdit* km_max = nullptr;
     QLineEdit* liter_ges = nullptr;
     QLineEdit* liter_jahr = nullptr;
+    QPushButton* auto_daten_uebernehmen = nullptr;
     QPushButton* Bearbeitungs_ende = nullptr;
 
     // The pages' state.
@@ -67,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     struct Sitzung;
@@ -81,6 +83,7 @@ private:
     void konto_aenderungen_uebernehmen_Action();
     void summen_uebernehmen_Action();
     void checke_auf_abweichungen_Action();
+    void auto_daten_uebernehmen_Action();
     // Grid edits: the text typed stands in the cell when the end handler runs.
     void haushalt_zelle_beendet(int zeile, int spalte, const QString& text);
     void konto_zelle_beendet(int zeile, int spalte, const QString& text);

@@ -228,3 +228,42 @@ TEST_F(Neuberechnung, EinJahrOhneBuchungenHatNurNullsummen)
 }
 
 } // namespace
+
+namespace {
+
+using namespace buchungs_fixture;
+struct Autosummen : buchungs_fixture::Test {};
+
+TEST_F(Autosummen, AnzeigeUndUebernahmeInMeilen)
+{
+    auto& a = *d().haushaltn[auto_item];
+    a.km_gesamt = 16093.4;
+    a.liter_gesamt = 37.854118;
+    Felder_dim::Liter_meilen_anzeige = 1;
+    Haushaltssummen s(d());
+    s.neuer_haushaltsposten(auto_item);
+    EXPECT_TRUE(s.auto_felder.aktiv);
+    EXPECT_EQ(s.auto_felder.km_max.toStdString(), "10000.0");
+    EXPECT_EQ(s.auto_felder.liter_jahr.toStdString(), "10.000");
+
+    Haushaltssummen::Autofelder t{QStringLiteral("100"), QString(), QStringLiteral("10"), QStringLiteral("1,234.5")};
+    d().speicher_flag = false;
+    EXPECT_EQ(s.autodaten_uebernehmen(t).toStdString(), "M002");
+    EXPECT_FALSE(d().speicher_flag);  // nothing written before the fault
+    EXPECT_EQ(a.km_gesamt, 16093.4);
+    t.km_max = QStringLiteral("12345,6");
+    t.liter_jahr = QStringLiteral("45.1234");
+    EXPECT_EQ(s.autodaten_uebernehmen(t).toStdString(), "M002");
+    t.liter_jahr = QStringLiteral("45,123");
+    EXPECT_EQ(s.autodaten_uebernehmen(t).toStdString(), "");
+    EXPECT_DOUBLE_EQ(a.km_vorjahr, 160.934);
+    EXPECT_DOUBLE_EQ(a.liter_vorjahr, 37.854118);
+    EXPECT_DOUBLE_EQ(a.km_gesamt, 12345.6 * 1.60934);
+    EXPECT_TRUE(d().speicher_flag);
+
+    s.neuer_haushaltsposten(miete);
+    EXPECT_FALSE(s.auto_felder.aktiv);
+    EXPECT_EQ(s.auto_felder.km_max.toStdString(), "");
+}
+
+} // namespace

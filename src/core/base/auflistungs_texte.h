@@ -13,6 +13,8 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_gls, " Gls.")
 KAVELO_TEXT(Auflistungs_texte, k_txt_autodaten, "Autodaten")
 // Caption over the check marks of the booking review.
 KAVELO_TEXT(Auflistungs_texte, k_txt_kontrolliert, "kontrolliert")
+// Caption before a year choice.
+KAVELO_TEXT(Auflistungs_texte, k_txt_im_jahr, "im Jahr ")
 // Heading of an item's own sums.
 KAVELO_TEXT(Auflistungs_texte, k_txt_Postensummen, "Postensummen")
 

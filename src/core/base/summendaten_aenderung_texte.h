@@ -34,4 +34,11 @@ KAVELO_TEXT(summendaten_aenderung_texte, k_txt_datenbank_pruefen, "Datenbank pr�
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_sonderfunktionen, "Sonderfunktionen")
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_Daten_aus_anderem_Jahr_gefunden, "Daten aus anderem Jahr gefunden")
 
+// Question before a record that others still name is purged; %1 the count.
+KAVELO_TEXT(summendaten_aenderung_texte, k_txt_entfernen_trotz_verweisen,
+            "%1 Buchungen, Daueraufträge oder andere Einträge nennen diesen Eintrag noch. Trotzdem endgültig entfernen?")
+// After accounts were made live again: what their deletion reset.
+KAVELO_TEXT(summendaten_aenderung_texte, k_txt_kontodaten_neu_eingeben,
+            "Bitte Zinsübernahmeperiode und Bilanzierung der wiederhergestellten Konten neu eingeben.")
+
 } // namespace summendaten_aenderung_texte

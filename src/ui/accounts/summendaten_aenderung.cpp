@@ -1,18 +1,24 @@
 #include "ui/accounts/summendaten_aenderung.h"
 
+#include "core/accounts/erstes_datum.h"
+#include "core/accounts/vorjahresbuchungen.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/auflistungs_texte.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/summendaten_aenderung_texte.h"
 #include "core/base/transl_shell.h"
 #include "core/model/buchungsliste_verbindung.h"
+#include "core/model/buchungs_bearbeitung.h"
 #include "core/model/daten_wandlung_texte.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/eingabe_sperre.h"
@@ -20,11 +26,13 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/anzeige_window.h"
 #include "ui/app/listen_fueller.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +43,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -189,21 +198,29 @@ bool summendaten_aenderung::offen() { return !offenes.isNull(); }
 summendaten_aenderung::summendaten_aenderung(KAVELO_daten& speicher, std::unique_ptr<Sitzung> sitzung)
     : QWidget(nullptr, Qt::Window), speicher_(speicher), sitzung_(std::move(sitzung)),
       haushalt_(std::make_unique<Haushaltssummen>(speicher)),
-      konten_(std::make_unique<Kontostaende>(speicher, neuberechnung_))
+      konten_(std::make_unique<Kontostaende>(speicher, neuberechnung_)), geloeschte_(speicher)
 {
     erstelle_controls();
-    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 1, speicher_, Auswahl_Haushaltsposten);
-    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, speicher_, Konten_auswahl);
-    {
-        const QSignalBlocker sperre(Auswahl_Haushaltsposten);
-        Auswahl_Haushaltsposten->insertItem(0, Haushalts_eingabe_texte::k_txt_gesamteinnahmen());
-        Auswahl_Haushaltsposten->insertItem(0, Haushalts_eingabe_texte::k_txt_gesamtausgaben());
-        Auswahl_Haushaltsposten->setCurrentIndex(0);
-    }
+    popups_belegen();
     connect(Auswahl_Haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { Auswahl_Haushaltsposten_Change(); });
     connect(Konten_auswahl, &QComboBox::currentIndexChanged, this, [this] { Konten_auswahl_Change(); });
     Auswahl_Haushaltsposten_Change();
     Konten_auswahl_Change();
+    geloeschte_konte_posten_belegen(geloeschte_konten, KD::k_konto);
+    geloeschte_konte_posten_belegen(geloeschte_posten, KD::k_haus);
+    auflistungsjahr_Change();
+}
+
+void summendaten_aenderung::popups_belegen()
+{
+    const QSignalBlocker sperre_haus(Auswahl_Haushaltsposten);
+    const QSignalBlocker sperre_konto(Konten_auswahl);
+    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 1, speicher_, Auswahl_Haushaltsposten);
+    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, speicher_, Konten_auswahl);
+    Auswahl_Haushaltsposten->insertItem(0, Haushalts_eingabe_texte::k_txt_gesamteinnahmen());
+    Auswahl_Haushaltsposten->insertItem(0, Haushalts_eingabe_texte::k_txt_gesamtausgaben());
+    Auswahl_Haushaltsposten->setCurrentIndex(0);
+    Konten_auswahl->setCurrentIndex(0);
 }
 
 summendaten_aenderung::~summendaten_aenderung() = default;
@@ -219,10 +236,15 @@ void summendaten_aenderung::erstelle_controls()
     auto* seite2 = new QWidget;
     TabPanel1->addTab(seite1, Menuekonstanten::k_txt_kontodaten());
     TabPanel1->addTab(seite2, Menuekonstanten::k_txt_haushaltsdaten());
+    auto* seite3 = new QWidget;
+    auto* seite4 = new QWidget;
+    // A tab caption shows "&&" as one ampersand.
+    TabPanel1->addTab(seite3, ST::k_txt_geloeschte_posten_bearbeiten());
+    TabPanel1->addTab(seite4, ST::k_txt_sonderfunktionen());
     anker_.setzen(TabPanel1, "LTRB");
     const QPoint seite(20 + 1, 8 + TabPanel1->tabBar()->sizeHint().height() + 1);
     // Pages are built at the tab panel's own size, so the anchors of their controls start from it.
-    for (QWidget* s : {seite1, seite2})
+    for (QWidget* s : {seite1, seite2, seite3, seite4})
         s->resize(737 - 2, 511 - TabPanel1->tabBar()->sizeHint().height() - 2);
 
     // Page 1: the daily balances of one account.
@@ -279,6 +301,9 @@ void summendaten_aenderung::erstelle_controls()
                                                        checke_summendaten, km_vorjahr, km_max, liter_ges, liter_jahr,
                                                        l6, l7, l8, l9})
         anker_.setzen(w, "LB");
+
+    erstelle_seite3(seite3, seite);
+    erstelle_seite4(seite4, seite);
 
     Bearbeitungs_ende = knopf(this, fenster, ATD::k_txt_bearbeitungsende(), 326, 531, 205, 20, 12, true);
     anker_.setzen(Bearbeitungs_ende, "RB");
@@ -546,4 +571,271 @@ void summendaten_aenderung::closeEvent(QCloseEvent* e)
         emit geschlossen();
     }
     e->accept();
+}
+
+// --- Page 3: first date, deleted records ---
+
+void summendaten_aenderung::erstelle_seite3(QWidget* s, QPoint o)
+{
+    erstes_datum_eingabe = control<QLineEdit>(s, o, 88, 66, 137, 22, 12);
+    erstes_datum_eingabe->setText(Summendaten::erstes_datum_text());
+    uebernehme_neues_erstes_datum = knopf(s, o, Haushalts_eingabe_texte::k_txt_uebernehmen(), 274, 65, 125, 23, 12, true);
+    beschriftung(s, o, ST::k_txt_erstes_datum(), 88, 34, 162, 27, 10);
+    const auto liste = [&](int l, int t, int b, int h, const QString& kopf) {
+        auto* baum = control<QTreeWidget>(s, o, l, t, b, h, 12);
+        baum->setColumnCount(3);
+        baum->setHeaderLabels({kopf, ATD::k_txt_geloescht(), QString()});
+        baum->setRootIsDecorated(false);
+        baum->setSortingEnabled(false);
+        baum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        baum->header()->setSectionResizeMode(QHeaderView::Fixed);
+        baum->header()->setSectionsClickable(false);
+        // The tick column at its share, or as wide as its heading needs.
+        const int haken = std::max(b * 20 / 100, QFontMetrics(baum->header()->font()).horizontalAdvance(ATD::k_txt_geloescht()) + 14);
+        baum->setColumnWidth(1, haken);
+        baum->setColumnWidth(0, b - haken - 4);
+        baum->setColumnHidden(2, true);
+        return baum;
+    };
+    geloeschte_posten = liste(411, 113, 276, 280, ST::k_txt_geloeschte_posten());
+    geloeschte_konten = liste(77, 113, 274, 280, ST::k_txt_geloeschte_konten());
+    konto_loeschen = knopf(s, o, ST::k_txt_konto_entfernen(), 121, 408, 186, 22, 12, false);
+    posten_loeschen = knopf(s, o, ST::k_txt_posten_endgueltig_entfernen(), 445, 408, 235, 22, 12, false);
+    konten_posten_loeschen_rueckgaengig_machen =
+        knopf(s, o, ATD::k_txt_aenderungen_uebernehmen(), 315, 468, 172, 22, 12, false);
+    anker_.setzen(posten_loeschen, "TR");
+    anker_.setzen(konten_posten_loeschen_rueckgaengig_machen, "LB");
+
+    connect(uebernehme_neues_erstes_datum, &QPushButton::clicked, this, [this] { uebernehme_neues_erstes_datum_Action(); });
+    for (auto [baum, knopf_loeschen, typ] : {std::tuple{geloeschte_konten, konto_loeschen, KD::k_konto},
+                                            std::tuple{geloeschte_posten, posten_loeschen, KD::k_haus}}) {
+        connect(baum, &QTreeWidget::itemSelectionChanged, this,
+                [b = baum, k = knopf_loeschen] { k->setEnabled(!b->selectedItems().isEmpty()); });
+        connect(baum, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* z, int sp) { haken_geklickt(z, sp); });
+        connect(knopf_loeschen, &QPushButton::clicked, this, [this, b = baum, t = typ] { loeschen_Action(b, t); });
+    }
+    connect(konten_posten_loeschen_rueckgaengig_machen, &QPushButton::clicked, this,
+            [this] { konten_posten_loeschen_rueckgaengig_machen_Action(); });
+}
+
+void summendaten_aenderung::uebernehme_neues_erstes_datum_Action()
+{
+    const QString fehler = Summendaten::uebernehme_neues_erstes_datum(erstes_datum_eingabe->text());
+    if (!fehler.isEmpty())
+        fehler_zeigen(fehler);
+}
+
+void summendaten_aenderung::geloeschte_konte_posten_belegen(QTreeWidget* liste, int typ)
+{
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    for (const Geloeschte_daten::Zeile& z : geloeschte_.geloeschte_konte_posten_belegen(typ)) {
+        auto* zeile = new QTreeWidgetItem(liste, QStringList{z.name, QString(), QString::number(z.position)});
+        zeile->setFlags(zeile->flags() | Qt::ItemIsUserCheckable);
+        zeile->setCheckState(1, Qt::Checked);
+        zeile->setData(1, Qt::UserRole, true);  // the state the count last saw
+    }
+    (typ == KD::k_konto ? konto_loeschen : posten_loeschen)->setEnabled(false);
+}
+
+void summendaten_aenderung::haken_geklickt(QTreeWidgetItem* zeile, int spalte)
+{
+    if (spalte != 1)
+        return;
+    const bool vorher = zeile->data(1, Qt::UserRole).toBool();
+    const bool jetzt = zeile->checkState(1) == Qt::Checked;
+    if (vorher == jetzt)
+        return;
+    zeile->setData(1, Qt::UserRole, jetzt);
+    geloeschte_.haken_geaendert(vorher);
+    konten_posten_loeschen_rueckgaengig_machen->setEnabled(geloeschte_.wiederherstellen_moeglich());
+}
+
+void summendaten_aenderung::loeschen_Action(QTreeWidget* liste, int typ)
+{
+    const QList<QTreeWidgetItem*> gewaehlt = liste->selectedItems();
+    if (gewaehlt.isEmpty())
+        return;
+    const int position = gewaehlt.front()->text(2).toInt();
+    liste->clearSelection();
+    // A record that bookings still name is purged only when the user says so.
+    if (const int n = geloeschte_.verweise(typ, position); n > 0) {
+        meldungen::Dialog frage;
+        frage.art = meldungen::Dialog::Art::Warnung;
+        frage.text = ST::k_txt_entfernen_trotz_verweisen().arg(n);
+        frage.knopf_ok = typ == KD::k_konto ? ST::k_txt_konto_entfernen() : ST::k_txt_posten_endgueltig_entfernen();
+        frage.knopf_abbruch = KAVELO_daten_texte::k_txt_abbrechen();
+        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+            return;
+    }
+    if (geloeschte_.endgueltig_entfernen(typ, position))
+        nach_satzaenderung();
+    geloeschte_konte_posten_belegen(liste, typ);
+}
+
+void summendaten_aenderung::konten_posten_loeschen_rueckgaengig_machen_Action()
+{
+    const auto nicht_angehakt = [](QTreeWidget* liste) {
+        std::vector<int> positionen;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            if (liste->topLevelItem(i)->checkState(1) != Qt::Checked)
+                positionen.push_back(liste->topLevelItem(i)->text(2).toInt());
+        return positionen;
+    };
+    const int konten = geloeschte_.posten_loeschen_rueckgaengig_machen(KD::k_konto, nicht_angehakt(geloeschte_konten));
+    const int posten = geloeschte_.posten_loeschen_rueckgaengig_machen(KD::k_haus, nicht_angehakt(geloeschte_posten));
+    geloeschte_.indexe_erstellen();
+    if (konten + posten > 0)
+        nach_satzaenderung();
+    geloeschte_konte_posten_belegen(geloeschte_konten, KD::k_konto);
+    geloeschte_konte_posten_belegen(geloeschte_posten, KD::k_haus);
+    if (konten > 0)
+        meldungen::meldung(ST::k_txt_kontodaten_neu_eingeben());
+}
+
+void summendaten_aenderung::nach_satzaenderung()
+{
+    // The copy's positions no longer match the year's; the next recompute builds it anew.
+    neuberechnung_.verwerfen();
+    popups_belegen();
+    Auswahl_Haushaltsposten_Change();
+    Konten_auswahl_Change();
+}
+
+// --- Page 4: special characters, database check ---
+
+void summendaten_aenderung::erstelle_seite4(QWidget* s, QPoint o)
+{
+    auto* gruppe1 = control<QGroupBox>(s, o, 36, 50, 692, 252, 0);
+    gruppe1->setTitle(ST::k_txt_umlaute_checken());
+    const QPoint g1(36, 50);  // window coordinates of the box
+    beschriftung(gruppe1, g1, Auflistungs_texte::k_txt_im_jahr(), 81, 83, 75, 16, 12, Qt::AlignRight);
+    auflistungsjahr = control<QComboBox>(gruppe1, g1, 168, 80, 91, 25, 12);
+    umlaute = control<QTreeWidget>(gruppe1, g1, 48, 117, 665, 126, 12);
+    umlaute->setColumnCount(1);
+    umlaute->setHeaderLabels({KD::k_txt_text()});
+    umlaute->setRootIsDecorated(false);
+    umlaute->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::SelectedClicked);
+    umlaute_suchen = knopf(gruppe1, g1, ST::k_txt_umlaute_suchen(), 81, 261, 278, 23, 12, true);
+    umlaute_aendern = knopf(gruppe1, g1, ST::k_txt_umlaute_aendern(), 391, 261, 229, 24, 12, true);
+
+    auto* gruppe2 = control<QGroupBox>(s, o, 36, 314, 694, 176, 0);
+    gruppe2->setTitle(ST::k_txt_datenbank_pruefen());
+    const QPoint g2(36, 314);
+    datenbank_checken = knopf(gruppe2, g2, ST::k_txt_auf_vorjahresbuchungen_pruefen(), 55, 348, 304, 20, 0, true);
+    datenbank_reparieren = knopf(gruppe2, g2, ST::k_txt_gefundene_vorjahresbuchungen_uebertragen(), 48, 389, 331, 20, 0, false);
+    datenbank_reparieren->hide();
+    datenbank_checken1 = knopf(gruppe2, g2, Transl::C0604995(), 403, 348, 304, 20, 0, true);
+
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    const int erstes = Felder_dim::erstes_datum.left(4).toInt();
+    {
+        const QSignalBlocker sperre(auflistungsjahr);
+        for (int j = heute; j >= erstes && j > 0; --j)
+            auflistungsjahr->addItem(QStringLiteral("%1").arg(j, 4, 10, QLatin1Char('0')));
+        if (auflistungsjahr->count() == 0 && heute > 0)
+            auflistungsjahr->addItem(QString::number(heute));
+        auflistungsjahr->setCurrentIndex(0);
+    }
+    connect(auflistungsjahr, &QComboBox::currentIndexChanged, this, [this] { auflistungsjahr_Change(); });
+    connect(umlaute_suchen, &QPushButton::clicked, this, [this] { umlaute_suchen_Action(); });
+    connect(umlaute_aendern, &QPushButton::clicked, this, [this] { umlaute_aendern_Action(); });
+    connect(datenbank_checken, &QPushButton::clicked, this, [this] { datenbank_checken_Action(); });
+    connect(datenbank_reparieren, &QPushButton::clicked, this, [this] { datenbank_reparieren_Action(); });
+    connect(datenbank_checken1, &QPushButton::clicked, this, [this] { datenbank_checken1_Action(); });
+}
+
+void summendaten_aenderung::auflistungsjahr_Change()
+{
+    fortschritt::Warte_zeiger zeiger;
+    lade_anderes_jahr(auflistungsjahr->currentText());
+}
+
+void summendaten_aenderung::lade_anderes_jahr(const QString& jahr)
+{
+    const int y = jahr.toInt();
+    if (y == gewaehltes_jahr)
+        return;
+    if (Dienstprogramme::lade_neue_haushaltsdaten(true, y) < 0) {
+        fehler_zeigen(KD::fehler_nr_keine_datei());
+        return;
+    }
+    gewaehltes_jahr = y;
+    sonderzeichen_.leeren();
+    umlaute->clear();
+}
+
+KAVELO_daten* summendaten_aenderung::gewaehltes_jahr_daten() const
+{
+    // Looked up by its number each time: the year list may have changed since the choice.
+    const int k = Buchungs_bearbeitung::suche_jahr(gewaehltes_jahr, false);
+    if (k < 0 || k >= static_cast<int>(Felder_dim::haushalts_daten.size()))
+        return nullptr;
+    KAVELO_daten* d = Felder_dim::haushalts_daten[static_cast<std::size_t>(k)].get();
+    return d && d->gueltiges_jahr == gewaehltes_jahr ? d : nullptr;
+}
+
+void summendaten_aenderung::zeige_umlaute()
+{
+    umlaute->clear();
+    for (const QString& wort : sonderzeichen_.e_umlaute) {
+        auto* zeile = new QTreeWidgetItem(umlaute, QStringList{wort});
+        zeile->setFlags(zeile->flags() | Qt::ItemIsEditable);
+    }
+}
+
+void summendaten_aenderung::umlaute_suchen_Action()
+{
+    KAVELO_daten* d = gewaehltes_jahr_daten();
+    if (!d)
+        return;
+    fortschritt::Warte_zeiger zeiger;
+    umlaute_suchen->setEnabled(false);
+    umlaute_aendern->setEnabled(false);
+    sonderzeichen_.falsche_umlaute_suchen(*d);
+    zeige_umlaute();
+    umlaute_suchen->setEnabled(true);
+    umlaute_aendern->setEnabled(true);
+}
+
+void summendaten_aenderung::umlaute_aendern_Action()
+{
+    KAVELO_daten* d = gewaehltes_jahr_daten();
+    if (!d)
+        return;
+    umlaute->setCurrentItem(nullptr);
+    fortschritt::Warte_zeiger zeiger;
+    umlaute_suchen->setEnabled(false);
+    umlaute_aendern->setEnabled(false);
+    QStringList ersatz;
+    for (int i = 0; i < umlaute->topLevelItemCount(); ++i)
+        ersatz << umlaute->topLevelItem(i)->text(0);
+    sonderzeichen_.umlaute_ersetzen(*d, ersatz);
+    zeige_umlaute();
+    umlaute_suchen->setEnabled(true);
+    umlaute_aendern->setEnabled(true);
+}
+
+void summendaten_aenderung::datenbank_checken_Action()
+{
+    if (!Summendaten::hat_buchungen_anderer_jahre(speicher_))
+        return;
+    datenbank_reparieren->setEnabled(true);
+    datenbank_reparieren->show();
+    meldungen::meldung(ST::k_txt_Daten_aus_anderem_Jahr_gefunden());
+}
+
+void summendaten_aenderung::datenbank_reparieren_Action()
+{
+    datenbank_reparieren->setEnabled(false);
+    const int bewegt = Summendaten::vorjahresbuchungen_uebertragen(speicher_);
+    datenbank_reparieren->setEnabled(true);
+    if (bewegt >= 0)
+        meldungen::meldung(ATD::k_txt_bearbeitungsende());
+}
+
+void summendaten_aenderung::datenbank_checken1_Action()
+{
+    anzeige_window::instanz()->kontodaten_umwandeln(this);
 }

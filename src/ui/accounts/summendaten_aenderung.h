@@ -4,7 +4,9 @@
 // over. Booking input, automatic saving and the date check of the working year stay off
 // while it is open; the page logic is Kontostaende's, Haushaltssummen's and
 // Summen_neuberechnung's.
+#include "core/accounts/geloeschte_daten.h"
 #include "core/accounts/haushaltssummen.h"
+#include "core/accounts/sonderzeichen.h"
 #include "core/accounts/kontostaende.h"
 #include "core/accounts/summen_neuberechnung.h"
 #include "ui/app/fenster_layout.h"
@@ -21,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QTabWidget;
 
 class summendaten_aenderung : public QWidget {
@@ -55,7 +59,24 @@ public:
     QLineEdit* liter_ges = nullptr;
     QLineEdit* liter_jahr = nullptr;
     QPushButton* auto_daten_uebernehmen = nullptr;
+    QLineEdit* erstes_datum_eingabe = nullptr;
+    QPushButton* uebernehme_neues_erstes_datum = nullptr;
+    QTreeWidget* geloeschte_posten = nullptr;
+    QTreeWidget* geloeschte_konten = nullptr;
+    QPushButton* konto_loeschen = nullptr;
+    QPushButton* posten_loeschen = nullptr;
+    QPushButton* konten_posten_loeschen_rueckgaengig_machen = nullptr;
+    QComboBox* auflistungsjahr = nullptr;
+    QTreeWidget* umlaute = nullptr;
+    QPushButton* umlaute_suchen = nullptr;
+    QPushButton* umlaute_aendern = nullptr;
+    QPushButton* datenbank_checken = nullptr;
+    QPushButton* datenbank_reparieren = nullptr;
+    QPushButton* datenbank_checken1 = nullptr;
     QPushButton* Bearbeitungs_ende = nullptr;
+
+    // The year the special-characters group works on, by number.
+    int gewaehltes_jahr = 0;
 
     // The pages' state.
     Haushaltssummen& haushalt() { return *haushalt_; }
@@ -84,6 +105,25 @@ private:
     void summen_uebernehmen_Action();
     void checke_auf_abweichungen_Action();
     void auto_daten_uebernehmen_Action();
+    void erstelle_seite3(QWidget* seite, QPoint ursprung);
+    void erstelle_seite4(QWidget* seite, QPoint ursprung);
+    void uebernehme_neues_erstes_datum_Action();
+    void geloeschte_konte_posten_belegen(QTreeWidget* liste, int typ);
+    void haken_geklickt(QTreeWidgetItem* zeile, int spalte);
+    void loeschen_Action(QTreeWidget* liste, int typ);
+    void konten_posten_loeschen_rueckgaengig_machen_Action();
+    // After a purge or restore: the lists, the pop-ups and the recomputed copy follow the year.
+    void nach_satzaenderung();
+    void popups_belegen();
+    void auflistungsjahr_Change();
+    void lade_anderes_jahr(const QString& jahr);
+    KAVELO_daten* gewaehltes_jahr_daten() const;
+    void zeige_umlaute();
+    void umlaute_suchen_Action();
+    void umlaute_aendern_Action();
+    void datenbank_checken_Action();
+    void datenbank_reparieren_Action();
+    void datenbank_checken1_Action();
     // Grid edits: the text typed stands in the cell when the end handler runs.
     void haushalt_zelle_beendet(int zeile, int spalte, const QString& text);
     void konto_zelle_beendet(int zeile, int spalte, const QString& text);
@@ -97,6 +137,8 @@ private:
     Summen_neuberechnung neuberechnung_;
     std::unique_ptr<Haushaltssummen> haushalt_;
     std::unique_ptr<Kontostaende> konten_;
+    Geloeschte_daten geloeschte_;
+    Sonderzeichen sonderzeichen_;
     fenster_layout::Anker_liste anker_;
     QSize basis_;
     bool geschlossen_ = false;

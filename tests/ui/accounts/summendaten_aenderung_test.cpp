@@ -3,7 +3,9 @@
 #include "ui/accounts/summendaten_aenderung.h"
 
 #include "core/base/felder_dim.h"
+#include "core/base/summendaten_aenderung_texte.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/base/datum.h"
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -112,6 +115,42 @@ TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)
     EXPECT_TRUE(Felder_dim::eingabe_sperre_flag);
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
     EXPECT_TRUE(Felder_dim::auflistungs_aufdatierungs_flag);
+}
+
+TEST_F(Summendatenfenster, GeloeschtesKontoZurueckholenUndSonderzeichenErsetzen)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d().item_loeschen(KD::k_konto, kasse);  // a booking names it: it stays, deleted
+    d().index_feld.front()->e_text = QStringLiteral("M√ºller");
+    Felder_dim::datumf->init(QStringLiteral("20240315"));
+    Felder_dim::erstes_datum = QStringLiteral("20240101");
+    d().speicher_flag = false;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+
+    QTreeWidget* konten = w->geloeschte_konten;
+    ASSERT_EQ(konten->topLevelItemCount(), 1);
+    EXPECT_EQ(konten->topLevelItem(0)->text(0).toStdString(), "Kasse");
+    const int kein_typ_und_live = w->Konten_auswahl->count();
+    konten->topLevelItem(0)->setCheckState(1, Qt::Unchecked);
+    ASSERT_TRUE(w->konten_posten_loeschen_rueckgaengig_machen->isEnabled());
+    QTest::mouseClick(w->konten_posten_loeschen_rueckgaengig_machen, Qt::LeftButton);
+    EXPECT_EQ(konten->topLevelItemCount(), 0);
+    EXPECT_GE(d().konton[4]->anzeige_position, 0);
+    EXPECT_EQ(d().b_typ_out(KD::k_konto, 4, 0).toStdString(), "Kasse");
+    EXPECT_TRUE(d().speicher_flag);
+    EXPECT_EQ(w->Konten_auswahl->count(), kein_typ_und_live + 1);  // the pop-up follows
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_EQ(meldungen.dialoge.back().text, summendaten_aenderung_texte::k_txt_kontodaten_neu_eingeben());
+
+    EXPECT_EQ(w->auflistungsjahr->itemText(0).toStdString(), "2024");
+    QTest::mouseClick(w->umlaute_suchen, Qt::LeftButton);
+    ASSERT_EQ(w->umlaute->topLevelItemCount(), 1);
+    w->umlaute->topLevelItem(0)->setText(0, QStringLiteral("Müller"));
+    QTest::mouseClick(w->umlaute_aendern, Qt::LeftButton);
+    EXPECT_EQ(d().index_feld.front()->e_text.toStdString(), "Müller");
+    EXPECT_EQ(w->umlaute->topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -102,7 +102,9 @@ TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("60"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWait(20);
+    // The edit is evaluated once the typed text stands in the cell, from the event loop.
+    for (int i = 0; i < 200 && t->item(0, 2)->text() != QStringLiteral("-60.00"); ++i)
+        QTest::qWait(10);
     EXPECT_EQ(t->item(0, 3)->text().toStdString(), "-60.00");
     EXPECT_EQ(t->item(0, 2)->text().toStdString(), "-60.00");
     EXPECT_EQ(t->item(12, 1)->text().toStdString(), "-60.00");

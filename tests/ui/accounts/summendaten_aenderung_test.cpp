@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
 
@@ -153,6 +155,30 @@ TEST_F(Summendatenfenster, GeloeschtesKontoZurueckholenUndSonderzeichenErsetzen)
     QTest::mouseClick(w->umlaute_aendern, Qt::LeftButton);
     EXPECT_EQ(d().index_feld.front()->e_text.toStdString(), "Müller");
     EXPECT_EQ(w->umlaute->topLevelItemCount(), 0);
+}
+
+TEST_F(Summendatenfenster, EineNeuberechnungOhneUebernahmeSpeichertDieGleichenBytes)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    const auto lies = [&] {
+        QFile f(d().datei_name + QStringLiteral(".kvd"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    d().daten_version = KD::k_daten_version;  // a first save of an older version rewrites it
+    d().speicher_flag = true;
+    d().speichern();
+    const QByteArray vorher = lies();
+    ASSERT_FALSE(vorher.isEmpty());
+
+    w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(giro)));
+    QTest::mouseClick(w->konto_neu_berechnen, Qt::LeftButton);
+    EXPECT_FALSE(d().speicher_flag);
+    d().speicher_flag = true;
+    d().speichern();
+    EXPECT_EQ(lies(), vorher);
 }
 
 } // namespace

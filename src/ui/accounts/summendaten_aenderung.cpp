@@ -93,11 +93,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override
     {
         QStyledItemDelegate::setModelData(editor, modell, index);
-        const QString text = modell->data(index).toString();
-        const int zeile = index.row();
-        const int spalte = index.column();
+        // At once, so that a button pressed to end the edit already finds the value taken in.
         if (ende)
-            QTimer::singleShot(0, editor->window(), [f = ende, zeile, spalte, text] { f(zeile, spalte, text); });
+            ende(index.row(), index.column(), modell->data(index).toString());
     }
 };
 
@@ -418,13 +416,16 @@ void summendaten_aenderung::Auswahl_Haushaltsposten_Change()
 void summendaten_aenderung::haushalt_zelle_beendet(int zeile, int spalte, const QString& text)
 {
     haushalt_->raster.text(zeile, spalte) = text;
+    haushalts_daten_uebernehmen->setEnabled(true);
     const QString fehler = haushalt_->bearbeitung_endet(zeile, spalte);
-    zeige_haushalt();
-    if (!fehler.isEmpty()) {
+    // The grid is redrawn once the edit has closed; a refused text is shown and edited again.
+    QTimer::singleShot(0, this, [this, zeile, spalte, fehler] {
+        zeige_haushalt();
+        if (fehler.isEmpty())
+            return;
         fehler_zeigen(fehler);
-        Haushalts_summen_daten_anzeige->item(zeile, spalte)->setText(text);
         Haushalts_summen_daten_anzeige->editItem(Haushalts_summen_daten_anzeige->item(zeile, spalte));
-    }
+    });
 }
 
 void summendaten_aenderung::Berechne_haushaltsdaten_neu_Action()
@@ -473,11 +474,14 @@ void summendaten_aenderung::konto_zelle_beendet(int zeile, int spalte, const QSt
 {
     konten_->raster.text(zeile, spalte) = text;
     const QString fehler = konten_->bearbeitung_endet(zeile, spalte);
-    zeige_konto();
-    if (!fehler.isEmpty()) {
+    konto_aenderungen_uebernehmen->setEnabled(konten_->uebernehmen_aktiv());
+    QTimer::singleShot(0, this, [this, zeile, spalte, fehler] {
+        zeige_konto();
+        if (fehler.isEmpty())
+            return;
         fehler_zeigen(fehler);
         anzeige_kontostaende->editItem(anzeige_kontostaende->item(zeile, spalte));
-    }
+    });
 }
 
 void summendaten_aenderung::konto_neu_berechnen_Action()

@@ -85,6 +85,19 @@ TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)
         EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[static_cast<std::size_t>(tag)], giro_richtig[static_cast<std::size_t>(tag)]) << tag;
     EXPECT_FALSE(w->konto_aenderungen_uebernehmen->isEnabled());
 
+    // A value typed into a day cell and ended with Tab is taken over by the button at once.
+    QTableWidget* k = w->anzeige_kontostaende;
+    k->setCurrentCell(4, 1);
+    k->editItem(k->item(4, 1));
+    auto* feld = k->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("12,5"));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(w->konto_aenderungen_uebernehmen->isEnabled());
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[5], 12.5);
+
     // Household: the recompute puts the item's sums right.
     w->TabPanel1->setCurrentIndex(1);
     w->Auswahl_Haushaltsposten->setCurrentIndex(w->Auswahl_Haushaltsposten->findData(haus_nr(miete)));

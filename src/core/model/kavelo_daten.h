@@ -146,6 +146,8 @@ public:
     int index_zu_nr(int typ, int position) const;
     int nr_zu_index(int typ, int nummer) const;
     void item_loeschen(int typ, int position);
+    // How many bookings, standing orders, other accounts and predefined texts name the record.
+    int zaehle_verweise(int typ, int position) const;
 
     // --- Bookings ---
     int suche_dauerauftrag_nach_nr(int nummer) const;

@@ -44,6 +44,14 @@ int zaehle_verweise(const KAVELO_daten& d, int typ, int position, int nummer)
 
 } // namespace
 
+int KAVELO_daten::zaehle_verweise(int typ, int position) const
+{
+    const auto& liste = typ == KD::k_konto ? konton : haushaltn;
+    if (position < 0 || position >= static_cast<int>(liste.size()) || !liste[static_cast<std::size_t>(position)])
+        return 0;
+    return ::zaehle_verweise(*this, typ, position, liste[static_cast<std::size_t>(position)]->nr);
+}
+
 void KAVELO_daten::item_loeschen(int typ, int position)
 {
     if (aenderung_abgelehnt())
@@ -59,7 +67,7 @@ void KAVELO_daten::item_loeschen(int typ, int position)
 
     monat_in_bin(typ, position, KD::k_pos_ktohaus_anz_pos, QString(), -1.0);
     const int nummer = static_cast<int>(monat_out_bin(typ, position, KD::k_pos_ktohaus_interne_nummer, QString()));
-    const bool behalten = zaehle_verweise(*this, typ, position, nummer) > 0;
+    const bool behalten = ::zaehle_verweise(*this, typ, position, nummer) > 0;
 
     if (typ == KD::k_konto) {
         if (behalten) {

@@ -2,10 +2,11 @@
 
 #include "core/app/app_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/daten_wandlung_kontodaten.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QPointer>
+#include <QResizeEvent>
 
 namespace {
 QPointer<anzeige_window>& offenes()
@@ -63,6 +64,41 @@ void anzeige_window::text_setzen(const QString& text)
     sichtbar.replace(Konstanten_definitionen::k_txt_zeilenumbruch, QStringLiteral("\n"));
     anzeige->setPlainText(sichtbar);
     anzeige->repaint();
+}
+
+namespace {
+
+// The text display window as the conversion run sees it.
+class Umwandlung_im_fenster final : public Umwandlungs_anzeige {
+public:
+    explicit Umwandlung_im_fenster(anzeige_window* w) : w_(w) {}
+    QString text() const override { return w_ ? w_->text() : QString(); }
+    void setze_text(const QString& text) override
+    {
+        if (w_)
+            w_->text_setzen(text);
+    }
+    void schliessen_freigeben() override
+    {
+        if (w_)
+            w_->schliessen_aktiv(true);
+    }
+    void schliessen() override
+    {
+        if (w_)
+            w_->schliessen();
+    }
+
+private:
+    QPointer<anzeige_window> w_;
+};
+
+} // namespace
+
+void anzeige_window::kontodaten_umwandeln(QWidget* aufrufer)
+{
+    Umwandlung_im_fenster anzeige(this);
+    umwandlung_starten(aufrufer, [&anzeige] { daten_wandlung::aenderung_kontodaten(anzeige); });
 }
 
 void anzeige_window::umwandlung_starten(QWidget* aufrufer, std::function<void()> lauf)

@@ -25,6 +25,8 @@ public:
     // timer single-shot. The timer runs lauf, which closes the window when it has run through.
     void umwandlung_starten(QWidget* aufrufer, std::function<void()> lauf);
     bool umwandlung_laeuft() const { return laeuft_; }
+    // The all-years recomputation of the accounts' credit and debit totals, started so.
+    void kontodaten_umwandeln(QWidget* aufrufer);
 
     // textanzeige::Fenster
     QString text() const override { return text_; }

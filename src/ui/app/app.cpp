@@ -31,6 +31,7 @@
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
+#include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -123,6 +124,7 @@ void App::handler_binden(Menu& menue)
                  &fixe_kosten_berechnen::auflistung_vorhanden);
     menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
+    menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
 }
 
 int App::starten()
@@ -375,6 +377,17 @@ bool App::_MenDruckertreiber_Action()
 bool App::_MenPlan_dauer_Action()
 {
     if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_Men_summendaten_aendern_Action()
+{
+    // The window holds the pause of automatic saving and the stop of the date check until it closes.
+    if (summendaten_aenderung* fenster = summendaten_aenderung::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -45,6 +45,7 @@ public:
     static bool _MenPlan_dauer_Action();
     static bool _Men_Aufli_haus_Action();
     static bool _Men_aufli_konto_Action();
+    static bool _Men_summendaten_aendern_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

@@ -12,7 +12,6 @@
 #include "core/base/menuekonstanten.h"
 #include "core/base/start_window_texte.h"
 #include "core/base/transl_shell.h"
-#include "core/model/daten_wandlung_kontodaten.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/app/bilder.h"
@@ -249,34 +248,6 @@ void start_window::checke_eingegebenes_passwort()
 
 void start_window::programm_beginn() { start->start(); }
 
-namespace {
-
-// The text display window as the conversion run sees it.
-class Umwandlung_im_fenster final : public Umwandlungs_anzeige {
-public:
-    explicit Umwandlung_im_fenster(anzeige_window* w) : w_(w) {}
-    QString text() const override { return w_ ? w_->text() : QString(); }
-    void setze_text(const QString& text) override
-    {
-        if (w_)
-            w_->text_setzen(text);
-    }
-    void schliessen_freigeben() override
-    {
-        if (w_)
-            w_->schliessen_aktiv(true);
-    }
-    void schliessen() override
-    {
-        if (w_)
-            w_->schliessen();
-    }
-
-private:
-    QPointer<anzeige_window> w_;
-};
-
-} // namespace
 
 void start_window::daten_umwandeln()
 {
@@ -286,9 +257,7 @@ void start_window::daten_umwandeln()
     d.erklaerung = Transl::C05405523();
     d.knopf_ok = allgemeine_text_definitionen::k_txt_weiter();
     meldungen::dienst().zeige(d);
-    anzeige_window* fenster = anzeige_window::instanz();
-    Umwandlung_im_fenster anzeige(fenster);
-    fenster->umwandlung_starten(this, [&anzeige] { daten_wandlung::aenderung_kontodaten(anzeige); });
+    anzeige_window::instanz()->kontodaten_umwandeln(this);
 }
 
 void start_window::start_Action()

@@ -1,4 +1,5 @@
 // The menu items the program binds open their windows over a working year.
+#include "ui/accounts/summendaten_aenderung.h"
 #include "ui/app/app.h"
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einstellungen.h"
@@ -42,6 +43,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"MenVoreinstellungen", offenes_fenster<Einstellungen>},
         {"MenDruckertreiber", offenes_fenster<Drucker_einstellungen>},
         {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
+        {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

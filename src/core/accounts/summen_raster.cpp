@@ -1,0 +1,32 @@
+#include "core/accounts/summen_raster.h"
+
+#include "core/base/dienstprogramme_betrag.h"
+#include "core/model/daten_wandlung.h"
+
+#include <cmath>
+
+namespace summen_raster {
+
+QString normiert(const QString& text)
+{
+    return Dienstprogramme::betrags_test(text, 2, 3);
+}
+
+QString zelltext(double wert)
+{
+    return daten_wandlung::normiere_double_betrag(wert, 2);
+}
+
+bool verschieden(double a, double b)
+{
+    // A difference of exactly one cent stored as binary doubles may fall a hair below 0.01.
+    return std::abs(a - b) >= k_toleranz - 1e-9;
+}
+
+} // namespace summen_raster
+
+double Summen_raster::wert(int zeile, int spalte) const
+{
+    const QString n = summen_raster::normiert(text(zeile, spalte));
+    return n.startsWith(QLatin1Char('M')) ? 0.0 : n.toDouble();
+}

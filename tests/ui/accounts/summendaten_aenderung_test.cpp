@@ -1,0 +1,197 @@
+// The sum data window over a working year with a wrong item sum and a wrong balance: opened,
+// recomputed and taken over on both pages, a grid cell typed, closed.
+#include "ui/accounts/summendaten_aenderung.h"
+
+#include "core/base/felder_dim.h"
+#include "core/base/summendaten_aenderung_texte.h"
+#include "core/model/buchungs_fixture.h"
+#include "core/base/datum.h"
+#include "core/model/eingabe_sperre.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Summendatenfenster : buchungs_fixture::Test {
+    QPointer<summendaten_aenderung> w;
+    std::vector<double> miete_richtig;
+    std::vector<double> giro_richtig;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
+        d().aktueller_monat = 3;
+        d().b_typ_in(2, 0, 0, QStringLiteral("Allgemein"));
+        d().b_typ_in(3, 0, 0, QStringLiteral("Rückbuchung"));
+        d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), 0);
+        d().uebernehme_datensatz(buchung(20240305, giro, kasse, 0, 20.0), 0);
+        miete_richtig = d().haushaltn[miete]->monats_summen;
+        giro_richtig = d().konton[giro]->zinsen[0].zinssummen;
+        // The stored sums go wrong: the item's January and a balance from day 20 on.
+        d().haushaltn[miete]->monats_summen[1] -= 5.0;
+        d().haushaltn[miete]->monats_summen[0] -= 5.0;
+        for (int tag = 20; tag <= 360; ++tag)
+            d().konton[giro]->zinsen[0].zinssummen[static_cast<std::size_t>(tag)] += 3.0;
+        d().speicher_flag = false;
+        Felder_dim::Eingabe_flag = true;
+        w = summendaten_aenderung::instanz();
+        ASSERT_TRUE(w);
+        w->show();
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        buchungs_fixture::Test::TearDown();
+    }
+};
+
+TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)
+{
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_FALSE(Felder_dim::eingabe_sperre_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+    EXPECT_EQ(summendaten_aenderung::instanz(), w.data());
+    EXPECT_EQ(w->Auswahl_Haushaltsposten->itemText(0).toStdString(), "Gesamtausgaben :");
+    EXPECT_EQ(w->Auswahl_Haushaltsposten->itemText(1).toStdString(), "Gesamteinnahmen :");
+    EXPECT_FALSE(w->konto_neu_berechnen->isEnabled());
+
+    // Accounts: a recompute alone changes nothing in the year.
+    w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(giro)));
+    EXPECT_EQ(w->konten().gewaehltes_konto, giro);
+    ASSERT_TRUE(w->konto_neu_berechnen->isEnabled());
+    QTest::mouseClick(w->konto_neu_berechnen, Qt::LeftButton);
+    EXPECT_FALSE(d().speicher_flag);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[20], giro_richtig[20] + 3.0);
+    EXPECT_TRUE(w->anzeige_kontostaende->item(19, 1)->font().bold());
+    EXPECT_FALSE(w->anzeige_kontostaende->item(18, 1)->font().bold());
+    ASSERT_TRUE(w->konto_aenderungen_uebernehmen->isEnabled());
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_TRUE(d().speicher_flag);
+    for (int tag = 0; tag <= 75; ++tag)
+        EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[static_cast<std::size_t>(tag)], giro_richtig[static_cast<std::size_t>(tag)]) << tag;
+    EXPECT_FALSE(w->konto_aenderungen_uebernehmen->isEnabled());
+
+    // A value typed into a day cell and ended with Tab is taken over by the button at once.
+    QTableWidget* k = w->anzeige_kontostaende;
+    k->setCurrentCell(4, 1);
+    k->editItem(k->item(4, 1));
+    auto* feld = k->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("12,5"));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(w->konto_aenderungen_uebernehmen->isEnabled());
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[5], 12.5);
+
+    // Household: the recompute puts the item's sums right.
+    w->TabPanel1->setCurrentIndex(1);
+    w->Auswahl_Haushaltsposten->setCurrentIndex(w->Auswahl_Haushaltsposten->findData(haus_nr(miete)));
+    EXPECT_EQ(w->haushalt().gewaehlter_haushaltsposten, miete);
+    EXPECT_EQ(w->Haushalts_summen_daten_anzeige->item(0, 2)->text().toStdString(), "-55.00");
+    QTest::mouseClick(w->Berechne_haushaltsdaten_neu, Qt::LeftButton);
+    EXPECT_EQ(d().haushaltn[miete]->monats_summen, miete_richtig);
+    EXPECT_EQ(w->Haushalts_summen_daten_anzeige->item(0, 2)->text().toStdString(), "-50.00");
+    EXPECT_TRUE(w->haushalts_daten_uebernehmen->isEnabled());
+
+    // A typed sub-item cell moves the item's and the total's cells with it.
+    QTableWidget* t = w->Haushalts_summen_daten_anzeige;
+    t->setCurrentCell(0, 3);
+    t->editItem(t->item(0, 3));
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("60"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The edit is evaluated once the typed text stands in the cell, from the event loop.
+    for (int i = 0; i < 200 && t->item(0, 2)->text() != QStringLiteral("-60.00"); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(t->item(0, 3)->text().toStdString(), "-60.00");
+    EXPECT_EQ(t->item(0, 2)->text().toStdString(), "-60.00");
+    EXPECT_EQ(t->item(12, 1)->text().toStdString(), "-60.00");
+    QTest::mouseClick(w->haushalts_daten_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().haushaltn[miete]->monats_summen[1], -60.0);
+    EXPECT_EQ(d().haushaltn[0]->monats_summen[0], -60.0);
+
+    w->close();
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_TRUE(Felder_dim::eingabe_sperre_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    EXPECT_TRUE(Felder_dim::auflistungs_aufdatierungs_flag);
+}
+
+TEST_F(Summendatenfenster, GeloeschtesKontoZurueckholenUndSonderzeichenErsetzen)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d().item_loeschen(KD::k_konto, kasse);  // a booking names it: it stays, deleted
+    d().index_feld.front()->e_text = QStringLiteral("M√ºller");
+    Felder_dim::datumf->init(QStringLiteral("20240315"));
+    Felder_dim::erstes_datum = QStringLiteral("20240101");
+    d().speicher_flag = false;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+
+    QTreeWidget* konten = w->geloeschte_konten;
+    ASSERT_EQ(konten->topLevelItemCount(), 1);
+    EXPECT_EQ(konten->topLevelItem(0)->text(0).toStdString(), "Kasse");
+    const int kein_typ_und_live = w->Konten_auswahl->count();
+    konten->topLevelItem(0)->setCheckState(1, Qt::Unchecked);
+    ASSERT_TRUE(w->konten_posten_loeschen_rueckgaengig_machen->isEnabled());
+    QTest::mouseClick(w->konten_posten_loeschen_rueckgaengig_machen, Qt::LeftButton);
+    EXPECT_EQ(konten->topLevelItemCount(), 0);
+    EXPECT_GE(d().konton[4]->anzeige_position, 0);
+    EXPECT_EQ(d().b_typ_out(KD::k_konto, 4, 0).toStdString(), "Kasse");
+    EXPECT_TRUE(d().speicher_flag);
+    EXPECT_EQ(w->Konten_auswahl->count(), kein_typ_und_live + 1);  // the pop-up follows
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_EQ(meldungen.dialoge.back().text, summendaten_aenderung_texte::k_txt_kontodaten_neu_eingeben());
+
+    EXPECT_EQ(w->auflistungsjahr->itemText(0).toStdString(), "2024");
+    QTest::mouseClick(w->umlaute_suchen, Qt::LeftButton);
+    ASSERT_EQ(w->umlaute->topLevelItemCount(), 1);
+    w->umlaute->topLevelItem(0)->setText(0, QStringLiteral("Müller"));
+    QTest::mouseClick(w->umlaute_aendern, Qt::LeftButton);
+    EXPECT_EQ(d().index_feld.front()->e_text.toStdString(), "Müller");
+    EXPECT_EQ(w->umlaute->topLevelItemCount(), 0);
+}
+
+TEST_F(Summendatenfenster, EineNeuberechnungOhneUebernahmeSpeichertDieGleichenBytes)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    const auto lies = [&] {
+        QFile f(d().datei_name + QStringLiteral(".kvd"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    d().daten_version = KD::k_daten_version;  // a first save of an older version rewrites it
+    d().speicher_flag = true;
+    d().speichern();
+    const QByteArray vorher = lies();
+    ASSERT_FALSE(vorher.isEmpty());
+
+    w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(giro)));
+    QTest::mouseClick(w->konto_neu_berechnen, Qt::LeftButton);
+    EXPECT_FALSE(d().speicher_flag);
+    d().speicher_flag = true;
+    d().speichern();
+    EXPECT_EQ(lies(), vorher);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/zeitgeber.h"
 
 #include <QApplication>
 #include <QTest>
@@ -547,7 +548,7 @@ TEST_F(Eingabefenster, TheAccountQuestionHandsTheConfirmedAccountsBack)
     tippen(f, "12.03.2024", "Umbuchung", "20");
     const std::size_t vorher = d().eingabenn.size();
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-    QTest::qWait(20);
+    zeitgeber_abwarten(f);
     EXPECT_EQ(d().eingabenn.size(), vorher);
     Konto_ueberpruefungs_abfrage* abfrage = f->findChild<Konto_ueberpruefungs_abfrage*>();
     ASSERT_TRUE(abfrage);

@@ -4,6 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/panel_fixture.h"
+#include "support/zeitgeber.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
     EXPECT_EQ(a->konto(1)->currentIndex(), 2);
     EXPECT_EQ(a->konto(1)->itemText(0), "kein Typ");
     QTest::keyClick(a->konto(0), Qt::Key_Escape);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_EQ(abfrage(), nullptr);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 1);
     EXPECT_EQ(w->Texteingabe->text(), "Bargeld");
@@ -221,13 +222,13 @@ TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
     ASSERT_NE(a, nullptr);
     a->konto(1)->setCurrentIndex(1);
     QTest::keyClick(a, Qt::Key_Return);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_EQ(texte(), "Quellkonto und Zielkonto müssen verschieden sein");
     ASSERT_EQ(abfrage(), a);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 1);
     a->konto(1)->setCurrentIndex(3);
     QTest::keyClick(a->konto(1), Qt::Key_Return);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_EQ(abfrage(), nullptr);
     ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
     EXPECT_EQ(d().eingabenn[1]->q_konto, nr(giro));

@@ -7,6 +7,7 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/zeitgeber.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,15 +56,15 @@ struct Zusatzwaehrung : hauptfenster_fixture::Test {
         w->haushaltstyp->setCurrentIndex(posten);
         w->quellkonto->setCurrentIndex(quelle);
         w->zielkonto->setCurrentIndex(ziel);
-        QTest::qWait(20);
+        zeitgeber_abwarten(w);
         tippen(w->Betragseingabe, QString::fromLatin1(betrag));
         fokus(w->Betragseingabe, QEvent::FocusOut);
-        QTest::qWait(40);
+        zeitgeber_abwarten(w);
     }
     void buchen()
     {
         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
-        QTest::qWait(40);
+        zeitgeber_abwarten(w);
     }
     std::unique_ptr<KAVELO_daten> gespeichert_und_geladen()
     {
@@ -95,7 +96,7 @@ TEST_F(Zusatzwaehrung, EineBuchungVomDollarkontoMitIhremEuroBetrag)
 
     // A wrong amount while typing: no message, the rows stay; leaving the field says it once.
     tippen(w->Betragseingabe, QStringLiteral("1,2,3"));
-    QTest::qWait(30);
+    zeitgeber_abwarten(w);
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(z->Betrag[0]->text(), "80.00");
     EXPECT_EQ(w->waehrungs_betrag_fenster, z);
@@ -106,7 +107,7 @@ TEST_F(Zusatzwaehrung, EineBuchungVomDollarkontoMitIhremEuroBetrag)
 
     // The euro amount typed over: it stays through a new amount and is stored.
     tippen(w->Betragseingabe, QStringLiteral("100"));
-    QTest::qWait(30);
+    zeitgeber_abwarten(w);
     ASSERT_EQ(w->waehrungs_betrag_fenster, z);
     fokus(z->Betrag[0], QEvent::FocusIn);
     tippen(z->Betrag[0], QStringLiteral("81.50"));
@@ -114,7 +115,7 @@ TEST_F(Zusatzwaehrung, EineBuchungVomDollarkontoMitIhremEuroBetrag)
     EXPECT_TRUE(z->berechnen[0]->isChecked());
     tippen(w->Betragseingabe, QStringLiteral("101"));
     fokus(w->Betragseingabe, QEvent::FocusOut);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_EQ(z->Betrag[0]->text(), "81.50");
     w->Texteingabe->setText(QStringLiteral("Miete USA"));
     buchen();
@@ -136,7 +137,7 @@ TEST_F(Zusatzwaehrung, EineBuchungVomDollarkontoMitIhremEuroBetrag)
     // Loaded again for change: the companion window shows the stored euro amount, ticked.
     ASSERT_EQ(d().index_feld.size(), 1u);
     w->hole_naechsten_posten(d().index_feld[0]);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     z = w->waehrungs_betrag_fenster;
     ASSERT_NE(z, nullptr);
     EXPECT_TRUE(z->isVisible());
@@ -177,7 +178,7 @@ TEST_F(Zusatzwaehrung, EinWertpapierkaufInsDepot)
     // Loaded again for change: the share page shows the share, the count and the price.
     ASSERT_EQ(d().index_feld.size(), 1u);
     w->hole_naechsten_posten(d().index_feld[0]);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     z = w->waehrungs_betrag_fenster;
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->aktien_auswahl->currentData().toString(), "7");
@@ -192,13 +193,13 @@ TEST_F(Zusatzwaehrung, DasZusatzfensterSchliesstMitDemPanelUndWennEsNichtGebrauc
     ASSERT_TRUE(w->waehrungs_betrag_fenster);
     // Back to an account in euro: not needed any more, closed and dropped 10 ms later.
     w->quellkonto->setCurrentIndex(0);
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_FALSE(w->waehrungs_betrag_fenster);
 
     formular("100", 1, 2, 0);
     ASSERT_TRUE(w->waehrungs_betrag_fenster);
     w->eingabe_zuklappen();
-    QTest::qWait(40);
+    zeitgeber_abwarten(w);
     EXPECT_FALSE(w->waehrungs_betrag_fenster);
 }
 

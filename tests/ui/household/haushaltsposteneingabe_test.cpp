@@ -8,6 +8,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/meldungen_fake.h"
+#include "support/zeitgeber.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -126,7 +127,7 @@ TEST_F(Posteneditor, NewCarItemGetsDefaultSubItemsAndIsTakenOver)
     EXPECT_EQ(fenster->unter_posten[0]->text(), QStringLiteral("Kraftstoff"));
     EXPECT_EQ(fenster->unter_posten[4]->text(), QStringLiteral("Steuern"));
     EXPECT_TRUE(fenster->unter_posten[5]->text().isEmpty());
-    QTest::qWait(30);
+    zeitgeber_abwarten(fenster);
     EXPECT_TRUE(fenster->gefahrene_strecke->isEnabled());
     fenster->gefahrene_strecke->setText(QStringLiteral("1000"));
     fenster->eingabe_ok->click();
@@ -179,7 +180,7 @@ TEST_F(Posteneditor, DragMovesTheItemAndKeepsTheForm)
     EXPECT_EQ(fenster->Anzeigeposition->text(), QStringLiteral("1"));
     EXPECT_EQ(fenster->formular().index_zeiger_alt, 2);
     EXPECT_TRUE(fenster->Drag_flag);
-    QTest::qWait(80);  // no selection change after the drop: the flag still goes
+    zeitgeber_abwarten(fenster);  // no selection change after the drop: the flag still goes
     EXPECT_FALSE(fenster->Drag_flag);
     fenster->eingabe_ok->click();
     EXPECT_EQ(zeilen().front(), QStringLiteral("-Wohnung"));

@@ -2,6 +2,7 @@
 // The main window on the small working year of buchungs_fixture, its entry panel open: typing
 // into the panel, storing, reading the lists.
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/zeitgeber.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,7 +35,7 @@ struct Test : hauptfenster_fixture::Test {
     void buchen()
     {
         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
-        QTest::qWait(40);
+        zeitgeber_abwarten(w);
     }
 };
 

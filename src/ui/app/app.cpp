@@ -33,6 +33,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/planning/haushaltsplanung.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -114,6 +115,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
     menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
                  &fixe_kosten_berechnen::auflistung_vorhanden);
+    menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
 }
 
 int App::starten()
@@ -350,6 +352,16 @@ bool App::_MenDruckertreiber_Action()
 bool App::_MenPlan_dauer_Action()
 {
     if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_Mein_ein_plan_Action()
+{
+    if (haushaltsplanung* fenster = haushaltsplanung::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -43,6 +43,7 @@ public:
     static bool _MenKonto_ein_Action();
     static bool _MenDruckertreiber_Action();
     static bool _MenPlan_dauer_Action();
+    static bool _Mein_ein_plan_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

@@ -259,7 +259,8 @@ namespace plan_datei {
 
 QString dateiname(int jahr)
 {
-    return KD::k_txt_KAVELO() + QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0')) + QStringLiteral(".kpl");
+    // The name the year change looks for in the data folder.
+    return KD::k_dateiname_KAVELO + QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0')) + QStringLiteral(".kpl");
 }
 
 QByteArray text(const std::vector<QString>& zeilen)

@@ -76,8 +76,8 @@ QString schreibe(const Daten& d);
 // its currency number becomes alte_heimat for "0", else alte_fremd. Missing fields read 0.
 Daten lies(const QString& zeile, const QString& alte_heimat, const QString& alte_fremd);
 // The item a line names in a table: a household item by internal number (finde gives its
-// position, 0 or less for none), a sum line by field 2 when its name has two characters or
-// more; -1 when the line names none.
+// position, 0 or less for none), a sum line by field 2 (0 or 1) when its name has two
+// characters or more; -1 when the line names none.
 template <class Finde>
 int posten(const Daten& d, Finde finde)
 {
@@ -85,7 +85,8 @@ int posten(const Daten& d, Finde finde)
         const int p = finde(d.nummer);
         return p > 0 ? p : -1;
     }
-    return d.name.trimmed().size() >= 2 ? d.summen_posten : -1;
+    const bool summe = d.summen_posten == 0 || d.summen_posten == 1;
+    return summe && d.name.trimmed().size() >= 2 ? d.summen_posten : -1;
 }
 
 } // namespace plan_zeile

@@ -84,6 +84,8 @@ TEST(PlanZeile, PostenEinerZeile)
     EXPECT_EQ(plan_zeile::posten(d, finde), -1);  // a sum line needs a name
     d.name = QStringLiteral("Ge");
     EXPECT_EQ(plan_zeile::posten(d, finde), 1);
+    d.summen_posten = 7;  // a sum line names the two sum items only
+    EXPECT_EQ(plan_zeile::posten(d, finde), -1);
 }
 
 TEST(PlanZeile, AlteZeileMitWaehrungsnummer)

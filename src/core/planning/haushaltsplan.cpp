@@ -85,7 +85,7 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
     k.fixe_kosten_flag = true;
     std::vector<int> nummern;
     for (int p = 0; p <= anzahl_haushaltsposten; ++p)
-        nummern.push_back(p >= 2 ? k.index_zu_nr(KD::k_haus, p) : 0);
+        nummern.push_back(p >= 2 ? posten_nummer(p) : 0);
     if (ende / 10000 > jahr) {
         const QString jahresende = start_jahr + QStringLiteral("1231");
         k.aktuelles_datum_festlegen(jahresende, false);

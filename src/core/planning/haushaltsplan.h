@@ -131,6 +131,8 @@ public:
     int plansummen_posten_uebernahme(int posten, const QString& zeile, bool aus_zeilen, int ebene, int erster_monat);
     // The plan lines of the working layer, one per item; empty for an item without number.
     std::vector<QString> erzeuge_plansummen_daten();
+    // The internal number of the copy's item at a position; 0 for none.
+    int posten_nummer(int posten) const;
     // A typed variable cost (feld 0 the year, 1..12 a month); an amount that is no amount
     // changes nothing and returns false.
     bool neue_summen_berechnen(int posten, int feld, const QString& text);

@@ -18,6 +18,21 @@
 
 namespace {
 namespace KD = Konstanten_definitionen;
+
+// The internal number of the item at a position; read from the item itself, since the copy's
+// year change drops items without renewing its position index.
+int nummer(const KAVELO_daten& k, int p)
+{
+    return p >= 0 && p < static_cast<int>(k.haushaltn.size()) && k.haushaltn[static_cast<std::size_t>(p)]
+               ? k.haushaltn[static_cast<std::size_t>(p)]->nr
+               : 0;
+}
+
+} // namespace
+
+int Haushaltsplan::posten_nummer(int posten) const
+{
+    return speicher_ ? nummer(*speicher_, posten) : 0;
 }
 
 void Haushaltsplan::hole_planungssummen(int ebene, bool aus_zeilen)
@@ -92,7 +107,7 @@ std::vector<QString> Haushaltsplan::erzeuge_plansummen_daten()
     for (int i = 0; i <= anzahl_haushaltsposten; ++i) {
         plan_zeile::Daten d;
         if (i >= 2) {
-            d.nummer = k.index_zu_nr(KD::k_haus, i);
+            d.nummer = nummer(k, i);
             if (d.nummer == 0)
                 continue;
             d.einnahme = plan_summen(1, 0, i, Plan_summen::k_flag) == 1.0;
@@ -207,7 +222,7 @@ void Haushaltsplan::posten_neu_zuordnen(const std::vector<int>& nummern_vorher)
     for (int p = 0; p <= std::min(1, plan_summen.hoechster_posten()); ++p)
         neu.posten_kopieren(plan_summen, p, p);
     for (int p = 2; p <= neu_hoechster; ++p) {
-        const auto alt = stelle_vorher.find(k.index_zu_nr(KD::k_haus, p));
+        const auto alt = stelle_vorher.find(nummer(k, p));
         if (alt != stelle_vorher.end() && alt->second <= plan_summen.hoechster_posten())
             neu.posten_kopieren(plan_summen, alt->second, p);
     }

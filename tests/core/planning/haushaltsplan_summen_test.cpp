@@ -67,6 +67,34 @@ TEST_F(Plansummen, NaechstesJahrZaehltNurDessenAuftraege)
     EXPECT_TRUE(plan.daten_geaendert_flag);
 }
 
+TEST_F(Plansummen, GeloeschterPostenVerschiebtKeinenPlan)
+{
+    auftrag(20240601, auto_item, 10.0, 1);
+    plan.initialisiere(d());
+    const auto stelle = [&](int posten) { return plan.speicher().nr_zu_index(KD::k_haus, haus_nr(posten)); };
+    ASSERT_EQ(plan.anzahl_haushaltsposten, 4);
+    ASSERT_EQ(stelle(miete), 2);
+    // Deleted ahead of the others: the year change drops it and the others move up.
+    plan.speicher().haushaltn[2]->anzeige_position = -1;
+    ASSERT_TRUE(plan.neue_summen_berechnen(stelle(gehalt), 2, QStringLiteral("70")));
+    ASSERT_TRUE(plan.neue_summen_berechnen(stelle(miete), 2, QStringLiteral("5")));
+    plan.berechnung_beginnen(true);
+    ASSERT_EQ(plan.anzahl_haushaltsposten, 3);
+    const int g = stelle(gehalt);
+    const int a = stelle(auto_item);
+    ASSERT_EQ(g, 2);
+    ASSERT_EQ(plan.posten_nummer(g), haus_nr(gehalt));
+    ASSERT_EQ(plan.posten_nummer(a), haus_nr(auto_item));
+    EXPECT_EQ(plan.plan_summen(1, 1, g, 2), 70.0);  // Gehalt's plan moved with it
+    EXPECT_EQ(plan.plan_summen(1, 0, g, Plan_summen::k_flag), 1.0);
+    EXPECT_EQ(plan.plan_summen(1, 0, a, 1), 10.0);  // Auto's orders
+    EXPECT_EQ(plan.plan_summen(1, 1, a, 2), 0.0);
+    EXPECT_EQ(plan.plan_summen(1, 2, 1, 0), 70.0);
+    const std::vector<QString> zeilen = plan.erzeuge_plansummen_daten();
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(plan_zeile::lies(zeilen[static_cast<std::size_t>(g)], QString(), QString()).nummer, haus_nr(gehalt));
+}
+
 TEST_F(Plansummen, GespeicherterPlanBeideEbenenUndVerwerfen)
 {
     plan.initialisiere(d());

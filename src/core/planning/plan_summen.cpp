@@ -4,6 +4,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_plan.h"
 #include "core/model/waehrungsverwaltung.h"
 
@@ -167,16 +168,7 @@ QString feld(const QStringList& felder, qsizetype i)
 
 int ganzzahl(const QString& text)
 {
-    // The leading decimal number, 0 when there is none.
-    const QString s = text.trimmed();
-    qsizetype n = 0;
-    if (n < s.size() && (s[n] == u'-' || s[n] == u'+'))
-        ++n;
-    while (n < s.size() && s[n].isDigit() && s[n].unicode() < 128)
-        ++n;
-    bool ok = false;
-    const int w = s.left(n).toInt(&ok);
-    return ok ? w : 0;
+    return daten_wandlung::felder::ganzzahl(text);
 }
 
 bool nur_ziffern(const QString& s)

@@ -3,6 +3,7 @@
 // month by month, and the year's income against its expenses. Only reads the year data.
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -30,5 +31,12 @@ bool ist_einnahme(KAVELO_daten& jahr, int posten);
 
 // A cell text: two decimals, no digit before the mark for an integer part of 0 (".50").
 QString zelle(double wert, QChar komma = QLatin1Char('.'));
+
+// The lines of the all-items export for the year and the months 1..maximaler_monat: an
+// empty line, the period and column headers, the expense items and their total, an empty
+// line, "Einnahmen", the income items and their total; fields separated by TAB. Every
+// difference is positive when better than planned, the totals' too.
+QStringList sammel_posten_export(KAVELO_daten& jahr, const QString& waehrung, int maximaler_monat,
+                                 QChar komma = QLatin1Char('.'));
 
 } // namespace haushalts_auswertung

@@ -57,3 +57,40 @@ TEST(AuswertungZelle, Texte)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Auswertung, SammelExport)
+{
+    const QStringList monate = KD::monate;
+    KD::monate = {QStringLiteral("aktueller Monat"), QStringLiteral("Januar"), QStringLiteral("Februar")};
+    for (int m = 3; m <= 12; ++m)
+        KD::monate << QStringLiteral("M%1").arg(m);
+    setze(miete, 1, -120.0);
+    setze(miete, 14, -100.0);
+    setze(0, 1, -120.0);
+    setze(0, 14, -100.0);
+    setze(gehalt, 1, 120.0);
+    setze(gehalt, 14, 100.0);
+    const QStringList eins = haushalts_auswertung::sammel_posten_export(d(), QString(), 1);
+    // Empty line, two headers, Miete, Auto, expense total, empty, "Einnahmen", Gehalt, income total.
+    ASSERT_EQ(eins.size(), 10);
+    EXPECT_TRUE(eins[0].isEmpty());
+    EXPECT_EQ(eins[1].split(QLatin1Char('\t')),
+              (QStringList{QStringLiteral("Monate"), QString(), QStringLiteral("Gesamtsumme"), QString(), QString(),
+                           QStringLiteral("Januar"), QString(), QString()}));
+    EXPECT_EQ(eins[2].split(QLatin1Char('\t')).size(), 8);
+    EXPECT_EQ(eins[3], QStringLiteral("Miete\t.00\t.00\t.00\t120.00\t100.00\t-20.00"));
+    EXPECT_TRUE(eins[5].endsWith(QStringLiteral("\t120.00\t100.00\t-20.00")));  // the expense total too
+    EXPECT_TRUE(eins[6].isEmpty());
+    EXPECT_EQ(eins[7], QStringLiteral("Einnahmen"));
+    EXPECT_TRUE(eins[8].startsWith(QStringLiteral("Gehalt\t")));
+    EXPECT_TRUE(eins[8].endsWith(QStringLiteral("\t120.00\t100.00\t20.00")));
+    const QStringList zwoelf = haushalts_auswertung::sammel_posten_export(d(), QString(), 12);
+    EXPECT_EQ(zwoelf[1].split(QLatin1Char('\t')).size(), 41);
+    EXPECT_EQ(zwoelf[2].split(QLatin1Char('\t')).size(), 41);
+    EXPECT_EQ(zwoelf[3].split(QLatin1Char('\t')).size(), 40);
+    KD::monate = monate;
+}
+
+} // namespace

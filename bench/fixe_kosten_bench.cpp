@@ -75,4 +75,24 @@ void BM_PlanOeffnenUndFixeKostenEinesJahres(benchmark::State& state)
 }
 BENCHMARK(BM_PlanOeffnenUndFixeKostenEinesJahres)->Unit(benchmark::kMillisecond);
 
+// The plan of the next year on the copy, its sums, and the plan lines written and read back.
+void BM_PlanNaechstesJahrMitPlanzeilen(benchmark::State& state)
+{
+    const auto d = arbeitsjahr();
+    for (auto _ : state) {
+        Haushaltsplan plan;
+        plan.initialisiere(*d);
+        plan.berechnung_beginnen(true);
+        const std::vector<QString> zeilen = plan.erzeuge_plansummen_daten();
+        const QByteArray text = plan_datei::text(zeilen);
+        benchmark::DoNotOptimize(plan_datei::zeilen(text).size());
+        for (const QString& z : zeilen)
+            if (!z.isEmpty())
+                plan.plansummen_posten_uebernahme(-1, z, true, 1, 0);
+        plan.plan_summen.summen_neu_berechnen(1);
+        benchmark::DoNotOptimize(plan.plan_summen(1, 2, 0, 0));
+    }
+}
+BENCHMARK(BM_PlanNaechstesJahrMitPlanzeilen)->Unit(benchmark::kMillisecond);
+
 } // namespace

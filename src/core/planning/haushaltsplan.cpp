@@ -19,9 +19,6 @@ namespace {
 namespace KD = Konstanten_definitionen;
 using F = zerlegter_datensatz;
 
-constexpr int k_ebenen = 2;
-constexpr int k_arten = 3;
-constexpr int k_monate = 14;  // year, twelve months, income flag
 constexpr int k_rueckbuchung = 3;
 
 // The position of a record in a list, found by identity; -1 when it is not there.
@@ -53,7 +50,10 @@ void Haushaltsplan::initialisiere(const KAVELO_daten& arbeitsjahr)
     start_monat = heute.aktueller_monat().section(QLatin1Char(';'), -1);
 
     anzahl_haushaltsposten = static_cast<int>(k.haushaltn.size()) - 1;
-    plan_summen_.assign(static_cast<std::size_t>(k_ebenen * k_arten * (anzahl_haushaltsposten + 1) * k_monate), 0.0);
+    plan_summen = Plan_summen();
+    plan_summen.dimensionieren(anzahl_haushaltsposten);
+    daten_geaendert_flag = false;
+    hole_planungssummen(0, true);
     datensatz_gewaehltn = {};
     datensatz_gewaehlt_nr = {-1, -1};
 
@@ -83,6 +83,9 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
     }
     letztes_datum = ende;
     k.fixe_kosten_flag = true;
+    std::vector<int> nummern;
+    for (int p = 0; p <= anzahl_haushaltsposten; ++p)
+        nummern.push_back(p >= 2 ? posten_nummer(p) : 0);
     if (ende / 10000 > jahr) {
         const QString jahresende = start_jahr + QStringLiteral("1231");
         k.aktuelles_datum_festlegen(jahresende, false);
@@ -94,8 +97,10 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
     }
     k.aktuelles_datum_festlegen(QString::number(ende), false);
     k.dauersuch(ende);
-    anzahl_haushaltsposten = static_cast<int>(k.haushaltn.size()) - 1;
-    plan_summen_.resize(static_cast<std::size_t>(k_ebenen * k_arten * (anzahl_haushaltsposten + 1) * k_monate), 0.0);
+    posten_neu_zuordnen(nummern);
+    hole_planungssummen(1, false);
+    plan_summen.summen_neu_berechnen(1);
+    daten_geaendert_flag = true;
 }
 
 Haushaltsplan::Seitenwechsel Haushaltsplan::seite_waehlen(int gewaehlt)
@@ -328,9 +333,3 @@ Haushaltsplan::Formularwaehrung Haushaltsplan::waehrung_wechseln(const QString& 
     return {waehrungsverwaltung::waehrungs_umrechnung_neu(geprueft, bisher, gewaehlt, tag), gewaehlt, QString()};
 }
 
-double& Haushaltsplan::plan_summe(int ebene, int art, int posten, int monat)
-{
-    const std::size_t i =
-        static_cast<std::size_t>(((ebene * k_arten + art) * (anzahl_haushaltsposten + 1) + posten) * k_monate + monat);
-    return plan_summen_.at(i);
-}

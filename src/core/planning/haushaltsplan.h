@@ -3,6 +3,7 @@
 // the page rule of the plan window, the planned bookings and standing orders kept in the
 // copy, the rows of their lists and the currency change of their forms.
 #include "core/model/index_datum.h"
+#include "core/planning/plan_summen.h"
 
 #include <QString>
 #include <QStringList>
@@ -118,11 +119,47 @@ public:
     int gewaehlter_untertyp = 2;
 
     // plan_summen(ebene 0..1, art 0..2, posten 0..anzahl_haushaltsposten, monat 0..13).
-    double& plan_summe(int ebene, int art, int posten, int monat);
+    double& plan_summe(int ebene, int art, int posten, int monat) { return plan_summen(ebene, art, posten, monat); }
+    Plan_summen plan_summen;
+
+    // --- Plan sums ---
+    // Every item of the copy: with aus_zeilen its stored plan line into both layers, else its
+    // month sums on the copy (from the start month) as fixed costs of the working layer.
+    void hole_planungssummen(int ebene, bool aus_zeilen);
+    // One item from a plan line (the line names it; -1 when it names none) or, with an empty
+    // line and aus_zeilen false, from the copy's sums of item posten. Returns the item filled.
+    int plansummen_posten_uebernahme(int posten, const QString& zeile, bool aus_zeilen, int ebene, int erster_monat);
+    // The plan lines of the working layer, one per item; empty for an item without number.
+    std::vector<QString> erzeuge_plansummen_daten();
+    // The internal number of the copy's item at a position; 0 for none.
+    int posten_nummer(int posten) const;
+    // A typed variable cost (feld 0 the year, 1..12 a month); an amount that is no amount
+    // changes nothing and returns false.
+    bool neue_summen_berechnen(int posten, int feld, const QString& text);
+    void loesche_posten(int was, int gewaehlter);
+    // The display currency changes to neu; every amount is converted.
+    void aendere_waehrung(const QString& neu);
+    bool daten_geaendert_flag = false;
+
+    // --- Plan files ---
+    // The year a plan is made for.
+    int plan_jahr(bool naechstes_jahr) const { return start_jahr.toInt() + (naechstes_jahr ? 1 : 0); }
+    // Saves the working layer as a plan file; complete or not at all. Returns an error text.
+    QString speichere_plan(const QString& pfad);
+    // Reads a plan file into the working layer, each line converted into the display currency.
+    // Returns an error text; lines taken before an error stay.
+    QString lade_plan(const QString& pfad);
+    // This year's plan goes into the plan fields of the year; a plan of the next year is
+    // saved as that year's plan file in the data folder, which the year change reads. The
+    // year is left alone then. Returns the message for the user (empty when none) and sets
+    // fehler on a failed save.
+    QString planungssummen_uebernehmen(KAVELO_daten& arbeitsjahr, bool naechstes_jahr, bool* fehler = nullptr);
 
 private:
     std::vector<std::shared_ptr<index_datum>>& quelle(int seite);
 
+    // After the copy's year change: rows follow their internal numbers to the new positions.
+    void posten_neu_zuordnen(const std::vector<int>& nummern_vorher);
+
     std::unique_ptr<KAVELO_daten> speicher_;
-    std::vector<double> plan_summen_;
 };

@@ -37,6 +37,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/planning/haushaltsplanung.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -125,6 +126,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
+    menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
 }
 
 int App::starten()
@@ -388,6 +390,16 @@ bool App::_Men_summendaten_aendern_Action()
 {
     // The window holds the pause of automatic saving and the stop of the date check until it closes.
     if (summendaten_aenderung* fenster = summendaten_aenderung::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_Mein_ein_plan_Action()
+{
+    if (haushaltsplanung* fenster = haushaltsplanung::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

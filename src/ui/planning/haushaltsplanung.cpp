@@ -13,6 +13,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
+#include "core/planning/plan_summen.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QLocale>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -112,7 +115,7 @@ haushaltsplanung* haushaltsplanung::instanz()
 
 bool haushaltsplanung::offen() { return !offenes().isNull(); }
 
-haushaltsplanung::haushaltsplanung(const KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arbeitsjahr)
+haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arbeitsjahr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -155,6 +158,22 @@ haushaltsplanung::haushaltsplanung(const KAVELO_daten& arbeitsjahr) : arbeitsjah
     listen_spalten_setzen();
 
     initialisiere_fenster();
+    connect(Haushaltsposten_wahl, &QComboBox::currentIndexChanged, this,
+            [this](int zeile) { Haushaltsposten_wahl_Change(zeile); });
+    connect(waehrungs_wahl, &QComboBox::currentIndexChanged, this, [this] { waehrungs_wahl_Change(); });
+    connect(loesch_auswahl, &QComboBox::currentIndexChanged, this, [this](int zeile) {
+        if (zeile > 0) {
+            loesche_posten(zeile);
+            const QSignalBlocker sperre(loesch_auswahl);
+            loesch_auswahl->setCurrentIndex(0);
+        }
+    });
+    connect(speicher_als, &QPushButton::clicked, this, [this] { speichere_als(); });
+    connect(lade_externe_daten_knopf, &QPushButton::clicked, this, [this] { lade_externe_daten(); });
+    connect(eingaben_verwerfen, &QPushButton::clicked, this, [this] { neue_eingaben_verwerfen(true); });
+    connect(gesamt_daten_uebernahme, &QPushButton::clicked, this, [this] { neue_planungssummen_uebernehmen(); });
+    for (QLineEdit* e : variable_kosten)
+        e->installEventFilter(this);
     index_fuer_rechner_ =
         Dienstprogramme::melde_fuer_rechner_an(HT::k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten(),
                                                variable_kosten[0]);
@@ -199,7 +218,6 @@ void haushaltsplanung::_CreateControls0()
     GroupBox1->setTitle(Menuekonstanten::k_txt_eingaben());
     Haushaltsposten_wahl = control<QComboBox>(s, o, 167, 53, 149, 17, 10);
     waehrungs_wahl = control<QComboBox>(s, o, 395, 53, 73, 17, 10);
-    waehrungs_wahl->setEnabled(false);
 }
 
 void haushaltsplanung::_CreateControls1()
@@ -358,11 +376,21 @@ void haushaltsplanung::initialisiere_fenster()
         Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, k, Haushaltsposten[static_cast<std::size_t>(f)]);
         untertypen_belegen(f, 0);
     }
-    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 0, k, Haushaltsposten_wahl);
+    posten_wahl_fuellen();
+    buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
+    gewaehlter_haushaltsposten = 0;
+    plan_eingabe_felder_belegen(0, false);
+    knoepfe_setzen();
+}
+
+void haushaltsplanung::posten_wahl_fuellen()
+{
+    const QSignalBlocker sperre(Haushaltsposten_wahl);
+    Haushaltsposten_wahl->clear();
+    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 0, plan_.speicher(), Haushaltsposten_wahl);
     Haushaltsposten_wahl->insertItem(0, HT::k_txt_gesamteinnahmen());
     Haushaltsposten_wahl->insertItem(0, HT::k_txt_gesamtausgaben());
     Haushaltsposten_wahl->setCurrentIndex(0);
-    buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
 }
 
 void haushaltsplanung::untertypen_belegen(int seite, int haushaltstyp)
@@ -505,8 +533,16 @@ void haushaltsplanung::TabPanel1_Change(int wert)
         QApplication::beep();
         meldungen::meldung(w.meldung);
     }
-    if (w.summen_neu_lesen)
-        Haushaltsposten_wahl->setCurrentIndex(0);
+    if (w.summen_neu_lesen) {
+        plan_.hole_planungssummen(1, false);
+        plan_.plan_summen.summen_neu_berechnen(1);
+        {
+            const QSignalBlocker sperre(Haushaltsposten_wahl);
+            Haushaltsposten_wahl->setCurrentIndex(0);
+        }
+        gewaehlter_haushaltsposten = 0;
+        plan_eingabe_felder_belegen(0, false);
+    }
 }
 
 void haushaltsplanung::berechnen_Action()
@@ -520,7 +556,11 @@ void haushaltsplanung::berechnen_Action()
     QGuiApplication::restoreOverrideCursor();
     buchungen_anzeigen(Haushaltsplan::k_buchungen);
     buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
-    Haushaltsposten_wahl->setCurrentIndex(0);
+    // The year change of a next-year plan can drop items: the rows follow the copy.
+    posten_wahl_fuellen();
+    gewaehlter_haushaltsposten = 0;
+    plan_eingabe_felder_belegen(0, false);
+    knoepfe_setzen();
 }
 
 void haushaltsplanung::Waehrungswahl_Change(int f)
@@ -587,4 +627,144 @@ void haushaltsplanung::closeEvent(QCloseEvent* e)
 {
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner_);
     QWidget::closeEvent(e);
+}
+
+bool haushaltsplanung::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        for (int n = 0; n <= 12; ++n) {
+            QLineEdit* f = variable_kosten[static_cast<std::size_t>(n)];
+            if (o == f && !f->isReadOnly())
+                neue_summen_berechnen(n);
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void haushaltsplanung::knoepfe_setzen()
+{
+    eingaben_verwerfen->setEnabled(plan_.daten_geaendert_flag);
+    gesamt_daten_uebernahme->setEnabled(true);
+}
+
+void haushaltsplanung::plan_eingabe_felder_belegen(int posten, bool fokus_behalten)
+{
+    const Plan_summen& t = plan_.plan_summen;
+    if (posten < 0 || posten > t.hoechster_posten())
+        return;
+    const QChar komma = QLocale().decimalPoint().at(0);
+    for (int m = 0; m <= 12; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        variable_kosten[i]->setReadOnly(posten < 2);
+        Fixe_kosten[i]->setText(plan_anzeige::betrag(t(1, 0, posten, m), komma));
+        variable_kosten[i]->setText(plan_anzeige::betrag(t(1, 1, posten, m), komma));
+        gesamt_kosten[i]->setText(plan_anzeige::betrag(t(1, 2, posten, m), komma));
+    }
+    gesamt_ausgaben->setText(plan_anzeige::betrag(t(1, 2, 0, 0), komma, false));
+    gesamt_einnahmen->setText(plan_anzeige::betrag(t(1, 2, 1, 0), komma, false));
+    gesamt_ausgaben->repaint();
+    gesamt_einnahmen->repaint();
+    if (posten >= 2 && !fokus_behalten)
+        variable_kosten[1]->setFocus();
+}
+
+void haushaltsplanung::Haushaltsposten_wahl_Change(int zeile)
+{
+    if (zeile < 0)
+        return;
+    gewaehlter_haushaltsposten = zeile;
+    plan_eingabe_felder_belegen(zeile, false);
+}
+
+void haushaltsplanung::waehrungs_wahl_Change()
+{
+    const QString code = waehrung_lesen(waehrungs_wahl);
+    if (code.isEmpty() || code == plan_.gewaehlte_waehrung)
+        return;
+    plan_.aendere_waehrung(code);
+    plan_eingabe_felder_belegen(gewaehlter_haushaltsposten, false);
+}
+
+void haushaltsplanung::neue_summen_berechnen(int feld)
+{
+    const int i = gewaehlter_haushaltsposten;
+    if (i < 2)
+        return;
+    const double vorher = plan_.plan_summen(1, 1, i, feld);
+    if (!plan_.neue_summen_berechnen(i, feld, variable_kosten[static_cast<std::size_t>(feld)]->text())) {
+        QApplication::beep();
+        return;
+    }
+    if (plan_.plan_summen(1, 1, i, feld) != vorher || feld == 0)
+        plan_eingabe_felder_belegen(i, true);
+    knoepfe_setzen();
+}
+
+void haushaltsplanung::neue_eingaben_verwerfen(bool zuruecksetzen)
+{
+    plan_.plan_summen.neue_eingaben_verwerfen();
+    if (zuruecksetzen) {
+        gewaehlter_haushaltsposten = 0;
+        {
+            const QSignalBlocker sperre(Haushaltsposten_wahl);
+            Haushaltsposten_wahl->setCurrentIndex(0);
+        }
+        plan_eingabe_felder_belegen(0, true);
+    }
+}
+
+void haushaltsplanung::loesche_posten(int was)
+{
+    plan_.loesche_posten(was, gewaehlter_haushaltsposten);
+    plan_eingabe_felder_belegen(gewaehlter_haushaltsposten, false);
+    knoepfe_setzen();
+}
+
+void haushaltsplanung::speichere_als(const QString& pfad)
+{
+    QString ziel = pfad;
+    if (ziel.isEmpty()) {
+        ziel = meldungen::dienst().datei_sichern(
+            HT::k_txt_speichern_als_w(), Felder_dim::grunddatei_pfad + plan_datei::dateiname(plan_.plan_jahr(naechstes_jahr->isChecked())));
+        if (ziel.isEmpty())
+            return;
+    }
+    // A month typed but not yet left counts.
+    if (gewaehlter_haushaltsposten >= 2)
+        for (int m = 1; m <= 12; ++m)
+            neue_summen_berechnen(m);
+    const QString fehler = plan_.speichere_plan(ziel);
+    if (!fehler.isEmpty())
+        meldungen::meldung(fehler);
+}
+
+void haushaltsplanung::lade_externe_daten(const QString& pfad)
+{
+    QString quelle = pfad;
+    if (quelle.isEmpty()) {
+        quelle = QFileDialog::getOpenFileName(this, QString(), Felder_dim::grunddatei_pfad,
+                                              QStringLiteral("KAVELO/plan (*.kpl)"));
+        if (quelle.isEmpty())
+            return;
+    }
+    const QString fehler = plan_.lade_plan(quelle);
+    {
+        const QSignalBlocker sperre(Haushaltsposten_wahl);
+        Haushaltsposten_wahl->setCurrentIndex(0);
+    }
+    gewaehlter_haushaltsposten = 0;
+    plan_eingabe_felder_belegen(0, false);
+    if (!fehler.isEmpty())
+        meldungen::meldung(fehler);
+}
+
+void haushaltsplanung::neue_planungssummen_uebernehmen()
+{
+    bool fehler = false;
+    // The plan is taken over into the working year itself, not into the copy.
+    const QString meldung = plan_.planungssummen_uebernehmen(arbeitsjahr_, naechstes_jahr->isChecked(), &fehler);
+    if (!meldung.isEmpty())
+        meldungen::meldung(meldung);
+    if (!fehler)
+        close();
 }

@@ -82,14 +82,25 @@ public:
     void buchung_bearbeiten(int seite);
     void loesche_buchung(int seite);
     void untertypen_belegen(int seite, int haushaltstyp);
+    // The plan page: one item's fixed, variable and total costs of the working layer.
+    void plan_eingabe_felder_belegen(int posten, bool fokus_behalten);
+    void neue_summen_berechnen(int feld);
+    void neue_eingaben_verwerfen(bool zuruecksetzen);
+    void loesche_posten(int was);
+    // The plan file: the save dialog proposes the plan year's name; pfad given, no dialog.
+    void speichere_als(const QString& pfad = QString());
+    void lade_externe_daten(const QString& pfad = QString());
+    void neue_planungssummen_uebernehmen();
+    int gewaehlter_haushaltsposten = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    explicit haushaltsplanung(const KAVELO_daten& arbeitsjahr);
+    explicit haushaltsplanung(KAVELO_daten& arbeitsjahr);
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
@@ -100,13 +111,17 @@ private:
 
     void TabPanel1_Change(int wert);
     void berechnen_Action();
+    void Haushaltsposten_wahl_Change(int zeile);
+    void waehrungs_wahl_Change();
+    void posten_wahl_fuellen();
+    void knoepfe_setzen();
     void Waehrungswahl_Change(int f);
     void Haushaltsposten_Change(int f);
     void buchungen_und_dauerauftraege_Change(int f);
     void Formular_loeschen_Action(int f);
 
     Dienstprogramme::Auto_speichern_pause pause_;
-    const KAVELO_daten& arbeitsjahr_;
+    KAVELO_daten& arbeitsjahr_;
     Haushaltsplan plan_;
     std::array<QString, 2> waehrung_{};
     int index_fuer_rechner_ = 0;

@@ -173,4 +173,54 @@ TEST_F(Planfenster, WaehrungDesFormularsWandeltDenBetrag)
     EXPECT_FALSE(haushaltsplanung::offen());
 }
 
+TEST_F(Planfenster, PlanseiteRechnenEingebenSpeichernLadenUebernehmen)
+{
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QApplication::setActiveWindow(f);
+    EXPECT_TRUE(f->variable_kosten[1]->isReadOnly());  // the sums are not typed
+    EXPECT_EQ(f->gesamt_ausgaben->text().right(3).mid(1), QStringLiteral("00"));
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    // Salaries of April to December, as income.
+    EXPECT_EQ(f->gesamt_einnahmen->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("2700000"));
+    EXPECT_TRUE(f->eingaben_verwerfen->isEnabled());
+
+    f->Haushaltsposten_wahl->setCurrentIndex(miete);
+    ASSERT_FALSE(f->variable_kosten[3]->isReadOnly());
+    f->variable_kosten[3]->setFocus();
+    f->variable_kosten[3]->setText(QStringLiteral("25"));
+    f->variable_kosten[4]->setFocus();  // leaving the field takes the amount
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 3), 25.0);
+    EXPECT_EQ(f->gesamt_kosten[0]->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("2500"));
+    EXPECT_EQ(f->plan().plan_summen(1, 2, 0, 0), 25.0);
+    f->variable_kosten[4]->setText(QStringLiteral("x"));
+    f->variable_kosten[5]->setFocus();
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 4), 0.0);
+
+    const QString datei = ordner.filePath(QStringLiteral("plan.kpl"));
+    f->variable_kosten[6]->setText(QStringLiteral("7"));  // typed, not yet left: saving takes it
+    f->speichere_als(datei);
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 6), 7.0);
+    f->neue_eingaben_verwerfen(true);
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 3), 0.0);
+    EXPECT_EQ(f->Haushaltsposten_wahl->currentIndex(), 0);
+    f->lade_externe_daten(datei);
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 3), 25.0);
+    EXPECT_EQ(f->plan().plan_summen(1, 2, 0, 0), 32.0);
+
+    f->loesch_auswahl->setCurrentIndex(1);  // all variable costs
+    EXPECT_EQ(f->loesch_auswahl->currentIndex(), 0);
+    EXPECT_EQ(f->plan().plan_summen(1, 1, miete, 3), 0.0);
+    f->lade_externe_daten(datei);
+
+    QTest::mouseClick(f->gesamt_daten_uebernahme, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(d().monat_out_bin(KD::k_haus, miete, 13 + 3, QString()), -25.0);
+    EXPECT_EQ(d().monat_out_bin(KD::k_haus, gehalt, 13 + 12, QString()), 3000.0);
+    const QByteArray jahr = gespeichert(QStringLiteral("mit_plan"));
+    EXPECT_TRUE(jahr.contains(d().plandaten_out(miete).toLatin1().left(20)));
+    EXPECT_FALSE(d().plandaten_out(miete).isEmpty());
+}
+
 } // namespace

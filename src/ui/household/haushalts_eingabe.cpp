@@ -55,9 +55,11 @@ KAVELO_daten* arbeitsjahr()
     return liste.empty() ? nullptr : liste.front().get();
 }
 
-QTreeWidget* liste(QWidget* eltern, QPoint ursprung, int l, int t)
+} // namespace
+
+QTreeWidget* Haushalts_eingabe::auswahl_liste(QWidget* eltern, QPoint ursprung, int l, int t, int hoehe)
 {
-    auto* w = control<QTreeWidget>(eltern, ursprung, l, t, 144, 200, 10);
+    auto* w = control<QTreeWidget>(eltern, ursprung, l, t, 144, hoehe, 10);
     w->setColumnCount(2);
     w->setRootIsDecorated(false);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,8 +73,6 @@ QTreeWidget* liste(QWidget* eltern, QPoint ursprung, int l, int t)
     w->setColumnHidden(1, true);
     return w;
 }
-
-} // namespace
 
 Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
 {
@@ -179,10 +179,10 @@ void Haushalts_eingabe::CreateControls()
     GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
     anker_.setzen(GroupBox2, "LTB");
     const QPoint b2 = GroupBox2->pos();
-    Quellkonto = liste(GroupBox2, b2, 9, 210);
-    Zielkonto = liste(GroupBox2, b2, 164, 210);
-    Haushaltstyp = liste(GroupBox2, b2, 318, 210);
-    Untertyp = liste(GroupBox2, b2, 471, 210);
+    Quellkonto = auswahl_liste(GroupBox2, b2, 9, 210);
+    Zielkonto = auswahl_liste(GroupBox2, b2, 164, 210);
+    Haushaltstyp = auswahl_liste(GroupBox2, b2, 318, 210);
+    Untertyp = auswahl_liste(GroupBox2, b2, 471, 210);
     for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
         anker_.setzen(l, "LTB");
     Jahreswahl = control<QComboBox>(GroupBox2, b2, 91, 424, 128, 19, 12);

@@ -15,6 +15,7 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/texte_eingeben.h"
@@ -268,22 +269,8 @@ void dauer_eingabe::resizeEvent(QResizeEvent* e)
 
 void dauer_eingabe::keyPressEvent(QKeyEvent* e)
 {
-    // Command-W closes the window; Return and Escape press the default and cancel buttons.
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Eingabe_ok->click();
-            return;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            EingabeEnde->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(e);
+    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
+        QWidget::keyPressEvent(e);
 }
 
 // --- The two roads ---

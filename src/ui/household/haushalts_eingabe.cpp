@@ -18,6 +18,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -331,22 +332,8 @@ void Haushalts_eingabe::resizeEvent(QResizeEvent* e)
 
 void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
 {
-    // Command-W closes the window; Return and Escape press the default and cancel buttons.
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Eingabe_ok->click();
-            return;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            EingabeEnde->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(e);
+    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
+        QWidget::keyPressEvent(e);
 }
 
 void Haushalts_eingabe::changeEvent(QEvent* e)

@@ -3,7 +3,9 @@
 // year (each row's number in the hidden column 1), the sub-item rows of an item, and the keys
 // that press the default and cancel buttons.
 class KAVELO_daten;
+class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -23,6 +25,22 @@ void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position)
 
 // The codes 2 and 3 of the two fixed rows.
 void feste_zeilen_markieren(QTreeWidget* untertyp);
+
+// The form controls a predefined text fills; waehlen selects a row as the window's handlers
+// expect, haushaltstyp_index is the window's item position after the item list's handler.
+struct Formular {
+    QComboBox* feste_texte;
+    QLineEdit* text;
+    QLineEdit* betrag;
+    QTreeWidget *quellkonto, *zielkonto, *haushaltstyp, *untertyp;
+    const int* haushaltstyp_index;
+    void (*waehlen)(QTreeWidget*, int);
+};
+
+// Row r of the predefined-text pop-up chosen: a text fills text and lists from jahr (a source
+// account that is gone gives the first), the clearing command empties text and choices, the
+// editing command opens the text editor on jahr.
+void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r);
 
 // Command-W closes the window; Return and Enter press ok, Escape presses ende. True when the
 // key was taken.

@@ -162,39 +162,18 @@ void dauer_eingabe::datum_popup_Change(int r)
 
 void dauer_eingabe::feste_texte_Change(int r)
 {
-    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(feste_texte, r);
-    if (!speicher || rolle == texte_eingeben::k_keine)
+    if (!speicher)
         return;
     KAVELO_daten& j = eingabejahr();
-    if (rolle == texte_eingeben::k_vorgabe) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r));
-        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(j, v);
-        if (z.quellkonto_zeile < 0) {
-            // The text names an account that is gone: the form stays as it is.
-            Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
-            return;
-        }
-        Texteingabe->setText(v.text);
-        waehlen(Quellkonto, z.quellkonto_zeile);
-        waehlen(Haushaltstyp, z.haushaltstyp_zeile < Haushaltstyp->topLevelItemCount() ? z.haushaltstyp_zeile : 0);
-        waehlen(Untertyp, BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(j, haushaltstyp_index), z.untertyp_tag));
-        waehlen(Zielkonto, z.zielkonto_zeile < Zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
-        Betragseingabe->setFocus();
-    } else if (rolle == texte_eingeben::k_text_loeschen) {
-        Texteingabe->clear();
-        waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
-        waehlen(Haushaltstyp, 0);
-        waehlen(Untertyp, 0);
-        Texteingabe->setFocus();
-    } else {
-        texte_eingeben* editor = texte_eingeben::instanz();
-        editor->show();
-        editor->speicher = &j;
-        editor->pop_ups_neu_belegen();
-        editor->pop_up = feste_texte;
-        editor->raise();
-        editor->activateWindow();
+    if (texte_eingeben::feste_texte_rolle(feste_texte, r) == texte_eingeben::k_vorgabe &&
+        BF::vorgabe_zeilen(j, BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r))).quellkonto_zeile < 0) {
+        // The text names an account that is gone: the form stays as it is.
+        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
+        return;
     }
+    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
+                                          Haushaltstyp, Untertyp, &haushaltstyp_index, &dauer_eingabe::waehlen},
+                                         j, r);
 }
 
 void dauer_eingabe::Gutschrift_Action(bool an)

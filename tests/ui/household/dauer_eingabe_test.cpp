@@ -181,11 +181,14 @@ TEST_F(Dauerfenster, AListedOrderIsReplacedInPlaceOrDeleted)
     f->Zinsbuchung->setChecked(false);
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    // While the entry window is open the listing opens no change window.
+    Auflistung_fake liste;
+    QPointer<dauer_eingabe> kept;
+    EXPECT_FALSE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, &liste, &liste));
+    EXPECT_FALSE(kept);
     f->close();
     QApplication::processEvents();
 
-    Auflistung_fake liste;
-    QPointer<dauer_eingabe> kept;
     ASSERT_TRUE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, &liste, &liste));
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->Loeschen->isEnabled());
@@ -235,6 +238,62 @@ TEST_F(Dauerfenster, AChangedOrderThatIsGoneIsNotStoredAgain)
     warten(kept);
     EXPECT_TRUE(d().dauerauftraegen.empty());
     EXPECT_TRUE(kept);
+}
+
+TEST_F(Dauerfenster, APredefinedTextOfAGoneAccountLeavesTheFormAlone)
+{
+    const QChar t(8);
+    Felder_dim::vorgefertigte_eingabe_texte = {
+        QStringLiteral("Miete") + t + QString::number(nr(kasse)) + t + QString::number(haus_nr(miete)) + t + "0" + t + "0",
+        QStringLiteral("Alt") + t + "999" + t + QString::number(haus_nr(miete)) + t + "0" + t + "0"};
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    f->feste_texte_Change(0);
+    EXPECT_EQ(f->Texteingabe->text(), "Miete");
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Quellkonto), kasse - 1);
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), miete - 1);
+    EXPECT_EQ(f->formular_felder().untertyp, 2);
+    dauer_eingabe::waehlen(f->Haushaltstyp, 0);
+    f->feste_texte_Change(1);
+    EXPECT_EQ(f->Texteingabe->text(), "Miete");
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), 0);
+}
+
+TEST_F(Dauerfenster, KeysFieldLimitsAndAFixedWidth)
+{
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Datumeingabe->maxLength(), 10);
+    EXPECT_EQ(f->letztes_ausfuehrungsdatum->maxLength(), 10);
+    EXPECT_EQ(f->Texteingabe->maxLength(), 54);
+    EXPECT_EQ(f->Betragseingabe->maxLength(), 15);
+    const int unten = f->Eingabe_ok->y(), liste = f->Quellkonto->height(), oben = f->buchungs_daten1->y();
+    f->resize(800, f->height() + 100);
+    EXPECT_EQ(f->width(), 634);
+    EXPECT_EQ(f->Eingabe_ok->y(), unten + 100);
+    EXPECT_EQ(f->Quellkonto->height(), liste + 100);
+    EXPECT_EQ(f->buchungs_daten1->y(), oben);
+
+    miete_tippen(f, QStringLiteral("10"));
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    f->move(40, 80);
+    const QRect frame = f->geometry();
+    const QPointer<dauer_eingabe> p(f);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(p && p->isVisible());
+    // The moved frame is kept and given back to the next window.
+    const int max_x = Felder_dim::max_x_pos, max_y = Felder_dim::max_y_pos;
+    Felder_dim::max_x_pos = 1400;
+    Felder_dim::max_y_pos = 1000;
+    EXPECT_EQ(Felder_dim::fenster_grunddaten.value(2),
+              QStringLiteral("%1;%2;%3;%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+    dauer_eingabe* neu = aus_dem_menue();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->size(), frame.size());
+    Felder_dim::max_x_pos = max_x;
+    Felder_dim::max_y_pos = max_y;
 }
 
 } // namespace

@@ -139,6 +139,25 @@ TEST_F(Dauerfenster, AWrongIntervalStoresNothing)
     }
 }
 
+TEST_F(Dauerfenster, WithoutItemAndTargetOnlyShiftStores)
+{
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    miete_tippen(f, QStringLiteral("20"));
+    dauer_eingabe::waehlen(f->Haushaltstyp, 0);
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+    ASSERT_TRUE(f->fehlerfenster);
+    f->fehlerfenster->close();
+    QApplication::processEvents();
+    // The form kept what was typed; Shift stores it as it is.
+    EXPECT_EQ(f->Betragseingabe->text(), "20");
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().dauerauftraegen[0]->haushaltstyp, 0);
+    EXPECT_FALSE(f->shift_key_flag);
+}
+
 TEST_F(Dauerfenster, TheAccountQuestionHandsTheConfirmedAccountsBack)
 {
     Felder_dim::k_flag_kontoabfrage = true;

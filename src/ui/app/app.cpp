@@ -27,6 +27,7 @@
 #include "ui/app/start_window.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
@@ -120,6 +121,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenVoreinstellungen"), [] { _MenVoreinstellungen_Action(); });
     menue.binden(QStringLiteral("MenEin_Kpost"), [] { _MenEin_Kpost_Action(); });
     menue.binden(QStringLiteral("MenKonto_ein"), [] { _MenKonto_ein_Action(); });
+    menue.binden(QStringLiteral("MenDauer_ein"), [] { _MenDauer_ein_Action(); });
     menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
     menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
                  &fixe_kosten_berechnen::auflistung_vorhanden);
@@ -320,6 +322,12 @@ bool App::_menwaehrungseingabe_Action()
 bool App::_MenKonto_ein_Action()
 {
     Haushalts_eingabe::menue_buchungseingabe();
+    return false;
+}
+
+bool App::_MenDauer_ein_Action()
+{
+    dauer_eingabe::menue_dauereingabe();
     return false;
 }
 

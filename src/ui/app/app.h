@@ -41,6 +41,7 @@ public:
     static bool _MenVoreinstellungen_Action();
     static bool _MenEin_Kpost_Action();
     static bool _MenKonto_ein_Action();
+    static bool _MenDauer_ein_Action();
     static bool _MenDruckertreiber_Action();
     static bool _MenPlan_dauer_Action();
     static bool _Men_Aufli_haus_Action();

@@ -18,6 +18,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -55,9 +56,11 @@ KAVELO_daten* arbeitsjahr()
     return liste.empty() ? nullptr : liste.front().get();
 }
 
-QTreeWidget* liste(QWidget* eltern, QPoint ursprung, int l, int t)
+} // namespace
+
+QTreeWidget* Haushalts_eingabe::auswahl_liste(QWidget* eltern, QPoint ursprung, int l, int t, int hoehe)
 {
-    auto* w = control<QTreeWidget>(eltern, ursprung, l, t, 144, 200, 10);
+    auto* w = control<QTreeWidget>(eltern, ursprung, l, t, 144, hoehe, 10);
     w->setColumnCount(2);
     w->setRootIsDecorated(false);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -71,8 +74,6 @@ QTreeWidget* liste(QWidget* eltern, QPoint ursprung, int l, int t)
     w->setColumnHidden(1, true);
     return w;
 }
-
-} // namespace
 
 Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
 {
@@ -179,10 +180,10 @@ void Haushalts_eingabe::CreateControls()
     GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
     anker_.setzen(GroupBox2, "LTB");
     const QPoint b2 = GroupBox2->pos();
-    Quellkonto = liste(GroupBox2, b2, 9, 210);
-    Zielkonto = liste(GroupBox2, b2, 164, 210);
-    Haushaltstyp = liste(GroupBox2, b2, 318, 210);
-    Untertyp = liste(GroupBox2, b2, 471, 210);
+    Quellkonto = auswahl_liste(GroupBox2, b2, 9, 210);
+    Zielkonto = auswahl_liste(GroupBox2, b2, 164, 210);
+    Haushaltstyp = auswahl_liste(GroupBox2, b2, 318, 210);
+    Untertyp = auswahl_liste(GroupBox2, b2, 471, 210);
     for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
         anker_.setzen(l, "LTB");
     Jahreswahl = control<QComboBox>(GroupBox2, b2, 91, 424, 128, 19, 12);
@@ -331,22 +332,8 @@ void Haushalts_eingabe::resizeEvent(QResizeEvent* e)
 
 void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
 {
-    // Command-W closes the window; Return and Escape press the default and cancel buttons.
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Eingabe_ok->click();
-            return;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            EingabeEnde->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(e);
+    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
+        QWidget::keyPressEvent(e);
 }
 
 void Haushalts_eingabe::changeEvent(QEvent* e)

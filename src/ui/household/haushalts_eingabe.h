@@ -97,6 +97,9 @@ public:
     static int zeile(const QTreeWidget* liste);
     static void waehlen(QTreeWidget* liste, int zeile);
     static int zeilen_nr(const QTreeWidget* liste, int zeile);  // the number in column 1
+    // A selection list of the entry windows: one visible column, the row's number hidden in
+    // the second, never sorted.
+    static QTreeWidget* auswahl_liste(QWidget* eltern, QPoint ursprung, int l, int t, int hoehe = 200);
 
     // --- Properties ---
     bool loesche_flag = false;

@@ -13,6 +13,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
@@ -125,20 +126,7 @@ void Haushalts_eingabe::pop_ups_neu_belegen()
         return;
     KAVELO_daten& j = eingabejahr();
     kein_update_flag = true;
-    {
-        const QSignalBlocker r1(Haushaltstyp), r2(Quellkonto), r3(Zielkonto);
-        Haushaltstyp->clear();
-        new QTreeWidgetItem(Haushaltstyp, {AT::k_txt_kein_typ(), QStringLiteral("0")});
-        for (const BF::Listen_zeile& z : BF::haushalts_zeilen(j))
-            new QTreeWidgetItem(Haushaltstyp, {z.text, QString::number(z.nr)});
-        Quellkonto->clear();
-        Zielkonto->clear();
-        new QTreeWidgetItem(Zielkonto, {AT::k_txt_kein_typ(), QStringLiteral("0")});
-        for (const auto& z : BF::konten_pop_up(j, false).zeilen) {
-            new QTreeWidgetItem(Quellkonto, {z.text, z.tag});
-            new QTreeWidgetItem(Zielkonto, {z.text, z.tag});
-        }
-    }
+    auswahl_listen::belegen(j, Haushaltstyp, Quellkonto, Zielkonto);
     kein_update_flag = false;
     waehlen(Zielkonto, 0);
     waehlen(Haushaltstyp, 0);
@@ -147,19 +135,12 @@ void Haushalts_eingabe::pop_ups_neu_belegen()
 
 void Haushalts_eingabe::neue_untertypen()
 {
-    const QSignalBlocker ruhe(Untertyp);
-    // The two fixed rows stay; the item's sub-items follow with their number in column 1
-    // and their field-4 code as the row's data.
-    while (Untertyp->topLevelItemCount() > 2)
-        delete Untertyp->takeTopLevelItem(Untertyp->topLevelItemCount() - 1);
-    if (haushaltstyp_index <= 0 || !speicher)
+    if (haushaltstyp_index <= 0 || !speicher) {
+        auswahl_listen::untertypen_kuerzen(Untertyp);
         return;
-    KAVELO_daten& j = eingabejahr();
-    const std::vector<BF::Untertyp_zeile> zeilen = BF::untertyp_zeilen(j, haushaltstyp_index);
-    for (std::size_t i = 2; i < zeilen.size(); ++i) {
-        auto* z = new QTreeWidgetItem(Untertyp, {zeilen[i].name, QString::number(zeilen[i].tag)});
-        z->setData(0, Qt::UserRole, zeilen[i].code);
     }
+    KAVELO_daten& j = eingabejahr();
+    auswahl_listen::untertypen_belegen(Untertyp, j, haushaltstyp_index);
     Gutschrift->setChecked(einnahmen_flag() > 0);
     auto_posten_flag = BF::ist_autoposten(j, haushaltstyp_index);
 }
@@ -272,35 +253,11 @@ void Haushalts_eingabe::feste_texte_belegen() { texte_eingeben::feste_texte_bele
 
 void Haushalts_eingabe::feste_texte_Change(int r)
 {
-    // The row's role tells a text from the two commands, whatever the texts read.
-    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(feste_texte, r);
-    if (!speicher || rolle == texte_eingeben::k_keine)
+    if (!speicher)
         return;
-    KAVELO_daten& j = eingabejahr();
-    if (rolle == texte_eingeben::k_vorgabe) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r));
-        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(j, v);
-        Texteingabe->setText(v.text);
-        waehlen(Quellkonto, std::max(z.quellkonto_zeile, 0));
-        waehlen(Haushaltstyp, z.haushaltstyp_zeile < Haushaltstyp->topLevelItemCount() ? z.haushaltstyp_zeile : 0);
-        waehlen(Untertyp, BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(j, haushaltstyp_index), z.untertyp_tag));
-        waehlen(Zielkonto, z.zielkonto_zeile < Zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
-        Betragseingabe->setFocus();
-    } else if (rolle == texte_eingeben::k_text_loeschen) {
-        Texteingabe->clear();
-        waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
-        waehlen(Haushaltstyp, 0);
-        waehlen(Untertyp, 0);
-        Texteingabe->setFocus();
-    } else {
-        texte_eingeben* editor = texte_eingeben::instanz();
-        editor->show();
-        editor->speicher = &j;
-        editor->pop_ups_neu_belegen();
-        editor->pop_up = feste_texte;
-        editor->raise();
-        editor->activateWindow();
-    }
+    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
+                                          Haushaltstyp, Untertyp, &haushaltstyp_index, &Haushalts_eingabe::waehlen},
+                                         eingabejahr(), r);
 }
 
 void Haushalts_eingabe::Gutschrift_Action(bool an)
@@ -351,10 +308,7 @@ void Haushalts_eingabe::formular_initialisieren()
     m_eingabe_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
     pop_ups_neu_belegen();
     Loeschen->setEnabled(aenderungs_flag);
-    for (int r = 0; r < 2 && r < Untertyp->topLevelItemCount(); ++r) {
-        Untertyp->topLevelItem(r)->setText(1, QString::number(r + 2));
-        Untertyp->topLevelItem(r)->setData(0, Qt::UserRole, r + 2);
-    }
+    auswahl_listen::feste_zeilen_markieren(Untertyp);
 }
 
 void Haushalts_eingabe::formular_loeschen()
@@ -377,11 +331,7 @@ void Haushalts_eingabe::formular_loeschen()
         waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
         waehlen(Haushaltstyp, 0);
         waehlen(Untertyp, 0);
-        {
-            const QSignalBlocker ruhe(Untertyp);
-            while (Untertyp->topLevelItemCount() > 2)
-                delete Untertyp->takeTopLevelItem(Untertyp->topLevelItemCount() - 1);
-        }
+        auswahl_listen::untertypen_kuerzen(Untertyp);
         Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
         const int vorher = Waehrungswahl->currentIndex();
         p.gewaehlt = -1;

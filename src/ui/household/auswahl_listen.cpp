@@ -1,0 +1,114 @@
+#include "ui/household/auswahl_listen.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/program/buchungs_formular.h"
+#include "ui/household/texte_eingeben.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace AT = allgemeine_text_definitionen;
+namespace BF = Buchungs_formular;
+
+namespace auswahl_listen {
+
+void belegen(KAVELO_daten& jahr, QTreeWidget* haushaltstyp, QTreeWidget* quellkonto, QTreeWidget* zielkonto)
+{
+    const QSignalBlocker r1(haushaltstyp), r2(quellkonto), r3(zielkonto);
+    haushaltstyp->clear();
+    new QTreeWidgetItem(haushaltstyp, {AT::k_txt_kein_typ(), QStringLiteral("0")});
+    for (const BF::Listen_zeile& z : BF::haushalts_zeilen(jahr))
+        new QTreeWidgetItem(haushaltstyp, {z.text, QString::number(z.nr)});
+    quellkonto->clear();
+    zielkonto->clear();
+    new QTreeWidgetItem(zielkonto, {AT::k_txt_kein_typ(), QStringLiteral("0")});
+    for (const auto& z : BF::konten_pop_up(jahr, false).zeilen) {
+        new QTreeWidgetItem(quellkonto, {z.text, z.tag});
+        new QTreeWidgetItem(zielkonto, {z.text, z.tag});
+    }
+}
+
+void untertypen_kuerzen(QTreeWidget* untertyp)
+{
+    const QSignalBlocker ruhe(untertyp);
+    while (untertyp->topLevelItemCount() > 2)
+        delete untertyp->takeTopLevelItem(untertyp->topLevelItemCount() - 1);
+}
+
+void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position)
+{
+    untertypen_kuerzen(untertyp);
+    if (position <= 0)
+        return;
+    const QSignalBlocker ruhe(untertyp);
+    const std::vector<BF::Untertyp_zeile> zeilen = BF::untertyp_zeilen(jahr, position);
+    for (std::size_t i = 2; i < zeilen.size(); ++i) {
+        auto* z = new QTreeWidgetItem(untertyp, {zeilen[i].name, QString::number(zeilen[i].tag)});
+        z->setData(0, Qt::UserRole, zeilen[i].code);
+    }
+}
+
+void feste_zeilen_markieren(QTreeWidget* untertyp)
+{
+    for (int r = 0; r < 2 && r < untertyp->topLevelItemCount(); ++r) {
+        untertyp->topLevelItem(r)->setText(1, QString::number(r + 2));
+        untertyp->topLevelItem(r)->setData(0, Qt::UserRole, r + 2);
+    }
+}
+
+void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
+{
+    // The row's role tells a text from the two commands, whatever the texts read.
+    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(f.feste_texte, r);
+    if (rolle == texte_eingeben::k_vorgabe) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(f.feste_texte, r));
+        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(jahr, v);
+        f.text->setText(v.text);
+        f.waehlen(f.quellkonto, std::max(z.quellkonto_zeile, 0));
+        f.waehlen(f.haushaltstyp, z.haushaltstyp_zeile < f.haushaltstyp->topLevelItemCount() ? z.haushaltstyp_zeile : 0);
+        f.waehlen(f.untertyp,
+                  BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(jahr, *f.haushaltstyp_index), z.untertyp_tag));
+        f.waehlen(f.zielkonto, z.zielkonto_zeile < f.zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
+        f.betrag->setFocus();
+    } else if (rolle == texte_eingeben::k_text_loeschen) {
+        f.text->clear();
+        f.waehlen(f.quellkonto, f.quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+        f.waehlen(f.haushaltstyp, 0);
+        f.waehlen(f.untertyp, 0);
+        f.text->setFocus();
+    } else if (rolle != texte_eingeben::k_keine) {
+        texte_eingeben* editor = texte_eingeben::instanz();
+        editor->show();
+        editor->speicher = &jahr;
+        editor->pop_ups_neu_belegen();
+        editor->pop_up = f.feste_texte;
+        editor->raise();
+        editor->activateWindow();
+    }
+}
+
+bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende)
+{
+    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
+        fenster->close();
+        return true;
+    }
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        ok->click();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        ende->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace auswahl_listen

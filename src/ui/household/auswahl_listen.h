@@ -1,0 +1,49 @@
+#pragma once
+// The selection lists and keys that the entry windows share: the item and account lists of a
+// year (each row's number in the hidden column 1), the sub-item rows of an item, and the keys
+// that press the default and cancel buttons.
+class KAVELO_daten;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+namespace auswahl_listen {
+
+// "kein Typ" and the items of jahr; the source accounts; "kein Typ" and the target accounts.
+// No signal is raised and nothing is selected.
+void belegen(KAVELO_daten& jahr, QTreeWidget* haushaltstyp, QTreeWidget* quellkonto, QTreeWidget* zielkonto);
+
+// Only the two fixed rows "Allgemein" and "Rückbuchung" stay.
+void untertypen_kuerzen(QTreeWidget* untertyp);
+
+// The fixed rows and then the sub-items of the item at that list position (none for
+// position 0), their number in column 1 and their code as the row's data.
+void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position);
+
+// The codes 2 and 3 of the two fixed rows.
+void feste_zeilen_markieren(QTreeWidget* untertyp);
+
+// The form controls a predefined text fills; waehlen selects a row as the window's handlers
+// expect, haushaltstyp_index is the window's item position after the item list's handler.
+struct Formular {
+    QComboBox* feste_texte;
+    QLineEdit* text;
+    QLineEdit* betrag;
+    QTreeWidget *quellkonto, *zielkonto, *haushaltstyp, *untertyp;
+    const int* haushaltstyp_index;
+    void (*waehlen)(QTreeWidget*, int);
+};
+
+// Row r of the predefined-text pop-up chosen: a text fills text and lists from jahr (a source
+// account that is gone gives the first), the clearing command empties text and choices, the
+// editing command opens the text editor on jahr.
+void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r);
+
+// Command-W closes the window; Return and Enter press ok, Escape presses ende. True when the
+// key was taken.
+bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende);
+
+} // namespace auswahl_listen

@@ -1,0 +1,335 @@
+// The standing-order window: its controls at the layout's places, the two roads that open it,
+// and what it takes of the program-wide state while it is open.
+#include "ui/household/dauer_eingabe.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/hauptfenster_layout.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/auswahl_listen.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/texte_eingeben.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace HT = Haushalts_eingabe_texte;
+using fenster_layout::control;
+
+namespace {
+
+QPointer<dauer_eingabe> gemeinsam;
+
+constexpr int k_breite = 634;
+
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
+} // namespace
+
+dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(HT::k_txt_titel_eingabe_dauerauftraege());
+    resize(k_breite, 508);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center().x() - k_breite / 2, r.center().y() - 254);
+    }
+    CreateControls();
+    controls_verbinden();
+    Event_Open();
+}
+
+dauer_eingabe::~dauer_eingabe() { Event_Close(); }
+
+dauer_eingabe* dauer_eingabe::instanz()
+{
+    if (!gemeinsam)
+        gemeinsam = new dauer_eingabe();
+    return gemeinsam;
+}
+
+dauer_eingabe* dauer_eingabe::offene_instanz() { return gemeinsam; }
+
+void dauer_eingabe::CreateControls()
+{
+    const QPoint w0(0, 0);
+    Eingaben_fuer_dauerauftraege = control<QGroupBox>(this, w0, 7, 408, 612, 49, 12);
+    Eingaben_fuer_dauerauftraege->setTitle(HT::k_txt_Eingaben_fuer_Dauerauftraege());
+    anker_.setzen(Eingaben_fuer_dauerauftraege, "LB");
+    const QPoint b0 = Eingaben_fuer_dauerauftraege->pos();
+    txt_wiederholung_alle = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 300, 430, 114, 17, 10);
+    txt_wiederholung_alle->setText(HT::k_txt_wiederholung_alle());
+    txt_wiederholung_alle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    buchungs_daten1 = control<QGroupBox>(this, w0, 4, 2, 620, 131, 12);
+    buchungs_daten1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
+    anker_.setzen(buchungs_daten1, "LT");
+    const QPoint b1 = buchungs_daten1->pos();
+    Datumeingabe = control<QLineEdit>(buchungs_daten1, b1, 15, 34, 80, 20, 12);
+    Datumeingabe->setMaxLength(10);
+    Texteingabe = control<QLineEdit>(buchungs_daten1, b1, 122, 34, 261, 20, 12);
+    Texteingabe->setMaxLength(54);
+    Betragseingabe = control<QLineEdit>(buchungs_daten1, b1, 413, 34, 108, 20, 12);
+    Betragseingabe->setMaxLength(15);
+    QFont fett = Betragseingabe->font();
+    fett.setBold(true);
+    Betragseingabe->setFont(fett);
+    Waehrungswahl = control<QComboBox>(buchungs_daten1, b1, 534, 34, 81, 20, 12);
+    kein_loeschen = control<QCheckBox>(buchungs_daten1, b1, 20, 64, 412, 15, 10);
+    kein_loeschen->setText(HT::k_txt_kein_loeschen_form_daten());
+    Gutschrift = control<QCheckBox>(buchungs_daten1, b1, 440, 59, 175, 20, 10);
+    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
+    Zinsbuchung = control<QCheckBox>(buchungs_daten1, b1, 440, 76, 179, 18, 10);
+    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    StaticText1 = control<QLabel>(buchungs_daten1, b1, 15, 17, 47, 16, 10);
+    StaticText1->setText(KD::k_txt_datum());
+    StaticText2 = control<QLabel>(buchungs_daten1, b1, 123, 17, 60, 16, 10);
+    StaticText2->setText(QStringLiteral("Text"));
+    StaticText3 = control<QLabel>(buchungs_daten1, b1, 414, 17, 60, 16, 10);
+    StaticText3->setText(KD::k_txt_betrag());
+    feste_texte = control<QComboBox>(buchungs_daten1, b1, 384, 34, 21, 20, 10);
+    datum_popup = control<QComboBox>(buchungs_daten1, b1, 96, 34, 20, 20, 10);
+    steuer_pop_up = control<QComboBox>(buchungs_daten1, b1, 83, 83, 232, 18, 10);
+    StaticText7 = control<QLabel>(buchungs_daten1, b1, 15, 83, 58, 18, 10);
+    StaticText7->setText(AT::k_txt_steuerkategorie());
+    Belegnr = control<QLineEdit>(buchungs_daten1, b1, 83, 106, 225, 20, 12);
+    StaticText8 = control<QLabel>(buchungs_daten1, b1, 15, 107, 68, 20, 10);
+    StaticText8->setText(AT::k_txt_beleg_nr());
+    for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8})
+        l->lower();
+
+    GroupBox2 = control<QGroupBox>(this, w0, 4, 145, 620, 260, 12);
+    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
+    anker_.setzen(GroupBox2, "LTB");
+    const QPoint b2 = GroupBox2->pos();
+    // The lists stand inside the group box's frame; their places are the window's.
+    Quellkonto = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 8, 166, 212);
+    Zielkonto = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 162, 166, 212);
+    Haushaltstyp = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 316, 166, 212);
+    Untertyp = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 470, 166, 212);
+    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
+        anker_.setzen(l, "LTB");
+    Exportauswahl = control<QComboBox>(GroupBox2, b2, 68, 384, 102, 16, 10);
+    Exportauswahl->addItems({QStringLiteral("Kein Export"), QStringLiteral("ASC-Export"), QStringLiteral("BTX-Export"),
+                             QStringLiteral("Formulardruck"), QStringLiteral("DTAUS")});
+    Exportauswahl->setCurrentIndex(0);
+    Exportauswahl->setEnabled(false);
+    Exportauswahl->hide();
+    StaticText4 = control<QLabel>(GroupBox2, b2, 18, 384, 54, 16, 10);
+    StaticText4->setText(QStringLiteral("Export"));
+    StaticText4->hide();
+
+    letztes_ausfuehrungsdatum = control<QLineEdit>(Eingaben_fuer_dauerauftraege, b0, 198, 427, 80, 22, 12);
+    letztes_ausfuehrungsdatum->setMaxLength(10);
+    wiederholung_alle = control<QLineEdit>(Eingaben_fuer_dauerauftraege, b0, 420, 427, 41, 22, 12);
+    monat_tag_wahl = control<QComboBox>(Eingaben_fuer_dauerauftraege, b0, 473, 427, 104, 22, 12);
+    txt_letztes_ausfuehrungsdatum = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 25, 431, 170, 16, 10);
+    txt_letztes_ausfuehrungsdatum->setText(HT::k_txt_letztes_ausfuehrungsdatum());
+    txt_letztes_ausfuehrungsdatum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Eingabe_ok = control<QPushButton>(this, w0, 430, 474, 74, 24, 12);
+    Eingabe_ok->setText(AT::k_txt_buchen());
+    Eingabe_ok->setDefault(true);
+    Eingabe_ok->setAutoDefault(false);
+    EingabeEnde = control<QPushButton>(this, w0, 52, 474, 100, 24, 12);
+    EingabeEnde->setText(HT::k_txt_eingabeende());
+    EingabeEnde->setAutoDefault(false);
+    Loeschen = control<QPushButton>(this, w0, 264, 474, 73, 24, 12);
+    Loeschen->setText(AT::k_txt_loeschen());
+    Loeschen->setEnabled(false);
+    Loeschen->setAutoDefault(false);
+    for (QWidget* w : {static_cast<QWidget*>(Eingabe_ok), static_cast<QWidget*>(EingabeEnde),
+                       static_cast<QWidget*>(Loeschen)})
+        anker_.setzen(w, "LB");
+
+    const auto zeitgeber = [this](int ms) {
+        auto* t = new QTimer(this);
+        t->setSingleShot(true);
+        t->setInterval(ms);
+        return t;
+    };
+    bearbeitung = zeitgeber(10);
+    waehrung_setzen = zeitgeber(5);
+
+    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
+                        Zinsbuchung, feste_texte, datum_popup, steuer_pop_up, Belegnr, Quellkonto, Zielkonto,
+                        Haushaltstyp, Untertyp, letztes_ausfuehrungsdatum, wiederholung_alle, monat_tag_wahl,
+                        Eingabe_ok, EingabeEnde, Loeschen};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
+    // The controls' open handlers: the pop-ups get their rows.
+    Fensterbearbeitung::Popup p;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
+    texte_eingeben::feste_texte_belegen(feste_texte);
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    datum_popup->addItems(Buchungs_formular::datums_zeilen(heute));
+    datum_popup->setCurrentIndex(-1);
+    Fensterbearbeitung::steuer_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
+    monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
+    monat_tag_wahl->setCurrentIndex(0);
+    const QFont listen_schrift = fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
+    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
+        l->setFont(listen_schrift);
+    for (const QString& t : {AT::k_txt_allgemein(), AT::k_txt_Rueckbuchung()})
+        new QTreeWidgetItem(Untertyp, {t, QString()});
+}
+
+void dauer_eingabe::Event_Open()
+{
+    if (Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(2), x_y)) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const int oben = s ? s->availableGeometry().top() : 0;
+        const QRect r =
+            Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
+        move(r.topLeft());
+        resize(k_breite, r.height());
+    }
+    loesche_flag = true;
+    Quellkonto->setHeaderLabels({KD::k_txt_quellkonto(), QString()});
+    Zielkonto->setHeaderLabels({KD::k_txt_zielkonto(), QString()});
+    Haushaltstyp->setHeaderLabels({KD::k_txt_haushaltstyp(), QString()});
+    Untertyp->setHeaderLabels({KD::k_txt_untertyp(), QString()});
+    Datumeingabe->setFocus();
+    waehrung = KD::anzeige_waehrung;
+    index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
+}
+
+void dauer_eingabe::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}
+
+void dauer_eingabe::Event_Close()
+{
+    if (geschlossen_)
+        return;
+    geschlossen_ = true;
+    bearbeitung->stop();
+    waehrung_setzen->stop();
+    if (main_flag) {
+        if (!aenderungs_flag)
+            Felder_dim::Dauerein_flag = false;
+        main_flag = false;
+    }
+    if (aenderungs_flag) {
+        Felder_dim::dauer_aenderungs_flag = false;
+        if (speicher)
+            speicher->in_bearbeitung = false;
+        if (zielfenster && zielfenster_objekt)
+            zielfenster->dauer_eingabe_geschlossen(geaendert_);
+    }
+    // The stored frame follows the window only when the user moved or sized it.
+    const QRect g = geometry();
+    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
+        if (Felder_dim::fenster_grunddaten.size() < 3)
+            Felder_dim::fenster_grunddaten.resize(3);
+        Felder_dim::fenster_grunddaten[2] = Hauptfenster_layout::geometrie_text(g);
+    }
+    Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
+    // Input lock and date check go back as far as this window took them.
+    sitzung_.freigeben();
+    if (gemeinsam == this)
+        gemeinsam = nullptr;
+}
+
+void dauer_eingabe::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (width() != k_breite) {
+        resize(k_breite, height());
+        return;
+    }
+    anker_.anwenden();
+}
+
+void dauer_eingabe::keyPressEvent(QKeyEvent* e)
+{
+    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
+        QWidget::keyPressEvent(e);
+}
+
+// --- The two roads ---
+
+void dauer_eingabe::menue_dauereingabe()
+{
+    KAVELO_daten* jahr = arbeitsjahr();
+    if (!jahr || Felder_dim::dauer_aenderungs_flag)
+        return;
+    if (Felder_dim::Dauerein_flag && gemeinsam) {
+        gemeinsam->raise();
+        gemeinsam->activateWindow();
+        return;
+    }
+    dauer_eingabe* w = instanz();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->speicher = jahr;
+    w->aenderungs_flag = false;
+    w->formular_initialisieren();
+    w->formular_loeschen();
+    w->sitzung_.eingabe_nehmen();
+    w->sitzung_.timer_stoppen(*jahr);
+    Felder_dim::Dauerein_flag = true;
+    w->main_flag = true;
+}
+
+bool dauer_eingabe::auftrag_bearbeiten(QPointer<dauer_eingabe>& kept, KAVELO_daten& speicher, int zeiger,
+                                       Dauer_empfaenger* auflistung, QObject* auflistung_objekt)
+{
+    if (Felder_dim::Dauerein_flag)
+        return false;
+    if (zeiger < 0 || zeiger >= static_cast<int>(speicher.dauerauftraegen.size())) {
+        Dienstprogramme::fehler(KD::fehler_nr_posten_nicht_gefunden());
+        return false;
+    }
+    if (!kept || kept->geschlossen_) {
+        kept = new dauer_eingabe();
+        kept->show();
+    }
+    dauer_eingabe* w = kept;
+    w->speicher = &speicher;
+    w->aenderungs_flag = true;
+    w->setWindowTitle(HT::k_txt_titel_aendern_eines_dauerauftrags());
+    w->zielfenster = auflistung;
+    w->zielfenster_objekt = auflistung_objekt;
+    w->formular_initialisieren();
+    w->zeiger_auf_naechsten_posten = zeiger;
+    w->formular_loeschen();
+    if (!w->hole_naechsten_posten()) {
+        w->close();
+        return false;
+    }
+    speicher.in_bearbeitung = true;
+    Felder_dim::dauer_aenderungs_flag = true;
+    w->sitzung_.eingabe_nehmen();
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        w->sitzung_.timer_stoppen(*jahr);
+    w->main_flag = true;
+    return true;
+}

@@ -1,0 +1,412 @@
+// The standing-order window's form on its list boxes: the lists of the working (or previous)
+// year, the fields, clearing, loading, storing and deleting. The rules are the entry-form
+// model's and the standing-order form's.
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/meldungen.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/buchungs_formular_waehrung.h"
+#include "core/program/dauer_formular.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/dauer_eingabe.h"
+#include "ui/household/auswahl_listen.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/texte_eingeben.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace BF = Buchungs_formular;
+
+namespace {
+
+bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+int zeile(const QTreeWidget* l) { return Haushalts_eingabe::zeile(l); }
+int zeilen_nr(const QTreeWidget* l, int r) { return Haushalts_eingabe::zeilen_nr(l, r); }
+
+void waehrung_zeigen(QComboBox* box, const QString& code)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    box->setCurrentIndex(p.gewaehlt);
+}
+
+} // namespace
+
+void dauer_eingabe::waehlen(QTreeWidget* liste, int r)
+{
+    // The selection signal runs the list's handler, as for the user's choice.
+    QTreeWidgetItem* z = r >= 0 ? liste->topLevelItem(r) : nullptr;
+    if (z && z->isSelected() && liste->selectedItems().size() == 1)
+        return;
+    {
+        const QSignalBlocker ruhe(liste);
+        liste->clearSelection();
+    }
+    if (z) {
+        liste->setCurrentItem(z);
+        z->setSelected(true);
+        liste->scrollToItem(z);
+    } else {
+        emit liste->itemSelectionChanged();
+    }
+}
+
+KAVELO_daten& dauer_eingabe::eingabejahr() const { return BF::eingabejahr(*speicher, vorjahres_flag); }
+
+int dauer_eingabe::einnahmen_flag() const
+{
+    return speicher ? BF::einnahmen_flag(eingabejahr(), haushaltstyp_index) : 0;
+}
+
+void dauer_eingabe::controls_verbinden()
+{
+    connect(Quellkonto, &QTreeWidget::itemSelectionChanged, this, [this] { Quellkonto_Change(); });
+    connect(Haushaltstyp, &QTreeWidget::itemSelectionChanged, this, [this] { Haushaltstyp_Change(); });
+    connect(Untertyp, &QTreeWidget::itemSelectionChanged, this, [this] { Untertyp_Change(); });
+    connect(datum_popup, &QComboBox::activated, this, [this](int r) { datum_popup_Change(r); });
+    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
+    connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
+    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
+    connect(Waehrungswahl, &QComboBox::activated, this, [this] { Waehrungswahl_Change(); });
+    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
+    connect(EingabeEnde, &QPushButton::clicked, this, [this] { EingabeEnde_Action(); });
+    connect(Loeschen, &QPushButton::clicked, this, [this] { Loeschen_Action(); });
+    connect(bearbeitung, &QTimer::timeout, this, [this] { bearbeitung_Action(); });
+    connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
+}
+
+// --- Lists ---
+
+void dauer_eingabe::pop_ups_neu_belegen()
+{
+    if (!speicher)
+        return;
+    KAVELO_daten& j = eingabejahr();
+    kein_update_flag = true;
+    auswahl_listen::belegen(j, Haushaltstyp, Quellkonto, Zielkonto);
+    kein_update_flag = false;
+    haushaltstyp_index = -1;
+    waehlen(Zielkonto, 0);
+    waehlen(Haushaltstyp, 0);
+    waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+    Eingabe_ok->setEnabled(Quellkonto->topLevelItemCount() > 0);
+}
+
+void dauer_eingabe::neue_untertypen()
+{
+    if (haushaltstyp_index <= 0 || !speicher) {
+        auswahl_listen::untertypen_kuerzen(Untertyp);
+        return;
+    }
+    auswahl_listen::untertypen_belegen(Untertyp, eingabejahr(), haushaltstyp_index);
+    Gutschrift->setChecked(einnahmen_flag() > 0);
+}
+
+void dauer_eingabe::Quellkonto_Change()
+{
+    if (zeile(Quellkonto) < 0) {
+        // With a single account the first row is the only one to fall back on.
+        const int ersatz = BF::ersatz_quellkonto_zeile(Quellkonto->topLevelItemCount());
+        if (kein_update_flag || ersatz < 0)
+            return;
+        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
+        waehlen(Quellkonto, ersatz);
+        return;
+    }
+    waehrung_setzen->start();
+}
+
+void dauer_eingabe::Haushaltstyp_Change()
+{
+    if (kein_update_flag)
+        return;
+    const int r = zeile(Haushaltstyp);
+    const int position = r > 0 ? r + 1 : std::max(r, 0);
+    if (position != haushaltstyp_index) {
+        haushaltstyp_index = position;
+        neue_untertypen();
+    }
+    waehlen(Untertyp, 0);
+}
+
+void dauer_eingabe::Untertyp_Change()
+{
+    if (kein_update_flag)
+        return;
+    const int r = zeile(Untertyp);
+    if (haushaltstyp_index > 0 && r >= 0)
+        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+}
+
+// --- Fields ---
+
+void dauer_eingabe::datum_popup_Change(int r)
+{
+    if (r < 0)
+        return;
+    Datumeingabe->setText(datum_popup->itemText(r));
+    Texteingabe->setFocus();
+}
+
+void dauer_eingabe::feste_texte_Change(int r)
+{
+    if (!speicher)
+        return;
+    KAVELO_daten& j = eingabejahr();
+    if (texte_eingeben::feste_texte_rolle(feste_texte, r) == texte_eingeben::k_vorgabe &&
+        BF::vorgabe_zeilen(j, BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r))).quellkonto_zeile < 0) {
+        // The text names an account that is gone: the form stays as it is.
+        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
+        return;
+    }
+    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
+                                          Haushaltstyp, Untertyp, &haushaltstyp_index, &dauer_eingabe::waehlen},
+                                         j, r);
+}
+
+void dauer_eingabe::Gutschrift_Action(bool an)
+{
+    if (haushaltstyp_index <= 0)
+        return;
+    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), zeile(Untertyp) == 1, an);
+    if (erlaubt != an) {
+        QApplication::beep();
+        Gutschrift->setChecked(erlaubt);
+    }
+}
+
+void dauer_eingabe::Waehrungswahl_Change()
+{
+    const BF::Waehrungswahl r =
+        BF::waehrung_waehlen(waehrung, Waehrungswahl->currentData().toString(), shift_gehalten(), Betragseingabe->text());
+    if (!r.fehler.isEmpty()) {
+        Dienstprogramme::fehler(r.fehler);
+        const QSignalBlocker ruhe(Waehrungswahl);
+        waehrung_zeigen(Waehrungswahl, waehrung);
+        return;
+    }
+    waehrung = r.waehrung;
+    Betragseingabe->setText(r.betrag);
+}
+
+void dauer_eingabe::waehrung_setzen_Action()
+{
+    waehrung_setzen->stop();
+    // A loaded order keeps the currency it was entered in.
+    if (!speicher || aenderungs_flag)
+        return;
+    const QString code = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
+    if (code.isEmpty())
+        return;
+    const QSignalBlocker ruhe(Waehrungswahl);
+    waehrung_zeigen(Waehrungswahl, code);
+    waehrung = code;
+}
+
+// --- Setting up, clearing, loading ---
+
+void dauer_eingabe::formular_initialisieren()
+{
+    zeiger_auf_naechsten_posten = 0;
+    pop_ups_neu_belegen();
+    Loeschen->setEnabled(aenderungs_flag);
+    auswahl_listen::feste_zeilen_markieren(Untertyp);
+}
+
+void dauer_eingabe::formular_loeschen()
+{
+    if (loesche_flag) {
+        if (vorjahres_flag) {
+            vorjahres_flag = false;
+            pop_ups_neu_belegen();
+        }
+        waehlen(Zielkonto, 0);
+        waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+        waehlen(Haushaltstyp, 0);
+        waehlen(Untertyp, 0);
+        auswahl_listen::untertypen_kuerzen(Untertyp);
+        waehrung = KD::anzeige_waehrung;
+        Gutschrift->setChecked(false);
+        Datumeingabe->clear();
+        datum_popup->setCurrentIndex(-1);
+    }
+    feste_texte->setCurrentIndex(-1);
+    Texteingabe->clear();
+    Betragseingabe->clear();
+    Zinsbuchung->setChecked(false);
+    letztes_ausfuehrungsdatum->clear();
+    wiederholung_alle->clear();
+    monat_tag_wahl->setCurrentIndex(0);
+    if (steuer_pop_up->count() > 0)
+        steuer_pop_up->setCurrentIndex(0);
+    Belegnr->clear();
+    Datumeingabe->setFocus();
+}
+
+bool dauer_eingabe::hole_naechsten_posten()
+{
+    const auto& liste = speicher ? speicher->dauerauftraegen : std::vector<std::shared_ptr<index_datum>>{};
+    if (zeiger_auf_naechsten_posten < 0 || zeiger_auf_naechsten_posten >= static_cast<int>(liste.size()) ||
+        !liste[static_cast<std::size_t>(zeiger_auf_naechsten_posten)]) {
+        close();
+        return false;
+    }
+    alter_datensatz = liste[static_cast<std::size_t>(zeiger_auf_naechsten_posten)];
+    const BF::Geladene_buchung g = BF::buchung_laden(*speicher, *alter_datensatz);
+    Datumeingabe->setText(g.datum);
+    waehlen(Haushaltstyp, g.haushaltstyp_zeile < Haushaltstyp->topLevelItemCount() ? g.haushaltstyp_zeile : 0);
+    waehlen(Untertyp, BF::untertyp_zeile_zu_code(BF::untertyp_zeilen(eingabejahr(), haushaltstyp_index), g.untertyp_code));
+    waehlen(Quellkonto, g.quellkonto_zeile < Quellkonto->topLevelItemCount() ? g.quellkonto_zeile : 0);
+    waehlen(Zielkonto, g.zielkonto_zeile < Zielkonto->topLevelItemCount() ? g.zielkonto_zeile : 0);
+    Texteingabe->setText(g.text);
+    waehrung = g.waehrung.trimmed();
+    {
+        const QSignalBlocker ruhe(Waehrungswahl);
+        waehrung_zeigen(Waehrungswahl, waehrung);
+    }
+    Betragseingabe->setText(g.betrag);
+    if (g.gutschrift)
+        Gutschrift->setChecked(true);
+    zins_flag = g.zins_flag;
+    Zinsbuchung->setChecked(zins_flag == 1);
+    const int letzte = g.satz.feld(zerlegter_datensatz::f_buchungsnr).trimmed().toInt();
+    letztes_ausfuehrungsdatum->setText(letzte >= 19000001 && letzte <= 99991230 && Felder_dim::datumf
+                                           ? Felder_dim::datumf->datum_zu_textdatum(letzte)
+                                           : QString());
+    const int n = g.satz.feld(zerlegter_datensatz::f_wiederholung).trimmed().toInt();
+    wiederholung_alle->setText(n == 0 ? QString() : QString::number(std::abs(n)));
+    monat_tag_wahl->setCurrentIndex(n < 0 ? 1 : 0);
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(steuer_pop_up);
+    Fensterbearbeitung::steuer_pop_up_auswaehlen(g.steuer, p);
+    steuer_pop_up->setCurrentIndex(std::max(p.gewaehlt, 0));
+    Belegnr->setText(g.beleg_nr);
+    return true;
+}
+
+// --- Storing and deleting ---
+
+BF::Felder dauer_eingabe::formular_felder() const
+{
+    BF::Felder f;
+    f.datum = Datumeingabe->text();
+    const int h = zeile(Haushaltstyp);
+    if (h > 0) {
+        f.haushaltstyp = zeilen_nr(Haushaltstyp, h);
+        const int u = zeile(Untertyp);
+        f.untertyp = u >= 0 ? Untertyp->topLevelItem(u)->data(0, Qt::UserRole).toInt() : 2;
+    }
+    f.quellkonto = zeilen_nr(Quellkonto, zeile(Quellkonto));
+    const int z = zeile(Zielkonto);
+    f.zielkonto = z > 0 ? zeilen_nr(Zielkonto, z) : 0;
+    f.text = Texteingabe->text();
+    f.betrag = Betragseingabe->text();
+    f.waehrung = waehrung;
+    f.gutschrift = Gutschrift->isChecked();
+    f.zinsbuchung = Zinsbuchung->isChecked();
+    f.wiederholung_alle = wiederholung_alle->text();
+    f.monate = monat_tag_wahl->currentIndex() != 1;
+    f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
+    f.steuer = steuer_pop_up->currentData().toString();
+    f.beleg_nr = Belegnr->text();
+    return f;
+}
+
+void dauer_eingabe::Eingabe_ok_Action()
+{
+    shift_key_flag = shift_gehalten();
+    if (Felder_dim::k_flag_kontoabfrage) {
+        frage_konten_ab();
+        return;
+    }
+    bearbeite_eingabe();
+    shift_key_flag = false;
+}
+
+void dauer_eingabe::frage_konten_ab()
+{
+    if (!speicher)
+        return;
+    // The dialog offers the accounts of the lists' year in the lists' rows, so that the rows
+    // handed back name the accounts confirmed.
+    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
+    abfrage->belegen(eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
+    abfrage->uebernehmen = [this](int quelle, int ziel) {
+        waehlen(Quellkonto, quelle);
+        waehlen(Zielkonto, ziel);
+        bearbeitung->start();
+    };
+    abfrage->show();
+}
+
+void dauer_eingabe::bearbeitung_Action()
+{
+    bearbeitung->stop();
+    bearbeite_eingabe();
+    shift_key_flag = false;
+}
+
+void dauer_eingabe::bearbeite_eingabe()
+{
+    if (!speicher || geschlossen_)
+        return;
+    const index_datum* alt = aenderungs_flag ? alter_datensatz.get() : nullptr;
+    if (aenderungs_flag && !alt)
+        return;
+    const bool vorher = vorjahres_flag;
+    const Dauer_formular::Ergebnis r =
+        Dauer_formular::speichern(*speicher, formular_felder(), shift_key_flag, vorjahres_flag, alt,
+                                  zeiger_auf_naechsten_posten);
+    if (vorjahres_flag != vorher)
+        pop_ups_neu_belegen();
+    if (!r.auftrag) {
+        fehler_anzeige(r.satz.e_fehler, r.meldung);
+        return;
+    }
+    speicher->dauerauftrag_fehler_flag = false;
+    if (!aenderungs_flag) {
+        formular_loeschen();
+        return;
+    }
+    alter_datensatz.reset();
+    geaendert_ = true;
+    close();
+}
+
+void dauer_eingabe::fehler_anzeige(const QStringList& fehler, const QString& text)
+{
+    // One error window at a time; every further failure waits for it to close.
+    if (fehlerfenster)
+        return;
+    if (!fehler.isEmpty())
+        fehlerfenster = fehleranzeige::buchungsfehler_zeigen(this, fehler, false);
+    else if (!text.isEmpty())
+        meldungen::meldung(text);
+}
+
+void dauer_eingabe::Loeschen_Action()
+{
+    if (!speicher || !aenderungs_flag || !alter_datensatz)
+        return;
+    if (!Dauer_formular::loeschen(*speicher, alter_datensatz.get(), zeiger_auf_naechsten_posten)) {
+        meldungen::meldung(dauer_formular_texte::k_txt_auftrag_fehlt());
+        return;
+    }
+    speicher->dauerauftrag_fehler_flag = false;
+    alter_datensatz.reset();
+    geaendert_ = true;
+    close();
+}
+
+void dauer_eingabe::EingabeEnde_Action() { close(); }

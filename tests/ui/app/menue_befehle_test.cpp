@@ -5,8 +5,10 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/planning/haushaltsplanung.h"
 
 #include <QApplication>
 #include <QTest>
@@ -44,6 +46,8 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"MenDruckertreiber", offenes_fenster<Drucker_einstellungen>},
         {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
+        {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
+        {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

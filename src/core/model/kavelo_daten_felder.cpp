@@ -8,6 +8,7 @@
 #include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_intern.h"
 
+#include <charconv>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -208,6 +209,15 @@ double kavelo_daten_intern::lies_zahl(const QString& text)
     }
     if (ganz_ziffern == 0)
         return 0.0;
+    // What stands before ende is ASCII: a sign, digits and one point.
+    char puffer[64];
+    if (ende < static_cast<qsizetype>(sizeof puffer)) {
+        for (qsizetype i = 0; i < ende; ++i)
+            puffer[i] = static_cast<char>(t[i].unicode());
+        double wert = 0.0;
+        const auto [rest, fehler] = std::from_chars(puffer, puffer + ende, wert);
+        return fehler == std::errc() && rest == puffer + ende ? wert : 0.0;
+    }
     bool ok = false;
     const double wert = QLocale::c().toDouble(t.left(ende), &ok);
     return ok ? wert : 0.0;

@@ -247,6 +247,8 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
 
 Auflistung::~Auflistung()
 {
+    // The rows live in lauf, which goes before the child widgets: the list lets go of them first.
+    anzeige->setModel(nullptr);
     Fensterbearbeitung::melde_fenster_ab(slot_);
     Fensterbearbeitung::schliesse_auflistungs_fenster(nummer_);
 }

@@ -35,7 +35,7 @@ QString kodiert(QString text)
 }
 
 // The MacRoman bytes of a cell, control characters as blanks.
-void haenge_zelle_an(QByteArray& ziel, const QString& text)
+void haenge_zelle_an(QByteArray& ziel, QStringView text)
 {
     const qsizetype anfang = ziel.size();
     zeichensaetze::haenge_macroman_an(ziel, text);
@@ -368,15 +368,15 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
         for (int k = 0; k <= n; ++k) {
             const QString& text = k < zellen.size() ? zellen[k] : leer;
             if (export_typ == 0 && k != betrag_spalte) {
-                // straight into the line, trimmed there
+                // Straight into the line, without the blanks at its ends (control characters
+                // become blanks, so they go there too).
                 const qsizetype p = zeile.size();
-                haenge_zelle_an(zeile, text);
-                qsizetype a = p;
-                while (a < zeile.size() && zeile[a] == ' ')
-                    ++a;
-                if (a > p)
-                    zeile.remove(p, a - p);
-                ohne_end_blanks_ab(zeile, p);
+                QStringView v(text);
+                while (!v.isEmpty() && v.front().unicode() <= 0x20)
+                    v = v.sliced(1);
+                while (!v.isEmpty() && v.back().unicode() <= 0x20)
+                    v.chop(1);
+                haenge_zelle_an(zeile, v);
                 if (QByteArrayView(zeile).sliced(p) == k_a)
                     zeile.truncate(p);
                 zeile += '\t';

@@ -76,6 +76,8 @@ void Summen_neuberechnung::haushaltsdaten_neu_berechnen(const KAVELO_daten& spei
     auto kopie = std::make_unique<KAVELO_daten>();
     kopie->kontovorschau_flag = true;
     kopie->keine_fehler_anzeige_flag = true;
+    // A failed replay drops the copy (the exception leaves before it is kept).
+    kopie->wegwerfkopie = true;
     Felder_dim::klasse.hole_daten(speicher, *kopie, 39);
     // The copy covers the working year as it stands, whatever today is.
     kopie->gueltiges_jahr = speicher.gueltiges_jahr;
@@ -93,6 +95,7 @@ void Summen_neuberechnung::haushaltsdaten_neu_berechnen(const KAVELO_daten& spei
             kopie->uebernehme_datensatz(daten_wandlung::index_datum_uebergeben(buchung), 3);
     // The replay's list of new entries means nothing in a copy.
     kopie->eingabenn.assign(1, nullptr);
+    kopie->wegwerfkopie = false;
     speicher1_ = std::move(kopie);
 }
 

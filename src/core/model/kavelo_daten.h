@@ -101,6 +101,9 @@ public:
     std::vector<int> monats_index = std::vector<int>(13, 0);  // m: first position of month m; 0: count
     QString daten_datei;
     bool keine_fehler_anzeige_flag = false;
+    // A private copy that is thrown away whole when a booking fails: its bookings take no
+    // rollback copy of the records they change.
+    bool wegwerfkopie = false;
 
     // Owner of an empty previous year given to a private copy (account planning).
     std::unique_ptr<KAVELO_daten> eigenes_voriges_jahr;

@@ -276,6 +276,10 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
     }
 
     // A booking is applied whole or not at all: what it changed is put back when it fails.
+    if (wegwerfkopie) {
+        wende_an(zeiger, modus, wirksam, liste);
+        return;
+    }
     Buchungs_sicherung sicherung(*this, zeiger);
     std::optional<Buchungs_sicherung> vorjahres_sicherung;
     if (b.datum < min_datum)

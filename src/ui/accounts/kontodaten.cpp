@@ -43,11 +43,7 @@ namespace KF = Kontoformular;
 
 QPointer<Kontodaten> offenes;
 
-template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
-{
-    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
-}
+using fenster_layout::control;
 
 QLabel* beschriftung(QWidget* eltern, QPoint ursprung, const QString& text, int l, int t, int b, int h,
                      bool rechtsbuendig = true)

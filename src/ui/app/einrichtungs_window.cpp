@@ -52,11 +52,7 @@ QPointer<Einrichtungs_window> offenes;
 
 using fenster_layout::schrift;
 
-template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
-{
-    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
-}
+using fenster_layout::control;
 
 QLabel* label(QWidget* eltern, QPoint u, int links, int oben, int breite, const QString& text, bool rechts = true,
               int groesse = 12)

@@ -61,10 +61,7 @@ public:
 // Window position of the tab pages' origin.
 const QPoint k_seite(16, 27);
 
-template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12) {
-    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
-}
+using fenster_layout::control;
 
 template <class T>
 T* knopf(QWidget* eltern, QPoint u, int links, int oben, int breite, int hoehe, const QString& text,

@@ -25,9 +25,9 @@ inline QFont schrift(int groesse)
 }
 
 // A control at window coordinates, placed into a parent whose window origin is given; a size
-// of 0 or below keeps the parent's font.
+// of 0 or below keeps the parent's font (the layout's usual size is 12).
 template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse)
+T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
 {
     auto* c = new T(eltern);
     c->setGeometry(links - ursprung.x(), oben - ursprung.y(), breite, hoehe);

@@ -40,11 +40,7 @@ QPointer<Haushaltsposteneingabe> offenes;
 
 using fenster_layout::schrift;
 
-template <class T>
-T* control(QWidget* eltern, QPoint ursprung, int links, int oben, int breite, int hoehe, int groesse = 12)
-{
-    return fenster_layout::control<T>(eltern, ursprung, links, oben, breite, hoehe, groesse);
-}
+using fenster_layout::control;
 
 QLabel* rechts(QLabel* l)
 {

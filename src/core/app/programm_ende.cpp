@@ -5,6 +5,7 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
+#include "core/base/lauf_sperre.h"
 
 #include <exception>
 #include <utility>
@@ -17,14 +18,6 @@ namespace {
 
 // The quit road is running (its question or its save is on screen).
 bool laeuft = false;
-
-class Laufsperre {
-public:
-    Laufsperre() { laeuft = true; }
-    ~Laufsperre() { laeuft = false; }
-    Laufsperre(const Laufsperre&) = delete;
-    Laufsperre& operator=(const Laufsperre&) = delete;
-};
 
 Ende& ende()
 {
@@ -67,7 +60,7 @@ void programm_ende()
     // save is on screen is the same request: it asks no second question.
     if (laeuft)
         return;
-    Laufsperre sperre;
+    Lauf_sperre sperre(laeuft);
     if (!frage_noetig()) {
         beenden();
         return;

@@ -4,6 +4,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/base/lauf_sperre.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,18 +15,6 @@ namespace KD = Konstanten_definitionen;
 namespace {
 
 constexpr int k_kein_datum = 19000000;
-
-// Scoped mark of a running dauersuch.
-class Lauf_sperre {
-public:
-    explicit Lauf_sperre(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Lauf_sperre() { flag_ = false; }
-    Lauf_sperre(const Lauf_sperre&) = delete;
-    Lauf_sperre& operator=(const Lauf_sperre&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // The end date of a standing order: the low 32 bits of its number.
 int end_datum(const index_datum& auftrag)

@@ -6,6 +6,7 @@
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/base/lauf_sperre.h"
 
 #include <optional>
 
@@ -13,14 +14,6 @@ namespace Dienstprogramme {
 namespace {
 
 bool laeuft = false;
-
-class Laufsperre {
-public:
-    Laufsperre() { laeuft = true; }
-    ~Laufsperre() { laeuft = false; }
-    Laufsperre(const Laufsperre&) = delete;
-    Laufsperre& operator=(const Laufsperre&) = delete;
-};
 
 bool hat_aenderungen(const KAVELO_daten& daten) { return daten.speicher_flag || daten.dauer_speicher_flag; }
 
@@ -62,7 +55,7 @@ QString automatisches_speichern()
 {
     if (laeuft)
         return QString();
-    Laufsperre sperre;
+    Lauf_sperre sperre(laeuft);
     fortschritt::Speicher_anzeige anzeige;
     fortschritt::dienst().speicher_anzeige_maximum(1000);
 

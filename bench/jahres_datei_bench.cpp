@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
+#include "bench_jahr.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,16 +102,7 @@ std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, int i) {
 void erzeuge_jahr(const QString& basis, int n) {
     programm_vorbereiten();
     KAVELO_daten d;
-    d.gueltiges_jahr = k_jahr;
-    d.min_datum = k_jahr * 10000;
-    d.max_datum = d.min_datum + 1231;
-    d.aktuelles_datum = 20241115;
-    d.aktueller_monat = 11;
-    d.aktuelles_jul_datum = 315;
-    d.haushalts_waehrung = QStringLiteral("EUR");
-    d.daten_version = KD::k_daten_version;
-    d.datei_name = basis;
-    d.typanz_haus = -1;
+    bench_jahr::kopf_setzen(d, k_jahr, basis);
     for (int i = 0; i < 60; ++i) {
         const int p = d.neues_daten_item(KD::k_haus);
         auto& h = *d.haushaltn[static_cast<std::size_t>(p)];

@@ -1,9 +1,13 @@
 // The menu items the program binds open their windows over a working year.
 #include "ui/accounts/summendaten_aenderung.h"
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung.h"
 #include "ui/app/app.h"
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
+#include "ui/listings/auflistung.h"
 #include "ui/household/hauptfenster_fixture.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -63,6 +67,33 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         QApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)
+{
+    Buchungs_bearbeitung::zuruecksetzen();
+    Buchungs_bearbeitung::init();
+    Auflistung::fabrik_einrichten();
+    Menu menue;
+    App::handler_binden(menue);
+    for (const char* name : {"Men_Aufli_haus", "Men_aufli_konto"}) {
+        SCOPED_TRACE(name);
+        QAction* eintrag = menue.eintrag(QString::fromLatin1(name));
+        ASSERT_NE(eintrag, nullptr);
+        menue.freigaben_setzen();
+        ASSERT_TRUE(eintrag->isEnabled());
+        eintrag->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
+        auto* w = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 2);
+    const auto fenster = Felder_dim::alle_auflistungs_fenster;
+    for (auto* f : fenster)
+        delete dynamic_cast<Auflistung*>(f);
+    Fensterbearbeitung::auflistungs_fabrik_setzen({});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 # Each area of src/core includes only its own area and the areas below it.
 # Lowest first; src/README.md lists the same order.
-set(SCHICHTEN base settings model accounts program import listings planning app)
+set(SCHICHTEN base settings model accounts program import finance listings planning tools app)
 
 if(NOT DEFINED KERN)
   message(FATAL_ERROR "KERN (the src/core folder) is not set")

@@ -27,18 +27,44 @@ QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
 
 } // namespace
 
-void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
-    // The upper half of MacRoman, taken once from the codec; ASCII passes straight through.
-    static const std::array<unsigned char, 65536> obere_haelfte = [] {
-        std::array<unsigned char, 65536> tabelle{};
+namespace {
+
+// The MacRoman byte of each character of the upper half, taken once from the codec; 0 for a
+// character MacRoman lacks.
+const std::array<unsigned char, 65536>& macroman_obere_haelfte() {
+    static const std::array<unsigned char, 65536> tabelle = [] {
+        std::array<unsigned char, 65536> t{};
         QByteArray bytes(128, '\0');
         for (int i = 0; i < 128; ++i)
             bytes[i] = static_cast<char>(0x80 + i);
         const QString zeichen = von_macroman(bytes);
         for (qsizetype i = 0; i < zeichen.size() && i < 128; ++i)
-            tabelle[zeichen[i].unicode()] = static_cast<unsigned char>(0x80 + i);
-        return tabelle;
+            t[zeichen[i].unicode()] = static_cast<unsigned char>(0x80 + i);
+        return t;
     }();
+    return tabelle;
+}
+
+} // namespace
+
+char* schreibe_macroman(char* ziel, QStringView text) {
+    const auto& obere_haelfte = macroman_obere_haelfte();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *ziel++ = static_cast<char>(u);
+        } else if (const unsigned char b = obere_haelfte[u]) {
+            *ziel++ = static_cast<char>(b);
+        } else {
+            return nullptr;
+        }
+    }
+    return ziel;
+}
+
+void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
+    // ASCII passes straight through.
+    const auto& obere_haelfte = macroman_obere_haelfte();
     const qsizetype anfang = ergebnis.size();
     // Growth by doubling: a file is assembled from many short lines.
     if (ergebnis.capacity() < anfang + text.size())

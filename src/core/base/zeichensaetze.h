@@ -12,6 +12,9 @@ namespace zeichensaetze {
 QByteArray nach_macroman(QStringView text);
 // Appends the MacRoman bytes of a text, as nach_macroman gives them.
 void haenge_macroman_an(QByteArray& ziel, QStringView text);
+// Writes the MacRoman byte of each character to ziel (room for text.size() bytes) and returns
+// the end; nullptr when a character has no MacRoman byte (what was written then is void).
+char* schreibe_macroman(char* ziel, QStringView text);
 QString von_macroman(QByteArrayView bytes);
 QString von_windows_ansi(QByteArrayView bytes);
 

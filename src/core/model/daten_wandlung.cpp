@@ -2,12 +2,14 @@
 
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_felder.h"
+#include "core/base/zeichensaetze.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace daten_wandlung {
@@ -92,17 +94,44 @@ std::int32_t hex32(QStringView text) {
     return static_cast<std::int32_t>(wert);
 }
 
-void haenge_hex_an(QString& ziel, std::uint64_t wert, int mindestbreite) {
-    std::array<char16_t, 20> puffer{};
+void anhaengen(QString& ziel, const char* p, qsizetype n) { ziel.append(QLatin1StringView(p, n)); }
+// A buffer with room enough, written from its front.
+struct Rohziel {
+    char* p;
+};
+void anhaengen(Rohziel& ziel, const char* p, qsizetype n) {
+    std::memcpy(ziel.p, p, static_cast<std::size_t>(n));
+    ziel.p += n;
+}
+
+// Digits are gathered from the right end of a small buffer and appended at once.
+struct Ziffern {
+    std::array<char, 48> p{};
+    std::size_t anfang = p.size();
+    void vorne(char c) { p[--anfang] = c; }
+    template <class Ziel>
+    void an(Ziel& ziel) const {
+        anhaengen(ziel, p.data() + anfang, static_cast<qsizetype>(p.size() - anfang));
+    }
+};
+
+// Hexadecimal digits of the value in front of the buffer, at least mindestbreite of them.
+void hex_vorne(Ziffern& z, std::uint64_t wert, int mindestbreite) {
     int n = 0;
     do {
-        puffer[static_cast<std::size_t>(n++)] = u"0123456789ABCDEF"[wert & 0xF];
+        z.vorne("0123456789ABCDEF"[wert & 0xF]);
         wert >>= 4;
+        ++n;
     } while (wert != 0 && n < 20);
-    while (n < mindestbreite && n < 20)
-        puffer[static_cast<std::size_t>(n++)] = u'0';
-    std::reverse(puffer.begin(), puffer.begin() + n);
-    ziel.append(QStringView(puffer.data(), n));
+    for (; n < mindestbreite && n < 20; ++n)
+        z.vorne('0');
+}
+
+template <class Ziel>
+void haenge_hex_an(Ziel& ziel, std::uint64_t wert, int mindestbreite) {
+    Ziffern z;
+    hex_vorne(z, wert, mindestbreite);
+    z.an(ziel);
 }
 
 // Text of the value in the fixed layout with d decimals, without a minus for a value that
@@ -122,13 +151,15 @@ double autodaten_feld(const QString& auto_daten, int k) {
     return felder::dezimal(felder::stueck(auto_daten, felder::k_bel, k));
 }
 
-} // namespace
-
-void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen) {
+template <class Ziel>
+void hexkommazahl_an(Ziel& ziel, double wert, int dezimalen, char danach = '\0') {
     const int d = std::clamp(dezimalen, 0, 9);
     const double m = std::fabs(wert);
+    Ziffern z;
+    if (danach) z.vorne(danach);
     if (std::isnan(m)) {
-        ziel.append(QLatin1Char('0'));
+        z.vorne('0');
+        z.an(ziel);
         return;
     }
     // Integer parts beyond 64 bits are cut to the largest one.
@@ -146,13 +177,27 @@ void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen) {
         if (t < std::numeric_limits<std::uint64_t>::max()) ++t;
     }
     if (t == 0 && w == 0) {
-        ziel.append(QLatin1Char('0'));
+        z.vorne('0');
+        z.an(ziel);
         return;
     }
-    ziel.append(wert < 0 ? QLatin1Char('-') : QLatin1Char('+'));
-    ziel.append(QChar(u'0' + d));
-    haenge_hex_an(ziel, t, 1);
-    if (d > 0) haenge_hex_an(ziel, w, d);
+    if (d > 0) hex_vorne(z, w, d);
+    hex_vorne(z, t, 1);
+    z.vorne(static_cast<char>('0' + d));
+    z.vorne(wert < 0 ? '-' : '+');
+    z.an(ziel);
+}
+
+} // namespace
+
+void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen) {
+    hexkommazahl_an(ziel, wert, dezimalen);
+}
+
+char* schreibe_hexkommazahl(char* ziel, double wert, int dezimalen, char danach) {
+    Rohziel r{ziel};
+    hexkommazahl_an(r, wert, dezimalen, danach);
+    return r.p;
 }
 
 QString double_zahl_zu_hexkommazahl(double wert, int dezimalen) {
@@ -295,20 +340,48 @@ void text(QString& ziel, QStringView wert, bool mit_bel) {
         if (steuerzeichen(wert[i].unicode())) ziel[anfang + i] = QChar(u' ');
 }
 
-void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null) {
+namespace {
+
+template <class Ziel>
+void zahl_an(Ziel& ziel, std::int64_t wert, bool leer_bei_null, char danach = '\0') {
+    Ziffern z;
+    if (danach) z.vorne(danach);
     if (wert == 0) {
-        if (!leer_bei_null) ziel.append(QLatin1Char('0'));
+        if (!leer_bei_null) z.vorne('0');
+        z.an(ziel);
         return;
     }
-    std::array<char16_t, 24> puffer{};
-    std::size_t n = puffer.size();
     std::uint64_t betrag = wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
     while (betrag != 0) {
-        puffer[--n] = static_cast<char16_t>(u'0' + betrag % 10);
+        z.vorne(static_cast<char>('0' + betrag % 10));
         betrag /= 10;
     }
-    if (wert < 0) puffer[--n] = u'-';
-    ziel.append(QStringView(puffer.data() + n, static_cast<qsizetype>(puffer.size() - n)));
+    if (wert < 0) z.vorne('-');
+    z.an(ziel);
+}
+
+} // namespace
+
+void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null) {
+    zahl_an(ziel, wert, leer_bei_null);
+}
+
+char* schreibe_zahl(char* ziel, std::int64_t wert, bool leer_bei_null, char danach) {
+    Rohziel r{ziel};
+    zahl_an(r, wert, leer_bei_null, danach);
+    return r.p;
+}
+
+char* schreibe_text_macroman(char* ziel, QStringView wert, bool mit_bel) {
+    char* const ende = zeichensaetze::schreibe_macroman(ziel, wert);
+    if (!ende) return nullptr;
+    // MacRoman keeps ASCII as it is and has no other byte below 32, so the control characters
+    // are found among the bytes as they were among the characters.
+    for (char* p = ziel; p < ende; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if ((u <= 10 || u == 13) && !(mit_bel && u == 7)) *p = ' ';
+    }
+    return ende;
 }
 
 void hex(QString& ziel, int wert) {

@@ -14,6 +14,9 @@ namespace daten_wandlung {
 QString double_zahl_zu_hexkommazahl(double wert, int dezimalen);
 // Appends the hexkommazahl to ziel (the writers build their lines in one buffer).
 void haenge_hexkommazahl_an(QString& ziel, double wert, int dezimalen);
+// Writes the hexkommazahl and then danach (none with '\0') to ziel, which has room for 32
+// bytes; returns the end of what was written.
+char* schreibe_hexkommazahl(char* ziel, double wert, int dezimalen, char danach = '\0');
 // 0 for a text of two characters or fewer; a first character other than "-" reads positive.
 double hexkommazahl_zu_doublezahl(QStringView text);
 // The same from ASCII bytes; a byte above 127 counts as a character that is no digit.

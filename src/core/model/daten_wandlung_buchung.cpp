@@ -35,22 +35,47 @@ void feld(QString& ziel, std::int64_t wert, bool leer_bei_null = false) {
     ziel.append(k_tab);
 }
 
+
 void betrag(QString& ziel, double wert) {
     haenge_hexkommazahl_an(ziel, wert, 2);
     ziel.append(k_tab);
 }
 
-// A booking text that is UTF-8 taken for MacRoman ("Geb√ºhr") comes back as written
-// ("Gebühr"); any other text stays as it is.
-void text_reparieren(index_datum& d) {
-    if (!d.e_text.contains(QChar(0x221A)) && !d.e_text.contains(QChar(0x201A))) return;
-    const QByteArray mac = zeichensaetze::nach_macroman(d.e_text);
-    if (zeichensaetze::ist_utf8_mit_sonderzeichen(mac)) d.e_text = QString::fromUtf8(mac);
+void ende(QString& ziel) { ziel.append(k_soh); }
+
+// The bytes a record can take at most: the writer below stays within them.
+struct Messer {
+    qsizetype n = 0;
+};
+void feld(Messer& m, QStringView wert, bool = false) { m.n += wert.size() + 1; }
+void feld(Messer& m, std::int64_t, bool = false) { m.n += 24; }
+void betrag(Messer& m, double) { m.n += 32; }
+void ende(Messer& m) { m.n += 1; }
+
+// Writes a record's MacRoman bytes into room measured by Messer; gut turns false at a
+// character MacRoman lacks (the text road then writes what the codec substitutes).
+struct Rohzeile {
+    char* p;
+    bool gut = true;
+};
+void feld(Rohzeile& r, QStringView wert, bool mit_bel = false) {
+    if (!r.gut) return;
+    char* const ende = schreibe_text_macroman(r.p, wert, mit_bel);
+    if (!ende) {
+        r.gut = false;
+        return;
+    }
+    *ende = '\t';
+    r.p = ende + 1;
 }
+void feld(Rohzeile& r, std::int64_t wert, bool leer_bei_null = false) {
+    r.p = schreibe_zahl(r.p, wert, leer_bei_null, '\t');
+}
+void betrag(Rohzeile& r, double wert) { r.p = schreibe_hexkommazahl(r.p, wert, 2, '\t'); }
+void ende(Rohzeile& r) { *r.p++ = '\x01'; }
 
-} // namespace
-
-void haenge_postendaten_an(QString& z, const index_datum& d) {
+template <class Ziel>
+void postendaten_an(Ziel& z, const index_datum& d) {
     feld(z, d.datum, true);
     feld(z, d.datensatz_nummer);
     feld(z, d.haushaltstyp);
@@ -77,7 +102,38 @@ void haenge_postendaten_an(QString& z, const index_datum& d) {
     }
     feld(z, 1);
     feld(z, d.e_auto_daten, true);
-    z.append(k_soh);
+    ende(z);
+}
+
+// A booking text that is UTF-8 taken for MacRoman ("Geb√ºhr") comes back as written
+// ("Gebühr"); any other text stays as it is.
+void text_reparieren(index_datum& d) {
+    if (!d.e_text.contains(QChar(0x221A)) && !d.e_text.contains(QChar(0x201A))) return;
+    const QByteArray mac = zeichensaetze::nach_macroman(d.e_text);
+    if (zeichensaetze::ist_utf8_mit_sonderzeichen(mac)) d.e_text = QString::fromUtf8(mac);
+}
+
+} // namespace
+
+void haenge_postendaten_an(QString& z, const index_datum& d) {
+    postendaten_an(z, d);
+}
+
+void haenge_postendaten_an(QByteArray& z, const index_datum& d) {
+    Messer m;
+    postendaten_an(m, d);
+    const qsizetype anfang = z.size();
+    z.resize(anfang + m.n);
+    Rohzeile r{z.data() + anfang};
+    postendaten_an(r, d);
+    if (r.gut) {
+        z.truncate(r.p - z.constData());
+        return;
+    }
+    z.truncate(anfang);
+    QString text;
+    postendaten_an(text, d);
+    zeichensaetze::haenge_macroman_an(z, text);
 }
 
 QString wandele_daten_postendaten_out(const index_datum* datensatz) {

@@ -59,6 +59,13 @@ bool ist(QStringView feld, QChar zeichen);
 void text(QString& ziel, QStringView wert, bool mit_bel = false);
 // Decimal digits, "-" when negative; zero as "0", or as nothing with leer_bei_null.
 void zahl(QString& ziel, std::int64_t wert, bool leer_bei_null = false);
+// The same, then danach (none with '\0'), written to ziel, which has room for 24 bytes;
+// returns the end of what was written.
+char* schreibe_zahl(char* ziel, std::int64_t wert, bool leer_bei_null = false, char danach = '\0');
+// The text field as text() makes it, written in MacRoman (one byte a character) to ziel, which
+// has room for wert.size() bytes; the end of what was written, or nullptr when a character
+// has no MacRoman byte.
+char* schreibe_text_macroman(char* ziel, QStringView wert, bool mit_bel = false);
 // Upper-case hexadecimal of the 32-bit value (negative: two's complement), "0" for zero.
 void hex(QString& ziel, int wert);
 

@@ -38,7 +38,6 @@ namespace {
 namespace KD = Konstanten_definitionen;
 using daten_wandlung::felder::k_tab;
 
-const QChar k_cr(13);
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
 constexpr qsizetype k_stueck = 1 << 20;
 
@@ -153,22 +152,25 @@ void KAVELO_daten::speichern(const QString& name) {
                          QStringLiteral(" datum : ") + QString::number(b->datum));
         };
         try {
-            // Each line is built as text and appended in MacRoman at once: the file is never
-            // held as one UTF-16 text.
+            // Each line is built as text and appended in MacRoman at once (bookings and standing
+            // orders straight as bytes): the file is never held as one UTF-16 text.
             QString text;
             text.reserve(4096);
             bytes.reserve(k_stueck + 64 * 1024);
             bytes = jahresdatei_pruefung::kopfzeile();
 
-            const auto zeile_fertig = [&text, &bytes, &summe, &datei] {
-                text += k_cr;
-                zeichensaetze::haenge_macroman_an(bytes, text);
-                text.truncate(0); // keeps its capacity for the next line
+            const auto bytezeile_fertig = [&bytes, &summe, &datei] {
+                bytes += '\r';
                 if (bytes.size() >= k_stueck) {
                     summe.zeilen(bytes);
                     datei.schreibe(bytes);
                     bytes.truncate(0);
                 }
+            };
+            const auto zeile_fertig = [&text, &bytes, &bytezeile_fertig] {
+                zeichensaetze::haenge_macroman_an(bytes, text);
+                text.truncate(0); // keeps its capacity for the next line
+                bytezeile_fertig();
             };
 
             spur(QStringLiteral("speichern: grunddaten uebernehmen"));
@@ -252,10 +254,9 @@ void KAVELO_daten::speichern(const QString& name) {
                     if (!d) continue;
                     spur(QStringLiteral("speichern: dauerauftrag nr : ") + QString::number(p) +
                          QStringLiteral(" datum : ") + QString::number(d->datum));
-                    text += QLatin1Char('D');
-                    text += k_tab;
-                    daten_wandlung::haenge_postendaten_an(text, *d);
-                    zeile_fertig();
+                    bytes += "D\t";
+                    daten_wandlung::haenge_postendaten_an(bytes, *d);
+                    bytezeile_fertig();
                     fortschritt.schritt();
                 }
             }
@@ -267,10 +268,9 @@ void KAVELO_daten::speichern(const QString& name) {
                 if (!b) continue;
                 buchung_bis = p;
                 b->dauer_auftrags_flag = false;
-                text += QLatin1Char('B');
-                text += k_tab;
-                daten_wandlung::haenge_postendaten_an(text, *b);
-                zeile_fertig();
+                bytes += "B\t";
+                daten_wandlung::haenge_postendaten_an(bytes, *b);
+                bytezeile_fertig();
                 fortschritt.schritt();
             }
 

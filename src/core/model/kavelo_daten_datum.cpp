@@ -106,8 +106,10 @@ void KAVELO_daten::datiere_tages_kontostand_auf(int konto, int start_tag, int be
         return;
     std::vector<double>& tage = zins(satz(konton, konto)).zinssummen;
     const double stand = element(tage, von);
+    element(tage, bis); // von and bis exist, so every day between them does
+    double* const tag_stand = tage.data();
     for (int tag = von; tag <= bis; ++tag)
-        element(tage, tag) = stand;
+        tag_stand[tag] = stand;
     // The carried balance holds the bookings up to the start day only: later ones count again
     // from their own day, so that a booking dated ahead reaches its days when they come.
     if (!konton[static_cast<std::size_t>(konto)] ||
@@ -126,7 +128,7 @@ void KAVELO_daten::datiere_tages_kontostand_auf(int konto, int start_tag, int be
             if (betrag == 0.0)
                 continue;
             for (int t = tag; t <= bis; ++t)
-                element(tage, t) += betrag;
+                tag_stand[t] += betrag;
         }
     }
     speicher_flag = true;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -172,6 +174,40 @@ TEST(Buchungssatz, SteuerzeichenErreichenDieZeileNicht) {
     EXPECT_EQ(r->e_text, QStringLiteral("a b c d  e"));
     EXPECT_EQ(r->waehrung[1], QStringLiteral("E R"));
     EXPECT_EQ(r->nutzer, 1);
+}
+
+// The year file writes bookings straight as MacRoman bytes; they must be the bytes of the text.
+TEST(Buchungssatz, BytesSindDerTextInMacroman) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(index_datum&);
+    };
+    const Fall faelle[] = {
+        {"schlicht", [](index_datum&) {}},
+        {"umlaute und steuerzeichen",
+         [](index_datum& d) { d.e_text = QStringLiteral("Gebühr\tÄrger\r\n") + QChar(7) + QStringLiteral("€ß"); }},
+        {"zeichen ohne macroman", [](index_datum& d) { d.e_text = QStringLiteral("Rechnung ✓ 😀 Ende"); }},
+        {"daten mit trenner",
+         [](index_datum& d) {
+             d.e_auto_daten = QStringLiteral("12345") + QChar(7) + QStringLiteral("1") + QChar(7) + QStringLiteral("45.5");
+             d.e_aktien_daten = QStringLiteral("DE0001") + QChar(7) + QChar(9) + QStringLiteral("x");
+         }},
+        {"grenzwerte",
+         [](index_datum& d) {
+             d.datensatz_nummer = std::numeric_limits<std::int64_t>::min();
+             d.datum = 0;
+             d.q_konto = -7;
+             d.betraege = {-0.004, 1e300, std::nan(""), -12.345};
+             d.waehrung = QStringList();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        index_datum d = miete(200014900001);
+        f.aendern(d);
+        QByteArray bytes("B\t");
+        DW::haenge_postendaten_an(bytes, d);
+        EXPECT_EQ(bytes, "B\t" + zeichensaetze::nach_macroman(DW::wandele_daten_postendaten_out(&d))) << f.name;
+    }
 }
 
 TEST(Buchungssatz, TextreparaturNurBeiEchtemUtf8) {

@@ -145,10 +145,17 @@ void KAVELO_daten::datiere_monatskontostaende_auf(int konto, int erster_monat, i
 {
     if (erster_monat > letzter_monat)
         return;
-    QString stand;
+    // Each month end holds the day balance as its two-decimal text reads back.
+    Konto_haushaltsdaten& k = satz(konton, konto);
+    std::vector<double>& tage = zins(k).zinssummen;
+    double stand = 0.0;
     for (int monat = erster_monat; monat <= letzter_monat; ++monat) {
-        stand = aktueller_tages_kontostand(konto, std::min(monat * 30, aktuelles_jul_datum));
-        monat_in(KD::k_konto, konto, monat, QString(), stand);
+        int tag = std::min(monat * 30, aktuelles_jul_datum);
+        if (tag < 0)
+            tag = aktuelles_jul_datum;
+        stand = zahltext_wert(element(tage, tag), 2);
+        element(k.monats_summen, monat) = stand;
     }
-    monat_in(KD::k_konto, konto, KD::k_pos_kontostand, QString(), stand);
+    element(k.monats_summen, KD::k_pos_kontostand) = stand;
+    speicher_flag = true;
 }

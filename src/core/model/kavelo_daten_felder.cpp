@@ -223,6 +223,22 @@ double kavelo_daten_intern::lies_zahl(const QString& text)
     return ok ? wert : 0.0;
 }
 
+double kavelo_daten_intern::zahltext_wert(double wert, int dezimalen)
+{
+    // The text holds the exact value rounded to cents, and reads back as the double nearest
+    // to that many cents, which is what cents / 100 gives. wert * 100 is off by far less
+    // than 1/1000 of a cent below 1e9; only a value that close to half a cent takes the text road.
+    if (dezimalen == 2 && std::fabs(wert) < 1e9) {
+        const double cents = wert * 100.0;
+        const double rest = std::fabs(cents - std::trunc(cents));
+        if (std::fabs(rest - 0.5) > 1e-3) {
+            const double gerundet = std::round(cents);
+            return gerundet == 0.0 ? 0.0 : gerundet / 100.0; // "-0.00" is written without its minus
+        }
+    }
+    return lies_zahl(zahltext(wert, dezimalen));
+}
+
 double kavelo_daten_intern::umrechnen(double betrag, const QString& von, const QString& nach)
 {
     if (von.isEmpty() || nach.isEmpty() || gleiche_waehrung(von, nach))

@@ -47,6 +47,9 @@ QString zahltext(double wert, int dezimalen);
 // The leading decimal number of a text (point as separator, optional minus); 0 when there is none.
 double lies_zahl(const QString& text);
 
+// lies_zahl(zahltext(wert, dezimalen)) without the text for ordinary two-decimal amounts.
+double zahltext_wert(double wert, int dezimalen);
+
 // Message of an access failure: fixed text, field position, one blank, item number.
 QString zugriffsfehler_text(const char* operation, int position, int nummer);
 

@@ -210,16 +210,18 @@ QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite)
     const int l = breite >= 1 ? anzahl_spalten - 2 : anzahl_spalten - 1;
     const int letzte = l + 1;
 
-    // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned.
+    // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned. Built in one
+    // buffer and copied out at its own length.
+    QByteArray text;
+    text.reserve(512);
     const auto zeile = [&](const QStringList& zellen, const char* anhang) {
-        QByteArray text;
-        text.reserve(200);
+        text.truncate(0);
         for (int j = 0; j <= l; ++j)
             feld_links(text, zellen.value(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
         if (letzte >= 0 && letzte < static_cast<int>(w_len.size()))
             feld_rechts(text, zellen.value(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
         ohne_end_blanks(text);
-        return text;
+        return QByteArray(text.constData(), text.size());
     };
     const QByteArray kopf = zeile(anzeige.koepfe, "  ");
 

@@ -35,7 +35,7 @@ bool ist_einnahme(KAVELO_daten& jahr, int posten)
         return posten == 1;
     if (posten >= static_cast<int>(jahr.haushaltn.size()))
         return false;
-    return jahr.monat_out(KD::k_haus, posten, KD::k_pos_einnahmen, QString()).trimmed().toInt() == 1;
+    return jahr.monat_out(KD::k_haus, posten, KD::k_pos_einnahmen, QString()).trimmed().toInt() != 0;
 }
 
 Liste soll_ist(KAVELO_daten& jahr, int posten, const QString& waehrung, int maximaler_monat)
@@ -96,7 +96,7 @@ QStringList sammel_posten_export(KAVELO_daten& jahr, const QString& waehrung, in
     for (int p = 2; p <= hoechster; ++p) {
         if (!jahr.haushaltn[static_cast<std::size_t>(p)])
             continue;
-        if (jahr.monat_out(KD::k_haus, p, KD::k_pos_einnahmen, QString()).trimmed().toInt() != 0)
+        if (ist_einnahme(jahr, p))
             einnahmen.push_back(p);
         else
             zeilen << posten_zeile(p, false);

@@ -129,16 +129,7 @@ QStringList asc_ausgabe_gesamt(KAVELO_daten& jahr, const Bericht& b)
         monats_zeilen(p);
     };
 
-    std::vector<int> einnahmen;
-    const int hoechster = static_cast<int>(jahr.haushaltn.size()) - 1;
-    for (int p = 2; p <= hoechster; ++p) {
-        if (!jahr.haushaltn[static_cast<std::size_t>(p)])
-            continue;
-        if (ist_einnahme(jahr, p))
-            einnahmen.push_back(p);
-        else
-            posten_block(p);
-    }
+    const std::vector<int> einnahmen = ausgaben_zuerst(jahr, posten_block);
     // The totals and the income section follow also with a single household item.
     seite_pruefen(monate + 5);
     name_zeile(0);

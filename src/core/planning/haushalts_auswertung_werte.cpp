@@ -91,6 +91,17 @@ QStringList sammel_posten_export(KAVELO_daten& jahr, const QString& waehrung, in
         }
         return z;
     };
+    const std::vector<int> einnahmen = ausgaben_zuerst(jahr, [&](int p) { zeilen << posten_zeile(p, false); });
+    // The expense total keeps the rule of the expense items above it.
+    zeilen << posten_zeile(0, false) << QString() << AT::k_txt_einnahmen();
+    for (int p : einnahmen)
+        zeilen << posten_zeile(p, true);
+    zeilen << posten_zeile(1, true);
+    return zeilen;
+}
+
+std::vector<int> ausgaben_zuerst(KAVELO_daten& jahr, const std::function<void(int)>& ausgabe)
+{
     std::vector<int> einnahmen;
     const int hoechster = static_cast<int>(jahr.haushaltn.size()) - 1;
     for (int p = 2; p <= hoechster; ++p) {
@@ -99,14 +110,9 @@ QStringList sammel_posten_export(KAVELO_daten& jahr, const QString& waehrung, in
         if (ist_einnahme(jahr, p))
             einnahmen.push_back(p);
         else
-            zeilen << posten_zeile(p, false);
+            ausgabe(p);
     }
-    // The expense total keeps the rule of the expense items above it.
-    zeilen << posten_zeile(0, false) << QString() << AT::k_txt_einnahmen();
-    for (int p : einnahmen)
-        zeilen << posten_zeile(p, true);
-    zeilen << posten_zeile(1, true);
-    return zeilen;
+    return einnahmen;
 }
 
 QString zelle(double wert, QChar komma)

@@ -27,7 +27,6 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,6 +39,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,13 +101,18 @@ Haushalts_auswertung::Haushalts_auswertung() : QWidget(nullptr, Qt::Window)
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(HT::k_txt_haushaltsauswertung());
     setMinimumSize(64, 64);
+    // The menu bar above the content; the controls keep their places in the content.
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->setSpacing(0);
     int oben = 0;
     if (Menu* m = App::menue_leiste()) {
         leiste_ = m->menueleiste(this);
+        rahmen->setMenuBar(leiste_);
         oben = leiste_->sizeHint().height();
     }
     inhalt_ = new QWidget(this);
-    inhalt_->setGeometry(0, oben, 625, 422);
+    rahmen->addWidget(inhalt_);
     resize(625, 422 + oben);
     _CreateControls0();
 

@@ -39,6 +39,8 @@ void KAVELO_daten::richte_konten_fuer_neues_jahr_ein()
             bestand->anzahl.assign(361, anzahl);
         }
     }
+    // Positions moved up behind removed accounts: the index follows them.
+    index_erstellen(KD::k_konto);
     typanz_konto = static_cast<int>(konton.size()) - 1;
 }
 
@@ -66,5 +68,6 @@ void KAVELO_daten::richte_haushalt_fuer_neues_jahr_ein()
         posten.liter_vorjahr = posten.liter_gesamt;
         speicher_flag = true;
     }
+    index_erstellen(KD::k_haus);
     typanz_haus = static_cast<int>(haushaltn.size()) - 1;
 }

@@ -1,39 +1,26 @@
 #include "core/model/kavelo_daten.h"
 
 #include "core/base/konstanten_definitionen.h"
-#include "core/model/daten_wandlung.h"
+#include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten_intern.h"
+#include "core/model/plan_zeile.h"
 
 namespace KD = Konstanten_definitionen;
 using namespace kavelo_daten_intern;
 
-namespace {
-
-QString feld(const QStringList& felder, qsizetype i)
-{
-    return i < felder.size() ? felder.at(i) : QString();
-}
-
-} // namespace
-
 void KAVELO_daten::uebernehme_planungssummen(const QString& zeile)
 {
-    const QStringList kopf = zeile.split(KD::k_txt_tab);
-    const int intern = ganzzahl(lies_zahl(feld(kopf, 2)));
-    int nummer = intern != 0 ? nr_zu_index(KD::k_haus, intern) : ganzzahl(lies_zahl(feld(kopf, 1)));
-    if (intern != 0 && nummer == 0)
-        nummer = -1;
+    // Old lines carry a currency number; the amounts are converted from the line's currency.
+    const plan_zeile::Daten d = plan_zeile::lies(zeile, Felder_dim::e_landes_waehrung, Felder_dim::e_ex_eurowaehrung);
+    const int nummer = plan_zeile::posten(d, [this](int nr) { return nr_zu_index(KD::k_haus, nr); });
     if (nummer < 0 || nummer >= static_cast<int>(haushaltn.size()) || !haushaltn[static_cast<std::size_t>(nummer)])
         return;
     Beschaeftigt_sperre sperre(*this);
-    const QString waehrung = feld(kopf, 4);
-    const QStringList teile = zeile.split(QChar(7));
-    const QStringList fest = feld(teile, 1).split(KD::k_txt_tab);
-    const QStringList variabel = feld(teile, 2).split(KD::k_txt_tab);
-    for (int p = 13; p <= 25; ++p)
-        monat_in_bin(KD::k_haus, nummer, p, waehrung,
-                     daten_wandlung::hexkommazahl_zu_doublezahl(feld(fest, p - 13))
-                         + daten_wandlung::hexkommazahl_zu_doublezahl(feld(variabel, p - 13)));
+    const double vorzeichen = d.einnahme ? 1.0 : -1.0;
+    for (int p = 13; p <= 25; ++p) {
+        const auto m = static_cast<std::size_t>(p - 13);
+        monat_in_bin(KD::k_haus, nummer, p, d.waehrung, (d.fest[m] + d.variabel[m]) * vorzeichen);
+    }
     haushaltn[static_cast<std::size_t>(nummer)]->planungs_summen = zeile;
     speicher_flag = true;
 }

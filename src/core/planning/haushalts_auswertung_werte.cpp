@@ -35,7 +35,7 @@ bool ist_einnahme(KAVELO_daten& jahr, int posten)
         return posten == 1;
     if (posten >= static_cast<int>(jahr.haushaltn.size()))
         return false;
-    return jahr.monat_out(KD::k_haus, posten, KD::k_pos_einnahmen, QString()).trimmed().toInt() == 1;
+    return jahr.monat_out(KD::k_haus, posten, KD::k_pos_einnahmen, QString()).trimmed().toInt() != 0;
 }
 
 Liste soll_ist(KAVELO_daten& jahr, int posten, const QString& waehrung, int maximaler_monat)
@@ -91,22 +91,28 @@ QStringList sammel_posten_export(KAVELO_daten& jahr, const QString& waehrung, in
         }
         return z;
     };
-    std::vector<int> einnahmen;
-    const int hoechster = static_cast<int>(jahr.haushaltn.size()) - 1;
-    for (int p = 2; p <= hoechster; ++p) {
-        if (!jahr.haushaltn[static_cast<std::size_t>(p)])
-            continue;
-        if (jahr.monat_out(KD::k_haus, p, KD::k_pos_einnahmen, QString()).trimmed().toInt() != 0)
-            einnahmen.push_back(p);
-        else
-            zeilen << posten_zeile(p, false);
-    }
+    const std::vector<int> einnahmen = ausgaben_zuerst(jahr, [&](int p) { zeilen << posten_zeile(p, false); });
     // The expense total keeps the rule of the expense items above it.
     zeilen << posten_zeile(0, false) << QString() << AT::k_txt_einnahmen();
     for (int p : einnahmen)
         zeilen << posten_zeile(p, true);
     zeilen << posten_zeile(1, true);
     return zeilen;
+}
+
+std::vector<int> ausgaben_zuerst(KAVELO_daten& jahr, const std::function<void(int)>& ausgabe)
+{
+    std::vector<int> einnahmen;
+    const int hoechster = static_cast<int>(jahr.haushaltn.size()) - 1;
+    for (int p = 2; p <= hoechster; ++p) {
+        if (!jahr.haushaltn[static_cast<std::size_t>(p)])
+            continue;
+        if (ist_einnahme(jahr, p))
+            einnahmen.push_back(p);
+        else
+            ausgabe(p);
+    }
+    return einnahmen;
 }
 
 QString zelle(double wert, QChar komma)

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class KAVELO_daten;
 
@@ -26,8 +28,13 @@ using Liste = std::array<Zeile, 14>;
 Liste soll_ist(KAVELO_daten& jahr, int posten, const QString& waehrung, int maximaler_monat);
 // Income (item 1), expenses (item 0) and income - expenses.
 Liste einnahmen_ausgaben(KAVELO_daten& jahr, const QString& waehrung, int maximaler_monat);
-// Whether the item at list position posten counts as income.
+// Whether the item at list position posten counts as income: item 1, and a household item
+// whose income flag is not 0; the screen, the exports and the report all ask here.
 bool ist_einnahme(KAVELO_daten& jahr, int posten);
+
+// The household items from position 2 in list order: each expense item goes to ausgabe at
+// once; the positions of the income items are returned in their order.
+std::vector<int> ausgaben_zuerst(KAVELO_daten& jahr, const std::function<void(int)>& ausgabe);
 
 // A cell text: two decimals, no digit before the mark for an integer part of 0 (".50").
 QString zelle(double wert, QChar komma = QLatin1Char('.'));

@@ -9,12 +9,11 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
-#include "core/model/daten_wandlung_plan.h"
+#include "core/model/plan_zeile.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace Felder_dim {
 namespace {
@@ -58,17 +57,9 @@ void aktien_fuer_neues_jahr(int jahr) {
 
 // Plan sums of the new year from its plan file, in the current or the old layout.
 void plan_uebernehmen(KAVELO_daten& neu) {
-    const QString pfad = grunddatei_pfad + K::k_dateiname_KAVELO + datumf->aktuelles_jahr() + QStringLiteral(".kpl");
-    const QByteArray bytes = Dienstprogramme::lade_gesamtdaten(pfad);
-    if (bytes.isEmpty() || bytes.at(0) == '\0') return;
-    QString text = QStringDecoder("macintosh")(bytes);
-    text.remove(QChar(10));
-    const bool altes_format = text.count(QChar(9)) + 1 <= 5;
-    const QStringList saetze = text.split(altes_format ? K::k_txt_zeilenumbruch : QString(QChar(13)));
-    for (const QString& satz : saetze) {
-        if (satz.size() <= 10) continue;
-        neu.uebernehme_planungssummen(altes_format ? daten_wandlung::wandele_alte_plan_daten_in_neue(satz) : satz);
-    }
+    const QString pfad = grunddatei_pfad + plan_datei::dateiname(datumf->aktuelles_jahr().toInt());
+    for (const QString& satz : plan_datei::zeilen(Dienstprogramme::lade_gesamtdaten(pfad)))
+        neu.uebernehme_planungssummen(satz);
 }
 
 void verbinde(KAVELO_daten& neu, KAVELO_daten& alt, int jahr) {

@@ -38,6 +38,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/planning/haushalts_auswertung.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include <QScreen>
@@ -129,6 +130,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
+    menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
 }
 
 int App::starten()
@@ -408,6 +410,16 @@ bool App::_Men_summendaten_aendern_Action()
 bool App::_Mein_ein_plan_Action()
 {
     if (haushaltsplanung* fenster = haushaltsplanung::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_MenPlan_haushalt_Action()
+{
+    if (Haushalts_auswertung* fenster = Haushalts_auswertung::instanz()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

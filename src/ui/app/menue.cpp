@@ -57,7 +57,8 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
     QMenu* export_menue = datei->addMenu(MK::k_men_export());
     untermenues_[QStringLiteral("MenDatenExport")] = export_menue;
     eintraege_[QStringLiteral("MenDatenExport")] = {export_menue->menuAction()};
-    neu(export_menue, QStringLiteral("sub_men_export"), Transl::C03588345(), {}, 0);
+    neu(export_menue, QStringLiteral("sub_men_export"), Transl::C03588345(), {}, 0)
+        ->setProperty("grundtext", Transl::C03588345());
     neu(datei, QStringLiteral("MenDatenImport"), MK::k_men_import(), QStringLiteral("I"));
     trenner(datei, QStringLiteral("UntitledMenu8"));
     neu(datei, QStringLiteral("MenVoreinstellungen"), MK::k_men_voreinstellungen(), QStringLiteral(","))
@@ -239,9 +240,28 @@ void Menu::export_eintraege_setzen(const QStringList& formate)
     for (const QString& f : formate) {
         auto* a = neu(m, QStringLiteral("sub_men_export"), f.section(QLatin1Char('\t'), 0, 0), {},
                       static_cast<int>(liste.size()));
+        a->setProperty("grundtext", a->text());
         a->setVisible(true);
         a->setEnabled(true);
     }
     liste.front()->setText(ImportZuordnung_texte::k_txt_freies_format());
+    liste.front()->setProperty("grundtext", liste.front()->text());
     Konstanten_definitionen::anzahl_sub_men_export_items = static_cast<int>(liste.size()) - 1;
+}
+
+void Menu::export_eintraege_mindestens(int n)
+{
+    QMenu* m = untermenue(QStringLiteral("MenDatenExport"));
+    auto& liste = eintraege_[QStringLiteral("sub_men_export")];
+    while (static_cast<int>(liste.size()) < n)
+        neu(m, QStringLiteral("sub_men_export"), QString(), {}, static_cast<int>(liste.size()))->setVisible(false);
+}
+
+void Menu::export_eintraege_zuruecksetzen()
+{
+    const auto& liste = eintraege_[QStringLiteral("sub_men_export")];
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        liste[i]->setText(liste[i]->property("grundtext").toString());
+        liste[i]->setVisible(static_cast<int>(i) <= Konstanten_definitionen::anzahl_sub_men_export_items);
+    }
 }

@@ -41,6 +41,11 @@ public:
 
     // The export submenu: entries 1 to n are replaced by the given format names; entry 0 stays.
     void export_eintraege_setzen(const QStringList& formate);
+    // The export submenu holds at least n entries; those beyond the formats stay hidden
+    // until a window in front shows them.
+    void export_eintraege_mindestens(int n);
+    // Every export entry gets its own text back; entries beyond the formats are hidden.
+    void export_eintraege_zuruecksetzen();
 
 private:
     QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);

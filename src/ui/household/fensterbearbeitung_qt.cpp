@@ -36,6 +36,15 @@ Popup popup_lesen(const QComboBox* box)
     return p;
 }
 
+void waehrung_waehlen(QComboBox* box, const QString& code)
+{
+    Popup p = popup_lesen(box);
+    waehrungs_pop_up_setzen(code, p);
+    box->setCurrentIndex(p.gewaehlt);
+}
+
+QString gewaehlte_waehrung(const QComboBox* box) { return waehrungs_pop_up_auswerten(popup_lesen(box)); }
+
 void aktiendaten_fenster_belegen(const QString& aktiendaten, waehrungs_betraege& fenster)
 {
     const Aktien_seite s = aktiendaten_lesen(aktiendaten);

@@ -12,6 +12,9 @@ namespace Fensterbearbeitung {
 void popup_fuellen(QComboBox* box, const Popup& popup);
 // The rows and selection of a combo box as core reads them.
 Popup popup_lesen(const QComboBox* box);
+// A currency pop-up: the row of a code chosen, and the code of the chosen row.
+void waehrung_waehlen(QComboBox* box, const QString& code);
+QString gewaehlte_waehrung(const QComboBox* box);
 
 // Count, price, price currency and share of the companion window's share page.
 void aktiendaten_fenster_belegen(const QString& aktiendaten, waehrungs_betraege& fenster);

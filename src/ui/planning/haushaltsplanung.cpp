@@ -80,18 +80,6 @@ QPushButton* knopf(QWidget* eltern, QPoint o, int l, int t, int b, int h, int gr
     return k;
 }
 
-void waehrung_setzen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    box->setCurrentIndex(p.gewaehlt);
-}
-
-QString waehrung_lesen(const QComboBox* box)
-{
-    return Fensterbearbeitung::waehrungs_pop_up_auswerten(Fensterbearbeitung::popup_lesen(box));
-}
-
 void fehler_zeigen(const QString& fehler)
 {
     if (fehler.startsWith(QLatin1Char('M')))
@@ -370,7 +358,7 @@ void haushaltsplanung::initialisiere_fenster()
     KAVELO_daten& k = plan_.speicher();
     {
         const QSignalBlocker sperre(waehrungs_wahl);
-        waehrung_setzen(waehrungs_wahl, plan_.gewaehlte_waehrung);
+        Fensterbearbeitung::waehrung_waehlen(waehrungs_wahl, plan_.gewaehlte_waehrung);
     }
     for (int f = 1; f >= 0; --f) {
         Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, k, Haushaltsposten[static_cast<std::size_t>(f)]);
@@ -443,8 +431,8 @@ void haushaltsplanung::eingabefelder_belegen(int zeile, int seite)
     {
         // The record's own currency: its amount is shown as stored, nothing to convert.
         const QSignalBlocker sperre(Waehrungswahl[s]);
-        waehrung_setzen(Waehrungswahl[s], f.waehrung);
-        waehrung_[s] = waehrung_lesen(Waehrungswahl[s]);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl[s], f.waehrung);
+        waehrung_[s] = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[s]);
     }
     Betragseingabe[s]->setText(f.betrag);
     if (seite == Haushaltsplan::k_dauerauftraege) {
@@ -491,7 +479,7 @@ void haushaltsplanung::buchung_bearbeiten(int seite)
     f.untertyp = untertyp[s]->currentData().isValid() ? untertyp[s]->currentData().toInt() : 2;
     f.text = Texteingabe[s]->text();
     f.betrag = Betragseingabe[s]->text();
-    f.waehrung = waehrung_lesen(Waehrungswahl[s]);
+    f.waehrung = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[s]);
     if (seite == Haushaltsplan::k_dauerauftraege) {
         f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
         f.wiederholung_alle = wiederholung_alle->text();
@@ -568,11 +556,11 @@ void haushaltsplanung::Waehrungswahl_Change(int f)
     const auto s = static_cast<std::size_t>(f);
     const bool umschalt = !belegt_ && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
     const Haushaltsplan::Formularwaehrung w = Haushaltsplan::waehrung_wechseln(
-        waehrung_[s], waehrung_lesen(Waehrungswahl[s]), umschalt, Betragseingabe[s]->text(), Datumeingabe[s]->text());
+        waehrung_[s], Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[s]), umschalt, Betragseingabe[s]->text(), Datumeingabe[s]->text());
     if (!w.fehler.isEmpty()) {
         fehler_zeigen(w.fehler);
         const QSignalBlocker sperre(Waehrungswahl[s]);
-        waehrung_setzen(Waehrungswahl[s], waehrung_[s]);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl[s], waehrung_[s]);
         return;
     }
     Betragseingabe[s]->setText(w.betrag);
@@ -678,7 +666,7 @@ void haushaltsplanung::Haushaltsposten_wahl_Change(int zeile)
 
 void haushaltsplanung::waehrungs_wahl_Change()
 {
-    const QString code = waehrung_lesen(waehrungs_wahl);
+    const QString code = Fensterbearbeitung::gewaehlte_waehrung(waehrungs_wahl);
     if (code.isEmpty() || code == plan_.gewaehlte_waehrung)
         return;
     plan_.aendere_waehrung(code);

@@ -143,23 +143,24 @@ TEST_F(Laufend, PlanzeileUebernehmen)
 {
     // value 100.00 and 20.50 for March, as hexadecimal-comma numbers with two decimals
     const QString tab = QStringLiteral("\t");
+    // An expense line as the plan writer writes it: negative amounts.
     auto reihe = [&](const QString& maerz) {
-        QStringList w(13, QStringLiteral("+200"));
+        QStringList w(13, QStringLiteral("-200"));
         w[3] = maerz;
         return w.join(tab) + tab;
     };
     const int nr = d->haushaltn[3]->nr;
-    const QString zeile = QStringLiteral("P\t0\t%1\tName\tEUR\t0\t").arg(nr) + QChar(7) + reihe(QStringLiteral("+26400"))
-                          + QChar(7) + reihe(QStringLiteral("+21432")) + QChar(7);
+    const QString zeile = QStringLiteral("P\t0\t%1\tName\tEUR\t0\t").arg(nr) + QChar(7) + reihe(QStringLiteral("-26400"))
+                          + QChar(7) + reihe(QStringLiteral("-21432")) + QChar(7);
     d->uebernehme_planungssummen(zeile);
-    EXPECT_DOUBLE_EQ(d->haushaltn[3]->monats_summen[16], 120.50);
+    EXPECT_DOUBLE_EQ(d->haushaltn[3]->monats_summen[16], -120.50);
     EXPECT_EQ(d->haushaltn[3]->monats_summen[13], 0.0);
     EXPECT_EQ(d->haushaltn[3]->planungs_summen, zeile);
     EXPECT_TRUE(d->speicher_flag);
 
     d->aktueller_monat = 3;
     d->plansummen_berechnen();
-    EXPECT_DOUBLE_EQ(d->haushaltn[3]->monats_summen[13], 120.50);
+    EXPECT_DOUBLE_EQ(d->haushaltn[3]->monats_summen[13], -120.50);
     d->aktueller_monat = 0;
     d->plansummen_berechnen();
     EXPECT_EQ(d->haushaltn[3]->monats_summen[13], 0.0);
@@ -170,8 +171,9 @@ TEST_F(Laufend, PlanzeileNachIndexOderUnbekannt)
     const QString leer = QString(QChar(7)) + QStringLiteral("+26400\t") + QChar(7) + QChar(7);
     d->uebernehme_planungssummen(QStringLiteral("P\t1\t0\tEinnahmen\tEUR\t1\t") + leer);
     EXPECT_DOUBLE_EQ(d->haushaltn[1]->monats_summen[13], 100.0);
-    d->uebernehme_planungssummen(QStringLiteral("P\t5\t0\tx\tEUR\t0\t") + leer);
-    EXPECT_DOUBLE_EQ(d->haushaltn[5]->monats_summen[13], 100.0);
+    // A sum line names item 0 or 1 only: a damaged one never lands on a household item.
+    d->uebernehme_planungssummen(QStringLiteral("P\t5\t0\tGesamt\tEUR\t0\t") + leer);
+    EXPECT_EQ(d->haushaltn[5]->monats_summen[13], 0.0);
 
     d->speicher_flag = false;
     d->uebernehme_planungssummen(QStringLiteral("P\t0\t999\tx\tEUR\t0\t") + leer);
@@ -211,6 +213,20 @@ TEST_F(Fremdwaehrung, LesenUndSchreibenRechnenUm)
     EXPECT_DOUBLE_EQ(d->haushaltn[2]->monats_summen[4], 5.0);
     d->monat_in_bin(KD::k_haus, 2, KD::k_pos_haus_km_stand_gesamt, QStringLiteral("USD"), 10.0);
     EXPECT_DOUBLE_EQ(d->haushaltn[2]->km_gesamt, 10.0);
+}
+
+TEST_F(Fremdwaehrung, PlanzeileAusIhrerWaehrung)
+{
+    // Old lines carry a currency number: 0 the home currency, else the former one.
+    Felder_dim::e_ex_eurowaehrung = QStringLiteral("USD");
+    const QString reihe = QStringLiteral("-26400\t") + QChar(7) + QChar(7);
+    const int nr = d->haushaltn[2]->nr;
+    d->uebernehme_planungssummen(QStringLiteral("P\t0\t%1\tx\t1\t0\t").arg(nr) + QChar(7) + reihe);
+    EXPECT_DOUBLE_EQ(d->haushaltn[2]->monats_summen[13], -50.0);
+    d->uebernehme_planungssummen(QStringLiteral("P\t0\t%1\tx\t0\t0\t").arg(nr) + QChar(7) + reihe);
+    EXPECT_DOUBLE_EQ(d->haushaltn[2]->monats_summen[13], -100.0);
+    d->uebernehme_planungssummen(QStringLiteral("P\t0\t%1\tx\tUSD\t0\t").arg(nr) + QChar(7) + reihe);
+    EXPECT_DOUBLE_EQ(d->haushaltn[2]->monats_summen[13], -50.0);
 }
 
 // Adding foreign amounts converts only the amount; the stored sum does not drift.

@@ -120,6 +120,23 @@ TEST_F(Wechsel, HaushaltspostenStartenLeer)
     EXPECT_EQ(nur_wurzeln->typanz_haus, 1);
 }
 
+TEST_F(Wechsel, NummernFolgenDenAufgerueckten)
+{
+    // A removed record in the middle: the records behind it move up, and so must the index.
+    const int posten4 = d->index_zu_nr(KD::k_haus, 4);
+    const int konto4 = d->index_zu_nr(KD::k_konto, 4);
+    haus(3).anzeige_position = -1;
+    konto(2).anzeige_position = -1;
+    d->richte_haushalt_fuer_neues_jahr_ein();
+    d->richte_konten_fuer_neues_jahr_ein();
+    EXPECT_EQ(d->index_zu_nr(KD::k_haus, 3), posten4);
+    EXPECT_EQ(d->nr_zu_index(KD::k_haus, posten4), 3);
+    EXPECT_EQ(haus(3).anzeige_position, 3);
+    EXPECT_EQ(d->index_zu_nr(KD::k_konto, 3), konto4);
+    EXPECT_EQ(d->nr_zu_index(KD::k_konto, konto4), 3);
+    EXPECT_EQ(d->index_zu_nr(KD::k_haus, 6), 0);  // past the end
+}
+
 TEST_F(Wechsel, WaehrungDesHaushalts)
 {
     // Same currency: every value stays.

@@ -179,12 +179,14 @@ TEST_F(Jahreswechsel_test, ZweiJahreZurueckWirdNichtAlsVorjahrVerbunden) {
 namespace {
 
 TEST_F(Jahreswechsel_test, PlandateiDesNeuenJahresWirdUebernommen) {
-    // One plan line of the current layout for the household item at list position 2:
-    // 100.00 in every month of the first series.
+    // One plan line of the current layout for the expense item at list position 2, named by
+    // its internal number: 100.00 in every month of the first series, written negative.
     const QString tab = QStringLiteral("\t");
-    const QString reihe = QStringList(13, QStringLiteral("+26400")).join(tab) + tab;
-    const QString leer = QStringList(13, QStringLiteral("+200")).join(tab) + tab;
-    const QString zeile = QStringLiteral("P\t2\t0\tName\tEUR\t0\t") + QChar(7) + reihe + QChar(7) + leer + QChar(7);
+    const QString reihe = QStringList(13, QStringLiteral("-26400")).join(tab) + tab;
+    const QString leer = QStringList(13, QStringLiteral("0")).join(tab) + tab;
+    const int nr = Felder_dim::haushalts_daten[0]->haushaltn[2]->nr;
+    const QString zeile =
+        QStringLiteral("P\t0\t%1\tName\tEUR\t0\t").arg(nr) + QChar(7) + reihe + QChar(7) + leer + QChar(7);
     QFile plan(pfad + QStringLiteral("KAVELO2010.kpl"));
     ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
     plan.write(zeile.toLatin1() + "\r" + "kurz\r");
@@ -192,7 +194,7 @@ TEST_F(Jahreswechsel_test, PlandateiDesNeuenJahresWirdUebernommen) {
 
     ASSERT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
     const KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
-    EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], 100.0);
+    EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], -100.0);
     EXPECT_EQ(neu.haushaltn[2]->planungs_summen, zeile);
 }
 

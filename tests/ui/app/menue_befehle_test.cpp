@@ -12,6 +12,7 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/planning/haushalts_auswertung.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 // The plan window on a fixture year: page rule, planned standing orders and bookings, and a
 // working year that the window leaves as it was.
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/planning/haushalts_auswertung.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -221,6 +222,13 @@ TEST_F(Planfenster, PlanseiteRechnenEingebenSpeichernLadenUebernehmen)
     const QByteArray jahr = gespeichert(QStringLiteral("mit_plan"));
     EXPECT_TRUE(jahr.contains(d().plandaten_out(miete).toLatin1().left(20)));
     EXPECT_FALSE(d().plandaten_out(miete).isEmpty());
+
+    // The evaluation shows the plan taken over as "Soll".
+    Haushalts_auswertung* auswertung = Haushalts_auswertung::instanz();
+    auswertung->Auswahl->setCurrentIndex(miete);
+    EXPECT_EQ(auswertung->anzeige[0]->headerItem()->text(2), QStringLiteral("Soll"));
+    EXPECT_EQ(auswertung->anzeige[0]->topLevelItem(2)->text(2).remove(QLatin1Char(',')), QStringLiteral("2500"));
+    delete auswertung;
 }
 
 } // namespace

@@ -278,16 +278,10 @@ void edit_auswahl::_CreateControls1()
         setTabOrder(folge[i - 1], folge[i]);
 
     // The controls' open handlers.
+    Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
     Fensterbearbeitung::Popup p;
-    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
-    Fensterbearbeitung::strecken_wahl_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Streckenwahl, p);
-    Liter_Meilen->addItem(AT::k_txt_Liter());
-    Liter_Meilen->addItem(AT::k_txt_US_gallonen());
-    Liter_Meilen->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
     for (QComboBox* b : {Streckenwahl, Liter_Meilen})
         b->setProperty("vorher", b->currentIndex());
     jahr->addItem(AT::k_txt_aktuellen_jahr());
@@ -416,20 +410,8 @@ void edit_auswahl::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || geschlossen_)
         return;
-    // Typing into the companion window keeps both as they are.
-    const QWidget* vorne = QApplication::activeWindow();
-    if (!isActiveWindow() && vorne && vorne == waehrungs_betrag_fenster.data())
-        return;
-    if (isActiveWindow()) {
-        if (waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster->show();
-        fenster_deaktiv = false;
+    if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();
-    } else {
-        if (waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster->hide();
-        fenster_deaktiv = true;
-    }
 }
 
 void edit_auswahl::Event_EnableMenuItems()

@@ -11,11 +11,9 @@
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
-#include "core/model/aktienverwaltung.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
-#include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -54,16 +52,8 @@ BF::Felder edit_auswahl::formular_felder() const
                                                               autodaten_flag);
     const waehrungs_betraege* z = waehrungs_betrag_fenster;
     f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
-    if (f.zusatzfenster_offen) {
-        const zusatz_betraege::Zeilen zeilen = z->zeilen();
-        for (std::size_t i = 0; i < 3; ++i) {
-            const zusatz_betraege::Zeile& r = zeilen[i];
-            f.zusatz[i] = {r.aktiv, r.betrag,
-                           r.code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(r.anzeige) : r.code};
-        }
-        if (aktiendaten_flag > 0)
-            f.aktien_daten = aktienverwaltung::aktien_daten_holen(z->aktien_seite());
-    }
+    if (f.zusatzfenster_offen)
+        z->felder_lesen(f, aktiendaten_flag);
     return f;
 }
 

@@ -228,6 +228,57 @@ TEST_F(Aenderungsfenster, ABookingChangedElsewhereFollowsInItsRow)
     EXPECT_DOUBLE_EQ(b->betraege[0], 22.0);
 }
 
+TEST_F(Aenderungsfenster, ThePreviousYearShowsItsOwnListsAndTakesItsChanges)
+{
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
+    KAVELO_daten& alt = *Felder_dim::haushalts_daten.back();
+    alt.b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
+    d().voriges_jahr = &alt;
+    d().voriges_jahr_geladen = true;
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    auto b = buchung(20231120, kasse, 0, miete, 80.0);
+    b->q_konto = alt.konton[kasse]->nr;
+    b->haushaltstyp = alt.haushaltn[miete]->nr;
+    alt.uebernehme_datensatz(b, 0);
+    alt.speicher_flag = false;
+    buche(20240310, giro, 5.0);
+
+    edit_auswahl* w = oeffnen();
+    ASSERT_TRUE(w->jahr->isEnabled());
+    suchen(w, 3);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    w->jahr->setCurrentIndex(1);
+    EXPECT_TRUE(w->vorjahres_flag);
+    EXPECT_EQ(w->gewaehltes_jahr, 2023);
+    EXPECT_EQ(w->monat->currentIndex(), 11);
+    EXPECT_EQ(w->auswahl->itemText(kasse), "Alte Kasse");
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->Posten_suchen->isEnabled());
+
+    suchen(w, 11);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(w->anzeige->topLevelItem(0)->text(3).trimmed(), "Alte Kasse");
+    laden(w, 0);
+    EXPECT_EQ(w->Quellkonto->currentText(), "Alte Kasse");
+    EXPECT_TRUE(b->edit_flag);
+    w->Betragseingabe->setText("90");
+    buchen(w);
+    EXPECT_DOUBLE_EQ(alt.haushaltn[miete]->monats_summen[11], -90.0);
+    EXPECT_TRUE(alt.speicher_flag);
+    EXPECT_EQ(spalte(w, 6), QStringList({"-90.00 €"}));
+    // The row is written with that year's names, also when rewritten alone.
+    EXPECT_EQ(w->anzeige->topLevelItem(0)->text(3).trimmed(), "Alte Kasse");
+
+    w->jahr->setCurrentIndex(0);
+    EXPECT_FALSE(w->vorjahres_flag);
+    EXPECT_EQ(w->monat->currentIndex(), 2);
+    EXPECT_EQ(w->auswahl->itemText(kasse), "Kasse");
+    w->close();
+    QApplication::processEvents();
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
 TEST_F(Aenderungsfenster, ShiftConvertsTheCarFieldsIntoTheOtherUnit)
 {
     edit_auswahl* w = oeffnen();
@@ -316,8 +367,12 @@ TEST_F(Aenderungsfenster, HoldsItsLocksWhileOpenAndStoresItsFrameOnlyWhenMoved)
     laden(w, 0);
     ASSERT_TRUE(a->edit_flag);
 
-    w->close();
+    // W alone does nothing; Ctrl+W closes.
+    QTest::keyClick(w, Qt::Key_W);
+    EXPECT_EQ(edit_auswahl::offene_instanz(), w);
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
     QApplication::processEvents();
+    EXPECT_EQ(edit_auswahl::offene_instanz(), nullptr);
     EXPECT_FALSE(a->edit_flag);
     EXPECT_TRUE(Felder_dim::Eingabe_flag);
     EXPECT_TRUE(Felder_dim::eingabe_sperre_flag);

@@ -9,6 +9,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
 
@@ -209,6 +210,38 @@ TEST_F(Aenderungsfenster, ChangesAndDeletionsKeepListAndSumsInStep)
     EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -25.0);
     (void)b;
     (void)c;
+}
+
+TEST_F(Aenderungsfenster, AFaultyFormIsReportedAndStoresNothing)
+{
+    const auto a = buche(20240302, giro, 10.0);
+    edit_auswahl* w = oeffnen();
+    suchen(w, 3);
+    laden(w, 0);
+    // No item and no target: refused, unless Shift is held.
+    w->haushaltsposten->setCurrentIndex(0);
+    w->Betragseingabe->setText("1,2,3");
+    buchen(w);
+    ASSERT_NE(w->fehlerfenster, nullptr);
+    EXPECT_EQ(w->fehlerfenster->windowModality(), Qt::WindowModal);
+    const QString text = static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text();
+    EXPECT_TRUE(text.contains("Falscher Betrag")) << text.toStdString();
+    w->fehlerfenster->close();
+    EXPECT_TRUE(w->buchen->isEnabled());
+    EXPECT_TRUE(a->edit_flag);
+    EXPECT_DOUBLE_EQ(a->betraege[0], 10.0);
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -10.0);
+
+    w->Betragseingabe->setText("12");
+    buchen(w);
+    ASSERT_NE(w->fehlerfenster, nullptr);
+    w->fehlerfenster->close();
+    EXPECT_TRUE(w->buchen->isEnabled());
+    buchen(w, Qt::ShiftModifier);
+    EXPECT_FALSE(w->buchen->isEnabled());
+    EXPECT_EQ(a->haushaltstyp, 0);
+    EXPECT_DOUBLE_EQ(a->betraege[0], 12.0);
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), 0.0);
 }
 
 TEST_F(Aenderungsfenster, ABookingChangedElsewhereFollowsInItsRow)

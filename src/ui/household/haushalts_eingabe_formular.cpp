@@ -11,7 +11,6 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -381,16 +380,8 @@ BF::Felder Haushalts_eingabe::formular_felder() const
     f.steuer = steuer_pop_up->currentData().toString();
     f.beleg_nr = Belegnr->text();
     f.aktiendaten_flag = aktiendaten_flag;
-    if (waehrungs_betrag_fenster) {
-        f.zusatzfenster_offen = true;
-        const zusatz_betraege::Zeilen zeilen = waehrungs_betrag_fenster->zeilen();
-        for (std::size_t i = 0; i < 3; ++i)
-            f.zusatz[i] = {zeilen[i].aktiv, zeilen[i].betrag,
-                           zeilen[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(zeilen[i].anzeige)
-                                                    : zeilen[i].code};
-        if (aktiendaten_flag > 0)
-            f.aktien_daten = aktienverwaltung::aktien_daten_holen(waehrungs_betrag_fenster->aktien_seite());
-    }
+    if (waehrungs_betrag_fenster)
+        waehrungs_betrag_fenster->felder_lesen(f, aktiendaten_flag);
     f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
                                                               getankte_liter->text(), Liter_Meilen->currentIndex(),
                                                               autodaten_flag);
@@ -439,7 +430,9 @@ void Haushalts_eingabe::bearbeite_eingabe()
     if (r.vorjahres_flag_geaendert)
         pop_ups_neu_belegen();
     if (r.ablage == BF::Ablage::keine) {
-        fehler_anzeige(r.satz.e_fehler);
+        // An empty list: the booking engine refused and has said why.
+        if (!r.satz.e_fehler.isEmpty())
+            fehler_anzeige(r.satz.e_fehler);
         return;
     }
     if (!aenderungs_flag) {

@@ -101,7 +101,7 @@ void BM_Summentabellen_100000(benchmark::State& state)
         summen_list(a, KD::k_haus, 0, t);
         summen_list(a, KD::k_haus, 13, t);
         bilanzsummen_list(a, t);
-        benchmark::DoNotOptimize(t.zeilen());
+        state.counters["zeilen"] = t.zeilen();
     }
 }
 
@@ -125,7 +125,7 @@ void BM_Autokosten_20_Jahre_je_5000(benchmark::State& state)
         autodaten_berechnen(a, v);
         Auflistungs_tabelle t;
         autoposten_listung(arbeit, a, v, t);
-        benchmark::DoNotOptimize(t.zeilen());
+        state.counters["zeilen"] = t.zeilen();
     }
 }
 

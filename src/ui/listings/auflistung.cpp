@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
@@ -417,7 +418,8 @@ void Auflistung::spalten_breiten()
         anzeige->resizeColumnsToContents();
         return;
     }
-    const int breite = anzeige->viewport()->width();
+    // The room beside the vertical scroll bar, which long tables show.
+    const int breite = anzeige->contentsRect().width() - anzeige->verticalScrollBar()->sizeHint().width();
     for (int s = 0; s < t.spalten() && s < static_cast<int>(t.prozent_breiten.size()); ++s)
         anzeige->setColumnWidth(s, breite * t.prozent_breiten[static_cast<std::size_t>(s)] / 100);
 }

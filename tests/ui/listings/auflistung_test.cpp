@@ -207,7 +207,11 @@ TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
     EXPECT_EQ(w->lauf.tabelle.zeile(2).mid(0, 6),
               (QStringList{"15.01.2024", "450,0", "30,00", "54,00", "6,67", "0,12"}));
     EXPECT_EQ(zelle(w, 3, 6), QStringLiteral("54,00"));  // the month's costs
-    EXPECT_EQ(w->anzeige->columnWidth(0), w->anzeige->viewport()->width() * 15 / 100);
+    int breite = 0;
+    for (int s = 0; s < 9; ++s)
+        breite += w->anzeige->columnWidth(s);
+    EXPECT_LE(breite, w->anzeige->viewport()->width());
+    EXPECT_NEAR(w->anzeige->columnWidth(0) * 100.0 / breite, 15.0, 1.0);
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("Autokosten für : Auto")));
 
     // The bookings of the year; "Editieren" on the rent opens the entry window with it.

@@ -250,6 +250,18 @@ TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
     EXPECT_EQ(wieder.index_feld[0]->e_text, QStringLiteral("Miete neu"));
     EXPECT_DOUBLE_EQ(wieder.index_feld[0]->betraege[0], 45.0);
     EXPECT_DOUBLE_EQ(wieder.haushaltn[miete]->monats_summen[1], -45.0);
+
+    // Deleted through "Editieren": the row goes with its booking.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->auflistung_ausfuehren_button->click();
+    w->buchung_bearbeiten(0);
+    e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e->Loeschen, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&e] { return !e; }, 5000));
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
+    EXPECT_EQ(w->lauf.tabelle.zeile(0).value(0), QStringLiteral("15.01.2024"));
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 1), 0.0);
 }
 
 TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)

@@ -2,16 +2,9 @@
 // sums) and the car costs of one car over 20 years of 5,000 bookings (target 50 ms each).
 #include "bench_jahr.h"
 
-#include "core/app/programmzustand.h"
-#include "core/base/datum.h"
-#include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/listings/auto_kosten.h"
 #include "core/listings/summen_tabellen.h"
-#include "core/model/kavelo_daten.h"
-#include "core/model/waehrungs_daten.h"
 
-#include <QLocale>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,18 +18,7 @@ constexpr int k_auto = 2;  // list position of the car item
 
 void vorbereiten()
 {
-    programmzustand::zuruecksetzen();
-    QLocale::setDefault(QLocale::c());
-    KD::Definitionen();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init(QStringLiteral("20241115"));
-    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-    KD::anzeige_waehrung = QStringLiteral("EUR");
-    auto eur = std::make_unique<waehrungs_daten>();
-    eur->wkn = QStringLiteral("EUR");
-    eur->landeswaehrung = 1;
-    eur->aktueller_umrechnungskurs = 1.0;
-    Felder_dim::waehrungen.push_back(std::move(eur));
+    bench_jahr::umgebung_vorbereiten(QStringLiteral("20241115"));
     Felder_dim::haushalts_daten.clear();
 }
 

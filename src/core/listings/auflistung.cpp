@@ -171,14 +171,9 @@ QString Auflistungs_lauf::mache_auflistung()
     case k_unterpostensummen:
     case k_alle_unterpostensummen: {
         Unterposten_auftrag u;
+        static_cast<Summen_zeitraum&>(u) = summen_zeitraum(zeitraum, waehrungs_wahl);
         u.alle_posten = typ_der_auflistung == k_alle_unterpostensummen;
         u.haushalts_typ = haushalts_typ;
-        u.start_jahr = zeitraum.start_jahr;
-        u.end_jahr = zeitraum.end_jahr;
-        u.start_monat = zeitraum.start_monat;
-        u.end_monat = zeitraum.end_monat;
-        u.ein_jahr_flag = zeitraum.ein_jahr_flag;
-        u.waehrungs_wahl = waehrungs_wahl;
         fehler = unterposten_summen_list(u, tabelle);
         summen_daten_verfuegbar_flag = true;
         break;
@@ -188,12 +183,7 @@ QString Auflistungs_lauf::mache_auflistung()
     case k_planungssummen:
     case k_bilanzsummen: {
         Summen_auftrag u;
-        u.start_jahr = zeitraum.start_jahr;
-        u.end_jahr = zeitraum.end_jahr;
-        u.start_monat = zeitraum.start_monat;
-        u.end_monat = zeitraum.end_monat;
-        u.ein_jahr_flag = zeitraum.ein_jahr_flag;
-        u.waehrungs_wahl = waehrungs_wahl;
+        static_cast<Summen_zeitraum&>(u) = summen_zeitraum(zeitraum, waehrungs_wahl);
         u.eigene_daten = fixe_kosten_kopie.get();
         if (typ_der_auflistung == k_bilanzsummen)
             fehler = bilanzsummen_list(u, tabelle);

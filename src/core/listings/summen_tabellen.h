@@ -2,6 +2,7 @@
 // The sums tables of a listing: each account's month-end balances, each household item's
 // month sums or plan values with a period or year sum, and the balance sum of every year.
 #include "core/listings/auflistungs_tabelle.h"
+#include "core/listings/auflistungs_zeitraum.h"
 
 #include <QString>
 
@@ -9,11 +10,8 @@ class KAVELO_daten;
 
 namespace Auflistungen {
 
-struct Summen_auftrag {
-    int start_jahr = 0, end_jahr = 0;
-    int start_monat = 1, end_monat = 12;
-    bool ein_jahr_flag = true;
-    QString waehrungs_wahl;                // display currency; empty: each row's own
+// Without a display currency each row shows its own.
+struct Summen_auftrag : Summen_zeitraum {
     KAVELO_daten* eigene_daten = nullptr;  // a private copy: listed alone, no year loaded
 };
 

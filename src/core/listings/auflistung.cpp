@@ -241,6 +241,9 @@ QString Auflistungs_lauf::suche_ausfuehren(const Zeitraum_wahl& wahl, const Such
 
 std::shared_ptr<index_datum> Auflistungs_lauf::lade_einen_datensatz(int zeile) const
 {
+    // Sums and car-cost rows hold no booking, whatever their cells read.
+    if (!daten_verfuegbar_flag)
+        return nullptr;
     return Auflistungen::lade_einen_datensatz(*suchergebnis(), tabelle, zeile);
 }
 

@@ -72,7 +72,7 @@ public:
     // The search window's search over the period of zeitraum.
     QString suche_ausfuehren(const Zeitraum_wahl& zeitraum, const Such_eingabe& eingabe);
 
-    // The booking of a row, or none.
+    // The booking of a row of a booking list, or none.
     std::shared_ptr<index_datum> lade_einen_datensatz(int zeile) const;
     // Deletes the booking of a row in its own year: row and found entry go together, the
     // other windows are told. Returns the empty text or an error number.

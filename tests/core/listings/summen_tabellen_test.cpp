@@ -186,6 +186,9 @@ TEST_F(Summen, TheRunListsSumsAndCarKinds)
         {false, 1, k_kontosummen, "ZaderirI : Auflistung aller Kontosummen im Jahr 2024", "Konto"},
         {false, 2, k_bilanzsummen, "ZaderirI : Auflistung der Bilanzsummen im Jahr 2024", "Jahr"},
     };
+    a.art = 0;  // the household bookings first: the search slot then holds the rent
+    ASSERT_EQ(l.auflistung_ausfuehren(a), QString());
+    ASSERT_NE(l.lade_einen_datensatz(0), nullptr);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         a.haus_modus = f.haus;
@@ -196,6 +199,7 @@ TEST_F(Summen, TheRunListsSumsAndCarKinds)
         EXPECT_EQ(l.tabelle.koepfe().value(0), QString::fromUtf8(f.kopf0));
         EXPECT_TRUE(l.summen_daten_verfuegbar_flag);
         EXPECT_EQ(l.auflistungs_art, f.haus ? KD::k_haus : KD::k_konto);
+        EXPECT_EQ(l.lade_einen_datensatz(0), nullptr);  // a sums row is no booking
     }
     // The car kind with its item; the table is not a sums table to print.
     d().haushaltn[auto_item]->km_vorjahr = 100;

@@ -20,6 +20,7 @@ enum Ausrichtung : int { k_standard = 0, k_links = 1, k_mitte = 2, k_rechts = 3 
 struct Auflistungs_tabelle {
     std::vector<int> ausrichtung;          // per column
     std::vector<bool> fett;                // per row
+    bool fett_nur_erste_spalte = false;    // a bold row shows its first cell alone in bold
     int feste_spalten = 0;                 // sums tables keep title and currency in place
     std::vector<int> versteckte_spalten;   // not shown (the booking number)
     std::vector<int> prozent_breiten;      // column widths in percent of the list; empty: fitted

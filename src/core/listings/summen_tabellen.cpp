@@ -121,6 +121,7 @@ QString bilanzsummen_list(const Summen_auftrag& a, Auflistungs_tabelle& t)
     const QString symbol = waehrungsverwaltung::e_waehrung(waehrung).trimmed();
     const Monate m = monate(a, a.ein_jahr_flag);
     kopf(t, allgemeine_text_definitionen::k_txt_jahr(), QString(), m, k_mitte);
+    t.fett_nur_erste_spalte = true;
 
     QString fehler;
     for (int jahr = a.start_jahr; jahr <= a.end_jahr; ++jahr) {

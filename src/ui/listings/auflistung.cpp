@@ -62,7 +62,7 @@ QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
         return QVariant::fromValue(waagrecht | Qt::AlignVCenter);
     }
     if (rolle == Qt::FontRole && index.row() < static_cast<int>(t_.fett.size())
-        && t_.fett[static_cast<std::size_t>(index.row())]) {
+        && t_.fett[static_cast<std::size_t>(index.row())] && (!t_.fett_nur_erste_spalte || index.column() == 0)) {
         QFont f;
         f.setBold(true);
         return f;

@@ -139,7 +139,7 @@ TEST_F(Summen, BalanceSumsOneRowAYearInOneCurrency)
     EXPECT_EQ(t.ausrichtung[0], k_mitte);
     ASSERT_EQ(t.zeilen(), 1);
     EXPECT_EQ(t.zeile(0).mid(0, 7), (QStringList{"2024", "€", "100,00", "60,00", "60,00", "", ""}));
-    EXPECT_TRUE(t.fett[0]);
+    EXPECT_TRUE(t.fett[0] && t.fett_nur_erste_spalte);  // the year in bold
 
     a.waehrungs_wahl = QStringLiteral("USD");
     a.start_jahr = 2023;

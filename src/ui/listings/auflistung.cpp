@@ -490,8 +490,9 @@ void Auflistung::buchung_bearbeiten(int zeile)
     const std::shared_ptr<index_datum> b = lauf.lade_einen_datensatz(zeile);
     if (!b)
         return;
-    // The entry window works on the booking's own year, whichever year the listing shows.
-    KAVELO_daten* jahr = jahres_daten(b->datum / 10000);
+    // The entry window works from today's year and reaches a booking of the previous year
+    // there itself, whichever year the listing shows.
+    KAVELO_daten* jahr = jahres_daten(Felder_dim::datumf->jahr());
     if (!jahr) {
         Dienstprogramme::fehler(KD::fehler_nr_keine_datei());
         return;

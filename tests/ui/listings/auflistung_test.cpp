@@ -264,6 +264,28 @@ TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
     EXPECT_DOUBLE_EQ(posten_monat(miete, 1), 0.0);
 }
 
+TEST_F(Listenfenster, APreviousYearsBookingOpensFromTodaysYear)
+{
+    Felder_dim::fenster_grunddaten = QStringList(11, QString());
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    auto b = buchung(20230710, giro, 0, miete, 80.0);
+    vorjahr.uebernehme_datensatz(b, 0);
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->lade_anderes_jahr(QStringLiteral("2023"));
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
+    w->buchung_bearbeiten(0);
+    QPointer<Haushalts_eingabe> e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->speicher, &d());
+    EXPECT_TRUE(e->vorjahres_flag);
+    EXPECT_EQ(e->Datumeingabe->text(), QStringLiteral("10.07.2023"));
+    EXPECT_EQ(e->Betragseingabe->text(), QStringLiteral("80.00"));
+    e->close();
+}
+
 TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)
 {
     auto vorjahr = buchungs_fixture::jahr(2023);

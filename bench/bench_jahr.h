@@ -1,12 +1,36 @@
 #pragma once
 // The head of a synthetic working year for the year-file benchmarks: 2024, today 15 November,
 // euro, the current data version; items and accounts come from each benchmark.
+#include "core/app/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/waehrungs_daten.h"
 
+#include <QLocale>
 #include <QString>
 
+#include <memory>
+
 namespace bench_jahr {
+
+// Program state for a benchmark: today (YYYYMMDD), euro the home and display currency.
+inline void umgebung_vorbereiten(const QString& heute)
+{
+    programmzustand::zuruecksetzen();
+    QLocale::setDefault(QLocale::c());
+    Konstanten_definitionen::Definitionen();
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(heute);
+    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+    Konstanten_definitionen::anzeige_waehrung = QStringLiteral("EUR");
+    auto eur = std::make_unique<waehrungs_daten>();
+    eur->wkn = QStringLiteral("EUR");
+    eur->landeswaehrung = 1;
+    eur->aktueller_umrechnungskurs = 1.0;
+    Felder_dim::waehrungen.push_back(std::move(eur));
+}
 
 inline void kopf_setzen(KAVELO_daten& d, int jahr, const QString& basis)
 {

@@ -1,17 +1,15 @@
 // The sum data window's heavy roads: the recomputed copy and the comparison of every account
 // for 20 years of 5,000 bookings (target 0.3 s), and the special-character search of one year
 // of 100,000 bookings (target 50 ms).
+#include "bench_jahr.h"
+
 #include "core/accounts/kontostaende.h"
 #include "core/accounts/sonderzeichen.h"
 #include "core/accounts/summen_neuberechnung.h"
-#include "core/app/programmzustand.h"
-#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/waehrungs_daten.h"
 
-#include <QLocale>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,21 +19,7 @@ namespace {
 
 namespace KD = Konstanten_definitionen;
 
-void vorbereiten()
-{
-    programmzustand::zuruecksetzen();
-    QLocale::setDefault(QLocale::c());
-    KD::Definitionen();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init(QStringLiteral("20241231"));
-    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-    KD::anzeige_waehrung = QStringLiteral("EUR");
-    auto eur = std::make_unique<waehrungs_daten>();
-    eur->wkn = QStringLiteral("EUR");
-    eur->landeswaehrung = 1;
-    eur->aktueller_umrechnungskurs = 1.0;
-    Felder_dim::waehrungen.push_back(std::move(eur));
-}
+void vorbereiten() { bench_jahr::umgebung_vorbereiten(QStringLiteral("20241231")); }
 
 // A year with 8 accounts, 40 items and n bookings in its list (the sums are not needed).
 std::unique_ptr<KAVELO_daten> jahr(int j, int n, bool falsche_texte)

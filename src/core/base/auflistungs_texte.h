@@ -25,8 +25,6 @@ KAVELO_TEXT(Auflistungs_texte, k_txt_auflistung_aller_haushaltsposten, "Auflistu
 KAVELO_TEXT(Auflistungs_texte, k_txt_auflistung_planungssummen, "Auflistung der Planungssummen für Haushaltsposten")
 KAVELO_TEXT(Auflistungs_texte, k_txt_auflistung_auto_daten_fuer, "Auflistung der Autokosten für : ")
 KAVELO_TEXT(Auflistungs_texte, k_txt_auflistung_bilanzsummen, "Auflistung der Bilanzsummen ")
-// Answer to a kind of listing that cannot be made yet.
-KAVELO_TEXT(Auflistungs_texte, k_txt_art_nicht_verfuegbar, "Diese Auflistungsart ist noch nicht verfügbar.")
 // Period texts.
 KAVELO_TEXT(Auflistungs_texte, k_txt_im_jahr, "im Jahr ")
 KAVELO_TEXT(Auflistungs_texte, k_txt_von, "von ")

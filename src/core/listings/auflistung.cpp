@@ -6,6 +6,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/listings/buchungs_zeilen.h"
+#include "core/listings/summen_tabellen.h"
 #include "core/listings/unterposten_summen.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungsliste_verbindung.h"
@@ -55,22 +56,10 @@ Auflistungs_lauf::~Auflistungs_lauf() { BB::fuer_ergebnis_abmelden(such_index_);
 
 such_ergebnisse* Auflistungs_lauf::suchergebnis() const { return BB::ergebnis(such_index_); }
 
-namespace {
-
-bool verfuegbar(int typ)
-{
-    return typ == k_alle_buchungen || typ == k_konto_buchungen || typ == k_haushalts_buchungen
-           || typ == k_posten_buchungen || typ == k_unterpostensummen || typ == k_alle_unterpostensummen;
-}
-
-} // namespace
-
 QString Auflistungs_lauf::auflistung_ausfuehren(const Auswahl& a)
 {
     Beschaeftigt busy(*this);
     const int typ = a.haus_modus ? typ_fuer_haushaltscode(a.art) : typ_fuer_kontozeile(a.art);
-    if (typ != k_kein_typ && !verfuegbar(typ))
-        return Auflistungs_texte::k_txt_art_nicht_verfuegbar();
 
     suche_aktiv_flag = false;
     untertyp = -1;
@@ -86,6 +75,7 @@ QString Auflistungs_lauf::auflistung_ausfuehren(const Auswahl& a)
 
     if (typ != k_kein_typ) {
         typ_der_auflistung = typ;
+        auflistungs_art = a.haus_modus ? KD::k_haus : KD::k_konto;
         postensummen_verfuegbar_flag = ist_summen_typ(typ);
         summen_daten_flag = postensummen_verfuegbar_flag;
         switch (typ) {
@@ -104,7 +94,13 @@ QString Auflistungs_lauf::auflistung_ausfuehren(const Auswahl& a)
             haushalts_typ = a.posten_tag;
             txt_auflistungs_typ = a.posten_text;
             break;
-        case k_alle_unterpostensummen: txt_auflistungs_typ.clear(); break;
+        case k_alle_unterpostensummen:
+        case k_postensummen:
+        case k_planungssummen: txt_auflistungs_typ.clear(); break;
+        case k_autodaten:
+            haushalts_typ = a.posten_tag;
+            txt_auflistungs_typ = a.posten_text;
+            break;
         case k_konto_buchungen:
             konto_typ = a.posten_tag;
             txt_auflistungs_typ = a.posten_text;
@@ -175,23 +171,54 @@ QString Auflistungs_lauf::mache_auflistung()
     case k_unterpostensummen:
     case k_alle_unterpostensummen: {
         Unterposten_auftrag u;
+        static_cast<Summen_zeitraum&>(u) = summen_zeitraum(zeitraum, waehrungs_wahl);
         u.alle_posten = typ_der_auflistung == k_alle_unterpostensummen;
         u.haushalts_typ = haushalts_typ;
-        u.start_jahr = zeitraum.start_jahr;
-        u.end_jahr = zeitraum.end_jahr;
-        u.start_monat = zeitraum.start_monat;
-        u.end_monat = zeitraum.end_monat;
-        u.ein_jahr_flag = zeitraum.ein_jahr_flag;
-        u.waehrungs_wahl = waehrungs_wahl;
         fehler = unterposten_summen_list(u, tabelle);
         summen_daten_verfuegbar_flag = true;
         break;
     }
+    case k_kontosummen:
+    case k_postensummen:
+    case k_planungssummen:
+    case k_bilanzsummen: {
+        Summen_auftrag u;
+        static_cast<Summen_zeitraum&>(u) = summen_zeitraum(zeitraum, waehrungs_wahl);
+        u.eigene_daten = fixe_kosten_kopie.get();
+        if (typ_der_auflistung == k_bilanzsummen)
+            fehler = bilanzsummen_list(u, tabelle);
+        else
+            fehler = summen_list(u, typ_der_auflistung == k_kontosummen ? KD::k_konto : KD::k_haus,
+                                 typ_der_auflistung == k_planungssummen ? 13 : 0, tabelle);
+        summen_daten_verfuegbar_flag = true;
+        break;
+    }
+    case k_autodaten: fehler = autokosten_listen(); break;
     default: return QString();
     }
     fenster_ueberschrift =
         ueberschrift(typ_der_auflistung, txt_auflistungs_typ, zeitraum.txt_zeitraum, zeitraum.txt_im_jahr);
     titel = fenster_titel(fenster_ueberschrift);
+    return fehler;
+}
+
+QString Auflistungs_lauf::autokosten_listen()
+{
+    KAVELO_daten* speicher = jahres_daten(gewaehltes_jahr);
+    if (!speicher)
+        return KD::fehler_nr_keine_datei();
+    Auto_auftrag a;
+    a.haushalts_typ = haushalts_typ;
+    a.start_datum = zeitraum.start_datum;
+    a.end_datum = zeitraum.end_datum;
+    a.start_jahr = zeitraum.start_jahr;
+    a.end_jahr = zeitraum.end_jahr;
+    a.start_monat = zeitraum.start_monat;
+    a.waehrung = waehrungs_wahl.isEmpty() ? speicher->haushalts_waehrung : waehrungs_wahl;
+    a.fuer_monat = zeitraum_art == Zeitraum_art::fuer_monat;
+    a.von_bis = zeitraum_art == Zeitraum_art::von_bis;
+    const QString fehler = autodaten_berechnen(a, verbrauchs_daten);
+    autoposten_listung(*speicher, a, verbrauchs_daten, tabelle);
     return fehler;
 }
 
@@ -214,6 +241,9 @@ QString Auflistungs_lauf::suche_ausfuehren(const Zeitraum_wahl& wahl, const Such
 
 std::shared_ptr<index_datum> Auflistungs_lauf::lade_einen_datensatz(int zeile) const
 {
+    // Sums and car-cost rows hold no booking, whatever their cells read.
+    if (!daten_verfuegbar_flag)
+        return nullptr;
     return Auflistungen::lade_einen_datensatz(*suchergebnis(), tabelle, zeile);
 }
 
@@ -251,16 +281,14 @@ QString Auflistungs_lauf::loeschen(int zeile)
 
 void Auflistungs_lauf::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer)
 {
+    const int i = BB::suche_buchungs_nr_aus_ergebnis(such_index_, nummer);
+    if (i < 0)
+        return;
     auto& liste = suchergebnis()->gefundene_daten;
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        if (!liste[i] || liste[i]->datensatz_nummer != nummer)
-            continue;
-        if (neu)
-            liste[i] = neu;
-        else
-            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
-        break;
-    }
+    if (neu)
+        liste[static_cast<std::size_t>(i)] = neu;
+    else
+        liste.erase(liste.begin() + i);
     if (!daten_verfuegbar_flag)
         return;
     // Rows follow the found list one to one; the closing row takes the change in.

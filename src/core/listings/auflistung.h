@@ -5,6 +5,7 @@
 #include "core/listings/auflistungs_tabelle.h"
 #include "core/listings/auflistungs_typen.h"
 #include "core/listings/auflistungs_zeitraum.h"
+#include "core/listings/auto_kosten.h"
 #include "core/listings/buchungs_zeilen.h"
 #include "core/model/index_datum.h"
 
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+class KAVELO_daten;
 class such_ergebnisse;
 
 namespace Auflistungen {
@@ -63,20 +65,20 @@ public:
     Auflistungs_lauf(const Auflistungs_lauf&) = delete;
     Auflistungs_lauf& operator=(const Auflistungs_lauf&) = delete;
 
-    // The run button. Returns the empty text, an error number, or a message text for a kind
-    // that this version cannot list; the list then keeps what it showed.
+    // The run button. Returns the empty text or an error number.
     QString auflistung_ausfuehren(const Auswahl& auswahl);
     // Makes the listing of the current type again (or repeats the search while one is shown).
     QString mache_auflistung();
     // The search window's search over the period of zeitraum.
     QString suche_ausfuehren(const Zeitraum_wahl& zeitraum, const Such_eingabe& eingabe);
 
-    // The booking of a row, or none.
+    // The booking of a row of a booking list, or none.
     std::shared_ptr<index_datum> lade_einen_datensatz(int zeile) const;
     // Deletes the booking of a row in its own year: row and found entry go together, the
     // other windows are told. Returns the empty text or an error number.
     QString loeschen(int zeile);
-    // A listed booking was changed (neu) or deleted (none) elsewhere.
+    // A listed booking was changed (neu) or deleted (none) elsewhere: the last entry of the
+    // found list with that number is replaced or removed, and the rows follow.
     void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer);
 
     Menue_zustand menue(bool import_format_frei) const;
@@ -99,6 +101,7 @@ public:
 
     // State of the last run.
     int typ_der_auflistung = k_kein_typ;
+    int auflistungs_art = 1;  // mode of the last run: k_konto accounts, k_haus household
     QString haushalts_typ, konto_typ;
     int untertyp = -1;
     QString txt_auflistungs_typ;
@@ -114,9 +117,13 @@ public:
     QString fenster_ueberschrift;
     QString titel;
     Auflistungs_tabelle tabelle;
+    Verbrauchs_daten verbrauchs_daten;  // of the last car-cost listing
+    // The fixed-cost run's private copy: while set, the sums tables list it alone.
+    std::unique_ptr<KAVELO_daten> fixe_kosten_kopie;
 
 private:
     QString buchungen_listen(int art);
+    QString autokosten_listen();
     Buchungs_auftrag auftrag() const;
     int zeilen_art_ = 0;
     int such_index_ = -1;

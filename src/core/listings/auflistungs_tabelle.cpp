@@ -52,12 +52,15 @@ const Listbox_inhalt& Auflistungs_tabelle::vollstaendig() const
     return inhalt_;
 }
 
-QString betrag_muster(double wert)
+QString betrag_muster(double wert) { return zahl_muster(wert, 2); }
+
+QString zahl_muster(double wert, int stellen)
 {
     QLocale ort;
     ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double gerundet = std::round(wert * 100.0) / 100.0;
-    return ort.toString(gerundet == 0.0 ? 0.0 : gerundet, 'f', 2);
+    const double faktor = std::pow(10.0, stellen);
+    const double gerundet = std::round(wert * faktor) / faktor;
+    return ort.toString(gerundet == 0.0 ? 0.0 : gerundet, 'f', stellen);
 }
 
 } // namespace Auflistungen

@@ -13,15 +13,17 @@
 
 namespace Auflistungen {
 
-enum Ausrichtung : int { k_standard = 0, k_links = 1, k_rechts = 3 };
+enum Ausrichtung : int { k_standard = 0, k_links = 1, k_mitte = 2, k_rechts = 3 };
 
 // Rows of bookings are written when they are first read, so that a long list costs only
 // the rows that are shown; the text output reads them all through vollstaendig().
 struct Auflistungs_tabelle {
     std::vector<int> ausrichtung;          // per column
     std::vector<bool> fett;                // per row
+    bool fett_nur_erste_spalte = false;    // a bold row shows its first cell alone in bold
     int feste_spalten = 0;                 // sums tables keep title and currency in place
     std::vector<int> versteckte_spalten;   // not shown (the booking number)
+    std::vector<int> prozent_breiten;      // column widths in percent of the list; empty: fitted
     // The cells of a booking row.
     std::function<QStringList(const index_datum&)> buchungs_zellen;
 
@@ -48,5 +50,7 @@ private:
 // A number in the listings' sums patterns ("-############0.00" and the like): the system's
 // decimal mark, no grouping, two decimals, a minus sign for negative values only.
 QString betrag_muster(double wert);
+// The same with stellen decimals.
+QString zahl_muster(double wert, int stellen);
 
 } // namespace Auflistungen

@@ -31,6 +31,18 @@ QString heute() { return Felder_dim::datumf->ak_datum(true); }
 
 } // namespace
 
+Summen_zeitraum summen_zeitraum(const Zeitraum& z, const QString& waehrungs_wahl)
+{
+    Summen_zeitraum s;
+    s.start_jahr = z.start_jahr;
+    s.end_jahr = z.end_jahr;
+    s.start_monat = z.start_monat;
+    s.end_monat = z.end_monat;
+    s.ein_jahr_flag = z.ein_jahr_flag;
+    s.waehrungs_wahl = waehrungs_wahl;
+    return s;
+}
+
 int monat_aus_datum(const QString& datum)
 {
     return datum.startsWith(QLatin1Char('M')) ? 0 : datum.mid(4, 2).toInt();

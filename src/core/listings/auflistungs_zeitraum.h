@@ -29,6 +29,15 @@ struct Zeitraum {
     QString txt_im_jahr;             // for headings of sums tables
 };
 
+// The years, months and display currency a sums table covers.
+struct Summen_zeitraum {
+    int start_jahr = 0, end_jahr = 0;
+    int start_monat = 1, end_monat = 12;
+    bool ein_jahr_flag = true;
+    QString waehrungs_wahl;  // display currency; empty: none
+};
+Summen_zeitraum summen_zeitraum(const Zeitraum& z, const QString& waehrungs_wahl);
+
 // Fills z from the controls. Returns the empty text, or the error number of the first date
 // the date conversion rejected. For a valid period the dates and years go into the search
 // description (when given) and every year of a period over several years is loaded.

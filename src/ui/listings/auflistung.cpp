@@ -12,6 +12,7 @@
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/listings/auflistungs_auswahl.h"
+#include "core/listings/auto_kosten.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung_popups.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
@@ -56,10 +58,11 @@ QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
         const int a = index.column() < static_cast<int>(t_.ausrichtung.size())
                           ? t_.ausrichtung[static_cast<std::size_t>(index.column())]
                           : k_standard;
-        return QVariant::fromValue(Qt::Alignment((a == k_rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        const Qt::Alignment waagrecht = a == k_rechts ? Qt::AlignRight : a == k_mitte ? Qt::AlignHCenter : Qt::AlignLeft;
+        return QVariant::fromValue(waagrecht | Qt::AlignVCenter);
     }
     if (rolle == Qt::FontRole && index.row() < static_cast<int>(t_.fett.size())
-        && t_.fett[static_cast<std::size_t>(index.row())]) {
+        && t_.fett[static_cast<std::size_t>(index.row())] && (!t_.fett_nur_erste_spalte || index.column() == 0)) {
         QFont f;
         f.setBold(true);
         return f;
@@ -293,17 +296,21 @@ void Auflistung::art_gewaehlt()
 {
     QTreeWidgetItem* art = Auflistungsart->currentItem();
     const int code = art ? art->data(0, Qt::UserRole).toInt() : -1;
-    if (haus_list->isChecked() && (code == 1 || code == 2))
-        posten_fuellen(KD::k_haus, code == 1);
-    else if (!haus_list->isChecked() && code == 0)
-        posten_fuellen(KD::k_konto, false);
+    KAVELO_daten* d = speicher();
+    const bool haus = haus_list->isChecked();
+    if (d && haus && (code == 1 || code == 2))
+        posten_fuellen(posten_zeilen(*d, KD::k_haus), code == 1);
+    else if (d && haus && typ_fuer_haushaltscode(code) == k_autodaten)
+        posten_fuellen(autoposten_zeilen(*d), false);
+    else if (d && !haus && code == 0)
+        posten_fuellen(posten_zeilen(*d, KD::k_konto), false);
     else {
         auflistungstyp->clear();
         auflistungstyp->setEnabled(false);
     }
 }
 
-void Auflistung::posten_fuellen(int typ, bool mit_unterposten)
+void Auflistung::posten_fuellen(const std::vector<Auswahl_zeile>& zeilen, bool mit_unterposten)
 {
     const QString vorher = auflistungstyp->currentItem()
                                ? auflistungstyp->currentItem()->data(0, Qt::UserRole).toString()
@@ -311,11 +318,8 @@ void Auflistung::posten_fuellen(int typ, bool mit_unterposten)
     auflistungstyp->clear();
     auflistungstyp->setEnabled(true);
     auflistungstyp->setRootIsDecorated(mit_unterposten);
-    KAVELO_daten* d = speicher();
-    if (!d)
-        return;
     QTreeWidgetItem* wahl = nullptr;
-    for (const auto& z : posten_zeilen(*d, typ)) {
+    for (const auto& z : zeilen) {
         auto* item = new QTreeWidgetItem(auflistungstyp, {z.text});
         item->setData(0, Qt::UserRole, z.tag);
         if (z.kursiv) {
@@ -392,12 +396,7 @@ void Auflistung::auflistung_ausfuehren()
 
 void Auflistung::zeigen_tabelle(const QString& fehler)
 {
-    modell_->neu();
-    for (int s = 0; s < lauf.tabelle.spalten(); ++s)
-        anzeige->setColumnHidden(s, std::find(lauf.tabelle.versteckte_spalten.begin(),
-                                              lauf.tabelle.versteckte_spalten.end(),
-                                              s) != lauf.tabelle.versteckte_spalten.end());
-    anzeige->resizeColumnsToContents();
+    spalten_breiten();
     if (!lauf.titel.isEmpty())
         setWindowTitle(lauf.titel);
     if (lauf.tabelle.zeilen() > 0)
@@ -406,6 +405,23 @@ void Auflistung::zeigen_tabelle(const QString& fehler)
         Dienstprogramme::fehler(fehler);
     else if (!fehler.isEmpty())
         meldungen::meldung(fehler);
+}
+
+void Auflistung::spalten_breiten()
+{
+    modell_->neu();
+    const Auflistungs_tabelle& t = lauf.tabelle;
+    for (int s = 0; s < t.spalten(); ++s)
+        anzeige->setColumnHidden(s, std::find(t.versteckte_spalten.begin(), t.versteckte_spalten.end(), s)
+                                        != t.versteckte_spalten.end());
+    if (t.prozent_breiten.empty()) {
+        anzeige->resizeColumnsToContents();
+        return;
+    }
+    // The room beside the vertical scroll bar, which long tables show.
+    const int breite = anzeige->contentsRect().width() - anzeige->verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < t.spalten() && s < static_cast<int>(t.prozent_breiten.size()); ++s)
+        anzeige->setColumnWidth(s, breite * t.prozent_breiten[static_cast<std::size_t>(s)] / 100);
 }
 
 void Auflistung::mache_auflistung()
@@ -448,14 +464,16 @@ void Auflistung::kontextmenue(const QPoint& p)
     const int zeile = i.isValid() ? i.row() : -1;
     QMenu menu(this);
     QAction* editieren = menu.addAction(Menuekonstanten::k_txt_editieren());
-    editieren->setEnabled(false);  // changing a booking from a listing is not there yet
     QAction* loeschen_aktion = menu.addAction(allgemeine_text_definitionen::k_txt_loeschen2());
     QAction* detail = menu.addAction(Menuekonstanten::k_txt_postendetail_anzeigen());
     const bool buchung = lauf.lade_einen_datensatz(zeile) != nullptr;
+    editieren->setEnabled(buchung);
     loeschen_aktion->setEnabled(buchung);
     detail->setEnabled(buchung);
     QAction* a = menu.exec(anzeige->viewport()->mapToGlobal(p));
-    if (a == loeschen_aktion)
+    if (a == editieren)
+        buchung_bearbeiten(zeile);
+    else if (a == loeschen_aktion)
         loeschen(zeile);
     else if (a == detail)
         Fensterbearbeitung::daten_fuer_postendatenfenster(slot_, lauf.lade_einen_datensatz(zeile), 1, zeile);
@@ -465,6 +483,27 @@ void Auflistung::loeschen(int zeile)
 {
     const QString fehler = lauf.loeschen(zeile);
     zeigen_tabelle(fehler);
+}
+
+void Auflistung::buchung_bearbeiten(int zeile)
+{
+    const std::shared_ptr<index_datum> b = lauf.lade_einen_datensatz(zeile);
+    if (!b)
+        return;
+    // The entry window works from today's year and reaches a booking of the previous year
+    // there itself, whichever year the listing shows.
+    KAVELO_daten* jahr = jahres_daten(Felder_dim::datumf->jahr());
+    if (!jahr) {
+        Dienstprogramme::fehler(KD::fehler_nr_keine_datei());
+        return;
+    }
+    Haushalts_eingabe::buchung_bearbeiten(buchungseingabe_fenster, *jahr, b, zeile, this, this);
+}
+
+void Auflistung::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer)
+{
+    lauf.geaenderte_daten_uebernehmen(neu, nummer);
+    modell_->neu();
 }
 
 void Auflistung::Event_EnableMenuItems()
@@ -482,32 +521,33 @@ void Auflistung::Event_EnableMenuItems()
     for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
         setzen(QStringLiteral("sub_men_export"), false, i);
     setzen(QStringLiteral("Men_posten_anzeige"), z.posten_anzeige);
-    // The sums layout of the text output is not there yet: sums tables are not saved.
-    const bool text = lauf.daten_verfuegbar_flag;
-    setzen(QStringLiteral("men_speichern_als"), z.speichern_als && text);
-    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75 && text, 0);
-    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett && text, 1);
-    // Sums tables are not listed yet; booking lists print.
-    setzen(QStringLiteral("DateiDrucken"), z.drucken && text && !lauf.postensummen_verfuegbar_flag);
+    setzen(QStringLiteral("men_speichern_als"), z.speichern_als);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75, 0);
+    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett, 1);
+    // Booking lists and sums tables print; the car-cost table does not.
+    setzen(QStringLiteral("DateiDrucken"), lauf.daten_verfuegbar_flag || lauf.summen_daten_verfuegbar_flag);
     setzen(QStringLiteral("Men_suchen"), z.suchen);
 }
 
 void Auflistung::speichern_als(int breite)
 {
-    if (!lauf.daten_verfuegbar_flag)
+    const bool summen = lauf.summen_daten_verfuegbar_flag;
+    if (!lauf.daten_verfuegbar_flag && !summen)
         return;
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
-    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, 0);
+    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, summen ? 100 : 0);
 }
 
 void Auflistung::drucken()
 {
-    if (!lauf.daten_verfuegbar_flag || lauf.postensummen_verfuegbar_flag)
-        return;
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
-    ausgabe.drucken_von_daten(lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift);
+    if (lauf.summen_daten_verfuegbar_flag)
+        ausgabe.drucken_von_summendaten(lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift,
+                                        lauf.auflistungs_art);
+    else if (lauf.daten_verfuegbar_flag)
+        ausgabe.drucken_von_daten(lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift);
 }
 
 void Auflistung::closeEvent(QCloseEvent* e)

@@ -3,8 +3,10 @@
 // the result list with its contextual menu, the text output and the search window.
 #include "core/listings/auflistung.h"
 #include "core/model/fensterbearbeitung.h"
+#include "ui/household/haushalts_eingabe.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -35,7 +37,7 @@ private:
     const Auflistungen::Auflistungs_tabelle& t_;
 };
 
-class Auflistung : public QWidget, public Fensterbearbeitung::Auflistungs_fenster {
+class Auflistung : public QWidget, public Fensterbearbeitung::Auflistungs_fenster, public Auflistungs_empfaenger {
     Q_OBJECT
 public:
     // haus_modus: the mode the window opens in.
@@ -60,6 +62,10 @@ public:
     void zeige_such_fenster();
     void schliesse_such_fenster();
     void loeschen(int zeile);
+    // "Editieren": the booking of a row into a booking entry window (row below 0: nothing).
+    void buchung_bearbeiten(int zeile);
+    // Auflistungs_empfaenger: the entry window changed (neu) or deleted (none) the booking.
+    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer) override;
     // The shared menu items while this window is in front.
     void Event_EnableMenuItems();
     // Text output of the list (75 or 132 characters).
@@ -87,6 +93,7 @@ public:
     QToolButton* DisclosureTriangle1;  // folds the selection area away and back
     QWidget* auswahl_bereich;
     Such_fenster* such_fenster;
+    QPointer<Haushalts_eingabe> buchungseingabe_fenster;  // the entry window this listing opened last
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,11 +103,12 @@ protected:
 private:
     void initialisiere(bool haus_modus);
     void art_gewaehlt();
-    void posten_fuellen(int typ, bool mit_unterposten);
+    void posten_fuellen(const std::vector<Auflistungen::Auswahl_zeile>& zeilen, bool mit_unterposten);
     void jahre_fuellen(QComboBox* c, int niedrigstes, bool behalten);
     void posten_jahre();
     void kontextmenue(const QPoint& p);
     void zeigen_tabelle(const QString& fehler);
+    void spalten_breiten();
     KAVELO_daten* speicher() const;
     Auflistungen::Zeitraum_wahl zeitraum_wahl() const;
 

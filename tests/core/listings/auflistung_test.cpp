@@ -193,14 +193,6 @@ TEST_F(Listen, KindsGiveTheirTypesAndTagsTheirItem)
     EXPECT_EQ(fenster_titel(QStringLiteral("X")), QStringLiteral("ZaderirI : X"));
 }
 
-TEST_F(Listen, KindsNotYetBuiltSaySoAndChangeNothing)
-{
-    Auflistungs_lauf l;
-    EXPECT_EQ(l.auflistung_ausfuehren(haus(3)), QStringLiteral("Diese Auflistungsart ist noch nicht verfügbar."));
-    EXPECT_EQ(l.typ_der_auflistung, k_kein_typ);
-    EXPECT_FALSE(l.kein_schliessen_flag());
-}
-
 // --- Booking rows ---
 
 TEST_F(Listen, AnItemListingEndsWithItsSumAndRowsLeadToTheirBookingByNumber)

@@ -144,7 +144,7 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 1);
 }
 
-TEST_F(Listenfenster, SubItemSumsAndAnUnbuiltKind)
+TEST_F(Listenfenster, SubItemSumsAndItemSums)
 {
     buche(20240110, miete, 40.0, 5);
     Auflistung* w = oeffnen(KD::k_haus);
@@ -158,12 +158,132 @@ TEST_F(Listenfenster, SubItemSumsAndAnUnbuiltKind)
     EXPECT_EQ(zelle(w, 0, 3), QStringLiteral("-40,00"));
     EXPECT_TRUE(w->lauf.summen_daten_verfuegbar_flag);
 
-    // Item sums are not there yet: the message, and the list stays.
+    // Item sums of the same month: every item from the two totals on.
     w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(3));
     w->auflistung_ausfuehren_button->click();
-    EXPECT_EQ(w->lauf.tabelle.zeilen(), 2);
-    ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("nicht verfügbar")));
+    EXPECT_EQ(w->lauf.tabelle.zeilen(), 5);
+    EXPECT_EQ(zelle(w, miete, 0), QStringLiteral("Miete"));
+    EXPECT_EQ(zelle(w, miete, 3), QStringLiteral("-40,00"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
+{
+    Felder_dim::fenster_grunddaten = QStringList(11, QString());
+    d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    d().haushaltn[auto_item]->km_vorjahr = 12000;
+    buche(20240110, miete, 40.0, 2);
+    auto tanken = buchung(20240115, giro, 0, auto_item, 54.0);
+    tanken->unter_typ = 5;
+    tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
+    d().uebernehme_datensatz(tanken, 0);
+    Auflistung* w = oeffnen(KD::k_haus);
+
+    // Item sums of January; printed as a sums table into a PDF.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(3));
+    w->fuer_monat->setChecked(true);
+    w->monat->setCurrentIndex(0);
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 5);
+    EXPECT_EQ(w->lauf.tabelle.koepfe().mid(0, 4), (QStringList{"Posten", "Wä.", "Jahressumme", "Januar"}));
+    EXPECT_EQ(zelle(w, miete, 3), QStringLiteral("-40,00"));
+    EXPECT_EQ(zelle(w, auto_item, 3), QStringLiteral("-54,00"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZaderirI : Auflistung der Summen aller Haushaltsposten im Jahr 2024"));
+    const QString pdf = ordner.filePath(QStringLiteral("summen.pdf"));
+    listen_druck::einrichten();
+    listen_druck::pdf_ziel_setzen(pdf);
+    w->drucken();
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    // Car costs: the item list holds the car items only.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(6));
+    ASSERT_EQ(w->auflistungstyp->topLevelItemCount(), 1);
+    EXPECT_EQ(w->auflistungstyp->topLevelItem(0)->text(0), QStringLiteral("Auto"));
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_GE(w->lauf.tabelle.zeilen(), 4);
+    EXPECT_EQ(zelle(w, 1, 0), QStringLiteral("Januar"));
+    EXPECT_EQ(w->lauf.tabelle.zeile(2).mid(0, 6),
+              (QStringList{"15.01.2024", "450,0", "30,00", "54,00", "6,67", "0,12"}));
+    EXPECT_EQ(zelle(w, 3, 6), QStringLiteral("54,00"));  // the month's costs
+    int breite = 0;
+    for (int s = 0; s < 9; ++s)
+        breite += w->anzeige->columnWidth(s);
+    EXPECT_LE(breite, w->anzeige->viewport()->width());
+    EXPECT_NEAR(w->anzeige->columnWidth(0) * 100.0 / breite, 15.0, 1.0);
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("Autokosten für : Auto")));
+
+    // The bookings of the year; "Editieren" on the rent opens the entry window with it.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->gesamtes_jahr->setChecked(true);
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 2);
+    EXPECT_EQ(zelle(w, 0, 5), QStringLiteral("Buchung 40"));
+    w->buchung_bearbeiten(-1);
+    EXPECT_FALSE(w->buchungseingabe_fenster);
+    w->buchung_bearbeiten(0);
+    QPointer<Haushalts_eingabe> e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->speicher, &d());
+    EXPECT_EQ(e->Betragseingabe->text(), QStringLiteral("40.00"));
+    e->Betragseingabe->setText(QStringLiteral("45"));
+    e->Texteingabe->setText(QStringLiteral("Miete neu"));
+    QTest::mouseClick(e->Eingabe_ok, Qt::LeftButton);
+    // Storing runs on the window's timer; the window closes when the change is applied.
+    EXPECT_TRUE(QTest::qWaitFor([&e] { return !e; }, 5000));
+
+    // The listing shows the change, the sums took it, and the saved year holds it.
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 2);
+    EXPECT_EQ(zelle(w, 0, 5), QStringLiteral("Miete neu"));
+    EXPECT_TRUE(zelle(w, 0, 6).contains(QStringLiteral("45,00"))) << zelle(w, 0, 6).toStdString();
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 1), -45.0);
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(3));
+    w->auflistung_ausfuehren_button->click();
+    EXPECT_EQ(zelle(w, miete, 3), QStringLiteral("-45,00"));
+    d().speichern();
+    KAVELO_daten wieder;
+    wieder.gueltiges_jahr = 2024;
+    wieder.erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    ASSERT_TRUE(wieder.laden());
+    ASSERT_EQ(wieder.index_feld.size(), 2u);
+    EXPECT_EQ(wieder.index_feld[0]->e_text, QStringLiteral("Miete neu"));
+    EXPECT_DOUBLE_EQ(wieder.index_feld[0]->betraege[0], 45.0);
+    EXPECT_DOUBLE_EQ(wieder.haushaltn[miete]->monats_summen[1], -45.0);
+
+    // Deleted through "Editieren": the row goes with its booking.
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->auflistung_ausfuehren_button->click();
+    w->buchung_bearbeiten(0);
+    e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e->Loeschen, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&e] { return !e; }, 5000));
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
+    EXPECT_EQ(w->lauf.tabelle.zeile(0).value(0), QStringLiteral("15.01.2024"));
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 1), 0.0);
+}
+
+TEST_F(Listenfenster, APreviousYearsBookingOpensFromTodaysYear)
+{
+    Felder_dim::fenster_grunddaten = QStringList(11, QString());
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    auto b = buchung(20230710, giro, 0, miete, 80.0);
+    vorjahr.uebernehme_datensatz(b, 0);
+    Auflistung* w = oeffnen(KD::k_haus);
+    w->lade_anderes_jahr(QStringLiteral("2023"));
+    w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->auflistung_ausfuehren_button->click();
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
+    w->buchung_bearbeiten(0);
+    QPointer<Haushalts_eingabe> e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->speicher, &d());
+    EXPECT_TRUE(e->vorjahres_flag);
+    EXPECT_EQ(e->Datumeingabe->text(), QStringLiteral("10.07.2023"));
+    EXPECT_EQ(e->Betragseingabe->text(), QStringLiteral("80.00"));
+    e->close();
 }
 
 TEST_F(Listenfenster, AnotherYearKeepsTheItemAFailedOneKeepsTheWindowsYear)

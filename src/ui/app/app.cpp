@@ -38,6 +38,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/accounts/kontoplanung.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include <QScreen>
@@ -129,6 +130,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
+    menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
 }
 
 int App::starten()
@@ -270,6 +272,8 @@ void App::Event_EnableMenuItems()
         w->Event_EnableMenuItems();
     else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
         l->Event_EnableMenuItems();
+    else if (auto* k = dynamic_cast<Kontoplanung*>(activeWindow()))
+        k->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -408,6 +412,17 @@ bool App::_Men_summendaten_aendern_Action()
 bool App::_Mein_ein_plan_Action()
 {
     if (haushaltsplanung* fenster = haushaltsplanung::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_MenPlan_Kont_Action()
+{
+    // Every choice a new window with copies of its own.
+    if (Kontoplanung* fenster = Kontoplanung::neues_fenster()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

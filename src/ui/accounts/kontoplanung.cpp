@@ -412,10 +412,6 @@ void Kontoplanung::AddMenuHandlers()
             auflistungsart_Change();
     });
     connect(berechnen, &QPushButton::clicked, this, [this] { berechnen_Action(); });
-    connect(ziel_datum, &QLineEdit::returnPressed, this, [this] {
-        if (berechnen->isEnabled())
-            berechnen_Action();
-    });
     for (int i = 0; i < 3; ++i)
         connect(Waehrungswahl[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this, [this, i] {
             if (!belegt_)
@@ -1010,6 +1006,7 @@ void Kontoplanung::eingabefelder_belegen(int zeile, int form, int kopie_index)
     Texteingabe[n]->setText(f.text);
     Quellkonto[n]->setCurrentIndex(std::max(Quellkonto[n]->findData(f.quellkonto), 0));
     Zielkonto[n]->setCurrentIndex(std::max(Zielkonto[n]->findData(f.zielkonto), 0));
+    waehrung[n] = f.waehrung;
     waehrung_setzen(Waehrungswahl[n], f.waehrung);
     Betragseingabe[n]->setText(f.betrag);
     Gutschrift[n]->setChecked(f.gutschrift);

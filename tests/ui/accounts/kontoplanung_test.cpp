@@ -29,6 +29,7 @@ struct Planungsfenster : buchungs_fixture::Test {
     void SetUp() override
     {
         buchungs_fixture::Test::SetUp();
+        KD::initiere_datum();
         Felder_dim::datumf->init(QStringLiteral("20241215"));
         // The working year brought up to today, as its date check does.
         d().aktuelles_datum_festlegen(QStringLiteral("20241215"), false);
@@ -143,6 +144,7 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_EQ(f->aktuelles_datum->text(), Felder_dim::datumf->datum_zu_textdatum(20250110));
     // Kasse: 10 booked, 100 on 20 December, 50 on 5 January.
     ASSERT_EQ(f->kontostaende->topLevelItemCount(), 1);
+    EXPECT_EQ(f->kontostaende->topLevelItem(0)->text(0), QStringLiteral("Januar"));
     EXPECT_TRUE(f->kontostaende->topLevelItem(0)->text(1).startsWith(QStringLiteral("160.00")));
 
     // The sums of both accounts over both years.
@@ -157,6 +159,7 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_TRUE(f->summen_list->topLevelItem(0)->font(0).bold());
     EXPECT_EQ(f->summen_list->topLevelItem(2)->text(0), QStringLiteral("Kasse"));
     EXPECT_EQ(f->summen_list->topLevelItem(2)->text(13), QStringLiteral("110.00"));
+    EXPECT_EQ(f->summen_list->headerItem()->text(2), QStringLiteral("Januar"));
     EXPECT_TRUE(f->daten_verfuegbar_flag);
 
     f->close();
@@ -195,6 +198,43 @@ TEST_F(Planungsfenster, KontodatenFensterAufDerKopieSchliesstMitDemPlan)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
     EXPECT_TRUE(k.isNull());
+}
+
+TEST_F(Planungsfenster, AuswahlUndSchliessenWaehrendDesLaufs)
+{
+    const QByteArray vorher = gespeichert(QStringLiteral("vorher"));
+    const QStringList rahmen = Felder_dim::fenster_grunddaten;
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    f->show();
+    QTreeWidget* konten = f->Kontenanzeige[0];
+    konten->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_TRUE(f->uebernehme_konto->isEnabled());
+    konten->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_FALSE(f->uebernehme_konto->isEnabled());
+    f->waehlen[0]->click();
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_TRUE(f->uebernehme_konto->isEnabled());
+    EXPECT_EQ(f->waehlen[0]->text(), QStringLiteral("Alle Konten abwählen"));
+    f->uebernehme_konto->click();
+    ASSERT_EQ(konten->topLevelItemCount(), 3);
+
+    // A target before the computed-to date is refused; a run closed halfway stops.
+    f->ziel_datum->setText(QStringLiteral("1.12.2024"));
+    f->berechnen->click();
+    EXPECT_FALSE(f->plan().sperr_flag);
+    f->ziel_datum->setText(QStringLiteral("31.12.2026"));
+    f->berechnen->click();
+    ASSERT_TRUE(f->plan().sperr_flag);
+    EXPECT_FALSE(f->kontodaten_bearbeiten->isEnabled());
+    QTest::qWait(20);
+    QTest::keyClick(f, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    QTest::qWait(5);
+    Felder_dim::fenster_grunddaten = rahmen;
+    EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
 }
 
 TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)

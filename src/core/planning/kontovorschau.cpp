@@ -282,11 +282,10 @@ Kontovorschau::Formular Kontovorschau::eingabefelder_belegen(int zeile, int form
     f.gutschrift = z.feld(F::f_vorzeichen).toInt() % 2 == 0;
     f.zinsbuchung = z.feld(F::f_zinsbuchung).toInt() == 1;
     if (form == k_dauerauftraege) {
-        const QString ende = z.feld(F::f_buchungsnr);
-        f.letztes_ausfuehrungsdatum = ende.toLongLong() > 0 ? d.hex_zu_textdatum(ende) : QString();
-        const int n = z.feld(F::f_wiederholung).toInt();
-        f.wiederholung_alle = n == 0 ? QString() : QString::number(std::abs(n));
-        f.monate = n >= 0;
+        const auto auftrag = Buchungs_formular::auftragsfelder_lesen(z);
+        f.letztes_ausfuehrungsdatum = auftrag.letztes_ausfuehrungsdatum;
+        f.wiederholung_alle = auftrag.wiederholung_alle;
+        f.monate = auftrag.monate;
     }
     return f;
 }
@@ -314,15 +313,10 @@ Kontovorschau::Aufbau Kontovorschau::hole_buchungsdaten(int form, const Formular
     // Movements between accounts only: no household item, no sub-item.
     s.setze(F::f_haushaltstyp, QStringLiteral("0"));
     s.setze(F::f_unter_typ, QStringLiteral("0"));
-    if (form == k_dauerauftraege) {
-        const auto w = Buchungs_formular::wiederholungs_feld(f.wiederholung_alle, f.monate);
-        if (!w.gueltig) {
-            a.fehler = QStringLiteral("M002");
-            return a;
-        }
-        s.setze(F::f_dauerauftrag, QStringLiteral("1"));
-        s.setze(F::f_buchungsnr, f.letztes_ausfuehrungsdatum);
-        s.setze(F::f_wiederholung, w.feld.isEmpty() ? QStringLiteral("0") : w.feld);
+    if (form == k_dauerauftraege &&
+        !Buchungs_formular::auftragsfelder_setzen(s, {f.letztes_ausfuehrungsdatum, f.wiederholung_alle, f.monate})) {
+        a.fehler = QStringLiteral("M002");
+        return a;
     }
     auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : std::make_shared<index_datum>();
     a.fehler = daten_wandlung::erstelle_neues_indexdatum(s, *satz, true);

@@ -34,7 +34,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -98,6 +97,19 @@ QTreeWidget* liste(QWidget* eltern, QPoint o, int l, int t, int b, int h, int sp
     x->header()->setSectionsClickable(false);
     x->header()->setMinimumSectionSize(0);
     return x;
+}
+
+// Column widths in percent of the list's inner width.
+void prozent_spalten(QTreeWidget* l, std::initializer_list<int> anteile)
+{
+    const int breite = l->width() - 2 * l->frameWidth();
+    int i = 0;
+    for (const int a : anteile) {
+        l->setColumnHidden(i, a <= 0);
+        if (a > 0)
+            l->setColumnWidth(i, breite * a / 100);
+        ++i;
+    }
 }
 
 void waehrung_setzen(QComboBox* box, const QString& code)
@@ -199,7 +211,7 @@ void Kontoplanung::_CreateControls0()
     StaticText1[6] = label(s, o, 48, 44, 194, 17, 12, KT::k_txt_kontostaende_sind_berechnet_bis());
     aktuelles_datum = label(s, o, 223, 45, 83, 16, 12, QStringLiteral("00.00.0000"));
     Kontenanzeige[0] = liste(s, o, 43, 73, 273, 410, 2, 12);
-    Kontenanzeige[0]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Kontenanzeige[0]->setFont(listen_spalten::listen_font(QStringLiteral("Monaco"), 12));
     Kontenanzeige[0]->header()->setSectionResizeMode(QHeaderView::Interactive);
     verankern(Kontenanzeige[0], "LTB");
     waehlen[0] = beschriftet<QCheckBox>(s, o, KT::k_txt_alle_konten_waehlen(), 43, 486, 186, 26, 11);
@@ -368,6 +380,7 @@ void Kontoplanung::_CreateControls2()
     waehlen[1] = beschriftet<QCheckBox>(s, o, KT::k_txt_alle_konten_waehlen(), 41, 145, 186, 26, 11);
     summen_list = liste(s, o, 41, 177, 554, 334, 15, 12);
     summen_list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    summen_list->setTextElideMode(Qt::ElideNone);
     verankern(summen_list, "LTRB");
     ScrollBar1 = control<QScrollBar>(s, o, 41, 514, 554, 16);
     ScrollBar1->setOrientation(Qt::Horizontal);
@@ -488,6 +501,7 @@ void Kontoplanung::Event_Open()
     monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
     monat_tag_wahl->setCurrentIndex(0);
     const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    Kontenanzeige[0]->setFont(f);
     Kontenanzeige[0]->setHeaderLabels({KD::k_txt_konten(), KD::k_txt_kontostaende()});
     Kontenanzeige[0]->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     kontostaende->setFont(f);
@@ -508,6 +522,9 @@ void Kontoplanung::Event_Open()
     const QFont auswahl = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::auswahl_text_groesse);
     listungs_konten->setFont(auswahl);
     listungs_konten->setHeaderLabels({KD::k_txt_konten(), QString()});
+    prozent_spalten(Kontenanzeige[0], {55, 45});
+    prozent_spalten(kontostaende, {40, 60});
+    prozent_spalten(listungs_konten, {100, 0});
     summen_list->setFont(auswahl);
     QStringList summen_koepfe{KD::k_txt_konten() + QLatin1Char(' ') + AT::k_txt_jahr(), AU::k_txt_waehrung_kurz()};
     for (int m = 1; m <= 12; ++m)

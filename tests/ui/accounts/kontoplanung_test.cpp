@@ -7,6 +7,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "support/zeitgeber.h"
 #include "ui/accounts/kontodaten.h"
+#include "ui/app/listbox_inhalt_qt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,12 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_EQ(f->summen_list->topLevelItem(2)->text(13), QStringLiteral("110.00"));
     EXPECT_EQ(f->summen_list->headerItem()->text(2), QStringLiteral("Januar"));
     EXPECT_TRUE(f->daten_verfuegbar_flag);
+    // Exported: 14 fields a line, each followed by a tab; the hidden last column left out.
+    const QList<QByteArray> export_zeilen =
+        listbox_ausgabe::gesamt_export_daten(listbox_inhalt(f->summen_list), 5).split('\r');
+    ASSERT_GE(export_zeilen.size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(export_zeilen[i].count('\t'), 14) << i;
 
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,11 +7,13 @@
 #include "core/model/buchungs_fixture.h"
 #include "support/zeitgeber.h"
 #include "ui/accounts/kontodaten.h"
-#include "ui/app/listbox_inhalt_qt.h"
+#include "core/listings/listbox_ausgabe.h"
+#include "ui/listings/listen_druck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,11 +165,23 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_EQ(f->summen_list->headerItem()->text(2), QStringLiteral("Januar"));
     EXPECT_TRUE(f->daten_verfuegbar_flag);
     // Exported: 14 fields a line, each followed by a tab; the hidden last column left out.
-    const QList<QByteArray> export_zeilen =
-        listbox_ausgabe::gesamt_export_daten(listbox_inhalt(f->summen_list), 5).split('\r');
+    const QString export_pfad = ordner.filePath(QStringLiteral("export.txt"));
+    meldungen.dateinamen.push_back(export_pfad);
+    f->_sub_men_export_Action(0);
+    QFile export_datei(export_pfad);
+    ASSERT_TRUE(export_datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> export_zeilen = export_datei.readAll().split('\r');
     ASSERT_GE(export_zeilen.size(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(export_zeilen[i].count('\t'), 14) << i;
+    // Printed into a PDF file in place of the printer dialog.
+    const QString pdf = ordner.filePath(QStringLiteral("summen.pdf"));
+    listen_druck::einrichten();
+    listen_druck::pdf_ziel_setzen(pdf);
+    f->_DateiDrucken_Action();
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

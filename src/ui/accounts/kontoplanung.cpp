@@ -1,6 +1,5 @@
 #include "ui/accounts/kontoplanung.h"
 
-#include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
 #include "core/base/datum.h"
@@ -133,6 +132,13 @@ int zeile_von(const QTreeWidget* l)
     return gewaehlt.isEmpty() ? -1 : l->indexOfTopLevelItem(gewaehlt.front());
 }
 
+// The caption of export entry 0 while a planning window in front shows its own.
+QString& export_text()
+{
+    static QString text;
+    return text;
+}
+
 // The full export submenu as every other window serves it.
 void export_menue_zurueck()
 {
@@ -142,8 +148,10 @@ void export_menue_zurueck()
     for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
         if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), i))
             a->setVisible(true);
-    if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), 0))
-        a->setText(ImportZuordnung_texte::k_txt_freies_format());
+    if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), 0); a && !export_text().isEmpty()) {
+        a->setText(export_text());
+        export_text().clear();
+    }
 }
 
 } // namespace
@@ -477,6 +485,12 @@ void Kontoplanung::AddMenuHandlers()
             connect(a, &QAction::triggered, this, [this] {
                 if (isActiveWindow())
                     _DateiDrucken_Action();
+            });
+        // After the application's enabling pass, the window in front shapes its items.
+        for (QMenu* menue : m->menues())
+            connect(menue, &QMenu::aboutToShow, this, [this] {
+                if (isActiveWindow())
+                    Event_EnableMenuItems();
             });
     }
 }
@@ -1222,6 +1236,8 @@ void Kontoplanung::Event_EnableMenuItems()
         if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), i))
             a->setVisible(false);
     if (QAction* a = m->eintrag(QStringLiteral("sub_men_export"), 0)) {
+        if (export_text().isEmpty())
+            export_text() = a->text();
         a->setText(MK::k_men_export());
         a->setVisible(daten_verfuegbar_flag);
         a->setEnabled(daten_verfuegbar_flag);

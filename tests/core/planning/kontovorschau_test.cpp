@@ -247,7 +247,21 @@ TEST_F(Vorschau, GeplanteBuchungenUndDauerauftraege)
     EXPECT_EQ(k.dauerauftraegen.size(), 1u);
     EXPECT_DOUBLE_EQ(monat(0, nr(kasse), 12), 30.0);
 
-    // Deleting the loaded single booking takes it out of the balances.
+    // A loaded single booking moved after the computed-to date: taken back, listed as an order.
+    V::Formular spaeter = plan.eingabefelder_belegen(0, V::k_buchungen, 0);
+    EXPECT_EQ(spaeter.quellkonto, nr(giro));
+    EXPECT_EQ(spaeter.betrag, QStringLiteral("30.00"));
+    spaeter.datum = QStringLiteral("20.12.2024");
+    EXPECT_EQ(plan.buchung_bearbeiten(V::k_buchungen, spaeter), QString());
+    EXPECT_TRUE(plan.buchungen_anzeigen(V::k_buchungen).empty());
+    EXPECT_DOUBLE_EQ(monat(0, nr(kasse), 12), 0.0);
+    ASSERT_EQ(k.dauerauftraegen.size(), 2u);
+    EXPECT_EQ(k.dauerauftraegen[1]->datum, 20241220);
+    EXPECT_EQ(k.anzahl_dauerauftraege, 2);
+
+    // Deleting a loaded single booking takes it out of the balances.
+    EXPECT_EQ(plan.buchung_bearbeiten(V::k_buchungen, formular("2.12.2024", nr(giro), nr(kasse), "7")), QString());
+    EXPECT_DOUBLE_EQ(monat(0, nr(kasse), 12), 7.0);
     plan.eingabefelder_belegen(0, V::k_buchungen, 0);
     EXPECT_TRUE(plan.loesche_buchung(V::k_buchungen));
     EXPECT_TRUE(plan.buchungen_anzeigen(V::k_buchungen).empty());

@@ -10,6 +10,7 @@
 #include "core/listings/listbox_ausgabe.h"
 #include "ui/listings/listen_druck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -268,6 +269,21 @@ TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Kontenanzeige[0]->topLevelItemCount(), 3);
+
+    // Larger by 100 x 80: the lists follow their edges, the buttons at the foot move down.
+    b->show();
+    const QRect konten = b->Kontenanzeige[0]->geometry();
+    const QRect summen = b->summen_list->geometry();
+    const QRect knopf = b->uebernehme_konto->geometry();
+    const QRect datum = b->Datumeingabe[0]->geometry();
+    const QRect jahr = b->jahr[1]->geometry();
+    b->resize(b->width() + 100, b->height() + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(b->Kontenanzeige[0]->geometry(), konten.adjusted(0, 0, 0, 80));
+    EXPECT_EQ(b->summen_list->geometry(), summen.adjusted(0, 0, 100, 80));
+    EXPECT_EQ(b->uebernehme_konto->geometry(), knopf.translated(0, 80));
+    EXPECT_EQ(b->jahr[1]->geometry(), jahr.translated(0, 80));
+    EXPECT_EQ(b->Datumeingabe[0]->geometry(), datum);
     b->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,7 @@
 #include "core/planning/kontovorschau.h"
 
 #include "core/base/datum.h"
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -288,6 +289,17 @@ Kontovorschau::Formular Kontovorschau::eingabefelder_belegen(int zeile, int form
         f.monate = auftrag.monate;
     }
     return f;
+}
+
+Kontovorschau::Formularwaehrung Kontovorschau::waehrung_wechseln(const QString& bisher, const QString& gewaehlt,
+                                                                 bool umschalt, const QString& betrag)
+{
+    if (gewaehlt == bisher || !umschalt || betrag.isEmpty())
+        return {betrag, gewaehlt, QString()};
+    const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
+    if (geprueft.startsWith(QLatin1Char('M')))
+        return {betrag, bisher, geprueft};
+    return {waehrungsverwaltung::waehrungs_umrechnung_neu(geprueft, bisher, gewaehlt, QString()), gewaehlt, QString()};
 }
 
 void Kontovorschau::eingabefelder_loeschen(int form)

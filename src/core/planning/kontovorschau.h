@@ -102,6 +102,16 @@ public:
     std::array<std::shared_ptr<index_datum>, 2> datensatz_gewaehltn{};
     std::array<int, 2> datensatz_gewaehlt_nr{-1, -1};
 
+    // A currency chosen in a form whose amount is in bisher: with Shift held a typed amount
+    // is converted at today's rate (an amount that is no amount gives its error number and
+    // the form keeps bisher); otherwise the amount stays as typed and is read in the new one.
+    struct Formularwaehrung {
+        QString betrag;
+        QString waehrung;
+        QString fehler;
+    };
+    static Formularwaehrung waehrung_wechseln(const QString& bisher, const QString& gewaehlt, bool umschalt,
+                                              const QString& betrag);
     // Loads row zeile of the form's list of copy kopie_index as the form's chosen record.
     Formular eingabefelder_belegen(int zeile, int form, int kopie_index);
     void eingabefelder_loeschen(int form);

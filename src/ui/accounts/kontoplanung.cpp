@@ -3,7 +3,6 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
 #include "core/base/datum.h"
-#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_spalten.h"
@@ -1102,21 +1101,17 @@ void Kontoplanung::Waehrungswahl_Change(int element)
     if (element > 1)
         return;
     const auto n = static_cast<std::size_t>(element);
-    const QString alt = waehrung[n];
-    const QString neu = waehrung_lesen(Waehrungswahl[n]);
-    const bool umschalt = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-    if (neu != alt && umschalt && !Betragseingabe[n]->text().isEmpty()) {
-        const QString geprueft = Dienstprogramme::betrags_test(Betragseingabe[n]->text(), 2, 0);
-        if (geprueft.startsWith(QLatin1Char('M'))) {
-            fehler_zeigen(geprueft);
-            belegt_ = true;
-            waehrung_setzen(Waehrungswahl[n], alt);
-            belegt_ = false;
-            return;
-        }
-        Betragseingabe[n]->setText(waehrungsverwaltung::waehrungs_umrechnung_neu(geprueft, alt, neu, QString()));
+    const auto w = V::waehrung_wechseln(waehrung[n], waehrung_lesen(Waehrungswahl[n]),
+                                        QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier),
+                                        Betragseingabe[n]->text());
+    if (!w.fehler.isEmpty()) {
+        fehler_zeigen(w.fehler);
+        belegt_ = true;
+        waehrung_setzen(Waehrungswahl[n], w.waehrung);
+        belegt_ = false;
     }
-    waehrung[n] = neu;
+    Betragseingabe[n]->setText(w.betrag);
+    waehrung[n] = w.waehrung;
 }
 
 // --- Sums, export and printing ---

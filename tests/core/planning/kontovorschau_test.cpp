@@ -268,6 +268,29 @@ TEST_F(Vorschau, GeplanteBuchungenUndDauerauftraege)
     EXPECT_DOUBLE_EQ(monat(0, nr(kasse), 12), 0.0);
 }
 
+TEST_F(Vorschau, WaehrungDesFormulars)
+{
+    const struct {
+        const char *bisher, *gewaehlt;
+        bool umschalt;
+        const char *betrag, *neuer_betrag, *waehrung, *fehler;
+    } faelle[] = {
+        {"EUR", "USD", false, "10", "10", "USD", ""},         // read in the new currency
+        {"EUR", "USD", true, "", "", "USD", ""},               // nothing to convert
+        {"EUR", "USD", true, "10,5", "13.13", "USD", ""},      // converted, decimal point
+        {"EUR", "USD", true, "1,2,3", "1,2,3", "EUR", "M002"}, // no amount: the form keeps its currency
+        {"EUR", "EUR", true, "10", "10", "EUR", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.betrag);
+        const auto w = V::waehrung_wechseln(QString::fromLatin1(f.bisher), QString::fromLatin1(f.gewaehlt), f.umschalt,
+                                            QString::fromLatin1(f.betrag));
+        EXPECT_EQ(w.betrag, QString::fromLatin1(f.neuer_betrag));
+        EXPECT_EQ(w.waehrung, QString::fromLatin1(f.waehrung));
+        EXPECT_EQ(w.fehler, QString::fromLatin1(f.fehler));
+    }
+}
+
 TEST_F(Vorschau, BuchungenFruehererPlanjahreNurZumLesen)
 {
     plan.initialisiere(d());

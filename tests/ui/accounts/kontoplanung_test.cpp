@@ -151,6 +151,16 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_EQ(f->kontostaende->topLevelItem(0)->text(0), QStringLiteral("Januar"));
     EXPECT_TRUE(f->kontostaende->topLevelItem(0)->text(1).startsWith(QStringLiteral("160.00")));
 
+    // Bookings of the earlier plan year are shown, not changed.
+    EXPECT_EQ(f->jahr[1]->currentIndex(), 1);
+    f->jahr[1]->setCurrentIndex(0);
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 2);  // planned, and the order of 20 December
+    EXPECT_FALSE(f->buchen[0]->isEnabled());
+    f->buchungen_und_dauerauftraege[0]->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(f->buchung_loeschen[0]->isEnabled());
+    f->jahr[1]->setCurrentIndex(1);
+    EXPECT_TRUE(f->buchen[0]->isEnabled());
+
     // The sums of both accounts over both years.
     f->TabPanel1->setCurrentIndex(3);
     ASSERT_EQ(f->TabPanel1->currentIndex(), 3);

@@ -72,4 +72,9 @@ QRect eingabefenster_geometrie(const std::array<int, 4>& x_y, int verfuegbar_obe
     return {std::min(x_y[0], max_x), oben, x_y[2], std::min(x_y[3], max_y)};
 }
 
+QRect fenster_geometrie(const std::array<int, 4>& x_y, const QRect& verfuegbar, int max_x, int max_y)
+{
+    return wiederherstellen({std::min(x_y[0], max_x), x_y[1], x_y[2], std::min(x_y[3], max_y)}, verfuegbar);
+}
+
 } // namespace Hauptfenster_layout

@@ -30,6 +30,10 @@ QString konten_spalten(int neue_breite, const QString& alt);
 // top (and then above 30, else 40), its left cut to max_x and its height to max_y.
 QRect eingabefenster_geometrie(const std::array<int, 4>& x_y, int verfuegbar_oben, int max_x, int max_y);
 
+// A stored frame of a freely sized window: its left cut to max_x and its height to max_y,
+// then restored into the available area as the main window's is.
+QRect fenster_geometrie(const std::array<int, 4>& x_y, const QRect& verfuegbar, int max_x, int max_y);
+
 inline constexpr int k_max_breite = 800;
 
 } // namespace Hauptfenster_layout

@@ -292,6 +292,9 @@ public:
                                           const QString& waehrung = QString());
     // Puts a standing order into the list by date, before the orders of the same date.
     void uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag);
+    // Takes a standing order out of the list (found by identity, else by its record number);
+    // the count stays the number of orders listed. False when the order is not there.
+    bool entferne_dauerauftrag(const index_datum& auftrag);
     // Books the standing orders due up to the date (19000000 or less: the current date).
     void dauersuch(int datum);
     bool dauersuch_laeuft = false;  // a run of dauersuch is under way

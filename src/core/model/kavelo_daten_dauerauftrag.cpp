@@ -55,6 +55,23 @@ void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& a
     speicher_flag = true;
 }
 
+bool KAVELO_daten::entferne_dauerauftrag(const index_datum& auftrag)
+{
+    auto stelle = std::find_if(dauerauftraegen.begin(), dauerauftraegen.end(),
+                               [&](const auto& a) { return a.get() == &auftrag; });
+    if (stelle == dauerauftraegen.end() && auftrag.record_nr > 0)
+        stelle = std::find_if(dauerauftraegen.begin(), dauerauftraegen.end(),
+                              [&](const auto& a) { return a && a->record_nr == auftrag.record_nr; });
+    if (stelle == dauerauftraegen.end())
+        return false;
+    dauerauftraegen.erase(stelle);
+    anzahl_dauerauftraege = static_cast<int>(std::count_if(dauerauftraegen.begin(), dauerauftraegen.end(),
+                                                           [](const auto& a) { return a != nullptr; }));
+    dauer_speicher_flag = true;
+    speicher_flag = true;
+    return true;
+}
+
 void KAVELO_daten::dauersuch(int datum)
 {
     // A year not loaded completely books nothing: its orders would move on unbooked.

@@ -145,11 +145,10 @@ Haushaltsplan::Formular Haushaltsplan::eingabefelder_belegen(int zeile, int seit
     f.waehrung = z.feld(F::f_waehrung);
     f.betrag = z.feld(F::f_betrag);
     if (seite == k_dauerauftraege) {
-        const QString letztes = z.feld(F::f_buchungsnr);
-        f.letztes_ausfuehrungsdatum = letztes.toInt() > 0 ? d.hex_zu_textdatum(letztes) : QString();
-        const int n = z.feld(F::f_wiederholung).toInt();
-        f.wiederholung_alle = n == 0 ? QString() : QString::number(std::abs(n));
-        f.monate = n >= 0;
+        const auto auftrag = Buchungs_formular::auftragsfelder_lesen(z);
+        f.letztes_ausfuehrungsdatum = auftrag.letztes_ausfuehrungsdatum;
+        f.wiederholung_alle = auftrag.wiederholung_alle;
+        f.monate = auftrag.monate;
     }
     return f;
 }
@@ -183,15 +182,10 @@ Haushaltsplan::Aufbau Haushaltsplan::hole_buchungsdaten(int seite, const Formula
     felder.gutschrift = Buchungs_formular::gutschrift_nach_regel(
         k.haushaltn[static_cast<std::size_t>(position)]->einnahme_posten, f.untertyp == k_rueckbuchung);
     zerlegter_datensatz s = Buchungs_formular::datensatz_fuellen(felder);
-    if (seite == k_dauerauftraege) {
-        const auto w = Buchungs_formular::wiederholungs_feld(f.wiederholung_alle, f.monate);
-        if (!w.gueltig) {
-            a.fehler = QStringLiteral("M002");
-            return a;
-        }
-        s.setze(F::f_dauerauftrag, QStringLiteral("1"));
-        s.setze(F::f_buchungsnr, f.letztes_ausfuehrungsdatum);
-        s.setze(F::f_wiederholung, w.feld.isEmpty() ? QStringLiteral("0") : w.feld);
+    if (seite == k_dauerauftraege &&
+        !Buchungs_formular::auftragsfelder_setzen(s, {f.letztes_ausfuehrungsdatum, f.wiederholung_alle, f.monate})) {
+        a.fehler = QStringLiteral("M002");
+        return a;
     }
     auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : std::make_shared<index_datum>();
     a.fehler = daten_wandlung::erstelle_neues_indexdatum(s, *satz, true);

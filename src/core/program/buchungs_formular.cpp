@@ -1,7 +1,7 @@
 #include "core/program/buchungs_formular.h"
 
 #include "core/accounts/buchungs_aenderung.h"
-
+#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/daten_wandlung_indexdatum.h"
@@ -31,6 +31,28 @@ Wiederholung wiederholungs_feld(const QString& text, bool monate)
         return {};
     return {true, (monate ? QStringLiteral("+") : QStringLiteral("-")) +
                       QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'))};
+}
+
+bool auftragsfelder_setzen(zerlegter_datensatz& satz, const Auftragsfelder& f)
+{
+    const Wiederholung w = wiederholungs_feld(f.wiederholung_alle, f.monate);
+    if (!w.gueltig)
+        return false;
+    satz.setze(zerlegter_datensatz::f_dauerauftrag, QStringLiteral("1"));
+    satz.setze(zerlegter_datensatz::f_buchungsnr, f.letztes_ausfuehrungsdatum);
+    satz.setze(zerlegter_datensatz::f_wiederholung, w.feld.isEmpty() ? QStringLiteral("0") : w.feld);
+    return true;
+}
+
+Auftragsfelder auftragsfelder_lesen(const zerlegter_datensatz& satz)
+{
+    Auftragsfelder f;
+    const QString ende = satz.feld(zerlegter_datensatz::f_buchungsnr);
+    f.letztes_ausfuehrungsdatum = ende.toLongLong() > 0 ? Felder_dim::datumf->hex_zu_textdatum(ende) : QString();
+    const int n = satz.feld(zerlegter_datensatz::f_wiederholung).toInt();
+    f.wiederholung_alle = n == 0 ? QString() : QString::number(std::abs(n));
+    f.monate = n >= 0;
+    return f;
 }
 
 QString speicherbarer_text(const QString& text)

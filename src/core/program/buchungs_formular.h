@@ -58,6 +58,17 @@ struct Wiederholung {
 };
 Wiederholung wiederholungs_feld(const QString& text, bool monate);
 
+// The standing-order part of a planning form: into the split record as a standing order
+// (false for a repetition that is no whole number 0 to 9999, the record then unchanged),
+// and back out of a stored order's edit fields.
+struct Auftragsfelder {
+    QString letztes_ausfuehrungsdatum;  // text date; empty without an end date
+    QString wiederholung_alle;          // empty for once
+    bool monate = true;                 // "Monat(e)", else "Tag(e)"
+};
+bool auftragsfelder_setzen(zerlegter_datensatz& satz, const Auftragsfelder& f);
+Auftragsfelder auftragsfelder_lesen(const zerlegter_datensatz& satz);
+
 // A text as it may be stored: the separator characters of the file formats (every control
 // character) become blanks. The text stays Unicode; the file writer converts it.
 QString speicherbarer_text(const QString& text);

@@ -40,6 +40,7 @@
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
+#include "ui/accounts/kontoplanung.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include <QScreen>
@@ -133,6 +134,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aendern"), [] { _Men_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
+    menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
 }
 
 int App::starten()
@@ -276,6 +278,8 @@ void App::Event_EnableMenuItems()
         e->Event_EnableMenuItems();
     else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
         l->Event_EnableMenuItems();
+    else if (auto* k = dynamic_cast<Kontoplanung*>(activeWindow()))
+        k->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -430,6 +434,17 @@ bool App::_Mein_ein_plan_Action()
 bool App::_MenPlan_haushalt_Action()
 {
     if (Haushalts_auswertung* fenster = Haushalts_auswertung::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_MenPlan_Kont_Action()
+{
+    // Every choice a new window with copies of its own.
+    if (Kontoplanung* fenster = Kontoplanung::neues_fenster()) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -50,6 +50,7 @@ public:
     static bool _Men_aendern_Action();
     static bool _Mein_ein_plan_Action();
     static bool _MenPlan_haushalt_Action();
+    static bool _MenPlan_Kont_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

@@ -107,6 +107,17 @@ TEST_F(Auswahl, GeometryTextAndRestore)
     EXPECT_EQ(d.width(), 1280);
 }
 
+TEST_F(Auswahl, FreierFensterrahmenMitGrenzen)
+{
+    std::array<int, 4> x_y{};
+    ASSERT_TRUE(HL::geometrie_lesen("10;5;700;600", x_y));
+    EXPECT_EQ(HL::fenster_geometrie(x_y, QRect(0, 22, 1400, 1000), 2000, 2000), QRect(10, 44, 700, 600));
+    // left cut to max_x, height to max_y; the width stays as stored while it fits
+    ASSERT_TRUE(HL::geometrie_lesen("900;100;1200;900", x_y));
+    EXPECT_EQ(HL::fenster_geometrie(x_y, QRect(0, 22, 3000, 2000), 150, 500), QRect(150, 100, 1200, 500));
+    EXPECT_FALSE(HL::geometrie_lesen("0;0;0;", x_y));
+}
+
 TEST_F(Auswahl, ResizeSharesTheWidthChange)
 {
     const struct {

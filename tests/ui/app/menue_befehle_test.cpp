@@ -1,5 +1,6 @@
 // The menu items the program binds open their windows over a working year.
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/kontoplanung.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -56,6 +57,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
         {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
         {"Men_aendern", offenes_fenster<edit_auswahl>},
+        {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

@@ -1,0 +1,301 @@
+// The account planning window on a fixture year: taking accounts over, a planned booking and
+// standing order, a forecast into the next year, the sums and a working year left as it was.
+#include "ui/accounts/kontoplanung.h"
+
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_fixture.h"
+#include "support/zeitgeber.h"
+#include "ui/accounts/kontodaten.h"
+#include "core/listings/listbox_ausgabe.h"
+#include "ui/listings/listen_druck.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Planungsfenster : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::initiere_datum();
+        Felder_dim::datumf->init(QStringLiteral("20241215"));
+        // The working year brought up to today, as its date check does.
+        d().aktuelles_datum_festlegen(QStringLiteral("20241215"), false);
+        d().hole_grunddaten(d().uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
+        auto a = buchung(20241220, giro, kasse, 0, 100.0);
+        a->dauerauftrags_wiederholung = 1;
+        d().uebernehme_dauerauftrag(a);
+    }
+    QByteArray gespeichert(const QString& name)
+    {
+        d().speicher_flag = true;
+        const QString pfad = ordner.filePath(name);
+        d().speichern(pfad);
+        QFile f(pfad + QStringLiteral(".kvd"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void ankreuzen(QTreeWidget* l, const QString& name)
+    {
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            if (l->topLevelItem(r)->text(0) == name)
+                l->topLevelItem(r)->setCheckState(0, Qt::Checked);
+    }
+    static void konto_waehlen(QComboBox* box, int konto) { box->setCurrentIndex(box->findData(nr(konto))); }
+};
+
+TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
+{
+    const QByteArray vorher = gespeichert(QStringLiteral("vorher"));
+    ASSERT_FALSE(vorher.isEmpty());
+    const QStringList rahmen = Felder_dim::fenster_grunddaten;
+
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("ZaderirI : Kontoplanung"));
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
+    EXPECT_FALSE(f->berechnen->isEnabled());
+    EXPECT_FALSE(f->ziel_datum->isEnabled());
+    EXPECT_FALSE(f->uebernehme_konto->isEnabled());
+    EXPECT_FALSE(f->kontodaten_bearbeiten->isVisible());
+    EXPECT_FALSE(f->buchung_loeschen[0]->isEnabled());
+    EXPECT_EQ(f->Datumeingabe[0]->maxLength(), 10);
+    EXPECT_EQ(f->Texteingabe[1]->maxLength(), 54);
+    EXPECT_EQ(f->Betragseingabe[1]->maxLength(), 15);
+    QTreeWidget* konten = f->Kontenanzeige[0];
+    ASSERT_EQ(konten->topLevelItemCount(), 3);  // no depot account
+    EXPECT_EQ(konten->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItemCount(), 1);
+
+    // Before the takeover only the first page shows.
+    f->TabPanel1->setCurrentIndex(3);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
+
+    ankreuzen(konten, QStringLiteral("Giro"));
+    ankreuzen(konten, QStringLiteral("Kasse"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    ASSERT_TRUE(f->uebernehme_konto->isEnabled());
+    f->uebernehme_konto->click();
+    EXPECT_TRUE(f->uebernehme_konto->isHidden());
+    EXPECT_TRUE(f->berechnen->isEnabled());
+    EXPECT_TRUE(f->kontodaten_bearbeiten->isVisible());
+    ASSERT_EQ(konten->topLevelItemCount(), 2);
+    EXPECT_FALSE(konten->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(f->Quellkonto[0]->count(), 2);
+    EXPECT_EQ(f->Zielkonto[1]->count(), 3);
+    EXPECT_EQ(f->Zielkonto[1]->itemText(0), QStringLiteral("kein Typ"));
+
+    // A planned standing order and a planned booking.
+    f->TabPanel1->setCurrentIndex(1);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 1);
+    QTest::keyClicks(f->Datumeingabe[1], QStringLiteral("5.1.2025"));
+    QTest::keyClicks(f->Texteingabe[1], QStringLiteral("Sparen"));
+    QTest::keyClicks(f->Betragseingabe[1], QStringLiteral("50"));
+    konto_waehlen(f->Quellkonto[1], giro);
+    konto_waehlen(f->Zielkonto[1], kasse);
+    QTest::keyClicks(f->wiederholung_alle, QStringLiteral("1"));
+    f->buchen[1]->click();
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItemCount(), 2);
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItem(1)->text(5), QStringLiteral("Sparen"));
+    EXPECT_TRUE(f->Datumeingabe[1]->text().isEmpty());
+
+    f->TabPanel1->setCurrentIndex(2);
+    QTest::keyClicks(f->Datumeingabe[0], QStringLiteral("15.12.2024"));
+    QTest::keyClicks(f->Betragseingabe[0], QStringLiteral("10"));
+    konto_waehlen(f->Quellkonto[0], giro);
+    konto_waehlen(f->Zielkonto[0], kasse);
+    f->buchen[0]->click();
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 1);
+    EXPECT_TRUE(f->daten_verfuegbar_flag);
+    // The booked row loads back into its form; "Formular löschen" empties it.
+    f->buchungen_und_dauerauftraege[0]->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(f->Betragseingabe[0]->text(), QStringLiteral("10.00"));
+    EXPECT_TRUE(f->buchung_loeschen[0]->isEnabled());
+    f->Formular_loeschen[0]->click();
+    EXPECT_TRUE(f->Betragseingabe[0]->text().isEmpty());
+    EXPECT_FALSE(f->buchung_loeschen[0]->isEnabled());
+
+    // The forecast into the next year.
+    f->TabPanel1->setCurrentIndex(0);
+    konten->topLevelItem(1)->setSelected(true);  // Kasse
+    f->ziel_datum->setText(QStringLiteral("10.1.2025"));
+    f->berechnen->click();
+    EXPECT_FALSE(f->berechnen->isEnabled());
+    f->TabPanel1->setCurrentIndex(3);
+    EXPECT_EQ(f->TabPanel1->currentIndex(), 0);  // not during a run
+    ASSERT_TRUE(zeitgeber_abwarten(f, 20000));
+    EXPECT_TRUE(f->berechnen->isEnabled());
+    EXPECT_EQ(f->plan().anzahl_kopien(), 2);
+    EXPECT_EQ(f->jahr[0]->count(), 2);
+    EXPECT_EQ(f->jahr[0]->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(f->jahr_von_bis[1]->count(), 2);
+    EXPECT_EQ(f->aktuelles_datum->text(), Felder_dim::datumf->datum_zu_textdatum(20250110));
+    // Kasse: 10 booked, 100 on 20 December, 50 on 5 January.
+    ASSERT_EQ(f->kontostaende->topLevelItemCount(), 1);
+    EXPECT_EQ(f->kontostaende->topLevelItem(0)->text(0), QStringLiteral("Januar"));
+    EXPECT_TRUE(f->kontostaende->topLevelItem(0)->text(1).startsWith(QStringLiteral("160.00")));
+
+    // Bookings of the earlier plan year are shown, not changed.
+    EXPECT_EQ(f->jahr[1]->currentIndex(), 1);
+    f->jahr[1]->setCurrentIndex(0);
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 2);  // planned, and the order of 20 December
+    EXPECT_FALSE(f->buchen[0]->isEnabled());
+    f->buchungen_und_dauerauftraege[0]->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(f->buchung_loeschen[0]->isEnabled());
+    f->jahr[1]->setCurrentIndex(1);
+    EXPECT_TRUE(f->buchen[0]->isEnabled());
+
+    // The sums of both accounts over both years.
+    f->TabPanel1->setCurrentIndex(3);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 3);
+    f->waehlen[1]->click();
+    f->jahr_von_bis[0]->setCurrentIndex(0);
+    f->jahr_von_bis[1]->setCurrentIndex(1);
+    f->summen_list_ausfuehren->click();
+    ASSERT_EQ(f->summen_list->topLevelItemCount(), 6);
+    EXPECT_EQ(f->summen_list->topLevelItem(0)->text(0), QStringLiteral("2024"));
+    EXPECT_TRUE(f->summen_list->topLevelItem(0)->font(0).bold());
+    EXPECT_EQ(f->summen_list->topLevelItem(2)->text(0), QStringLiteral("Kasse"));
+    EXPECT_EQ(f->summen_list->topLevelItem(2)->text(13), QStringLiteral("110.00"));
+    EXPECT_EQ(f->summen_list->headerItem()->text(2), QStringLiteral("Januar"));
+    EXPECT_TRUE(f->daten_verfuegbar_flag);
+    // Exported: 14 fields a line, each followed by a tab; the hidden last column left out.
+    const QString export_pfad = ordner.filePath(QStringLiteral("export.txt"));
+    meldungen.dateinamen.push_back(export_pfad);
+    f->_sub_men_export_Action(0);
+    QFile export_datei(export_pfad);
+    ASSERT_TRUE(export_datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> export_zeilen = export_datei.readAll().split('\r');
+    ASSERT_GE(export_zeilen.size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(export_zeilen[i].count('\t'), 14) << i;
+    // Printed into a PDF file in place of the printer dialog.
+    const QString pdf = ordner.filePath(QStringLiteral("summen.pdf"));
+    listen_druck::einrichten();
+    listen_druck::pdf_ziel_setzen(pdf);
+    f->_DateiDrucken_Action();
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_FALSE(Felder_dim::fenster_grunddaten.value(3).isEmpty());
+    // The stored frame is a setting that the year file carries; the year itself is unchanged.
+    Felder_dim::fenster_grunddaten = rahmen;
+    EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
+}
+
+TEST_F(Planungsfenster, KontodatenFensterAufDerKopieSchliesstMitDemPlan)
+{
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    f->show();
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Giro"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    f->uebernehme_konto->click();
+    f->kontodaten_bearbeiten->click();
+    QPointer<Kontodaten> k = f->konto_fenster;
+    ASSERT_TRUE(k);
+    EXPECT_EQ(&k->speicher(), &f->plan().aktiv());
+    EXPECT_TRUE(k->konto_loeschen->isHidden());
+    EXPECT_FALSE(f->berechnen->isEnabled());
+    EXPECT_FALSE(f->kontodaten_bearbeiten->isEnabled());
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f->berechnen->isEnabled());
+    EXPECT_TRUE(f->kontodaten_bearbeiten->isEnabled());
+
+    // A planning window closing first takes its account data window with it.
+    f->kontodaten_bearbeiten->click();
+    k = f->konto_fenster;
+    ASSERT_TRUE(k);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(k.isNull());
+}
+
+TEST_F(Planungsfenster, AuswahlUndSchliessenWaehrendDesLaufs)
+{
+    const QByteArray vorher = gespeichert(QStringLiteral("vorher"));
+    const QStringList rahmen = Felder_dim::fenster_grunddaten;
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    f->show();
+    QTreeWidget* konten = f->Kontenanzeige[0];
+    konten->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_TRUE(f->uebernehme_konto->isEnabled());
+    konten->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_FALSE(f->uebernehme_konto->isEnabled());
+    f->waehlen[0]->click();
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    EXPECT_TRUE(f->uebernehme_konto->isEnabled());
+    EXPECT_EQ(f->waehlen[0]->text(), QStringLiteral("Alle Konten abwählen"));
+    f->uebernehme_konto->click();
+    ASSERT_EQ(konten->topLevelItemCount(), 3);
+
+    // A target before the computed-to date is refused; a run closed halfway stops.
+    f->ziel_datum->setText(QStringLiteral("1.12.2024"));
+    f->berechnen->click();
+    EXPECT_FALSE(f->plan().sperr_flag);
+    f->ziel_datum->setText(QStringLiteral("31.12.2026"));
+    f->berechnen->click();
+    ASSERT_TRUE(f->plan().sperr_flag);
+    EXPECT_FALSE(f->kontodaten_bearbeiten->isEnabled());
+    QTest::qWait(20);
+    QTest::keyClick(f, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    QTest::qWait(5);
+    Felder_dim::fenster_grunddaten = rahmen;
+    EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
+}
+
+TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)
+{
+    QPointer<Kontoplanung> a = Kontoplanung::neues_fenster();
+    QPointer<Kontoplanung> b = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(&a->plan().aktiv(), &b->plan().aktiv());
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Kontenanzeige[0]->topLevelItemCount(), 3);
+
+    // Larger by 100 x 80: the lists follow their edges, the buttons at the foot move down.
+    b->show();
+    const QRect konten = b->Kontenanzeige[0]->geometry();
+    const QRect summen = b->summen_list->geometry();
+    const QRect knopf = b->uebernehme_konto->geometry();
+    const QRect datum = b->Datumeingabe[0]->geometry();
+    const QRect jahr = b->jahr[1]->geometry();
+    b->resize(b->width() + 100, b->height() + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(b->Kontenanzeige[0]->geometry(), konten.adjusted(0, 0, 0, 80));
+    EXPECT_EQ(b->summen_list->geometry(), summen.adjusted(0, 0, 100, 80));
+    EXPECT_EQ(b->uebernehme_konto->geometry(), knopf.translated(0, 80));
+    EXPECT_EQ(b->jahr[1]->geometry(), jahr.translated(0, 80));
+    EXPECT_EQ(b->Datumeingabe[0]->geometry(), datum);
+    b->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/such_ergebnisse.h"
 
+#include <map>
+
 namespace Felder_dim {
 std::vector<Fensterbearbeitung::Auflistungs_fenster*> alle_auflistungs_fenster{nullptr};
 } // namespace Felder_dim
@@ -37,6 +39,20 @@ Fenster_suche& fenster_suche()
 {
     static Fenster_suche f;
     return f;
+}
+
+std::map<QString, std::function<Gefundene_buchungen_fenster*()>>& typ_suchen()
+{
+    static std::map<QString, std::function<Gefundene_buchungen_fenster*()>> m;
+    return m;
+}
+
+Gefundene_buchungen_fenster* fenster_des_typs(const QString& typ)
+{
+    const auto it = typ_suchen().find(typ);
+    if (it != typ_suchen().end() && it->second)
+        return it->second();
+    return fenster_suche() ? fenster_suche()(typ) : nullptr;
 }
 
 int anzahl_slots() { return static_cast<int>(fenster_typ.size()); }
@@ -96,6 +112,11 @@ void zeige(int slot, Postendetail* d)
 void postendetail_fabrik_setzen(Postendetail_fabrik fabrik) { detail_fabrik() = std::move(fabrik); }
 void auflistungs_fabrik_setzen(Auflistungs_fabrik fabrik) { auflistungs_fabrik() = std::move(fabrik); }
 void fenster_suche_setzen(Fenster_suche suche) { fenster_suche() = std::move(suche); }
+
+void fenster_suche_setzen(const QString& typ, std::function<Gefundene_buchungen_fenster*()> suche)
+{
+    typ_suchen()[typ] = std::move(suche);
+}
 
 void zuruecksetzen()
 {
@@ -266,17 +287,16 @@ void schliesse_auflistungs_fenster(int nummer)
         }
 }
 
-void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt)
+void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt,
+                                          const Gefundene_buchungen_fenster* ausser)
 {
-    if (!fenster_suche())
-        return;
     const int n = anzahl_slots() - 1;
     for (int s = 0; s <= n && s < anzahl_slots(); ++s) {
         const QString typ = fenster_typ[s];
         if (typ != QLatin1String("bupr") && typ != QLatin1String("edit"))
             continue;
-        Gefundene_buchungen_fenster* w = fenster_suche()(typ);
-        if (!w)
+        Gefundene_buchungen_fenster* w = fenster_des_typs(typ);
+        if (!w || w == ausser)
             continue;
         const int i = Buchungs_bearbeitung::suche_buchungs_nr_aus_ergebnis(w->such_slot(), alt.datensatz_nummer);
         such_ergebnisse* ergebnis = w->suchergebnis();

@@ -58,6 +58,8 @@ public:
 // The open window of a type ("bupr", "edit"), or nullptr.
 using Fenster_suche = std::function<Gefundene_buchungen_fenster*(const QString& typ)>;
 void fenster_suche_setzen(Fenster_suche suche);
+// The open window of one type only, asked before the search above.
+void fenster_suche_setzen(const QString& typ, std::function<Gefundene_buchungen_fenster*()> suche);
 
 // --- Slots (all five lists have the same length) ---
 extern QStringList fenster_typ;                                     // "" free, "home", "auli", "edit", "bupr", "dali"
@@ -95,7 +97,9 @@ void schliesse_auflistungs_fenster(int nummer);
 
 // A booking changed (neu given) or was removed (neu none): open booking review and booking
 // change windows show the new booking in its row, or drop row and found booking together.
-void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt);
+// ausser: the window that made the change and keeps its own rows.
+void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt,
+                                          const Gefundene_buchungen_fenster* ausser = nullptr);
 
 // Back to the state of the program start.
 void zuruecksetzen();

@@ -1,10 +1,10 @@
 #include "core/program/buchungs_formular.h"
 
+#include "core/accounts/buchungs_aenderung.h"
+
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
-#include "core/model/buchungs_bearbeitung.h"
 #include "core/model/daten_wandlung_indexdatum.h"
-#include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_vorjahr.h"
 
@@ -12,12 +12,6 @@ namespace Buchungs_formular {
 namespace {
 
 using F = zerlegter_datensatz;
-
-KAVELO_daten& arbeitsjahr(KAVELO_daten& speicher)
-{
-    return !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten[0] ? *Felder_dim::haushalts_daten[0]
-                                                                                   : speicher;
-}
 
 } // namespace
 
@@ -97,20 +91,7 @@ zerlegter_datensatz datensatz_fuellen(const Felder& f)
 void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& buchung,
                                   qint64 nummer)
 {
-    auto& liste = speicher.eingabenn;
-    for (std::size_t e = 0; e + 1 < liste.size(); ++e) {
-        if (!liste[e] || liste[e]->datensatz_nummer != nummer)
-            continue;
-        if (buchung) {
-            liste[e] = buchung;
-            speicher.bringe_eingabe_ins_fenster(*buchung, -static_cast<int>(e) - 1);
-        } else {
-            const index_datum alt = *liste[e];
-            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(e));
-            speicher.bringe_eingabe_ins_fenster(alt, static_cast<int>(e) + 1);
-        }
-        return;
-    }
+    Buchungs_aenderung::eingabeliste_aufdatieren(speicher, buchung, nummer);
 }
 
 bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datum& neu, bool ohne_zielpruefung,
@@ -144,70 +125,37 @@ bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datu
 }
 
 Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
-                   const std::shared_ptr<index_datum>& alter_datensatz)
+                   const std::shared_ptr<index_datum>& alter_ref)
 {
+    // A copy: the caller's reference may be an element of a list that the change edits.
+    const std::shared_ptr<index_datum> alter_datensatz = alter_ref;
     Ergebnis r;
     r.satz = datensatz_fuellen(f);
     auto neu = std::make_shared<index_datum>();
     r.vorjahres_flag_geaendert = buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
 
-    // The booking being changed must still be stored, or the change would add a second one.
-    std::shared_ptr<index_datum> gespeichert;
-    if (r.satz.e_fehler.isEmpty() && alter_datensatz) {
-        gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(alter_datensatz->datum,
-                                                                   alter_datensatz->datensatz_nummer);
-        if (!gespeichert)
-            r.satz.e_fehler.append(Konstanten_definitionen::fehler_nr_posten_nicht_gefunden());
-    }
     if (!r.satz.e_fehler.isEmpty())
         return r;
 
-    neu->edit_flag = false;
-    KAVELO_daten& arbeit = arbeitsjahr(speicher);
-    const qint64 alte_nummer = alter_datensatz ? alter_datensatz->datensatz_nummer : 0;
-    // Dated after the working year's current date: a standing order, whichever year the
-    // form books into.
-    if (arbeit.aktuelles_datum < neu->datum || neu->dauer_auftrags_flag) {
-        neu->dauer_auftrags_flag = true;
-        arbeit.uebernehme_dauerauftrag(neu);
+    const Buchungs_aenderung::Ergebnis a = Buchungs_aenderung::aenderung_bearbeiten(speicher, alter_datensatz, neu);
+    using A = Buchungs_aenderung::Ablage;
+    switch (a.ablage) {
+    case A::keine:
+        if (!a.fehler.isEmpty())
+            r.satz.e_fehler.append(a.fehler);
+        return r;
+    case A::dauerauftrag:
         r.ablage = Ablage::dauerauftrag;
-        if (alter_datensatz) {
-            gespeichert->edit_flag = false;
-            arbeit.uebernehme_datensatz(gespeichert, 2);
-            Buchungs_bearbeitung::loeschen(*gespeichert);
-            r.alter_nach_dauerauftrag = true;
-        }
-    } else {
-        neu->dauer_auftrags_flag = false;
-        if (alter_datensatz) {
-            gespeichert->edit_flag = false;
-            alter_datensatz->edit_flag = false;
-            // The change keeps the booking's number; only a new date gives it a new one.
-            neu->datensatz_nummer = gespeichert->datensatz_nummer;
-            const index_datum vorher = *gespeichert;
-            arbeit.uebernehme_datensatz(gespeichert, 2);
-            arbeit.uebernehme_datensatz(neu, 1);
-            Buchungs_bearbeitung::sortiere_geaenderten_datensatz_ein(gespeichert, neu);
-            // The list holds the record that the booking index holds, so that a second change
-            // or a delete finds it.
-            if (auto s = Buchungs_bearbeitung::buchungs_nummer_suchen(neu->datum, neu->datensatz_nummer))
-                neu = s;
-            r.ablage = Ablage::aenderung;
-        } else {
-            speicher.uebernehme_datensatz(neu, 0);
-            r.ablage = Ablage::neue_buchung;
-        }
+        r.alter_nach_dauerauftrag = alter_datensatz != nullptr;
+        break;
+    case A::neue_buchung:
+        r.ablage = Ablage::neue_buchung;
+        break;
+    default:
+        r.ablage = Ablage::aenderung;
+        break;
     }
-    r.buchung = neu;
-
-    if (alter_datensatz) {
-        const index_datum alt = *alter_datensatz;
-        const std::shared_ptr<index_datum> ersatz = r.alter_nach_dauerauftrag ? nullptr : neu;
-        geaenderte_daten_uebernehmen(speicher, ersatz, alte_nummer);
-        if (&arbeit != &speicher)
-            geaenderte_daten_uebernehmen(arbeit, ersatz, alte_nummer);
-        Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(ersatz, alt);
-    }
+    r.buchung = a.buchung;
     return r;
 }
 
@@ -215,21 +163,8 @@ bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>
 {
     if (!alter_datensatz)
         return false;
-    std::shared_ptr<index_datum> gespeichert =
-        Buchungs_bearbeitung::buchungs_nummer_suchen(alter_datensatz->datum, alter_datensatz->datensatz_nummer);
-    if (!gespeichert)
-        return false;
-    const index_datum alt = *gespeichert;
-    gespeichert->edit_flag = false;
-    alter_datensatz->edit_flag = false;
-    KAVELO_daten& arbeit = arbeitsjahr(speicher);
-    arbeit.uebernehme_datensatz(gespeichert, 2);
-    Buchungs_bearbeitung::loeschen(*gespeichert);
-    geaenderte_daten_uebernehmen(speicher, nullptr, alt.datensatz_nummer);
-    if (&arbeit != &speicher)
-        geaenderte_daten_uebernehmen(arbeit, nullptr, alt.datensatz_nummer);
-    Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, alt);
-    return true;
+    return Buchungs_aenderung::aenderung_bearbeiten(speicher, alter_datensatz, nullptr).ablage ==
+           Buchungs_aenderung::Ablage::geloescht;
 }
 
 } // namespace Buchungs_formular

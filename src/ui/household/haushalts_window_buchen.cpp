@@ -222,7 +222,9 @@ void Haushalts_window::bearbeite_eingabe()
     if (r.vorjahres_flag_geaendert)
         pop_ups_neu_belegen();
     if (r.ablage == BF::Ablage::keine) {
-        fehler_anzeige(r.satz);
+        // An empty list: the booking engine refused and has said why.
+        if (!r.satz.e_fehler.isEmpty())
+            fehler_anzeige(r.satz);
         return;
     }
     formular_loeschen();

@@ -89,7 +89,7 @@ struct PruefListeStand : jahr_fixture::Test {
     {
         jahr_fixture::Test::SetUp();
         // Balance 1000.00; one booking leaving the account, one arriving; the closing empty entry.
-        gefunden = {buchung(11, 20240105, 3, 0, "-/+12.50 \u20ac"), buchung(12, 20240106, 7, 3, "+/-100.00 \u20ac"),
+        gefunden = {buchung(11, 20240105, 3, 0, "-/+12.50 \u20ac"), buchung(12, 20240106, 7, 3, "-/+100.00 \u20ac"),
                     nullptr};
         liste.beginnen({3, QStringLiteral("EUR"), 1}, 1000.0);
         liste.anzeigen(gefunden);
@@ -121,7 +121,7 @@ TEST_F(PruefListeStand, ZeileEntfernenUndNeuSchreibenHaltenDenStand)
     liste.ankreuzen(gefunden, 1, true);
     ASSERT_DOUBLE_EQ(liste.kontostand(), 1000.00);
     // A ticked row rewritten with a new amount replaces its contribution.
-    gefunden[1]->e_text = QStringLiteral("+/-80.00|EUR");
+    gefunden[1]->e_text = QStringLiteral("-/+80.00|EUR");
     ASSERT_TRUE(liste.zeile_schreiben(gefunden, nullptr, 1, 2));
     EXPECT_DOUBLE_EQ(liste.kontostand(), 980.00);
     // A ticked row whose booking no longer concerns the account is unticked and leaves the balance.

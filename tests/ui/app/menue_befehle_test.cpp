@@ -1,4 +1,5 @@
 // The menu items the program binds open their windows over a working year.
+#include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -52,6 +53,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

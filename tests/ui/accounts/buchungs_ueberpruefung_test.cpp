@@ -1,0 +1,190 @@
+// The booking review over the fixture's working year: an account reviewed, two bookings
+// ticked and taken over, one changed in the edit form, the window closed; the year file holds
+// the marks and the change, and the sums equal a recomputation.
+#include "ui/accounts/buchungs_ueberpruefung.h"
+
+#include "core/accounts/summen_neuberechnung.h"
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/such_ergebnisse.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/zeitgeber.h"
+#include "ui/household/hauptfenster_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Pruefung : hauptfenster_fixture::Test {
+    QPointer<buchungs_ueberpruefung> u;
+    std::shared_ptr<index_datum> miete1, umbuchung, miete2;
+    double giro_stand = 0.0;
+
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+        Felder_dim::erstes_datum = QStringLiteral("20240101");
+        Felder_dim::Eingabe_flag = true;
+        Felder_dim::fenster_grunddaten = QStringList(11, QString());
+        miete1 = buchung(20240105, giro, 0, miete, 12.50);
+        umbuchung = buchung(20240201, kasse, giro, 0, 100.0);
+        miete2 = buchung(20240301, giro, 0, miete, 30.0);
+        for (const auto& b : {miete1, umbuchung, miete2})
+            d().uebernehme_datensatz(b, 0);
+        giro_stand = d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kontostand, QString());
+        d().speicher_flag = false;
+    }
+    void TearDown() override
+    {
+        if (u)
+            u->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hauptfenster_fixture::Test::TearDown();
+    }
+    void oeffnen()
+    {
+        u = buchungs_ueberpruefung::instanz();
+        ASSERT_TRUE(u);
+        u->show();
+        u->Konto->setCurrentIndex(u->Konto->findData(nr(giro)));
+    }
+    void ankreuzen(int zeile)
+    {
+        u->anzeige->topLevelItem(zeile)->setCheckState(0, Qt::Checked);
+    }
+    static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
+};
+
+TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
+{
+    oeffnen();
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 12.50 - 100.0 + 30.0);
+
+    // Two ticks bring their amounts back into the running balance.
+    ankreuzen(0);
+    ankreuzen(1);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 30.0);
+    QTest::mouseClick(u->AngekreuzteBuchungen_weg, Qt::LeftButton);
+    EXPECT_EQ(miete1->kontroll_flag, 1);    // reconciled on the source side
+    EXPECT_EQ(umbuchung->kontroll_flag, 2); // on the target side
+    EXPECT_TRUE(d().speicher_flag);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 1);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 30.0);
+
+    // The remaining booking loaded, changed and stored: same number, same row, new amount.
+    const qint64 nummer = miete2->datensatz_nummer;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    ASSERT_TRUE(miete2->edit_flag);
+    EXPECT_EQ(u->Betragseingabe->text(), "30.00");
+    u->Betragseingabe->setText(QStringLiteral("35.00"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty()) << (meldungen.dialoge.empty() ? std::string() : meldungen.dialoge.front().text.toStdString());
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 1);
+    EXPECT_TRUE(u->anzeige->topLevelItem(0)->text(6).contains(QLatin1String("35.00")));
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand - 5.0 + 35.0);
+    const auto gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(20240301, nummer);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_DOUBLE_EQ(gespeichert->betraege[0], 35.0);
+    EXPECT_FALSE(gespeichert->edit_flag);
+    EXPECT_TRUE(u->Betragseingabe->text().isEmpty());
+
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(u);
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+
+    // The year file holds both marks and the change; the sums equal a recomputation.
+    const QString basis = ordner.path() + QStringLiteral("/pruefung");
+    d().speichern(basis);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(basis));
+    ASSERT_EQ(geladen.index_feld.size(), 3u);
+    std::map<int, std::pair<int, double>> nach_datum;
+    for (const auto& b : geladen.index_feld)
+        nach_datum[b->datum] = {b->kontroll_flag, b->betraege[0]};
+    EXPECT_EQ(nach_datum[20240105].first, 1);
+    EXPECT_EQ(nach_datum[20240201].first, 2);
+    EXPECT_DOUBLE_EQ(nach_datum[20240301].second, 35.0);
+    Summen_neuberechnung neu;
+    const KAVELO_daten& kopie = neu.kopie(d());
+    const auto& neu_giro = kopie.konton[giro]->zinsen[0].zinssummen;
+    const auto& giro_jetzt = d().konton[giro]->zinsen[0].zinssummen;
+    // The daily balances up to today.
+    ASSERT_EQ(neu_giro.size(), giro_jetzt.size());
+    for (std::size_t tag = 0; tag <= static_cast<std::size_t>(d().aktuelles_jul_datum); ++tag)
+        ASSERT_NEAR(neu_giro[tag], giro_jetzt[tag], 0.005) << tag;
+    const auto& neu_miete = kopie.haushaltn[miete]->monats_summen;
+    for (std::size_t m = 0; m < neu_miete.size(); ++m)
+        ASSERT_NEAR(neu_miete[m], d().haushaltn[miete]->monats_summen[m], 0.005) << m;
+}
+
+TEST_F(Pruefung, FormularLoeschenGibtDieBuchungFreiUndBuchenFuegtEineHinzu)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(miete2->edit_flag);
+    EXPECT_FALSE(u->gewaehlter_datensatzn);
+    EXPECT_FALSE(d().in_bearbeitung);
+
+    // "Buchen" on the cleared form adds a booking; the loaded one stays as it was.
+    u->Datumeingabe->setText(QStringLiteral("10.03.2024"));
+    u->Betragseingabe->setText(QStringLiteral("7.00"));
+    u->haushaltsposten->setCurrentIndex(u->haushaltsposten->findData(haus_nr(miete)));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty()) << (meldungen.dialoge.empty() ? std::string() : meldungen.dialoge.front().text.toStdString());
+    EXPECT_EQ(d().index_feld.size(), 4u);
+    EXPECT_DOUBLE_EQ(miete2->betraege[0], 30.0);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 4);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 4u);
+    EXPECT_TRUE(u->anzeige->topLevelItem(3)->text(6).contains(QLatin1String("7.00")));
+}
+
+TEST_F(Pruefung, EinAngekreuzterGeloeschterPostenNimmtSeinenBetragMit)
+{
+    oeffnen();
+    ankreuzen(0);
+    const double vorher = u->z_konto_stand();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    QTest::mouseClick(u->buchung_loeschen, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher + 12.50);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten[0]->datensatz_nummer, umbuchung->datensatz_nummer);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+}
+
+TEST_F(Pruefung, PositionWirdGelesenUndNurNachBewegungGespeichert)
+{
+    Felder_dim::max_x_pos = 5000;
+    Felder_dim::max_y_pos = 5000;
+    Felder_dim::fenster_grunddaten[4] = QStringLiteral("300;10;450;400");
+    u = buchungs_ueberpruefung::instanz();
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->geometry(), QRect(300, 25, 450, 400));
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Felder_dim::fenster_grunddaten[4], QStringLiteral("300;10;450;400"));
+}
+
+TEST_F(Pruefung, DieBeendenFrageSiehtDieHakenEinesOffenenFensters)
+{
+    oeffnen();
+    ankreuzen(1);
+    d().speicher_flag = false;
+    buchungs_ueberpruefung::offene_haken_uebernehmen();
+    EXPECT_EQ(umbuchung->kontroll_flag, 2);
+    EXPECT_TRUE(d().speicher_flag);
+}
+
+} // namespace

@@ -69,7 +69,8 @@ void BM_Pruefung_100000_Buchungen_5000_Haken(benchmark::State& state)
         d->index_feld.push_back(std::move(b));
     }
     KAVELO_daten& jahr = *d;
-    Felder_dim::haushalts_daten[0] = std::move(d);
+    Felder_dim::haushalts_daten.clear();
+    Felder_dim::haushalts_daten.push_back(std::move(d));
     Buchungs_bearbeitung::init();
     const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     such_ergebnisse& s = *Buchungs_bearbeitung::ergebnis(slot);

@@ -36,11 +36,13 @@ double fuehrende_zahl(QStringView t)
 }
 
 // An amount of the display form: "-/+" reads as "-", "+/-" as "+".
-double anzeige_betrag(const QString& text)
+double anzeige_betrag(QStringView t)
 {
-    QString t = text.trimmed();
-    if (t.contains(u'-') && t.contains(u'+'))
-        t.remove(1, 2);
+    t = t.trimmed();
+    if (t.size() >= 3 && t.contains(u'-') && t.contains(u'+')) {
+        const double w = fuehrende_zahl(t.mid(3));
+        return t[0] == u'-' ? -w : w;
+    }
     return fuehrende_zahl(t);
 }
 
@@ -82,10 +84,11 @@ Betrag_seite zeilen_betrag(const zerlegter_datensatz& anzeige, const index_datum
     double betrag = anzeige_betrag(f.value(Z::f_betrag));
     if (wenden)
         betrag = -betrag;
-    if (f.value(Z::f_waehrung).trimmed() != k.waehrung.trimmed()) {
+    const QString konto_code = QString(k.waehrung).remove(u' ');
+    if (QStringView(f.value(Z::f_waehrung)).trimmed() != QStringView(k.waehrung).trimmed()) {
         bool gefunden = false;
         for (int feld : {Z::f_waehrung2, Z::f_waehrung3, Z::f_waehrung4}) {
-            if (QString(f.value(feld)).remove(u' ') == QString(k.waehrung).remove(u' ')) {
+            if (!f.value(feld).isEmpty() && QString(f.value(feld)).remove(u' ') == konto_code) {
                 betrag = anzeige_betrag(QString(f.value(feld - 1)).remove(u' '));
                 if (wenden)
                     betrag = -betrag;
@@ -133,11 +136,8 @@ bool Liste::zeile_schreiben(const Gefunden& gefunden, const index_datum* b, int 
         return false;
     Zeile& z = zeilen_[static_cast<std::size_t>(r)];
     // The counted amount leaves the balance; the marker says whether it was counted.
-    if (!(modus == 1 && zeile >= 0) && !z.tag.isEmpty()) {
-        const Zeilen_tag alt = tag_lesen(z.tag);
-        if (alt.gezaehlt)
-            kontostand_ -= alt.betrag;
-    }
+    if (!(modus == 1 && zeile >= 0) && !z.tag.isEmpty() && z.wert.gezaehlt)
+        kontostand_ -= z.wert.betrag;
     if (zeile < 0) {
         zeilen_.erase(zeilen_.begin() + r);
         return true;
@@ -162,8 +162,8 @@ bool Liste::zeile_schreiben(const Gefunden& gefunden, const index_datum* b, int 
         else
             z.angekreuzt = false;
     }
-    z.tag = tag_schreiben({bs.betrag, konto_.waehrung, bs.seite, b->datensatz_nummer, b->datum,
-                           modus != 1 && z.angekreuzt});
+    z.wert = {bs.betrag, konto_.waehrung, bs.seite, b->datensatz_nummer, b->datum, modus != 1 && z.angekreuzt};
+    z.tag = tag_schreiben(z.wert);
     return true;
 }
 
@@ -187,13 +187,14 @@ bool Liste::kontostand_berechnen(const Gefunden& gefunden, int zeile)
         z.angekreuzt = false;
         return war;
     }
-    Zeilen_tag t = tag_lesen(z.tag);
+    Zeilen_tag& t = z.wert;
     if (z.angekreuzt == t.gezaehlt)
         return false;
     kontostand_ += z.angekreuzt ? t.betrag : -t.betrag;
     t.gezaehlt = z.angekreuzt;
-    const qsizetype tab = z.tag.indexOf(u'\t');
-    z.tag = (tab < 0 ? z.tag : z.tag.left(tab)) + u'\t' + (t.gezaehlt ? u'T' : u'F');
+    // Only the marker after the TAB changes.
+    if (!z.tag.isEmpty())
+        z.tag[z.tag.size() - 1] = t.gezaehlt ? u'T' : u'F';
     return true;
 }
 
@@ -214,7 +215,7 @@ int Liste::uebernehmen(const Gefunden& gefunden)
         const Zeile& z = zeilen_[static_cast<std::size_t>(i)];
         if (!z.angekreuzt)
             continue;
-        const Zeilen_tag t = tag_lesen(z.tag);
+        const Zeilen_tag& t = z.wert;
         index_datum* b = nullptr;
         if (i < static_cast<int>(gefunden.size()) && gefunden[static_cast<std::size_t>(i)]
             && gefunden[static_cast<std::size_t>(i)]->datensatz_nummer == t.nummer) {

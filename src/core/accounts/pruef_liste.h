@@ -54,6 +54,7 @@ struct Zeile {
     bool ankreuzbar = true;          // column 0 holds a check box
     bool angekreuzt = false;
     QString tag;
+    Zeilen_tag wert;                 // the tag as read, kept with it
 };
 
 class Liste {

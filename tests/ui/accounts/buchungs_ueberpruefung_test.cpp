@@ -3,7 +3,9 @@
 // the marks and the change, and the sums equal a recomputation.
 #include "ui/accounts/buchungs_ueberpruefung.h"
 
+#include "core/accounts/buchungs_aenderung.h"
 #include "core/accounts/summen_neuberechnung.h"
+#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
@@ -185,6 +187,95 @@ TEST_F(Pruefung, DieBeendenFrageSiehtDieHakenEinesOffenenFensters)
     buchungs_ueberpruefung::offene_haken_uebernehmen();
     EXPECT_EQ(umbuchung->kontroll_flag, 2);
     EXPECT_TRUE(d().speicher_flag);
+}
+
+TEST_F(Pruefung, EineAenderungAnderswoSchreibtDieZeileUndDenStand)
+{
+    oeffnen();
+    ankreuzen(2);
+    const double vorher = u->z_konto_stand();
+    // Changed in another window: the row shows the new amount, its tick counts it anew.
+    auto neu = std::make_shared<index_datum>(*miete2);
+    neu->betraege[0] = 40.0;
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), miete2, neu).ablage, Buchungs_aenderung::Ablage::keine);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_TRUE(u->anzeige->topLevelItem(2)->text(6).contains(QLatin1String("40.00")));
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher - 10.0);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), vorher - 10.0);
+    // Deleted there: row and found booking go together, the ticked amount leaves the balance.
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), u->suchergebnis()->gefundene_daten[2], nullptr).ablage,
+              Buchungs_aenderung::Ablage::keine);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher - 10.0 + 40.0);
+}
+
+TEST_F(Pruefung, EineAenderungAufMorgenWirdDauerauftragUndVerlaesstDieListe)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    const double vorher = u->z_konto_stand();
+    u->Datumeingabe->setText(Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240316")));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty());
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher);  // the row was not ticked
+    EXPECT_DOUBLE_EQ(d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kontostand, QString()), giro_stand + 30.0);
+}
+
+TEST_F(Pruefung, EinheitMitUmschaltUmrechnenUndLeeresFeldEinmalMelden)
+{
+    oeffnen();
+    u->Streckenwahl->setCurrentIndex(0);
+    u->gefahrene_strecke->setText(QStringLiteral("100"));
+    QTest::keyPress(u, Qt::Key_Shift, Qt::ShiftModifier);
+    u->Streckenwahl->setCurrentIndex(1);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "62.14");
+    u->Streckenwahl->setCurrentIndex(0);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "100.00");
+    u->gefahrene_strecke->clear();
+    u->Streckenwahl->setCurrentIndex(1);
+    QTest::keyRelease(u, Qt::Key_Shift);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(u->Streckenwahl->currentIndex(), 0);
+    // Without Shift the unit only relabels the value.
+    u->gefahrene_strecke->setText(QStringLiteral("100"));
+    u->Streckenwahl->setCurrentIndex(1);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "100");
+}
+
+TEST_F(Pruefung, StrgWSchliesst)
+{
+    oeffnen();
+    QTest::keyClick(u, Qt::Key_W);
+    EXPECT_TRUE(u);
+    QTest::keyClick(u, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(u);
+}
+
+TEST_F(Pruefung, EineAenderungBisHeuteBehaeltNummerUndMarke)
+{
+    umbuchung->kontroll_flag = 1;  // reconciled on the source account's side
+    oeffnen();
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    const qint64 nummer = umbuchung->datensatz_nummer;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_TRUE(umbuchung->edit_flag);
+    u->Texteingabe->setText(QStringLiteral("Bargeld"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty());
+    const auto gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(20240201, nummer);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->e_text, "Bargeld");
+    EXPECT_EQ(gespeichert->kontroll_flag, 1);
+    EXPECT_EQ(u->anzeige->topLevelItem(1)->text(5).trimmed(), "Bargeld");
 }
 
 } // namespace

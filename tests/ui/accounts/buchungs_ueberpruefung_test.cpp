@@ -12,6 +12,7 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/zeitgeber.h"
+#include "ui/household/waehrungs_betraege.h"
 #include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
@@ -276,6 +277,26 @@ TEST_F(Pruefung, EineAenderungBisHeuteBehaeltNummerUndMarke)
     EXPECT_EQ(gespeichert->e_text, "Bargeld");
     EXPECT_EQ(gespeichert->kontroll_flag, 1);
     EXPECT_EQ(u->anzeige->topLevelItem(1)->text(5).trimmed(), "Bargeld");
+}
+
+TEST_F(Pruefung, EinQuellkontoInDollarZeigtNurSeineZeile)
+{
+    oeffnen();
+    u->Datumeingabe->setText(Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
+    u->Quellkonto->setCurrentIndex(u->Quellkonto->findData(nr(dollar)));
+    u->Zielkonto->setCurrentIndex(u->Zielkonto->findData(nr(kasse)));
+    u->Waehrungswahl->setCurrentIndex(u->Waehrungswahl->findData(QStringLiteral("EUR")));
+    u->Betragseingabe->setText(QStringLiteral("100"));
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_TRUE(u->waehrungs_betrag_fenster);
+    EXPECT_EQ(u->zweites_waehrungsflag, 2);
+    EXPECT_EQ(u->waehrungs_betrag_fenster->anzeige_modus(), 1);
+    EXPECT_EQ(u->waehrungs_betrag_fenster->Betrag[1]->text(), "125.00");
+    EXPECT_TRUE(u->waehrungs_betrag_fenster->Betrag[0]->text().isEmpty());
+    // Clearing the form closes the companion.
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(u->waehrungs_betrag_fenster);
+    EXPECT_EQ(u->zweites_waehrungsflag, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // found bookings, so every booking is found by its number (target 50 ms).
 #include "core/accounts/pruef_liste.h"
 #include "core/accounts/such_beschreibung.h"
+#include "bench_jahr.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -22,17 +23,7 @@ namespace KD = Konstanten_definitionen;
 
 void BM_Pruefung_100000_Buchungen_5000_Haken(benchmark::State& state)
 {
-    programmzustand::zuruecksetzen();
-    QLocale::setDefault(QLocale::c());
-    KD::Definitionen();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init(QStringLiteral("20241231"));
-    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-    auto eur = std::make_unique<waehrungs_daten>();
-    eur->wkn = QStringLiteral("EUR");
-    eur->landeswaehrung = 1;
-    eur->aktueller_umrechnungskurs = 1.0;
-    Felder_dim::waehrungen.push_back(std::move(eur));
+    bench_jahr::euro_programm();
 
     auto d = std::make_unique<KAVELO_daten>();
     d->gueltiges_jahr = 2024;

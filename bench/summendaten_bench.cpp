@@ -4,6 +4,7 @@
 #include "core/accounts/kontostaende.h"
 #include "core/accounts/sonderzeichen.h"
 #include "core/accounts/summen_neuberechnung.h"
+#include "bench_jahr.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -21,21 +22,7 @@ namespace {
 
 namespace KD = Konstanten_definitionen;
 
-void vorbereiten()
-{
-    programmzustand::zuruecksetzen();
-    QLocale::setDefault(QLocale::c());
-    KD::Definitionen();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init(QStringLiteral("20241231"));
-    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-    KD::anzeige_waehrung = QStringLiteral("EUR");
-    auto eur = std::make_unique<waehrungs_daten>();
-    eur->wkn = QStringLiteral("EUR");
-    eur->landeswaehrung = 1;
-    eur->aktueller_umrechnungskurs = 1.0;
-    Felder_dim::waehrungen.push_back(std::move(eur));
-}
+void vorbereiten() { bench_jahr::euro_programm(); }
 
 // A year with 8 accounts, 40 items and n bookings in its list (the sums are not needed).
 std::unique_ptr<KAVELO_daten> jahr(int j, int n, bool falsche_texte)

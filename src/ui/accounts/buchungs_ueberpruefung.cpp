@@ -28,6 +28,7 @@
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QCloseEvent>
@@ -380,10 +381,7 @@ void buchungs_ueberpruefung::Event_Close()
     suchergebnis_ = nullptr;
     // Input lock, date check and automatic saving go back as far as this window took them.
     sitzung_->freigeben();
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster = nullptr;
-    }
+    formular_begleiter::schliessen(waehrungs_betrag_fenster);
     const QRect g = geometry();
     if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
         while (Felder_dim::fenster_grunddaten.size() <= k_fensterposition)

@@ -19,6 +19,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/household/eingabe_meldung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -169,19 +170,7 @@ void buchungs_ueberpruefung::untertyp_Change()
 
 void buchungs_ueberpruefung::Waehrungswahl_Change()
 {
-    const BF::Waehrungswahl r = BF::waehrung_waehlen(waehrung, Waehrungswahl->currentData().toString(),
-                                                     shift_gehalten(), Betragseingabe->text());
-    if (!r.fehler.isEmpty()) {
-        Dienstprogramme::fehler(r.fehler);
-        const QSignalBlocker ruhe(Waehrungswahl);
-        waehrung_waehlen(Waehrungswahl, waehrung);
-    } else {
-        waehrung = r.waehrung;
-        if (r.betrag != Betragseingabe->text()) {
-            const QSignalBlocker ruhe(Betragseingabe);
-            Betragseingabe->setText(r.betrag);
-        }
-    }
+    formular_begleiter::waehrung_gewaehlt(Waehrungswahl, Betragseingabe, waehrung);
     timer1_starten();
 }
 
@@ -321,44 +310,16 @@ void buchungs_ueberpruefung::eingabe_felder_belegen()
     buchung_loeschen->setEnabled(true);
 
     // The companion window with the stored further amounts and the share page.
-    zweites_waehrungsflag = g.zweites_waehrungsflag;
+    zweites_waehrungsflag = 0;
     for (std::size_t i = 0; i < 3; ++i)
         posten_betraege[i] = g.zeilen[i].gespeichert ? g.zeilen[i].betrag : QString();
-    const auto begleiter = [this] {
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-        return waehrungs_betrag_fenster.data();
-    };
-    if (zweites_waehrungsflag > 0) {
-        waehrungs_betraege* z = begleiter();
-        zusatz_betraege::Zeilen zeilen = z->zeilen();
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!g.zeilen[i].waehrung.isEmpty())
-                zeilen[i] = {g.zeilen[i].betrag, waehrungsverwaltung::e_waehrung(g.zeilen[i].waehrung),
-                             g.zeilen[i].waehrung, true, g.zeilen[i].berechnen};
-        z->zeilen_setzen(zeilen);
-        z->checke_gleichheit();
-        z->gleiche_betraege_uebergeben();
-        z->waehrung = waehrung;
-        z->e_betrag = g.betrag;
-        z->e_datum = g.datum;
-    } else if (waehrungs_betrag_fenster && aktiendaten_flag == 0) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster = nullptr;
-    }
-    if (aktiendaten_flag > 0) {
-        waehrungs_betraege* z = begleiter();
-        z->nur_pop_up_eingabe();
-        const int modus = z->anzeige_modus();
-        if (zweites_waehrungsflag > 0 && modus < 2)
-            z->setze_anzeige_modus(2);
-        else if (zweites_waehrungsflag == 0 && modus > 0)
-            z->setze_anzeige_modus(0);
-        z->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr, 0);
-        Fensterbearbeitung::aktiendaten_fenster_belegen(g.aktien_daten, *z);
-    } else if (waehrungs_betrag_fenster && zweites_waehrungsflag > 0 && waehrungs_betrag_fenster->anzeige_modus() != 1) {
-        waehrungs_betrag_fenster->setze_anzeige_modus(1);
+    formular_begleiter::buchung_zeigen(waehrungs_betrag_fenster, this, g, zweites_waehrungsflag, aktiendaten_flag,
+                                       quellkonto_nr, zielkonto_nr);
+    if (waehrungs_betrag_fenster && zweites_waehrungsflag > 0) {
+        waehrungs_betrag_fenster->gleiche_betraege_uebergeben();
+        waehrungs_betrag_fenster->waehrung = waehrung;
+        waehrungs_betrag_fenster->e_betrag = g.betrag;
+        waehrungs_betrag_fenster->e_datum = g.datum;
     }
     Timer1->start();
 }
@@ -387,10 +348,7 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
     steuer_pop_up->setCurrentIndex(steuer_pop_up->count() > 0 ? 0 : -1);
     Belegnr->clear();
     posten_waehrungen = {};
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster = nullptr;
-    }
+    formular_begleiter::schliessen(waehrungs_betrag_fenster);
     anderes_jahr(Felder_dim::datumf->jahr());
     zweites_waehrungsflag = 0;
     aktiendaten_flag = 0;
@@ -424,27 +382,7 @@ BF::Felder buchungs_ueberpruefung::formular_felder() const
     }
     f.quellkonto = Quellkonto->currentIndex() >= 0 ? Quellkonto->currentData().toInt() : 0;
     f.zielkonto = Zielkonto->currentIndex() > 0 ? Zielkonto->currentData().toInt() : 0;
-    f.text = Texteingabe->text();
-    f.betrag = Betragseingabe->text();
-    f.waehrung = Waehrungswahl->currentData().toString();
-    f.gutschrift = Gutschrift->isChecked();
-    f.zinsbuchung = Zinsbuchung->isChecked();
-    f.steuer = steuer_pop_up->currentData().toString();
-    f.beleg_nr = Belegnr->text();
-    f.aktiendaten_flag = aktiendaten_flag;
-    if (waehrungs_betrag_fenster) {
-        f.zusatzfenster_offen = true;
-        const zusatz_betraege::Zeilen zeilen = waehrungs_betrag_fenster->zeilen();
-        for (std::size_t i = 0; i < 3; ++i)
-            f.zusatz[i] = {zeilen[i].aktiv, zeilen[i].betrag,
-                           zeilen[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(zeilen[i].anzeige)
-                                                    : zeilen[i].code};
-        if (aktiendaten_flag > 0)
-            f.aktien_daten = aktienverwaltung::aktien_daten_holen(waehrungs_betrag_fenster->aktien_seite());
-    }
-    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
-                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
-                                                              autodaten_flag);
+    formular_begleiter::gemeinsame_felder_lesen(*this, f);
     return f;
 }
 
@@ -520,16 +458,11 @@ void buchungs_ueberpruefung::checke_zusatzwaehrungsanzeige()
     const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
     BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
     if (!BF::zusatzfenster_noetig(w, p, aktiendaten_flag)) {
-        if (waehrungs_betrag_fenster) {
-            waehrungs_betrag_fenster->close();
-            waehrungs_betrag_fenster = nullptr;
-        }
+        formular_begleiter::schliessen(waehrungs_betrag_fenster);
         zweites_waehrungsflag = 0;
         return;
     }
-    if (!waehrungs_betrag_fenster)
-        waehrungs_betrag_fenster = new waehrungs_betraege(this);
-    waehrungs_betraege* z = waehrungs_betrag_fenster;
+    waehrungs_betraege* z = formular_begleiter::zeigen(waehrungs_betrag_fenster, this);
     if (p.fehler.isEmpty()) {
         zusatz_betraege::Zeilen zeilen = z->zeilen();
         BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
@@ -549,5 +482,4 @@ void buchungs_ueberpruefung::checke_zusatzwaehrungsanzeige()
         z->nur_pop_up_eingabe();
         z->belege_aktien_pop_up(a.konto, 0);
     }
-    z->show();
 }

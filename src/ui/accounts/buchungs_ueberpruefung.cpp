@@ -458,6 +458,9 @@ void buchungs_ueberpruefung::daten_suche()
 {
     if (!suchergebnis_)
         return;
+    // A new list has other rows: a booking loaded from the old one is let go first.
+    if (gewaehlter_datensatzn)
+        eingabefelder_loeschen();
     // The account's number is the pop-up row's tag, not its place in the list.
     gewaehltes_konto = Konto->itemData(bearbeitetes_konto).toInt();
     const int position = speicher->nr_zu_index(KD::k_konto, gewaehltes_konto);

@@ -22,8 +22,18 @@ void buchungs_ueberpruefung::aenderung_bearbeiten()
         return;
     }
     auto& liste = gefunden();
+    // Rows taken out meanwhile (bookings deleted elsewhere) move the booking up: its place is
+    // looked up again, and row i shows found booking i.
+    if (gewaehlter_datensatzn) {
+        index_auf_datensatz = -1;
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (liste[i] == gewaehlter_datensatzn || liste[i] == r.buchung || (liste[i] && liste[i]->datensatz_nummer == gewaehlter_datensatzn->datensatz_nummer
+                                          && liste[i]->datum == gewaehlter_datensatzn->datum))
+                index_auf_datensatz = static_cast<int>(i);
+        anzeige_index = index_auf_datensatz;
+    }
     const bool eintrag_da = gewaehlter_datensatzn && index_auf_datensatz >= 0
-                            && index_auf_datensatz < static_cast<int>(liste.size());
+                            && index_auf_datensatz < static_cast<int>(liste.size()) && index_auf_datensatz < liste_.anzahl();
     switch (r.ablage) {
     case BA::Ablage::geloescht:
     case BA::Ablage::dauerauftrag:

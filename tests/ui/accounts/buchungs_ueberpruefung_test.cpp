@@ -299,4 +299,31 @@ TEST_F(Pruefung, EinQuellkontoInDollarZeigtNurSeineZeile)
     EXPECT_EQ(u->zweites_waehrungsflag, 0);
 }
 
+TEST_F(Pruefung, ZeilenDieAnderswoGehenVerschiebenDieGeladeneBuchung)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    // A booking listed before it is deleted in another window.
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), miete1, nullptr).ablage, Buchungs_aenderung::Ablage::keine);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    u->Betragseingabe->setText(QStringLiteral("31.00"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_TRUE(u->anzeige->topLevelItem(0)->text(6).contains(QLatin1String("100.00")));
+    EXPECT_TRUE(u->anzeige->topLevelItem(1)->text(6).contains(QLatin1String("31.00")));
+}
+
+TEST_F(Pruefung, EinAndererKontoLaesstDieGeladeneBuchungLos)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    u->Konto->setCurrentIndex(u->Konto->findData(nr(kasse)));
+    EXPECT_FALSE(miete2->edit_flag);
+    EXPECT_FALSE(u->gewaehlter_datensatzn);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 1);
+}
+
 } // namespace

@@ -65,7 +65,12 @@ struct Pruefung : hauptfenster_fixture::Test {
 
 TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
 {
+    const int genutzte_slots = Buchungs_bearbeitung::anzahl_genutzter_ergebnisse;
     oeffnen();
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_FALSE(Felder_dim::eingabe_sperre_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+    EXPECT_TRUE(Fensterbearbeitung::fenster_typ.contains(QStringLiteral("bupr")));
     ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
     EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 12.50 - 100.0 + 30.0);
 
@@ -101,8 +106,13 @@ TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
     u->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(u);
+    // Everything the window held is given back.
     EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_TRUE(Felder_dim::eingabe_sperre_flag);
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    EXPECT_EQ(d().timer_stopps, 0);
+    EXPECT_FALSE(Fensterbearbeitung::fenster_typ.contains(QStringLiteral("bupr")));
+    EXPECT_EQ(Buchungs_bearbeitung::anzahl_genutzter_ergebnisse, genutzte_slots);
 
     // The year file holds both marks and the change; the sums equal a recomputation.
     const QString basis = ordner.path() + QStringLiteral("/pruefung");

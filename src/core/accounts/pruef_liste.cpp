@@ -52,9 +52,12 @@ double zwei_stellen(double w) { return daten_wandlung::normiere_double_betrag(w,
 
 QString tag_schreiben(const Zeilen_tag& t)
 {
-    return daten_wandlung::normiere_double_betrag(t.betrag, 2) + u';' + t.waehrung + u';' + QString::number(t.seite)
-           + u';' + QString::number(t.nummer) + u',' + QString::number(t.datum) + u'\t'
-           + (t.gezaehlt ? u'T' : u'F');
+    QString s;
+    s.reserve(48);
+    s.append(daten_wandlung::normiere_double_betrag(t.betrag, 2)).append(u';').append(t.waehrung).append(u';');
+    s.append(QString::number(t.seite)).append(u';').append(QString::number(t.nummer)).append(u',');
+    s.append(QString::number(t.datum)).append(u'\t').append(t.gezaehlt ? u'T' : u'F');
+    return s;
 }
 
 Zeilen_tag tag_lesen(const QString& text)
@@ -84,8 +87,8 @@ Betrag_seite zeilen_betrag(const zerlegter_datensatz& anzeige, const index_datum
     double betrag = anzeige_betrag(f.value(Z::f_betrag));
     if (wenden)
         betrag = -betrag;
-    const QString konto_code = QString(k.waehrung).remove(u' ');
     if (QStringView(f.value(Z::f_waehrung)).trimmed() != QStringView(k.waehrung).trimmed()) {
+        const QString konto_code = QString(k.waehrung).remove(u' ');
         bool gefunden = false;
         for (int feld : {Z::f_waehrung2, Z::f_waehrung3, Z::f_waehrung4}) {
             if (!f.value(feld).isEmpty() && QString(f.value(feld)).remove(u' ') == konto_code) {

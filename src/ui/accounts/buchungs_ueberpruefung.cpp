@@ -267,17 +267,10 @@ void buchungs_ueberpruefung::CreateControls()
         anker_.setzen(c, a);
 
     // The Open handlers of the pop-ups.
+    Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
     Fensterbearbeitung::Popup p;
-    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
-    p.leeren();
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
-    p.leeren();
-    Fensterbearbeitung::strecken_wahl_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Streckenwahl, p);
-    Liter_Meilen->addItems({AT::k_txt_Liter(), AT::k_txt_US_gallonen()});
-    Liter_Meilen->setCurrentIndex(qBound(0, Felder_dim::Liter_meilen_anzeige, 1));
 
     // The list's Open handler.
     anzeige->setHeaderLabels({KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(),
@@ -417,9 +410,7 @@ void buchungs_ueberpruefung::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || geschlossen_)
         return;
-    fenster_deaktiv = !isActiveWindow();
-    if (waehrungs_betrag_fenster)
-        waehrungs_betrag_fenster->setVisible(!fenster_deaktiv);
+    waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 
 // --- Account and list ---

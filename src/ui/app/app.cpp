@@ -32,6 +32,7 @@
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -132,6 +133,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Men_kontoeingaben_pruefen"), [] { _Men_kontoeingaben_pruefen_Action(); });
+    menue.binden(QStringLiteral("Men_aendern"), [] { _Men_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
 }
 
@@ -272,6 +274,8 @@ void App::Event_EnableMenuItems()
     // A booking entry window in front holds the input items back.
     if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
         w->Event_EnableMenuItems();
+    else if (auto* e = dynamic_cast<edit_auswahl*>(activeWindow()))
+        e->Event_EnableMenuItems();
     else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
         l->Event_EnableMenuItems();
 }
@@ -427,6 +431,12 @@ bool App::_Men_kontoeingaben_pruefen_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+bool App::_Men_aendern_Action()
+{
+    edit_auswahl::menue_oeffnen();
     return false;
 }
 

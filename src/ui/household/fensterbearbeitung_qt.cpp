@@ -1,5 +1,8 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/fensterbearbeitung_popups.h"
@@ -9,6 +12,19 @@
 #include <QSignalBlocker>
 
 namespace Fensterbearbeitung {
+
+void einheiten_pop_ups_belegen(QComboBox* waehrung, QComboBox* strecke, QComboBox* menge)
+{
+    Popup p;
+    waehrungs_pop_up_belegen(p);
+    popup_fuellen(waehrung, p);
+    strecken_wahl_belegen(p);
+    popup_fuellen(strecke, p);
+    menge->clear();
+    menge->addItem(allgemeine_text_definitionen::k_txt_Liter());
+    menge->addItem(allgemeine_text_definitionen::k_txt_US_gallonen());
+    menge->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
+}
 
 void popup_fuellen(QComboBox* box, const Popup& popup)
 {

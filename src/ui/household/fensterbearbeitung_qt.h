@@ -13,6 +13,10 @@ void popup_fuellen(QComboBox* box, const Popup& popup);
 // The rows and selection of a combo box as core reads them.
 Popup popup_lesen(const QComboBox* box);
 
+// The currency, odometer-unit and fuel-unit pop-ups of a booking form as their open handlers
+// fill them: the defined currencies, the two odometer units, litres and US gallons.
+void einheiten_pop_ups_belegen(QComboBox* waehrung, QComboBox* strecke, QComboBox* menge);
+
 // Count, price, price currency and share of the companion window's share page.
 void aktiendaten_fenster_belegen(const QString& aktiendaten, waehrungs_betraege& fenster);
 

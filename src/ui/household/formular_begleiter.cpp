@@ -1,7 +1,6 @@
 #include "ui/household/formular_begleiter.h"
 
 #include "core/base/dienstprogramme_fehler.h"
-#include "core/model/aktienverwaltung.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
@@ -69,20 +68,6 @@ void buchung_zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
             schliessen(fenster);
         }
     }
-}
-
-void felder_lesen(const waehrungs_betraege* fenster, int aktiendaten_flag, BF::Felder& f)
-{
-    if (!fenster)
-        return;
-    f.zusatzfenster_offen = true;
-    const zusatz_betraege::Zeilen zeilen = fenster->zeilen();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.zusatz[i] = {zeilen[i].aktiv, zeilen[i].betrag,
-                       zeilen[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(zeilen[i].anzeige)
-                                                : zeilen[i].code};
-    if (aktiendaten_flag > 0)
-        f.aktien_daten = aktienverwaltung::aktien_daten_holen(fenster->aktien_seite());
 }
 
 void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)

@@ -4,6 +4,7 @@
 // booking currency.
 #include "core/base/dienstprogramme_auto.h"
 #include "core/program/buchungs_formular.h"
+#include "ui/household/waehrungs_betraege.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QString>
 
 class QWidget;
-class waehrungs_betraege;
 
 namespace formular_begleiter {
 
@@ -28,9 +28,6 @@ void buchung_zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
                     const Buchungs_formular::Geladene_buchung& g, int& zweites_waehrungsflag, int aktiendaten_flag,
                     int quellkonto_nr, int zielkonto_nr);
 
-// The companion's part of the form's fields: its rows and, for a share side, the share data.
-void felder_lesen(const waehrungs_betraege* fenster, int aktiendaten_flag, Buchungs_formular::Felder& f);
-
 // The fields every entry form reads from its controls of the same names: text, amount and its
 // currency, the credit and interest boxes, tax category, voucher number, the companion's part
 // and the car data.
@@ -45,7 +42,8 @@ void gemeinsame_felder_lesen(const Form& w, Buchungs_formular::Felder& f)
     f.steuer = w.steuer_pop_up->currentData().toString();
     f.beleg_nr = w.Belegnr->text();
     f.aktiendaten_flag = w.aktiendaten_flag;
-    felder_lesen(w.waehrungs_betrag_fenster, w.aktiendaten_flag, f);
+    if (w.waehrungs_betrag_fenster)
+        w.waehrungs_betrag_fenster->felder_lesen(f, w.aktiendaten_flag);
     f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(w.gefahrene_strecke->text(), w.Streckenwahl->currentIndex(),
                                                               w.getankte_liter->text(), w.Liter_Meilen->currentIndex(),
                                                               w.autodaten_flag);

@@ -227,18 +227,12 @@ void Haushalts_eingabe::CreateControls()
         setTabOrder(folge[i - 1], folge[i]);
 
     // The controls' open handlers: the pop-ups get their rows.
-    Fensterbearbeitung::Popup p;
-    Fensterbearbeitung::waehrungs_pop_up_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
-    Fensterbearbeitung::strecken_wahl_belegen(p);
-    Fensterbearbeitung::popup_fuellen(Streckenwahl, p);
-    Liter_Meilen->addItem(AT::k_txt_Liter());
-    Liter_Meilen->addItem(AT::k_txt_US_gallonen());
-    Liter_Meilen->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
+    Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
     feste_texte_belegen();
     const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
     datum_pop_up->addItems(Buchungs_formular::datums_zeilen(heute));
     datum_pop_up->setCurrentIndex(-1);
+    Fensterbearbeitung::Popup p;
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
     const QFont listen_schrift = fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
@@ -341,21 +335,9 @@ void Haushalts_eingabe::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || geschlossen_)
         return;
-    // The companion window is only seen while this window is the front window; the focus
-    // going into the companion itself (to type a further amount) keeps both as they are.
-    const QWidget* vorne = QApplication::activeWindow();
-    if (!isActiveWindow() && vorne && vorne == waehrungs_betrag_fenster.data())
-        return;
-    if (isActiveWindow()) {
-        if (waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster->show();
-        fenster_deaktiv = false;
+    // The companion window is only seen while this window is the front window.
+    if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();
-    } else {
-        if (waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster->hide();
-        fenster_deaktiv = true;
-    }
 }
 
 void Haushalts_eingabe::Event_EnableMenuItems()

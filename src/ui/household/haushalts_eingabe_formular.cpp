@@ -11,7 +11,6 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"

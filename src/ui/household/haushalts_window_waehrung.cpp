@@ -4,10 +4,8 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-#include "core/model/aktienverwaltung.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/waehrungsverwaltung.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
@@ -214,16 +212,8 @@ void Haushalts_window::zusatzfelder_lesen(BF::Felder& f) const
     const waehrungs_betraege* z = waehrungs_betrag_fenster;
     // A closed window whose reference is not yet dropped gives nothing.
     f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
-    if (!f.zusatzfenster_offen)
-        return;
-    const zusatz_betraege::Zeilen zeilen = z->zeilen();
-    for (std::size_t i = 0; i < 3; ++i) {
-        const zusatz_betraege::Zeile& r = zeilen[i];
-        f.zusatz[i] = {r.aktiv, r.betrag,
-                       r.code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(r.anzeige) : r.code};
-    }
-    if (aktiendaten_flag > 0)
-        f.aktien_daten = aktienverwaltung::aktien_daten_holen(z->aktien_seite());
+    if (f.zusatzfenster_offen)
+        z->felder_lesen(f, aktiendaten_flag);
 }
 
 void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, const QString& datum)

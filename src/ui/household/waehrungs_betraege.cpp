@@ -3,11 +3,13 @@
 #include "core/base/kontodaten_texte.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "core/program/buchungs_formular.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -400,4 +402,33 @@ aktienverwaltung::Aktienseite waehrungs_betraege::aktien_seite() const
     s.wkn = eingabe_wkn->text();
     s.symbol = eingabe_symbol->text();
     return s;
+}
+
+void waehrungs_betraege::felder_lesen(Buchungs_formular::Felder& f, int aktiendaten_flag) const
+{
+    f.zusatzfenster_offen = true;
+    const zusatz_betraege::Zeilen z = zeilen();
+    for (std::size_t i = 0; i < 3; ++i)
+        f.zusatz[i] = {z[i].aktiv, z[i].betrag,
+                       z[i].code.isEmpty() ? waehrungsverwaltung::suche_waehrung_aus_anzeige(z[i].anzeige) : z[i].code};
+    if (aktiendaten_flag > 0)
+        f.aktien_daten = aktienverwaltung::aktien_daten_holen(aktien_seite());
+}
+
+bool waehrungs_betraege::aktivierung_folgen(const QWidget* fenster, waehrungs_betraege* begleiter,
+                                            bool& fenster_deaktiv)
+{
+    const QWidget* vorne = QApplication::activeWindow();
+    if (!fenster->isActiveWindow() && vorne && vorne == begleiter)
+        return false;
+    if (fenster->isActiveWindow()) {
+        if (begleiter)
+            begleiter->show();
+        fenster_deaktiv = false;
+        return true;
+    }
+    if (begleiter)
+        begleiter->hide();
+    fenster_deaktiv = true;
+    return false;
 }

@@ -10,6 +10,9 @@
 #include <array>
 #include <functional>
 
+namespace Buchungs_formular {
+struct Felder;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -81,6 +84,13 @@ public:
     void nur_pop_up_eingabe();
     // The share page as typed, for aktienverwaltung::aktien_daten_holen.
     aktienverwaltung::Aktienseite aktien_seite() const;
+    // The rows, and with a share side the share data, into a booking form's fields.
+    void felder_lesen(Buchungs_formular::Felder& f, int aktiendaten_flag) const;
+
+    // The companion of a booking window follows the window's activation: hidden while
+    // another window is in front, shown again when the window comes back; the focus going
+    // into the companion itself changes nothing. Answers whether the window became active.
+    static bool aktivierung_folgen(const QWidget* fenster, waehrungs_betraege* begleiter, bool& fenster_deaktiv);
 
     const std::array<int, 4>& koordinaten() const { return fenster_koordinaten_; }
 

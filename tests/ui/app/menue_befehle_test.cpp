@@ -1,5 +1,6 @@
 // The menu items the program binds open their windows over a working year.
 #include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -54,6 +55,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
         {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
+        {"Men_aendern", offenes_fenster<edit_auswahl>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

@@ -1,0 +1,442 @@
+// The booking change window: its controls at the layout's places, the menu road that opens
+// it, and what it holds of the program-wide state while it is open.
+#include "ui/accounts/edit_auswahl.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/datum.h"
+#include "core/base/edit_auswahl_texte.h"
+#include "core/base/felder_dim.h"
+#include "core/base/fensterbearbeitung_auswahl.h"
+#include "core/base/fensterbearbeitung_spalten.h"
+#include "core/base/hauptfenster_layout.h"
+#include "core/base/haushalts_eingabe_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/kontodaten_texte.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/index_datum.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/app.h"
+#include "ui/app/listen_spalten.h"
+#include "ui/app/menue.h"
+#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace KD = Konstanten_definitionen;
+namespace AT = allgemeine_text_definitionen;
+namespace HT = Haushalts_eingabe_texte;
+namespace ET = edit_auswahl_texte;
+using fenster_layout::control;
+
+namespace {
+
+QPointer<edit_auswahl> offen;
+
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
+} // namespace
+
+edit_auswahl* edit_auswahl::instanz()
+{
+    if (!offen)
+        offen = new edit_auswahl();
+    return offen;
+}
+
+edit_auswahl* edit_auswahl::offene_instanz() { return offen; }
+
+void edit_auswahl::menue_oeffnen()
+{
+    KAVELO_daten* j = arbeitsjahr();
+    if (!j || offen)
+        return;
+    // The window holds the date check's stop and the pause of automatic saving until it
+    // closes; the data are saved before anything is changed.
+    edit_auswahl* w = instanz();
+    w->sitzung_.timer_stoppen(*j);
+    w->pause_.emplace();
+    Dienstprogramme::automatisches_speichern();
+    Felder_dim::e_protokoll.clear();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->speicher = j;
+    w->initialisiere_Formular();
+}
+
+edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    controls_verbinden();
+    Event_Open();
+    im_aufbau_ = false;
+}
+
+edit_auswahl::~edit_auswahl()
+{
+    Event_Close();
+    if (offen == this)
+        offen = nullptr;
+}
+
+void edit_auswahl::Layout()
+{
+    setWindowTitle(ET::k_txt_titel_edit_auswahl());
+    resize(641, 535);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center().x() - 320, r.center().y() - 267);
+    }
+}
+
+void edit_auswahl::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+}
+
+void edit_auswahl::_CreateControls0()
+{
+    const QPoint w0(0, 0);
+    anzeige = control<QTreeWidget>(this, w0, 13, 336, 615, 157, 10);
+    anzeige->setFont(listen_spalten::listen_font(QStringLiteral("Monaco"), 10));
+    anzeige->setColumnCount(7);
+    anzeige->setRootIsDecorated(false);
+    anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
+    anzeige->setSortingEnabled(false);
+    anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A click on a heading never sorts: the rows keep the order of the found list.
+    anzeige->header()->setSectionsClickable(false);
+    anzeige->header()->setStretchLastSection(false);
+    anker_.setzen(anzeige, "LTRB");
+
+    GroupBox1 = control<QGroupBox>(this, w0, 13, 0, 622, 70, 10);
+    GroupBox1->setTitle(ET::k_txt_aenderungsauswahl());
+    anker_.setzen(GroupBox1, "LT");
+    const QPoint g1 = GroupBox1->pos();
+    auswahl = control<QComboBox>(GroupBox1, g1, 20, 41, 141, 17, 12);
+    jahr = control<QComboBox>(GroupBox1, g1, 323, 18, 133, 24, 12);
+    jahr->setEnabled(false);
+    monat = control<QComboBox>(GroupBox1, g1, 323, 42, 133, 20, 12);
+    Posten_suchen = fenster_layout::beschriftet<QPushButton>(GroupBox1, g1, ET::k_txt_posten_suchen(), 487, 29, 135,
+                                                             20, 12);
+    Posten_suchen->setDefault(true);
+    const auto etikett = [](QWidget* eltern, QPoint o, int l, int t, int b, int h, int g, const QString& text,
+                            bool rechts) {
+        auto* e = control<QLabel>(eltern, o, l, t, b, h, g);
+        e->setText(text);
+        if (rechts)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->lower();
+        return e;
+    };
+    StaticText1[2] = etikett(GroupBox1, g1, 231, 45, 81, 16, 12, ET::k_txt_im_monat(), true);
+    StaticText1[0] = etikett(GroupBox1, g1, 210, 21, 102, 18, 12, ET::k_txt_aenderung_im(), true);
+    StaticText1[3] = etikett(GroupBox1, g1, 20, 21, 80, 16, 12, ET::k_txt_aendern_fuer(), true);
+    for (QWidget* c : {static_cast<QWidget*>(auswahl), static_cast<QWidget*>(jahr), static_cast<QWidget*>(monat),
+                       static_cast<QWidget*>(Posten_suchen), static_cast<QWidget*>(StaticText1[2]),
+                       static_cast<QWidget*>(StaticText1[0]), static_cast<QWidget*>(StaticText1[3])})
+        anker_.setzen(c, "LT");
+
+    box1 = control<QGroupBox>(this, w0, 13, 75, 621, 135, 12);
+    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
+    anker_.setzen(box1, "LTR");
+    const QPoint b1 = box1->pos();
+    Datumeingabe = control<QLineEdit>(box1, b1, 33, 109, 80, 20, 12);
+    Datumeingabe->setMaxLength(10);
+    anker_.setzen(Datumeingabe, "LT");
+    Texteingabe = control<QLineEdit>(box1, b1, 125, 109, 262, 20, 12);
+    Texteingabe->setMaxLength(54);
+    anker_.setzen(Texteingabe, "LTR");
+    Betragseingabe = control<QLineEdit>(box1, b1, 414, 108, 108, 20, 12);
+    Betragseingabe->setMaxLength(15);
+    anker_.setzen(Betragseingabe, "TR");
+    Waehrungswahl = control<QComboBox>(box1, b1, 530, 108, 76, 20, 12);
+    anker_.setzen(Waehrungswahl, "TR");
+    Zinsbuchung = control<QCheckBox>(box1, b1, 415, 158, 179, 18, 10);
+    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    anker_.setzen(Zinsbuchung, "LT");
+    Gutschrift = control<QCheckBox>(box1, b1, 415, 133, 175, 18, 10);
+    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
+    anker_.setzen(Gutschrift, "TR");
+    StaticText1[1] = etikett(box1, b1, 34, 93, 47, 16, 10, KD::k_txt_datum(), false);
+    anker_.setzen(StaticText1[1], "LT");
+    StaticText1[5] = etikett(box1, b1, 415, 91, 60, 16, 10, KD::k_txt_betrag(), false);
+    anker_.setzen(StaticText1[5], "TR");
+    StaticText1[4] = etikett(box1, b1, 131, 92, 60, 16, 10, QStringLiteral("Text"), false);
+    anker_.setzen(StaticText1[4], "LT");
+    steuer_pop_up = control<QComboBox>(box1, b1, 125, 133, 225, 18, 10);
+    anker_.setzen(steuer_pop_up, "LT");
+    StaticText10 = etikett(box1, b1, 20, 133, 58, 18, 10, AT::k_txt_steuerkategorie(), false);
+    anker_.setzen(StaticText10, "LT");
+    Belegnr = control<QLineEdit>(box1, b1, 125, 155, 225, 20, 12);
+    anker_.setzen(Belegnr, "LT");
+    StaticText8 = etikett(box1, b1, 20, 156, 100, 20, 10, AT::k_txt_beleg_nr(), false);
+    anker_.setzen(StaticText8, "LT");
+    gefahrene_strecke = control<QLineEdit>(box1, b1, 108, 183, 85, 20, 11);
+    anker_.setzen(gefahrene_strecke, "LT");
+    Streckenwahl = control<QComboBox>(box1, b1, 197, 184, 143, 20, 10);
+    anker_.setzen(Streckenwahl, "LT");
+    getankte_liter = control<QLineEdit>(box1, b1, 443, 182, 56, 20, 11);
+    anker_.setzen(getankte_liter, "LT");
+    Liter_Meilen = control<QComboBox>(box1, b1, 517, 183, 108, 20, 10);
+    anker_.setzen(Liter_Meilen, "LT");
+    StaticText11 = etikett(box1, b1, 18, 184, 85, 20, 10, AT::k_txt_fahrstrecke(), false);
+    anker_.setzen(StaticText11, "LT");
+    StaticText12 = etikett(box1, b1, 352, 183, 85, 20, 10, AT::k_txt_getankt(), false);
+    anker_.setzen(StaticText12, "LT");
+
+    GroupBox2 = control<QGroupBox>(this, w0, 13, 217, 620, 78, 12);
+    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
+    anker_.setzen(GroupBox2, "LT");
+}
+
+void edit_auswahl::_CreateControls1()
+{
+    const QPoint w0(0, 0);
+    const QPoint g2 = GroupBox2->pos();
+    Quellkonto = control<QComboBox>(GroupBox2, g2, 135, 239, 144, 20, 12);
+    Zielkonto = control<QComboBox>(GroupBox2, g2, 135, 265, 144, 20, 12);
+    haushaltsposten = control<QComboBox>(GroupBox2, g2, 425, 236, 144, 20, 12);
+    untertyp = control<QComboBox>(GroupBox2, g2, 425, 264, 144, 20, 12);
+    const auto etikett = [&](int l, int t, int b, int h, const QString& text, bool rechts) {
+        auto* e = control<QLabel>(GroupBox2, g2, l, t, b, h, 12);
+        e->setText(text);
+        if (rechts)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->lower();
+        return e;
+    };
+    StaticText1[6] = etikett(20, 240, 105, 16, KD::k_txt_quellkonto(), true);
+    StaticText1[7] = etikett(20, 266, 104, 19, KD::k_txt_zielkonto(), true);
+    StaticText1[8] = etikett(301, 237, 116, 16, KD::k_txt_haushaltstyp(), false);
+    StaticText1[9] = etikett(301, 269, 92, 16, KD::k_txt_untertyp(), false);
+    for (QWidget* c : {static_cast<QWidget*>(Quellkonto), static_cast<QWidget*>(Zielkonto),
+                       static_cast<QWidget*>(haushaltsposten), static_cast<QWidget*>(untertyp),
+                       static_cast<QWidget*>(StaticText1[6]), static_cast<QWidget*>(StaticText1[7]),
+                       static_cast<QWidget*>(StaticText1[8]), static_cast<QWidget*>(StaticText1[9])})
+        anker_.setzen(c, "LT");
+
+    buchung_loeschen = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_loeschen(), 66, 301, 71, 20, 12);
+    buchung_loeschen->setEnabled(false);
+    Formular_loeschen = fenster_layout::beschriftet<QPushButton>(this, w0, Kontodaten_texte::k_txt_formular_loeschen(),
+                                                                 251, 302, 131, 21, 12);
+    buchen = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_buchen(), 485, 305, 76, 18, 12);
+    buchen->setEnabled(false);
+    ende_der_bearbeitung = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_bearbeitungsende(), 240, 502,
+                                                                    142, 20, 12);
+    for (QWidget* c : {buchung_loeschen, Formular_loeschen, buchen})
+        anker_.setzen(c, "LT");
+    anker_.setzen(ende_der_bearbeitung, "LB");
+
+    const auto zeitgeber = [this](int ms) {
+        auto* t = new QTimer(this);
+        t->setSingleShot(true);
+        t->setInterval(ms);
+        return t;
+    };
+    waehrung_setzen = zeitgeber(5);
+    checke_waehrungsbetraege = zeitgeber(50);
+    bearbeitung = zeitgeber(5);
+
+    QWidget* folge[] = {anzeige,         auswahl,       jahr,          monat,     Posten_suchen,
+                        Datumeingabe,    Texteingabe,   Betragseingabe, Waehrungswahl, Zinsbuchung,
+                        Gutschrift,      steuer_pop_up, Belegnr,        gefahrene_strecke, Streckenwahl,
+                        getankte_liter,  Liter_Meilen,  Quellkonto,     Zielkonto, haushaltsposten,
+                        untertyp,        buchung_loeschen, Formular_loeschen, buchen, ende_der_bearbeitung};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
+    // The controls' open handlers.
+    Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
+    Fensterbearbeitung::Popup p;
+    Fensterbearbeitung::steuer_pop_up_belegen(p);
+    Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
+    for (QComboBox* b : {Streckenwahl, Liter_Meilen})
+        b->setProperty("vorher", b->currentIndex());
+    jahr->addItem(AT::k_txt_aktuellen_jahr());
+    jahr->addItem(AT::k_txt_vorjahr());
+    jahr->setCurrentIndex(0);
+    jahr->setEnabled(Buchungs_formular::vorjahr_waehlbar() || Felder_dim::erstes_datum.trimmed().isEmpty());
+    for (int m = 1; m <= 12; ++m)
+        monat->addItem(KD::monate.value(m));
+    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
+                              KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), QStringLiteral("Text"),
+                              KD::k_txt_betrag()});
+    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < 6; ++i)
+        anzeige->header()->setSectionResizeMode(i, QHeaderView::Interactive);
+    anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
+    anzeige->header()->setMinimumSectionSize(10);
+    spaltenbreiten_setzen();
+}
+
+void edit_auswahl::spaltenbreiten_setzen()
+{
+    const QFont f = anzeige->font();
+    listen_spalten::spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
+                                                anzeige->width(), 7, f.family(), f.pixelSize(),
+                                                listen_spalten::text_breite));
+}
+
+void edit_auswahl::Event_Open()
+{
+    fenster_nr = Fensterbearbeitung::melde_fenster_an(QStringLiteral("edit"));
+    sitzung_.eingabe_nehmen();
+    sperre_.emplace();
+    if (Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(6), x_y)) {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QRect verfuegbar = s ? s->availableGeometry() : QRect(0, 0, 32000, 32000);
+        x_y[1] = std::max(x_y[1], verfuegbar.top() + 22);
+        QRect r(std::min(x_y[0], Felder_dim::max_x_pos > 0 ? Felder_dim::max_x_pos : x_y[0]), x_y[1], x_y[2],
+                std::min(x_y[3], Felder_dim::max_y_pos > 0 ? Felder_dim::max_y_pos : x_y[3]));
+        // Never outside the screen: a stored frame of another screen comes back into view.
+        r = Hauptfenster_layout::wiederherstellen({r.left(), r.top(), r.width(), r.height()}, verfuegbar);
+        move(r.topLeft());
+        resize(r.size());
+    }
+    index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
+}
+
+void edit_auswahl::initialisiere_Formular()
+{
+    if (!speicher)
+        return;
+    auswahl->blockSignals(true);
+    auswahl->clear();
+    auswahl->addItem(KD::k_txt_haushalt(), 0);
+    auswahl->setCurrentIndex(0);
+    auswahl->blockSignals(false);
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    monat->setCurrentIndex(std::clamp(heute / 100 % 100, 1, 12) - 1);
+    aktuelles_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : speicher->gueltiges_jahr;
+    gewaehltes_jahr = aktuelles_jahr;
+    if (suchergebnis_index < 0)
+        suchergebnis_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
+    pop_ups_neu_belegen(false);
+    speicher->voriges_jahr_laden(QString::number(aktuelles_jahr - 1));
+    // Without the previous year's data "Vorjahr" cannot be chosen.
+    if (!Buchungs_formular::vorjahr_bereit(*speicher))
+        jahr->setEnabled(false);
+    eingabefelder_loeschen();
+    gestartet_flag = true;
+    anzeige_index = -1;
+    Posten_suchen->setEnabled(true);
+}
+
+void edit_auswahl::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}
+
+void edit_auswahl::Event_Close()
+{
+    if (geschlossen_)
+        return;
+    geschlossen_ = true;
+    fenster_deaktiv = true;
+    for (QTimer* t : {waehrung_setzen, checke_waehrungsbetraege, bearbeitung})
+        t->stop();
+    if (gewaehlter_datensatzn)
+        gewaehlter_datensatzn->edit_flag = false;
+    if (suchergebnis_index >= 0)
+        Buchungs_bearbeitung::fuer_ergebnis_abmelden(suchergebnis_index);
+    suchergebnis_index = -1;
+    // Each part goes back as far as this window took it.
+    sitzung_.freigeben();
+    sperre_.reset();
+    pause_.reset();
+    Fensterbearbeitung::melde_fenster_ab(fenster_nr);
+    fenster_nr = Fensterbearbeitung::k_kein_fenster;
+    begleiter_schliessen();
+    // Place as move() takes it (the frame's corner), size of the content.
+    const QRect g(pos(), size());
+    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
+        if (Felder_dim::fenster_grunddaten.size() < 7)
+            Felder_dim::fenster_grunddaten.resize(7);
+        Felder_dim::fenster_grunddaten[6] = Hauptfenster_layout::geometrie_text(g);
+    }
+    Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
+    if (offen == this)
+        offen = nullptr;
+}
+
+void edit_auswahl::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    anker_.anwenden();
+    spaltenbreiten_setzen();
+}
+
+void edit_auswahl::keyPressEvent(QKeyEvent* e)
+{
+    if (!fenster_layout::dialog_tasten(this, e))
+        QWidget::keyPressEvent(e);
+}
+
+void edit_auswahl::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || geschlossen_)
+        return;
+    if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
+        Event_EnableMenuItems();
+}
+
+void edit_auswahl::Event_EnableMenuItems()
+{
+    if (Menu* m = App::menue_leiste())
+        if (QAction* a = m->eintrag(QStringLiteral("MenDatSpeichern")))
+            a->setEnabled(false);
+}
+
+void edit_auswahl::ende_der_bearbeitung_Action() { close(); }
+
+waehrungs_betraege* edit_auswahl::begleiter()
+{
+    if (!waehrungs_betrag_fenster) {
+        waehrungs_betrag_fenster = new waehrungs_betraege(this);
+        waehrungs_betrag_fenster->show();
+    }
+    return waehrungs_betrag_fenster;
+}
+
+void edit_auswahl::begleiter_schliessen()
+{
+    if (waehrungs_betrag_fenster) {
+        waehrungs_betrag_fenster->close();
+        waehrungs_betrag_fenster->deleteLater();
+    }
+    waehrungs_betrag_fenster = nullptr;
+}

@@ -336,4 +336,31 @@ TEST_F(Pruefung, EinAndererKontoLaesstDieGeladeneBuchungLos)
     EXPECT_EQ(u->anzeige->topLevelItemCount(), 1);
 }
 
+TEST_F(Pruefung, EineAnderswoGehalteneBuchungLaedtNichtsUndVerschiebtNichts)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    // Held by another window: "M032", the form and its row stay those of the loaded booking.
+    umbuchung->edit_flag = true;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(u->gewaehlter_datensatzn, miete2);
+    EXPECT_EQ(u->anzeige_index, 2);
+    QTest::mouseClick(u->buchung_loeschen, Qt::LeftButton);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten[1], umbuchung);
+    umbuchung->edit_flag = false;
+    // A booking without car data empties the car fields the form held.
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    ASSERT_EQ(u->gewaehlter_datensatzn, miete1);
+    u->gefahrene_strecke->setText(QStringLiteral("12345"));
+    u->getankte_liter->setText(QStringLiteral("40"));
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_EQ(u->gewaehlter_datensatzn, umbuchung);
+    EXPECT_FALSE(miete1->edit_flag);
+    EXPECT_TRUE(u->gefahrene_strecke->text().isEmpty());
+    EXPECT_TRUE(u->getankte_liter->text().isEmpty());
+}
+
 } // namespace

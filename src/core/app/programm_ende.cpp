@@ -25,6 +25,12 @@ Ende& ende()
     return e;
 }
 
+Ende& vor_der_frage()
+{
+    static Ende e;
+    return e;
+}
+
 // Saves everything unsaved; true when nothing is left unsaved afterwards.
 bool alles_gespeichert()
 {
@@ -61,6 +67,8 @@ void programm_ende()
     if (laeuft)
         return;
     Lauf_sperre sperre(laeuft);
+    if (vor_der_frage())
+        vor_der_frage()();
     if (!frage_noetig()) {
         beenden();
         return;
@@ -112,6 +120,7 @@ bool systemereignis(const QString& klasse, const QString& kennung)
 }
 
 void ende_setzen(Ende e) { ende() = std::move(e); }
+void vor_der_frage_setzen(Ende vorher) { vor_der_frage() = std::move(vorher); }
 
 void zuruecksetzen()
 {

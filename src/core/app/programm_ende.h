@@ -34,6 +34,9 @@ bool systemereignis(const QString& klasse, const QString& kennung);
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.
 using Ende = std::function<void()>;
 void ende_setzen(Ende ende);
+// Work of open windows that must reach the data before anything is asked (the ticks of an
+// open booking review); installed by the ui.
+void vor_der_frage_setzen(Ende vorher);
 
 // Program-start state.
 void zuruecksetzen();

@@ -31,6 +31,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/accounts/summendaten_aenderung.h"
@@ -84,6 +85,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     fortschritt::installieren(&fortschritt_);
     textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
     Programm_ende::ende_setzen(&App::programm_beenden);
+    Programm_ende::vor_der_frage_setzen(&buchungs_ueberpruefung::offene_haken_uebernehmen);
     menue_ = std::make_unique<Menu>();
     Haushalts_window::als_hauptfenster_einrichten();
     Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
@@ -98,6 +100,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     Programm_ende::ende_setzen({});
+    Programm_ende::vor_der_frage_setzen({});
     Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
@@ -131,6 +134,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
+    menue.binden(QStringLiteral("Men_kontoeingaben_pruefen"), [] { _Men_kontoeingaben_pruefen_Action(); });
     menue.binden(QStringLiteral("Men_aendern"), [] { _Men_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
@@ -408,6 +412,27 @@ bool App::_Men_summendaten_aendern_Action()
 {
     // The window holds the pause of automatic saving and the stop of the date check until it closes.
     if (summendaten_aenderung* fenster = summendaten_aenderung::instanz()) {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    }
+    return false;
+}
+
+bool App::_Men_kontoeingaben_pruefen_Action()
+{
+    // The review holds the stop of the date check and the pause of automatic saving until it
+    // closes; bookings entered since the last save are saved before it lists any.
+    if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
+        return false;
+    Felder_dim::haushalts_daten.front()->stoppe_timer();
+    if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1) {
+        Dienstprogramme::automatisches_speichern();
+        Felder_dim::e_protokoll.clear();
+    }
+    buchungs_ueberpruefung* fenster = buchungs_ueberpruefung::instanz();
+    Felder_dim::haushalts_daten.front()->starte_timer();
+    if (fenster) {
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

@@ -47,6 +47,7 @@ public:
     static bool _Men_Aufli_haus_Action();
     static bool _Men_aufli_konto_Action();
     static bool _Men_summendaten_aendern_Action();
+    static bool _Men_kontoeingaben_pruefen_Action();
     static bool _Men_aendern_Action();
     static bool _Mein_ein_plan_Action();
     static bool _MenPlan_haushalt_Action();

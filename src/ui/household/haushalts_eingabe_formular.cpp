@@ -14,6 +14,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
@@ -372,19 +373,7 @@ BF::Felder Haushalts_eingabe::formular_felder() const
     f.quellkonto = zeilen_nr(Quellkonto, zeile(Quellkonto));
     const int z = zeile(Zielkonto);
     f.zielkonto = z > 0 ? zeilen_nr(Zielkonto, z) : 0;
-    f.text = Texteingabe->text();
-    f.betrag = Betragseingabe->text();
-    f.waehrung = Waehrungswahl->currentData().toString();
-    f.gutschrift = Gutschrift->isChecked();
-    f.zinsbuchung = Zinsbuchung->isChecked();
-    f.steuer = steuer_pop_up->currentData().toString();
-    f.beleg_nr = Belegnr->text();
-    f.aktiendaten_flag = aktiendaten_flag;
-    if (waehrungs_betrag_fenster)
-        waehrungs_betrag_fenster->felder_lesen(f, aktiendaten_flag);
-    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
-                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
-                                                              autodaten_flag);
+    formular_begleiter::gemeinsame_felder_lesen(*this, f);
     return f;
 }
 

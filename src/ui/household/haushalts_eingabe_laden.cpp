@@ -8,6 +8,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -93,43 +94,6 @@ bool Haushalts_eingabe::hole_naechsten_posten(const std::shared_ptr<index_datum>
 
 void Haushalts_eingabe::zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g)
 {
-    zweites_waehrungsflag |= g.zweites_waehrungsflag;
-    const auto begleiter = [this] {
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-        return waehrungs_betrag_fenster.data();
-    };
-    if (g.zweites_waehrungsflag > 0) {
-        waehrungs_betraege* z = begleiter();
-        zusatz_betraege::Zeilen zeilen = z->zeilen();
-        for (std::size_t i = 0; i < 3; ++i) {
-            const BF::Ladezeile& l = g.zeilen[i];
-            if (!l.waehrung.isEmpty())
-                zeilen[i] = {l.betrag, waehrungsverwaltung::e_waehrung(l.waehrung), l.waehrung, true, l.berechnen};
-        }
-        z->zeilen_setzen(zeilen);
-        z->checke_gleichheit();
-    }
-    // The share page for a side that holds securities (the lists' rule, type 7 or more).
-    if (aktiendaten_flag > 0) {
-        waehrungs_betraege* z = begleiter();
-        z->nur_pop_up_eingabe();
-        const int modus = z->anzeige_modus();
-        if (zweites_waehrungsflag > 0 && modus < 2)
-            z->setze_anzeige_modus(2);
-        else if (zweites_waehrungsflag == 0 && modus > 0)
-            z->setze_anzeige_modus(0);
-        z->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr, 0);
-        Fensterbearbeitung::aktiendaten_fenster_belegen(g.aktien_daten, *z);
-    } else if (waehrungs_betrag_fenster) {
-        if (zweites_waehrungsflag > 0) {
-            if (waehrungs_betrag_fenster->anzeige_modus() != 1)
-                waehrungs_betrag_fenster->setze_anzeige_modus(1);
-        } else {
-            waehrungs_betrag_fenster->close();
-            waehrungs_betrag_fenster->deleteLater();
-            waehrungs_betrag_fenster = nullptr;
-        }
-    }
+    formular_begleiter::buchung_zeigen(waehrungs_betrag_fenster, this, g, zweites_waehrungsflag, aktiendaten_flag,
+                                       quellkonto_nr, zielkonto_nr);
 }

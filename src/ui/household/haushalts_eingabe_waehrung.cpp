@@ -6,6 +6,7 @@
 #include "core/program/buchungs_formular_waehrung.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -27,20 +28,7 @@ void waehrung_waehlen(QComboBox* box, const QString& code)
 
 void Haushalts_eingabe::Waehrungswahl_Change()
 {
-    const bool umschalt = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-    const BF::Waehrungswahl r =
-        BF::waehrung_waehlen(waehrung, Waehrungswahl->currentData().toString(), umschalt, Betragseingabe->text());
-    if (!r.fehler.isEmpty()) {
-        Dienstprogramme::fehler(r.fehler);
-        // Back to the amount's currency; that choice is no new one.
-        waehrung_waehlen(Waehrungswahl, waehrung);
-    } else {
-        waehrung = r.waehrung;
-        if (r.betrag != Betragseingabe->text()) {
-            const QSignalBlocker ruhe(Betragseingabe);
-            Betragseingabe->setText(r.betrag);
-        }
-    }
+    formular_begleiter::waehrung_gewaehlt(Waehrungswahl, Betragseingabe, waehrung);
     oeffne_waehrungseingabe_fenster();
 }
 

@@ -56,6 +56,17 @@ struct App_regeln : testing::Test {
     }
 };
 
+TEST_F(App_regeln, QuitTakesOverWhatOpenWindowsHoldBeforeItAsks)
+{
+    // An open window's pending work that marks the year changed is asked about, not lost.
+    Programm_ende::vor_der_frage_setzen([] { arbeitsjahr().speicher_flag = true; });
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    Programm_ende::programm_ende();
+    Programm_ende::vor_der_frage_setzen({});
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(beendet, 0);
+}
+
 TEST_F(App_regeln, QuitAsksOnlyWhenSomethingIsUnsaved)
 {
     Programm_ende::programm_ende();

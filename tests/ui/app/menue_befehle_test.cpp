@@ -1,4 +1,5 @@
 // The menu items the program binds open their windows over a working year.
+#include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/accounts/summendaten_aenderung.h"
@@ -56,6 +57,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
         {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
+        {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
         {"Men_aendern", offenes_fenster<edit_auswahl>},
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
     };

@@ -1,0 +1,485 @@
+// The booking review's edit form: a listed booking loaded and cleared, the form's pop-ups and
+// units, storing a changed, deleted or new booking, and the companion window's currencies.
+// The rules are the entry-form model's; this file moves them onto the window's controls.
+#include "ui/accounts/buchungs_ueberpruefung.h"
+
+#include "core/base/datum.h"
+#include "core/base/dienstprogramme_auto.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/aktienverwaltung.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/kavelo_daten.h"
+#include "core/model/such_ergebnisse.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/buchungs_formular_waehrung.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/app/listen_fueller.h"
+#include "ui/household/eingabe_meldung_qt.h"
+#include "ui/household/formular_begleiter.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+
+namespace KD = Konstanten_definitionen;
+namespace BF = Buchungs_formular;
+namespace BU = Buchungs_ueberpruefung;
+
+namespace {
+
+bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+void waehrung_waehlen(QComboBox* box, const QString& code)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    box->setCurrentIndex(p.gewaehlt);
+}
+
+// Selects the row tagged with the number; row 0 when none is.
+void nach_nummer_waehlen(QComboBox* box, int nr)
+{
+    const int zeile = nr > 0 ? box->findData(nr) : -1;
+    box->setCurrentIndex(zeile >= 0 ? zeile : (box->count() > 0 ? 0 : -1));
+}
+
+} // namespace
+
+void buchungs_ueberpruefung::timer1_starten()
+{
+    if (!in_aufbau_ && !geschlossen_ && !Timer1->isActive())
+        Timer1->start();
+}
+
+// --- Pop-ups of the form's year ---
+
+void buchungs_ueberpruefung::pop_ups_neu_belegen()
+{
+    KAVELO_daten& jahr = formjahr();
+    {
+        const QSignalBlocker r1(Quellkonto), r2(Zielkonto), r3(haushaltsposten), r4(untertyp);
+        Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 1, jahr, Quellkonto);
+        Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, jahr, Zielkonto);
+        Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, jahr, haushaltsposten);
+    }
+    Quellkonto_Change();
+    Zielkonto_Change();
+    haushaltsposten_Change();
+}
+
+void buchungs_ueberpruefung::untertypen_belegen()
+{
+    KAVELO_daten& jahr = formjahr();
+    const int position = gewaehlter_haushaltsposten > 1 ? gewaehlter_haushaltsposten : 0;
+    const std::vector<BF::Untertyp_zeile> zeilen = BF::untertyp_zeilen(jahr, position);
+    {
+        const QSignalBlocker ruhe(untertyp);
+        untertyp->clear();
+        untertypen.clear();
+        for (const BF::Untertyp_zeile& z : zeilen) {
+            untertyp->addItem(z.name, z.code);
+            untertypen.push_back(z.code);
+        }
+        untertyp->setCurrentIndex(untertyp->count() > 0 ? 0 : -1);
+    }
+    guthaben_posten = position > 1 ? BF::einnahmen_flag(jahr, position) : 0;
+    auto_posten_flag = position > 1 && BF::ist_autoposten(jahr, position);
+    Gutschrift->setChecked(guthaben_posten >= 1);
+    untertyp_Change();
+}
+
+void buchungs_ueberpruefung::anderes_jahr(int jahr)
+{
+    if (jahr == gewaehltes_jahr)
+        return;
+    vorjahres_flag = jahr < Felder_dim::datumf->jahr();
+    pop_ups_neu_belegen();
+    gewaehltes_jahr = jahr;
+}
+
+// --- Events of the form's controls ---
+
+void buchungs_ueberpruefung::Quellkonto_Change()
+{
+    const int r = Quellkonto->currentIndex();
+    if (r < 0) {
+        quellkonto_nr = 0;
+        aktiendaten_flag &= 2;
+        investmentdaten_flag &= 2;
+        posten_waehrungen[1].clear();
+    } else {
+        quellkonto_nr = Quellkonto->itemData(r).toInt();
+        const BF::Konto_bits k = BF::konto_bits(BF::kontotyp(formjahr(), quellkonto_nr), 1);
+        aktiendaten_flag = (aktiendaten_flag & 2) | k.aktien;
+        investmentdaten_flag = (investmentdaten_flag & 2) | k.investment;
+        posten_waehrungen[1] = BF::konto_waehrung(formjahr(), quellkonto_nr);
+    }
+    // A loaded booking keeps the currency it was booked in.
+    if (datensatz_gewaehlt_nr < 1 && !posten_waehrungen[1].isEmpty())
+        waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+    timer1_starten();
+}
+
+void buchungs_ueberpruefung::Zielkonto_Change()
+{
+    const int r = Zielkonto->currentIndex();
+    if (r < 1) {
+        posten_waehrungen[2].clear();
+        zielkonto_nr = 0;
+        aktiendaten_flag &= 1;
+        investmentdaten_flag &= 1;
+    } else {
+        zielkonto_nr = Zielkonto->itemData(r).toInt();
+        posten_waehrungen[2] = BF::konto_waehrung(formjahr(), zielkonto_nr);
+        posten_betraege[2].clear();
+        const BF::Konto_bits k = BF::konto_bits(BF::kontotyp(formjahr(), zielkonto_nr), 2);
+        aktiendaten_flag = (aktiendaten_flag & 1) | k.aktien;
+        investmentdaten_flag = (investmentdaten_flag & 1) | k.investment;
+    }
+    timer1_starten();
+}
+
+void buchungs_ueberpruefung::haushaltsposten_Change()
+{
+    const int r = haushaltsposten->currentIndex();
+    const int nr = r > 0 ? haushaltsposten->itemData(r).toInt() : 0;
+    gewaehlter_haushaltsposten = nr > 0 ? formjahr().nr_zu_index(KD::k_haus, nr) : 1;
+    untertypen_belegen();
+    if (r < 1) {
+        posten_waehrungen[0].clear();
+        guthaben_posten = 0;
+        Gutschrift->setChecked(false);
+    } else {
+        posten_waehrungen[0] = speicher->haushalts_waehrung.trimmed();
+    }
+    timer1_starten();
+}
+
+void buchungs_ueberpruefung::untertyp_Change()
+{
+    const int code = untertyp->currentData().toInt();
+    if (untertyp->currentIndex() >= 0)
+        Gutschrift->setChecked(BF::gutschrift_nach_regel(guthaben_posten, code == 3));
+    autodaten_flag = auto_posten_flag && BF::ist_kraftstoff(untertyp->currentText());
+}
+
+void buchungs_ueberpruefung::Waehrungswahl_Change()
+{
+    formular_begleiter::waehrung_gewaehlt(Waehrungswahl, Betragseingabe, waehrung);
+    timer1_starten();
+}
+
+namespace {
+
+// A unit change with Shift held converts the field; a value that cannot be converted keeps
+// field and unit.
+void einheit_wechseln(QComboBox* box, QLineEdit* feld, bool menge, bool shift_key_flag)
+{
+    if (!shift_gehalten() || shift_key_flag)
+        return;
+    const int zeile = box->currentIndex();
+    const QString r = menge ? BF::menge_umrechnen(feld->text(), zeile == 1) : BF::strecke_umrechnen(feld->text(), zeile == 1);
+    if (r.startsWith(QLatin1Char('M'))) {
+        {
+            const QSignalBlocker ruhe(box);
+            box->setCurrentIndex(zeile == 1 ? 0 : 1);
+        }
+        Dienstprogramme::fehler(r);
+        return;
+    }
+    feld->setText(r);
+}
+
+} // namespace
+
+void buchungs_ueberpruefung::Streckenwahl_Change() { einheit_wechseln(Streckenwahl, gefahrene_strecke, false, shift_key_flag); }
+
+void buchungs_ueberpruefung::Liter_Meilen_Change() { einheit_wechseln(Liter_Meilen, getankte_liter, true, shift_key_flag); }
+
+void buchungs_ueberpruefung::Formular_loeschen_Action() { eingabefelder_loeschen(); }
+
+// --- Loading and clearing ---
+
+void buchungs_ueberpruefung::buchung_bearbeiten()
+{
+    if (geschlossen_ || !suchergebnis_)
+        return;
+    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    if (gewaehlt.isEmpty()) {
+        anderes_jahr(Felder_dim::datumf->jahr());
+        anzeige_index = -1;
+        eingabefelder_loeschen();
+        return;
+    }
+    const int zeile = anzeige->indexOfTopLevelItem(gewaehlt.front());
+    if (zeile == anzeige_index)
+        return;
+    const qint64 nummer = BU::tag_lesen(gewaehlt.front()->data(0, Qt::UserRole).toString()).nummer;
+    const int position = Buchungs_bearbeitung::suche_buchungs_nr_aus_ergebnis(such_index, nummer);
+    if (position < 0)
+        return;
+    const std::shared_ptr<index_datum> b = gefunden()[static_cast<std::size_t>(position)];
+    // The row and the found booking count as loaded only once the booking is held here.
+    if (b != gewaehlter_datensatzn || !b->edit_flag) {
+        const QString fehler = BF::laden_pruefen(*b);
+        if (!fehler.isEmpty()) {
+            Dienstprogramme::fehler(fehler);
+            return;
+        }
+    }
+    if (gewaehlter_datensatzn && gewaehlter_datensatzn != b)
+        gewaehlter_datensatzn->edit_flag = false;
+    gewaehlter_datensatzn = b;
+    b->edit_flag = true;
+    speicher->in_bearbeitung = true;
+    datensatz_gewaehlt_nr = 1;
+    anzeige_index = zeile;
+    index_auf_datensatz = position;
+    eingabe_felder_belegen();
+}
+
+void buchungs_ueberpruefung::eingabe_felder_belegen()
+{
+    if (!gewaehlter_datensatzn)
+        return;
+    const index_datum& b = *gewaehlter_datensatzn;
+    posten_betraege = {};
+    posten_waehrungen = {};
+    anderes_jahr(b.datum / 10000);
+    KAVELO_daten* jahr = BF::ladejahr(*speicher, b);
+    if (!jahr) {
+        Dienstprogramme::fehler(KD::fehler_nr_kein_vorjahr_gefunden());
+        return;
+    }
+    const BF::Geladene_buchung g = BF::buchung_laden(*jahr, b);
+    Datumeingabe->setText(g.datum);
+    waehrung = g.waehrung;
+    {
+        const QSignalBlocker ruhe(Waehrungswahl);
+        waehrung_waehlen(Waehrungswahl, waehrung);
+    }
+    // Items, accounts and sub-items are chosen by their numbers and codes, whatever rows the
+    // pop-ups skip for empty names.
+    {
+        const QSignalBlocker ruhe(haushaltsposten);
+        nach_nummer_waehlen(haushaltsposten, b.haushaltstyp);
+    }
+    haushaltsposten_Change();
+    // A booking without car data empties the car fields, so none of an earlier one is stored with it.
+    const QSignalBlocker r1(Streckenwahl), r2(Liter_Meilen);
+    gefahrene_strecke->setText(g.autodaten ? g.strecke : QString());
+    getankte_liter->setText(g.autodaten ? g.menge : QString());
+    if (g.autodaten) {
+        Streckenwahl->setCurrentIndex(qBound(0, g.strecken_einheit, 1));
+        Liter_Meilen->setCurrentIndex(qBound(0, g.mengen_einheit, 1));
+        auto_posten_flag = true;
+    }
+    untertyp->setCurrentIndex(std::max(0, untertyp->findData(g.untertyp_code)));
+    untertyp_Change();
+    {
+        const QSignalBlocker s1(Quellkonto), s2(Zielkonto);
+        nach_nummer_waehlen(Quellkonto, b.q_konto);
+        nach_nummer_waehlen(Zielkonto, b.z_konto);
+    }
+    Quellkonto_Change();
+    Zielkonto_Change();
+    for (std::size_t i = 0; i < 3; ++i)
+        posten_waehrungen[i] = g.zeilen[i].waehrung;
+    aktiendaten_flag = g.aktiendaten_flag;
+    investmentdaten_flag = g.investmentdaten_flag;
+    quellkonto_nr = g.quellkonto_nr;
+    zielkonto_nr = g.zielkonto_nr;
+    Texteingabe->setText(g.text);
+    {
+        const QSignalBlocker ruhe(Betragseingabe);
+        Betragseingabe->setText(g.betrag);
+    }
+    // The box shows the sign as stored, so storing the form unchanged keeps it.
+    Gutschrift->setChecked(g.gutschrift);
+    Zinsbuchung->setChecked(g.zinsbuchung);
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(steuer_pop_up);
+    Fensterbearbeitung::steuer_pop_up_auswaehlen(g.steuer, p);
+    steuer_pop_up->setCurrentIndex(p.gewaehlt);
+    Belegnr->setText(g.beleg_nr);
+    buchen->setEnabled(true);
+    buchung_loeschen->setEnabled(true);
+
+    // The companion window with the stored further amounts and the share page.
+    zweites_waehrungsflag = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        posten_betraege[i] = g.zeilen[i].gespeichert ? g.zeilen[i].betrag : QString();
+    formular_begleiter::buchung_zeigen(waehrungs_betrag_fenster, this, g, zweites_waehrungsflag, aktiendaten_flag,
+                                       quellkonto_nr, zielkonto_nr);
+    if (waehrungs_betrag_fenster && zweites_waehrungsflag > 0) {
+        waehrungs_betrag_fenster->gleiche_betraege_uebergeben();
+        waehrungs_betrag_fenster->waehrung = waehrung;
+        waehrungs_betrag_fenster->e_betrag = g.betrag;
+        waehrungs_betrag_fenster->e_datum = g.datum;
+    }
+    Timer1->start();
+}
+
+void buchungs_ueberpruefung::eingabefelder_loeschen()
+{
+    datensatz_gewaehlt_nr = 0;
+    Datumeingabe->clear();
+    Texteingabe->clear();
+    {
+        const QSignalBlocker ruhe(Betragseingabe);
+        Betragseingabe->clear();
+    }
+    Gutschrift->setChecked(false);
+    Zinsbuchung->setChecked(false);
+    buchung_loeschen->setEnabled(false);
+    Quellkonto->setCurrentIndex(std::min(std::max(0, Konto->currentIndex() - 1), Quellkonto->count() - 1));
+    Zielkonto->setCurrentIndex(Zielkonto->count() > 0 ? 0 : -1);
+    haushaltsposten->setCurrentIndex(haushaltsposten->count() > 0 ? 0 : -1);
+    untertyp->setCurrentIndex(untertyp->count() > 0 ? 0 : -1);
+    if (anzeige_index >= 0 && anzeige_index < anzeige->topLevelItemCount()) {
+        const QSignalBlocker ruhe(anzeige);
+        anzeige->clearSelection();
+    }
+    bearbeitungsende->setEnabled(true);
+    steuer_pop_up->setCurrentIndex(steuer_pop_up->count() > 0 ? 0 : -1);
+    Belegnr->clear();
+    posten_waehrungen = {};
+    formular_begleiter::schliessen(waehrungs_betrag_fenster);
+    anderes_jahr(Felder_dim::datumf->jahr());
+    zweites_waehrungsflag = 0;
+    aktiendaten_flag = 0;
+    timer1_starten();
+    {
+        const QSignalBlocker r1(Streckenwahl), r2(Liter_Meilen);
+        const int e = Felder_dim::Liter_meilen_eingabe;
+        Streckenwahl->setCurrentIndex(e == 1 || e == 2 ? 1 : 0);
+        Liter_Meilen->setCurrentIndex(e == 1 || e == 3 ? 1 : 0);
+    }
+    gefahrene_strecke->clear();
+    getankte_liter->clear();
+    // The loaded booking is let go, so a following "Buchen" adds a booking instead of
+    // overwriting it.
+    if (gewaehlter_datensatzn)
+        gewaehlter_datensatzn->edit_flag = false;
+    gewaehlter_datensatzn = nullptr;
+    speicher->in_bearbeitung = false;
+    anzeige_index = -1;
+}
+
+// --- Storing ---
+
+BF::Felder buchungs_ueberpruefung::formular_felder() const
+{
+    BF::Felder f;
+    f.datum = Datumeingabe->text();
+    if (haushaltsposten->currentIndex() > 0) {
+        f.haushaltstyp = haushaltsposten->currentData().toInt();
+        f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
+    }
+    f.quellkonto = Quellkonto->currentIndex() >= 0 ? Quellkonto->currentData().toInt() : 0;
+    f.zielkonto = Zielkonto->currentIndex() > 0 ? Zielkonto->currentData().toInt() : 0;
+    formular_begleiter::gemeinsame_felder_lesen(*this, f);
+    return f;
+}
+
+void buchungs_ueberpruefung::buchen_Action()
+{
+    shift_key_flag = shift_gehalten();
+    bearbeitung->start();
+}
+
+void buchungs_ueberpruefung::bearbeitung_Action()
+{
+    bearbeite_eingabe();
+    bearbeitung->stop();
+    shift_key_flag = false;
+}
+
+void buchungs_ueberpruefung::buchung_loeschen_Action()
+{
+    if (!gewaehlter_datensatzn)
+        return;
+    datensatz_neu = nullptr;
+    aenderung_bearbeiten();
+    eingabefelder_loeschen();
+    gewaehlter_datensatzn = nullptr;
+}
+
+void buchungs_ueberpruefung::bearbeite_eingabe()
+{
+    if (geschlossen_)
+        return;
+    const QString datum = Felder_dim::datumf->datum_zu_hexdatum(false, Datumeingabe->text());
+    if (datum.startsWith(QLatin1Char('M'))) {
+        Dienstprogramme::fehler(datum);
+        return;
+    }
+    zerlegter_datensatz satz = BF::datensatz_fuellen(formular_felder());
+    auto neu = std::make_shared<index_datum>();
+    if (BF::buchung_bauen(*speicher, satz, *neu, shift_key_flag, vorjahres_flag))
+        pop_ups_neu_belegen();
+    if (!satz.e_fehler.isEmpty()) {
+        fehler_anzeige(satz);
+        return;
+    }
+    if (gewaehlter_datensatzn) {
+        gewaehlter_datensatzn->edit_flag = false;
+        // A change keeps the booking's reconciliation marks.
+        neu->kontroll_flag = gewaehlter_datensatzn->kontroll_flag;
+    }
+    datensatz_neu = neu;
+    aenderung_bearbeiten();
+    eingabefelder_loeschen();
+    gewaehlter_datensatzn = nullptr;
+    datensatz_neu = nullptr;
+}
+
+void buchungs_ueberpruefung::fehler_anzeige(const zerlegter_datensatz& satz)
+{
+    fehlerfenster = fehleranzeige::buchungsfehler_zeigen(this, satz.e_fehler, !waehrungs_betrag_fenster.isNull());
+}
+
+// --- Second currency ---
+
+void buchungs_ueberpruefung::Timer1_Action()
+{
+    checke_zusatzwaehrungsanzeige();
+    Timer1->stop();
+}
+
+void buchungs_ueberpruefung::checke_zusatzwaehrungsanzeige()
+{
+    if (fenster_deaktiv || geschlossen_ || waehrungs_meldung_)
+        return;
+    const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
+    BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
+    if (!BF::zusatzfenster_noetig(w, p, aktiendaten_flag)) {
+        formular_begleiter::schliessen(waehrungs_betrag_fenster);
+        zweites_waehrungsflag = 0;
+        return;
+    }
+    waehrungs_betraege* z = formular_begleiter::zeigen(waehrungs_betrag_fenster, this);
+    if (p.fehler.isEmpty()) {
+        zusatz_betraege::Zeilen zeilen = z->zeilen();
+        BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
+        zweites_waehrungsflag = w.zweites_waehrungsflag;
+        z->zeilen_setzen(zeilen);
+        z->waehrung = waehrung;
+        z->e_betrag = p.betrag;
+        z->e_datum = p.datum;
+    } else if (!Betragseingabe->text().isEmpty() || !Datumeingabe->text().isEmpty()) {
+        eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
+    }
+    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
+                                              z->anzeige_modus(), quellkonto_nr, zielkonto_nr);
+    if (a.modus >= 0)
+        z->setze_anzeige_modus(a.modus);
+    if (aktiendaten_flag > 0) {
+        z->nur_pop_up_eingabe();
+        z->belege_aktien_pop_up(a.konto, 0);
+    }
+}

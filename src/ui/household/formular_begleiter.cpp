@@ -1,0 +1,93 @@
+#include "ui/household/formular_begleiter.h"
+
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/model/fensterbearbeitung_popups.h"
+#include "core/model/waehrungsverwaltung.h"
+#include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/waehrungs_betraege.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace BF = Buchungs_formular;
+
+namespace formular_begleiter {
+
+waehrungs_betraege* zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer)
+{
+    if (!fenster)
+        fenster = new waehrungs_betraege(eigentuemer);
+    fenster->show();
+    return fenster.data();
+}
+
+void schliessen(QPointer<waehrungs_betraege>& fenster)
+{
+    if (!fenster)
+        return;
+    fenster->close();
+    fenster->deleteLater();
+    fenster = nullptr;
+}
+
+void buchung_zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer, const BF::Geladene_buchung& g,
+                    int& zweites_waehrungsflag, int aktiendaten_flag, int quellkonto_nr, int zielkonto_nr)
+{
+    zweites_waehrungsflag |= g.zweites_waehrungsflag;
+    if (g.zweites_waehrungsflag > 0) {
+        waehrungs_betraege* z = zeigen(fenster, eigentuemer);
+        zusatz_betraege::Zeilen zeilen = z->zeilen();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const BF::Ladezeile& l = g.zeilen[i];
+            if (!l.waehrung.isEmpty())
+                zeilen[i] = {l.betrag, waehrungsverwaltung::e_waehrung(l.waehrung), l.waehrung, true, l.berechnen};
+        }
+        z->zeilen_setzen(zeilen);
+        z->checke_gleichheit();
+    }
+    // The share page for a side that holds securities (the lists' rule, type 7 or more).
+    if (aktiendaten_flag > 0) {
+        waehrungs_betraege* z = zeigen(fenster, eigentuemer);
+        z->nur_pop_up_eingabe();
+        const int modus = z->anzeige_modus();
+        if (zweites_waehrungsflag > 0 && modus < 2)
+            z->setze_anzeige_modus(2);
+        else if (zweites_waehrungsflag == 0 && modus > 0)
+            z->setze_anzeige_modus(0);
+        z->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr, 0);
+        Fensterbearbeitung::aktiendaten_fenster_belegen(g.aktien_daten, *z);
+    } else if (fenster) {
+        if (zweites_waehrungsflag > 0) {
+            if (fenster->anzeige_modus() != 1)
+                fenster->setze_anzeige_modus(1);
+        } else {
+            schliessen(fenster);
+        }
+    }
+}
+
+void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
+{
+    const bool umschalt = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    const BF::Waehrungswahl r = BF::waehrung_waehlen(waehrung, wahl->currentData().toString(), umschalt, betrag->text());
+    if (!r.fehler.isEmpty()) {
+        Dienstprogramme::fehler(r.fehler);
+        // Back to the amount's currency; that choice is no new one.
+        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(wahl);
+        Fensterbearbeitung::waehrungs_pop_up_setzen(waehrung, p);
+        const QSignalBlocker ruhe(wahl);
+        wahl->setCurrentIndex(p.gewaehlt);
+        return;
+    }
+    waehrung = r.waehrung;
+    if (r.betrag != betrag->text()) {
+        const QSignalBlocker ruhe(betrag);
+        betrag->setText(r.betrag);
+    }
+}
+
+} // namespace formular_begleiter

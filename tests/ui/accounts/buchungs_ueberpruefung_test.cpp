@@ -1,0 +1,366 @@
+// The booking review over the fixture's working year: an account reviewed, two bookings
+// ticked and taken over, one changed in the edit form, the window closed; the year file holds
+// the marks and the change, and the sums equal a recomputation.
+#include "ui/accounts/buchungs_ueberpruefung.h"
+
+#include "core/accounts/buchungs_aenderung.h"
+#include "core/accounts/summen_neuberechnung.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/fensterbearbeitung.h"
+#include "core/model/such_ergebnisse.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/zeitgeber.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "ui/household/hauptfenster_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Pruefung : hauptfenster_fixture::Test {
+    QPointer<buchungs_ueberpruefung> u;
+    std::shared_ptr<index_datum> miete1, umbuchung, miete2;
+    double giro_stand = 0.0;
+
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+        Felder_dim::erstes_datum = QStringLiteral("20240101");
+        Felder_dim::Eingabe_flag = true;
+        Felder_dim::fenster_grunddaten = QStringList(11, QString());
+        miete1 = buchung(20240105, giro, 0, miete, 12.50);
+        umbuchung = buchung(20240201, kasse, giro, 0, 100.0);
+        miete2 = buchung(20240301, giro, 0, miete, 30.0);
+        for (const auto& b : {miete1, umbuchung, miete2})
+            d().uebernehme_datensatz(b, 0);
+        giro_stand = d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kontostand, QString());
+        d().speicher_flag = false;
+    }
+    void TearDown() override
+    {
+        if (u)
+            u->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hauptfenster_fixture::Test::TearDown();
+    }
+    void oeffnen()
+    {
+        u = buchungs_ueberpruefung::instanz();
+        ASSERT_TRUE(u);
+        u->show();
+        u->Konto->setCurrentIndex(u->Konto->findData(nr(giro)));
+    }
+    void ankreuzen(int zeile)
+    {
+        u->anzeige->topLevelItem(zeile)->setCheckState(0, Qt::Checked);
+    }
+    static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
+};
+
+TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
+{
+    const int genutzte_slots = Buchungs_bearbeitung::anzahl_genutzter_ergebnisse;
+    oeffnen();
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_FALSE(Felder_dim::eingabe_sperre_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+    EXPECT_TRUE(Fensterbearbeitung::fenster_typ.contains(QStringLiteral("bupr")));
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 12.50 - 100.0 + 30.0);
+
+    // Two ticks bring their amounts back into the running balance.
+    ankreuzen(0);
+    ankreuzen(1);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 30.0);
+    QTest::mouseClick(u->AngekreuzteBuchungen_weg, Qt::LeftButton);
+    EXPECT_EQ(miete1->kontroll_flag, 1);    // reconciled on the source side
+    EXPECT_EQ(umbuchung->kontroll_flag, 2); // on the target side
+    EXPECT_TRUE(d().speicher_flag);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 1);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 30.0);
+
+    // The remaining booking loaded, changed and stored: same number, same row, new amount.
+    const qint64 nummer = miete2->datensatz_nummer;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    ASSERT_TRUE(miete2->edit_flag);
+    EXPECT_EQ(u->Betragseingabe->text(), "30.00");
+    u->Betragseingabe->setText(QStringLiteral("35.00"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty()) << (meldungen.dialoge.empty() ? std::string() : meldungen.dialoge.front().text.toStdString());
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 1);
+    EXPECT_TRUE(u->anzeige->topLevelItem(0)->text(6).contains(QLatin1String("35.00")));
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand - 5.0 + 35.0);
+    const auto gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(20240301, nummer);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_DOUBLE_EQ(gespeichert->betraege[0], 35.0);
+    EXPECT_FALSE(gespeichert->edit_flag);
+    EXPECT_TRUE(u->Betragseingabe->text().isEmpty());
+
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(u);
+    // Everything the window held is given back.
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    EXPECT_TRUE(Felder_dim::eingabe_sperre_flag);
+    EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    EXPECT_EQ(d().timer_stopps, 0);
+    EXPECT_FALSE(Fensterbearbeitung::fenster_typ.contains(QStringLiteral("bupr")));
+    EXPECT_EQ(Buchungs_bearbeitung::anzahl_genutzter_ergebnisse, genutzte_slots);
+
+    // The year file holds both marks and the change; the sums equal a recomputation.
+    const QString basis = ordner.path() + QStringLiteral("/pruefung");
+    d().speichern(basis);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(basis));
+    ASSERT_EQ(geladen.index_feld.size(), 3u);
+    std::map<int, std::pair<int, double>> nach_datum;
+    for (const auto& b : geladen.index_feld)
+        nach_datum[b->datum] = {b->kontroll_flag, b->betraege[0]};
+    EXPECT_EQ(nach_datum[20240105].first, 1);
+    EXPECT_EQ(nach_datum[20240201].first, 2);
+    EXPECT_DOUBLE_EQ(nach_datum[20240301].second, 35.0);
+    Summen_neuberechnung neu;
+    const KAVELO_daten& kopie = neu.kopie(d());
+    const auto& neu_giro = kopie.konton[giro]->zinsen[0].zinssummen;
+    const auto& giro_jetzt = d().konton[giro]->zinsen[0].zinssummen;
+    // The daily balances up to today.
+    ASSERT_EQ(neu_giro.size(), giro_jetzt.size());
+    for (std::size_t tag = 0; tag <= static_cast<std::size_t>(d().aktuelles_jul_datum); ++tag)
+        ASSERT_NEAR(neu_giro[tag], giro_jetzt[tag], 0.005) << tag;
+    const auto& neu_miete = kopie.haushaltn[miete]->monats_summen;
+    for (std::size_t m = 0; m < neu_miete.size(); ++m)
+        ASSERT_NEAR(neu_miete[m], d().haushaltn[miete]->monats_summen[m], 0.005) << m;
+}
+
+TEST_F(Pruefung, FormularLoeschenGibtDieBuchungFreiUndBuchenFuegtEineHinzu)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(miete2->edit_flag);
+    EXPECT_FALSE(u->gewaehlter_datensatzn);
+    EXPECT_FALSE(d().in_bearbeitung);
+
+    // "Buchen" on the cleared form adds a booking; the loaded one stays as it was.
+    u->Datumeingabe->setText(QStringLiteral("10.03.2024"));
+    u->Betragseingabe->setText(QStringLiteral("7.00"));
+    u->haushaltsposten->setCurrentIndex(u->haushaltsposten->findData(haus_nr(miete)));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty()) << (meldungen.dialoge.empty() ? std::string() : meldungen.dialoge.front().text.toStdString());
+    EXPECT_EQ(d().index_feld.size(), 4u);
+    EXPECT_DOUBLE_EQ(miete2->betraege[0], 30.0);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 4);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 4u);
+    EXPECT_TRUE(u->anzeige->topLevelItem(3)->text(6).contains(QLatin1String("7.00")));
+}
+
+TEST_F(Pruefung, EinAngekreuzterGeloeschterPostenNimmtSeinenBetragMit)
+{
+    oeffnen();
+    ankreuzen(0);
+    const double vorher = u->z_konto_stand();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    QTest::mouseClick(u->buchung_loeschen, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher + 12.50);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten[0]->datensatz_nummer, umbuchung->datensatz_nummer);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+}
+
+TEST_F(Pruefung, PositionWirdGelesenUndNurNachBewegungGespeichert)
+{
+    Felder_dim::max_x_pos = 5000;
+    Felder_dim::max_y_pos = 5000;
+    Felder_dim::fenster_grunddaten[4] = QStringLiteral("300;10;450;400");
+    u = buchungs_ueberpruefung::instanz();
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->geometry(), QRect(300, 25, 450, 400));
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Felder_dim::fenster_grunddaten[4], QStringLiteral("300;10;450;400"));
+}
+
+TEST_F(Pruefung, DieBeendenFrageSiehtDieHakenEinesOffenenFensters)
+{
+    oeffnen();
+    ankreuzen(1);
+    d().speicher_flag = false;
+    buchungs_ueberpruefung::offene_haken_uebernehmen();
+    EXPECT_EQ(umbuchung->kontroll_flag, 2);
+    EXPECT_TRUE(d().speicher_flag);
+}
+
+TEST_F(Pruefung, EineAenderungAnderswoSchreibtDieZeileUndDenStand)
+{
+    oeffnen();
+    ankreuzen(2);
+    const double vorher = u->z_konto_stand();
+    // Changed in another window: the row shows the new amount, its tick counts it anew.
+    auto neu = std::make_shared<index_datum>(*miete2);
+    neu->betraege[0] = 40.0;
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), miete2, neu).ablage, Buchungs_aenderung::Ablage::keine);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_TRUE(u->anzeige->topLevelItem(2)->text(6).contains(QLatin1String("40.00")));
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher - 10.0);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), vorher - 10.0);
+    // Deleted there: row and found booking go together, the ticked amount leaves the balance.
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), u->suchergebnis()->gefundene_daten[2], nullptr).ablage,
+              Buchungs_aenderung::Ablage::keine);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher - 10.0 + 40.0);
+}
+
+TEST_F(Pruefung, EineAenderungAufMorgenWirdDauerauftragUndVerlaesstDieListe)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    const double vorher = u->z_konto_stand();
+    u->Datumeingabe->setText(Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240316")));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty());
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().index_feld.size(), 2u);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten.size(), 2u);
+    EXPECT_DOUBLE_EQ(u->z_konto_stand(), vorher);  // the row was not ticked
+    EXPECT_DOUBLE_EQ(d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kontostand, QString()), giro_stand + 30.0);
+}
+
+TEST_F(Pruefung, EinheitMitUmschaltUmrechnenUndLeeresFeldEinmalMelden)
+{
+    oeffnen();
+    u->Streckenwahl->setCurrentIndex(0);
+    u->gefahrene_strecke->setText(QStringLiteral("100"));
+    QTest::keyPress(u, Qt::Key_Shift, Qt::ShiftModifier);
+    u->Streckenwahl->setCurrentIndex(1);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "62.14");
+    u->Streckenwahl->setCurrentIndex(0);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "100.00");
+    u->gefahrene_strecke->clear();
+    u->Streckenwahl->setCurrentIndex(1);
+    QTest::keyRelease(u, Qt::Key_Shift);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(u->Streckenwahl->currentIndex(), 0);
+    // Without Shift the unit only relabels the value.
+    u->gefahrene_strecke->setText(QStringLiteral("100"));
+    u->Streckenwahl->setCurrentIndex(1);
+    EXPECT_EQ(u->gefahrene_strecke->text(), "100");
+}
+
+TEST_F(Pruefung, StrgWSchliesst)
+{
+    oeffnen();
+    QTest::keyClick(u, Qt::Key_W);
+    EXPECT_TRUE(u);
+    QTest::keyClick(u, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(u);
+}
+
+TEST_F(Pruefung, EineAenderungBisHeuteBehaeltNummerUndMarke)
+{
+    umbuchung->kontroll_flag = 1;  // reconciled on the source account's side
+    oeffnen();
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+    const qint64 nummer = umbuchung->datensatz_nummer;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_TRUE(umbuchung->edit_flag);
+    u->Texteingabe->setText(QStringLiteral("Bargeld"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_TRUE(meldungen.dialoge.empty());
+    const auto gespeichert = Buchungs_bearbeitung::buchungs_nummer_suchen(20240201, nummer);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->e_text, "Bargeld");
+    EXPECT_EQ(gespeichert->kontroll_flag, 1);
+    EXPECT_EQ(u->anzeige->topLevelItem(1)->text(5).trimmed(), "Bargeld");
+}
+
+TEST_F(Pruefung, EinQuellkontoInDollarZeigtNurSeineZeile)
+{
+    oeffnen();
+    u->Datumeingabe->setText(Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
+    u->Quellkonto->setCurrentIndex(u->Quellkonto->findData(nr(dollar)));
+    u->Zielkonto->setCurrentIndex(u->Zielkonto->findData(nr(kasse)));
+    u->Waehrungswahl->setCurrentIndex(u->Waehrungswahl->findData(QStringLiteral("EUR")));
+    u->Betragseingabe->setText(QStringLiteral("100"));
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_TRUE(u->waehrungs_betrag_fenster);
+    EXPECT_EQ(u->zweites_waehrungsflag, 2);
+    EXPECT_EQ(u->waehrungs_betrag_fenster->anzeige_modus(), 1);
+    EXPECT_EQ(u->waehrungs_betrag_fenster->Betrag[1]->text(), "125.00");
+    EXPECT_TRUE(u->waehrungs_betrag_fenster->Betrag[0]->text().isEmpty());
+    // Clearing the form closes the companion.
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(u->waehrungs_betrag_fenster);
+    EXPECT_EQ(u->zweites_waehrungsflag, 0);
+}
+
+TEST_F(Pruefung, ZeilenDieAnderswoGehenVerschiebenDieGeladeneBuchung)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    // A booking listed before it is deleted in another window.
+    ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), miete1, nullptr).ablage, Buchungs_aenderung::Ablage::keine);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    u->Betragseingabe->setText(QStringLiteral("31.00"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_TRUE(u->anzeige->topLevelItem(0)->text(6).contains(QLatin1String("100.00")));
+    EXPECT_TRUE(u->anzeige->topLevelItem(1)->text(6).contains(QLatin1String("31.00")));
+}
+
+TEST_F(Pruefung, EinAndererKontoLaesstDieGeladeneBuchungLos)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    u->Konto->setCurrentIndex(u->Konto->findData(nr(kasse)));
+    EXPECT_FALSE(miete2->edit_flag);
+    EXPECT_FALSE(u->gewaehlter_datensatzn);
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 1);
+}
+
+TEST_F(Pruefung, EineAnderswoGehalteneBuchungLaedtNichtsUndVerschiebtNichts)
+{
+    oeffnen();
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    // Held by another window: "M032", the form and its row stay those of the loaded booking.
+    umbuchung->edit_flag = true;
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(u->gewaehlter_datensatzn, miete2);
+    EXPECT_EQ(u->anzeige_index, 2);
+    QTest::mouseClick(u->buchung_loeschen, Qt::LeftButton);
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(u->suchergebnis()->gefundene_daten[1], umbuchung);
+    umbuchung->edit_flag = false;
+    // A booking without car data empties the car fields the form held.
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(0));
+    ASSERT_EQ(u->gewaehlter_datensatzn, miete1);
+    u->gefahrene_strecke->setText(QStringLiteral("12345"));
+    u->getankte_liter->setText(QStringLiteral("40"));
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(1));
+    ASSERT_EQ(u->gewaehlter_datensatzn, umbuchung);
+    EXPECT_FALSE(miete1->edit_flag);
+    EXPECT_TRUE(u->gefahrene_strecke->text().isEmpty());
+    EXPECT_TRUE(u->getankte_liter->text().isEmpty());
+}
+
+} // namespace

@@ -163,7 +163,9 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
         if (!waehrung.trimmed().isEmpty() && waehrungsverwaltung::suche_waehrungs_index(waehrung) == -1)
             fehlerhaft = true;
         // Judged per row: only a row of an unregistered share needs a name to set it up.
-        if (v.aktien_nr < 0 && !spalten.nur_kurs_daten && satz.feld(Z::f_aktien_name).trimmed().isEmpty())
+        if (v.aktien_nr < 0 && !spalten.nur_kurs_daten
+            && (satz.feld(Z::f_aktien_name).trimmed().isEmpty()
+                || (satz.feld(Z::f_isin).isEmpty() && satz.feld(Z::f_wkn).isEmpty() && satz.feld(Z::f_symbol).isEmpty())))
             fehlerhaft = true;
         if (spalten.nur_kurs_daten && aktien_index < 0)
             fehlerhaft = true;
@@ -187,7 +189,6 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
             if (static_cast<int>(Felder_dim::aktien_daten.size()) > vorher)
                 ergebnis.neue_aktie = true;
         }
-        ergebnis.m_min_datum = std::min(ergebnis.m_min_datum, satz.m_datum);
         if (s < 0) {
             ++ergebnis.fehler;
             continue;
@@ -206,6 +207,7 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
             continue;
         }
         waehrungsverwaltung::markiere_geaendert(satz.m_datum / 10000);
+        ergebnis.m_min_datum = std::min(ergebnis.m_min_datum, satz.m_datum);
         ergebnis.gespeichert.push_back(k.zeile);
     }
     if (ergebnis.fehler > 0)

@@ -41,13 +41,13 @@ struct Ergebnis {
     std::vector<int> gespeichert;  // list rows whose price was stored (to remove)
     int fehler = 0;                // ticked rows not taken over
     bool neue_aktie = false;       // a share was set up: the share pop-up is filled anew
-    int m_min_datum = 0;           // the earliest date taken over, or the value given
+    int m_min_datum = 0;           // the earliest date stored, or the value given
 };
 
 // Writes the ticked rows back into their records, checks price, date, currency and share
 // of each, and stores the prices in ascending date order. A row counts as failed (and stays)
-// when a check fails, no share results, a new share has no name, a price-only run has no
-// share chosen, or the price store refuses the price.
+// when a check fails, no share results, a new share has no name or no identifier, a
+// price-only run has no share chosen, or the price store refuses the price.
 Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spalten& spalten, int aktien_index,
                                   const std::vector<Auswahl>& angehakt, int m_min_datum);
 

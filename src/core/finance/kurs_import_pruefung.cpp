@@ -111,20 +111,6 @@ std::vector<Zeile> belege_anzeige_mit_importdaten(Import_daten& lauf, const impo
     return zeilen;
 }
 
-QString fehler_text(const Import_daten& lauf)
-{
-    QString text;
-    for (const QString& nr : lauf.e_fehler) {
-        bool ok = false;
-        int index = nr.mid(1, 3).toInt(&ok);
-        // The number comes from file content: one outside the table shows text 0.
-        if (!ok || index < 0 || index > 32 || index >= KD::fehler_text.size())
-            index = 0;
-        text += KD::fehler_text.value(index) + QLatin1Char('\n');
-    }
-    return text;
-}
-
 Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spalten& spalten, int aktien_index,
                                   const std::vector<Auswahl>& angehakt, int m_min_datum)
 {

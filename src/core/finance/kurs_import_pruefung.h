@@ -27,9 +27,6 @@ struct Zeile {
 std::vector<Zeile> belege_anzeige_mit_importdaten(Import_daten& lauf, const import_spalten::Spalten& spalten,
                                                   int aktien_index);
 
-// The lines of the error list: the message of each error number of the run.
-QString fehler_text(const Import_daten& lauf);
-
 // One ticked review row as the list holds it now.
 struct Auswahl {
     int zeile = 0;         // row of the list

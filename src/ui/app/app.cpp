@@ -36,6 +36,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/portfolio/aktien_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushaltsplanung.h"
@@ -129,6 +130,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
+    menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
 }
 
 int App::starten()
@@ -316,6 +318,12 @@ bool App::_menwaehrungseingabe_Action()
     waehrungs_eingabe* fenster = waehrungs_eingabe::instanz();
     fenster->raise();
     fenster->activateWindow();
+    return true;
+}
+
+bool App::_Men_aktiendaten_Action()
+{
+    aktien_eingabe::instanz();
     return true;
 }
 

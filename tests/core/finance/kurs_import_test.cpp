@@ -66,10 +66,6 @@ TEST_F(Kursimport, ReviewMarksFaultsAndUnknownSharesAndSummarisesOnce)
     EXPECT_FALSE(zeilen[4].zellen[3].kursiv);
     EXPECT_TRUE(zeilen[5].zellen[3].kursiv);
     EXPECT_EQ(lauf.e_fehler, (QStringList{"M002", "M023", "M029"}));
-    EXPECT_EQ(P::fehler_text(lauf), QString::fromUtf8("Falscher Betrag !\nWährung nicht gefunden !\n")
-                                        + KD::fehler_text.value(29) + "\n");
-    lauf.e_fehler = QStringList{"M99x", "Mabc"};
-    EXPECT_EQ(P::fehler_text(lauf), KD::fehler_text.value(0) + "\n" + KD::fehler_text.value(0) + "\n");
 }
 
 TEST_F(Kursimport, TakeOverInDateOrderKeepsLaterPrices)

@@ -13,6 +13,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/portfolio/aktien_eingabe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,6 +53,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

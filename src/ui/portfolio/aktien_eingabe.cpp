@@ -30,7 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -103,8 +103,6 @@ aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
             breiten_setzen(berechne_spaltenbreite(anzeige->width(), 7, anzeige->font().family(),
                                                   anzeige->font().pixelSize()));
     });
-    auto* schliessen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
-    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 
     // The controls' opening handlers run before the window's.
     Waehrungswahl_Open();
@@ -233,6 +231,15 @@ void aktien_eingabe::closeEvent(QCloseEvent* e)
 {
     Event_Close();
     e->accept();
+}
+
+void aktien_eingabe::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void aktien_eingabe::resizeEvent(QResizeEvent* e)

@@ -38,6 +38,7 @@ struct Menuebefehle : hauptfenster_fixture::Test {
         Felder_dim::neuer_start = false;
         Felder_dim::Eingabe_flag = true;
         Felder_dim::eingabe_sperre_flag = true;
+        Felder_dim::kavelo_30_flag = true;  // the share items need data adapted to version 3
     }
 };
 

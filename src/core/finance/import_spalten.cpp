@@ -105,7 +105,11 @@ Spalten review_spalten(const Import_daten& lauf)
             s.i_heading.push_back(felder[p]);
             s.e_heading << ueberschrift(static_cast<int>(p));
         }
-    s.w_format = k_erste_breiter | (lauf.e_fehler.isEmpty() ? 0 : k_kursiv);
+    // Records of unregistered shares are shown in bold: their widths are measured so.
+    bool unbekannt = false;
+    for (const zerlegter_datensatz& satz : lauf.daten)
+        unbekannt = unbekannt || satz.feld(Z::f_aktien) == QLatin1String("-1");
+    s.w_format = k_erste_breiter | (lauf.e_fehler.isEmpty() ? 0 : k_kursiv) | (unbekannt ? k_fett : 0);
     return s;
 }
 

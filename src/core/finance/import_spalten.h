@@ -22,7 +22,8 @@ struct Spalten {
     int w_format = k_erste_breiter;
 };
 // Date, share name (always), price, price currency, ISIN, symbol, WKN: those the run's
-// format holds, in this order whatever the format's order.
+// format holds, in this order whatever the format's order. Measured in italics when the run
+// found errors, in bold when a record names an unregistered share.
 Spalten review_spalten(const Import_daten& lauf);
 
 // Pixel width of a text in the list's font, in italics and in bold as asked.

@@ -185,10 +185,12 @@ void aktien_eingabe::erstelle_controls()
     setTabOrder(loeschen, aktien_ein[4]);
 
     anker_.setzen(TabPanel1, "LTRB");
-    anker_.setzen(anzeige, "LTRB");
-    anker_.setzen(tagesuebernahme, "LB");
-    anker_.setzen(kurse_loeschen, "LB");
-    anker_.setzen(anwahl, "LB");
+    // A hidden page gets its size late: its controls follow the tab panel's size instead.
+    seiten_anker_ = {{{anzeige, anzeige->geometry(), true},
+                      {tagesuebernahme, tagesuebernahme->geometry(), false},
+                      {kurse_loeschen, kurse_loeschen->geometry(), false},
+                      {anwahl, anwahl->geometry(), false}}};
+    tab_basis_ = TabPanel1->size();
 
     connect(aktienwahl, &QComboBox::currentIndexChanged, this, [this] { aktienwahl_Change(); });
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
@@ -248,6 +250,13 @@ void aktien_eingabe::resizeEvent(QResizeEvent* e)
     anker_.anwenden();
     if (!anzeige)
         return;
+    for (const Seiten_anker& a : seiten_anker_)
+        a.w->setGeometry(fenster_layout::verankert(a.basis, tab_basis_, TabPanel1->size(), true, a.mit, a.mit, true));
+    liste_folgt();
+}
+
+void aktien_eingabe::liste_folgt()
+{
     if (import_flag) {
         breiten_setzen(berechne_spaltenbreite(anzeige->width(), spalten.w_format, anzeige->font().family(),
                                               anzeige->font().pixelSize()));
@@ -547,7 +556,8 @@ QString aktien_eingabe::berechne_spaltenbreite(int breite, int format, const QSt
             QFont g = f;
             g.setItalic(k);
             g.setBold(fett);
-            return QFontMetrics(g).horizontalAdvance(t);
+            // Room for the cell's margins; the first column's "www" stands for its check box.
+            return QFontMetrics(g).horizontalAdvance(t) + 8;
         });
     for (std::size_t i = 0; i < b.rechts.size(); ++i)
         if (auto* kopf = anzeige->horizontalHeaderItem(static_cast<int>(i)))

@@ -113,12 +113,20 @@ private:
     void aktien_pop_up_belegen(int aktien_nr = 0);
     void nur_kurse_zuordnen();
     void breiten_setzen(const QString& breiten);
+    void liste_folgt();
     QStringList kurs_texte() const;
 
     std::vector<bool> rechts_;  // review columns aligned right
     QStringList gezeigt_;  // price texts as the list was filled
     bool fuellt_ = false;
     fenster_layout::Anker_liste anker_;
+    struct Seiten_anker {
+        QWidget* w;
+        QRect basis;
+        bool mit;  // grows with the page; else keeps its distance to the bottom edge
+    };
+    std::array<Seiten_anker, 4> seiten_anker_{};
+    QSize tab_basis_;
     QTimer* groesse_fertig_ = nullptr;
     static QPointer<aktien_eingabe> instanz_;
 };

@@ -6,6 +6,7 @@
 #include "core/model/aktienverwaltung.h"
 #include "ui/app/fenster_layout.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +95,11 @@ anzeige_aktien_kurs_ueberschritten::anzeige_aktien_kurs_ueberschritten() : QWidg
     StaticText1->setFont(f);
     StaticText1->setStyleSheet(QStringLiteral("color: #ff0000;"));
     StaticText1->setText(Transl::C03539729());
+    // One line: the size comes down until the text fits the label.
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(StaticText1->text()) > StaticText1->width()) {
+        f.setPixelSize(f.pixelSize() - 1);
+        StaticText1->setFont(f);
+    }
     schliessen->setFocus();
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -3,6 +3,7 @@
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include "core/import/kurs_datei.h"
+#include "core/model/daten_wandlung_aktien.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -136,6 +138,28 @@ TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)
     EXPECT_EQ(z->text(2), "Stop");
     EXPECT_EQ(z->text(3), "9.00 EUR");
     EXPECT_EQ(z->text(4), "8.00 EUR");
+
+    // The saved year file keeps the prices, the user count and the deleted mark.
+    fenster = aktien_eingabe::instanz();
+    aktie_anlegen("Zweite AG", "DE0002", "5");
+    fenster->aktienwahl->setCurrentIndex(2);
+    QTest::mouseClick(fenster->loeschen, Qt::LeftButton);
+    ASSERT_EQ(aktie(1).geloescht, 1);
+    QTemporaryDir ordner;
+    d().datei_name = ordner.filePath("KAVELO2024");
+    d().speichern();
+    QFile datei(d().datei_name + ".kvd");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    std::vector<std::unique_ptr<Aktien>> gelesen;
+    for (const QByteArray& zeile : datei.readAll().split('\r'))
+        if (zeile.startsWith("A\t"))
+            gelesen.push_back(daten_wandlung::wandele_daten_in_aktien(QString::fromLatin1(zeile)));
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[0]->anzahl_nutzer, 1);
+    EXPECT_EQ(gelesen[0]->geloescht, 0);
+    EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[61], 8.0);
+    EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[76], 10.0);
+    EXPECT_EQ(gelesen[1]->geloescht, 1);
 }
 
 TEST_F(AktienEingabe, ClosingWithoutATakeOverChecksNothing)

@@ -15,14 +15,6 @@
 namespace aktien_stamm {
 namespace {
 
-Aktien* aktie_an(int index)
-{
-    auto& tabelle = Felder_dim::aktien_daten;
-    if (index < 0 || index >= static_cast<int>(tabelle.size()))
-        return nullptr;
-    return tabelle[static_cast<std::size_t>(index)].get();
-}
-
 int heute() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
 
 KAVELO_daten* arbeitsjahr()
@@ -32,6 +24,14 @@ KAVELO_daten* arbeitsjahr()
 }
 
 } // namespace
+
+Aktien* aktie_an(int index)
+{
+    auto& tabelle = Felder_dim::aktien_daten;
+    if (index < 0 || index >= static_cast<int>(tabelle.size()))
+        return nullptr;
+    return tabelle[static_cast<std::size_t>(index)].get();
+}
 
 int ueberpruefe_anzahl_nutzer(int aktien_index)
 {

@@ -7,6 +7,9 @@
 
 namespace aktien_stamm {
 
+// The share at a table position; nullptr outside the table.
+Aktien* aktie_an(int index);
+
 // The share fields as typed.
 struct Eingabe {
     QString name;

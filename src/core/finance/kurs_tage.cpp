@@ -17,14 +17,7 @@ namespace kurs_tage {
 namespace {
 
 namespace KD = Konstanten_definitionen;
-
-Aktien* aktie_an(int index)
-{
-    auto& tabelle = Felder_dim::aktien_daten;
-    if (index < 0 || index >= static_cast<int>(tabelle.size()))
-        return nullptr;
-    return tabelle[static_cast<std::size_t>(index)].get();
-}
+using aktien_stamm::aktie_an;
 
 QDate heute() { return Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate(); }
 

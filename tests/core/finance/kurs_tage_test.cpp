@@ -99,8 +99,9 @@ TEST_F(Kurstage, GetippteKurseWerdenGeprueftBevorEtwasGeschriebenWird)
 TEST_F(Kurstage, DepotKontenAendernSichUmAnzahlMalAenderung)
 {
     d().konton[dollar]->kontohaus_art = KD::k_typ_depot_konto;
+    d().konton[kasse]->kontohaus_art = KD::k_typ_depot_konto;
     bestand(depot, 10.0);
-    bestand(depot, 5.0);
+    bestand(kasse, 5.0);
     bestand(dollar, 4.0);
     bestand(depot, 100.0, 1);  // watch list
     bestand(-1, 7.0);          // depot not found
@@ -112,7 +113,8 @@ TEST_F(Kurstage, DepotKontenAendernSichUmAnzahlMalAenderung)
     const kurs_tage::Uebernahme u = kurs_tage::uebernehme_neue_eingaben(0, 2, 2024, t.kurse, ein);
     ASSERT_TRUE(u.ok());
     EXPECT_EQ(u.holdings, 3);
-    EXPECT_DOUBLE_EQ(werte(depot)[40], 30.0);
+    EXPECT_DOUBLE_EQ(werte(depot)[40], 20.0);
+    EXPECT_DOUBLE_EQ(werte(kasse)[40], 10.0);
     EXPECT_DOUBLE_EQ(werte(depot)[41], 0.0);
     EXPECT_DOUBLE_EQ(werte(dollar)[40], 10.0);  // 4 x (15 - 12.5) USD
     EXPECT_EQ(fenster.timer_starts, 1);

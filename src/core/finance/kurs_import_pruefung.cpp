@@ -56,7 +56,7 @@ std::vector<Zeile> belege_anzeige_mit_importdaten(Import_daten& lauf, const impo
 {
     std::vector<Zeile> zeilen;
     const QString trenner = datums_trenner(lauf);
-    const bool wandeln = !trenner.isEmpty() && trenner != KD::datum_trenner;
+    const bool wandeln = !trenner.isEmpty() && trenner != KD::datum_trenner && Felder_dim::datumf;
     QString datums_fehler, preis_fehler, waehrungs_fehler;
     const auto& felder = spalten.i_heading;
     zeilen.reserve(lauf.daten.size());
@@ -117,6 +117,10 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
     aktienverwaltung::aktien_import_beginnen();
     Ergebnis ergebnis;
     ergebnis.m_min_datum = m_min_datum;
+    if (!Felder_dim::datumf) {
+        ergebnis.fehler = static_cast<int>(angehakt.size());
+        return ergebnis;
+    }
 
     struct Kandidat {
         int zeile;

@@ -254,6 +254,23 @@ TEST_F(AktienEingabe, PriceOnlyImportBelongsToTheChosenShare)
     EXPECT_EQ(fenster->anzeige->columnCount(), 3);
 }
 
+TEST_F(AktienEingabe, ReviewColumnsAreMeasuredAgainWhenTheWindowResizes)
+{
+    fenster->import_anzeigen(lauf("Datum;Wertpapier;ISIN;Kurs\n04.03.2024;Basis;DE1;15\n", {0, 23, 25, 27}));
+    ASSERT_TRUE(fenster->import_flag);
+    EXPECT_EQ(fenster->spalten.w_format, 1 | 4);  // the share is not registered: measured in bold
+    const int datum = fenster->anzeige->columnWidth(0);
+    const int name = fenster->anzeige->columnWidth(1);
+    fenster->resize(fenster->width() + 200, fenster->height());
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->anzeige->width(), 392 + 200);
+    // The name and ISIN columns share the new room.
+    EXPECT_GT(fenster->anzeige->columnWidth(1), name + 50);
+    EXPECT_GE(fenster->anzeige->columnWidth(0), datum);
+    EXPECT_TRUE(fenster->anzeige->isColumnHidden(4));  // the row's hidden value
+    EXPECT_TRUE(zeitgeber_abwarten(fenster));
+}
+
 TEST_F(AktienEingabe, CtrlWCloses)
 {
     QTest::keyClick(fenster, Qt::Key_W);

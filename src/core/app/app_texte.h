@@ -28,7 +28,6 @@ KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "ZaderirI :  Jahresw
 KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten; bearbeite den Jahreswechsel !")
 } // namespace aendere_daten_texte
 
-
 namespace Info_und_waehrungsrechner_texte {
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")

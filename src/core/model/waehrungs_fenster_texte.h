@@ -26,7 +26,6 @@ namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_uebernehmen, "Übernehmen")
 } // namespace Haushalts_eingabe_texte
 
-
 namespace ImportZuordnung_texte {
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle, "Wähle aus")

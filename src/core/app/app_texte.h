@@ -2,6 +2,7 @@
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
 #include "core/base/einstellungs_dialog_texte.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -26,16 +27,6 @@ namespace aendere_daten_texte {
 KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "ZaderirI :  Jahreswechsel")
 KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten; bearbeite den Jahreswechsel !")
 } // namespace aendere_daten_texte
-
-namespace Depot_konto_texte {
-KAVELO_TEXT(Depot_konto_texte, k_txt_speichern_von, "Speichern von :")
-KAVELO_TEXT(Depot_konto_texte, k_txt_buchungen, "Buchungen")
-KAVELO_TEXT(Depot_konto_texte, k_txt_title_anzeige_gefundener_fehler, "ZaderirI: Anzeige gefundener Fehler")
-KAVELO_TEXT(Depot_konto_texte, k_txt_bold_bedeutet_unbekannte_aktien_daten_gefunden,
-            "Fette Schrift bedeutet eine unbekannte Aktie wurde in den Daten gefunden")
-KAVELO_TEXT(Depot_konto_texte, k_txt_italic_bedeutet_fehler_in_den_daten,
-            "Kursive Schrift bedautet Fehler in den Daten gefunden")
-} // namespace Depot_konto_texte
 
 namespace Info_und_waehrungsrechner_texte {
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the rate and currency entry window and of the companion window of the
 // booking windows, with the captions they borrow from other modules' text keys.
+#include "core/base/depot_konto_texte.h"
 #include "core/base/texte.h"
 #include "core/model/daten_wandlung_texte.h"
 
@@ -24,25 +25,6 @@ KAVELO_TEXT(waehrungstexte, k_txt_waehle_waehrung, "waehle waehrung")
 namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_uebernehmen, "Übernehmen")
 } // namespace Haushalts_eingabe_texte
-
-namespace Depot_konto_texte {
-KAVELO_TEXT(Depot_konto_texte, k_txt_aktueller_kurs, "aktueller Kurs")
-KAVELO_TEXT(Depot_konto_texte, k_txt_investmentkonto, "Investmentkonto")
-KAVELO_TEXT(Depot_konto_texte, k_txt_kurs, "Kurs")
-KAVELO_TEXT(Depot_konto_texte, k_txt_kaufkurs, "Kaufkurs")
-KAVELO_TEXT(Depot_konto_texte, k_txt_Differenz, "Differenz")
-KAVELO_TEXT(Depot_konto_texte, k_txt_zusatzdaten, "Zusätzliche Daten")
-KAVELO_TEXT(Depot_konto_texte, k_txt_aktiendateneingabe, "Aktiendateneingabe")
-KAVELO_TEXT(Depot_konto_texte, k_txt_neue_aktie, "Neue Aktie")
-KAVELO_TEXT(Depot_konto_texte, k_txt_wertpapier, "Wertpapier")
-KAVELO_TEXT(Depot_konto_texte, k_txt_isin, "ISIN")
-KAVELO_TEXT(Depot_konto_texte, k_txt_anzahl, "Anzahl")
-KAVELO_TEXT(Depot_konto_texte, k_txt_wkn_symbol, "WKN-SYM")
-KAVELO_TEXT(Depot_konto_texte, k_txt_aktienname, "Aktienname")
-KAVELO_TEXT(Depot_konto_texte, k_txt_wkn, "WKN")
-KAVELO_TEXT(Depot_konto_texte, k_txt_symbol, "Symbol")
-KAVELO_TEXT(Depot_konto_texte, k_txt_Gewinn_Verlust, "Gewinn/Verlust")
-} // namespace Depot_konto_texte
 
 namespace ImportZuordnung_texte {
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")

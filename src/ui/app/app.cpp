@@ -38,6 +38,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/portfolio/aktien_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
@@ -139,6 +140,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
     menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
+    menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
 }
 
 int App::starten()
@@ -330,6 +332,12 @@ bool App::_menwaehrungseingabe_Action()
     waehrungs_eingabe* fenster = waehrungs_eingabe::instanz();
     fenster->raise();
     fenster->activateWindow();
+    return true;
+}
+
+bool App::_Men_aktiendaten_Action()
+{
+    aktien_eingabe::instanz();
     return true;
 }
 

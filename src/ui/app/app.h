@@ -52,6 +52,7 @@ public:
     static bool _Mein_ein_plan_Action();
     static bool _MenPlan_haushalt_Action();
     static bool _MenPlan_Kont_Action();
+    static bool _Men_aktiendaten_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

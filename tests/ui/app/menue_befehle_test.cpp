@@ -17,6 +17,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/portfolio/aktien_eingabe.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,6 +42,7 @@ struct Menuebefehle : hauptfenster_fixture::Test {
         Felder_dim::neuer_start = false;
         Felder_dim::Eingabe_flag = true;
         Felder_dim::eingabe_sperre_flag = true;
+        Felder_dim::kavelo_30_flag = true;  // the share items need data adapted to version 3
     }
 };
 
@@ -60,6 +62,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
         {"Men_aendern", offenes_fenster<edit_auswahl>},
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
+        {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

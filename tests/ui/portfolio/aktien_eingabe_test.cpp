@@ -1,0 +1,283 @@
+// The share and price entry window offscreen: creating a share, typing a month of prices,
+// the closing's revaluation and price check, and the review of an imported price file.
+#include "ui/portfolio/aktien_eingabe.h"
+
+#include "core/import/kurs_datei.h"
+#include "core/model/daten_wandlung_aktien.h"
+#include "core/model/buchungs_fixture.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "support/zeitgeber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+template <class T>
+T* offen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+struct AktienEingabe : buchungs_fixture::Test {
+    QPointer<aktien_eingabe> fenster;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::initiere_datum();
+        Felder_dim::m_aktuelles_datum = 20240315;
+        d().voriges_jahr_geladen = true;
+        fenster = aktien_eingabe::instanz();
+    }
+    void TearDown() override
+    {
+        delete fenster;
+        delete offen<anzeige_aktien_kurs_ueberschritten>();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<Fehleranzeige_basis*>(w))
+                delete w;
+        buchungs_fixture::Test::TearDown();
+    }
+    void aktie_anlegen(const char* name, const char* isin, const char* kurs)
+    {
+        fenster->aktien_ein[0]->setText(name);
+        fenster->aktien_ein[1]->setText(isin);
+        fenster->aktien_ein[3]->setText(kurs);
+        QTest::mouseClick(fenster->aktienuebernahme, Qt::LeftButton);
+    }
+    QString zelle(int r, int s) const
+    {
+        const QTableWidgetItem* i = fenster->anzeige->item(r, s);
+        return i ? i->text() : QStringLiteral("<leer>");
+    }
+    static Import_daten lauf(const QString& text, const std::vector<int>& felder)
+    {
+        return kurs_datei::lesen(text, kurs_datei::beschreibung(felder, ';', '.', "0.1.2"), 1);
+    }
+};
+
+TEST_F(AktienEingabe, OpensOnNoShareReadyForANewOne)
+{
+    EXPECT_EQ(aktien_eingabe::instanz(), fenster.data());
+    EXPECT_EQ(fenster->aktienwahl->count(), 1);
+    EXPECT_EQ(fenster->aktienwahl->currentText(), "keine");
+    EXPECT_EQ(fenster->aktien_index, -1);
+    EXPECT_EQ(fenster->TabPanel1->currentIndex(), 1);
+    EXPECT_FALSE(fenster->loeschen->isEnabled());
+    EXPECT_TRUE(fenster->aktien_ein[3]->isEnabled());
+    EXPECT_FALSE(fenster->zeitauswahl->isEnabled());
+    EXPECT_FALSE(fenster->Import->isEnabled());
+    EXPECT_EQ(fenster->anzeige->rowCount(), 30);
+    EXPECT_EQ(fenster->m_min_datum, 20240325);
+    EXPECT_EQ(fenster->windowTitle(), "ZaderirI: Aktiendaten- und -kurseingabe");
+}
+
+TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    EXPECT_EQ(fenster->aktienwahl->count(), 2);
+    EXPECT_EQ(fenster->aktien_index, -1);
+    EXPECT_TRUE(fenster->aktien_ein[0]->text().isEmpty());
+
+    auto h = std::make_shared<depot_aktie>();
+    h->aktien_nr = aktie(0).aktien_nr;
+    h->gehoert_zu_depot = nr(depot);
+    h->waehrung = "EUR";
+    h->stopp_kurs = 9.0;
+    std::fill(h->anzahl.begin(), h->anzahl.end(), 10.0);
+    d().aktien_depot_daten.push_back(h);
+
+    fenster->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(fenster->aktien_index, 0);
+    EXPECT_EQ(fenster->TabPanel1->currentIndex(), 0);
+    EXPECT_FALSE(fenster->loeschen->isEnabled());  // one holding uses it
+    EXPECT_EQ(aktie(0).anzahl_nutzer, 1);
+    EXPECT_EQ(fenster->zeitauswahl->count(), 3);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 15);
+    EXPECT_EQ(zelle(0, 1), "10.00");
+    for (int r = 0; r < 15; ++r)
+        fenster->anzeige->item(r, 1)->setText("8");
+    fenster->anzeige->item(3, 1)->setText("12a");  // checked on leaving the cell
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, "Falscher Betrag !");
+    fenster->anzeige->item(3, 1)->setText("8,0");
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[61], 8.0);
+    EXPECT_EQ(aktie(0).aktueller_kurs, 8.0);
+    EXPECT_EQ(fenster->m_min_datum, 20240301);
+
+    fenster->close();
+    QApplication::processEvents();
+    const auto& werte = d().konton[depot]->zinsen[0].zinssummen;
+    EXPECT_DOUBLE_EQ(werte[61], 80.0);
+    EXPECT_DOUBLE_EQ(werte[75], 80.0);
+    EXPECT_DOUBLE_EQ(werte[60], 0.0);
+    auto* ereignisse = offen<anzeige_aktien_kurs_ueberschritten>();
+    ASSERT_NE(ereignisse, nullptr);
+    ASSERT_EQ(ereignisse->anzeige->topLevelItemCount(), 1);
+    const QTreeWidgetItem* z = ereignisse->anzeige->topLevelItem(0);
+    EXPECT_EQ(z->text(0), "Basis AG");
+    EXPECT_EQ(z->text(1), "Depot");
+    EXPECT_EQ(z->text(2), "Stop");
+    EXPECT_EQ(z->text(3), "9.00 EUR");
+    EXPECT_EQ(z->text(4), "8.00 EUR");
+
+    // The saved year file keeps the prices, the user count and the deleted mark.
+    fenster = aktien_eingabe::instanz();
+    aktie_anlegen("Zweite AG", "DE0002", "5");
+    fenster->aktienwahl->setCurrentIndex(2);
+    QTest::mouseClick(fenster->loeschen, Qt::LeftButton);
+    ASSERT_EQ(aktie(1).geloescht, 1);
+    QTemporaryDir ordner;
+    d().datei_name = ordner.filePath("KAVELO2024");
+    d().speichern();
+    QFile datei(d().datei_name + ".kvd");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    std::vector<std::unique_ptr<Aktien>> gelesen;
+    for (const QByteArray& zeile : datei.readAll().split('\r'))
+        if (zeile.startsWith("A\t"))
+            gelesen.push_back(daten_wandlung::wandele_daten_in_aktien(QString::fromLatin1(zeile)));
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[0]->anzahl_nutzer, 1);
+    EXPECT_EQ(gelesen[0]->geloescht, 0);
+    EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[61], 8.0);
+    EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[76], 10.0);
+    EXPECT_EQ(gelesen[1]->geloescht, 1);
+}
+
+TEST_F(AktienEingabe, ClosingWithoutATakeOverChecksNothing)
+{
+    auto h = std::make_shared<depot_aktie>();
+    h->aktien_nr = 1;
+    d().aktien_depot_daten.push_back(h);
+    aktienverwaltung::e_aktien_kurs_warnung = QStringList{"stale"};
+    fenster->close();
+    QApplication::processEvents();
+    EXPECT_EQ(offen<anzeige_aktien_kurs_ueberschritten>(), nullptr);
+    EXPECT_EQ(aktienverwaltung::e_aktien_kurs_warnung, QStringList{"stale"});
+}
+
+TEST_F(AktienEingabe, ExistingIdentityIsChosenAndDeleteMovesBehindTheSeparator)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    aktie_anlegen("Andere", "de0001", "99");
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    EXPECT_EQ(fenster->aktien_index, 0);
+    EXPECT_EQ(fenster->aktien_ein[0]->text(), "Basis AG");
+    ASSERT_TRUE(fenster->loeschen->isEnabled());
+    QTest::mouseClick(fenster->loeschen, Qt::LeftButton);
+    EXPECT_EQ(aktie(0).geloescht, 1);
+    EXPECT_EQ(fenster->aktienwahl->count(), 3);  // "keine", separator, the deleted share
+    EXPECT_EQ(fenster->aktien_index, -1);
+}
+
+TEST_F(AktienEingabe, ImportReviewAndTakeOver)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    QFile f(QStringLiteral(KAVELO_TEST_DATA "/kurse/kurse_de.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    fenster->import_anzeigen(lauf(QString::fromUtf8(f.readAll()), {0, 23, 25, 27, 28}));
+    ASSERT_TRUE(fenster->import_flag);
+    EXPECT_FALSE(fenster->zeitauswahl->isVisible());
+    EXPECT_TRUE(fenster->anwahl->isVisible());
+    ASSERT_EQ(fenster->anzeige->rowCount(), 7);
+    EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(2)->text(), "Kurs");
+    EXPECT_TRUE(fenster->anzeige->item(3, 1)->font().bold());
+    EXPECT_TRUE(fenster->anzeige->item(4, 2)->font().italic());
+    auto* liste = offen<gesamt_fehleranzeige>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->text().contains(QString::fromUtf8("Währung nicht gefunden !")));
+
+    QTest::mouseClick(fenster->anwahl, Qt::LeftButton);
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.back().text, QString::fromUtf8("Es konnten nicht alle Daten übernommen werden"));
+    EXPECT_TRUE(fenster->import_flag);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 3);
+    EXPECT_EQ(zelle(0, 1), "Fehler AG");
+    EXPECT_EQ(aktie(0).kurs[0].kurse[61], 12.0);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[62], 10.0);
+    EXPECT_EQ(fenster->m_min_datum, 20240301);
+
+    fenster->anzeige->item(0, 2)->setText("12,3");
+    fenster->anzeige->item(1, 3)->setText("EUR");
+    fenster->anzeige->item(2, 4)->setText("DE0001");
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_FALSE(fenster->import_flag);
+    EXPECT_TRUE(fenster->zeitauswahl->isVisible());
+    EXPECT_FALSE(fenster->anwahl->isVisible());
+    EXPECT_EQ(fenster->anzeige->columnCount(), 3);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[67], 8.0);
+}
+
+TEST_F(AktienEingabe, PriceOnlyImportBelongsToTheChosenShare)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    fenster->aktienwahl->setCurrentIndex(1);
+    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;15\n05.03.2024;16\n", {0, 27}));
+    ASSERT_TRUE(fenster->import_flag);
+    EXPECT_EQ(fenster->aktien_index, 0);
+    EXPECT_EQ(zelle(0, 1), "Basis AG");
+    EXPECT_FALSE(fenster->anzeige->item(0, 0)->font().italic());
+    EXPECT_TRUE(fenster->anwahl->isChecked());
+    fenster->anzeige->item(0, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_FALSE(fenster->import_flag);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[64], 15.0);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[65], 15.0);  // the unticked row was not stored
+
+    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;15\n", {0, 27}));
+    fenster->aktienwahl->setCurrentIndex(0);
+    EXPECT_TRUE(fenster->anzeige->item(0, 0)->font().italic());
+    EXPECT_EQ(zelle(0, 1), "");
+    QTest::mouseClick(fenster->kurse_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(fenster->import_flag);
+    EXPECT_EQ(fenster->anzeige->rowCount(), 0);
+    EXPECT_EQ(fenster->anzeige->columnCount(), 3);
+}
+
+TEST_F(AktienEingabe, ReviewColumnsAreMeasuredAgainWhenTheWindowResizes)
+{
+    fenster->import_anzeigen(lauf("Datum;Wertpapier;ISIN;Kurs\n04.03.2024;Basis;DE1;15\n", {0, 23, 25, 27}));
+    ASSERT_TRUE(fenster->import_flag);
+    EXPECT_EQ(fenster->spalten.w_format, 1 | 4);  // the share is not registered: measured in bold
+    const int datum = fenster->anzeige->columnWidth(0);
+    const int name = fenster->anzeige->columnWidth(1);
+    fenster->resize(fenster->width() + 200, fenster->height());
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->anzeige->width(), 392 + 200);
+    // The name and ISIN columns share the new room.
+    EXPECT_GT(fenster->anzeige->columnWidth(1), name + 50);
+    EXPECT_GE(fenster->anzeige->columnWidth(0), datum);
+    EXPECT_TRUE(fenster->anzeige->isColumnHidden(4));  // the row's hidden value
+    EXPECT_TRUE(zeitgeber_abwarten(fenster));
+}
+
+TEST_F(AktienEingabe, CtrlWCloses)
+{
+    QTest::keyClick(fenster, Qt::Key_W);
+    EXPECT_TRUE(fenster->isVisible());
+    QTest::keyClick(fenster, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
 #include "core/base/einstellungs_dialog_texte.h"
+#include "core/base/importzuordnung_texte.h"
+#include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -29,7 +31,6 @@ KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten;
 
 namespace Depot_konto_texte {
 KAVELO_TEXT(Depot_konto_texte, k_txt_speichern_von, "Speichern von :")
-KAVELO_TEXT(Depot_konto_texte, k_txt_buchungen, "Buchungen")
 KAVELO_TEXT(Depot_konto_texte, k_txt_title_anzeige_gefundener_fehler, "ZaderirI: Anzeige gefundener Fehler")
 KAVELO_TEXT(Depot_konto_texte, k_txt_bold_bedeutet_unbekannte_aktien_daten_gefunden,
             "Fette Schrift bedeutet eine unbekannte Aktie wurde in den Daten gefunden")
@@ -57,10 +58,6 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access
 // Caption of the keychain check box when no keychain answers.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
 } // namespace passwort_fenster_text
-
-namespace ImportZuordnung_texte {
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")
-} // namespace ImportZuordnung_texte
 
 // The shell's own texts.
 namespace App_texte {

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the rate and currency entry window and of the companion window of the
 // booking windows, with the captions they borrow from other modules' text keys.
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/texte.h"
 #include "core/model/daten_wandlung_texte.h"
 
@@ -42,11 +43,10 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_aktienname, "Aktienname")
 KAVELO_TEXT(Depot_konto_texte, k_txt_wkn, "WKN")
 KAVELO_TEXT(Depot_konto_texte, k_txt_symbol, "Symbol")
 KAVELO_TEXT(Depot_konto_texte, k_txt_Gewinn_Verlust, "Gewinn/Verlust")
+KAVELO_TEXT(Depot_konto_texte, k_txt_buchungen, "Buchungen")
+KAVELO_TEXT(Depot_konto_texte, k_txt_aktien_daten, "Aktiendaten")
+KAVELO_TEXT(Depot_konto_texte, k_txt_anzahl_wertpapiere, "Anzahl Wertpapiere")
+KAVELO_TEXT(Depot_konto_texte, k_txt_kurswaehrung, "Kurswaehrung")
+KAVELO_TEXT(Depot_konto_texte, k_txt_kauf, "Kauf")
+KAVELO_TEXT(Depot_konto_texte, k_txt_verkauf, "Verkauf")
 } // namespace Depot_konto_texte
-
-namespace ImportZuordnung_texte {
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle, "Wähle aus")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_rauf, "auf")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_runter, "ab")
-} // namespace ImportZuordnung_texte

@@ -30,12 +30,16 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/import/neues_importformat.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushaltsplanung.h"
@@ -89,12 +93,18 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     listen_druck::einrichten();
     Auflistung::fabrik_einrichten();
     handler_binden(*menue_);
+    Konstanten_definitionen::export_menue_anzeige = [this](const QStringList& namen) {
+        menue_->export_eintraege_setzen(namen);
+    };
+    waehrungs_eingabe::importformat_oeffnen = [] { importformat_festlegen::neues_fenster()->schalter = 1; };
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
 
 App::~App()
 {
     Programm_ende::ende_setzen({});
+    Konstanten_definitionen::export_menue_anzeige = {};
+    waehrungs_eingabe::importformat_oeffnen = {};
     Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
@@ -129,6 +139,8 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
+    menue.binden(QStringLiteral("MenDatenImport"), [] { _MenDatenImport_Action(); });
+    menue.binden(QStringLiteral("MenImportFormate"), [] { _MenImportFormate_Action(); });
 }
 
 int App::starten()
@@ -412,6 +424,23 @@ bool App::_Mein_ein_plan_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+bool App::_MenDatenImport_Action()
+{
+    im_exportauswahl::instanz();
+    return false;
+}
+
+bool App::_MenImportFormate_Action()
+{
+    const bool war_zu = Fensterbearbeitung::import_fomat_fenster_flag;
+    neues_importformat* fenster = neues_importformat::instanz();
+    fenster->activateWindow();
+    fenster->update();
+    if (war_zu)
+        fenster->gewaehltes_konto = -1000;
     return false;
 }
 

@@ -48,6 +48,8 @@ public:
     static bool _Men_aufli_konto_Action();
     static bool _Men_summendaten_aendern_Action();
     static bool _Mein_ein_plan_Action();
+    static bool _MenDatenImport_Action();
+    static bool _MenImportFormate_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

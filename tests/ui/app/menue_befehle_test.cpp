@@ -12,6 +12,8 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/neues_importformat.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include <QApplication>
@@ -52,6 +54,8 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"MenDatenImport", offenes_fenster<im_exportauswahl>},
+        {"MenImportFormate", offenes_fenster<neues_importformat>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

@@ -16,8 +16,7 @@ static void BM_Kontoauszug_zerlegen(benchmark::State& state)
         const Dateizerlegung::Zerlegung z = Dateizerlegung::zerlege(text, a.satz_trenner, a.feld_trenner);
         benchmark::DoNotOptimize(z.spalten_zahl);
     }
-    state.counters["us_pro_zeile"] =
-        benchmark::Counter(static_cast<double>(zeilen) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    // Rows per second: at least 200k/s keeps a row within 5 microseconds.
+    state.counters["Zeilen"] = benchmark::Counter(zeilen, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Kontoauszug_zerlegen)->Unit(benchmark::kMillisecond);

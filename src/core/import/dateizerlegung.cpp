@@ -91,6 +91,8 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
     const QChar quote(u'"');
     const qsizetype n = text.size();
 
+    const QChar satz0 = satz_trenner.isEmpty() ? QChar() : satz_trenner.at(0);
+    const QChar feld0 = feld_trenner.isEmpty() ? QChar() : feld_trenner.at(0);
     qsizetype pos = 0;
     qsizetype satz_anfang = 0;
     QStringList felder;
@@ -125,8 +127,11 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
                     ++i;
                     break;
                 }
-                inhalt += text.at(i);
-                ++i;
+                qsizetype naechstes = text.indexOf(quote, i);
+                if (naechstes < 0)
+                    naechstes = n;
+                inhalt += QStringView(text).mid(i, naechstes - i);
+                i = naechstes;
             }
             if (geschlossen) {
                 feld = inhalt;
@@ -137,22 +142,27 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
             }
             // A quote never closed protects nothing.
         }
-        if (steht_bei(text, pos, satz_trenner)) {
+        const QChar c = text.at(pos);
+        if (c == satz0 && steht_bei(text, pos, satz_trenner)) {
             satz_ende(pos);
             pos += satz_trenner.size();
             satz_anfang = pos;
             continue;
         }
-        if (steht_bei(text, pos, feld_trenner)) {
+        if (c == feld0 && steht_bei(text, pos, feld_trenner)) {
             felder.append(feld);
             feld.clear();
             feld_begonnen = true;
             pos += feld_trenner.size();
             continue;
         }
-        feld += text.at(pos);
+        // Plain text up to the next character that may start a separator.
+        qsizetype ende = pos + 1;
+        while (ende < n && text.at(ende) != satz0 && text.at(ende) != feld0)
+            ++ende;
+        feld += QStringView(text).mid(pos, ende - pos);
         feld_begonnen = true;
-        ++pos;
+        pos = ende;
     }
     satz_ende(n);
     z.spalten_zahl = std::min(z.spalten_zahl, Importformate::k_max_spalten);

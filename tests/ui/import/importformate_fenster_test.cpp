@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -245,6 +247,51 @@ TEST_F(Importfenster, MainWindowExportWithAUserFormat)
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), QByteArray("10.04.2024;K\x8ase\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Importfenster, AssigningTheDatePresetsTheDateOrderFromTheColumn)
+{
+    Felder_dim::kavelo_30_flag = true;
+    importformat_festlegen* f = zuordnung_mit("iso_daten.dat");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->trenner[0]->currentText(), QStringLiteral("TAB"));  // the most frequent separator
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("45:2.1.0"));
+    f->spalte_zuordnen(1, QStringLiteral("Betrag/Kurs"));
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t2:9:0;6:13\t45:2.1.0")));
+    EXPECT_EQ(ergebnis->datums_trenner, QStringLiteral("-"));
+}
+
+TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)
+{
+    importformat_festlegen* f = zuordnung_mit("kasse_mac.txt");
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->anzeige->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(f->anzeige->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_rechtsklick_im_header());
+    EXPECT_EQ(f->anzeige->model()->index(0, 1).data().toString(), QStringLiteral("Bäcker"));  // not sorted
+
+    const std::vector<QPointer<QWidget>> fenster{f, im_exportauswahl::instanz(), neues_importformat::instanz()};
+    for (const QPointer<QWidget>& w : fenster) {
+        ASSERT_TRUE(w);
+        QTest::keyClick(w, Qt::Key_W);
+        EXPECT_TRUE(w->isVisible());
+        QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(w && w->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // display windows, the about box, and the shell's own messages.
 #include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/depot_konto_texte.h"
+#include "core/base/importzuordnung_texte.h"
+#include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -48,10 +50,6 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access
 // Caption of the keychain check box when no keychain answers.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
 } // namespace passwort_fenster_text
-
-namespace ImportZuordnung_texte {
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")
-} // namespace ImportZuordnung_texte
 
 // The shell's own texts.
 namespace App_texte {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,6 +165,14 @@ extern QString ofx_import_beschreibung;   // format description used for OFX fil
 extern QString qif_import_beschreibung;   // format description used for QIF files
 extern int start_freie_importbeschreibung; // first user-defined format in import_beschreibung
 extern int anzahl_sub_men_export_items;    // entries of the export submenu
+
+// The record-format catalogue (built in core/import). import_formate(true) rebuilds entries 1-6,
+// OFX, QIF and the start index, keeping entry 0 and dropping the user formats; every call names
+// the import fields. initialisiere_export_menue hands the names of entries 1 to the last to
+// export_menue_anzeige, which the menu bar installs.
+void import_formate(bool neu);
+void initialisiere_export_menue();
+extern std::function<void(const QStringList& namen)> export_menue_anzeige;
 
 // Fills the tables above once at start, in this order: general values, month and
 // weekday names with the second date object, error texts, fixed euro rates. The account,

@@ -3,8 +3,7 @@
 #include "core/base/dienstprogramme_dateidatum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-
-#include <QStringDecoder>
+#include "core/import/importformate.h"
 
 namespace Importverarbeitung {
 namespace {
@@ -13,30 +12,6 @@ namespace {
 constexpr std::array<int, 33> k_zerlegter_datensatz_index{
     1,  3,  4,  5,  6,  7,  8,  9,  -1, 36, 38, 37, 39, 10, 45, -1, 19,
     40, 41, 23, 24, 21, 22, 33, 35, 34, 29, 30, 31, 32, 32, 42, 13};
-
-// The characters with these codes in the program's text encoding.
-QString zeichen(const std::vector<int>& codes)
-{
-    QString ergebnis;
-    QStringDecoder decoder(Konstanten_definitionen::k_encoding);
-    for (int code : codes) {
-        if (code >= 0 && code < 256) {
-            ergebnis += decoder.decode(QByteArray(1, static_cast<char>(code)));
-        } else if (code >= 256 && code <= 0xffff) {
-            ergebnis += QChar(static_cast<char16_t>(code));
-        }
-    }
-    return ergebnis;
-}
-
-// Codes of a separator item: one code, or the first two of a comma list.
-std::vector<int> trenner_codes(const QString& item)
-{
-    if (!item.contains(QLatin1Char(',')))
-        return {Dienstprogramme::lies_formatzahl(item)};
-    const QStringList teile = item.split(QLatin1Char(','));
-    return {Dienstprogramme::lies_formatzahl(teile.value(0)), Dienstprogramme::lies_formatzahl(teile.value(1))};
-}
 
 } // namespace
 
@@ -66,20 +41,14 @@ Import_daten& import_steuerung_auswerten(const QString& text, Import_daten& lauf
     lauf.computer = Dienstprogramme::lies_formatzahl(art.value(1));
 
     const QStringList spalten = teile.value(2).split(QLatin1Char(':'));
-    lauf.e_daten_trenner = zeichen(trenner_codes(spalten.value(1)));
-    const std::vector<int> satz_codes = trenner_codes(spalten.value(3));
-    if (satz_codes.size() > 1 || satz_codes.front() > 0)
-        lauf.e_zeilen_trenner = zeichen(satz_codes);
+    lauf.e_daten_trenner = Importformate::trenner_zeichen(spalten.value(1));
+    const QString satz_code = spalten.value(3);
+    if (satz_code.contains(QLatin1Char(',')) || Dienstprogramme::lies_formatzahl(satz_code) > 0)
+        lauf.e_zeilen_trenner = Importformate::trenner_zeichen(satz_code);
 
-    const int anzahl = Dienstprogramme::lies_formatzahl(spalten.value(0));
-    lauf.anzahl_daten_felder = anzahl - 1;
-    lauf.w_steuerung.clear();
-    const QStringList felder = spalten.value(2).split(QLatin1Char(';'));
-    for (int position = 0; position < anzahl && position < felder.size(); ++position) {
-        if (felder[position].trimmed().isEmpty())
-            continue;
-        lauf.w_steuerung.push_back(Dienstprogramme::lies_formatzahl(felder[position]));
-    }
+    // Every column gets a field number (a missing one is a skipped column); at most 64 columns.
+    lauf.w_steuerung = Importformate::spalten_felder(spalten.value(0), spalten.value(2));
+    lauf.anzahl_daten_felder = static_cast<int>(lauf.w_steuerung.size()) - 1;
     steuerung_index_in_zerlegter_datensatz_index(lauf);
 
     const QString datumsteil = teile.value(3);

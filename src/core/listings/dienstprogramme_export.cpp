@@ -4,7 +4,10 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/import/import_daten.h"
+#include "core/import/importformate.h"
+#include "core/model/daten_wandlung_konverter.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -102,11 +105,14 @@ Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buc
 QByteArray export_bytes(const QStringList& zeilen, int computer)
 {
     const QString text = zeilen.join(QString());
-    if (computer == 0 || computer == 1) {
-        QStringEncoder encoder(computer == 0 ? Konstanten_definitionen::k_encoding : "windows-1252");
+    if (computer == 1) {
+        QStringEncoder encoder("windows-1252");
         return encoder.encode(text);
     }
-    return text.toUtf8();
+    if (computer == 2)
+        return daten_wandlung::asci_mac_zu_atari(text);
+    QStringEncoder encoder(Konstanten_definitionen::k_encoding);
+    return encoder.encode(text);
 }
 
 bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_daten& lauf)
@@ -133,6 +139,11 @@ void daten_export(int format_index, int slot)
     const such_ergebnisse* ergebnis = Buchungs_bearbeitung::ergebnis(slot);
     if (!ergebnis)
         return;
+    // An index the catalogue no longer has, or an empty free format, names no layout.
+    if (Importformate::lies(Konstanten_definitionen::import_beschreibung.value(format_index)).felder.empty()) {
+        meldungen::meldung(ImportZuordnung_texte::k_txt_kein_format());
+        return;
+    }
     const Import_daten lauf = export_lauf(format_index);
     const QString waehrung = ergebnis->waehrungs_wahl;
     const Export_zeilen zeilen = export_zeilen(

@@ -49,8 +49,8 @@ using Export_zerlegen = std::function<QStringList(KAVELO_daten& jahr, const inde
 Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buchungen, const Import_daten& lauf,
                             const Export_jahr_holen& jahr_holen, const Export_zerlegen& zerlegen);
 
-// The lines as the bytes of the file: MacRoman for computer 0, Windows ANSI for 1,
-// UTF-8 otherwise.
+// The lines as the bytes of the file: Windows ANSI for computer 1, the Atari letters for 2,
+// MacRoman otherwise.
 QByteArray export_bytes(const QStringList& zeilen, int computer);
 
 // Tells which years were left out, asks for the file (proposed "export.asc") and writes
@@ -61,7 +61,8 @@ bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_date
 // Exports the bookings of the result slot (Buchungs_bearbeitung::ergebnis) in the layout of
 // the catalogue entry format_index: each booking split in export form by its own year's
 // data, loaded when needed; a year whose data cannot be had is skipped and reported.
-// A slot that does not exist exports nothing.
+// A slot that does not exist exports nothing; a format without columns (an empty free
+// format, an index beyond the catalogue) is reported and writes no file.
 void daten_export(int format_index, int slot);
 
 } // namespace Dienstprogramme

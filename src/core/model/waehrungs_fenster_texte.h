@@ -2,6 +2,7 @@
 // Texts of the rate and currency entry window and of the companion window of the
 // booking windows, with the captions they borrow from other modules' text keys.
 #include "core/base/depot_konto_texte.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/texte.h"
 #include "core/model/daten_wandlung_texte.h"
 
@@ -26,9 +27,3 @@ namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_uebernehmen, "Übernehmen")
 } // namespace Haushalts_eingabe_texte
 
-namespace ImportZuordnung_texte {
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle, "Wähle aus")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_rauf, "auf")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_runter, "ab")
-} // namespace ImportZuordnung_texte

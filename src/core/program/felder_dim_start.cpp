@@ -16,6 +16,7 @@ void initialisiere_felder() {
     eingabe_sperrfenster_anzahl = 0;
 
     Konstanten_definitionen::Definitionen();
+    Konstanten_definitionen::import_formate(true);
 
     neuer_start = checke_datei();
 

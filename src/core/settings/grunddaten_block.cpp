@@ -56,15 +56,8 @@ void lies_vorgefertigte_texte(const QString& zeile) {
         vorgefertigte_eingabe_texte.append(felder.at(k));
 }
 
-// Back to the built-in formats: the user formats stand from start_freie_importbeschreibung on.
-void katalog_auf_eingebaute_formate() {
-    const qsizetype erste = std::max(1, K::start_freie_importbeschreibung);
-    if (K::import_beschreibung.size() > erste)
-        K::import_beschreibung.erase(K::import_beschreibung.begin() + erste, K::import_beschreibung.end());
-}
-
+// The user formats of the line join the freshly built catalogue.
 void lies_formate(const QString& zeile) {
-    katalog_auf_eingebaute_formate();
     if (zeile.size() <= 2) return;
     const QStringList felder = zeile.split(k_bs);
     for (qsizetype k = 1; k < felder.size(); ++k)
@@ -81,6 +74,8 @@ bool fehlt() {
 
 bool hole_grunddaten() {
     try {
+        // No user format of a former data folder stays, whether or not this block has an "F" line.
+        K::import_formate(true);
         bool einstellungen_geaendert = false;
         if (fehlt() && !neuer_start && Dienstprogramme::checke_daten_datei(einstellungen_geaendert)) return true;
 
@@ -105,6 +100,7 @@ bool hole_grunddaten() {
                 lies_formate(zeile);
         }
 
+        K::initialisiere_export_menue();
         if (einstellungen_geaendert) speichere_inf_daten();
         return false;
     } catch (...) {

@@ -30,6 +30,7 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
@@ -39,6 +40,9 @@
 #include "ui/listings/auflistung.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/import/neues_importformat.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
@@ -95,6 +99,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     listen_druck::einrichten();
     Auflistung::fabrik_einrichten();
     handler_binden(*menue_);
+    Konstanten_definitionen::export_menue_anzeige = [this](const QStringList& namen) {
+        menue_->export_eintraege_setzen(namen);
+    };
+    waehrungs_eingabe::importformat_oeffnen = [] { importformat_festlegen::neues_fenster()->schalter = 1; };
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -102,6 +110,8 @@ App::~App()
 {
     Programm_ende::ende_setzen({});
     Programm_ende::vor_der_frage_setzen({});
+    Konstanten_definitionen::export_menue_anzeige = {};
+    waehrungs_eingabe::importformat_oeffnen = {};
     Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});
@@ -141,6 +151,8 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
     menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
     menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
+    menue.binden(QStringLiteral("MenDatenImport"), [] { _MenDatenImport_Action(); });
+    menue.binden(QStringLiteral("MenImportFormate"), [] { _MenImportFormate_Action(); });
 }
 
 int App::starten()
@@ -482,6 +494,23 @@ bool App::_MenPlan_Kont_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+bool App::_MenDatenImport_Action()
+{
+    im_exportauswahl::instanz();
+    return false;
+}
+
+bool App::_MenImportFormate_Action()
+{
+    const bool war_zu = Fensterbearbeitung::import_fomat_fenster_flag;
+    neues_importformat* fenster = neues_importformat::instanz();
+    fenster->activateWindow();
+    fenster->update();
+    if (war_zu)
+        fenster->gewaehltes_konto = -1000;
     return false;
 }
 

@@ -53,6 +53,8 @@ public:
     static bool _MenPlan_haushalt_Action();
     static bool _MenPlan_Kont_Action();
     static bool _Men_aktiendaten_Action();
+    static bool _MenDatenImport_Action();
+    static bool _MenImportFormate_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

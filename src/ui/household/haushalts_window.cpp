@@ -1,4 +1,5 @@
 #include "ui/household/haushalts_window.h"
+#include "ui/import/neues_importformat.h"
 
 #include "ui/app/listen_spalten.h"
 
@@ -689,8 +690,13 @@ void Haushalts_window::export_(int format)
     for (size_t i = 0; i + 1 < speicher->eingabenn.size(); ++i)
         suchergebnis->gefundene_daten.push_back(speicher->eingabenn[i]);
     suchergebnis->gefundene_daten.push_back(nullptr);
-    if (format >= 1)
+    if (format >= 1) {
         Dienstprogramme::daten_export(format, such_index);
+        return;
+    }
+    neues_importformat* editor = neues_importformat::instanz();
+    editor->gewaehltes_konto = -1;
+    editor->such_index = such_index;
 }
 
 bool Haushalts_window::_sub_men_export_Action(int index)

@@ -84,9 +84,18 @@ TEST_F(ImportSteuerung, OwnDescriptionWinsOverGivenText)
 TEST_F(ImportSteuerung, FieldListAgainstColumnCount)
 {
     Import_daten lauf;
-    lauf.e_steuerung = beschreibung("-1:0", "3:9:0;;5:13");
+    // An empty or missing item is a skipped column in its place; no column is left without one.
+    lauf.e_steuerung = beschreibung("-1:0", "4:9:0;;5:13");
     import_steuerung_auswerten(QString(), lauf);
-    EXPECT_EQ(lauf.w_steuerung, (std::vector<int>{0, 5}));  // later numbers move up
+    EXPECT_EQ(lauf.w_steuerung, (std::vector<int>{0, -1, 5, -1}));
+    EXPECT_EQ(lauf.anzahl_daten_felder, 3);
+
+    lauf.e_steuerung = beschreibung("-1:0", "99999:9:0:13");  // capped at 64 columns
+    import_steuerung_auswerten(QString(), lauf);
+    EXPECT_EQ(lauf.w_steuerung.size(), 64u);
+    lauf.e_steuerung = beschreibung("-1:0", "-3:9:0:13");
+    import_steuerung_auswerten(QString(), lauf);
+    EXPECT_TRUE(lauf.w_steuerung.empty());
 
     lauf.e_steuerung = beschreibung("-1:0", "2:9:0;5;6;7:13");
     import_steuerung_auswerten(QString(), lauf);

@@ -1,6 +1,7 @@
 #include "core/listings/dienstprogramme_export.h"
 
 #include "core/base/felder_dim.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
 #include "core/import/import_daten.h"
@@ -148,7 +149,8 @@ TEST_F(BuchungsExport, Encodings)
     const QStringList zeilen{QStringLiteral("Müll €\r")};
     EXPECT_EQ(export_bytes(zeilen, 0), QByteArray("M\x9fll \xdb\r"));
     EXPECT_EQ(export_bytes(zeilen, 1), QByteArray("M\xfcll \x80\r"));
-    EXPECT_EQ(export_bytes(zeilen, 2), QStringLiteral("Müll €\r").toUtf8());
+    EXPECT_EQ(export_bytes(zeilen, 2), QByteArray("M\x81ll \xdb\r"));  // the Atari letters
+    EXPECT_EQ(export_bytes(zeilen, 7), export_bytes(zeilen, 0));
 }
 
 class ExportDatei : public BuchungsExport {
@@ -262,6 +264,22 @@ TEST_F(SlotExport, BookingsOfTheSlotAreWrittenByTheirYearsData)
                                           "01.05.2024;Kasse;Brot;3,00\r\n"));
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, k_txt_export_ohne_jahresdaten() + QStringLiteral("2019"));
+}
+
+TEST_F(SlotExport, AFormatWithoutColumnsWritesNoFile)
+{
+    const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
+    Buchungs_bearbeitung::ergebnis(slot)->gefundene_daten = {
+        buchung(20240410, buchungs_fixture::giro, 0, buchungs_fixture::miete, 1.0), nullptr};
+    Konstanten_definitionen::import_beschreibung[0].clear();  // the free format never built
+    for (int index : {0, 5}) {
+        meldungen.dialoge.clear();
+        meldungen.dateinamen.push_back(ordner.filePath(QStringLiteral("export.asc")));
+        daten_export(index, slot);
+        ASSERT_EQ(meldungen.dialoge.size(), 1) << index;
+        EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_kein_format());
+        EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+    }
 }
 
 TEST_F(SlotExport, NoSlotNoDialog)

@@ -15,8 +15,8 @@ class Grunddatenblock : public Einstellungen_umgebung {
 protected:
     void SetUp() override {
         Einstellungen_umgebung::SetUp();
-        K::import_beschreibung = {QStringLiteral("frei"), QStringLiteral("eingebaut\t1:0\t3:9:0;1;2:13")};
-        K::start_freie_importbeschreibung = 2;
+        K::import_beschreibung = {QStringLiteral("frei")};
+        K::import_formate(true);
         datei_ = home_.filePath(QStringLiteral("KAVELO2004.kvd"));
         K::grunddatei_name = datei_;
     }
@@ -69,7 +69,7 @@ TEST_F(Grunddatenblock, BlockFormat) {
     K::start_freie_importbeschreibung = 0;
     K::import_beschreibung[0] = QStringLiteral("frei");
     const QStringList ohne_katalog = DW::wandele_inf_daten_out().split(QChar(13));
-    EXPECT_TRUE(ohne_katalog.last().startsWith(QStringLiteral("F\t") + bs + "eingebaut"));
+    EXPECT_TRUE(ohne_katalog.last().startsWith(QStringLiteral("F\t") + bs + "Mac langes Format"));
     EXPECT_FALSE(ohne_katalog.last().contains(QStringLiteral("frei")));
 }
 
@@ -100,8 +100,12 @@ TEST_F(Grunddatenblock, RoundTripThroughTheDataFile) {
     // A fresh start without settings read: the block brings them.
     alles_zuruecksetzen();
     K::Definitionen();
-    K::import_beschreibung = {QStringLiteral("frei"), QStringLiteral("eingebaut\t1:0\t3:9:0;1;2:13")};
-    K::start_freie_importbeschreibung = 2;
+    // A user format of another data folder does not stay.
+    K::import_beschreibung = {QStringLiteral("frei")};
+    K::import_formate(true);
+    K::import_beschreibung.append(QStringLiteral("anderer Ordner\t0:0\t1:9:0:13"));
+    QStringList menue;
+    K::export_menue_anzeige = [&menue](const QStringList& namen) { menue = namen; };
     K::grunddatei_name = datei_;
     F::inf_daten[0] = QStringLiteral("JAHR:2004");
     EXPECT_FALSE(F::hole_grunddaten());
@@ -109,6 +113,15 @@ TEST_F(Grunddatenblock, RoundTripThroughTheDataFile) {
     EXPECT_EQ(F::steuer_texte, steuer);
     EXPECT_EQ(F::vorgefertigte_eingabe_texte, texte);
     EXPECT_EQ(K::import_beschreibung, katalog);
+    K::export_menue_anzeige = {};
+    // The "F" line is pinned and comes back byte for byte.
+    QFile golden(QStringLiteral(KAVELO_TEST_DATA "/importformate/f_zeile_zwei_formate.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray f_zeile = golden.readAll();
+    EXPECT_EQ(QStringEncoder("macintosh").encode(block.split(QChar(13)).last()), f_zeile);
+    EXPECT_EQ(QStringEncoder("macintosh").encode(DW::wandele_inf_daten_out().split(QChar(13)).last()), f_zeile);
+    EXPECT_EQ(menue.size(), 8);
+    EXPECT_EQ(menue.back(), QStringLiteral("zwei"));
     EXPECT_EQ(F::speicher_intervall, 10);
     EXPECT_EQ(F::e_landes_waehrung, QString::fromUtf8("€"));
     EXPECT_EQ(F::fenster_grunddaten[2], "5;6;7;8");
@@ -163,7 +176,7 @@ TEST_F(Grunddatenblock, LinesThatAreTooShortLeaveTheListsAlone) {
     EXPECT_FALSE(F::hole_grunddaten());
     EXPECT_EQ(F::steuer_texte, steuer);                        // 16 characters: ignored
     EXPECT_TRUE(F::vorgefertigte_eingabe_texte.isEmpty());     // first field empty: emptied, none taken
-    EXPECT_EQ(K::import_beschreibung.size(), 2);               // "F" and a TAB: built-in formats only
+    EXPECT_EQ(K::import_beschreibung.size(), K::start_freie_importbeschreibung); // "F" and a TAB: built-ins only
 }
 
 TEST_F(Grunddatenblock, EncodingByTheFirstLine) {

@@ -16,6 +16,8 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/planning/haushalts_auswertung.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/neues_importformat.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
@@ -63,6 +65,8 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_aendern", offenes_fenster<edit_auswahl>},
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
         {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
+        {"MenDatenImport", offenes_fenster<im_exportauswahl>},
+        {"MenImportFormate", offenes_fenster<neues_importformat>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

@@ -1,0 +1,41 @@
+#pragma once
+// Texts of the import choice window, the format editor, the field assignment window and the
+// import booking window.
+#include "core/base/texte.h"
+
+namespace ImportZuordnung_texte {
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_Importdatei_waehlen, "Importdatei wählen")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_bearbeite_importierte_daten, "ZaderirI: Bearbeitung importierter Daten")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_freies_format, "Eigenes Ex/Importformat")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_titel_im_exportauswahl, "ZaderirI : Importauswahl")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_importkonto, "Konto für Import")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_importieren, "Importieren")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_rauf, "auf")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_runter, "ab")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_titel_importformat, "ZaderirI : Formate für Im/Export festlegen")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_format_auswaehlen, "Format auswählen")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_neues_importformat_uebernehmen_Name_dp, "Neues Format übernehmen unter Namen:")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_datensatztrenner, "Datensatztrenner")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_trenner_zwischen_datensatzpositionen, "Trenner zwischen den Datensatzpositionen")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_Zeichensatz_fuer_Computer, "Zeichensatz für Computer")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_dateninhalte, "Dateninhalte")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_n_links, "<<")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_n_rechts, ">>")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle, "Wähle aus")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_waehle_importfeld, "Wähle mindesten Datum und Betrag als Importfelder")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_titel_importformat_uebernehmen, "ZaderirI : Importformat für Datei festlegen")
+KAVELO_TEXT(ImportZuordnung_texte, K_txt_Waehrungen, "Währungen")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_import_fuer, "Import für")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_zeige_alle_importfelder, "Zeige alle Importfelder")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_datumsformat, "Datumsformat")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_datumstrenner, "Datumstrenner")
+// Shown when a column heading of the field assignment list is pressed.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_rechtsklick_im_header,
+            "Um Importfeld auszuwählen in der Spalte unter dem Header Rechtsklicken")
+// Refusals of the format windows.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_name_fehlt, "Bitte einen Namen für das neue Format eingeben.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_ofx_qif_nicht_gelesen,
+            "OFX- und QIF-Dateien werden nicht gelesen. Bitte ein anderes Format wählen.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_nicht_lesbar, "Die Datei konnte nicht gelesen werden: ")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_kein_format, "Das Format ist leer; es wurde nichts exportiert.")
+} // namespace ImportZuordnung_texte

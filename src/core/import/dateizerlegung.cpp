@@ -1,0 +1,172 @@
+#include "core/import/dateizerlegung.h"
+
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/zeichensaetze.h"
+#include "core/import/importformate.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Dateizerlegung {
+namespace {
+
+const QByteArray k_bom("\xEF\xBB\xBF");
+
+qsizetype felder_bei(const QString& text, const QString& trenner)
+{
+    return text.count(trenner) + 1;
+}
+
+bool mit_anfuehrung(const QString& feld_trenner)
+{
+    return feld_trenner == QLatin1String(",") || feld_trenner == QLatin1String(";");
+}
+
+bool steht_bei(const QString& text, qsizetype pos, const QString& teil)
+{
+    return !teil.isEmpty() && QStringView(text).mid(pos).startsWith(teil);
+}
+
+} // namespace
+
+QString erweiterung(const QString& pfad)
+{
+    const qsizetype ab = std::max<qsizetype>(0, pfad.size() - 7);
+    const qsizetype punkt = pfad.indexOf(QLatin1Char('.'), ab);
+    return punkt < 0 ? QString() : pfad.mid(punkt + 1).toUpper();
+}
+
+bool hat_utf8_bom(const QByteArray& bytes)
+{
+    return bytes.startsWith(k_bom);
+}
+
+QString dekodiere(const QByteArray& bytes, int computer)
+{
+    if (hat_utf8_bom(bytes))
+        return QString::fromUtf8(bytes.mid(k_bom.size()));
+    return computer == 1 ? zeichensaetze::von_windows_ansi(bytes) : zeichensaetze::von_macroman(bytes);
+}
+
+Analyse analysiere(const QString& text, const QString& pfad)
+{
+    Analyse a;
+    const QString cr = Konstanten_definitionen::k_txt_zeilenumbruch;
+    const QString lf = QStringLiteral("\n");
+    if (text.contains(Konstanten_definitionen::k_txt_zeilenumbruch_pc)) {
+        a.satz_trenner = Konstanten_definitionen::k_txt_zeilenumbruch_pc;
+        a.computer = 1;
+    } else {
+        a.satz_trenner = felder_bei(text, cr) < felder_bei(text, lf) ? lf : cr;
+    }
+
+    const QString ext = erweiterung(pfad);
+    if (ext == QLatin1String("CSV")) {
+        a.feld_trenner = felder_bei(text, QStringLiteral(";")) > felder_bei(text, QStringLiteral(","))
+                             ? QStringLiteral(";")
+                             : QStringLiteral(",");
+    } else if (ext == QLatin1String("ASC") || ext == QLatin1String("TXT")) {
+        a.feld_trenner = Konstanten_definitionen::k_txt_tab;
+    } else {
+        qsizetype bester = -1;
+        for (const QString t : {Konstanten_definitionen::k_txt_tab, QStringLiteral(","), QStringLiteral(";"),
+                                QStringLiteral(":")}) {
+            const qsizetype n = felder_bei(text, t);
+            if (n > bester) {
+                bester = n;
+                a.feld_trenner = t;
+            }
+        }
+    }
+    return a;
+}
+
+Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
+{
+    Zerlegung z;
+    if (text.isEmpty())
+        return z;
+    const bool quotes = mit_anfuehrung(feld_trenner);
+    const QChar quote(u'"');
+    const qsizetype n = text.size();
+
+    const QChar satz0 = satz_trenner.isEmpty() ? QChar() : satz_trenner.at(0);
+    const QChar feld0 = feld_trenner.isEmpty() ? QChar() : feld_trenner.at(0);
+    qsizetype pos = 0;
+    qsizetype satz_anfang = 0;
+    QStringList felder;
+    QString feld;
+    bool feld_begonnen = false;  // the record has a field so far (an empty record has none)
+
+    auto satz_ende = [&](qsizetype ende) {
+        if (feld_begonnen || !feld.isEmpty())
+            felder.append(feld);
+        z.saetze.append(text.mid(satz_anfang, ende - satz_anfang));
+        z.spalten_zahl = std::max(z.spalten_zahl, static_cast<int>(felder.size()));
+        z.felder.push_back(std::move(felder));
+        felder = QStringList();
+        feld.clear();
+        feld_begonnen = false;
+    };
+
+    while (pos < n) {
+        // A quoted field: from its opening quote to the quote that closes it.
+        if (quotes && feld.isEmpty() && text.at(pos) == quote) {
+            qsizetype i = pos + 1;
+            QString inhalt;
+            bool geschlossen = false;
+            while (i < n) {
+                if (text.at(i) == quote) {
+                    if (i + 1 < n && text.at(i + 1) == quote) {
+                        inhalt += quote;
+                        i += 2;
+                        continue;
+                    }
+                    geschlossen = true;
+                    ++i;
+                    break;
+                }
+                qsizetype naechstes = text.indexOf(quote, i);
+                if (naechstes < 0)
+                    naechstes = n;
+                inhalt += QStringView(text).mid(i, naechstes - i);
+                i = naechstes;
+            }
+            if (geschlossen) {
+                feld = inhalt;
+                feld_begonnen = true;
+                pos = i;
+                // Text between the closing quote and the next separator stays with the field.
+                continue;
+            }
+            // A quote never closed protects nothing.
+        }
+        const QChar c = text.at(pos);
+        if (c == satz0 && steht_bei(text, pos, satz_trenner)) {
+            satz_ende(pos);
+            pos += satz_trenner.size();
+            satz_anfang = pos;
+            continue;
+        }
+        if (c == feld0 && steht_bei(text, pos, feld_trenner)) {
+            felder.append(feld);
+            feld.clear();
+            feld_begonnen = true;
+            pos += feld_trenner.size();
+            continue;
+        }
+        // Plain text up to the next character that may start a separator.
+        qsizetype ende = pos + 1;
+        while (ende < n && text.at(ende) != satz0 && text.at(ende) != feld0)
+            ++ende;
+        feld += QStringView(text).mid(pos, ende - pos);
+        feld_begonnen = true;
+        pos = ende;
+    }
+    satz_ende(n);
+    z.spalten_zahl = std::min(z.spalten_zahl, Importformate::k_max_spalten);
+    return z;
+}
+
+} // namespace Dateizerlegung

@@ -1,0 +1,46 @@
+#pragma once
+// Reading an import file of unknown layout: its character set, its record and field
+// separators, and the one splitter that cuts a file's text into records and fields. With ","
+// or ";" as field separator a field that opens with a double quote is quoted: it keeps its
+// separators and line ends, "" in it stands for one quote, and its quotes are taken off.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Dateizerlegung {
+
+// The extension by which the field separator is chosen: what follows the first point among
+// the last seven characters of the path, in upper case; empty without one.
+QString erweiterung(const QString& pfad);
+
+// The bytes begin with the UTF-8 byte order mark.
+bool hat_utf8_bom(const QByteArray& bytes);
+
+// The text of the file's bytes: UTF-8 without its mark when the mark is there, else Windows
+// ANSI for computer 1 and MacRoman for every other.
+QString dekodiere(const QByteArray& bytes, int computer);
+
+struct Analyse {
+    QString satz_trenner;  // CR LF, LF or CR
+    QString feld_trenner;  // TAB, ",", ";" or ":"
+    int computer = 0;      // 1 when the text holds CR LF anywhere, else 0
+};
+
+// Record separator: CR LF anywhere makes a PC file; else LF when it gives more records than
+// CR. Field separator by extension: CSV ";" when it gives more fields than ",", else ",";
+// ASC and TXT TAB; otherwise the most frequent of TAB "," ";" ":" (a tie to the earlier).
+Analyse analysiere(const QString& text, const QString& pfad);
+
+struct Zerlegung {
+    QStringList saetze;                 // each record's text, in file order
+    std::vector<QStringList> felder;    // the fields of each record (none for an empty one)
+    int spalten_zahl = 0;               // the most fields of a record, at most 64
+};
+
+// Cuts the text into records at satz_trenner and each record into fields at feld_trenner.
+// A text that ends in a record separator has an empty last record; an empty text none.
+Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QString& feld_trenner);
+
+} // namespace Dateizerlegung

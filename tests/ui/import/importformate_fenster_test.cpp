@@ -1,0 +1,297 @@
+// The import choice window, the field assignment window and the format editor, offscreen.
+#include "core/base/felder_dim.h"
+#include "core/base/importzuordnung_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/import/importformate.h"
+#include "core/model/fensterbearbeitung.h"
+#include "ui/household/hauptfenster_fixture.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/import/neues_importformat.h"
+#include "support/zeitgeber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(KAVELO_TEST_DATA "/importdateien/") + QString::fromLatin1(name);
+}
+
+struct Importfenster : hauptfenster_fixture::Test {
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+        KD::datum_trenner = QStringLiteral(".");
+        KD::import_beschreibung = {QString()};
+        KD::import_formate(true);
+        d().speicher_flag = false;
+    }
+    void TearDown() override
+    {
+        importformat_festlegen::datei_waehlen = {};
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<im_exportauswahl*>(w) || dynamic_cast<importformat_festlegen*>(w) ||
+                dynamic_cast<neues_importformat*>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fensterbearbeitung::import_fomat_fenster_flag = true;
+        hauptfenster_fixture::Test::TearDown();
+    }
+    // The assignment window of the free format, with the file read and shown.
+    importformat_festlegen* zuordnung_mit(const char* datei, int konto_zeile = 0)
+    {
+        importformat_festlegen::datei_waehlen = [datei](QWidget*) { return fixture(datei); };
+        QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+        EXPECT_EQ(wahl->Importformate->currentIndex(), 0);
+        EXPECT_TRUE(wahl->importieren->isEnabled());
+        wahl->konten->setCurrentIndex(konto_zeile);
+        wahl->importieren->click();
+        importformat_festlegen* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* z = dynamic_cast<importformat_festlegen*>(w))
+                f = z;
+        EXPECT_NE(f, nullptr);
+        if (f)
+            EXPECT_TRUE(zeitgeber_abwarten(f));
+        // The choice window closes itself once it has handed the start on.
+        EXPECT_TRUE(QTest::qWaitFor([&wahl] { return wahl.isNull() || !wahl->isVisible(); }));
+        return f;
+    }
+};
+
+TEST_F(Importfenster, FreeFormatRoadFromChoiceToTakeOver)
+{
+    importformat_festlegen* f = zuordnung_mit("auszug_1252.csv", 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->schalter, 0);
+    EXPECT_EQ(f->konto, 1);
+    EXPECT_EQ(f->computer_auswahl->currentText(), QStringLiteral("PC"));
+    EXPECT_EQ(f->trenner[0]->currentText(), QStringLiteral(" ; "));
+    EXPECT_EQ(f->trenner[1]->currentText(), QStringLiteral("C/R NL"));
+    ASSERT_EQ(f->spalten_zahl, 4);
+    const auto* modell = f->anzeige->model();
+    EXPECT_EQ(modell->index(1, 1).data().toString(), QStringLiteral("Miete; Februar"));
+    EXPECT_EQ(modell->index(0, 3).data().toString(), QStringLiteral("Währung"));
+    EXPECT_EQ(f->ueberschriften(), QStringList(4, QStringLiteral("Wähle aus")));
+
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();  // nothing assigned: refused, the window stays
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_waehle_importfeld());
+    EXPECT_FALSE(ergebnis);
+
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(1, QStringLiteral("Datum"));  // offered once only: not taken again
+    f->spalte_zuordnen(1, QStringLiteral("Text"));
+    f->spalte_zuordnen(2, QStringLiteral("Betrag/Kurs"));
+    EXPECT_EQ(f->ueberschriften(), (QStringList{"Datum", "Text", "Betrag/Kurs", "Wähle aus"}));
+    QPointer<importformat_festlegen> offen(f);
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(ergebnis->format_index, 0);
+    EXPECT_EQ(ergebnis->konto, 1);
+    EXPECT_EQ(ergebnis->beschreibung,
+              QStringLiteral("Eigenes Ex/Importformat\t-1:1\t4:59:0;5;6;-1:13,10\t46:0.1.2"));
+    EXPECT_EQ(KD::import_beschreibung[0], ergebnis->beschreibung);
+    EXPECT_TRUE(ergebnis->text.contains(QStringLiteral("Bäckerei Müller")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
+}
+
+TEST_F(Importfenster, AKeptFormatNeedsANameAndJoinsTheCatalogue)
+{
+    importformat_festlegen* f = zuordnung_mit("kasse_mac.txt");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->computer_auswahl->currentText(), QStringLiteral("Mac"));
+    EXPECT_EQ(f->anzeige->model()->index(1, 1).data().toString(), QStringLiteral("Öl & Gas"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(2, QStringLiteral("Betrag/Kurs"));
+    f->merken->setChecked(true);
+    f->name->setText(QStringLiteral("\t "));
+    f->weiter->click();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_name_fehlt());
+    EXPECT_EQ(KD::import_beschreibung.size(), 7);
+
+    f->name->setText(QStringLiteral("Kasse\r"));
+    f->weiter->click();
+    ASSERT_EQ(KD::import_beschreibung.size(), 8);
+    EXPECT_EQ(KD::import_beschreibung[7], QStringLiteral("Kasse\t-1:0\t3:9:0;-1;6:13\t46:0.1.2"));
+    EXPECT_TRUE(d().speicher_flag);
+}
+
+TEST_F(Importfenster, SeparatorChangesRedrawAndKeepAssignedHeadings)
+{
+    importformat_festlegen* f = zuordnung_mit("auszug_bom.csv");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->anzeige->model()->index(0, 0).data().toString(), QStringLiteral("Buchungstag"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->trenner[0]->setCurrentIndex(0);  // TAB: one column, its assigned heading stays
+    EXPECT_EQ(f->spalten_zahl, 1);
+    EXPECT_EQ(f->ueberschriften(), QStringList{QStringLiteral("Datum")});
+    f->trenner[0]->setCurrentIndex(5);
+    EXPECT_EQ(f->spalten_zahl, 4);
+    EXPECT_EQ(f->ueberschriften(), (QStringList{"Datum", "Wähle aus", "Wähle aus", "Wähle aus"}));
+}
+
+TEST_F(Importfenster, OfxAndQifRowsSayTheyAreNotRead)
+{
+    im_exportauswahl* wahl = im_exportauswahl::instanz();
+    ASSERT_EQ(wahl->Importformate->count(), 9);
+    EXPECT_EQ(wahl->grenze_nur_import_formate, 6);
+    wahl->Importformate->setCurrentIndex(7);
+    ASSERT_TRUE(wahl->importieren->isEnabled());
+    wahl->importieren->click();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_ofx_qif_nicht_gelesen());
+    EXPECT_TRUE(wahl->isVisible());
+    // A stored format needs the import run, which is not installed here.
+    wahl->Importformate->setCurrentIndex(1);
+    EXPECT_FALSE(wahl->importieren->isEnabled());
+    // The pop-up follows a changed catalogue.
+    KD::import_beschreibung << QStringLiteral("eigen\t0:0\t1:9:0:13");
+    Importformate::katalog_geaendert();
+    EXPECT_EQ(wahl->Importformate->count(), 10);
+    EXPECT_EQ(wahl->Importformate->itemText(7), QStringLiteral("eigen"));
+}
+
+TEST_F(Importfenster, EditorStoresDeletesAndCancelRestores)
+{
+    KD::import_beschreibung << QStringLiteral("alt\t0:0\t2:9:0;6:13\t046:0.1.2");
+    const QStringList vorher = KD::import_beschreibung;
+    neues_importformat* e = neues_importformat::instanz();
+    EXPECT_FALSE(Fensterbearbeitung::import_fomat_fenster_flag);
+    EXPECT_FALSE(e->importieren->isEnabled());
+    EXPECT_FALSE(e->uebernehmen->isEnabled());
+    ASSERT_EQ(e->import_format->count(), 8);
+
+    e->import_format->setCurrentIndex(1);  // built-in: proposed under "- 1", stored as a new entry
+    EXPECT_EQ(e->name->text(), QStringLiteral("Mac langes Format- 1"));
+    EXPECT_TRUE(e->merken->isChecked());
+    EXPECT_EQ(e->importformat->topLevelItemCount(), 9);
+    EXPECT_EQ(e->trenner[1]->currentText(), QStringLiteral("C/R (MAC)"));
+    e->Datums_trenner_wahl1->setCurrentIndex(1);  // a date change alone counts as an edit
+    e->uebernehmen->click();
+    ASSERT_EQ(KD::import_beschreibung.size(), 9);
+    EXPECT_EQ(KD::import_beschreibung[8],
+              QStringLiteral("Mac langes Format- 1\t0:0\t9:9:0;1;2;3;4;5;6;7;-1:13\t047:0.1.2"));
+    EXPECT_TRUE(d().speicher_flag);
+
+    e->import_format->setCurrentIndex(7);  // the user format "alt" is deleted
+    e->loeschen->click();
+    EXPECT_EQ(KD::import_beschreibung.size(), 8);
+    EXPECT_FALSE(KD::import_beschreibung.contains(vorher[7]));
+    EXPECT_TRUE(e->uebernehmen->isEnabled());
+
+    // Meanwhile another window keeps a format: cancel undoes only this window's changes.
+    KD::import_beschreibung << QStringLiteral("fremd\t-1:0\t1:9:0:13\t46:0.1.2");
+    e->abbruch->click();
+    EXPECT_EQ(KD::import_beschreibung, vorher + QStringList{QStringLiteral("fremd\t-1:0\t1:9:0:13\t46:0.1.2")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
+}
+
+TEST_F(Importfenster, EditorColumnsByButtons)
+{
+    neues_importformat* e = neues_importformat::instanz();
+    e->Import_felder_auswahl->setCurrentIndex(3);  // currencies: date, currency, price
+    ASSERT_EQ(e->importdaten->zeilen(), (QStringList{"Datum", "Währung", "Kurs", "nicht belegt"}));
+    for (int i = 0; i < 3; ++i) {  // the skipped-column row stays and may be placed often
+        e->importdaten->setCurrentItem(e->importdaten->topLevelItem(3));
+        e->links->click();
+    }
+    e->importdaten->setCurrentItem(e->importdaten->topLevelItem(0));
+    e->links->click();
+    EXPECT_EQ(e->importformat->zeilen(), (QStringList{"nicht belegt", "nicht belegt", "nicht belegt", "Datum"}));
+    EXPECT_EQ(e->importdaten->zeilen(), (QStringList{"Währung", "Kurs", "nicht belegt"}));
+    e->importformat->setCurrentItem(e->importformat->topLevelItem(3));
+    e->up->click();
+    EXPECT_EQ(e->importformat->zeilen()[2], QStringLiteral("Datum"));
+    e->rechts->click();
+    EXPECT_EQ(e->importdaten->zeilen().last(), QStringLiteral("Datum"));  // back below the skipped row
+    e->spalte_verschieben(0, 1);
+    EXPECT_EQ(e->importformat->zeilen().size(), 3);
+    EXPECT_TRUE(e->importieren->isEnabled());
+}
+
+TEST_F(Importfenster, MainWindowExportWithAUserFormat)
+{
+    KD::import_beschreibung << QStringLiteral("Kurz\t0:0\t2:59:0;5:13,10\t046:0.1.2");
+    auto kaese = buchung(20240410, buchungs_fixture::giro, 0, buchungs_fixture::miete, 12.5);
+    kaese->e_text = QStringLiteral("Käse");
+    d().eingabenn = {kaese, nullptr};
+    ASSERT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
+    w->_sub_men_export_Action(0);
+    neues_importformat* e = neues_importformat::instanz();
+    EXPECT_EQ(e->gewaehltes_konto, -1);
+    EXPECT_EQ(e->such_index, w->such_index);
+    e->import_format->setCurrentIndex(7);
+    const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
+    meldungen.dateinamen.push_back(pfad);
+    e->importieren->click();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("10.04.2024;K\x8ase\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Importfenster, AssigningTheDatePresetsTheDateOrderFromTheColumn)
+{
+    Felder_dim::kavelo_30_flag = true;
+    importformat_festlegen* f = zuordnung_mit("iso_daten.dat");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->trenner[0]->currentText(), QStringLiteral("TAB"));  // the most frequent separator
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("45:2.1.0"));
+    f->spalte_zuordnen(1, QStringLiteral("Betrag/Kurs"));
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t2:9:0;6:13\t45:2.1.0")));
+    EXPECT_EQ(ergebnis->datums_trenner, QStringLiteral("-"));
+}
+
+TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)
+{
+    importformat_festlegen* f = zuordnung_mit("kasse_mac.txt");
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->anzeige->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(f->anzeige->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_rechtsklick_im_header());
+    EXPECT_EQ(f->anzeige->model()->index(0, 1).data().toString(), QStringLiteral("Bäcker"));  // not sorted
+
+    const std::vector<QPointer<QWidget>> fenster{f, im_exportauswahl::instanz(), neues_importformat::instanz()};
+    for (const QPointer<QWidget>& w : fenster) {
+        ASSERT_TRUE(w);
+        QTest::keyClick(w, Qt::Key_W);
+        EXPECT_TRUE(w->isVisible());
+        QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(w && w->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
+}
+
+} // namespace

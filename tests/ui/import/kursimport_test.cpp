@@ -1,0 +1,92 @@
+// The field assignment window of the rate import hands its format to the currency window.
+#include "core/base/importzuordnung_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/import/importformat_festlegen.h"
+#include "support/waehrungs_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Kursimport : public waehrungs_fixture::Test {
+protected:
+    void SetUp() override
+    {
+        waehrungs_fixture::Test::SetUp();
+        Konstanten_definitionen::Definitionen();
+        Konstanten_definitionen::import_formate(true);
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+        drei_waehrungen();
+        arbeitsjahr().voriges_jahr_geladen = true;
+        waehrung_fenster = waehrungs_eingabe::instanz();
+        waehrung_fenster->hide();
+    }
+    void TearDown() override
+    {
+        importformat_festlegen::datei_waehlen = {};
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete waehrung_fenster;
+        waehrungs_fixture::Test::TearDown();
+    }
+    importformat_festlegen* fenster_mit(const QString& pfad)
+    {
+        importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
+        QPointer<importformat_festlegen> f = importformat_festlegen::neues_fenster();
+        f->schalter = 1;
+        // A window that closes itself on the way is gone before its timers are.
+        EXPECT_TRUE(QTest::qWaitFor([&f] {
+            if (!f || !f->isVisible())
+                return true;
+            for (const QTimer* t : f->findChildren<QTimer*>())
+                if (t->isActive())
+                    return false;
+            return true;
+        }));
+        return f;
+    }
+    QPointer<waehrungs_eingabe> waehrung_fenster;
+};
+
+TEST_F(Kursimport, RatesGoToTheCurrencyWindow)
+{
+    importformat_festlegen* f = fenster_mit(QStringLiteral(KAVELO_TEST_DATA "/importdateien/kurse.csv"));
+    EXPECT_FALSE(f->merken->isEnabled());
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(1, QStringLiteral("Text"));  // not offered for rates
+    f->spalte_zuordnen(1, QStringLiteral("Währung"));
+    f->spalte_zuordnen(2, QStringLiteral("Kurs"));
+    const qsizetype katalog = Konstanten_definitionen::import_beschreibung.size();
+    f->weiter->click();
+    EXPECT_EQ(Konstanten_definitionen::import_beschreibung.size(), katalog);
+    ASSERT_TRUE(waehrung_fenster);
+    EXPECT_TRUE(waehrung_fenster->isVisible());
+    EXPECT_TRUE(waehrung_fenster->import_flag);
+    EXPECT_TRUE(waehrung_fenster->mit_waehrungs_flag);
+    EXPECT_EQ(waehrung_fenster->anzeige->rowCount(), 2);
+}
+
+TEST_F(Kursimport, ACancelledFileDialogBringsTheCurrencyWindowBack)
+{
+    QPointer<importformat_festlegen> f = fenster_mit(QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(waehrung_fenster->isVisible());
+}
+
+TEST_F(Kursimport, AnUnreadableFileIsNamed)
+{
+    fenster_mit(QStringLiteral("/gibt/es/nicht.csv"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text,
+              ImportZuordnung_texte::k_txt_datei_nicht_lesbar() + QStringLiteral("/gibt/es/nicht.csv"));
+    EXPECT_TRUE(waehrung_fenster->isVisible());
+}
+
+} // namespace

@@ -35,6 +35,8 @@
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
@@ -129,6 +131,9 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
+    menue.binden(QStringLiteral("Men_steuerlistung"), [] { _Men_steuerlistung_Action(); });
+    menue.binden(QStringLiteral("Men_aufli_dauer"), [] { _Men_aufli_dauer_Action(); });
+    menue.binden(QStringLiteral("Men_dauer_aend"), [] { _Men_dauer_aend_Action(); });
 }
 
 int App::starten()
@@ -270,6 +275,10 @@ void App::Event_EnableMenuItems()
         w->Event_EnableMenuItems();
     else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
         l->Event_EnableMenuItems();
+    else if (auto* d = dynamic_cast<dauerauftrags_auflistung1*>(activeWindow()))
+        d->Event_EnableMenuItems();
+    else if (auto* t = dynamic_cast<steuer_listung*>(activeWindow()))
+        t->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -412,6 +421,27 @@ bool App::_Mein_ein_plan_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+bool App::_Men_steuerlistung_Action()
+{
+    steuer_listung* fenster = steuer_listung::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
+}
+
+bool App::_Men_aufli_dauer_Action()
+{
+    dauerauftrags_auflistung1::Men_aufli_dauer();
+    return false;
+}
+
+bool App::_Men_dauer_aend_Action()
+{
+    dauerauftrags_auflistung1::Men_dauer_aend();
     return false;
 }
 

@@ -48,6 +48,9 @@ public:
     static bool _Men_aufli_konto_Action();
     static bool _Men_summendaten_aendern_Action();
     static bool _Mein_ein_plan_Action();
+    static bool _Men_steuerlistung_Action();
+    static bool _Men_aufli_dauer_Action();
+    static bool _Men_dauer_aend_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

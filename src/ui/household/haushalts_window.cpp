@@ -267,10 +267,14 @@ void Haushalts_window::CreateControls()
                 });
         for (int i = 0; i < 2; ++i)
             if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] { _sub_men_speichern_als_Action(i); });
+                connect(a, &QAction::triggered, this, [this, i] {
+                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
+                        _sub_men_speichern_als_Action(i);
+                });
         if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
             connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (a->objectName() == QLatin1String("sub_men_export"))
+                if ((isActiveWindow() || QApplication::activeWindow() == nullptr)
+                    && a->objectName() == QLatin1String("sub_men_export"))
                     _sub_men_export_Action(a->data().toInt());
             });
         if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige"))) {
@@ -280,9 +284,15 @@ void Haushalts_window::CreateControls()
                 a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
             });
         }
+        // The window in front sets its own items after the application's table.
         m->fenster_freigabe_setzen([this] {
-            if (offenes_fenster == this)
+            if (offenes_fenster != this)
+                return;
+            QWidget* vorne = QApplication::activeWindow();
+            if (!vorne || vorne == this)
                 Event_EnableMenuItems();
+            else if (App* app = App::instanz())
+                app->Event_EnableMenuItems();
         });
     }
 }

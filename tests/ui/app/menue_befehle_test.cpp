@@ -8,6 +8,8 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
 #include "ui/household/hauptfenster_fixture.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -52,6 +54,9 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"Men_steuerlistung", offenes_fenster<steuer_listung>},
+        {"Men_aufli_dauer", offenes_fenster<dauerauftrags_auflistung1>},
+        {"Men_dauer_aend", offenes_fenster<dauerauftrags_auflistung1>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

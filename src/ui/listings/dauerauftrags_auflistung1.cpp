@@ -215,6 +215,9 @@ void dauerauftrags_auflistung1::spalten_anpassen()
                                                 anzeige->width(), 9, f.family(), f.pixelSize(),
                                                 listen_spalten::text_breite));
     anzeige->setColumnHidden(DA::k_spalten - 1, true);
+    // The measured width holds the repetition's text but not the cell's margins.
+    const int wiederholung = QFontMetrics(f).horizontalAdvance(QStringLiteral("999M")) + 12;
+    anzeige->setColumnWidth(1, std::max(anzeige->columnWidth(1), wiederholung));
 }
 
 // --- Window events ---

@@ -384,7 +384,8 @@ void dauerauftrags_auflistung1::buchung_bearbeiten()
 {
     const std::vector<int> wahl = gewaehlte_zeilen();
     KAVELO_daten* d = jahr();
-    if (wahl.empty() || !d || Felder_dim::Dauerein_flag)
+    // One change at a time: another listing's change window keeps this one from opening its own.
+    if (wahl.empty() || !d || Felder_dim::Dauerein_flag || (Felder_dim::dauer_aenderungs_flag && !bearbeitungs_flag))
         return;
     const DA::Zeile& z = zeilen_[static_cast<std::size_t>(wahl.front())];
     const int stelle = DA::auftrag_finden(*d, z.tag, z.record_nr);

@@ -216,6 +216,13 @@ TEST_F(Dauerlistung, AChangeFromTheListKeepsItOpenUntilTheChangeWindowClosed)
     EXPECT_EQ(w->zielfenster, f);
     EXPECT_EQ(f->Texteingabe->text(), "Bar");
 
+    // Another listing opens no second change window meanwhile.
+    dauerauftrags_auflistung1* andere = neue_liste();
+    markiere(andere, {0});
+    andere->anzeige_DoubleClick();
+    EXPECT_EQ(andere->zielfenster, nullptr);
+    EXPECT_FALSE(andere->bearbeitungs_flag);
+
     const int beeps = meldungen.beeps;
     EXPECT_FALSE(w->close());
     EXPECT_EQ(meldungen.beeps, beeps + 1);

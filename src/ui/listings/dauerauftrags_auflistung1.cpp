@@ -13,6 +13,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace KD = Konstanten_definitionen;
 namespace DA = Dauerauftrags_auflistung;
@@ -108,14 +108,7 @@ void dauerauftrags_auflistung1::CreateControls()
 {
     using fenster_layout::beschriftet;
     using fenster_layout::control;
-    inhalt = new QWidget(this);
-    inhalt->resize(k_breite, k_hoehe);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    if (Menu* m = App::menue_leiste())
-        v->setMenuBar(m->menueleiste(this));
-    v->addWidget(inhalt);
+    inhalt = fenster_inhalt::anlegen(this, k_breite, k_hoehe);
 
     const QPoint fenster(0, 0);
     anzeige = control<QTreeWidget>(inhalt, fenster, 6, 91, 751, 418, 10);
@@ -160,7 +153,6 @@ void dauerauftrags_auflistung1::CreateControls()
     Timer2 = new QTimer(this);
     Timer2->setSingleShot(true);
     Timer2->setInterval(100);
-    resize(k_breite, k_hoehe + (v->menuBar() ? v->menuBar()->sizeHint().height() : 0));
 
     setTabOrder(anzeige, Export);
     setTabOrder(Export, filter_pop_up[0]);
@@ -272,11 +264,8 @@ void dauerauftrags_auflistung1::Event_Close()
 
 void dauerauftrags_auflistung1::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void dauerauftrags_auflistung1::resizeEvent(QResizeEvent* e)

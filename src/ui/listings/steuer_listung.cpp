@@ -14,6 +14,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_spalten.h"
@@ -23,7 +24,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace KD = Konstanten_definitionen;
 namespace AT = allgemeine_text_definitionen;
@@ -73,14 +73,7 @@ void steuer_listung::CreateControls()
 {
     using fenster_layout::beschriftet;
     using fenster_layout::control;
-    inhalt = new QWidget(this);
-    inhalt->resize(k_breite, k_hoehe);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    if (Menu* m = App::menue_leiste())
-        v->setMenuBar(m->menueleiste(this));
-    v->addWidget(inhalt);
+    inhalt = fenster_inhalt::anlegen(this, k_breite, k_hoehe);
     const QPoint o(0, 0);
     anzeige = control<QTreeWidget>(inhalt, o, 20, 86, 577, 300, 12);
     anzeige->setColumnCount(Steuer_listung::k_spalten);
@@ -98,7 +91,6 @@ void steuer_listung::CreateControls()
         StaticText1[i] = beschriftet<QLabel>(inhalt, o, texte[i], links[i], 31, breiten[i], 20, 12);
         StaticText1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    resize(k_breite, k_hoehe + (v->menuBar() ? v->menuBar()->sizeHint().height() : 0));
     setTabOrder(anzeige, jahr);
     setTabOrder(jahr, steuerwahl);
     setTabOrder(steuerwahl, waehrungswahl);
@@ -272,11 +264,8 @@ void steuer_listung::closeEvent(QCloseEvent* e)
 
 void steuer_listung::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void steuer_listung::resizeEvent(QResizeEvent* e)

@@ -72,8 +72,15 @@ void fuer_ergebnis_abmelden(int slot)
     ergebnisse[stelle]->end_jahr = 0;
     belegt[stelle] = false;
     --anzahl_genutzter_ergebnisse;
-    if (anzahl_genutzter_ergebnisse < 2)
-        auf_slot_null_kuerzen();
+    // Cut back towards slot 0, but never below a slot still held: a window keeps its number
+    // and no later window is handed a slot that is in use.
+    if (anzahl_genutzter_ergebnisse < 2) {
+        while (ergebnisse.size() > 1 && !belegt.back()) {
+            ergebnisse.pop_back();
+            belegt.pop_back();
+        }
+        anzahl_ergebnisse = static_cast<int>(ergebnisse.size()) - 1;
+    }
 }
 
 such_ergebnisse* ergebnis(int slot)

@@ -4,6 +4,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dauerauftrags_meldung.h"
 #include "core/base/lauf_sperre.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& a
     anzahl_dauerauftraege = std::max(anzahl_dauerauftraege, 0) + 1;
     dauer_speicher_flag = true;
     speicher_flag = true;
+    Dauerauftrags_meldung::melden(*this);
 }
 
 bool KAVELO_daten::entferne_dauerauftrag(const index_datum& auftrag)
@@ -80,6 +82,8 @@ void KAVELO_daten::dauersuch(int datum)
         return;
     Lauf_sperre lauf(dauersuch_laeuft);
     Beschaeftigt_sperre beschaeftigt_sperre(*this);
+    // The open listings hear of the run once, at its end.
+    const Dauerauftrags_meldung::Sammeln sammeln;
 
     int bis = datum > k_kein_datum ? datum : aktuelles_datum;
     // The last day of a month makes the orders of the days beyond it due; February by the date's own year.
@@ -103,6 +107,7 @@ void KAVELO_daten::dauersuch(int datum)
             auftrag = dauerauftraegen.front();
             buchung.reset();
             faellig = true;
+            Dauerauftrags_meldung::melden(*this);
 
             // Taken out before it is booked, so that a booking that loads a year cannot meet it again.
             dauerauftraegen.erase(dauerauftraegen.begin());

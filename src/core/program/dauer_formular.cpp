@@ -1,5 +1,6 @@
 #include "core/program/dauer_formular.h"
 
+#include "core/model/dauerauftrags_meldung.h"
 #include "core/model/kavelo_daten.h"
 
 namespace Dauer_formular {
@@ -38,6 +39,7 @@ void entfernen(KAVELO_daten& jahr, int stelle)
     jahr.anzahl_dauerauftraege = std::max(jahr.anzahl_dauerauftraege - 1, 0);
     jahr.dauer_speicher_flag = true;
     jahr.speicher_flag = true;
+    Dauerauftrags_meldung::melden(jahr);
 }
 
 } // namespace
@@ -62,6 +64,8 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
     }
     if (speicher.aenderung_abgelehnt())
         return r;
+    // The listings hear of the replacement once.
+    const Dauerauftrags_meldung::Sammeln sammeln;
     if (stelle >= 0)
         entfernen(speicher, stelle);
     neu->edit_flag = false;

@@ -38,6 +38,8 @@
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/portfolio/aktien_eingabe.h"
 #include "ui/import/im_exportauswahl.h"
@@ -153,6 +155,9 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
     menue.binden(QStringLiteral("MenDatenImport"), [] { _MenDatenImport_Action(); });
     menue.binden(QStringLiteral("MenImportFormate"), [] { _MenImportFormate_Action(); });
+    menue.binden(QStringLiteral("Men_steuerlistung"), [] { _Men_steuerlistung_Action(); });
+    menue.binden(QStringLiteral("Men_aufli_dauer"), [] { _Men_aufli_dauer_Action(); });
+    menue.binden(QStringLiteral("Men_dauer_aend"), [] { _Men_dauer_aend_Action(); });
 }
 
 int App::starten()
@@ -298,6 +303,10 @@ void App::Event_EnableMenuItems()
         l->Event_EnableMenuItems();
     else if (auto* k = dynamic_cast<Kontoplanung*>(activeWindow()))
         k->Event_EnableMenuItems();
+    else if (auto* d = dynamic_cast<dauerauftrags_auflistung1*>(activeWindow()))
+        d->Event_EnableMenuItems();
+    else if (auto* t = dynamic_cast<steuer_listung*>(activeWindow()))
+        t->Event_EnableMenuItems();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)
@@ -511,6 +520,27 @@ bool App::_MenImportFormate_Action()
     fenster->update();
     if (war_zu)
         fenster->gewaehltes_konto = -1000;
+    return false;
+}
+
+bool App::_Men_steuerlistung_Action()
+{
+    steuer_listung* fenster = steuer_listung::instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return false;
+}
+
+bool App::_Men_aufli_dauer_Action()
+{
+    dauerauftrags_auflistung1::Men_aufli_dauer();
+    return false;
+}
+
+bool App::_Men_dauer_aend_Action()
+{
+    dauerauftrags_auflistung1::Men_dauer_aend();
     return false;
 }
 

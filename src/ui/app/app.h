@@ -55,6 +55,9 @@ public:
     static bool _Men_aktiendaten_Action();
     static bool _MenDatenImport_Action();
     static bool _MenImportFormate_Action();
+    static bool _Men_steuerlistung_Action();
+    static bool _Men_aufli_dauer_Action();
+    static bool _Men_dauer_aend_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

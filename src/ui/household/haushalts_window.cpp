@@ -286,9 +286,15 @@ void Haushalts_window::CreateControls()
                 a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
             });
         }
+        // The window in front sets its own items after the application's table.
         m->fenster_freigabe_setzen([this] {
-            if (offenes_fenster == this)
+            if (offenes_fenster != this)
+                return;
+            QWidget* vorne = QApplication::activeWindow();
+            if (!vorne || vorne == this)
                 Event_EnableMenuItems();
+            else if (App* app = App::instanz())
+                app->Event_EnableMenuItems();
         });
     }
 }

@@ -120,6 +120,20 @@ TEST_F(Suche, SlotsAreHandedOutAndCutBackWhenFewerThanTwoUsersRemain)
     EXPECT_EQ(BB::fuer_ergebnis_anmelden(), 1);
 }
 
+TEST_F(Suche, ASlotStillHeldKeepsItsNumberWhenOthersGo)
+{
+    BB::init();
+    ASSERT_EQ(BB::fuer_ergebnis_anmelden(), 0);
+    ASSERT_EQ(BB::fuer_ergebnis_anmelden(), 1);  // a window that stays open
+    ASSERT_EQ(BB::fuer_ergebnis_anmelden(), 2);
+    such_ergebnisse* offen = BB::ergebnis(1);
+    BB::fuer_ergebnis_abmelden(0);
+    BB::fuer_ergebnis_abmelden(2);
+    EXPECT_EQ(BB::ergebnis(1), offen);
+    EXPECT_EQ(BB::fuer_ergebnis_anmelden(), 2);  // not the open window's slot
+    EXPECT_EQ(BB::ergebnis(1), offen);
+}
+
 TEST_F(Suche, InitKeepsTheMainWindowsSlotAndUnknownSignOffsAreIgnored)
 {
     BB::init();

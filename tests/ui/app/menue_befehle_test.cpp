@@ -11,6 +11,8 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
 #include "ui/household/hauptfenster_fixture.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -67,6 +69,9 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
         {"MenDatenImport", offenes_fenster<im_exportauswahl>},
         {"MenImportFormate", offenes_fenster<neues_importformat>},
+        {"Men_steuerlistung", offenes_fenster<steuer_listung>},
+        {"Men_aufli_dauer", offenes_fenster<dauerauftrags_auflistung1>},
+        {"Men_dauer_aend", offenes_fenster<dauerauftrags_auflistung1>},
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);

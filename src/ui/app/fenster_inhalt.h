@@ -1,0 +1,11 @@
+#pragma once
+// A window whose controls stand at the layout's coordinates below the program's menu bar:
+// the menu bar at the top, then one content area of the layout's size for the controls.
+#include <QWidget>
+
+namespace fenster_inhalt {
+
+// The content area of the window, breite x hoehe; the window takes that size plus its menu bar.
+QWidget* anlegen(QWidget* fenster, int breite, int hoehe);
+
+} // namespace fenster_inhalt

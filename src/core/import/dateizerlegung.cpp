@@ -70,7 +70,7 @@ Analyse analysiere(const QString& text, const QString& pfad)
         a.feld_trenner = Konstanten_definitionen::k_txt_tab;
     } else {
         qsizetype bester = -1;
-        for (const QString t : {Konstanten_definitionen::k_txt_tab, QStringLiteral(","), QStringLiteral(";"),
+        for (const QString& t : {Konstanten_definitionen::k_txt_tab, QStringLiteral(","), QStringLiteral(";"),
                                 QStringLiteral(":")}) {
             const qsizetype n = felder_bei(text, t);
             if (n > bester) {

@@ -64,8 +64,9 @@ struct Importfenster : hauptfenster_fixture::Test {
             if (auto* z = dynamic_cast<importformat_festlegen*>(w))
                 f = z;
         EXPECT_NE(f, nullptr);
-        if (f)
+        if (f) {
             EXPECT_TRUE(zeitgeber_abwarten(f));
+        }
         // The choice window closes itself once it has handed the start on.
         EXPECT_TRUE(QTest::qWaitFor([&wahl] { return wahl.isNull() || !wahl->isVisible(); }));
         return f;

@@ -2,6 +2,7 @@
 // Texts of the application shell: the start window, the progress, error-list and text
 // display windows, the about box, and the shell's own messages.
 #include "core/base/einstellungs_dialog_texte.h"
+#include "core/base/info_und_waehrungsrechner_texte.h"
 #include "core/base/texte.h"
 
 #include <QString>
@@ -36,11 +37,6 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_bold_bedeutet_unbekannte_aktien_daten_gefun
 KAVELO_TEXT(Depot_konto_texte, k_txt_italic_bedeutet_fehler_in_den_daten,
             "Kursive Schrift bedautet Fehler in den Daten gefunden")
 } // namespace Depot_konto_texte
-
-namespace Info_und_waehrungsrechner_texte {
-KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")
-KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
-} // namespace Info_und_waehrungsrechner_texte
 
 namespace passwort_fenster_text {
 KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")

@@ -40,6 +40,9 @@
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -131,6 +134,9 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
     menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
+    menue.binden(QStringLiteral("men_rechner"), [] { _men_rechner_Action(); });
+    menue.binden(QStringLiteral("Men_waehrungsrechner"), [] { _Men_waehrungsrechner_Action(); });
+    menue.binden(QStringLiteral("Men_auswertung_interner_daten"), [] { _Men_auswertung_interner_daten_Action(); });
 }
 
 int App::starten()
@@ -424,6 +430,33 @@ bool App::_MenPlan_haushalt_Action()
         fenster->raise();
         fenster->activateWindow();
     }
+    return false;
+}
+
+namespace {
+void nach_vorne(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+} // namespace
+
+bool App::_men_rechner_Action()
+{
+    nach_vorne(Rechner::instanz());
+    return false;
+}
+
+bool App::_Men_waehrungsrechner_Action()
+{
+    nach_vorne(waehrungs_rechner::instanz());
+    return false;
+}
+
+bool App::_Men_auswertung_interner_daten_Action()
+{
+    nach_vorne(ueberpruefung::instanz());
     return false;
 }
 

@@ -49,6 +49,9 @@ public:
     static bool _Men_summendaten_aendern_Action();
     static bool _Mein_ein_plan_Action();
     static bool _MenPlan_haushalt_Action();
+    static bool _men_rechner_Action();
+    static bool _Men_waehrungsrechner_Action();
+    static bool _Men_auswertung_interner_daten_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

@@ -14,6 +14,10 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
+#include "core/base/konstanten_definitionen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -54,7 +58,11 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
         {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
+        {"men_rechner", offenes_fenster<Rechner>},
+        {"Men_waehrungsrechner", offenes_fenster<waehrungs_rechner>},
+        {"Men_auswertung_interner_daten", offenes_fenster<ueberpruefung>},
     };
+    Konstanten_definitionen::internes_datenflag = true;
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);
         QAction* eintrag = menue.eintrag(QString::fromLatin1(name));

@@ -31,6 +31,7 @@ QTreeWidget* liste(QWidget* eltern, int links, int oben, int breite, int hoehe, 
     l->setHeaderHidden(true);
     l->setRootIsDecorated(false);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }
 
@@ -111,16 +112,14 @@ void ueberpruefung::Event_Open()
 {
     Timer1->stop();
     vorjahr->setEnabled(true);
+    spalten_setzen();
 }
 
+// The first column takes its share of the list's width, the last one the rest.
 void ueberpruefung::spalten_setzen()
 {
-    const int b1 = anzeige->viewport()->width();
-    anzeige->setColumnWidth(0, b1 * 70 / 100);
-    anzeige->setColumnWidth(1, b1 - b1 * 70 / 100);
-    const int b2 = anzeige2->viewport()->width();
-    anzeige2->setColumnWidth(0, b2 * 30 / 100);
-    anzeige2->setColumnWidth(1, b2 - b2 * 30 / 100);
+    anzeige->setColumnWidth(0, anzeige->viewport()->width() * 70 / 100);
+    anzeige2->setColumnWidth(0, anzeige2->viewport()->width() * 30 / 100);
 }
 
 void ueberpruefung::resizeEvent(QResizeEvent* e)
@@ -186,7 +185,7 @@ void ueberpruefung::neue_auflistung()
     if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
         return;
     KAVELO_daten& arbeitsjahr = *Felder_dim::haushalts_daten.front();
-    if (!arbeitsjahr.aufdatierungs_flag)
+    if (!arbeitsjahr.aufdatierungs_flag || arbeitsjahr.beschaeftigt > 0)
         return;
     mache_auflistung();
     arbeitsjahr.aufdatierungs_flag = false;

@@ -34,6 +34,7 @@ TEST_F(Waehrungsfenster, ConvertsHidesAndEnds)
     QTest::keyClicks(w->betrag(0), QStringLiteral("100"));
     w->Waehrung(0)->setCurrentIndex(zeile(w->Waehrung(0), QStringLiteral(" DM  -  D ")));
     EXPECT_EQ(w->betrag(1)->text(), QStringLiteral("51.13")); // a change converts at once
+    w->betrag(1)->clear();
     QTest::keyClick(w->betrag(0), Qt::Key_Return);
     EXPECT_EQ(w->betrag(1)->text(), QStringLiteral("51.13"));
 

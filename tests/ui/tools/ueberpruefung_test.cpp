@@ -80,6 +80,18 @@ TEST_F(Interne_daten_fenster, ListsAnAccountOfBothYears)
     EXPECT_FALSE(d().aufdatierungs_flag);
 }
 
+TEST_F(Interne_daten_fenster, TheRightHandGroupFollowsTheRightEdge)
+{
+    const QRect vorjahr = w->vorjahr->geometry();
+    const QRect liste = w->anzeige->geometry();
+    w->resize(w->width() + 100, w->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(w->vorjahr->geometry(), vorjahr.translated(100, 0));
+    EXPECT_EQ(w->anzeige->geometry(), liste);
+    EXPECT_FALSE(w->neue_werte->isEnabled());
+    EXPECT_FALSE(w->postenanzeige->isEnabled());
+}
+
 TEST_F(Interne_daten_fenster, HouseholdItemsAndTheTestWindow)
 {
     QTest::mouseClick(w->haushalt, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/depot_konto_texte.h"
 #include "core/base/importzuordnung_texte.h"
+#include "core/base/info_und_waehrungsrechner_texte.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/texte.h"
 
@@ -30,10 +31,6 @@ KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "ZaderirI :  Jahresw
 KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten; bearbeite den Jahreswechsel !")
 } // namespace aendere_daten_texte
 
-namespace Info_und_waehrungsrechner_texte {
-KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")
-KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
-} // namespace Info_und_waehrungsrechner_texte
 
 namespace passwort_fenster_text {
 KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")

@@ -58,6 +58,7 @@ void KAVELO_daten::window_close()
 
 void KAVELO_daten::posten_im_fenster_aendern(int art, int nummer, bool flag)
 {
+    aufdatierungs_flag = true; // an item changed: the internal data window lists again
     if (fenster_flag && haupt_window)
         haupt_window->posten_im_fenster_aendern(art, nummer, flag);
 }

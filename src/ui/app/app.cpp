@@ -50,6 +50,9 @@
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QScreen>
 #include <QSocketNotifier>
@@ -158,6 +161,9 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("Men_steuerlistung"), [] { _Men_steuerlistung_Action(); });
     menue.binden(QStringLiteral("Men_aufli_dauer"), [] { _Men_aufli_dauer_Action(); });
     menue.binden(QStringLiteral("Men_dauer_aend"), [] { _Men_dauer_aend_Action(); });
+    menue.binden(QStringLiteral("men_rechner"), [] { _men_rechner_Action(); });
+    menue.binden(QStringLiteral("Men_waehrungsrechner"), [] { _Men_waehrungsrechner_Action(); });
+    menue.binden(QStringLiteral("Men_auswertung_interner_daten"), [] { _Men_auswertung_interner_daten_Action(); });
 }
 
 int App::starten()
@@ -541,6 +547,33 @@ bool App::_Men_aufli_dauer_Action()
 bool App::_Men_dauer_aend_Action()
 {
     dauerauftrags_auflistung1::Men_dauer_aend();
+    return false;
+}
+
+namespace {
+void nach_vorne(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+} // namespace
+
+bool App::_men_rechner_Action()
+{
+    nach_vorne(Rechner::instanz());
+    return false;
+}
+
+bool App::_Men_waehrungsrechner_Action()
+{
+    nach_vorne(waehrungs_rechner::instanz());
+    return false;
+}
+
+bool App::_Men_auswertung_interner_daten_Action()
+{
+    nach_vorne(ueberpruefung::instanz());
     return false;
 }
 

@@ -58,6 +58,9 @@ public:
     static bool _Men_steuerlistung_Action();
     static bool _Men_aufli_dauer_Action();
     static bool _Men_dauer_aend_Action();
+    static bool _men_rechner_Action();
+    static bool _Men_waehrungsrechner_Action();
+    static bool _Men_auswertung_interner_daten_Action();
     // Binds these commands to their items (public: tests drive the items the program binds).
     static void handler_binden(Menu& menue);
 

@@ -1,6 +1,8 @@
 #include "ui/app/rechner_anmeldung.h"
 
 #include "core/app/programmzustand.h"
+#include "core/base/felder_dim.h"
+#include "ui/tools/rechner.h"
 
 #include <QLineEdit>
 
@@ -27,6 +29,13 @@ void geschlossene_entfernen() {
     }
 }
 
+// The open desk calculator lists the fields signed on at the moment.
+void rechner_aufdatieren()
+{
+    if (Felder_dim::rechner_flag && Rechner::offen())
+        Rechner::instanz()->datiere_uebergabe_felder_auf();
+}
+
 } // namespace
 
 int melde_fuer_rechner_an(const QString& text, QLineEdit* feld) {
@@ -35,6 +44,7 @@ int melde_fuer_rechner_an(const QString& text, QLineEdit* feld) {
     uebergabe_editfeldtext.append(text);
     ++rechner_index;
     uebergabe_editfeldindex.append(rechner_index);
+    rechner_aufdatieren();
     return rechner_index;
 }
 
@@ -44,7 +54,9 @@ void melde_fuer_rechner_ab(int nummer) {
         uebergabe_editfeld.removeAt(i);
         uebergabe_editfeldtext.removeAt(i);
         uebergabe_editfeldindex.removeAt(i);
-        break;
+        geschlossene_entfernen();
+        rechner_aufdatieren();
+        return;
     }
     geschlossene_entfernen();
 }

@@ -22,6 +22,10 @@
 #include "ui/import/neues_importformat.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
+#include "core/base/konstanten_definitionen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,7 +76,11 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_steuerlistung", offenes_fenster<steuer_listung>},
         {"Men_aufli_dauer", offenes_fenster<dauerauftrags_auflistung1>},
         {"Men_dauer_aend", offenes_fenster<dauerauftrags_auflistung1>},
+        {"men_rechner", offenes_fenster<Rechner>},
+        {"Men_waehrungsrechner", offenes_fenster<waehrungs_rechner>},
+        {"Men_auswertung_interner_daten", offenes_fenster<ueberpruefung>},
     };
+    Konstanten_definitionen::internes_datenflag = true;
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);
         QAction* eintrag = menue.eintrag(QString::fromLatin1(name));

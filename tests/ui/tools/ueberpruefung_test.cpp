@@ -1,0 +1,143 @@
+// The internal data window and its test window.
+#include "ui/tools/ueberpruefung.h"
+
+#include "core/base/felder_dim.h"
+#include "core/model/buchungs_fixture.h"
+#include "ui/app/app.h"
+#include "ui/tools/test_anzeige.h"
+#include "support/zeitgeber.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+
+struct Interne_daten_fenster : buchungs_fixture::Test {
+    QPointer<ueberpruefung> w;
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
+        KD::internes_datenflag = true;
+        // Entry 1 holds no loaded year until "Vorjahr" asks for it.
+        while (Felder_dim::haushalts_daten.size() < 2)
+            Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+        App::_Men_auswertung_interner_daten_Action();
+        w = ueberpruefung::instanz();
+        ASSERT_TRUE(w);
+    }
+    void TearDown() override
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (dynamic_cast<ueberpruefung*>(t) || dynamic_cast<test_anzeige*>(t))
+                t->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        buchungs_fixture::Test::TearDown();
+    }
+    void waehle(int zeile) { w->auswahl->setCurrentItem(w->auswahl->topLevelItem(zeile)); }
+};
+
+TEST_F(Interne_daten_fenster, ListsAnAccountOfBothYears)
+{
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->auswahl->topLevelItemCount(), 0);
+    QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+    ASSERT_GT(w->auswahl->topLevelItemCount(), 0);
+    EXPECT_EQ(w->auswahl->topLevelItem(0)->text(0), d().b_typ_out(KD::k_konto, 1, 0));
+    waehle(0);
+    EXPECT_EQ(w->index, 1);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 77);
+    EXPECT_EQ(w->anzeige2->topLevelItemCount(), 361);
+
+    // No previous year to load: the box unticks itself with a beep.
+    QTest::mouseClick(w->vorjahr, Qt::LeftButton);
+    EXPECT_FALSE(w->vorjahr->isChecked());
+    EXPECT_EQ(meldungen.beeps, 1);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 77);
+
+    // With the year before the working year loaded, choice and listing read that year.
+    auto vorjahr = buchungs_fixture::jahr(2023);
+    vorjahr->b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Altes Giro"));
+    Felder_dim::haushalts_daten[1] = std::move(vorjahr);
+    QTest::mouseClick(w->vorjahr, Qt::LeftButton);
+    ASSERT_TRUE(w->vorjahr->isChecked());
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->auswahl->topLevelItem(0)->text(0), QStringLiteral("Altes Giro"));
+    waehle(0);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 77);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    // A change of the working year renews the listing at the next tick.
+    w->anzeige->clear();
+    d().posten_im_fenster_aendern(KD::k_konto, 1, false);
+    EXPECT_TRUE(d().aufdatierungs_flag);
+    w->Timer1_Action();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 77);
+    EXPECT_FALSE(d().aufdatierungs_flag);
+}
+
+TEST_F(Interne_daten_fenster, TheRightHandGroupFollowsTheRightEdge)
+{
+    const QRect vorjahr = w->vorjahr->geometry();
+    const QRect liste = w->anzeige->geometry();
+    w->resize(w->width() + 100, w->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(w->vorjahr->geometry(), vorjahr.translated(100, 0));
+    EXPECT_EQ(w->anzeige->geometry(), liste);
+    EXPECT_FALSE(w->neue_werte->isEnabled());
+    EXPECT_FALSE(w->postenanzeige->isEnabled());
+}
+
+TEST_F(Interne_daten_fenster, HouseholdItemsAndTheTestWindow)
+{
+    QTest::mouseClick(w->haushalt, Qt::LeftButton);
+    EXPECT_EQ(w->w_typ, KD::k_haus);
+    waehle(0);
+    EXPECT_EQ(w->index, 0);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 26);
+    EXPECT_EQ(w->anzeige2->topLevelItemCount(), 112);
+    EXPECT_TRUE(w->auswahl->topLevelItem(3)->text(0).startsWith(QLatin1Char('+'))); // "Gehalt"
+
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    QPointer<test_anzeige> erstes = Felder_dim::testfenster;
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    ASSERT_TRUE(erstes);
+    ASSERT_TRUE(Felder_dim::testfenster);
+    EXPECT_NE(Felder_dim::testfenster.data(), erstes.data());
+    test_anzeige* t = Felder_dim::testfenster;
+    EXPECT_EQ(t->Eingabe(0)->echoMode(), QLineEdit::Password);
+
+    t->Eingabe(0)->setText(QStringLiteral("abcd"));
+    QTest::mouseClick(t->PushButton1, Qt::LeftButton);
+    EXPECT_TRUE(t->Eingabe(1)->text().isEmpty());
+    const QString passwort_vorher = Felder_dim::passwort_ergebnis;
+    t->Eingabe(0)->setText(QStringLiteral("abcde"));
+    QTest::mouseClick(t->PushButton1, Qt::LeftButton);
+    EXPECT_FALSE(t->Eingabe(1)->text().isEmpty());
+    EXPECT_FALSE(t->Eingabe(2)->text().isEmpty());
+    EXPECT_EQ(Felder_dim::passwort_ergebnis, passwort_vorher);
+
+    for (const char* datum : {"20241399", "2024031", "", "19000101", "abcdefgh"}) {
+        SCOPED_TRACE(datum);
+        const int beeps = meldungen.beeps;
+        t->Eingabe(0)->setText(QString::fromLatin1(datum));
+        QTest::mouseClick(t->Test1, Qt::LeftButton);
+        EXPECT_EQ(meldungen.beeps, beeps + 1);
+    }
+    t->Eingabe(0)->setText(QStringLiteral("20240301"));
+    const int beeps = meldungen.beeps;
+    QTest::mouseClick(t->Test1, Qt::LeftButton);
+    EXPECT_EQ(meldungen.beeps, beeps);
+
+    t->Anzeige(2)->setText(QStringLiteral("x"));
+    QTest::mouseClick(t->Test2, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(t->Eingabe(i)->text().isEmpty());
+    EXPECT_TRUE(t->Anzeige(2)->text().isEmpty());
+}
+
+} // namespace

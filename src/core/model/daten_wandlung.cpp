@@ -136,7 +136,7 @@ void haenge_hex_an(Ziel& ziel, std::uint64_t wert, int mindestbreite) {
 
 // Text of the value in the fixed layout with d decimals, without a minus for a value that
 // rounds to zero.
-QString fest(double wert, int dezimalen) {
+QString fest_langsam(double wert, int dezimalen) {
     QString t = QLocale::c().toString(wert, 'f', std::max(dezimalen, 0));
     if (t.startsWith(QLatin1Char('-'))) {
         bool null = true;
@@ -145,6 +145,40 @@ QString fest(double wert, int dezimalen) {
         if (null) t.remove(0, 1);
     }
     return t;
+}
+
+// The same for ordinary amounts without the formatter: the value in units of the last
+// decimal, rounded, is exact below 1e11 unless it lies within 1/1000 of a half unit (the
+// formatter rounds those ties away from zero, which the rounding here may miss).
+QString fest(double wert, int dezimalen) {
+    const int d = std::max(dezimalen, 0);
+    if (d <= 9) {
+        const double einheiten = wert * static_cast<double>(k_zehner[static_cast<std::size_t>(d)]);
+        if (std::fabs(einheiten) < 1e11) {
+            const double rest = std::fabs(einheiten - std::trunc(einheiten));
+            if (std::fabs(rest - 0.5) > 1e-3) {
+                const auto n = static_cast<std::int64_t>(std::llround(std::fabs(einheiten)));
+                const auto teiler = static_cast<std::int64_t>(k_zehner[static_cast<std::size_t>(d)]);
+                Ziffern z;
+                std::int64_t bruch = n % teiler;
+                for (int k = 0; k < d; ++k) {
+                    z.vorne(static_cast<char>('0' + bruch % 10));
+                    bruch /= 10;
+                }
+                if (d > 0) z.vorne('.');
+                std::int64_t ganz = n / teiler;
+                do {
+                    z.vorne(static_cast<char>('0' + ganz % 10));
+                    ganz /= 10;
+                } while (ganz != 0);
+                if (wert < 0 && n != 0) z.vorne('-');
+                QString t;
+                z.an(t);
+                return t;
+            }
+        }
+    }
+    return fest_langsam(wert, dezimalen);
 }
 
 double autodaten_feld(const QString& auto_daten, int k) {

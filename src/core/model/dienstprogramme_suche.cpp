@@ -128,10 +128,19 @@ QString suche_konto_haushaltsnamen_aus_nr(int typ, int nr, int jahr)
 
 QString steuer_typ_suchen(const QString& nummer)
 {
+    // Each entry reads "number;name[;...]"; compared in place, as the listings ask per booking.
     const QStringList& texte = Felder_dim::steuer_texte;
     for (int i = 1; i < texte.size(); ++i) {
-        if (gleich(texte[i].section(QLatin1Char(';'), 0, 0), nummer))
-            return texte[i].section(QLatin1Char(';'), 1, 1);
+        const QStringView eintrag(texte[i]);
+        const qsizetype trenner = eintrag.indexOf(QLatin1Char(';'));
+        const QStringView nr = trenner < 0 ? eintrag : eintrag.left(trenner);
+        if (nr.compare(nummer, Qt::CaseInsensitive) != 0)
+            continue;
+        if (trenner < 0)
+            return QString();
+        const QStringView rest = eintrag.sliced(trenner + 1);
+        const qsizetype zweiter = rest.indexOf(QLatin1Char(';'));
+        return (zweiter < 0 ? rest : rest.left(zweiter)).toString();
     }
     return QString();
 }

@@ -3,7 +3,13 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -97,6 +103,26 @@ TEST(Betragstexte, PunktUnabhaengigVomSystem) {
     EXPECT_EQ(DW::normierter_betrag(1.95583, 5), QStringLiteral("1.95583"));
     EXPECT_EQ(DW::normierter_betrag(0.123456, 5), QStringLiteral("0.12346"));
     QLocale::setDefault(QLocale::c());
+}
+
+// Amount texts are written without the number formatter; they must be what it writes.
+TEST(Betragstexte, WieDerFormatierer) {
+    const auto formatiert = [](double w, int d) {
+        QString t = QLocale::c().toString(w, 'f', std::max(d, 0));
+        if (t.startsWith(QLatin1Char('-')) && !t.contains(QRegularExpression(QStringLiteral("[1-9]")))) t.remove(0, 1);
+        return t;
+    };
+    std::vector<double> werte = {0.0, -0.0, 0.125, -0.125, 2.5, -2.5, 0.005, 1.005, -1.005, 0.0005, 99999999.995,
+                                 123456789012.5, 1e300, -1e-300, std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), 0.1 + 0.2, 1.0 / 3.0, -2.0 / 3.0};
+    std::mt19937_64 zufall(11);
+    std::uniform_real_distribution<double> verteilung(-1e7, 1e7);
+    for (int i = 0; i < 5000; ++i)
+        werte.push_back(i % 2 ? verteilung(zufall) : std::round(verteilung(zufall) * 1000.0) / 1000.0);
+    for (const double w : werte)
+        for (const int d : {-1, 0, 1, 2, 3, 5, 9, 10}) {
+            ASSERT_EQ(daten_wandlung::normiere_double_betrag(w, d), formatiert(w, d)) << w << " " << d;
+        }
 }
 
 TEST(AutodatenWandlung, KilometerUndLiter) {

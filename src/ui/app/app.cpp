@@ -122,6 +122,7 @@ App::~App()
     Fensterbearbeitung::postendetail_fabrik_setzen({});
     listbox_ausgabe::drucker_dienst_setzen({});
     Fensterbearbeitung::auflistungs_fabrik_setzen({});
+    fixe_kosten_berechnen::auflistung_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);
@@ -145,6 +146,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenKonto_ein"), [] { _MenKonto_ein_Action(); });
     menue.binden(QStringLiteral("MenDauer_ein"), [] { _MenDauer_ein_Action(); });
     menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
+    fixe_kosten_berechnen::auflistung_setzen(&Auflistung::fixe_kosten_auflisten);
     menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
                  &fixe_kosten_berechnen::auflistung_vorhanden);
     menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });

@@ -128,8 +128,9 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const std::shared_ptr<inde
     const index_datum vorher = *gespeichert;
     gespeichert->edit_flag = false;
     alt->edit_flag = false;
+    KAVELO_daten& alt_jahr = optionen.jahr_der_buchung ? *optionen.jahr_der_buchung : arbeit;
     const bool summen_raus = neu || !optionen.summen_behalten;
-    if (summen_raus && !anwenden(arbeit, gespeichert, 2))
+    if (summen_raus && !anwenden(alt_jahr, gespeichert, 2))
         return r;
 
     if (!neu || auftrag) {
@@ -150,7 +151,7 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const std::shared_ptr<inde
     neu->datensatz_nummer = gespeichert->datensatz_nummer;
     neu->dauer_auftrags_flag = false;
     if (!anwenden(arbeit, neu, 1)) {
-        anwenden(arbeit, gespeichert, 1);
+        anwenden(alt_jahr, gespeichert, 1);
         return r;
     }
     BB::sortiere_geaenderten_datensatz_ein(gespeichert, neu);

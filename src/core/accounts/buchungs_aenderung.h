@@ -37,6 +37,8 @@ struct Optionen {
     bool summen_behalten = false;
     // The calling window keeps its own rows; the notification of open windows passes it over.
     const Fensterbearbeitung::Gefundene_buchungen_fenster* eigenes_fenster = nullptr;
+    // The year whose sums the old booking leaves (one of any loaded year); none: the working year.
+    KAVELO_daten* jahr_der_buchung = nullptr;
 };
 
 // The date after which a booking becomes a standing order: the working year's current date.

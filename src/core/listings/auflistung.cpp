@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/accounts/buchungs_aenderung.h"
 #include "core/listings/buchungs_zeilen.h"
 #include "core/listings/summen_tabellen.h"
 #include "core/listings/unterposten_summen.h"
@@ -14,7 +15,6 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
-#include "core/program/buchungs_formular.h"
 
 namespace Auflistungen {
 
@@ -262,17 +262,16 @@ QString Auflistungs_lauf::loeschen(int zeile)
     KAVELO_daten* eigenes_jahr = jahres_daten(gespeichert->datum / 10000);
     if (!eigenes_jahr)
         return KD::fehler_nr_keine_datei();
-    const index_datum alt = *gespeichert;
-    eigenes_jahr->uebernehme_datensatz(gespeichert, 2);
-    BB::loeschen(*gespeichert);
-    for (auto& jahr : Felder_dim::haushalts_daten)
-        if (jahr)
-            Buchungs_formular::geaenderte_daten_uebernehmen(*jahr, nullptr, alt.datensatz_nummer);
-    Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, alt);
-    geaenderte_daten_uebernehmen(nullptr, alt.datensatz_nummer);
+    const qint64 nummer = gespeichert->datensatz_nummer;
+    Buchungs_aenderung::Optionen o;
+    o.jahr_der_buchung = eigenes_jahr;
+    const Buchungs_aenderung::Ergebnis r = Buchungs_aenderung::aenderung_bearbeiten(*eigenes_jahr, gespeichert, nullptr, o);
+    if (r.ablage != Buchungs_aenderung::Ablage::geloescht)
+        return r.fehler;
+    geaenderte_daten_uebernehmen(nullptr, nummer);
     // The other listings of that year follow, also when the year has no main window.
     Felder_dim::auflistungs_aufdatierungs_flag = true;
-    Felder_dim::Auflistung_aufdatierungs_jahr = alt.datum / 10000;
+    Felder_dim::Auflistung_aufdatierungs_jahr = static_cast<int>(b->datum / 10000);
     KAVELO_daten* arbeit = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
     if (auto* liste = arbeit ? dynamic_cast<Buchungsliste_verbindung*>(arbeit->haupt_window) : nullptr)
         liste->auflistung_aufdatieren_starten();

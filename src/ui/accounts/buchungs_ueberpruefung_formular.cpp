@@ -18,6 +18,7 @@
 #include "core/program/buchungs_formular_waehrung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -76,17 +77,7 @@ void buchungs_ueberpruefung::untertypen_belegen()
 {
     KAVELO_daten& jahr = formjahr();
     const int position = gewaehlter_haushaltsposten > 1 ? gewaehlter_haushaltsposten : 0;
-    const std::vector<BF::Untertyp_zeile> zeilen = BF::untertyp_zeilen(jahr, position);
-    {
-        const QSignalBlocker ruhe(untertyp);
-        untertyp->clear();
-        untertypen.clear();
-        for (const BF::Untertyp_zeile& z : zeilen) {
-            untertyp->addItem(z.name, z.code);
-            untertypen.push_back(z.code);
-        }
-        untertyp->setCurrentIndex(untertyp->count() > 0 ? 0 : -1);
-    }
+    untertypen = auswahl_listen::untertypen_belegen(untertyp, jahr, position);
     guthaben_posten = position > 1 ? BF::einnahmen_flag(jahr, position) : 0;
     auto_posten_flag = position > 1 && BF::ist_autoposten(jahr, position);
     Gutschrift->setChecked(guthaben_posten >= 1);

@@ -14,6 +14,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -215,17 +216,8 @@ void edit_auswahl::untertypen_belegen()
     if (!j || (gewaehlter_haushaltsposten <= 1 && untertyp->count() > 0))
         return;
     const int position = gewaehlter_haushaltsposten > 1 ? gewaehlter_haushaltsposten : 0;
-    untertypen.assign(9, 0);
-    {
-        const QSignalBlocker ruhe(untertyp);
-        untertyp->clear();
-        std::size_t r = 0;
-        for (const BF::Untertyp_zeile& z : BF::untertyp_zeilen(*j, position)) {
-            untertyp->addItem(z.name, z.code);
-            if (r < untertypen.size())
-                untertypen[r++] = z.code;
-        }
-    }
+    untertypen = auswahl_listen::untertypen_belegen(untertyp, *j, position);
+    untertypen.resize(9, 0);
     guthaben_posten = BF::einnahmen_flag(*j, position);
     auto_posten_flag = position > 0 && BF::ist_autoposten(*j, position);
     setzen(untertyp, 0);

@@ -85,6 +85,14 @@ bool hauptfenster_offen()
     return j && j->fenster_flag && j->haupt_window;
 }
 
+// Shows a window, or brings an open one to the front.
+void nach_vorne(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 } // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
@@ -122,6 +130,7 @@ App::~App()
     Fensterbearbeitung::postendetail_fabrik_setzen({});
     listbox_ausgabe::drucker_dienst_setzen({});
     Fensterbearbeitung::auflistungs_fabrik_setzen({});
+    fixe_kosten_berechnen::auflistung_setzen({});
     delete Haushalts_window::instanz();
     textanzeige::fabrik_setzen(nullptr);
     fortschritt::installieren(nullptr);
@@ -145,6 +154,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenKonto_ein"), [] { _MenKonto_ein_Action(); });
     menue.binden(QStringLiteral("MenDauer_ein"), [] { _MenDauer_ein_Action(); });
     menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
+    fixe_kosten_berechnen::auflistung_setzen(&Auflistung::fixe_kosten_auflisten);
     menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
                  &fixe_kosten_berechnen::auflistung_vorhanden);
     menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
@@ -397,60 +407,42 @@ bool App::_Men_aufli_konto_Action()
 bool App::_Menhaushapostein_Action()
 {
     // A new editor pauses automatic saving until it closes; an open one only comes to the front.
-    Haushaltsposteneingabe* fenster = Haushaltsposteneingabe::instanz();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    nach_vorne(Haushaltsposteneingabe::instanz());
     return false;
 }
 
 bool App::_MenVoreinstellungen_Action()
 {
-    Einstellungen* fenster = Einstellungen::instanz();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    nach_vorne(Einstellungen::instanz());
     return false;
 }
 
 bool App::_MenEin_Kpost_Action()
 {
     // The window over the working year locks booking input and pauses automatic saving until it closes.
-    if (Kontodaten* fenster = Kontodaten::instanz()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (Kontodaten* fenster = Kontodaten::instanz())
+        nach_vorne(fenster);
     return false;
 }
 
 bool App::_MenDruckertreiber_Action()
 {
-    Drucker_einstellungen* fenster = Drucker_einstellungen::instanz();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    nach_vorne(Drucker_einstellungen::instanz());
     return false;
 }
 
 bool App::_MenPlan_dauer_Action()
 {
-    if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (fixe_kosten_berechnen* fenster = fixe_kosten_berechnen::instanz())
+        nach_vorne(fenster);
     return false;
 }
 
 bool App::_Men_summendaten_aendern_Action()
 {
     // The window holds the pause of automatic saving and the stop of the date check until it closes.
-    if (summendaten_aenderung* fenster = summendaten_aenderung::instanz()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (summendaten_aenderung* fenster = summendaten_aenderung::instanz())
+        nach_vorne(fenster);
     return false;
 }
 
@@ -467,11 +459,8 @@ bool App::_Men_kontoeingaben_pruefen_Action()
     }
     buchungs_ueberpruefung* fenster = buchungs_ueberpruefung::instanz();
     Felder_dim::haushalts_daten.front()->starte_timer();
-    if (fenster) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (fenster)
+        nach_vorne(fenster);
     return false;
 }
 
@@ -483,32 +472,23 @@ bool App::_Men_aendern_Action()
 
 bool App::_Mein_ein_plan_Action()
 {
-    if (haushaltsplanung* fenster = haushaltsplanung::instanz()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (haushaltsplanung* fenster = haushaltsplanung::instanz())
+        nach_vorne(fenster);
     return false;
 }
 
 bool App::_MenPlan_haushalt_Action()
 {
-    if (Haushalts_auswertung* fenster = Haushalts_auswertung::instanz()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (Haushalts_auswertung* fenster = Haushalts_auswertung::instanz())
+        nach_vorne(fenster);
     return false;
 }
 
 bool App::_MenPlan_Kont_Action()
 {
     // Every choice a new window with copies of its own.
-    if (Kontoplanung* fenster = Kontoplanung::neues_fenster()) {
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    }
+    if (Kontoplanung* fenster = Kontoplanung::neues_fenster())
+        nach_vorne(fenster);
     return false;
 }
 
@@ -531,10 +511,7 @@ bool App::_MenImportFormate_Action()
 
 bool App::_Men_steuerlistung_Action()
 {
-    steuer_listung* fenster = steuer_listung::instanz();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+    nach_vorne(steuer_listung::instanz());
     return false;
 }
 
@@ -549,15 +526,6 @@ bool App::_Men_dauer_aend_Action()
     dauerauftrags_auflistung1::Men_dauer_aend();
     return false;
 }
-
-namespace {
-void nach_vorne(QWidget* fenster)
-{
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-}
-} // namespace
 
 bool App::_men_rechner_Action()
 {

@@ -53,6 +53,19 @@ void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position)
     }
 }
 
+std::vector<int> untertypen_belegen(QComboBox* untertyp, KAVELO_daten& jahr, int position)
+{
+    std::vector<int> codes;
+    const QSignalBlocker ruhe(untertyp);
+    untertyp->clear();
+    for (const BF::Untertyp_zeile& z : BF::untertyp_zeilen(jahr, position)) {
+        untertyp->addItem(z.name, z.code);
+        codes.push_back(z.code);
+    }
+    untertyp->setCurrentIndex(untertyp->count() > 0 ? 0 : -1);
+    return codes;
+}
+
 void feste_zeilen_markieren(QTreeWidget* untertyp)
 {
     for (int r = 0; r < 2 && r < untertyp->topLevelItemCount(); ++r) {

@@ -10,6 +10,8 @@ class QPushButton;
 class QTreeWidget;
 class QWidget;
 
+#include <vector>
+
 namespace auswahl_listen {
 
 // "kein Typ" and the items of jahr; the source accounts; "kein Typ" and the target accounts.
@@ -22,6 +24,11 @@ void untertypen_kuerzen(QTreeWidget* untertyp);
 // The fixed rows and then the sub-items of the item at that list position (none for
 // position 0), their number in column 1 and their code as the row's data.
 void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position);
+
+// A sub-item pop-up refilled with the rows of the item at that list position (the fixed rows
+// alone for position 0), each row's code as its data, row 0 chosen; no signal is raised.
+// Returns the codes in row order.
+std::vector<int> untertypen_belegen(QComboBox* untertyp, KAVELO_daten& jahr, int position);
 
 // The codes 2 and 3 of the two fixed rows.
 void feste_zeilen_markieren(QTreeWidget* untertyp);

@@ -17,6 +17,7 @@
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/meldungen.h"
 #include "core/base/dienstprogramme_fehler.h"
+#include "core/accounts/buchungs_aenderung.h"
 #include "core/listings/dienstprogramme_export.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/daten_wandlung.h"
@@ -591,11 +592,15 @@ void Haushalts_window::anzeige_ContextualMenuAction(const QString& tag)
             Dienstprogramme::fehler(QStringLiteral("M032"));
             return;
         }
-        Fensterbearbeitung::geaenderte_daten_auf_nutzung_pruefen(nullptr, *b);
-        speicher->uebernehme_datensatz(b, 2);
-        Buchungs_bearbeitung::loeschen(*b);
-        speicher->eingabenn.erase(speicher->eingabenn.begin() + r);
-        delete anzeige->takeTopLevelItem(r);
+        // Entry and row leave this window through the change's notification.
+        Buchungs_aenderung::Optionen o;
+        o.jahr_der_buchung = speicher;
+        const Buchungs_aenderung::Ergebnis e = Buchungs_aenderung::aenderung_bearbeiten(*speicher, b, nullptr, o);
+        if (e.ablage != Buchungs_aenderung::Ablage::geloescht) {
+            if (!e.fehler.isEmpty())
+                Dienstprogramme::fehler(e.fehler);
+            return;
+        }
         if (index_editierter_posten >= 0)
             formular_loeschen();
         daten_verfuegbar_flag = anzeige->topLevelItemCount() > 0;

@@ -83,6 +83,31 @@ void Auflistung::fabrik_einrichten()
         [] { return new Auflistung(Felder_dim::schalter_fuer_anzeige == KD::k_haus); });
 }
 
+void Auflistung::fixe_kosten_auflisten(std::unique_ptr<KAVELO_daten> kopie)
+{
+    Felder_dim::schalter_fuer_anzeige = KD::k_haus;
+    Fensterbearbeitung::oeffne_auflistungsfenster();
+    auto& liste = Felder_dim::alle_auflistungs_fenster;
+    auto* f = liste.empty() ? nullptr : dynamic_cast<Auflistung*>(liste.back());
+    if (!f || !kopie)
+        return;
+    f->lauf.fixe_kosten_kopie = std::move(kopie);
+    f->DisclosureTriangle1->setChecked(false);
+    f->DisclosureTriangle1->setVisible(false);
+    f->update();
+    f->lauf.waehrungs_wahl = KD::anzeige_waehrung;
+    f->gewaehltes_jahr_ = 0;
+    f->lauf.gewaehltes_jahr = 0;
+    f->lauf.typ_der_auflistung = k_postensummen;
+    f->lauf.auflistungs_art = KD::k_haus;
+    f->lauf.zeitraum.start_monat = 1;
+    f->lauf.zeitraum.end_monat = 12;
+    f->lauf.summen_daten_flag = true;
+    f->lauf.postensummen_verfuegbar_flag = true;
+    f->mache_auflistung();
+    f->setWindowTitle(AT::k_txt_titel_haushaltsauswertung());
+}
+
 KAVELO_daten* Auflistung::speicher() const { return jahres_daten(gewaehltes_jahr_); }
 
 Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)

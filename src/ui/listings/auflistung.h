@@ -46,6 +46,9 @@ public:
 
     // The registry's listing factory.
     static void fabrik_einrichten();
+    // A new window that lists the household item sums of a fixed-cost copy, which it keeps;
+    // the selection area stays closed and no stored year is bound.
+    static void fixe_kosten_auflisten(std::unique_ptr<KAVELO_daten> kopie);
 
     // Auflistungs_fenster
     int nummer() const override { return nummer_; }

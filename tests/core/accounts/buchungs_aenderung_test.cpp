@@ -181,3 +181,29 @@ TEST_F(Buchungsaenderung, ZusaetzlicheBuchungNachDatum)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Buchungsaenderung, LoeschenEinesAelterenJahresNimmtDessenSummen)
+{
+    Felder_dim::haushalts_daten.resize(3);
+    Felder_dim::haushalts_daten[1] = buchungs_fixture::jahr(2023);
+    Felder_dim::haushalts_daten[2] = buchungs_fixture::jahr(2022);
+    KAVELO_daten& alt = *Felder_dim::haushalts_daten[2];
+    auto b = buchung(20220510, giro, 0, miete, 30.0);
+    alt.uebernehme_datensatz(b, 0);
+    ASSERT_EQ(alt.haushaltn[miete]->monats_summen[0], -30.0);
+    const double arbeitsjahr = posten_jahr(miete);
+
+    BA::Optionen o;
+    o.jahr_der_buchung = &alt;
+    const BA::Ergebnis r = BA::aenderung_bearbeiten(alt, b, nullptr, o);
+    EXPECT_EQ(r.ablage, BA::Ablage::geloescht);
+    EXPECT_EQ(alt.haushaltn[miete]->monats_summen[0], 0.0);
+    EXPECT_EQ(alt.haushaltn[miete]->monats_summen[5], 0.0);
+    EXPECT_TRUE(alt.index_feld.empty());
+    EXPECT_EQ(posten_jahr(miete), arbeitsjahr);
+    EXPECT_EQ(BB::buchungs_nummer_suchen(b->datum, b->datensatz_nummer), nullptr);
+}
+
+} // namespace

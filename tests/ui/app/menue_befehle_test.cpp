@@ -20,6 +20,7 @@
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/neues_importformat.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 #include "ui/tools/rechner.h"
@@ -66,6 +67,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
         {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"MenPlan_dauer", offenes_fenster<fixe_kosten_berechnen>},
         {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
         {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
         {"Men_aendern", offenes_fenster<edit_auswahl>},

@@ -3,7 +3,16 @@
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/fensterbearbeitung.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/listings/auflistung.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +106,86 @@ TEST_F(FixeKostenDialog, AbbruchUndStrgWSchliessen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
     EXPECT_TRUE(gelistet.empty());
+}
+
+// The menu item with the program's own listing: a new listing window of the copy's item sums.
+struct FixeKostenAuflistung : FixeKostenDialog {
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        FixeKostenDialog::SetUp();
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Auflistung::fabrik_einrichten();
+        d().uebernehme_datensatz(buchung(20240310, giro, 0, miete, 55.0), 0);
+        d().speicher_flag = d().dauer_speicher_flag = false;
+    }
+    void TearDown() override
+    {
+        const auto fenster = Felder_dim::alle_auflistungs_fenster;
+        for (auto* f : fenster)
+            delete dynamic_cast<Auflistung*>(f);
+        Fensterbearbeitung::auflistungs_fabrik_setzen({});
+        FixeKostenDialog::TearDown();
+    }
+    QByteArray gespeichert(const QString& name)
+    {
+        d().speicher_flag = true;
+        const QString pfad = ordner.filePath(name);
+        d().speichern(pfad);
+        d().speicher_flag = false;
+        QFile f(pfad + QStringLiteral(".kvd"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(FixeKostenAuflistung, GanzesJahrAusDemMenueListetDiePostensummen)
+{
+    const QByteArray vorher = gespeichert(QStringLiteral("vorher"));
+    ASSERT_FALSE(vorher.isEmpty());
+    const std::size_t jahre = Felder_dim::haushalts_daten.size();
+    Menu menue;
+    App::handler_binden(menue);
+    QAction* eintrag = menue.eintrag(QStringLiteral("MenPlan_dauer"));
+    ASSERT_NE(eintrag, nullptr);
+    menue.freigaben_setzen();
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    ASSERT_TRUE(fixe_kosten_berechnen::offen());
+    QPointer<fixe_kosten_berechnen> f = fixe_kosten_berechnen::instanz();
+    QTest::mouseClick(f->ganzes_jahr, Qt::LeftButton);
+    f->datum_eingabe->setText(QStringLiteral("1.1.2024"));
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+
+    ASSERT_EQ(Felder_dim::alle_auflistungs_fenster.size(), 1u);
+    auto* w = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZaderirI : Ergebnis der Auswertung der fixe Kosten"));
+    EXPECT_FALSE(w->DisclosureTriangle1->isVisible());
+    EXPECT_FALSE(w->DisclosureTriangle1->isChecked());
+    EXPECT_EQ(w->gewaehltes_jahr(), 0);
+    EXPECT_EQ(w->typ_der_auflistung(), Auflistungen::k_postensummen);
+    ASSERT_NE(w->lauf.fixe_kosten_kopie, nullptr);
+    // Rent: the order from April on, without the March booking of the working year.
+    const auto& t = w->lauf.tabelle;
+    int zeile = -1;
+    for (int r = 0; r < t.zeilen(); ++r)
+        if (t.zelle(r, 0) == QStringLiteral("Miete"))
+            zeile = r;
+    ASSERT_GE(zeile, 0);
+    QStringList summen;  // the year, then January to December
+    for (int s = 2; s <= 14; ++s)
+        summen << t.zelle(zeile, s);
+    EXPECT_EQ(summen.join(QLatin1Char('|')), QStringLiteral("-900,00|0,00|0,00|0,00|-100,00|-100,00|-100,00|-100,00|"
+                                                            "-100,00|-100,00|-100,00|-100,00|-100,00"));
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), jahre);
+
+    EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
+    EXPECT_EQ(posten_monat(miete, 3), -55.0);
 }
 
 } // namespace

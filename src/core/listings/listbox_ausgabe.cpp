@@ -46,7 +46,7 @@ void haenge_zelle_an(QByteArray& ziel, QStringView text)
 }
 
 // The field of a cell left-aligned in breite characters, cut to w (a width of 0 keeps one).
-void feld_links(QByteArray& zeile, const QString& text, int w, int breite)
+void feld_links(QByteArray& zeile, QStringView text, int w, int breite)
 {
     const qsizetype p = zeile.size();
     haenge_zelle_an(zeile, text);
@@ -56,16 +56,29 @@ void feld_links(QByteArray& zeile, const QString& text, int w, int breite)
 }
 
 // The field right-aligned in w + 1 characters, its last characters kept.
-void feld_rechts(QByteArray& zeile, const QString& text, const char* anhang, int w)
+void feld_rechts(QByteArray& zeile, QStringView text, const char* anhang, int w)
 {
+    // Cells without MacRoman-foreign characters have one byte per character, so the padding
+    // goes in front before the bytes and nothing is moved.
+    const qsizetype laenge_anhang = static_cast<qsizetype>(std::strlen(anhang));
+    const qsizetype vorne = w + 1 - (text.size() + laenge_anhang);
     const qsizetype p = zeile.size();
+    if (vorne > 0)
+        zeile.append(vorne, ' ');
+    const qsizetype q = zeile.size();
     haenge_zelle_an(zeile, text);
-    zeile.append(anhang);
-    const qsizetype n = zeile.size() - p;
-    if (n > w + 1)
-        zeile.remove(p, n - (w + 1));
-    else if (n < w + 1)
-        zeile.insert(p, w + 1 - n, ' ');
+    zeile.append(anhang, laenge_anhang);
+    const qsizetype n = zeile.size() - q;
+    const qsizetype soll = w + 1;
+    if (zeile.size() - p == soll)
+        return;
+    // A character the codec wrote as more or fewer bytes: align the bytes themselves.
+    if (vorne > 0)
+        zeile.remove(p, q - p);
+    if (n > soll)
+        zeile.remove(p, n - soll);
+    else if (n < soll)
+        zeile.insert(p, soll - n, ' ');
 }
 
 // Trailing blanks removed, down to position ab.
@@ -216,10 +229,11 @@ QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite)
     text.reserve(512);
     const auto zeile = [&](const QStringList& zellen, const char* anhang) {
         text.truncate(0);
+        const auto zelle = [&zellen](int j) { return j < zellen.size() ? QStringView(zellen.at(j)) : QStringView(); };
         for (int j = 0; j <= l; ++j)
-            feld_links(text, zellen.value(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
+            feld_links(text, zelle(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
         if (letzte >= 0 && letzte < static_cast<int>(w_len.size()))
-            feld_rechts(text, zellen.value(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
+            feld_rechts(text, zelle(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
         ohne_end_blanks(text);
         return QByteArray(text.constData(), text.size());
     };

@@ -27,7 +27,7 @@ void BM_Seitentext(benchmark::State& state)
         a.ueberschrift = QStringLiteral("Daueraufträge");
         a.zeilen_pro_seite = 54;
         a.anzahl_spalten = 8;
-        benchmark::DoNotOptimize(a.zeilen_listung(-1));
+        benchmark::DoNotOptimize(a.zeilen_text(-1));
     }
 }
 BENCHMARK(BM_Seitentext)->Unit(benchmark::kMillisecond);

@@ -90,7 +90,6 @@ void ohne_end_blanks_ab(QByteArray& zeile, qsizetype ab)
     zeile.truncate(e);
 }
 
-void ohne_end_blanks(QByteArray& zeile) { ohne_end_blanks_ab(zeile, 0); }
 
 // A number read from the start of the text with the point as decimal separator, up to the
 // first character that cannot continue it; 0 when there is none.
@@ -217,39 +216,49 @@ void listbox_ausgabe::berechne_text_laenge(int breite)
     pos_seiten_nummer = a + static_cast<int>(seite.size()) + 1;
 }
 
-QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite)
+QByteArray listbox_ausgabe::zeilen_text(int breite)
 {
     berechne_text_laenge(breite);
     const int l = breite >= 1 ? anzahl_spalten - 2 : anzahl_spalten - 1;
     const int letzte = l + 1;
 
-    // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned. Built in one
-    // buffer and copied out at its own length.
-    QByteArray text;
-    text.reserve(512);
-    const auto zeile = [&](const QStringList& zellen, const char* anhang) {
-        text.truncate(0);
+    // A line of fields: columns 0..l left-aligned, column l + 1 right-aligned, appended to
+    // the text with its trailing blanks removed.
+    const auto zeile = [&](QByteArray& text, const QStringList& zellen, const char* anhang) {
+        const qsizetype anfang = text.size();
         const auto zelle = [&zellen](int j) { return j < zellen.size() ? QStringView(zellen.at(j)) : QStringView(); };
         for (int j = 0; j <= l; ++j)
             feld_links(text, zelle(j), w_len[static_cast<std::size_t>(j)], w_len[static_cast<std::size_t>(j)] + 1);
         if (letzte >= 0 && letzte < static_cast<int>(w_len.size()))
             feld_rechts(text, zelle(letzte), anhang, w_len[static_cast<std::size_t>(letzte)]);
-        ohne_end_blanks(text);
-        return QByteArray(text.constData(), text.size());
+        ohne_end_blanks_ab(text, anfang);
     };
-    const QByteArray kopf = zeile(anzeige.koepfe, "  ");
-
-    return seitenweise(kopf, [&](const QStringList& zellen) { return zeile(zellen, ""); }, 1);
+    QByteArray kopf;
+    zeile(kopf, anzeige.koepfe, "  ");
+    return seitenweise(kopf, [&](QByteArray& text, const QStringList& zellen) { zeile(text, zellen, ""); }, 1);
 }
 
-QList<QByteArray> listbox_ausgabe::seitenweise(const QByteArray& kopf,
-                                               const std::function<QByteArray(const QStringList&)>& zeile,
-                                               int zusatz_fuellzeile)
+QList<QByteArray> listbox_ausgabe::zeilen_listung(int breite) { return als_zeilen(zeilen_text(breite)); }
+
+QList<QByteArray> listbox_ausgabe::als_zeilen(const QByteArray& text)
+{
+    QList<QByteArray> zeilen = text.split('\n');
+    if (!zeilen.isEmpty() && zeilen.back().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+QByteArray listbox_ausgabe::seitenweise(const QByteArray& kopf,
+                                        const std::function<void(QByteArray&, const QStringList&)>& zeile,
+                                        int zusatz_fuellzeile)
 {
     const int r = static_cast<int>(anzeige.zeilen.size());
-    QList<QByteArray> aus;
-    aus.reserve(r + 8);
-    const auto schreibe = [&aus](const QString& text) { aus << zeichensaetze::nach_macroman(text); };
+    QByteArray aus;
+    aus.reserve(static_cast<qsizetype>(r) * (kopf.size() + 16) + 256);
+    const auto schreibe = [&aus](const QString& text) {
+        zeichensaetze::haenge_macroman_an(aus, text);
+        aus += '\n';
+    };
     int seite = 0;
     const auto seitenzeile = [&] {
         ++seite;
@@ -269,10 +278,12 @@ QList<QByteArray> listbox_ausgabe::seitenweise(const QByteArray& kopf,
             }
             schreibe(ueberschrift);
             schreibe(QString());
-            aus << kopf;
+            aus += kopf;
+            aus += '\n';
             k = 0;
         }
-        aus << zeile(anzeige.zeilen[static_cast<std::size_t>(z)]);
+        zeile(aus, anzeige.zeilen[static_cast<std::size_t>(z)]);
+        aus += '\n';
         if (seiten)
             ++k;
     }
@@ -285,29 +296,31 @@ QList<QByteArray> listbox_ausgabe::seitenweise(const QByteArray& kopf,
     return aus;
 }
 
-QList<QByteArray> listbox_ausgabe::summen_listung(int)
+QByteArray listbox_ausgabe::summen_text(int)
 {
     --anzahl_spalten;
-    const auto zeile = [&](const QStringList& zellen) {
-        QByteArray text;
+    const auto zeile = [&](QByteArray& text, const QStringList& zellen) {
         for (int j = 0; j <= anzahl_spalten; ++j) {
             if (j == 0) {
                 feld_links(text, zellen.value(j), 21, 21);
             } else if (j == 1) {
                 // the currency field is always five wide, so the values stay in their columns
-                feld_rechts(text, QLatin1Char(' ') + zellen.value(j), " ", 4);
+                feld_rechts(text, QString(QLatin1Char(' ') + zellen.value(j)), " ", 4);
             } else {
                 feld_rechts(text, zellen.value(j), "", 12);
                 text += ' ';
             }
         }
-        return text;
     };
     const QString seite = kodiert(allgemeine_text_definitionen::k_txt_seite());
     e_seitennummer = Space(35) + seite + Space(10);
     pos_seiten_nummer = static_cast<int>(seite.size()) + 37;
-    return seitenweise(zeile(anzeige.koepfe), zeile, 0);
+    QByteArray kopf;
+    zeile(kopf, anzeige.koepfe);
+    return seitenweise(kopf, zeile, 0);
 }
+
+QList<QByteArray> listbox_ausgabe::summen_listung(int breite) { return als_zeilen(summen_text(breite)); }
 
 bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QString& titel, int modus)
 {
@@ -320,9 +333,7 @@ bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QSt
     anzahl_spalten = static_cast<int>(liste.koepfe.size()) - 1;
     if (modus != 0 && modus != 100)
         return false;
-    QByteArray bytes;
-    for (const QByteArray& z : modus == 0 ? zeilen_listung(breite) : summen_listung(breite))
-        bytes += z + '\n';
+    const QByteArray bytes = modus == 0 ? zeilen_text(breite) : summen_text(breite);
     QString fehler;
     if (!Dienstprogramme::sicher_speichern(pfad, bytes, QString(), &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_textdatei_nicht_geschrieben() + pfad, fehler);

@@ -41,6 +41,9 @@ public:
     QList<QByteArray> zeilen_listung(int breite);
     // The lines of the sums listing (mode 100), as zeilen_listung gives them.
     QList<QByteArray> summen_listung(int breite);
+    // The same listings as one text, each line ended by a line feed (what ausgabe writes).
+    QByteArray zeilen_text(int breite);
+    QByteArray summen_text(int breite);
     // Column widths and templates, footer template and page-number position.
     void berechne_text_laenge(int breite);
 
@@ -90,8 +93,9 @@ public:
 
 private:
     // The pages of a listing: rows built by zeile, filled at the end while k < fuellen_bis.
-    QList<QByteArray> seitenweise(const QByteArray& kopf, const std::function<QByteArray(const QStringList&)>& zeile,
-                                  int zusatz_fuellzeile);
+    QByteArray seitenweise(const QByteArray& kopf, const std::function<void(QByteArray&, const QStringList&)>& zeile,
+                           int zusatz_fuellzeile);
+    static QList<QByteArray> als_zeilen(const QByteArray& text);
     // Takes the table, opens the printer dialog and, unless cancelled, prints the pages.
     bool drucken(const Listbox_inhalt& liste, const QString& titel, const std::function<void(Druckflaeche&)>& seiten);
     void druck_seite_einrichten(Druckflaeche& g);

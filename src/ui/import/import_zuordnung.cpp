@@ -165,7 +165,8 @@ void ImportZuordnung::_CreateControls0()
     Streckenwahl = control<QComboBox>(GroupBox2, g2, 189, 226, 143, 20, 10);
     getankte_liter = control<QLineEdit>(GroupBox2, g2, 429, 226, 56, 20, 11);
     Liter_Meilen = control<QComboBox>(GroupBox2, g2, 511, 227, 108, 20, 10);
-    StaticText11 = etikett(GroupBox2, 10, 227, 85, 20, 10, AT::k_txt_fahrstrecke(), false);
+    // One point smaller than the row's other labels, so that the text fits before its field.
+    StaticText11 = etikett(GroupBox2, 10, 227, 85, 20, 9, AT::k_txt_fahrstrecke(), false);
     StaticText12 = etikett(GroupBox2, 338, 226, 85, 20, 10, AT::k_txt_getankt(), false);
     for (QWidget* c : std::initializer_list<QWidget*>{Quellkonto, Zielkonto, StaticText3, StaticText4, haushaltsposten,
                                                       untertyp, StaticText5, StaticText6, gefahrene_strecke,
@@ -338,9 +339,15 @@ void ImportZuordnung::konto_setzen(int zeile)
 
 void ImportZuordnung::spaltenbreiten_setzen()
 {
-    const int breite = anzeige->width();
-    for (int i = 0; i < Import_pruefung::k_spalten; ++i)
-        anzeige->setColumnWidth(i, breite * k_spalten_prozent[static_cast<std::size_t>(i)] / 100);
+    // The shares add up to a little more than the list: the amount column takes what is left
+    // of the visible width, so that its right-aligned text is never cut.
+    const int breite = anzeige->viewport()->width();
+    int rest = breite;
+    for (int i = 0; i < Import_pruefung::k_spalten; ++i) {
+        const int b = std::min(rest, breite * k_spalten_prozent[static_cast<std::size_t>(i)] / 100);
+        anzeige->setColumnWidth(i, i == 6 ? rest : b);
+        rest -= i == 6 ? rest : b;
+    }
 }
 
 // --- The run ---

@@ -12,6 +12,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/household/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -166,6 +167,9 @@ TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
     EXPECT_EQ(spalte(w, 5), QStringList({"Reifenwechsel", "Versicherung", "Gehalt März"}));
     EXPECT_EQ(d().index_feld.size(), 1u);
     EXPECT_FALSE(w->buchung_loeschen->isEnabled());
+    // The list's menu item acts on the record in the form only: with none, nothing goes.
+    w->anzeige_ContextualMenuAction();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 3);
 
     // Dated after today: a standing order.
     waehlen(w, 1);
@@ -379,6 +383,34 @@ TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
     EXPECT_FALSE(Felder_dim::Eingabe_flag);
     anderes_fenster.freigeben();
     EXPECT_TRUE(Felder_dim::Eingabe_flag);
+}
+
+TEST_F(Importpruefung, AForeignAmountCarriesTheSourceAccountsCurrencyAndReturnBooks)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240312", "Dollar", "-100.00", miete, 2, "1", "USD"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    // Return does nothing while there is nothing to book.
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_TRUE(d().index_feld.empty());
+    waehlen(w, 0);
+    // Giro and the household keep EUR: the companion shows the amount in it.
+    ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
+    EXPECT_EQ(w->zweites_waehrungsflag, 3);
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    const auto& b = d().index_feld[0];
+    EXPECT_EQ(static_cast<QString>(b->waehrung[0]), "USD");
+    EXPECT_DOUBLE_EQ(b->betraege[0], 100.0);
+    EXPECT_EQ(static_cast<QString>(b->waehrung[1]), "EUR");
+    EXPECT_DOUBLE_EQ(b->betraege[1], 80.0);
+    // The emptied form in the account's currency needs no companion.
+    EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -468,6 +468,9 @@ void ImportZuordnung::buchung_loeschen_Action()
 
 void ImportZuordnung::buchen_Action()
 {
+    // The record's sub-item and credit state first, should the press come before their timer.
+    if (Timer2->isActive())
+        Timer2_Action();
     shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
     fehler_flag = false;
     bearbeite_eingabe();

@@ -253,7 +253,8 @@ TEST_F(Importpruefung, SubItemsByCodeAndTheFilesSignUnderTheCreditRule)
     EXPECT_EQ(w->untertypen[2], 6);
     EXPECT_EQ(w->untertyp->currentIndex(), 2);
     w->buchen->click();
-    waehlen(w, 1);  // the income item's debit
+    // The income item's debit, booked before the sub-item timer has run.
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(1));
     w->buchen->click();
     ASSERT_EQ(d().index_feld.size(), 2u);
     for (const auto& b : d().index_feld) {

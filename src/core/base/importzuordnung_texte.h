@@ -38,4 +38,10 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_ofx_qif_nicht_gelesen,
             "OFX- und QIF-Dateien werden nicht gelesen. Bitte ein anderes Format wählen.")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_nicht_lesbar, "Die Datei konnte nicht gelesen werden: ")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_kein_format, "Das Format ist leer; es wurde nichts exportiert.")
+// The review of an import run: records the checks refused, and unbooked records at stake.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_importfehler, "Beim Import wurden Fehler gefunden.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_zeile_n, "Zeile %1: %2")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_weitere_fehler, "… und %1 weitere Zeilen mit Fehlern")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_verwerfen, "Noch nicht gebuchte Datensätze verwerfen?")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_anzahl, "%1 importierte Datensätze sind noch nicht gebucht.")
 } // namespace ImportZuordnung_texte

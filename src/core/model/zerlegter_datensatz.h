@@ -68,6 +68,7 @@ public:
     bool aktien_flag = false;                // import: the line has share columns
     QStringList e_fehler;                    // error numbers "Mnnn" in the order found
     bool betrags_flag = false;               // import: the line has amount columns
+    int zeile = 0;                           // import: line of the record in the file, from 1
 
     // Field n; the empty text for a number beyond the list.
     QString feld(int n) const { return n >= 0 && n < datensatz_zerlegt.size() ? datensatz_zerlegt.at(n) : QString(); }

@@ -1,0 +1,417 @@
+// The import review window on the booking fixture's year 2024 (today 15 March) with a
+// hand-built run: listing every record and its errors, completing and booking records, a
+// standing order for a later date, discarding, the credit rule that keeps the file's sign,
+// sub-items by code, the car-data row, the currency timer, and the questions before unbooked
+// records are dropped.
+#include "ui/import/import_zuordnung.h"
+
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/import/formatzuordnung.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/buchungs_fixture.h"
+#include "core/model/eingabe_sitzung.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "support/zeitgeber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+using F = zerlegter_datensatz;
+
+struct Importpruefung : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+    std::vector<int> laeufe;  // format index of each driver run
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        Felder_dim::Eingabe_flag = true;
+        fenster_oeffnen();
+        // Miete's own sub-item 3 ("Reifen", code 6); codes 4 and 5 have no name.
+        d().b_typ_in(6, miete, 0, QStringLiteral("Reifen"));
+        ImportZuordnung::import_lauf = [this](int format, const QString&) {
+            laeufe.push_back(format);
+            return lauf();
+        };
+    }
+    void TearDown() override
+    {
+        if (ImportZuordnung* w = ImportZuordnung::offene_instanz()) {
+            w->importierte_daten.reset();
+            w->close();
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ImportZuordnung::import_lauf = {};
+        buchungs_fixture::Test::TearDown();
+    }
+    static QString textdatum(const char* datum) { return Felder_dim::datumf->hex_zu_textdatum(QString::fromLatin1(datum)); }
+    static zerlegter_datensatz satz(int zeile, const char* datum, const char* text, const char* betrag, int posten,
+                                    int untertyp, const char* vorzeichen, const char* waehrung = "EUR")
+    {
+        zerlegter_datensatz s;
+        s.zeile = zeile;
+        s.setze(F::f_datum, datum[0] ? textdatum(datum) : QString());
+        s.setze(F::f_text, QString::fromUtf8(text));
+        s.setze(F::f_betrag, QString::fromLatin1(betrag));
+        s.setze(F::f_waehrung, QString::fromLatin1(waehrung));
+        s.setze(F::f_vorzeichen, QString::fromLatin1(vorzeichen));
+        if (posten) {
+            s.setze(F::f_haushaltstyp, QString::number(haus_nr(posten)));
+            s.haus_indizes = {haus_nr(posten), untertyp};
+        }
+        return s;
+    }
+    // Five records from lines 2 to 6 of a file; the third was refused by the checks.
+    static Import_daten lauf()
+    {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240310", "Miete März", "-450.00", miete, 2, "1"));
+        l.daten.push_back(satz(3, "20240312", "Reifenwechsel", "-80.00", miete, 6, "1"));
+        auto kaputt = satz(4, "", "Unlesbar", "M002", 0, 0, "1");
+        kaputt.e_fehler = {QStringLiteral("M001"), QStringLiteral("M002")};
+        l.daten.push_back(kaputt);
+        l.daten.push_back(satz(5, "20240320", "Versicherung", "-60.00", miete, 2, "1"));
+        l.daten.push_back(satz(6, "20240314", "Gehalt März", "2500.00", gehalt, 2, "0"));
+        return l;
+    }
+    // Road of the import choice window with account row 1 (Giro), the run listed.
+    ImportZuordnung* oeffnen(int konto_zeile = 1)
+    {
+        ImportZuordnung::import_starten(1, konto_zeile);
+        ImportZuordnung* w = ImportZuordnung::offene_instanz();
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(zeitgeber_abwarten(w));
+        }
+        return w;
+    }
+    static void waehlen(ImportZuordnung* w, int zeile)
+    {
+        w->anzeige->setCurrentItem(w->anzeige->topLevelItem(zeile));
+        EXPECT_TRUE(zeitgeber_abwarten(w));
+    }
+    static QStringList spalte(const ImportZuordnung* w, int s)
+    {
+        QStringList t;
+        for (int i = 0; i < w->anzeige->topLevelItemCount(); ++i)
+            t << w->anzeige->topLevelItem(i)->text(s);
+        return t;
+    }
+    static int code(const ImportZuordnung* w) { return w->untertyp->currentData().toInt(); }
+};
+
+TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
+{
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ZaderirI: Bearbeitung importierter Daten");
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_EQ(laeufe, std::vector<int>({1}));
+    // Every record is listed, row n is record n, the refused one among them and marked.
+    EXPECT_EQ(spalte(w, 5), QStringList({"Miete März", "Reifenwechsel", "Unlesbar", "Versicherung", "Gehalt März"}));
+    EXPECT_EQ(w->anzeige->topLevelItem(2)->text(0), "");
+    EXPECT_EQ(w->anzeige->topLevelItem(2)->toolTip(5),
+              "Zeile 4: Eingegebenes Datum hat falsches Format.; Falscher Betrag !");
+    EXPECT_TRUE(w->anzeige->topLevelItem(0)->toolTip(5).isEmpty());
+    // The run's errors are shown once, by file line.
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, "Beim Import wurden Fehler gefunden.");
+    EXPECT_EQ(meldungen.dialoge[0].erklaerung, "Zeile 4: Eingegebenes Datum hat falsches Format.; Falscher Betrag !");
+    EXPECT_EQ(w->importkonto->currentIndex(), 1);
+    EXPECT_EQ(w->Quellkonto->currentData().toInt(), nr(giro));
+    EXPECT_FALSE(w->buchen->isEnabled());
+    EXPECT_EQ(w->datensatz_gewaehlt_nr, -1);
+
+    // Record 0 into the form, completed and booked.
+    waehlen(w, 0);
+    EXPECT_EQ(w->Datumeingabe->text(), textdatum("20240310"));
+    EXPECT_EQ(w->Betragseingabe->text(), "450.00");
+    EXPECT_EQ(w->haushaltsposten->currentData().toInt(), haus_nr(miete));
+    EXPECT_EQ(code(w), 2);
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    EXPECT_TRUE(w->buchen->isEnabled());
+    w->Texteingabe->setText(QStringLiteral("Miete März Wohnung"));
+    w->Belegnr->setText(QStringLiteral("B-17"));
+    w->buchen->click();
+    EXPECT_EQ(spalte(w, 5), QStringList({"Reifenwechsel", "Unlesbar", "Versicherung", "Gehalt März"}));
+    ASSERT_EQ(w->importierte_daten->daten.size(), 4u);
+    EXPECT_EQ(w->importierte_daten->daten[0].zeile, 3);
+    EXPECT_FALSE(w->buchen->isEnabled());
+    EXPECT_TRUE(w->Belegnr->text().isEmpty());
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -450.0);
+
+    // The refused record is discarded; nothing is booked.
+    waehlen(w, 1);
+    w->buchung_loeschen->click();
+    EXPECT_EQ(spalte(w, 5), QStringList({"Reifenwechsel", "Versicherung", "Gehalt März"}));
+    EXPECT_EQ(d().index_feld.size(), 1u);
+    EXPECT_FALSE(w->buchung_loeschen->isEnabled());
+    // The list's menu item acts on the record in the form only: with none, nothing goes.
+    w->anzeige_ContextualMenuAction();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 3);
+
+    // Dated after today: a standing order.
+    waehlen(w, 1);
+    w->buchen->click();
+    EXPECT_EQ(spalte(w, 5), QStringList({"Reifenwechsel", "Gehalt März"}));
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+
+    const QString datei = ordner.path() + QStringLiteral("/gebucht");
+    d().speichern(datei);
+    KAVELO_daten zurueck;
+    zurueck.gueltiges_jahr = 2024;
+    ASSERT_TRUE(zurueck.laden(datei));
+    ASSERT_EQ(zurueck.index_feld.size(), 1u);
+    EXPECT_EQ(zurueck.index_feld[0]->e_text, "Miete März Wohnung");
+    EXPECT_EQ(zurueck.index_feld[0]->belgeg_nr, "B-17");
+    EXPECT_DOUBLE_EQ(zurueck.index_feld[0]->betraege[0], 450.0);
+    EXPECT_EQ(zurueck.index_feld[0]->datum, 20240310);
+    ASSERT_EQ(zurueck.dauerauftraegen.size(), 1u);
+    EXPECT_EQ(zurueck.dauerauftraegen[0]->e_text, "Versicherung");
+    EXPECT_EQ(zurueck.dauerauftraegen[0]->datum, 20240320);
+
+    // Closing with unbooked records asks; declined, the window stays.
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    w->Eingabeende->click();
+    EXPECT_EQ(ImportZuordnung::offene_instanz(), w);
+    EXPECT_EQ(meldungen.dialoge.back().erklaerung, "2 importierte Datensätze sind noch nicht gebucht.");
+    w->Eingabeende->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ImportZuordnung::offene_instanz(), nullptr);
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+}
+
+TEST_F(Importpruefung, WithoutSourceAccountTheRecordStays)
+{
+    ImportZuordnung* w = oeffnen(0);
+    ASSERT_NE(w, nullptr);
+    waehlen(w, 0);
+    EXPECT_EQ(w->Quellkonto->currentIndex(), 0);
+    const qsizetype vorher = meldungen.dialoge.size();
+    w->buchen->click();
+    ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
+    EXPECT_EQ(meldungen.dialoge.back().text, "Fehler im Buchungsdatensatz. Quellkonto fehlt. Keine Datenübernahme");
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->importierte_daten->daten.size(), 5u);
+    EXPECT_EQ(w->datensatz_gewaehlt_nr, 0);
+    EXPECT_TRUE(d().index_feld.empty());
+    // Chosen now, the booking goes through.
+    w->Quellkonto->setCurrentIndex(w->Quellkonto->findData(nr(kasse)));
+    w->buchen->click();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 4);
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_EQ(d().index_feld[0]->q_konto, nr(kasse));
+}
+
+TEST_F(Importpruefung, SubItemsByCodeAndTheFilesSignUnderTheCreditRule)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240312", "Reifen", "-80.00", miete, 6, "1"));
+        l.daten.push_back(satz(3, "20240313", "Erstattung", "20.00", miete, 2, "0"));
+        l.daten.push_back(satz(4, "20240314", "Rückzahlung", "-100.00", gehalt, 2, "1"));
+        l.daten.push_back(satz(5, "20240314", "Unbekannt", "-5.00", miete, 15, "1"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    // Miete's rows: Allgemein, Rückbuchung, Reifen.
+    EXPECT_EQ((std::vector<int>(w->untertypen.begin(), w->untertypen.begin() + 4)), (std::vector<int>{2, 3, 0, 0}));
+    struct Fall {
+        int zeile, code;
+        bool gutschrift;
+    };
+    const std::vector<Fall> faelle{{0, 6, false}, {1, 3, true}, {2, 3, false}, {3, 2, false}};
+    for (const Fall& f : faelle) {
+        waehlen(w, f.zeile);
+        EXPECT_EQ(code(w), f.code) << f.zeile;
+        EXPECT_EQ(w->Gutschrift->isChecked(), f.gutschrift) << f.zeile;
+    }
+    waehlen(w, 0);
+    EXPECT_EQ(w->untertypen[2], 6);
+    EXPECT_EQ(w->untertyp->currentIndex(), 2);
+    w->buchen->click();
+    // The income item's debit, booked before the sub-item timer has run.
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(1));
+    w->buchen->click();
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    for (const auto& b : d().index_feld) {
+        if (b->e_text == QStringLiteral("Reifen")) {
+            EXPECT_EQ(b->unter_typ, 6);
+            EXPECT_EQ(b->vorzeichen, 1);
+        } else {
+            EXPECT_EQ(b->e_text, "Rückzahlung");
+            EXPECT_EQ(b->unter_typ, 3);
+            EXPECT_EQ(b->vorzeichen, 1);
+        }
+    }
+}
+
+TEST_F(Importpruefung, FuelOfACarItemShowsTheCarDataRow)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240312", "Tankstelle", "-60.00", auto_item, 5, "1"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->gefahrene_strecke->isHidden());
+    EXPECT_FALSE(w->StaticText11->isHidden());
+    waehlen(w, 0);
+    EXPECT_EQ(w->untertyp->currentText(), "Benzin");
+    EXPECT_TRUE(w->autodaten_flag);
+    EXPECT_FALSE(w->gefahrene_strecke->isHidden());
+    EXPECT_TRUE(w->getankte_liter->isEnabled());
+    EXPECT_FALSE(w->StaticText12->isHidden());
+    w->gefahrene_strecke->setText(QStringLiteral("12500"));
+    w->getankte_liter->setText(QStringLiteral("40"));
+    w->buchen->click();
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_FALSE(d().index_feld[0]->e_auto_daten.isEmpty());
+    // Another sub-item hides the row again.
+    EXPECT_TRUE(w->gefahrene_strecke->isHidden());
+}
+
+TEST_F(Importpruefung, TimerFillsOnlyAnEmptyCurrencyAndShowsNoDialog)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240312", "Dollar", "-100.00", miete, 2, "1", "USD"));
+        l.daten.push_back(satz(3, "20240312", "Ohne", "-10.00", miete, 2, "1", " "));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    waehlen(w, 0);
+    EXPECT_EQ(w->waehrung, "USD");
+    EXPECT_EQ(w->Waehrungswahl->currentData().toString(), "USD");
+    const qsizetype vorher = meldungen.dialoge.size();
+    w->Datumeingabe->setText(QStringLiteral("99.99.2024"));
+    w->Timer1_Action();
+    w->Timer1_Action();
+    EXPECT_EQ(w->waehrung, "USD");
+    EXPECT_EQ(w->Waehrungswahl->currentData().toString(), "USD");
+    EXPECT_EQ(meldungen.dialoge.size(), vorher);
+    // A record without currency takes the source account's.
+    waehlen(w, 1);
+    EXPECT_EQ(w->waehrung, "EUR");
+    // The form's tax category and voucher number go with the form.
+    w->steuer_pop_up->setCurrentIndex(1);
+    w->Belegnr->setText(QStringLiteral("B-1"));
+    w->Formular_loeschen->click();
+    EXPECT_EQ(w->steuer_pop_up->currentIndex(), 0);
+    EXPECT_TRUE(w->Belegnr->text().isEmpty());
+    EXPECT_EQ(w->datensatz_gewaehlt_nr, -1);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 2);
+}
+
+TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
+{
+    KD::import_beschreibung = {QString(), QStringLiteral("Bank A\t-1:0\t2:9:0;6:013"),
+                               QStringLiteral("Bank B\t-1:1\t2:59:0;6:13,10")};
+    Dienstprogramme::Eingabe_sitzung anderes_fenster;
+    anderes_fenster.eingabe_nehmen();
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Importdatei_waehlen->count(), 5);
+    EXPECT_EQ(w->Importdatei_waehlen->itemText(0), "Importdatei wählen");
+    EXPECT_EQ(w->Importdatei_waehlen->itemText(2), "Bank B");
+    waehlen(w, 0);
+    w->buchen->click();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 4);
+
+    // The import-file pop-up: declined, the run and its rows stay; the pop-up is back on row 0.
+    const int zeile = 2;
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    w->Importdatei_waehlen_Change(zeile);
+    EXPECT_EQ(laeufe.size(), 1u);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 4);
+    EXPECT_EQ(w->Importdatei_waehlen->currentIndex(), 0);
+    // OFX and QIF are not read: said, and nothing replaced.
+    w->Importdatei_waehlen_Change(3);
+    EXPECT_EQ(meldungen.dialoge.back().text, "OFX- und QIF-Dateien werden nicht gelesen. Bitte ein anderes Format wählen.");
+    EXPECT_EQ(laeufe.size(), 1u);
+    // Agreed: the new run replaces it, the form is empty.
+    waehlen(w, 0);
+    w->Importdatei_waehlen_Change(zeile);
+    EXPECT_EQ(laeufe, std::vector<int>({1, 2}));
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->datensatz_gewaehlt_nr, -1);
+    EXPECT_FALSE(w->buchen->isEnabled());
+    // The import choice window's road asks the same; declined, the driver does not run.
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    ImportZuordnung::import_starten(1, 2);
+    EXPECT_EQ(laeufe.size(), 2u);
+    // The field assignment window's road: its format and its file, listed at once.
+    Formatzuordnung::Ergebnis e;
+    e.format_index = 0;
+    e.konto = 2;
+    e.text = QStringLiteral("Datei");
+    ImportZuordnung::format_uebernehmen(e);
+    EXPECT_EQ(laeufe, std::vector<int>({1, 2, 0}));
+    EXPECT_EQ(w->import_auswahl, 0);
+    EXPECT_EQ(w->import_konto, 2);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->Quellkonto->currentData().toInt(), nr(kasse));
+
+    w->importierte_daten.reset();
+    w->close();
+    QApplication::processEvents();
+    // The other holder still locks booking input.
+    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    anderes_fenster.freigeben();
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+}
+
+TEST_F(Importpruefung, AForeignAmountCarriesTheSourceAccountsCurrencyAndReturnBooks)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240312", "Dollar", "-100.00", miete, 2, "1", "USD"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    // Return does nothing while there is nothing to book.
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_TRUE(d().index_feld.empty());
+    waehlen(w, 0);
+    // Giro and the household keep EUR: the companion shows the amount in it.
+    ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
+    EXPECT_EQ(w->zweites_waehrungsflag, 3);
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    const auto& b = d().index_feld[0];
+    EXPECT_EQ(static_cast<QString>(b->waehrung[0]), "USD");
+    EXPECT_DOUBLE_EQ(b->betraege[0], 100.0);
+    EXPECT_EQ(static_cast<QString>(b->waehrung[1]), "EUR");
+    EXPECT_DOUBLE_EQ(b->betraege[1], 80.0);
+    // The emptied form in the account's currency needs no companion.
+    EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+}
+
+} // namespace

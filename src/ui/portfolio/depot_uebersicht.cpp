@@ -75,7 +75,8 @@ void rechts(QTreeWidget* l, std::initializer_list<int> spalten)
         l->headerItem()->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-const std::vector<int> k_breiten_bestand{18, 8, 10, 12, 12, 12, 10, 10, 8, 0};
+// The headings of the narrow columns need a little more room than the name.
+const std::vector<int> k_breiten_bestand{14, 7, 10, 10, 13, 9, 12, 11, 14, 0};
 const std::vector<int> k_breiten_buchungen{14, 30, 6, 17, 17, 16, 0};
 const std::vector<int> k_breiten_watchlist{20, 35, 25, 20, 0};
 

@@ -89,6 +89,33 @@ TEST_F(Depotbuchungen, RowsAndPriceMarksOfAnInvestmentAccount)
     EXPECT_EQ(DBU::schluessel_position(zeilen[1].zellen[6]), 2);
 }
 
+TEST_F(Depotbuchungen, CorrectedBookingsTakeThePriceHistoryAndAreNoLongerMarked)
+{
+    Buchungs_bearbeitung::zuruecksetzen();
+    Buchungs_bearbeitung::init();
+    d().konton[kasse]->kontohaus_art = KD::k_typ_invest_konto;
+    d().konton[kasse]->aktien_nr = 2;
+    auto b = buchung(20240310, giro, kasse, 0, 100.1);
+    d().uebernehme_datensatz(b, 0);
+    b->e_aktien_daten = daten(2, "10.00", "0");  // stored before the history had its price
+    const qint64 nummer = b->datensatz_nummer;
+    const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
+    such_ergebnisse& s = *Buchungs_bearbeitung::ergebnis(slot);
+    DBU::suche_beschreiben(s, nr(kasse), 2024, false, 20240315);
+    Buchungs_bearbeitung::daten_suche(slot);
+    auto zeilen = DBU::buchungszeilen(s, true);
+    ASSERT_EQ(zeilen.size(), 1u);
+    ASSERT_TRUE(zeilen[0].markiert);
+    EXPECT_EQ(DBU::kurse_korrigieren(d(), s, {zeilen[0].position, 7}), 1);
+    Buchungs_bearbeitung::daten_suche(slot);
+    zeilen = DBU::buchungszeilen(s, true);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_FALSE(zeilen[0].markiert);
+    EXPECT_EQ(zeilen[0].zellen[4].left(5), "10.01");
+    EXPECT_EQ(s.gefundene_daten[0]->datensatz_nummer, nummer);
+    Buchungs_bearbeitung::fuer_ergebnis_abmelden(slot);
+}
+
 TEST_F(Depotbuchungen, ANewBookingIsAppendedBeforeTheClosingElement)
 {
     such_ergebnisse s;

@@ -247,9 +247,14 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
 {
     oeffnen();
     w->tabpanel1->setCurrentIndex(1);
+    // Household row 2 with sub-item row 0 books the item at position 3 and sub-item 2.
+    w->haushaltsposten->setCurrentIndex(2);
+    w->untertyp->setCurrentIndex(0);
     buchen(w->kauf, "200", "10");
     ASSERT_EQ(d().index_feld.size(), 1u);
     const std::shared_ptr<index_datum> b = d().index_feld[0];
+    EXPECT_EQ(b->haushaltstyp, haus_nr(gehalt));
+    EXPECT_EQ(b->unter_typ, 2);
     b->edit_flag = true;
     zeile_waehlen(w->anzeige_buchungen, 0);
     EXPECT_EQ(w->gehaltene_buchung(), nullptr);

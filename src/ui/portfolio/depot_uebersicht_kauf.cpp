@@ -337,7 +337,10 @@ void depot_uebersicht::bearbeite_kauf()
     Buchungs_formular::Felder gelesen;
     kaufbegleiter()->felder_lesen(gelesen, 1);
     f.zusatz = gelesen.zusatz;
-    f.aktien_daten = gelesen.aktien_daten;
+    // An investment account's share page is locked: the booking takes its fund and the price
+    // of the day from the account and the price history.
+    if (!investment_kto_flag)
+        f.aktien_daten = gelesen.aktien_daten;
 
     const bool aenderung = alter_datensatz != nullptr;
     const depot_kauf::Ergebnis r = depot_kauf::buchen(*speicher, f, gewaehlte_interne_kto_nr, alter_datensatz);

@@ -243,6 +243,33 @@ TEST_F(Depotuebersicht, BuyChangeSellDeleteStopAndWatchReachTheYearFile)
     EXPECT_EQ(beobachtet.gehoert_zu_depot, nr(depot));
 }
 
+TEST_F(Depotuebersicht, AnInvestmentAccountBooksItsFundAtTheDaysPrice)
+{
+    d().konton[kasse]->kontohaus_art = KD::k_typ_invest_konto;
+    d().konton[kasse]->aktien_nr = 1;
+    d().konton[kasse]->bilanz_konto = 1;
+    oeffnen();
+    ASSERT_EQ(w->Depotauswahl->count(), 2);
+    EXPECT_EQ(w->Depotauswahl->currentText(), "Kasse");
+    w->tabpanel1->setCurrentIndex(1);
+    EXPECT_EQ(begleiter().anzeige_modus(), 6);
+    EXPECT_FALSE(begleiter().aktien_auswahl->isEnabled());
+    w->eingabe[0]->setText(Felder_dim::datumf->datum_zu_textdatum(20240310));
+    w->eingabe[2]->setText(QStringLiteral("245"));
+    QTest::mouseClick(w->kauf, Qt::LeftButton);
+    waehlen(w->verrechnungskonto, nr(giro));
+    QTest::mouseClick(w->kaufen, Qt::LeftButton);
+    ASSERT_EQ(d().index_feld.size(), 1u) << meldungen.dialoge.size();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige, 0, 1), "12.250");
+    EXPECT_EQ(zelle(w->anzeige_buchungen, 0, 1), "Alpha");
+
+    // The depot account beside it lists only its own holdings.
+    w->Depotauswahl->setCurrentIndex(1);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
+}
+
 TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark)
 {
     oeffnen();

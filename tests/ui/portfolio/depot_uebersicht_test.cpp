@@ -270,6 +270,41 @@ TEST_F(Depotuebersicht, AnInvestmentAccountBooksItsFundAtTheDaysPrice)
     EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
 }
 
+TEST_F(Depotuebersicht, WithoutThePreviousYearsFileThePopUpGoesBack)
+{
+    Felder_dim::erstes_datum = QStringLiteral("20200101");
+    oeffnen();
+    ASSERT_TRUE(w->Jahreswahl->isEnabled());
+    // No file of the previous year: back to the current year without a message.
+    w->Jahreswahl->setCurrentIndex(1);
+    EXPECT_FALSE(w->zeigt_vorjahr());
+    EXPECT_EQ(w->Jahreswahl->currentIndex(), 0);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+}
+
+TEST_F(Depotuebersicht, ThePreviousYearListsItsBookingsToTheLastDay)
+{
+    Felder_dim::erstes_datum = QStringLiteral("20200101");
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    d().voriges_jahr = &vorjahr;
+    d().voriges_jahr_geladen = true;
+    auto b = buchung(20231231, giro, depot, 0, 40.0);
+    b->q_konto = vorjahr.konton[giro]->nr;
+    b->z_konto = vorjahr.konton[depot]->nr;
+    b->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
+    vorjahr.uebernehme_datensatz(b, 0);
+    oeffnen();
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
+    w->Jahreswahl->setCurrentIndex(1);
+    EXPECT_TRUE(w->zeigt_vorjahr());
+    ASSERT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige_buchungen, 0, 0), Felder_dim::datumf->datum_zu_textdatum(20231231));
+    w->Jahreswahl->setCurrentIndex(0);
+    EXPECT_FALSE(w->zeigt_vorjahr());
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
+}
+
 TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark)
 {
     oeffnen();

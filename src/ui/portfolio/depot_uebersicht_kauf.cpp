@@ -374,10 +374,13 @@ void depot_uebersicht::loeschen_Action()
         return;
     const std::shared_ptr<index_datum> b = alter_datensatz;
     alter_datensatz.reset();
-    depot_kauf::loeschen(*speicher, b);
+    const bool geloescht = depot_kauf::loeschen(*speicher, b);
     b->edit_flag = false;
     loeschen->setEnabled(false);
     neue_aktien_daten();
+    // A booking another window removed in the meantime is no longer there to delete.
+    if (!geloescht)
+        fehler_zeigen(KD::fehler_nr_posten_nicht_gefunden());
 }
 
 void depot_uebersicht::bearbeite_einbuchung()

@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/buchungs_formular.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -326,8 +327,21 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
     w->anzeige_buchungen->clearSelection();
     zeile_waehlen(w->anzeige_buchungen, 0);
     EXPECT_TRUE(b->edit_flag);
+    // Deleted elsewhere while held here: the delete says so and the list is rebuilt.
+    ASSERT_TRUE(w->loeschen->isEnabled());
+    ASSERT_TRUE(Buchungs_formular::buchung_loeschen(d(), std::make_shared<index_datum>(*b)));
+    QTest::mouseClick(w->loeschen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, KD::fehler_txt_posten_nicht_gefunden());
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+
+    buchen(w->kauf, "200", "10");
+    zeile_waehlen(w->anzeige_buchungen, 0);
+    ASSERT_NE(w->gehaltene_buchung(), nullptr);
+    const std::shared_ptr<index_datum> gehalten = w->gehaltene_buchung();
     w->close();
-    EXPECT_FALSE(b->edit_flag);
+    EXPECT_FALSE(gehalten->edit_flag);
 }
 
 } // namespace

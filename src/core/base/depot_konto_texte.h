@@ -56,4 +56,8 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_bold_bedeutet_unbekannte_aktien_daten_gefun
             "Fette Schrift bedeutet eine unbekannte Aktie wurde in den Daten gefunden")
 KAVELO_TEXT(Depot_konto_texte, k_txt_buchungskurse_korrigieren, "Buchungskurse korrigieren")
 KAVELO_TEXT(Depot_konto_texte, k_txt_title_aktiendaten_und_kurseingabe, "ZaderirI: Aktiendaten- und -kurseingabe")
+KAVELO_TEXT(Depot_konto_texte, k_txt_kein_depot_eingerichtet,
+            "Um dieses Funktion zu nutzen muss erst ein Depot im Konteneinrichtungsdialog eingerichtet werden")
+KAVELO_TEXT(Depot_konto_texte, k_txt_aktie_im_depot,
+            "Dieses Wertpapier ist im Depot vorhanden. Sein Verkaufskurs wird auf der Seite Depotübersicht eingegeben.")
 } // namespace Depot_konto_texte

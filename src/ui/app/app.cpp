@@ -42,6 +42,7 @@
 #include "ui/listings/steuer_listung.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/depot_uebersicht.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/importformat_festlegen.h"
 #include "ui/import/neues_importformat.h"
@@ -166,6 +167,7 @@ void App::handler_binden(Menu& menue)
     menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
     menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
     menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
+    menue.binden(QStringLiteral("Men_depoteingabe"), [] { _Men_depoteingabe_Action(); });
     menue.binden(QStringLiteral("MenDatenImport"), [] { _MenDatenImport_Action(); });
     menue.binden(QStringLiteral("MenImportFormate"), [] { _MenImportFormate_Action(); });
     menue.binden(QStringLiteral("Men_steuerlistung"), [] { _Men_steuerlistung_Action(); });
@@ -376,6 +378,14 @@ bool App::_Men_aktiendaten_Action()
 {
     aktien_eingabe::instanz();
     return true;
+}
+
+bool App::_Men_depoteingabe_Action()
+{
+    // Without a depot the window shows its message and none stays open.
+    if (depot_uebersicht* fenster = depot_uebersicht::instanz())
+        nach_vorne(fenster);
+    return false;
 }
 
 bool App::_MenKonto_ein_Action()

@@ -53,6 +53,7 @@ public:
     static bool _MenPlan_haushalt_Action();
     static bool _MenPlan_Kont_Action();
     static bool _Men_aktiendaten_Action();
+    static bool _Men_depoteingabe_Action();
     static bool _MenDatenImport_Action();
     static bool _MenImportFormate_Action();
     static bool _Men_steuerlistung_Action();

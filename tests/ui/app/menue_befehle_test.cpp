@@ -23,6 +23,7 @@
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/depot_uebersicht.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/ueberpruefung.h"
 #include "ui/tools/waehrungs_rechner.h"
@@ -73,6 +74,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         {"Men_aendern", offenes_fenster<edit_auswahl>},
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
         {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
+        {"Men_depoteingabe", offenes_fenster<depot_uebersicht>},
         {"MenDatenImport", offenes_fenster<im_exportauswahl>},
         {"MenImportFormate", offenes_fenster<neues_importformat>},
         {"Men_steuerlistung", offenes_fenster<steuer_listung>},

@@ -169,4 +169,10 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
     return z;
 }
 
+QStringList felder(const QString& satz, const QString& feld_trenner)
+{
+    Zerlegung z = zerlege(satz, QString(), feld_trenner);
+    return z.felder.empty() ? QStringList() : std::move(z.felder.front());
+}
+
 } // namespace Dateizerlegung

@@ -31,8 +31,10 @@ bool ist_zeilenende(QChar c)
 }
 
 // The record without line ends at its ends; a run of line ends inside it becomes one blank.
-QString ohne_zeilenenden(QStringView satz)
+QString ohne_zeilenenden(const QString& satz)
 {
+    if (!satz.contains(u'\r') && !satz.contains(u'\n'))
+        return satz;
     qsizetype a = 0, e = satz.size();
     while (a < e && ist_zeilenende(satz[a]))
         ++a;
@@ -40,12 +42,19 @@ QString ohne_zeilenenden(QStringView satz)
         --e;
     QString ergebnis;
     ergebnis.reserve(e - a);
-    for (qsizetype i = a; i < e; ++i) {
-        if (!ist_zeilenende(satz[i])) {
-            ergebnis += satz[i];
-        } else if (!ist_zeilenende(satz[i - 1])) {
-            ergebnis += u' ';
-        }
+    const QStringView v(satz);
+    qsizetype i = a;
+    while (i < e) {
+        qsizetype j = i;
+        while (j < e && !ist_zeilenende(v[j]))
+            ++j;
+        ergebnis.append(v.mid(i, j - i));
+        if (j == e)
+            break;
+        ergebnis.append(u' ');
+        while (j < e && ist_zeilenende(v[j]))
+            ++j;
+        i = j;
     }
     return ergebnis;
 }
@@ -248,6 +257,7 @@ Import_daten& ascii_import(Import_daten& lauf)
     }
 
     lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
+    Namenssuche suche;
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
         const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner);
         Z satz = muster;
@@ -298,7 +308,7 @@ Import_daten& ascii_import(Import_daten& lauf)
         if (satz.datum_flag)
             checke_dati(satz, lauf);
         if (satz.konten_flag)
-            bestimme_konten(satz);
+            bestimme_konten(satz, &suche);
         if (satz.aktien_flag)
             bestimme_aktie(satz);
         lauf.daten.push_back(std::move(satz));

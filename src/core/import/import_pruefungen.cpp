@@ -95,7 +95,7 @@ int nummer_von(const QString& text)
     return n >= 1 ? n : 0;
 }
 
-void konto_bestimmen(Z& satz, int name_feld, int kontonr_feld, std::size_t eintrag, int jahr)
+void konto_bestimmen(Z& satz, int name_feld, int kontonr_feld, std::size_t eintrag, int jahr, Namenssuche& suche)
 {
     const QString name = satz.feld(name_feld);
     if (!name.isEmpty()) {
@@ -103,7 +103,7 @@ void konto_bestimmen(Z& satz, int name_feld, int kontonr_feld, std::size_t eintr
             satz.kto_indizes[eintrag] = n;
             satz.setze(name_feld, QString());
         } else {
-            satz.kto_indizes[eintrag] = Dienstprogramme::suche_konto_haushalts_namen(KD::k_konto, jahr, name);
+            satz.kto_indizes[eintrag] = suche.name(KD::k_konto, jahr, name);
         }
         return;
     }
@@ -111,13 +111,46 @@ void konto_bestimmen(Z& satz, int name_feld, int kontonr_feld, std::size_t eintr
     if (ktonr.isEmpty())
         return;
     // Found by the account number alone, whatever sort code the file gives.
-    const QString r = Dienstprogramme::bestimme_konto_aus_blz_ktonr(jahr, QString(), ktonr);
+    const QString r = suche.kontonummer(jahr, ktonr);
     const qsizetype tab = r.indexOf(KD::k_txt_tab);
     satz.kto_indizes[eintrag] = tab < 0 ? 0 : Dienstprogramme::lies_formatzahl(r.mid(tab + 1));
     satz.setze(name_feld, tab < 0 ? QString() : r.left(tab));
 }
 
+qint64 schluessel(int a, int b)
+{
+    return (static_cast<qint64>(a) << 32) ^ static_cast<quint32>(b);
+}
+
 } // namespace
+
+int Namenssuche::name(int typ, int jahr, const QString& name)
+{
+    QHash<QString, int>& tabelle = namen_[schluessel(typ, jahr)];
+    auto it = tabelle.constFind(name);
+    if (it == tabelle.cend())
+        it = tabelle.insert(name, Dienstprogramme::suche_konto_haushalts_namen(typ, jahr, name));
+    return it.value();
+}
+
+int Namenssuche::untertyp(int jahr, int haus_nr, const QString& name)
+{
+    // Sub-items by the negated item number, apart from the kinds of items and accounts.
+    QHash<QString, int>& tabelle = namen_[schluessel(-1 - haus_nr, jahr)];
+    auto it = tabelle.constFind(name);
+    if (it == tabelle.cend())
+        it = tabelle.insert(name, Dienstprogramme::suche_haushalts_untertyp_index(jahr, haus_nr, name));
+    return it.value();
+}
+
+QString Namenssuche::kontonummer(int jahr, const QString& ktonr)
+{
+    QHash<QString, QString>& tabelle = konten_[jahr];
+    auto it = tabelle.constFind(ktonr);
+    if (it == tabelle.cend())
+        it = tabelle.insert(ktonr, Dienstprogramme::bestimme_konto_aus_blz_ktonr(jahr, QString(), ktonr));
+    return it.value();
+}
 
 Z& checke_betraege(Z& satz, int stellen)
 {
@@ -200,8 +233,10 @@ Z& checke_dati(Z& satz, const Import_daten& lauf)
     return satz;
 }
 
-Z& bestimme_konten(Z& satz)
+Z& bestimme_konten(Z& satz, Namenssuche* gemeinsam)
 {
+    Namenssuche eigene;
+    Namenssuche& suche = gemeinsam ? *gemeinsam : eigene;
     const int jahr = suchjahr(satz.m_datum);
     const QString posten = satz.feld(Z::f_haushaltstyp);
     if (!posten.isEmpty()) {
@@ -209,7 +244,7 @@ Z& bestimme_konten(Z& satz)
             satz.haus_indizes[0] = n;
             satz.setze(Z::f_haushaltstyp, QString());
         } else {
-            satz.haus_indizes[0] = Dienstprogramme::suche_konto_haushalts_namen(KD::k_haus, jahr, posten);
+            satz.haus_indizes[0] = suche.name(KD::k_haus, jahr, posten);
         }
         if (satz.haus_indizes[0] >= 1) {
             const QString unter = satz.feld(Z::f_unter_typ);
@@ -217,12 +252,12 @@ Z& bestimme_konten(Z& satz)
                 satz.haus_indizes[1] = s;
                 satz.setze(Z::f_unter_typ, QString());
             } else {
-                satz.haus_indizes[1] = Dienstprogramme::suche_haushalts_untertyp_index(jahr, satz.haus_indizes[0], unter);
+                satz.haus_indizes[1] = suche.untertyp(jahr, satz.haus_indizes[0], unter);
             }
         }
     }
-    konto_bestimmen(satz, Z::f_quellkonto, Z::f_kontonr_quelle, 0, jahr);
-    konto_bestimmen(satz, Z::f_zielkonto, Z::f_kontonr_ziel, 1, jahr);
+    konto_bestimmen(satz, Z::f_quellkonto, Z::f_kontonr_quelle, 0, jahr, suche);
+    konto_bestimmen(satz, Z::f_zielkonto, Z::f_kontonr_ziel, 1, jahr, suche);
 
     if (satz.haus_indizes[0] >= 1 && satz.feld(Z::f_haushaltstyp).isEmpty()) {
         satz.setze(Z::f_haushaltstyp,

@@ -4,6 +4,7 @@
 // e_fehler and goes on; none stops the import. And the gathering of a run's errors.
 #include "core/import/import_daten.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +30,25 @@ Z& checke_waehrungen(Z& satz);
 // (field 2, with field 12 "1") is checked as well.
 Z& checke_dati(Z& satz, const Import_daten& lauf);
 
+// The answers of the name and account-number lookups during one run (the year data do not
+// change while a run is checked), so that a statement's recurring names are searched once.
+class Namenssuche {
+public:
+    int name(int typ, int jahr, const QString& name);
+    int untertyp(int jahr, int haus_nr, const QString& name);
+    QString kontonummer(int jahr, const QString& ktonr);
+
+private:
+    // By kind (-1 - haus_nr for the sub-items of an item) and year, then by the text.
+    QHash<qint64, QHash<QString, int>> namen_;
+    QHash<int, QHash<QString, QString>> konten_;
+};
+
 // Household item, sub-item and accounts by number, name or account number, in the year of
 // m_datum when that is the working year or the one before, else in the working year. The
-// internal numbers go into haus_indizes and kto_indizes; what is not found stays 0.
-Z& bestimme_konten(Z& satz);
+// internal numbers go into haus_indizes and kto_indizes; what is not found stays 0. A run
+// passes its lookup store.
+Z& bestimme_konten(Z& satz, Namenssuche* suche = nullptr);
 
 // The share by ISIN, symbol or WKN (symbol before WKN): field 28 its number or "-1", an
 // empty name completed from the registry; "M029" without any identifier.

@@ -198,6 +198,13 @@ TEST_F(Importlauf, FieldsAreCutCleanedAndRuled)
     EXPECT_TRUE(lauf.e_daten.isEmpty());
     EXPECT_EQ(lauf.e_fehler, QStringList{"M002"});
 
+    // With "," a quoted amount keeps its decimal comma.
+    const Import_daten komma = lauf_ueber("F" + tab + "-1:0" + tab + "4:44:0;5;6;7:13",
+                                          QStringLiteral("01.02.2024,\"Miete, Mai\",\"-12,50\",EUR"));
+    ASSERT_EQ(komma.daten.size(), 1u);
+    EXPECT_EQ(komma.daten[0].feld(Z::f_text), "Miete, Mai");
+    EXPECT_EQ(komma.daten[0].feld(Z::f_betrag), "-12.50");
+
     // A quote never closed protects nothing.
     const Import_daten offen = lauf_ueber(fmt, QStringLiteral("06.02.2024;\"offen;1,00;EUR"));
     ASSERT_EQ(offen.daten.size(), 1u);

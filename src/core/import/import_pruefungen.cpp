@@ -261,10 +261,10 @@ Z& bestimme_konten(Z& satz, Namenssuche* gemeinsam)
 
     if (satz.haus_indizes[0] >= 1 && satz.feld(Z::f_haushaltstyp).isEmpty()) {
         satz.setze(Z::f_haushaltstyp,
-                   Dienstprogramme::suche_konto_haushaltsnamen_aus_nr(KD::k_haus, satz.haus_indizes[0], 0));
+                   Dienstprogramme::suche_konto_haushaltsnamen_aus_nr(KD::k_haus, satz.haus_indizes[0], jahr));
         const int unter = satz.haus_indizes[1];
         if (unter >= 2 && unter <= 9)
-            satz.setze(Z::f_unter_typ, Dienstprogramme::suche_konto_haushaltsnamen_aus_nr(unter, satz.haus_indizes[0], 0));
+            satz.setze(Z::f_unter_typ, Dienstprogramme::suche_konto_haushaltsnamen_aus_nr(unter, satz.haus_indizes[0], jahr));
     }
     return satz;
 }

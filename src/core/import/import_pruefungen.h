@@ -46,8 +46,8 @@ private:
 
 // Household item, sub-item and accounts by number, name or account number, in the year of
 // m_datum when that is the working year or the one before, else in the working year. The
-// internal numbers go into haus_indizes and kto_indizes; what is not found stays 0. A run
-// passes its lookup store.
+// internal numbers go into haus_indizes and kto_indizes; what is not found stays 0. An item
+// given by number gets its names from that year. A run passes its lookup store.
 Z& bestimme_konten(Z& satz, Namenssuche* suche = nullptr);
 
 // The share by ISIN, symbol or WKN (symbol before WKN): field 28 its number or "-1", an

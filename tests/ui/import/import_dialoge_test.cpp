@@ -1,5 +1,6 @@
 // The share window's price import: the modal field assignment window and the run it returns.
 #include "core/base/konstanten_definitionen.h"
+#include "core/import/import_lauf.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/import/importformat_festlegen.h"
 #include "ui/portfolio/aktien_eingabe.h"
@@ -87,6 +88,18 @@ TEST_F(Preisimport, ClosedWindowGivesAnEmptyRun)
     const Import_daten lauf = aktien_eingabe::kurs_import();
     EXPECT_FALSE(lauf.zerlegte_daten_vorhanden);
     EXPECT_TRUE(lauf.daten.empty());
+}
+
+TEST_F(Preisimport, BookingImportsAskThroughTheFileDialog)
+{
+    int gefragt = 0;
+    importformat_festlegen::datei_waehlen = [&gefragt](QWidget*) {
+        ++gefragt;
+        return QStringLiteral(KAVELO_TEST_DATA "/import/format3_bank.txt");
+    };
+    const Import_daten lauf = Importverarbeitung::importieren(3);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(lauf.daten.size(), 2u);
 }
 
 } // namespace

@@ -199,14 +199,14 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
 {
     lauf.daten.clear();
     const QString trenner = lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner;
-    const Dateizerlegung::Zerlegung z = Dateizerlegung::zerlege(text, trenner, lauf.e_daten_trenner);
+    const QStringList saetze = Dateizerlegung::saetze(text, trenner, lauf.e_daten_trenner);
     // Lines are counted by LF, or by CR in a file without LF.
     const QChar zeilenzeichen = text.contains(u'\n') ? QChar(u'\n') : QChar(u'\r');
     const QStringView ganz(text);
     qsizetype anfang = 0, gezaehlt = 0;
     int zeile = 1;
-    lauf.e_daten.reserve(lauf.e_daten.size() + z.saetze.size());
-    for (const QString& satz : z.saetze) {
+    lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
+    for (const QString& satz : saetze) {
         qsizetype inhalt = 0;
         while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
             ++inhalt;

@@ -154,9 +154,8 @@ Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
 
 QString datei_lesen(const QString& pfad, QString* meldung)
 {
-    Import_daten stumm;
     auto fehler = [&](const QString& text, const QString& erklaerung) {
-        melden(stumm, text, erklaerung);
+        meldungen::meldung(text, erklaerung);
         if (meldung)
             *meldung = text;
         return QString();

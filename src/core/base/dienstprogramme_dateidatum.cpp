@@ -43,18 +43,21 @@ void lies_dateidatum_reihenfolge(const QString& teil, Dateidatum_reihenfolge& r)
 {
     const QStringList datum = teil.split(QLatin1Char(':'));
     const QString reihenfolge = datum.value(1);
-    if (reihenfolge.compare(Felder_dim::e_datums_format, Qt::CaseInsensitive) == 0) {
+    const QString trenner = zeichen(lies_formatzahl(datum.value(0)));
+    // Only a file date in the system's order and with the system's separator stays as it is.
+    if (reihenfolge.compare(Felder_dim::e_datums_format, Qt::CaseInsensitive) == 0 &&
+        trenner == Konstanten_definitionen::datum_trenner) {
         r.trenner.clear();
         r.wandeln = false;
         return;
     }
     r.wandeln = true;
-    r.trenner = zeichen(lies_formatzahl(datum.value(0)));
+    r.trenner = trenner;
     const QStringList codes = reihenfolge.split(QLatin1Char('.'));
     for (std::size_t position = 0; position < 3; ++position) {
-        const int code = lies_formatzahl(codes.value(static_cast<qsizetype>(position)));
-        if (code >= 0 && code <= 2)
-            r.felder[position] = code;
+        const int c = lies_formatzahl(codes.value(static_cast<qsizetype>(position)));
+        if (c >= 0 && c <= 2)
+            r.felder[position] = c;
     }
 }
 

@@ -16,9 +16,9 @@ struct Dateidatum_reihenfolge {
     std::array<int, 3> felder{0, 0, 0};  // component at each part of a file date: 0 day, 1 month, 2 year
 };
 
-// Reads the date part of a description, separator code and order ("47:0.1.2"), into r. An
-// order equal to the system's clears wandeln and trenner and keeps felder; an order code
-// outside 0 to 2 keeps that entry.
+// Reads the date part of a description, separator code and order ("47:0.1.2"), into r. The
+// system's order with the system's separator clears wandeln and trenner and keeps felder;
+// any other order or separator sets them. An order code outside 0 to 2 keeps that entry.
 void lies_dateidatum_reihenfolge(const QString& teil, Dateidatum_reihenfolge& r);
 
 // A file date in the system's order and separator; unchanged when r asks for no conversion.

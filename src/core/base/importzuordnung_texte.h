@@ -37,6 +37,11 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_name_fehlt, "Bitte einen Namen für das
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ofx_qif_nicht_gelesen,
             "OFX- und QIF-Dateien werden nicht gelesen. Bitte ein anderes Format wählen.")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_nicht_lesbar, "Die Datei konnte nicht gelesen werden: ")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_zu_gross, "Die Datei ist größer als 50 MB und wird nicht gelesen: ")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_format_nicht_vorhanden,
+            "Dieses Importformat gibt es nicht mehr. Bitte ein anderes Format wählen.")
+// "Zeile 3: Falscher Betrag !" in the error list of an import.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_zeile, "Zeile")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_kein_format, "Das Format ist leer; es wurde nichts exportiert.")
 // The review of an import run: records the checks refused, and unbooked records at stake.
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_importfehler, "Beim Import wurden Fehler gefunden.")

@@ -68,7 +68,8 @@ std::vector<Zeile> belege_anzeige_mit_importdaten(Import_daten& lauf, const impo
         for (std::size_t i = 0; i < felder.size(); ++i) {
             const int f = felder[i];
             QString t = satz.feld(f);
-            if (i == 0 && f == Z::f_datum && wandeln) {
+            // A date the import already put into the system's form has no file separator left.
+            if (i == 0 && f == Z::f_datum && wandeln && t.contains(trenner)) {
                 const QString c = Felder_dim::datumf->wandele_datum_in_normalform(trenner, Felder_dim::e_datums_format, t);
                 if (!ist_fehler(c)) {
                     satz.setze(f, c);

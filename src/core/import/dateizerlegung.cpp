@@ -82,7 +82,11 @@ Analyse analysiere(const QString& text, const QString& pfad)
     return a;
 }
 
-Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
+namespace {
+
+// The splitter; without mit_feldern only the records are cut (their fields stay empty).
+template <bool mit_feldern>
+Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
 {
     Zerlegung z;
     if (text.isEmpty())
@@ -97,29 +101,34 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
     qsizetype satz_anfang = 0;
     QStringList felder;
     QString feld;
+    bool feld_leer = true;       // the current field has no text yet
     bool feld_begonnen = false;  // the record has a field so far (an empty record has none)
 
     auto satz_ende = [&](qsizetype ende) {
-        if (feld_begonnen || !feld.isEmpty())
-            felder.append(feld);
         z.saetze.append(text.mid(satz_anfang, ende - satz_anfang));
-        z.spalten_zahl = std::max(z.spalten_zahl, static_cast<int>(felder.size()));
-        z.felder.push_back(std::move(felder));
-        felder = QStringList();
-        feld.clear();
+        if constexpr (mit_feldern) {
+            if (feld_begonnen || !feld.isEmpty())
+                felder.append(feld);
+            z.spalten_zahl = std::max(z.spalten_zahl, static_cast<int>(felder.size()));
+            z.felder.push_back(std::move(felder));
+            felder = QStringList();
+            feld.clear();
+        }
+        feld_leer = true;
         feld_begonnen = false;
     };
 
     while (pos < n) {
         // A quoted field: from its opening quote to the quote that closes it.
-        if (quotes && feld.isEmpty() && text.at(pos) == quote) {
+        if (quotes && feld_leer && text.at(pos) == quote) {
             qsizetype i = pos + 1;
             QString inhalt;
             bool geschlossen = false;
             while (i < n) {
                 if (text.at(i) == quote) {
                     if (i + 1 < n && text.at(i + 1) == quote) {
-                        inhalt += quote;
+                        if constexpr (mit_feldern)
+                            inhalt += quote;
                         i += 2;
                         continue;
                     }
@@ -130,11 +139,14 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
                 qsizetype naechstes = text.indexOf(quote, i);
                 if (naechstes < 0)
                     naechstes = n;
-                inhalt += QStringView(text).mid(i, naechstes - i);
+                if constexpr (mit_feldern)
+                    inhalt += QStringView(text).mid(i, naechstes - i);
                 i = naechstes;
             }
             if (geschlossen) {
-                feld = inhalt;
+                if constexpr (mit_feldern)
+                    feld = inhalt;
+                feld_leer = i - pos == 2;  // "" holds nothing
                 feld_begonnen = true;
                 pos = i;
                 // Text between the closing quote and the next separator stays with the field.
@@ -150,8 +162,11 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
             continue;
         }
         if (c == feld0 && steht_bei(text, pos, feld_trenner)) {
-            felder.append(feld);
-            feld.clear();
+            if constexpr (mit_feldern) {
+                felder.append(feld);
+                feld.clear();
+            }
+            feld_leer = true;
             feld_begonnen = true;
             pos += feld_trenner.size();
             continue;
@@ -160,13 +175,33 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
         qsizetype ende = pos + 1;
         while (ende < n && text.at(ende) != satz0 && text.at(ende) != feld0)
             ++ende;
-        feld += QStringView(text).mid(pos, ende - pos);
+        if constexpr (mit_feldern)
+            feld += QStringView(text).mid(pos, ende - pos);
+        feld_leer = false;
         feld_begonnen = true;
         pos = ende;
     }
     satz_ende(n);
     z.spalten_zahl = std::min(z.spalten_zahl, Importformate::k_max_spalten);
     return z;
+}
+
+} // namespace
+
+Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
+{
+    return zerlege_mit<true>(text, satz_trenner, feld_trenner);
+}
+
+QStringList saetze(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
+{
+    return zerlege_mit<false>(text, satz_trenner, feld_trenner).saetze;
+}
+
+QStringList felder(const QString& satz, const QString& feld_trenner)
+{
+    Zerlegung z = zerlege(satz, QString(), feld_trenner);
+    return z.felder.empty() ? QStringList() : std::move(z.felder.front());
 }
 
 } // namespace Dateizerlegung

@@ -43,4 +43,9 @@ struct Zerlegung {
 // A text that ends in a record separator has an empty last record; an empty text none.
 Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QString& feld_trenner);
 
+// The records alone, as zerlege cuts them.
+QStringList saetze(const QString& text, const QString& satz_trenner, const QString& feld_trenner);
+// The fields of one record, cut as zerlege cuts them; none for an empty record.
+QStringList felder(const QString& satz, const QString& feld_trenner);
+
 } // namespace Dateizerlegung

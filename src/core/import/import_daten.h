@@ -28,6 +28,8 @@ public:
     std::array<int, 3> w_datums_felder{0, 0, 0}; // date component at each part of a file date
     QString e_datums_trenner;            // separator of file dates; empty: the system's order
     bool datum_wandel_flag = false;      // the file's date order differs from the system's
+    std::vector<int> e_daten_zeilen;     // line in the file of each raw record, from 1
+    QString meldung;                     // why no text was read (already shown); empty otherwise
 };
 
 namespace Importverarbeitung {

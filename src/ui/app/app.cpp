@@ -44,6 +44,7 @@
 #include "ui/portfolio/aktien_eingabe.h"
 #include "ui/portfolio/depot_uebersicht.h"
 #include "ui/import/im_exportauswahl.h"
+#include "ui/import/import_dialoge_qt.h"
 #include "ui/import/importformat_festlegen.h"
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/listen_druck.h"
@@ -117,6 +118,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
         menue_->export_eintraege_setzen(namen);
     };
     waehrungs_eingabe::importformat_oeffnen = [] { importformat_festlegen::neues_fenster()->schalter = 1; };
+    import_dialoge_qt::installieren();
     connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
 
@@ -126,6 +128,7 @@ App::~App()
     Programm_ende::vor_der_frage_setzen({});
     Konstanten_definitionen::export_menue_anzeige = {};
     waehrungs_eingabe::importformat_oeffnen = {};
+    import_dialoge_qt::entfernen();
     Einstellungen::passwort_fenster_setzen({});
     Hauptfenster_verbindung::fabrik_setzen({});
     Fensterbearbeitung::postendetail_fabrik_setzen({});

@@ -1,4 +1,5 @@
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
 #include "core/import/import_daten.h"
 
@@ -24,6 +25,7 @@ protected:
     {
         programmzustand::zuruecksetzen();
         Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+        Konstanten_definitionen::datum_trenner = QStringLiteral(".");
     }
 };
 
@@ -142,6 +144,13 @@ TEST_F(ImportSteuerung, DatePart)
     EXPECT_FALSE(lauf.datum_wandel_flag);
     EXPECT_TRUE(lauf.e_datums_trenner.isEmpty());
     EXPECT_EQ(lauf.w_datums_felder, (std::array<int, 3>{1, 1, 2}));
+
+    // The system's order with another separator is rebuilt as well.
+    lauf.e_steuerung = beschreibung("-1:0", "1:9:0:13", "45:0.1.2");
+    import_steuerung_auswerten(QString(), lauf);
+    EXPECT_TRUE(lauf.datum_wandel_flag);
+    EXPECT_EQ(lauf.e_datums_trenner, QStringLiteral("-"));
+    EXPECT_EQ(lauf.w_datums_felder, (std::array<int, 3>{0, 1, 2}));
 }
 
 TEST_F(ImportSteuerung, UnreadableDescriptionGivesEmptyValues)

@@ -1,0 +1,330 @@
+#include "core/import/import_lauf.h"
+
+#include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/base/importzuordnung_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/meldungen.h"
+#include "core/base/zeichensaetze.h"
+#include "core/import/dateizerlegung.h"
+#include "core/import/import_pruefungen.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Importverarbeitung {
+
+std::function<QString()> importdatei_waehlen;
+std::function<std::optional<Formatzuordnung::Ergebnis>()> kursformat_festlegen;
+
+namespace {
+
+namespace KD = Konstanten_definitionen;
+namespace IT = ImportZuordnung_texte;
+
+const QByteArray k_bom("\xEF\xBB\xBF");
+
+bool ist_zeilenende(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The record without line ends at its ends; a run of line ends inside it becomes one blank.
+QString ohne_zeilenenden(const QString& satz)
+{
+    if (!satz.contains(u'\r') && !satz.contains(u'\n'))
+        return satz;
+    qsizetype a = 0, e = satz.size();
+    while (a < e && ist_zeilenende(satz[a]))
+        ++a;
+    while (e > a && ist_zeilenende(satz[e - 1]))
+        --e;
+    QString ergebnis;
+    ergebnis.reserve(e - a);
+    const QStringView v(satz);
+    qsizetype i = a;
+    while (i < e) {
+        qsizetype j = i;
+        while (j < e && !ist_zeilenende(v[j]))
+            ++j;
+        ergebnis.append(v.mid(i, j - i));
+        if (j == e)
+            break;
+        ergebnis.append(u' ');
+        while (j < e && ist_zeilenende(v[j]))
+            ++j;
+        i = j;
+    }
+    return ergebnis;
+}
+
+// An imported value holds no control character: each becomes a blank (the year file has no
+// escaping for them).
+QString ohne_steuerzeichen(QString wert)
+{
+    for (QChar& c : wert)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    return wert;
+}
+
+bool gleich(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// Kind of entry: a line that is no booking (sums, statements).
+bool keine_buchung(const QString& art)
+{
+    for (const char* t : {"16", "17", "20", "2", "Sammler", "Ordner", "Saldo", "Kontoauszug"})
+        if (gleich(art, t))
+            return true;
+    return false;
+}
+
+// Kind of entry: money coming into the imported account.
+bool eingang(const QString& art)
+{
+    for (const char* t : {"5", "7", "Scheckannahme", "Zahlungseingang"})
+        if (gleich(art, t))
+            return true;
+    return false;
+}
+
+void melden(Import_daten& lauf, const QString& text, const QString& erklaerung = QString())
+{
+    lauf.meldung = text;
+    meldungen::meldung(text, erklaerung);
+}
+
+void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
+{
+    if (dekodiert)
+        saetze_aufnehmen(text, lauf);
+    else
+        werte_importdaten_aus(text, lauf);
+    if (lauf.import_typ != -4 && lauf.import_typ != -5)
+        ascii_import(lauf);
+    konsolodiere_fehler(lauf);
+    lauf.zerlegte_daten_vorhanden = true;
+}
+
+Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
+{
+    Import_daten lauf;
+    if (format_index == -1 || format_index == -2) {
+        lauf.e_steuerung = format_index == -1 ? KD::ofx_import_beschreibung : KD::qif_import_beschreibung;
+        import_steuerung_auswerten(QString(), lauf);
+        melden(lauf, IT::k_txt_ofx_qif_nicht_gelesen());
+        if (!text.isEmpty())
+            verarbeiten(lauf, text, dekodiert);
+        return lauf;
+    }
+    if (format_index < 0) {
+        lauf.anzahl_stellen = 2;
+        std::optional<Formatzuordnung::Ergebnis> e;
+        if (kursformat_festlegen)
+            e = kursformat_festlegen();
+        if (e) {
+            lauf.e_steuerung = e->beschreibung;
+            lauf.e_datums_trenner = e->datums_trenner;
+        }
+        import_steuerung_auswerten(QString(), lauf);
+        if (e && !e->text.isEmpty())
+            verarbeiten(lauf, e->text, true);
+        return lauf;
+    }
+    if (format_index >= KD::import_beschreibung.size()) {
+        melden(lauf, IT::k_txt_format_nicht_vorhanden());
+        return lauf;
+    }
+    lauf.e_steuerung = KD::import_beschreibung[format_index];
+    import_steuerung_auswerten(QString(), lauf);
+    if (text.isEmpty()) {
+        text = lade_importdaten(&lauf.meldung);
+        dekodiert = false;
+    }
+    if (!text.isEmpty())
+        verarbeiten(lauf, text, dekodiert);
+    return lauf;
+}
+
+} // namespace
+
+QString datei_lesen(const QString& pfad, QString* meldung)
+{
+    auto fehler = [&](const QString& text, const QString& erklaerung) {
+        meldungen::meldung(text, erklaerung);
+        if (meldung)
+            *meldung = text;
+        return QString();
+    };
+    QFile datei(pfad);
+    if (QFileInfo(pfad).size() > k_max_dateigroesse)
+        return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
+    if (!datei.open(QIODevice::ReadOnly))
+        return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
+    const QByteArray bytes = datei.read(k_max_dateigroesse + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
+    if (bytes.size() > k_max_dateigroesse)
+        return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
+    return zeichensaetze::von_macroman(bytes);
+}
+
+QString lade_importdaten(QString* meldung)
+{
+    const QString pfad = importdatei_waehlen ? importdatei_waehlen() : QString();
+    return pfad.isEmpty() ? QString() : datei_lesen(pfad, meldung);
+}
+
+Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf)
+{
+    static const QString bom = zeichensaetze::von_macroman(k_bom);
+    QString dekodiert;
+    if (text.startsWith(bom))
+        dekodiert = QString::fromUtf8(zeichensaetze::nach_macroman(QStringView(text).mid(bom.size())));
+    else if (lauf.computer == 1)
+        dekodiert = zeichensaetze::von_windows_ansi(zeichensaetze::nach_macroman(text));
+    else if (lauf.computer == 2)
+        dekodiert = zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(zeichensaetze::nach_macroman(text)));
+    else
+        dekodiert = text;
+    return saetze_aufnehmen(dekodiert, lauf);
+}
+
+Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
+{
+    lauf.daten.clear();
+    const QString trenner = lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner;
+    const QStringList saetze = Dateizerlegung::saetze(text, trenner, lauf.e_daten_trenner);
+    // Lines are counted by LF, or by CR in a file without LF.
+    const QChar zeilenzeichen = text.contains(u'\n') ? QChar(u'\n') : QChar(u'\r');
+    const QStringView ganz(text);
+    qsizetype anfang = 0, gezaehlt = 0;
+    int zeile = 1;
+    lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
+    for (const QString& satz : saetze) {
+        qsizetype inhalt = 0;
+        while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
+            ++inhalt;
+        zeile += static_cast<int>(ganz.mid(gezaehlt, anfang + inhalt - gezaehlt).count(zeilenzeichen));
+        gezaehlt = anfang + inhalt;
+        anfang += satz.size() + trenner.size();
+
+        QString rein = ohne_zeilenenden(satz);
+        if (rein.trimmed().isEmpty())
+            continue;
+        lauf.e_daten << std::move(rein);
+        lauf.e_daten_zeilen.push_back(zeile);
+    }
+    return lauf;
+}
+
+Import_daten& ascii_import(Import_daten& lauf)
+{
+    const QString& trenner = lauf.e_daten_trenner;
+    const bool csv = trenner == QLatin1String(",") || trenner == QLatin1String(";");
+    const QString quote = KD::k_txt_anfuehrungszeichen();
+    const int spalten = lauf.anzahl_daten_felder + 1;
+    auto feld_von = [&](int j) { return j < static_cast<int>(lauf.w_steuerung.size()) ? lauf.w_steuerung[j] : -1; };
+    auto index_von = [&](int j) {
+        return j < static_cast<int>(lauf.index_zerlegter_datensatz.size()) ? lauf.index_zerlegter_datensatz[j] : -1;
+    };
+
+    // The flags follow from the columns alone.
+    Z muster;
+    bool mit_betrag = false;
+    for (int j = 0; j < spalten; ++j) {
+        if (feld_von(j) < 0)
+            continue;
+        mit_betrag = mit_betrag || index_von(j) == Z::f_betrag;
+        switch (index_von(j)) {
+        case Z::f_datum: muster.datum_flag = true; break;
+        case Z::f_haushaltstyp: case Z::f_quellkonto: case Z::f_zielkonto:
+        case Z::f_blz_quelle: case Z::f_kontonr_quelle: case Z::f_blz_ziel: case Z::f_kontonr_ziel:
+            muster.konten_flag = true;
+            break;
+        case Z::f_betrag: case Z::f_betrag2: case Z::f_betrag3: case Z::f_kurs: case Z::f_quellbetrag:
+            muster.betrags_flag = true;
+            break;
+        case Z::f_anzahl: muster.aktien_flag = muster.betrags_flag = true; break;
+        case Z::f_aktien_name: case Z::f_isin: case Z::f_wkn: case Z::f_symbol: muster.aktien_flag = true; break;
+        default: break;
+        }
+    }
+
+    lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
+    Namenssuche suche;
+    for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
+        const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner);
+        Z satz = muster;
+        bool verworfen = false;
+        for (int j = 0; j < spalten; ++j) {
+            const int f = feld_von(j);
+            if (f < 0)
+                continue;
+            const int s = index_von(j);
+            QString wert = ohne_steuerzeichen(felder.value(j)).trimmed();
+            if (f >= 9 && f <= 12)
+                wert = Dienstprogramme::entferne_trenner(wert, QStringLiteral(" "));
+            if (!csv && wert.startsWith(quote) && wert.endsWith(quote))
+                wert = wert.size() <= quote.size() ? QString() : wert.mid(quote.size(), wert.size() - 2 * quote.size());
+            switch (s) {
+            case Z::f_text:
+                wert.replace(QChar(0x25CA), u' ');
+                break;
+            case Z::f_kauf_verkauf:
+                // An empty buy or sell column leaves the other's marker.
+                if (wert.isEmpty())
+                    continue;
+                wert = f == 29 ? QStringLiteral("0") : QStringLiteral("1");
+                break;
+            case Z::f_zeilenart:
+                if (keine_buchung(wert))
+                    verworfen = true;
+                // An incoming payment credits the imported account.
+                satz.setze(Z::f_vorzeichen, eingang(wert) ? QStringLiteral("0") : QStringLiteral("1"));
+                break;
+            default:
+                break;
+            }
+            if (s > 0)
+                satz.setze(s, wert);
+        }
+        if (verworfen)
+            continue;
+        satz.zeile = i < static_cast<qsizetype>(lauf.e_daten_zeilen.size()) ? lauf.e_daten_zeilen[i]
+                                                                              : static_cast<int>(i) + 1;
+        // A line without the amount its format has a column for (a cut or shifted line).
+        if (mit_betrag && satz.feld(Z::f_betrag).isEmpty())
+            satz.e_fehler << KD::fehler_nr_betrag();
+        if (satz.betrags_flag) {
+            checke_betraege(satz, lauf.anzahl_stellen);
+            checke_waehrungen(satz);
+        }
+        if (satz.datum_flag)
+            checke_dati(satz, lauf);
+        if (satz.konten_flag)
+            bestimme_konten(satz, &suche);
+        if (satz.aktien_flag)
+            bestimme_aktie(satz);
+        lauf.daten.push_back(std::move(satz));
+    }
+    lauf.e_daten.clear();
+    lauf.e_daten_zeilen.clear();
+    return lauf;
+}
+
+Import_daten importieren(int format_index, const QString& text)
+{
+    return lauf_ausfuehren(format_index, text, false);
+}
+
+Import_daten importieren_dekodiert(int format_index, const QString& text)
+{
+    return lauf_ausfuehren(format_index, text, true);
+}
+
+} // namespace Importverarbeitung

@@ -1,0 +1,442 @@
+// An import run: reading the text, split records with their checks, the driver's roads, a
+// corpus of bank statements with golden records, and faulty lines.
+#include "core/import/import_lauf.h"
+
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/zeichensaetze.h"
+#include "core/import/import_pruefungen.h"
+#include "support/aktien_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace Importverarbeitung;
+using Konstanten_definitionen::k_haus;
+using Konstanten_definitionen::k_konto;
+
+const QString tab = QStringLiteral("\t");
+
+QString daten_pfad(const QString& name)
+{
+    return QStringLiteral(KAVELO_TEST_DATA "/import/") + name;
+}
+
+// A text of bytes as datei_lesen gives it.
+QString roh(const QByteArray& bytes)
+{
+    return zeichensaetze::von_macroman(bytes);
+}
+
+// The filled fields, indices and errors of a record, one line.
+QString abbild(const Z& satz)
+{
+    QStringList teile{QStringLiteral("Zeile %1").arg(satz.zeile)};
+    for (int f = 1; f < satz.datensatz_zerlegt.size(); ++f)
+        if (!satz.feld(f).isEmpty())
+            teile << QStringLiteral("%1=%2").arg(f).arg(satz.feld(f));
+    teile << QStringLiteral("datum=%1").arg(satz.m_datum);
+    if (satz.haus_indizes != std::array<int, 2>{0, 0})
+        teile << QStringLiteral("haus=%1,%2").arg(satz.haus_indizes[0]).arg(satz.haus_indizes[1]);
+    if (satz.kto_indizes != std::array<int, 2>{0, 0})
+        teile << QStringLiteral("konten=%1,%2").arg(satz.kto_indizes[0]).arg(satz.kto_indizes[1]);
+    if (!satz.e_fehler.isEmpty())
+        teile << QStringLiteral("fehler=") + satz.e_fehler.join(QLatin1Char(','));
+    return teile.join(QStringLiteral(" | "));
+}
+
+struct Importlauf : aktien_fixture::Test {
+    int lebensmittel = 0, kasse = 0, giro = 0, sparbuch = 0;
+
+    void SetUp() override
+    {
+        aktien_fixture::Test::SetUp();
+        Konstanten_definitionen::definiere_fehler();
+        drei_waehrungen();
+        Konstanten_definitionen::import_formate(true);
+        KAVELO_daten& d = arbeitsjahr();
+        posten(k_haus, "Ausgaben");
+        posten(k_haus, "Einnahmen");
+        d.b_typ_in(2, 0, 0, QStringLiteral("Allgemein"));
+        d.b_typ_in(3, 0, 0, QStringLiteral("Rückbuchung"));
+        lebensmittel = posten(k_haus, "Lebensmittel");
+        d.b_typ_in(5, d.nr_zu_index(k_haus, lebensmittel), 0, QStringLiteral("Obst"));
+        d.konto_nummer = 1;
+        kasse = konto("Kasse", "");
+        giro = konto("Giro", "0987654");
+        sparbuch = konto("Sparbuch", "555");
+    }
+    void TearDown() override
+    {
+        importdatei_waehlen = {};
+        kursformat_festlegen = {};
+        aktien_fixture::Test::TearDown();
+    }
+
+    int posten(int typ, const char* name)
+    {
+        KAVELO_daten& d = arbeitsjahr();
+        const int position = d.neues_daten_item(typ);
+        d.b_typ_in(typ, position, 0, QString::fromUtf8(name));
+        return d.index_zu_nr(typ, position);
+    }
+    int konto(const char* name, const char* ktonr)
+    {
+        const int nr = posten(k_konto, name);
+        arbeitsjahr().b_typ_in(k_konto, arbeitsjahr().nr_zu_index(k_konto, nr), 3, QString::fromUtf8(ktonr));
+        return nr;
+    }
+
+    // A user format appended to the catalogue; its index.
+    static int format(const QString& beschreibung)
+    {
+        Konstanten_definitionen::import_beschreibung << beschreibung;
+        return static_cast<int>(Konstanten_definitionen::import_beschreibung.size()) - 1;
+    }
+    // A run of the description over a decoded text.
+    static Import_daten lauf_ueber(const QString& beschreibung, const QString& text)
+    {
+        return importieren_dekodiert(format(beschreibung), text);
+    }
+};
+
+TEST_F(Importlauf, ReadingCutsRecordsAndSettlesTheCharacterSet)
+{
+    Import_daten lauf;
+    lauf.e_zeilen_trenner = QStringLiteral("\r");
+    lauf.daten.resize(2);
+    werte_importdaten_aus(QStringLiteral("a\r\nb\r\n  \r\n"), lauf);
+    EXPECT_EQ(lauf.e_daten, (QStringList{"a", "b"}));
+    EXPECT_EQ(lauf.e_daten_zeilen, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(lauf.daten.empty());
+
+    struct Fall {
+        int computer;
+        QByteArray bytes;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {1, "\xE4", "ä"},
+        {0, "\x8A", "ä"},
+        {2, "\x84\x9E", "äß"},              // Atari letters
+        {1, "\xEF\xBB\xBF\xC3\xA4", "ä"},   // the byte order mark selects UTF-8 and goes
+        {0, "\xEF\xBB\xBF" "a;b", "a;b"},
+        {7, "\x8A", "ä"},                   // no character set: as it came
+    };
+    for (const Fall& f : faelle) {
+        Import_daten l;
+        l.computer = f.computer;
+        l.e_zeilen_trenner = QStringLiteral("\r");
+        werte_importdaten_aus(roh(f.bytes), l);
+        EXPECT_EQ(l.e_daten, QStringList{f.text}) << f.computer;
+    }
+
+    Import_daten leer;
+    leer.e_zeilen_trenner = QStringLiteral("\r");
+    EXPECT_TRUE(werte_importdaten_aus(QString(), leer).e_daten.isEmpty());
+}
+
+TEST_F(Importlauf, RecordsKeepTheirBlanksAndLines)
+{
+    Import_daten lauf;
+    lauf.e_zeilen_trenner = QStringLiteral("\r");
+    lauf.e_daten_trenner = QStringLiteral(";");
+    saetze_aufnehmen(QStringLiteral("  a ;b\n\nc\n\"x\ny\";1\nd"), lauf);
+    // LF-only lines under a CR separator: one record, its line ends joined by blanks.
+    EXPECT_EQ(lauf.e_daten, QStringList{"  a ;b c \"x y\";1 d"});
+
+    lauf.e_daten.clear();
+    lauf.e_daten_zeilen.clear();
+    lauf.e_zeilen_trenner = QStringLiteral("\r\n");
+    saetze_aufnehmen(QStringLiteral("k\r\n\r\n\"x\r\ny\";1\r\nz;\"q\"\r\n"), lauf);
+    EXPECT_EQ(lauf.e_daten, (QStringList{"k", "\"x y\";1", "z;\"q\""}));
+    EXPECT_EQ(lauf.e_daten_zeilen, (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(Importlauf, FieldsAreCutCleanedAndRuled)
+{
+    // Columns: date, text, amount, currency, kind, buy, sell, source bank code, target account no.
+    const QString fmt = "F" + tab + "-1:0" + tab + "9:59:0;5;6;7;14;29;30;9;12:13";
+    const Import_daten lauf = lauf_ueber(fmt, QStringLiteral(
+        "01.02.2024;\"Miete; Mai\";\"-12,50\";EUR;Lastschrift;x;;1 2 3;4 5\r"
+        "02.02.2024;Tab\tund\x01Steuer;5,00;;Zahlungseingang;;y;;\r"
+        "03.02.2024;Saldo;1,00;EUR;saldo;;;;\r"
+        "04.02.2024;kurz\r"
+        "05.02.2024;\"Sagte \"\"ja\"\"\";1;EUR;3;;;;;zu;viele"));
+    ASSERT_EQ(lauf.daten.size(), 4u);
+    const Z& a = lauf.daten[0];
+    EXPECT_EQ(a.feld(Z::f_text), "Miete; Mai");   // a quoted field keeps its separator
+    EXPECT_EQ(a.feld(Z::f_betrag), "-12.50");      // and its comma
+    EXPECT_EQ(a.feld(Z::f_vorzeichen), "1");
+    EXPECT_EQ(a.feld(Z::f_kauf_verkauf), "0");     // an empty sell column keeps the buy marker
+    EXPECT_EQ(a.feld(Z::f_blz_quelle), "123");
+    EXPECT_EQ(a.feld(Z::f_kontonr_ziel), "45");
+    EXPECT_EQ(a.zeile, 1);
+    EXPECT_TRUE(a.datum_flag && a.konten_flag && a.betrags_flag && !a.aktien_flag);
+
+    const Z& b = lauf.daten[1];
+    EXPECT_EQ(b.feld(Z::f_text), "Tab und Steuer");  // no control character reaches a field
+    EXPECT_EQ(b.feld(Z::f_vorzeichen), "0");          // incoming payment, unsigned: a credit
+    EXPECT_EQ(b.feld(Z::f_kauf_verkauf), "1");
+    EXPECT_TRUE(b.e_fehler.isEmpty());
+
+    const Z& c = lauf.daten[2];  // line 3 ("saldo") is no booking
+    EXPECT_EQ(c.zeile, 4);
+    EXPECT_EQ(c.feld(Z::f_text), "kurz");
+    EXPECT_EQ(c.e_fehler, QStringList{"M002"});  // the line lacks its amount
+
+    const Z& d = lauf.daten[3];
+    EXPECT_EQ(d.feld(Z::f_text), "Sagte \"ja\"");
+    EXPECT_EQ(d.feld(Z::f_vorzeichen), "1");  // kind "3" is no incoming payment
+    EXPECT_TRUE(lauf.e_daten.isEmpty());
+    EXPECT_EQ(lauf.e_fehler, QStringList{"M002"});
+
+    // With "," a quoted amount keeps its decimal comma.
+    const Import_daten komma = lauf_ueber("F" + tab + "-1:0" + tab + "4:44:0;5;6;7:13",
+                                          QStringLiteral("01.02.2024,\"Miete, Mai\",\"-12,50\",EUR"));
+    ASSERT_EQ(komma.daten.size(), 1u);
+    EXPECT_EQ(komma.daten[0].feld(Z::f_text), "Miete, Mai");
+    EXPECT_EQ(komma.daten[0].feld(Z::f_betrag), "-12.50");
+
+    // A quote never closed protects nothing.
+    const Import_daten offen = lauf_ueber(fmt, QStringLiteral("06.02.2024;\"offen;1,00;EUR"));
+    ASSERT_EQ(offen.daten.size(), 1u);
+    EXPECT_EQ(offen.daten[0].feld(Z::f_text), "\"offen");
+    EXPECT_EQ(offen.daten[0].feld(Z::f_betrag), "1.00");
+}
+
+TEST_F(Importlauf, TabFieldsAndShortFieldLists)
+{
+    // A field list shorter than its columns: the missing columns are not imported.
+    Import_daten lauf;
+    lauf.e_steuerung = "F" + tab + "-1:0" + tab + "4:9:0;5:13";
+    import_steuerung_auswerten(QString(), lauf);
+    lauf.w_steuerung.resize(1);  // as an older description could leave it
+    lauf.index_zerlegter_datensatz.resize(1);
+    lauf.e_daten = {"01.02.2024\tText\t3\t4"};
+    ascii_import(lauf);
+    ASSERT_EQ(lauf.daten.size(), 1u);
+    EXPECT_TRUE(lauf.daten[0].feld(Z::f_text).isEmpty());
+
+    const Import_daten t = lauf_ueber("F" + tab + "-1:0" + tab + "3:9:0;5;4:13",
+                                      QStringLiteral("01.02.2024\t\"Kino\"\t\"\r02.02.2024\t\"a\tb\"\tGiro ◊"));
+    ASSERT_EQ(t.daten.size(), 2u);
+    EXPECT_EQ(t.daten[0].feld(Z::f_text), "Kino");
+    EXPECT_TRUE(t.daten[0].feld(Z::f_zielkonto).isEmpty());  // a lone quote is empty
+    EXPECT_EQ(t.daten[1].feld(Z::f_text), "\"a");             // TAB files know no quoting
+    EXPECT_EQ(t.daten[1].feld(Z::f_zielkonto), "b\"");
+}
+
+TEST_F(Importlauf, DriverRoads)
+{
+    Meldungen_fake& m = meldungen;
+    // OFX and QIF: no file asked for, a message says they are not read.
+    int gefragt = 0;
+    importdatei_waehlen = [&] { ++gefragt; return QString(); };
+    for (int index : {-1, -2}) {
+        const Import_daten l = importieren(index);
+        EXPECT_EQ(l.import_typ, index == -1 ? -4 : -5);
+        EXPECT_EQ(l.computer, 1);
+        EXPECT_TRUE(l.daten.empty());
+        EXPECT_FALSE(l.zerlegte_daten_vorhanden);
+        EXPECT_FALSE(l.meldung.isEmpty());
+    }
+    EXPECT_EQ(gefragt, 0);
+    EXPECT_EQ(m.dialoge.size(), 2);
+
+    // A catalogue index without a file: described, no records.
+    const Import_daten abgebrochen = importieren(1);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(abgebrochen.e_zeilen_trenner, "\r");
+    EXPECT_EQ(abgebrochen.anzahl_daten_felder, 8);
+    EXPECT_TRUE(abgebrochen.daten.empty());
+    EXPECT_FALSE(abgebrochen.zerlegte_daten_vorhanden);
+
+    // An index the catalogue does not hold.
+    const Import_daten fehlt = importieren(99);
+    EXPECT_TRUE(fehlt.daten.empty());
+    EXPECT_EQ(m.dialoge.size(), 3);
+    EXPECT_EQ(m.dialoge.back().text, fehlt.meldung);
+
+    // A given text asks for no file.
+    const Import_daten mit_text = importieren(1, roh("01.02.2024\tLebensmittel\t\tKasse\t\tBrot\t-2,50\tEUR\t\r"));
+    EXPECT_EQ(gefragt, 1);
+    ASSERT_EQ(mit_text.daten.size(), 1u);
+    EXPECT_EQ(mit_text.daten[0].haus_indizes[0], lebensmittel);
+    EXPECT_EQ(mit_text.daten[0].kto_indizes[0], kasse);
+    EXPECT_TRUE(mit_text.zerlegte_daten_vorhanden);
+}
+
+TEST_F(Importlauf, FilesThatCannotBeRead)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.txt"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("01.02.2024\tx\r");
+    datei.close();
+    importdatei_waehlen = [&] { return pfad; };
+    EXPECT_EQ(importieren(1).daten.size(), 1u);
+
+    ASSERT_TRUE(datei.resize(k_max_dateigroesse + 1));
+    const Import_daten gross = importieren(1);
+    EXPECT_TRUE(gross.daten.empty());
+    EXPECT_TRUE(gross.meldung.contains(QStringLiteral("50 MB")));
+
+    importdatei_waehlen = [&] { return ordner.filePath(QStringLiteral("fehlt.txt")); };
+    const Import_daten fehlt = importieren(1);
+    EXPECT_TRUE(fehlt.daten.empty());
+    EXPECT_TRUE(fehlt.meldung.contains(QStringLiteral("fehlt.txt")));
+    EXPECT_EQ(meldungen.dialoge.size(), 2);
+}
+
+TEST_F(Importlauf, SharePriceRoad)
+{
+    aktien_fixture::neue_aktie(7, "Beispiel AG", "DE000BSP001");
+    int geoeffnet = 0;
+    kursformat_festlegen = [&]() -> std::optional<Formatzuordnung::Ergebnis> {
+        ++geoeffnet;
+        Formatzuordnung::Ergebnis e;
+        e.schalter = Formatzuordnung::k_aktienkurse;
+        // Date, ISIN, price: the file's dates year first with "-".
+        e.beschreibung = tab + "-1:1" + tab + "3:59:0;25;27:13,10" + tab + "45:2.1.0";
+        e.datums_trenner = QStringLiteral("-");
+        e.text = QStringLiteral("2024-03-01;DE000BSP001;\"12,5\"\r\n2024-03-04;;13,1\r\n");
+        return e;
+    };
+    const Import_daten lauf = importieren(k_kurs_import);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(lauf.anzahl_stellen, 2);
+    EXPECT_TRUE(lauf.zerlegte_daten_vorhanden);
+    ASSERT_EQ(lauf.daten.size(), 2u);
+    EXPECT_EQ(lauf.daten[0].feld(Z::f_kurs), "12.50");
+    EXPECT_EQ(lauf.daten[0].feld(Z::f_aktien), "7");
+    EXPECT_EQ(lauf.daten[0].feld(Z::f_aktien_name), "Beispiel AG");
+    EXPECT_EQ(lauf.daten[0].m_datum, 20240301);
+    EXPECT_EQ(lauf.daten[1].e_fehler, QStringList{"M029"});
+    EXPECT_EQ(lauf.daten[1].zeile, 2);
+    EXPECT_EQ(lauf.e_fehler, QStringList{"M029"});
+
+    kursformat_festlegen = [] { return std::optional<Formatzuordnung::Ergebnis>(); };
+    const Import_daten zu = importieren(k_kurs_import);
+    EXPECT_FALSE(zu.zerlegte_daten_vorhanden);
+    EXPECT_TRUE(zu.daten.empty());
+    EXPECT_EQ(zu.anzahl_stellen, 2);
+}
+
+// The corpus: each statement with its format and its golden records.
+TEST_F(Importlauf, CorpusGivesTheGoldenRecords)
+{
+    struct Fall {
+        const char* datei;
+        QString beschreibung;  // empty: built-in entry 3
+    };
+    const Fall faelle[] = {
+        {"giro_utf8_bom.csv", "Giro" + tab + "-1:1" + tab + "5:59:0;-1;5;6;7:13,10" + tab + "46:0.1.2"},
+        {"sparkasse_1252.csv", "Sparkasse" + tab + "-1:1" + tab + "7:59:0;-1;14;5;-1;6;7:13,10"},
+        {"kasse_macroman.txt", QString()},
+        {"format3_bank.txt", QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const QString name = QString::fromLatin1(f.datei);
+        const int index = f.beschreibung.isEmpty() ? (name.startsWith("kasse") ? 1 : 3) : format(f.beschreibung);
+        const QString pfad = daten_pfad(name);
+        importdatei_waehlen = [&] { return pfad; };
+        const Import_daten lauf = importieren(index);
+        QStringList ist;
+        for (const Z& satz : lauf.daten)
+            ist << abbild(satz);
+        ist << QStringLiteral("lauf fehler=") + lauf.e_fehler.join(QLatin1Char(','));
+
+        QFile gold(pfad + QStringLiteral(".golden"));
+        if (qEnvironmentVariableIsSet("KAVELO_GOLDEN_NEU")) {
+            QFile neu(gold.fileName());
+            ASSERT_TRUE(neu.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            neu.write((ist.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        }
+        ASSERT_TRUE(gold.open(QIODevice::ReadOnly | QIODevice::Text)) << gold.fileName().toStdString();
+        const QStringList soll = QString::fromUtf8(gold.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(ist, soll) << ist.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Faulty lines among good ones: each faulty line gives one record with errors at its line,
+// each good line one record without, and nothing crashes.
+TEST_F(Importlauf, FaultyLinesGiveOneErroneousRecordEach)
+{
+    const QString fmt = "Giro" + tab + "-1:1" + tab + "4:59:0;5;6;7:13,10";
+    const int index = format(fmt);
+    const QByteArray gut = "01.02.2024;\"Miete; Februar\";-750,00;EUR";
+    auto verderben = [](QByteArray zeile, QRandomGenerator& z) {
+        const QList<QByteArray> felder = zeile.split(';');  // 0 date, 1-2 quoted text, 3 amount, 4 currency
+        switch (z.bounded(6)) {
+        case 0: zeile.remove(zeile.indexOf('"'), 1); break;      // opening quote cut
+        case 1: zeile = felder[0] + ';' + felder[3] + ';' + felder[4]; break;   // text missing
+        case 2: zeile = felder[0] + ";" + felder[0] + ';' + felder[1] + ';' + felder[2]; break;  // shifted
+        case 3: zeile = zeile.left(z.bounded(1, zeile.indexOf('"'))); break;  // cut off before the text
+        default: {  // binary bytes in the date or the amount
+            static const QByteArray erlaubt = [] {
+                QByteArray b;
+                for (int c = 0; c < 256; ++c)
+                    // Blanks and control characters are skipped in a date: no fault there.
+                    if (c > ' ' && c != 0x7f && c != 0xa0 && c != ';' && c != '"' && !(c >= '0' && c <= '9') &&
+                        c != '.' && c != ',' && c != '-')
+                        b += static_cast<char>(c);
+                return b;
+            }();
+            const int pos = z.bounded(2) ? z.bounded(1, 10) : zeile.lastIndexOf(';') - 3;
+            zeile.insert(pos, erlaubt.at(z.bounded(erlaubt.size())));
+        }
+        }
+        return zeile;
+    };
+    QRandomGenerator zufall(4711);
+    for (int runde = 0; runde < 300; ++runde) {
+        QByteArray datei;
+        std::set<int> faulig;
+        const int zeilen = zufall.bounded(1, 12);
+        for (int n = 1; n <= zeilen; ++n) {
+            if (zufall.bounded(3) == 0) {
+                datei += verderben(gut, zufall);
+                faulig.insert(n);
+            } else {
+                datei += gut;
+            }
+            datei += "\r\n";
+        }
+        const Import_daten lauf = importieren(index, roh(datei));
+        ASSERT_EQ(lauf.daten.size(), static_cast<std::size_t>(zeilen)) << datei.toStdString();
+        for (const Z& satz : lauf.daten)
+            EXPECT_EQ(!satz.e_fehler.isEmpty(), faulig.count(satz.zeile) == 1)
+                << satz.zeile << ": " << datei.toStdString();
+    }
+}
+
+TEST_F(Importlauf, HostileBytesNeverReachAField)
+{
+    const int index = format("Giro" + tab + "-1:1" + tab + "4:59:0;5;6;7:13,10");
+    QRandomGenerator zufall(99);
+    for (int runde = 0; runde < 200; ++runde) {
+        QByteArray datei;
+        const int laenge = zufall.bounded(0, 400);
+        for (int i = 0; i < laenge; ++i)
+            datei += static_cast<char>(zufall.bounded(256));
+        const Import_daten lauf = importieren(index, roh(datei));
+        for (const Z& satz : lauf.daten) {
+            EXPECT_GE(satz.zeile, 1);
+            for (const QString& feld : satz.datensatz_zerlegt)
+                for (QChar c : feld)
+                    ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() != 0x7f) << datei.toHex().toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -40,12 +40,9 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_nicht_lesbar, "Die Datei konnte n
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_zu_gross, "Die Datei ist größer als 50 MB und wird nicht gelesen: ")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_format_nicht_vorhanden,
             "Dieses Importformat gibt es nicht mehr. Bitte ein anderes Format wählen.")
-// "Zeile 3: Falscher Betrag !" in the error list of an import.
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_zeile, "Zeile")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_kein_format, "Das Format ist leer; es wurde nichts exportiert.")
 // The review of an import run: records the checks refused, and unbooked records at stake.
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_importfehler, "Beim Import wurden Fehler gefunden.")
-KAVELO_TEXT(ImportZuordnung_texte, k_txt_zeile_n, "Zeile %1: %2")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_weitere_fehler, "… und %1 weitere Zeilen mit Fehlern")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_verwerfen, "Noch nicht gebuchte Datensätze verwerfen?")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_anzahl, "%1 importierte Datensätze sind noch nicht gebucht.")

@@ -4,6 +4,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/importformate.h"
+#include "core/model/daten_wandlung_texte.h"
 
 #include <algorithm>
 
@@ -33,11 +34,11 @@ QString fehler_zeile(const zerlegter_datensatz& s)
         return QString();
     QStringList texte;
     for (const QString& nr : s.e_fehler) {
-        const QString t = KD::fehler_meldung(nr).trimmed();
+        const QString t = KD::fehler_meldung(nr.trimmed().toUpper()).trimmed();
         if (!texte.contains(t))
             texte << t;
     }
-    return IT::k_txt_zeile_n().arg(s.zeile).arg(texte.join(QStringLiteral("; ")));
+    return KAVELO_daten_texte::k_txt_zeile().arg(s.zeile).arg(texte.join(QStringLiteral("; ")));
 }
 
 QStringList fehler_zeilen(const Import_daten& lauf)

@@ -297,22 +297,4 @@ Import_daten& konsolodiere_fehler(Import_daten& lauf)
     return lauf;
 }
 
-QStringList fehler_zeilen(const Import_daten& lauf)
-{
-    QStringList zeilen;
-    for (std::size_t i = 0; i < lauf.daten.size(); ++i) {
-        const Z& satz = lauf.daten[i];
-        const int zeile = satz.zeile > 0 ? satz.zeile : static_cast<int>(i) + 1;
-        QStringList gesehen;
-        for (const QString& nr : satz.e_fehler) {
-            if (gesehen.contains(nr, Qt::CaseInsensitive))
-                continue;
-            gesehen << nr;
-            zeilen << ImportZuordnung_texte::k_txt_zeile() + QLatin1Char(' ') + QString::number(zeile)
-                          + QStringLiteral(": ") + KD::fehler_meldung(nr.toUpper());
-        }
-    }
-    return zeilen;
-}
-
 } // namespace Importverarbeitung

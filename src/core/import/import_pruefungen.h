@@ -57,7 +57,4 @@ Z& bestimme_aktie(Z& satz);
 // The run's e_fehler: every error number of its records once, in the order first found.
 Import_daten& konsolodiere_fehler(Import_daten& lauf);
 
-// One line per faulty record and error: "Zeile n: message", in record order.
-QStringList fehler_zeilen(const Import_daten& lauf);
-
 } // namespace Importverarbeitung

@@ -340,7 +340,7 @@ TEST_F(Importlauf, CorpusGivesTheGoldenRecords)
     };
     const Fall faelle[] = {
         {"giro_utf8_bom.csv", "Giro" + tab + "-1:1" + tab + "5:59:0;-1;5;6;7:13,10" + tab + "46:0.1.2"},
-        {"sparkasse_1252.csv", "Sparkasse" + tab + "-1:1" + tab + "7:59:0;-1;14;5;-1;6;7:13,10"},
+        {"kontoauszug_1252.csv", "Kontoauszug" + tab + "-1:1" + tab + "7:59:0;-1;14;5;-1;6;7:13,10"},
         {"kasse_macroman.txt", QString()},
         {"format3_bank.txt", QString()},
     };

@@ -1,6 +1,7 @@
 // The checks of imported records: amounts, currencies, dates, accounts and items, shares, and
 // the run's error list.
 #include "core/import/import_pruefungen.h"
+#include "core/import/import_pruefung.h"
 
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "support/aktien_fixture.h"
@@ -356,9 +357,9 @@ TEST_F(Pruefungen, RunErrorListAndLines)
     konsolodiere_fehler(lauf);
     EXPECT_EQ(lauf.e_fehler, (QStringList{"M002", "M023", "M001"}));
     EXPECT_EQ(lauf.daten[0].e_fehler.size(), 3);
-    EXPECT_EQ(fehler_zeilen(lauf), (QStringList{"Zeile 2: Falscher Betrag !", "Zeile 2: Währung nicht gefunden !",
-                                                 "Zeile 5: Eingegebenes Datum hat falsches Format.",
-                                                 "Zeile 5: Falscher Betrag !"}));
+    EXPECT_EQ(Import_pruefung::fehler_zeilen(lauf),
+              (QStringList{"Zeile 2: Falscher Betrag !; Währung nicht gefunden !",
+                           "Zeile 5: Eingegebenes Datum hat falsches Format.; Falscher Betrag !"}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/import/import_dialoge_qt.h"
 
 #include "core/import/import_lauf.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/import_zuordnung.h"
 #include "ui/import/importformat_festlegen.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
@@ -42,6 +44,14 @@ void installieren()
     Importverarbeitung::importdatei_waehlen = &datei_waehlen;
     Importverarbeitung::kursformat_festlegen = &kursformat_festlegen;
     aktien_eingabe::kurs_import = [] { return Importverarbeitung::importieren(Importverarbeitung::k_kurs_import); };
+    // The review window passes the text the field assignment window read (already decoded),
+    // or nothing when the driver is to ask for the file.
+    ImportZuordnung::import_lauf = [](int format_index, const QString& text) {
+        return text.isEmpty() ? Importverarbeitung::importieren(format_index)
+                              : Importverarbeitung::importieren_dekodiert(format_index, text);
+    };
+    im_exportauswahl::buchungs_import = &ImportZuordnung::import_starten;
+    importformat_festlegen::buchungen_uebernehmen = &ImportZuordnung::format_uebernehmen;
 }
 
 void entfernen()
@@ -49,6 +59,9 @@ void entfernen()
     Importverarbeitung::importdatei_waehlen = {};
     Importverarbeitung::kursformat_festlegen = {};
     aktien_eingabe::kurs_import = {};
+    ImportZuordnung::import_lauf = {};
+    im_exportauswahl::buchungs_import = {};
+    importformat_festlegen::buchungen_uebernehmen = {};
 }
 
 } // namespace import_dialoge_qt

@@ -1,0 +1,143 @@
+// A bank statement from the import choice window to the saved year: a stored format, the file
+// read and checked by the import run, the records completed, booked or discarded in the review
+// window, and the year file holding exactly what was booked.
+#include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/import/import_lauf.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/model/buchungs_fixture.h"
+#include "core/model/kavelo_daten.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/import_dialoge_qt.h"
+#include "ui/import/import_zuordnung.h"
+#include "support/zeitgeber.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Importablauf : buchungs_fixture::Test {
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        buchungs_fixture::Test::SetUp();
+        KD::Definitionen();
+        KD::anzeige_waehrung = QStringLiteral("EUR");
+        Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+        KD::datum_trenner = QStringLiteral(".");
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+        Felder_dim::Eingabe_flag = true;
+        fenster_oeffnen();
+        KD::import_beschreibung = {QString()};
+        KD::import_formate(true);
+        // A stored format: date, item, text, amount, currency, ";" and CR LF, dates d.m.y.
+        KD::import_beschreibung << QStringLiteral("Testbank\t-1:0\t5:59:0;1;5;6;7:13,10\t46:0.1.2");
+        import_dialoge_qt::installieren();
+    }
+    void TearDown() override
+    {
+        if (ImportZuordnung* w = ImportZuordnung::offene_instanz()) {
+            w->importierte_daten.reset();
+            w->close();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<im_exportauswahl*>(w))
+                w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        import_dialoge_qt::entfernen();
+        buchungs_fixture::Test::TearDown();
+    }
+    QString statement(const QByteArray& bytes)
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return pfad;
+    }
+    static QStringList texte(const ImportZuordnung* w)
+    {
+        QStringList t;
+        for (int i = 0; i < w->anzeige->topLevelItemCount(); ++i)
+            t << w->anzeige->topLevelItem(i)->text(5);
+        return t;
+    }
+    static void waehlen(ImportZuordnung* w, int zeile)
+    {
+        w->anzeige->setCurrentItem(w->anzeige->topLevelItem(zeile));
+        EXPECT_TRUE(zeitgeber_abwarten(w));
+    }
+};
+
+TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
+{
+    // Today is 15 March 2024: the 20th is a standing order; line 2 has no readable amount.
+    const QString pfad = statement("10.03.2024;Miete;Miete M\x8Arz;-450,00;EUR\r\n"
+                                   "12.03.2024;Miete;Kaputt;12x;EUR\r\n"
+                                   "20.03.2024;Miete;Versicherung;-60,00;EUR\r\n");
+    Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
+
+    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    const int zeile = wahl->Importformate->findText(QStringLiteral("Testbank"));
+    ASSERT_GT(zeile, 0);
+    wahl->Importformate->setCurrentIndex(zeile);
+    wahl->konten->setCurrentIndex(wahl->konten->findData(QString::number(nr(giro))));
+    ASSERT_TRUE(wahl->importieren->isEnabled());
+    wahl->importieren->click();
+
+    ImportZuordnung* w = ImportZuordnung::offene_instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(zeitgeber_abwarten(w));
+    EXPECT_EQ(texte(w), QStringList({QStringLiteral("Miete März"), "Kaputt", "Versicherung"}));
+    EXPECT_TRUE(w->anzeige->topLevelItem(1)->toolTip(5).startsWith(QStringLiteral("Zeile 2: ")));
+    EXPECT_TRUE(w->anzeige->topLevelItem(0)->toolTip(5).isEmpty());
+
+    waehlen(w, 0);
+    EXPECT_EQ(w->haushaltsposten->currentData().toInt(), haus_nr(miete));
+    EXPECT_EQ(w->Quellkonto->currentData().toInt(), nr(giro));
+    w->buchen->click();
+    EXPECT_EQ(texte(w), QStringList({"Kaputt", "Versicherung"}));
+
+    waehlen(w, 0);
+    w->buchung_loeschen->click();
+    EXPECT_EQ(texte(w), QStringList({"Versicherung"}));
+
+    waehlen(w, 0);
+    w->buchen->click();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+
+    const QString datei = ordner.filePath(QStringLiteral("gebucht"));
+    d().speichern(datei);
+    KAVELO_daten zurueck;
+    zurueck.gueltiges_jahr = 2024;
+    ASSERT_TRUE(zurueck.laden(datei));
+    ASSERT_EQ(zurueck.index_feld.size(), 1u);
+    EXPECT_EQ(zurueck.index_feld[0]->e_text, QStringLiteral("Miete März"));
+    EXPECT_EQ(zurueck.index_feld[0]->datum, 20240310);
+    EXPECT_EQ(zurueck.index_feld[0]->q_konto, nr(giro));
+    EXPECT_DOUBLE_EQ(zurueck.index_feld[0]->betraege[0], 450.0);
+    ASSERT_EQ(zurueck.dauerauftraegen.size(), 1u);
+    EXPECT_EQ(zurueck.dauerauftraegen[0]->e_text, QStringLiteral("Versicherung"));
+    EXPECT_EQ(zurueck.dauerauftraegen[0]->datum, 20240320);
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -450.0);
+
+    w->Eingabeende->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ImportZuordnung::offene_instanz(), nullptr);
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "core/model/kurs_eingabe.h"
 
+#include "core/base/zeichensaetze.h"
+#include "core/model/daten_wandlung_konverter.h"
+
 #include "core/base/kontodaten_texte.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -232,6 +235,9 @@ std::optional<Import> import_auswerten(const QString& eingabe, const QString& be
             const QByteArray bytes = mac.encode(text);
             text = ansi.decode(bytes);
         }
+    } else if (computer == 2) {
+        // An Atari file read as MacRoman: its German letters into their Mac characters.
+        text = zeichensaetze::von_macroman(daten_wandlung::asci_atari_zu_mac(text));
     }
     const QStringList format = teile.value(2).split(QLatin1Char(':'));
     const QString feld_trenner = trenner_zeichen(format.value(1));

@@ -1,6 +1,7 @@
 #include "core/model/kurs_eingabe.h"
 
 #include "core/base/dienstprogramme_dateidatum.h"
+#include "core/base/zeichensaetze.h"
 #include "core/import/import_daten.h"
 #include "support/waehrungs_fixture.h"
 
@@ -185,6 +186,12 @@ TEST_F(Kurseingabe, SplittingARateFile)
     EXPECT_EQ(komma->zeilen[0], (QStringList{"01.03.2024", "1,0850"}));
 
     EXPECT_FALSE(KE::import_auswerten(QStringLiteral("\r\n\r\n"), QStringLiteral("\t-1:0\t2:59:0;27:13\t")));
+
+    // an Atari file: its umlaut codes, read as MacRoman, become the German letters
+    const QByteArray atari = "01.03.2024;Franken \x84\x94\x81;0,95\r";
+    const auto st = KE::import_auswerten(zeichensaetze::von_macroman(atari), QStringLiteral("\t-1:2\t3:59:0;7;27:13\t"));
+    ASSERT_TRUE(st.has_value());
+    EXPECT_EQ(st->zeilen[0], (QStringList{"01.03.2024", QStringLiteral("Franken äöü"), "0,95"}));
 }
 
 } // namespace

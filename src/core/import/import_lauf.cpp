@@ -257,6 +257,7 @@ Import_daten& ascii_import(Import_daten& lauf)
 
     lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
     Namenssuche suche;
+    Datumssuche dati;
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
         const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner);
         Z satz = muster;
@@ -305,7 +306,7 @@ Import_daten& ascii_import(Import_daten& lauf)
             checke_waehrungen(satz);
         }
         if (satz.datum_flag)
-            checke_dati(satz, lauf);
+            checke_dati(satz, lauf, &dati);
         if (satz.konten_flag)
             bestimme_konten(satz, &suche);
         if (satz.aktien_flag)

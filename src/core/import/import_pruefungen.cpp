@@ -210,13 +210,24 @@ Z& checke_waehrungen(Z& satz)
     return satz;
 }
 
-Z& checke_dati(Z& satz, const Import_daten& lauf)
+QString Datumssuche::geprueft(const QString& text)
 {
+    const auto it = dati_.constFind(text);
+    if (it != dati_.cend())
+        return *it;
+    const QString ergebnis = datum_pruefen(text);
+    dati_.insert(text, ergebnis);
+    return ergebnis;
+}
+
+Z& checke_dati(Z& satz, const Import_daten& lauf, Datumssuche* dati)
+{
+    const auto pruefen = [dati](const QString& text) { return dati ? dati->geprueft(text) : datum_pruefen(text); };
     const Dienstprogramme::Dateidatum_reihenfolge reihenfolge{lauf.datum_wandel_flag, lauf.e_datums_trenner,
                                                               lauf.w_datums_felder};
     satz.setze(Z::f_datum, Dienstprogramme::dateidatum_in_systemreihenfolge(satz.feld(Z::f_datum), reihenfolge));
     // An empty date column is an error, not today.
-    const QString datum = datum_pruefen(satz.feld(Z::f_datum).trimmed());
+    const QString datum = pruefen(satz.feld(Z::f_datum).trimmed());
     if (ist_fehler(datum)) {
         satz.e_fehler << datum;
     } else {
@@ -224,7 +235,7 @@ Z& checke_dati(Z& satz, const Import_daten& lauf)
         satz.m_datum = Felder_dim::datumf->datumstring_zu_zahl(datum);
     }
     if (satz.feld(Z::f_dauerauftrag) == QLatin1String("1") && !satz.feld(Z::f_buchungsnr).isEmpty()) {
-        const QString zweites = datum_pruefen(satz.feld(Z::f_buchungsnr).trimmed());
+        const QString zweites = pruefen(satz.feld(Z::f_buchungsnr).trimmed());
         if (ist_fehler(zweites))
             satz.e_fehler << zweites;
         else

@@ -25,10 +25,20 @@ Z& checke_betraege(Z& satz, int stellen);
 // more is a pair of display texts (the second part is stored, both are checked).
 Z& checke_waehrungen(Z& satz);
 
+// The checked dates of one run by their text (today and the date settings do not change
+// while a run is checked): a statement has few distinct dates over many lines.
+class Datumssuche {
+public:
+    QString geprueft(const QString& text);
+
+private:
+    QHash<QString, QString> dati_;
+};
+
 // The date (field 1) rebuilt from the file's order and separator into the system's, checked
 // and given as m_datum; an empty or faulty date adds "M001". A standing order's second date
-// (field 2, with field 12 "1") is checked as well.
-Z& checke_dati(Z& satz, const Import_daten& lauf);
+// (field 2, with field 12 "1") is checked as well. A run passes its date store.
+Z& checke_dati(Z& satz, const Import_daten& lauf, Datumssuche* dati = nullptr);
 
 // The answers of the name and account-number lookups during one run (the year data do not
 // change while a run is checked), so that a statement's recurring names are searched once.

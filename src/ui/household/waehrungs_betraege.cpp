@@ -382,6 +382,12 @@ void waehrungs_betraege::belege_aktien_pop_up(int konto, int modus)
     }
 }
 
+void waehrungs_betraege::aktien_pop_up_neu_belegen(int konto, int modus)
+{
+    aktien_pop_up_kto_nr_ = -5;
+    belege_aktien_pop_up(konto, modus);
+}
+
 void waehrungs_betraege::nur_pop_up_eingabe()
 {
     alle_eingaben_moeglich_flag = false;

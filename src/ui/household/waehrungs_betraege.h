@@ -80,7 +80,10 @@ public:
     void setze_anzeige_modus(int modus);
     int anzeige_modus() const;
     void reset_aktiendaten();
+    // Fills the share pop-up for the account; a second call for the same account keeps the rows.
     void belege_aktien_pop_up(int konto, int modus);
+    // Fills it again whatever account it holds (a share was added to the registry).
+    void aktien_pop_up_neu_belegen(int konto, int modus);
     void nur_pop_up_eingabe();
     // The share page as typed, for aktienverwaltung::aktien_daten_holen.
     aktienverwaltung::Aktienseite aktien_seite() const;

@@ -626,6 +626,8 @@ void depot_uebersicht::watchlist_eingaben_uebernehmen()
     }
     watchlist_eingaben_loeschen();
     watchlist_belegen();
+    // A share new to the registry joins the watch-list companion's pop-up.
+    watch_list_aktien_datenfenster->aktien_pop_up_neu_belegen(gewaehlte_interne_kto_nr, 1);
 }
 
 void depot_uebersicht::watch_list_loeschen_Action()

@@ -219,9 +219,13 @@ TEST_F(Depotuebersicht, BuyChangeSellDeleteStopAndWatchReachTheYearFile)
     waehrungs_betraege& wb = *w->watchlist_begleiter();
     waehlen(wb.aktien_auswahl, QStringLiteral("2"));
     wb.eingabe_kurs->setText(QStringLiteral("7,5"));
+    // A share that joins the registry meanwhile is offered once the take-over is done.
+    aktien_fixture::neue_aktie(3, "Gamma", QString(), "C3");
+    EXPECT_LT(wb.aktien_auswahl->findData(QStringLiteral("3")), 0);
     QTest::mouseClick(w->watchlist_uebernehmen, Qt::LeftButton);
     ASSERT_EQ(w->anzeige_watchlist->topLevelItemCount(), 1);
     EXPECT_EQ(zelle(w->anzeige_watchlist, 0, 1), "Beta");
+    EXPECT_GE(wb.aktien_auswahl->findData(QStringLiteral("3")), 0);
 
     QTemporaryDir ordner;
     const QString basis = ordner.path() + QStringLiteral("/depot");

@@ -31,6 +31,12 @@ Ende& vor_der_frage()
     return e;
 }
 
+Weiter& fenster_fragen()
+{
+    static Weiter w;
+    return w;
+}
+
 // Saves everything unsaved; true when nothing is left unsaved afterwards.
 bool alles_gespeichert()
 {
@@ -67,6 +73,10 @@ void programm_ende()
     if (laeuft)
         return;
     Lauf_sperre sperre(laeuft);
+    if (fenster_fragen() && !fenster_fragen()()) {
+        prog_ende_flag = true;
+        return;
+    }
     if (vor_der_frage())
         vor_der_frage()();
     if (!frage_noetig()) {
@@ -121,6 +131,7 @@ bool systemereignis(const QString& klasse, const QString& kennung)
 
 void ende_setzen(Ende e) { ende() = std::move(e); }
 void vor_der_frage_setzen(Ende vorher) { vor_der_frage() = std::move(vorher); }
+void fenster_fragen_setzen(Weiter fragen) { fenster_fragen() = std::move(fragen); }
 
 void zuruecksetzen()
 {

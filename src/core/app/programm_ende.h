@@ -37,6 +37,10 @@ void ende_setzen(Ende ende);
 // Work of open windows that must reach the data before anything is asked (the ticks of an
 // open booking review); installed by the ui.
 void vor_der_frage_setzen(Ende vorher);
+// Asked first: false keeps the program running (an open window holds work the user has not
+// agreed to drop, the unbooked records of an import); installed by the ui.
+using Weiter = std::function<bool()>;
+void fenster_fragen_setzen(Weiter fragen);
 
 // Program-start state.
 void zuruecksetzen();

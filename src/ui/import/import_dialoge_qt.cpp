@@ -1,5 +1,6 @@
 #include "ui/import/import_dialoge_qt.h"
 
+#include "core/app/programm_ende.h"
 #include "core/import/import_lauf.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_zuordnung.h"
@@ -52,6 +53,7 @@ void installieren()
     };
     im_exportauswahl::buchungs_import = &ImportZuordnung::import_starten;
     importformat_festlegen::buchungen_uebernehmen = &ImportZuordnung::format_uebernehmen;
+    Programm_ende::fenster_fragen_setzen(&ImportZuordnung::beenden_erlaubt);
 }
 
 void entfernen()
@@ -62,6 +64,7 @@ void entfernen()
     ImportZuordnung::import_lauf = {};
     im_exportauswahl::buchungs_import = {};
     importformat_festlegen::buchungen_uebernehmen = {};
+    Programm_ende::fenster_fragen_setzen({});
 }
 
 } // namespace import_dialoge_qt

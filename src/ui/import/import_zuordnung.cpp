@@ -70,6 +70,8 @@ ImportZuordnung* ImportZuordnung::instanz()
 
 ImportZuordnung* ImportZuordnung::offene_instanz() { return offen; }
 
+bool ImportZuordnung::beenden_erlaubt() { return !offen || offen->ungebuchte_verwerfen(); }
+
 void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 {
     if (!import_lauf || !arbeitsjahr())

@@ -40,6 +40,9 @@ public:
     static ImportZuordnung* instanz();
     // The open window, or nullptr.
     static ImportZuordnung* offene_instanz();
+    // The quit road's question: true without an open window, or when no record waits or the
+    // user agrees to drop those that do.
+    static bool beenden_erlaubt();
 
     // The import choice window's road: runs the import of a stored format, opens the window
     // with the account row konto_zeile of the account pop-ups and lists the run shortly after.

@@ -1,6 +1,7 @@
 // A bank statement from the import choice window to the saved year: a stored format, the file
 // read and checked by the import run, the records completed, booked or discarded in the review
 // window, and the year file holding exactly what was booked.
+#include "core/app/programm_ende.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/import/import_lauf.h"
@@ -115,6 +116,15 @@ TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
     waehlen(w, 0);
     w->buchung_loeschen->click();
     EXPECT_EQ(texte(w), QStringList({"Versicherung"}));
+
+    // Quitting with a record not booked asks first; declined, the program and the record stay.
+    const qsizetype vorher = meldungen.dialoge.size();
+    meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+    Programm_ende::programm_ende();
+    ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Noch nicht gebuchte Datensätze verwerfen?"));
+    EXPECT_TRUE(Programm_ende::prog_ende_flag);
+    EXPECT_EQ(ImportZuordnung::offene_instanz(), w);
 
     waehlen(w, 0);
     w->buchen->click();

@@ -8,11 +8,14 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/import/import_zuordnung.h"
 #include "support/zeitgeber.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -92,7 +95,20 @@ TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
                                    "20.03.2024;Miete;Versicherung;-60,00;EUR\r\n");
     Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
 
-    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    // "Daten importieren" from the menu the program binds.
+    Menu menue;
+    App::handler_binden(menue);
+    QAction* eintrag = menue.eintrag(QStringLiteral("MenDatenImport"));
+    ASSERT_NE(eintrag, nullptr);
+    menue.freigaben_setzen();
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    im_exportauswahl* offen = nullptr;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (auto* a = dynamic_cast<im_exportauswahl*>(f); a && a->isVisible())
+            offen = a;
+    ASSERT_NE(offen, nullptr);
+    QPointer<im_exportauswahl> wahl = offen;
     const int zeile = wahl->Importformate->findText(QStringLiteral("Testbank"));
     ASSERT_GT(zeile, 0);
     wahl->Importformate->setCurrentIndex(zeile);

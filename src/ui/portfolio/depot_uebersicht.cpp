@@ -80,15 +80,15 @@ const std::vector<int> k_breiten_bestand{14, 7, 10, 10, 13, 9, 12, 11, 14, 0};
 const std::vector<int> k_breiten_buchungen{14, 30, 6, 17, 17, 16, 0};
 const std::vector<int> k_breiten_watchlist{20, 35, 25, 20, 0};
 
-int gewaehlte_zeile(const QTreeWidget* l)
+} // namespace
+
+QPointer<depot_uebersicht> depot_uebersicht::instanz_;
+
+int depot_uebersicht::gewaehlte_zeile(const QTreeWidget* l)
 {
     const QList<QTreeWidgetItem*> s = l->selectedItems();
     return s.isEmpty() ? -1 : l->indexOfTopLevelItem(s.front());
 }
-
-} // namespace
-
-QPointer<depot_uebersicht> depot_uebersicht::instanz_;
 
 depot_uebersicht* depot_uebersicht::instanz()
 {

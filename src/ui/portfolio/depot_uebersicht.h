@@ -159,6 +159,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The chosen row of a list, -1 for none.
+    static int gewaehlte_zeile(const QTreeWidget* liste);
     depot_uebersicht();
     void erstelle_controls();
     void erstelle_seite_bestand(QWidget* seite);

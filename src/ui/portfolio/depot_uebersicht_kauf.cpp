@@ -47,12 +47,6 @@ using fenster_layout::control;
 
 const QPoint k_null(0, 0);
 
-int gewaehlte_zeile(const QTreeWidget* l)
-{
-    const QList<QTreeWidgetItem*> s = l->selectedItems();
-    return s.isEmpty() ? -1 : l->indexOfTopLevelItem(s.front());
-}
-
 // Chooses the row whose item data is wert; row 0 when none has it.
 void zeile_nach_wert(QComboBox* box, int wert)
 {

@@ -34,29 +34,10 @@ using F = zerlegter_datensatz;
 
 namespace {
 
-// Selects a row in code without the signal; the caller runs the handler.
-void setzen(QComboBox* box, int zeile)
-{
-    const QSignalBlocker ruhe(box);
-    box->setCurrentIndex(zeile < box->count() ? zeile : (box->count() > 0 ? 0 : -1));
-}
-
-// The row whose item data is wert, else the fallback.
-int zeile_mit(const QComboBox* box, const QVariant& wert, int sonst)
-{
-    const int r = box->findData(wert);
-    return r >= 0 ? r : sonst;
-}
-
-void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
-
-void waehrung_zeigen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    if (p.gewaehlt >= 0)
-        setzen(box, p.gewaehlt);
-}
+using auswahl_listen::fehler_im_fenster;
+using auswahl_listen::waehrung_zeigen;
+using auswahl_listen::zeile_mit;
+inline void setzen(QComboBox* box, int zeile) { auswahl_listen::zeile_setzen(box, zeile); }
 
 } // namespace
 

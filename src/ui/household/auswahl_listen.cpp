@@ -1,7 +1,11 @@
 #include "ui/household/auswahl_listen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/meldungen.h"
+#include "core/model/fensterbearbeitung_popups.h"
 #include "core/program/buchungs_formular.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/texte_eingeben.h"
 
 #include <QComboBox>
@@ -123,5 +127,27 @@ bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende)
     }
     return false;
 }
+
+void zeile_setzen(QComboBox* box, int zeile)
+{
+    const QSignalBlocker ruhe(box);
+    box->setCurrentIndex(zeile >= 0 && zeile < box->count() ? zeile : (zeile < 0 || box->count() == 0 ? -1 : 0));
+}
+
+int zeile_mit(const QComboBox* box, const QVariant& wert, int sonst)
+{
+    const int r = box->findData(wert);
+    return r >= 0 ? r : sonst;
+}
+
+void waehrung_zeigen(QComboBox* box, const QString& code)
+{
+    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
+    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
+    if (p.gewaehlt >= 0)
+        zeile_setzen(box, p.gewaehlt);
+}
+
+void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
 
 } // namespace auswahl_listen

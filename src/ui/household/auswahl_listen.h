@@ -8,6 +8,8 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QString;
+class QVariant;
 class QWidget;
 
 #include <vector>
@@ -52,5 +54,14 @@ void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r);
 // Command-W closes the window; Return and Enter press ok, Escape presses ende. True when the
 // key was taken.
 bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende);
+
+// Pop-ups of the booking forms, set from code without their signal (the caller runs the
+// handler): the row (-1 none, beyond the list the first row); the row whose item data is wert,
+// else sonst; the row of a currency code.
+void zeile_setzen(QComboBox* box, int zeile);
+int zeile_mit(const QComboBox* box, const QVariant& wert, int sonst);
+void waehrung_zeigen(QComboBox* box, const QString& code);
+// The message of an error number in the window-modal dialog.
+void fehler_im_fenster(const QString& nr);
 
 } // namespace auswahl_listen

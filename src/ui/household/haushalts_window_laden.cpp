@@ -8,6 +8,7 @@
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 
 #include <QApplication>
@@ -16,14 +17,8 @@ namespace BF = Buchungs_formular;
 
 namespace {
 
-// The row whose item data is wert; the fallback when no row has it.
-int zeile_mit(const QComboBox* box, const QVariant& wert, int sonst)
-{
-    const int r = box->findData(wert);
-    return r >= 0 ? r : sonst;
-}
-
-void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
+using auswahl_listen::fehler_im_fenster;
+using auswahl_listen::zeile_mit;
 
 } // namespace
 

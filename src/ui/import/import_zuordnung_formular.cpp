@@ -34,31 +34,14 @@ namespace IP = Import_pruefung;
 
 namespace {
 
-// Selects a row in code without the signal; the caller runs the handler. -1 selects none.
-void setzen(QComboBox* box, int zeile)
-{
-    const QSignalBlocker ruhe(box);
-    box->setCurrentIndex(zeile >= 0 && zeile < box->count() ? zeile : (zeile < 0 || box->count() == 0 ? -1 : 0));
-}
+using auswahl_listen::fehler_im_fenster;
+using auswahl_listen::waehrung_zeigen;
+inline void setzen(QComboBox* box, int zeile) { auswahl_listen::zeile_setzen(box, zeile); }
 
-// The row whose item data is the number, else the fallback.
-int zeile_mit(const QComboBox* box, int nr, int sonst)
-{
-    const int r = nr != 0 ? box->findData(nr) : -1;
-    return r >= 0 ? r : sonst;
-}
+// The row whose item data is the number (0: none), else the fallback.
+int zeile_mit(const QComboBox* box, int nr, int sonst) { return nr != 0 ? auswahl_listen::zeile_mit(box, nr, sonst) : sonst; }
 
 int nummer(const QComboBox* box) { return box->currentIndex() > 0 ? box->currentData().toInt() : 0; }
-
-void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
-
-void waehrung_zeigen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    if (p.gewaehlt >= 0)
-        setzen(box, p.gewaehlt);
-}
 
 bool umschalt() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
 

@@ -15,6 +15,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/listings/auflistung.h"
 #include "core/listings/unterposten_summen.h"
+#include "einfacher_leser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,8 @@ namespace {
 
 namespace KD = Konstanten_definitionen;
 namespace BB = Buchungs_bearbeitung;
+using einfacher_leser::Einfache_buchung;
+using einfacher_leser::einfach_lesen;
 
 constexpr int k_arbeitsjahr = 2024;
 constexpr int k_gross = 100000;
@@ -312,105 +315,6 @@ Dateien& dateien() {
 }
 
 double datei_groesse(const QString& basis) { return static_cast<double>(QFileInfo(basis + QStringLiteral(".kvd")).size()); }
-
-// --- A plain C++ reader of the same bookings ---
-
-struct Einfache_buchung {
-    int datum = 0;
-    std::int64_t nummer = 0;
-    int posten = 0;
-    int unterposten = 0;
-    int quelle = 0;
-    int ziel = 0;
-    std::string text;
-    std::array<double, 4> betraege{};
-    std::array<std::array<char, 4>, 4> waehrung{};
-    int vorzeichen = 0;
-};
-
-long long dezimal(const char* a, const char* e) {
-    bool minus = a < e && *a == '-';
-    if (minus) ++a;
-    long long w = 0;
-    for (; a < e && *a >= '0' && *a <= '9'; ++a) w = w * 10 + (*a - '0');
-    return minus ? -w : w;
-}
-
-double hexkomma(const char* a, const char* e) {
-    if (e - a <= 2) return 0.0;
-    const int d = a[1] - '0';
-    std::uint64_t ganz = 0;
-    std::uint64_t bruch = 0;
-    const char* bruch_anfang = e - d;
-    for (const char* p = a + 2; p < e; ++p) {
-        const int h = *p <= '9' ? *p - '0' : *p - 'A' + 10;
-        (p < bruch_anfang ? ganz : bruch) = (p < bruch_anfang ? ganz : bruch) * 16 + static_cast<std::uint64_t>(h);
-    }
-    static const double zehner[] = {1, 10, 100, 1000, 10000, 100000, 1e6, 1e7, 1e8, 1e9};
-    const double w = static_cast<double>(ganz) + static_cast<double>(bruch) / zehner[d];
-    return *a == '-' ? -w : w;
-}
-
-// Reads the bookings of a year file and sums them per account.
-std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_buchung>& buchungen,
-                          std::vector<double>& salden) {
-    std::FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) return 0;
-    std::fseek(f, 0, SEEK_END);
-    const long groesse = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    std::string roh(static_cast<std::size_t>(groesse), '\0');
-    const std::size_t gelesen = std::fread(roh.data(), 1, roh.size(), f);
-    std::fclose(f);
-    roh.resize(gelesen);
-    const char* p = roh.data();
-    const char* ende = p + roh.size();
-    while (p < ende) {
-        const char* zeilenende = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(ende - p)));
-        if (!zeilenende) zeilenende = ende;
-        if (zeilenende - p > 2 && p[0] == 'B' && p[1] == '\t') {
-            std::array<const char*, 30> feld{};
-            std::array<const char*, 30> feldende{};
-            int n = 0;
-            const char* a = p + 2;
-            while (n < 29 && a <= zeilenende) {
-                const char* t = a;
-                while (t < zeilenende && *t != '\t') ++t;
-                feld[static_cast<std::size_t>(n)] = a;
-                feldende[static_cast<std::size_t>(n)] = t;
-                ++n;
-                a = t + 1;
-            }
-            if (n >= 27) {
-                Einfache_buchung b;
-                b.datum = static_cast<int>(dezimal(feld[0], feldende[0]));
-                b.nummer = dezimal(feld[1], feldende[1]);
-                b.posten = static_cast<int>(dezimal(feld[2], feldende[2]));
-                b.unterposten = static_cast<int>(dezimal(feld[3], feldende[3]));
-                b.quelle = static_cast<int>(dezimal(feld[4], feldende[4]));
-                b.ziel = static_cast<int>(dezimal(feld[5], feldende[5]));
-                b.text.assign(feld[6], feldende[6]);
-                b.betraege[0] = hexkomma(feld[7], feldende[7]);
-                for (std::size_t i = 0; i < 4; ++i) {
-                    const std::size_t k = i == 0 ? 8 : 19 + 2 * i;
-                    if (i > 0) b.betraege[i] = hexkomma(feld[k - 1], feldende[k - 1]);
-                    const std::size_t laenge = std::min<std::size_t>(3, static_cast<std::size_t>(feldende[k] - feld[k]));
-                    std::memcpy(b.waehrung[i].data(), feld[k], laenge);
-                }
-                b.vorzeichen = static_cast<int>(dezimal(feld[9], feldende[9]));
-                const double betrag = b.vorzeichen == 1 ? -b.betraege[0] : b.betraege[0];
-                for (const int k : {b.quelle, b.ziel}) {
-                    if (k <= 0) continue;
-                    if (static_cast<std::size_t>(k) >= salden.size()) salden.resize(static_cast<std::size_t>(k) + 1, 0.0);
-                    salden[static_cast<std::size_t>(k)] += k == b.quelle ? betrag : -betrag;
-                }
-                buchungen.push_back(std::move(b));
-            }
-        }
-        p = zeilenende + 1;
-    }
-    return buchungen.size();
-}
 
 double sekunden_seit(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

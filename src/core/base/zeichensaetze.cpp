@@ -97,11 +97,22 @@ QByteArray nach_macroman(QStringView text) {
 
 namespace {
 
-// The upper half of a single-byte character set, taken once from the codec byte by byte.
+// The upper half of a single-byte character set, taken once from the codec: all 128 bytes in
+// one go where each gives one character, else byte by byte.
 using Obere_haelfte = std::array<char16_t, 128>;
 
 Obere_haelfte obere_haelfte_von(const char* codec) {
     Obere_haelfte tabelle{};
+    std::array<char, 128> bytes{};
+    for (int i = 0; i < 128; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(0x80 + i);
+    QStringDecoder ganz(codec, QStringConverter::Flag::Stateless);
+    const QString alle = ganz.decode(QByteArrayView(bytes.data(), 128));
+    if (alle.size() == 128 && !ganz.hasError()) {
+        for (int i = 0; i < 128; ++i)
+            tabelle[static_cast<std::size_t>(i)] = alle[i].unicode();
+        return tabelle;
+    }
     for (int i = 0; i < 128; ++i) {
         QStringDecoder dekodierer(codec, QStringConverter::Flag::Stateless);
         const char byte = static_cast<char>(0x80 + i);

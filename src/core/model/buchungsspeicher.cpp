@@ -1,15 +1,15 @@
 #include "core/model/buchungsspeicher.h"
 
-#include <sys/mman.h>
+#include "core/base/speicher_vorrat.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace buchungsspeicher {
 namespace {
 
 constexpr std::size_t k_seite = 4096;
-constexpr std::size_t k_grosse_seite = 2u << 20;
 constexpr std::size_t k_kleinster_bereich = 64u << 10;
 // A record's shared block: the record, its table pointer, its two counts and the allocator.
 constexpr std::size_t k_je_datensatz = sizeof(index_datum) + 3 * sizeof(void*);
@@ -22,19 +22,17 @@ Bereich::Bereich(std::size_t anzahl) : erwartet_(anzahl * k_je_datensatz) {}
 
 Bereich::~Bereich() {
     for (const Stueck& s : stuecke_)
-        ::munmap(s.anfang, s.groesse);
+        std::free(s.anfang);
 }
 
 void Bereich::reservieren(std::size_t groesse) {
     groesse = aufgerundet(std::max(groesse, k_kleinster_bereich), k_seite);
-    void* p = ::mmap(nullptr, groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
+    // From the heap, which the load made ready on large pages; a range larger than that
+    // gets large pages of its own where records will fill them whole.
+    void* p = std::malloc(groesse);
+    if (!p) throw std::bad_alloc();
     char* anfang = static_cast<char*>(p);
-    // Large pages only where records will fill them whole (a hint; without it nothing changes).
-    const auto adresse = reinterpret_cast<std::uintptr_t>(anfang);
-    const std::uintptr_t von = aufgerundet(adresse, k_grosse_seite);
-    const std::uintptr_t bis = (adresse + std::min(groesse, erwartet_)) / k_grosse_seite * k_grosse_seite;
-    if (bis > von) ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+    speicher_vorrat::grosse_seiten(anfang, std::min(groesse, erwartet_));
     stuecke_.push_back({anfang, groesse});
     frei_ = anfang;
     rest_ = groesse;

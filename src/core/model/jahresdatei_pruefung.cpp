@@ -47,53 +47,38 @@ QByteArray summentext(const Zaehler& z, std::uint32_t crc) {
 
 } // namespace
 
-Zeilen zerlege(QByteArrayView datei) {
-    Zeilen ergebnis;
-    const char* p = datei.data();
-    const qsizetype n = datei.size();
-    // The writer's files hold about one line per hundred bytes.
-    ergebnis.zeilen.reserve(static_cast<std::size_t>(n / 64 + 16));
-    qsizetype pos = 0;
-    qsizetype nummer = 0;
-    if (n > 0 && !std::memchr(p, '\n', static_cast<std::size_t>(n))) {
-        // CR alone ends every line: the lines are found by memchr.
-        while (pos < n) {
-            const void* cr = std::memchr(p + pos, '\r', static_cast<std::size_t>(n - pos));
-            const qsizetype ende = cr ? static_cast<const char*>(cr) - p : n;
-            ergebnis.zeilen.push_back({QByteArrayView(p + pos, ende - pos), ++nummer});
-            if (!cr) {
-                ergebnis.ohne_ende = true;
-                break;
-            }
-            pos = ende + 1;
-        }
-        return ergebnis;
-    }
-    while (pos < n) {
-        qsizetype ende = pos;
-        while (ende < n && p[ende] != '\r' && p[ende] != '\n')
+Zeilenleser::Zeilenleser(QByteArrayView datei) : p_(datei.data()), n_(datei.size()) {
+    // Without any LF, CR alone ends every line: the lines are found by memchr.
+    nur_cr_ = n_ == 0 || !std::memchr(p_, '\n', static_cast<std::size_t>(n_));
+}
+
+bool Zeilenleser::naechste(Zeile& zeile) {
+    if (pos_ >= n_) return false;
+    qsizetype ende = pos_;
+    if (nur_cr_) {
+        const void* cr = std::memchr(p_ + pos_, '\r', static_cast<std::size_t>(n_ - pos_));
+        ende = cr ? static_cast<const char*>(cr) - p_ : n_;
+    } else {
+        while (ende < n_ && p_[ende] != '\r' && p_[ende] != '\n')
             ++ende;
-        ergebnis.zeilen.push_back({QByteArrayView(p + pos, ende - pos), ++nummer});
-        if (ende >= n) {
-            ergebnis.ohne_ende = true;
-            break;
-        }
-        pos = ende + 1;
-        if (p[ende] == '\n') {
-            ergebnis.nur_cr = false;
-        } else if (pos < n && p[pos] == '\n') {
-            ergebnis.nur_cr = false;
-            ++pos;
-        }
     }
-    return ergebnis;
+    zeile = {QByteArrayView(p_ + pos_, ende - pos_), ++nummer_};
+    if (ende >= n_) {
+        ohne_ende_ = true;
+        pos_ = n_;
+        return true;
+    }
+    pos_ = ende + 1;
+    if (p_[ende] == '\r' && pos_ < n_ && p_[pos_] == '\n') ++pos_;
+    return true;
 }
 
 QByteArray kopfzeile() { return QByteArray(k_kopf.data(), k_kopf.size()) + '\r'; }
 
 QByteArray summenzeile(QByteArrayView davor) {
     Zaehler z{};
-    for (const Zeile& zeile : zerlege(davor).zeilen)
+    Zeilenleser leser(davor);
+    for (Zeile zeile; leser.naechste(zeile);)
         zaehle(z, zeile.bytes);
     return summentext(z, dateizugriff::crc32(davor)) + '\r';
 }
@@ -114,37 +99,49 @@ QByteArray Summe::zeile() const { return summentext(anzahl_, crc_) + '\r'; }
 
 std::uint32_t Summe::pruefsumme_mit(QByteArrayView schluss) const { return dateizugriff::crc32(schluss, crc_); }
 
-Ergebnis pruefe(const Zeilen& zeilen) {
+Ergebnis pruefe(QByteArrayView datei) {
     Ergebnis e;
-    const auto& z = zeilen.zeilen;
-    e.inhalt = static_cast<qsizetype>(z.size());
-    const bool mit_kopf = !z.empty() && z.front().bytes == k_kopf;
-    const bool mit_summe = !z.empty() && z.back().bytes.startsWith(k_summe);
-    if (!mit_kopf && !mit_summe) return e;
-
-    e.befund = Befund::Ungueltig;
-    if (!mit_summe || zeilen.ohne_ende) {
-        e.grund = KAVELO_daten_texte::k_txt_pruefzeile_fehlt();
-        return e;
-    }
-    e.inhalt = static_cast<qsizetype>(z.size()) - 1;
-    Zaehler zaehler{};
+    Zeilenleser leser(datei);
+    e.nur_cr = leser.nur_cr();
+    QByteArrayView erste;
+    // Without CR alone the CRC goes line by line, each with one CR; that before the last line
+    // is kept.
     std::uint32_t crc = 0;
-    for (std::size_t i = 0; i + 1 < z.size(); ++i)
-        zaehle(zaehler, z[i].bytes);
-    if (zeilen.nur_cr) {
-        // The lines lie one after the other with one CR each: one pass over the bytes.
-        const char* anfang = z.front().bytes.data();
-        crc = dateizugriff::crc32(QByteArrayView(anfang, z.back().bytes.data() - anfang));
-    } else {
-        static const char k_cr = '\r';
-        for (std::size_t i = 0; i + 1 < z.size(); ++i) {
-            crc = dateizugriff::crc32(z[i].bytes, crc);
+    std::uint32_t crc_vor_zeile = 0;
+    static const char k_cr = '\r';
+    for (Zeile z; leser.naechste(z);) {
+        if (z.nummer == 1) erste = z.bytes;
+        zaehle(e.arten, z.bytes);
+        e.letzte_zeile = z.bytes;
+        e.zeilen = z.nummer;
+        if (!e.nur_cr) {
+            crc_vor_zeile = crc;
+            crc = dateizugriff::crc32(z.bytes, crc);
             crc = dateizugriff::crc32(QByteArrayView(&k_cr, 1), crc);
         }
     }
+    e.ohne_ende = leser.ohne_ende();
+    e.inhalt = e.zeilen;
+    const bool mit_kopf = e.zeilen > 0 && erste == k_kopf;
+    const bool mit_summe = e.zeilen > 0 && e.letzte_zeile.startsWith(k_summe);
+    if (!mit_kopf && !mit_summe) return e;
+
+    e.befund = Befund::Ungueltig;
+    if (!mit_summe || e.ohne_ende) {
+        e.grund = KAVELO_daten_texte::k_txt_pruefzeile_fehlt();
+        return e;
+    }
+    e.inhalt = e.zeilen - 1;
+    Zaehler zaehler = e.arten;
+    --zaehler[e.letzte_zeile.isEmpty() ? 0 : static_cast<unsigned char>(e.letzte_zeile.front())];
+    if (e.nur_cr) {
+        // The lines lie one after the other with one CR each: one pass over the bytes.
+        crc = dateizugriff::crc32(QByteArrayView(datei.data(), e.letzte_zeile.data() - datei.data()));
+    } else {
+        crc = crc_vor_zeile;
+    }
     e.crc_davor = crc;
-    if (summentext(zaehler, crc) != z.back().bytes) {
+    if (summentext(zaehler, crc) != e.letzte_zeile) {
         e.grund = KAVELO_daten_texte::k_txt_pruefsumme_falsch();
         return e;
     }

@@ -19,14 +19,25 @@ struct Zeile {
     qsizetype nummer = 0;
 };
 
-// The lines of a file: CR, LF or CR LF end a line; a last line without end is taken too
-// (ohne_ende is then set).
-struct Zeilen {
-    std::vector<Zeile> zeilen;
-    bool ohne_ende = false;
-    bool nur_cr = true; // every line ends with a CR alone, as the writer ends them
+// Takes the lines of a file one after the other, without a table of them: CR, LF or CR LF
+// end a line; a last line without end is taken too (ohne_ende is then set).
+class Zeilenleser {
+public:
+    explicit Zeilenleser(QByteArrayView datei);
+    // The next line; false after the last one.
+    bool naechste(Zeile& zeile);
+    bool ohne_ende() const { return ohne_ende_; }
+    // Every line ends with a CR alone, as the writer ends them.
+    bool nur_cr() const { return nur_cr_; }
+
+private:
+    const char* p_;
+    qsizetype n_;
+    qsizetype pos_ = 0;
+    qsizetype nummer_ = 0;
+    bool ohne_ende_ = false;
+    bool nur_cr_ = true;
 };
-Zeilen zerlege(QByteArrayView datei);
 
 // The first line of a checked file, with its CR.
 QByteArray kopfzeile();
@@ -56,8 +67,15 @@ struct Ergebnis {
     qsizetype inhalt = 0;   // lines that carry data (all but the closing line)
     // For Gueltig with nur_cr: the CRC-32 of the bytes before the closing line.
     std::uint32_t crc_davor = 0;
+    // Of the whole file: its lines, those per first byte (empty lines under 0), its last line.
+    qsizetype zeilen = 0;
+    std::array<qsizetype, 256> arten{};
+    QByteArrayView letzte_zeile;
+    bool ohne_ende = false;
+    bool nur_cr = true;
 };
-Ergebnis pruefe(const Zeilen& zeilen);
+// One pass over the file's lines.
+Ergebnis pruefe(QByteArrayView datei);
 
 } // namespace jahresdatei_pruefung
 

@@ -9,6 +9,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/speicher_vorrat.h"
 #include "core/base/transl.h"
 #include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung_aktien.h"
@@ -27,10 +28,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -112,62 +114,57 @@ bool datum_im_jahr(int datum, int jahr) {
            monat <= 12 && tag >= 1 && tag <= 31;
 }
 
-// The bytes of a file in pages of its own, so that the part already taken can be given back
-// while the lines are read: the file need not stay whole beside the records made from it.
+// The bytes of a file in a block of the heap the load made ready, so that the part already
+// taken can be given back while the lines are read: the file need not stay whole beside the
+// records made from it.
 class Dateipuffer {
 public:
     Dateipuffer() = default;
     Dateipuffer(const Dateipuffer&) = delete;
     Dateipuffer& operator=(const Dateipuffer&) = delete;
-    ~Dateipuffer() {
-        if (seiten_) ::munmap(seiten_, umfang_);
-    }
+    ~Dateipuffer() { std::free(block_); }
 
     // Reads the whole file, also what grew while it was read; the error number, 0 on success.
     int lesen(QFile& datei) {
         const qint64 erwartet = std::max<qint64>(datei.size(), 0);
         // One byte more than expected tells whether the file grew.
-        if (!reservieren(static_cast<std::size_t>(erwartet) + 1)) return errno;
+        if (!reservieren(static_cast<std::size_t>(erwartet) + 1)) return ENOMEM;
         for (;;) {
-            const qint64 gelesen = datei.read(seiten_ + laenge_, static_cast<qint64>(umfang_ - laenge_));
+            const qint64 gelesen = datei.read(block_ + laenge_, static_cast<qint64>(umfang_ - laenge_));
             if (gelesen < 0) return EIO;
             if (gelesen == 0) return 0;
             laenge_ += static_cast<std::size_t>(gelesen);
-            if (laenge_ == umfang_ && !reservieren(umfang_ * 2)) return errno;
+            if (laenge_ == umfang_ && !reservieren(umfang_ * 2)) return ENOMEM;
         }
     }
-    QByteArrayView bytes() const { return QByteArrayView(seiten_, static_cast<qsizetype>(laenge_)); }
+    QByteArrayView bytes() const { return QByteArrayView(block_, static_cast<qsizetype>(laenge_)); }
 
-    // Gives back the whole pages before bis; those bytes are not read again.
+    // Gives back the whole large pages before bis; those bytes are not read again.
     void freigeben_bis(const char* bis) {
-        const std::size_t ende = static_cast<std::size_t>(bis - seiten_) / seite() * seite();
-        if (ende < frei_bis_ + k_schritt) return;
-        ::madvise(seiten_ + frei_bis_, ende - frei_bis_, MADV_DONTNEED);
+        constexpr std::uintptr_t seite = speicher_vorrat::k_grosse_seite;
+        const auto anfang = reinterpret_cast<std::uintptr_t>(block_);
+        const std::uintptr_t von = std::max((anfang + seite - 1) / seite * seite, frei_bis_);
+        const std::uintptr_t ende = reinterpret_cast<std::uintptr_t>(bis) / seite * seite;
+        if (ende < von + k_schritt) return;
+        ::madvise(reinterpret_cast<void*>(von), ende - von, MADV_DONTNEED);
         frei_bis_ = ende;
     }
 
 private:
-    static constexpr std::size_t k_schritt = 2 << 20;
-    static std::size_t seite() {
-        static const std::size_t s = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        return s;
-    }
+    static constexpr std::size_t k_schritt = speicher_vorrat::k_grosse_seite;
     bool reservieren(std::size_t groesse) {
-        groesse = (groesse + seite() - 1) / seite() * seite();
-        void* neu = seiten_ ? ::mremap(seiten_, umfang_, groesse, MREMAP_MAYMOVE)
-                            : ::mmap(nullptr, groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (neu == MAP_FAILED) return false;
-        // Large pages: a few faults instead of one per 4 KiB (a hint; without it nothing changes).
-        ::madvise(neu, groesse, MADV_HUGEPAGE);
-        seiten_ = static_cast<char*>(neu);
+        void* neu = std::realloc(block_, groesse);
+        if (!neu) return false;
+        block_ = static_cast<char*>(neu);
         umfang_ = groesse;
+        speicher_vorrat::grosse_seiten(block_, umfang_);
         return true;
     }
 
-    char* seiten_ = nullptr;
+    char* block_ = nullptr;
     std::size_t umfang_ = 0;
     std::size_t laenge_ = 0;
-    std::size_t frei_bis_ = 0;
+    std::uintptr_t frei_bis_ = 0;
 };
 
 QString zeilenliste(const std::vector<qsizetype>& zeilen) {
@@ -202,6 +199,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             l.grund = datei.errorString();
             return l;
         }
+        // The file's bytes, their texts in UTF-16 (at most twice the bytes) and the records
+        // with the line table (less than the bytes again).
+        speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 4);
         const int fehler = puffer.lesen(datei);
         if (fehler != 0 || datei.error() != QFileDevice::NoError) {
             l.grund = datei.error() != QFileDevice::NoError ? datei.errorString() : dateizugriff::fehlertext(fehler, pfad);
@@ -215,11 +215,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         l.grund = T::k_txt_nullbytes();
         return l;
     }
-    const P::Zeilen zeilen = P::zerlege(roh);
-    const P::Ergebnis pruefung = P::pruefe(zeilen);
+    const P::Ergebnis pruefung = P::pruefe(roh);
     // The checksum of the whole file goes on from that of the check, where there was one.
-    if (pruefung.befund == P::Befund::Gueltig && zeilen.nur_cr) {
-        const char* summe = zeilen.zeilen.back().bytes.data();
+    if (pruefung.befund == P::Befund::Gueltig && pruefung.nur_cr) {
+        const char* summe = pruefung.letzte_zeile.data();
         l.stand.pruefsumme = dateizugriff::crc32(QByteArrayView(summe, roh.constData() + roh.size() - summe),
                                                  pruefung.crc_davor);
     } else {
@@ -230,9 +229,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         return l;
     }
     // The writer ends every line with its end; an older file without one was cut off.
-    if (zeilen.ohne_ende) {
+    if (pruefung.ohne_ende) {
         l.grund = T::k_txt_endet_mitten_in_zeile();
-        l.zeile = zeilen.zeilen.back().nummer;
+        l.zeile = pruefung.zeilen;
         return l;
     }
 
@@ -252,13 +251,11 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.anzahl_dauerauftraege = 0;
         d.konton.push_back(std::make_unique<Konto_haushaltsdaten>());
         d.ext_konto.append(QString());
-        d.index_feld.reserve(zeilen.zeilen.size());
+        d.index_feld.reserve(static_cast<std::size_t>(pruefung.arten['B']));
 
         const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
-        std::size_t buchungszeilen = 0;
-        for (const P::Zeile& z : zeilen.zeilen)
-            if (z.bytes.startsWith('B') || z.bytes.startsWith('D')) ++buchungszeilen;
-        const buchungsspeicher::Speicher speicher(buchungszeilen);
+        const buchungsspeicher::Speicher speicher(
+            static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
         const int jahr_name = jahr_des_namens(basis);
         bool mit_grunddaten = false;
@@ -274,9 +271,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 
         P::Buchungsfelder felder; // of the line at hand
         bool ungeordnet = false;  // a booking came before an earlier date
-        const qsizetype anzahl = pruefung.inhalt;
-        for (qsizetype i = 0; i < anzahl; ++i) {
-            const P::Zeile& roh_zeile = zeilen.zeilen[static_cast<std::size_t>(i)];
+        // The lines again, one after the other, up to the closing line.
+        P::Zeilenleser leser(roh);
+        P::Zeile roh_zeile;
+        for (qsizetype i = 0; i < pruefung.inhalt && leser.naechste(roh_zeile); ++i) {
             // The lines before this one are taken and never looked at again.
             puffer.freigeben_bis(roh_zeile.bytes.data());
             zeilennummer = roh_zeile.nummer;

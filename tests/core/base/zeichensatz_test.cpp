@@ -1,4 +1,6 @@
 // The data files need MacRoman and Windows ANSI from Qt's ICU-backed codecs.
+#include "core/base/zeichensaetze.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -23,4 +25,22 @@ TEST(Zeichensaetze, MacRomanUmlautUndEuroHinUndZurueck) {
 TEST(Zeichensaetze, WindowsAnsiEuro) {
     QStringDecoder dec("windows-1252");
     EXPECT_EQ(dec(QByteArray("\x80\xE4", 2)), QString::fromUtf8("€ä"));
+}
+
+// The program's tables of the upper halves give each byte the character its codec gives it alone.
+TEST(Zeichensaetze, ObereHaelftenWieDerCodecJeByte) {
+    const struct {
+        const char* codec;
+        QString (*dekodiere)(QByteArrayView);
+    } faelle[] = {{"macintosh", zeichensaetze::von_macroman}, {"windows-1252", zeichensaetze::von_windows_ansi}};
+    for (const auto& f : faelle) {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            QStringDecoder codec(f.codec, QStringConverter::Flag::Stateless);
+            const QString erwartet = codec.decode(QByteArrayView(&byte, 1));
+            const QString text = f.dekodiere(QByteArrayView(&byte, 1));
+            ASSERT_EQ(text.size(), 1) << f.codec << " " << b;
+            EXPECT_EQ(text[0].unicode(), erwartet.size() == 1 ? erwartet[0].unicode() : char16_t(0xFFFD)) << f.codec << " " << b;
+        }
+    }
 }

@@ -62,3 +62,74 @@ TEST(Buchungspruefung, FelderWieEinEinfacherSchnitt) {
 }
 
 } // namespace
+
+namespace {
+
+QList<QByteArray> zeilen_von(QByteArrayView datei, bool* ohne_ende = nullptr, bool* nur_cr = nullptr) {
+    QList<QByteArray> zeilen;
+    P::Zeilenleser leser(datei);
+    for (P::Zeile z; leser.naechste(z);) {
+        EXPECT_EQ(z.nummer, zeilen.size() + 1);
+        zeilen << z.bytes.toByteArray();
+    }
+    if (ohne_ende) *ohne_ende = leser.ohne_ende();
+    if (nur_cr) *nur_cr = leser.nur_cr();
+    return zeilen;
+}
+
+} // namespace
+
+TEST(Jahresdateizeilen, ZeilenendenUndLetzteZeileOhneEnde) {
+    const struct {
+        QByteArray datei;
+        QList<QByteArray> zeilen;
+        bool ohne_ende;
+        bool nur_cr;
+    } faelle[] = {
+        {"", {}, false, true},
+        {"a\rb\r", {"a", "b"}, false, true},
+        {"a\rb", {"a", "b"}, true, true},
+        {"\r\r", {"", ""}, false, true},
+        {"a\r\nb\n", {"a", "b"}, false, false},
+        {"a\n\rb\r\n\n", {"a", "", "b", ""}, false, false},
+        {"a\r\r\nb", {"a", "", "b"}, true, false},
+    };
+    for (const auto& f : faelle) {
+        bool ohne_ende = false;
+        bool nur_cr = false;
+        EXPECT_EQ(zeilen_von(f.datei, &ohne_ende, &nur_cr), f.zeilen) << f.datei.toStdString();
+        EXPECT_EQ(ohne_ende, f.ohne_ende) << f.datei.toStdString();
+        EXPECT_EQ(nur_cr, f.nur_cr) << f.datei.toStdString();
+    }
+}
+
+// The check of a file in one pass: a file with CR alone and the same lines with CR LF both
+// pass; cut, changed or without the first line they do not.
+TEST(Jahresdateizeilen, PruefungInEinemDurchgang) {
+    const QByteArray davor = P::kopfzeile() + "G\tx\rB\t1\rB\t2\rD\t3\r";
+    const QByteArray gut = davor + P::summenzeile(davor);
+    const P::Ergebnis e = P::pruefe(gut);
+    EXPECT_EQ(e.befund, P::Befund::Gueltig) << e.grund.toStdString();
+    EXPECT_EQ(e.zeilen, 6);
+    EXPECT_EQ(e.inhalt, 5);
+    EXPECT_EQ(e.arten['B'], 2);
+    EXPECT_EQ(e.arten['D'], 1);
+    EXPECT_TRUE(e.letzte_zeile.startsWith("T\tSUMME\t"));
+
+    QByteArray crlf = gut;
+    crlf.replace("\r", "\r\n");
+    const P::Ergebnis mit_lf = P::pruefe(crlf);
+    EXPECT_EQ(mit_lf.befund, P::Befund::Gueltig) << mit_lf.grund.toStdString();
+    EXPECT_FALSE(mit_lf.nur_cr);
+    EXPECT_EQ(mit_lf.inhalt, 5);
+
+    QByteArray geaendert = gut;
+    geaendert[geaendert.indexOf("B\t2") + 2] = '3';
+    QByteArray ohne_kopf = gut.mid(P::kopfzeile().size());
+    for (const QByteArray& schlecht : {gut.left(gut.size() - 1), geaendert, ohne_kopf, QByteArray(davor)})
+        EXPECT_EQ(P::pruefe(schlecht).befund, P::Befund::Ungueltig) << schlecht.toStdString();
+    // Lines without check lines are an older file: all of them carry data.
+    const P::Ergebnis alt = P::pruefe(QByteArray("G\tx\rB\t1\r"));
+    EXPECT_EQ(alt.befund, P::Befund::Ohne);
+    EXPECT_EQ(alt.inhalt, 2);
+}

@@ -3,7 +3,9 @@
 // Every booking goes through the booking engine and the year is saved by the program itself.
 // Cases: load of 100,000 and 5,000 bookings and of 20 years of 5,000 (time, resident and peak
 // bytes a booking), text and amount search over the loaded 100,000, save of 100,000, and a
-// plain C++ reader of the same file for comparison.
+// plain C++ reader of the same file for comparison. The loads run twice: inside this process
+// (after its own heap was filled and trimmed) and in a fresh process of their own, as at the
+// program's start (kavelo_ladeprobe).
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -436,6 +439,95 @@ void BM_Einfacher_Leser_100000(benchmark::State& state) {
     zaehler_speicher(state, messung, k_gross);
 }
 
+// --- Loads in a process of their own, as at the program's start ---
+
+// One run of the load probe: the time of its loads, its own wall time and its memory.
+struct Probe {
+    double ms = 0.0;       // the loads, timed inside the process
+    double wand_ms = 0.0;  // start to end of the process
+    long hwm_kib = 0;
+    long rss_kib = 0;
+    long rss_vorher_kib = 0;
+    long buchungen = 0;
+    bool ok = false;
+};
+
+Probe probe(const QStringList& argumente) {
+    Probe p;
+    QProcess prozess;
+    const auto start = std::chrono::steady_clock::now();
+    prozess.start(QStringLiteral(KAVELO_LADEPROBE), argumente);
+    if (!prozess.waitForFinished(120000) || prozess.exitCode() != 0) return p;
+    p.wand_ms = sekunden_seit(start) * 1000.0;
+    const QString zeile = QString::fromLocal8Bit(prozess.readAllStandardOutput()).trimmed();
+    for (const QString& feld : zeile.split(QLatin1Char(' '))) {
+        const QString name = feld.section(QLatin1Char('='), 0, 0);
+        const QString wert = feld.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("ms")) p.ms = wert.toDouble();
+        else if (name == QLatin1String("buchungen")) p.buchungen = wert.toLong();
+        else if (name == QLatin1String("hwm_kib")) p.hwm_kib = wert.toLong();
+        else if (name == QLatin1String("rss_kib")) p.rss_kib = wert.toLong();
+        else if (name == QLatin1String("rss_vorher_kib")) p.rss_vorher_kib = wert.toLong();
+    }
+    p.ok = true;
+    return p;
+}
+
+QStringList basisnamen(const std::vector<QString>& jahre) {
+    QStringList liste{QStringLiteral("laden")};
+    for (const QString& j : jahre) liste << j;
+    return liste;
+}
+
+// Each iteration starts the probe once for the loads, once empty (the process start alone)
+// and, for the large year, once for the plain reader. Time: the loads inside the process;
+// counters: the best time over the process start, the peak over that of the empty process.
+void frisch_laden(benchmark::State& state, const QStringList& argumente, long n, bool mit_einfachem_leser) {
+    double beste_ueber_start = 1e9;
+    double bestes_laden = 1e9;
+    double bester_leser = 1e9;
+    long spitze_kib = 0;
+    long resident_kib = 0;
+    for (auto _ : state) {
+        const Probe leer = probe({QStringLiteral("leer")});
+        const Probe p = probe(argumente);
+        if (!leer.ok || !p.ok || p.buchungen != n) {
+            state.SkipWithError("Ladeprobe fehlgeschlagen");
+            return;
+        }
+        state.SetIterationTime(p.ms / 1000.0);
+        bestes_laden = std::min(bestes_laden, p.ms);
+        beste_ueber_start = std::min(beste_ueber_start, p.wand_ms - leer.wand_ms);
+        spitze_kib = std::max(spitze_kib, p.hwm_kib - leer.hwm_kib);
+        resident_kib = std::max(resident_kib, p.rss_kib - p.rss_vorher_kib);
+        if (mit_einfachem_leser) {
+            const Probe e = probe({QStringLiteral("einfach"), argumente.at(1) + QStringLiteral(".kvd")});
+            if (e.ok) bester_leser = std::min(bester_leser, e.ms);
+        }
+    }
+    state.counters["buchungen"] = static_cast<double>(n);
+    state.counters["ms_bestes_laden"] = bestes_laden;
+    state.counters["ms_ueber_prozessstart"] = beste_ueber_start;
+    state.counters["MiB_peak"] = static_cast<double>(spitze_kib) / 1024.0;
+    state.counters["B_resident_je_buchung"] = static_cast<double>(resident_kib) * 1024.0 / static_cast<double>(n);
+    if (mit_einfachem_leser && bester_leser < 1e9) {
+        state.counters["ms_einfacher_leser"] = bester_leser;
+        state.counters["faktor_zum_einfachen_leser"] = bestes_laden / bester_leser;
+    }
+}
+
+void BM_Frischer_Start_Laden_100000(benchmark::State& state) {
+    frisch_laden(state, basisnamen({dateien().gross()}), k_gross, true);
+}
+
+void BM_Frischer_Start_Laden_5000(benchmark::State& state) {
+    frisch_laden(state, basisnamen({dateien().klein()}), k_klein, false);
+}
+
+void BM_Frischer_Start_Laden_20_Jahre_je_5000(benchmark::State& state) {
+    frisch_laden(state, basisnamen(dateien().jahre()), static_cast<long>(k_klein) * k_jahre, false);
+}
+
 // The 100,000-booking year as the working year in the year list.
 KAVELO_daten& geladenes_grosses_jahr() {
     auto& liste = Felder_dim::haushalts_daten;
@@ -538,6 +630,9 @@ BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_Laden_unsortiert_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Laden_5000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Laden_20_Jahre_je_5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Frischer_Start_Laden_100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Frischer_Start_Laden_5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Frischer_Start_Laden_20_Jahre_je_5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Betragssuche_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Text_und_Betrag_100000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,11 +3,13 @@
 //   kavelo_ladeprobe laden <base name>...   the program's load of each year
 //   kavelo_ladeprobe einfach <file>          the plain reader of the same bookings
 //   kavelo_ladeprobe leer                    nothing (the process start alone)
-// Output: one line "ms=… buchungen=… hwm_kib=… rss_kib=… rss_vorher_kib=…".
+// Output: one line "ms=… buchungen=… hwm_kib=… rss_kib=… rss_vorher_kib=… heap_kib=…".
 #include "../bench_jahr.h"
 #include "../einfacher_leser.h"
 
 #include "core/model/kavelo_daten.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     bench_jahr::umgebung_vorbereiten(QStringLiteral("20241231"));
     Felder_dim::aktuelles_jahr = QStringLiteral("2024");
     const long rss_vorher = status_kib("VmRSS");
+    const std::size_t heap_vorher = mallinfo2().uordblks;
     std::size_t buchungen = 0;
     std::vector<std::unique_ptr<KAVELO_daten>> jahre;
     std::vector<einfacher_leser::Einfache_buchung> einfach;
@@ -59,8 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("ms=%.3f buchungen=%zu hwm_kib=%ld rss_kib=%ld rss_vorher_kib=%ld\n", ms, buchungen,
-                status_kib("VmHWM"), status_kib("VmRSS"), rss_vorher);
+    std::printf("ms=%.3f buchungen=%zu hwm_kib=%ld rss_kib=%ld rss_vorher_kib=%ld heap_kib=%zu\n", ms, buchungen,
+                status_kib("VmHWM"), status_kib("VmRSS"), rss_vorher, (mallinfo2().uordblks - heap_vorher) / 1024);
     std::fflush(stdout);
     // The process ends here; the years are not taken apart first.
     std::_Exit(0);

@@ -34,11 +34,15 @@ void Sonderzeichen::falsche_umlaute_suchen(const KAVELO_daten& jahr)
 {
     leeren();
     QHash<QString, int> zeile_von;
+    std::u16string puffer;
     for (std::size_t i = 0; i < jahr.index_feld.size(); ++i) {
         const auto& b = jahr.index_feld[i];
-        if (!b || !falsch(b->e_text))
+        if (!b)
             continue;
-        for (QStringView wort : QStringView(b->e_text).split(k_blank)) {
+        const QStringView text = b->e_text.ansicht(puffer);
+        if (!falsch(text))
+            continue;
+        for (QStringView wort : text.split(k_blank)) {
             if (!falsch(wort))
                 continue;
             const QString w = wort.toString();

@@ -63,7 +63,9 @@ void bereitstellen(std::size_t bytes) {
         // pages can come as large pages.
         behalte(bytes + k_heap_block);
         mallopt(M_TOP_PAD, static_cast<int>(bytes));
-        void* p = std::malloc(k_heap_block - 4096);
+        // volatile: the block is taken only for its effect on the heap, which the compiler
+        // would otherwise drop together with its free.
+        void* volatile p = std::malloc(k_heap_block - 4096);
         mallopt(M_TOP_PAD, static_cast<int>(k_vorgabe_zugabe));
         std::free(p);
         oben = mallinfo2().keepcost;

@@ -3,6 +3,8 @@
 #include "core/model/index_datum.h"
 #include "core/model/such_ergebnisse.h"
 
+#include <string>
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -117,6 +119,7 @@ private:
     Treffer null_betrag_minus_;
     int datum_ = 0;
     Treffer datum_treffer_;
+    std::u16string text_puffer_; // a booking text in UTF-16, for one booking at a time
     Nummern_tabelle<int> posten_positionen_;
     Nummern_tabelle<Treffer> posten_;
     Nummern_tabelle<Treffer> unterposten_;

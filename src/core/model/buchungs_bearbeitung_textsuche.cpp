@@ -273,7 +273,7 @@ bool Textsuche::passt(const index_datum& b)
     }
     t |= datum_treffer_;
     // 7. Text.
-    const QStringView text(b.e_text);
+    const QStringView text = b.e_text.ansicht(text_puffer_);
     t |= pruefe(zu_kuerzen(text) ? text.trimmed() : text);
     if (fertig())
         return true;

@@ -74,6 +74,13 @@ void feld(Rohzeile& r, std::int64_t wert, bool leer_bei_null = false) {
 void betrag(Rohzeile& r, double wert) { r.p = schreibe_hexkommazahl(r.p, wert, 2, '\t'); }
 void ende(Rohzeile& r) { *r.p++ = '\x01'; }
 
+// A booking text goes the road of its characters.
+template <class Ziel>
+void feld(Ziel& z, const buchungs_text& text) {
+    thread_local std::u16string puffer;
+    feld(z, text.ansicht(puffer));
+}
+
 template <class Ziel>
 void postendaten_an(Ziel& z, const index_datum& d) {
     feld(z, d.datum, true);
@@ -109,7 +116,7 @@ void postendaten_an(Ziel& z, const index_datum& d) {
 // ("Gebühr"); any other text stays as it is.
 void text_reparieren(index_datum& d) {
     if (!d.e_text.contains(QChar(0x221A)) && !d.e_text.contains(QChar(0x201A))) return;
-    const QByteArray mac = zeichensaetze::nach_macroman(d.e_text);
+    const QByteArray mac = zeichensaetze::nach_macroman(d.e_text.text());
     if (zeichensaetze::ist_utf8_mit_sonderzeichen(mac)) d.e_text = QString::fromUtf8(mac);
 }
 
@@ -150,6 +157,7 @@ namespace {
 struct Textfelder {
     std::array<QStringView, k_anzahl_felder + 1> f{};
     QString text(int k) const { return f[static_cast<std::size_t>(k)].toString(); }
+    buchungs_text buchungstext(int k) const { return buchungs_text(f[static_cast<std::size_t>(k)]); }
     QString geteilt(int k) const { return geteilter_text(f[static_cast<std::size_t>(k)]); }
     std::int64_t ganzzahl64(int k) const { return felder::ganzzahl64(f[static_cast<std::size_t>(k)]); }
     double betrag(int k) const { return hexkommazahl_zu_doublezahl(f[static_cast<std::size_t>(k)]); }
@@ -192,6 +200,11 @@ struct Bytefelder {
         }
         return zeichensaetze::dekodiere(kodierung, b);
     }
+    // ASCII goes into the booking text as it is, without a UTF-16 text in between.
+    buchungs_text buchungstext(int k) const {
+        const QByteArrayView b = roh(k);
+        return nur_ascii(b) ? buchungs_text::aus_latin1(b) : buchungs_text(text(k));
+    }
     QString geteilt(int k) const {
         const QByteArrayView b = roh(k);
         if (b.isEmpty()) return QString();
@@ -229,7 +242,7 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.unter_typ = als_int(f.ganzzahl64(4));
     d.q_konto = als_int(f.ganzzahl64(5));
     d.z_konto = als_int(f.ganzzahl64(6));
-    d.e_text = f.text(7);
+    d.e_text = f.buchungstext(7);
     d.betraege[0] = f.betrag(8);
     d.waehrung[0] = f.geteilt(9);
     d.vorzeichen = als_int(f.ganzzahl64(10));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/buchungs_text.h"
 #include "core/model/seltener_text.h"
 #include "core/model/waehrungs_codes.h"
 
@@ -10,7 +11,7 @@
 // One booking or standing order. The fields are ordered by size, so the record packs tight.
 class index_datum {
 public:
-    QString e_text;
+    buchungs_text e_text;
     seltener_text steuer_index;
     seltener_text belgeg_nr;
     seltener_text e_aktien_daten;

@@ -16,7 +16,7 @@ struct Sonderzeichen_suche : buchungs_fixture::Test {
             d().index_feld.push_back(b);
         }
     }
-    static std::string text(int i) { return d().index_feld[static_cast<std::size_t>(i)]->e_text.toStdString(); }
+    static std::string text(int i) { return d().index_feld[static_cast<std::size_t>(i)]->e_text.text().toStdString(); }
 };
 
 TEST_F(Sonderzeichen_suche, GleicheWoerterWerdenEineZeileMitAllenStellen)

@@ -166,7 +166,7 @@ TEST_F(Summendatenfenster, GeloeschtesKontoZurueckholenUndSonderzeichenErsetzen)
     ASSERT_EQ(w->umlaute->topLevelItemCount(), 1);
     w->umlaute->topLevelItem(0)->setText(0, QStringLiteral("Müller"));
     QTest::mouseClick(w->umlaute_aendern, Qt::LeftButton);
-    EXPECT_EQ(d().index_feld.front()->e_text.toStdString(), "Müller");
+    EXPECT_EQ(d().index_feld.front()->e_text.text().toStdString(), "Müller");
     EXPECT_EQ(w->umlaute->topLevelItemCount(), 0);
 }
 

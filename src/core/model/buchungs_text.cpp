@@ -1,0 +1,78 @@
+#include "core/model/buchungs_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr qsizetype k_kopf_zwei_byte = 2;
+}
+
+buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
+    buchungs_text t;
+    if (bytes.isEmpty()) return t;
+    t.d_ = QByteArray(bytes.size() + 1, Qt::Uninitialized);
+    char* p = t.d_.data();
+    p[0] = k_ein_byte;
+    std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return t;
+}
+
+void buchungs_text::setze(QStringView text) {
+    if (text.isEmpty()) {
+        d_.clear();
+        return;
+    }
+    const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1) {
+        d_ = QByteArray(text.size() + 1, Qt::Uninitialized);
+        char* p = d_.data();
+        p[0] = k_ein_byte;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            p[i + 1] = static_cast<char>(text[i].unicode());
+        return;
+    }
+    d_ = QByteArray(k_kopf_zwei_byte + text.size() * 2, Qt::Uninitialized);
+    char* p = d_.data();
+    p[0] = k_zwei_byte;
+    p[1] = 0;
+    std::memcpy(p + k_kopf_zwei_byte, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
+}
+
+qsizetype buchungs_text::size() const {
+    if (d_.isEmpty()) return 0;
+    return ein_byte() ? d_.size() - 1 : (d_.size() - k_kopf_zwei_byte) / 2;
+}
+
+QString buchungs_text::text() const {
+    if (d_.isEmpty()) return QString();
+    if (ein_byte()) return QString::fromLatin1(QByteArrayView(d_).sliced(1));
+    return QString(reinterpret_cast<const QChar*>(d_.constData() + k_kopf_zwei_byte), size());
+}
+
+QStringView buchungs_text::ansicht(std::u16string& puffer) const {
+    if (d_.isEmpty()) return QStringView();
+    if (!ein_byte()) return QStringView(reinterpret_cast<const char16_t*>(d_.constData() + k_kopf_zwei_byte), size());
+    const qsizetype n = size();
+    puffer.resize(static_cast<std::size_t>(n));
+    const auto* q = reinterpret_cast<const unsigned char*>(d_.constData() + 1);
+    for (qsizetype i = 0; i < n; ++i)
+        puffer[static_cast<std::size_t>(i)] = static_cast<char16_t>(q[i]);
+    return QStringView(puffer.data(), n);
+}
+
+bool buchungs_text::contains(QChar zeichen) const {
+    if (d_.isEmpty()) return false;
+    if (ein_byte())
+        return zeichen.unicode() < 0x100 && QByteArrayView(d_).sliced(1).contains(static_cast<char>(zeichen.unicode()));
+    std::u16string leer;
+    return ansicht(leer).contains(zeichen);
+}
+
+bool buchungs_text::gleich(QStringView text) const {
+    if (d_.isEmpty()) return text.isEmpty();
+    if (!ein_byte()) {
+        std::u16string leer;
+        return ansicht(leer) == text;
+    }
+    return QLatin1String(QByteArrayView(d_).sliced(1)) == text;
+}

@@ -16,6 +16,8 @@ void haenge_macroman_an(QByteArray& ziel, QStringView text);
 // the end; nullptr when a character has no MacRoman byte (what was written then is void).
 char* schreibe_macroman(char* ziel, QStringView text);
 QString von_macroman(QByteArrayView bytes);
+// The character of one MacRoman byte.
+char16_t macroman_zeichen(unsigned char byte);
 QString von_windows_ansi(QByteArrayView bytes);
 
 // The encoding of a year file, from its optional first line "C<TAB>name"; without one, or

@@ -1,5 +1,7 @@
 #include "core/model/buchungs_text.h"
 
+#include "core/base/zeichensaetze.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,6 +16,21 @@ buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
     char* p = t.d_.data();
     p[0] = k_ein_byte;
     std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return t;
+}
+
+buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
+    buchungs_text t;
+    if (bytes.isEmpty()) return t;
+    t.d_ = QByteArray(bytes.size() + 1, Qt::Uninitialized);
+    char* p = t.d_.data();
+    p[0] = k_ein_byte;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char16_t c = zeichensaetze::macroman_zeichen(static_cast<unsigned char>(bytes[i]));
+        // A character beyond Latin-1 (€, –, „ …): the text keeps its UTF-16.
+        if (c >= 0x100) return buchungs_text(zeichensaetze::von_macroman(bytes));
+        p[i + 1] = static_cast<char>(c);
+    }
     return t;
 }
 

@@ -20,6 +20,8 @@ public:
     }
     // Bytes that are Latin-1 characters (ASCII among them), taken as they are.
     static buchungs_text aus_latin1(QByteArrayView bytes);
+    // MacRoman bytes, read with their characters without a UTF-16 text in between.
+    static buchungs_text aus_macroman(QByteArrayView bytes);
 
     QString text() const;
     operator QString() const { return text(); }

@@ -203,7 +203,9 @@ struct Bytefelder {
     // ASCII goes into the booking text as it is, without a UTF-16 text in between.
     buchungs_text buchungstext(int k) const {
         const QByteArrayView b = roh(k);
-        return nur_ascii(b) ? buchungs_text::aus_latin1(b) : buchungs_text(text(k));
+        if (nur_ascii(b)) return buchungs_text::aus_latin1(b);
+        if (kodierung == zeichensaetze::Dateikodierung::MacRoman) return buchungs_text::aus_macroman(b);
+        return buchungs_text(text(k));
     }
     QString geteilt(int k) const {
         const QByteArrayView b = roh(k);

@@ -1,5 +1,6 @@
 // The booking text: one byte a character for Latin-1, UTF-16 otherwise; it reads as the text it got.
 #include "core/model/buchungs_text.h"
+#include "core/base/zeichensaetze.h"
 
 #include <gtest/gtest.h>
 
@@ -34,4 +35,13 @@ TEST(Buchungstext, BytesAlsLatin1GleichDemSelbenText) {
     EXPECT_TRUE(buchungs_text::aus_latin1(QByteArrayView()).isEmpty());
     // An empty text reads as a null text, as an empty field always did.
     EXPECT_TRUE(buchungs_text(QStringLiteral("")).text().isNull());
+}
+
+TEST(Buchungstext, MacRomanBytesWieIhrText) {
+    for (const QByteArray& bytes : {QByteArray("B\x8a" "cker M\x9fller \xa7"), QByteArray("5 \xdb f\x9fr \xd2" "a\xd3"),
+                                    QByteArray("\xf0"), QByteArray()}) {
+        const buchungs_text t = buchungs_text::aus_macroman(bytes);
+        EXPECT_EQ(t.text(), zeichensaetze::von_macroman(bytes)) << bytes.toStdString();
+        EXPECT_TRUE(t == buchungs_text(zeichensaetze::von_macroman(bytes))) << bytes.toStdString();
+    }
 }

@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace dateizugriff {
 namespace {
@@ -31,22 +32,6 @@ Eingriffe& aktuell()
     return e;
 }
 
-// Eight tables, so that the CRC takes eight bytes a step.
-using Tabellen = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr Tabellen k_tabellen = [] {
-    Tabellen t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (std::size_t s = 1; s < 8; ++s)
-        for (std::size_t i = 0; i < 256; ++i)
-            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFFu];
-    return t;
-}();
-
 } // namespace
 
 Eingriffe& eingriffe() { return aktuell(); }
@@ -54,21 +39,17 @@ void zuruecksetzen() { aktuell() = standard(); }
 
 std::uint32_t crc32(QByteArrayView bytes, std::uint32_t crc)
 {
-    const auto& t = k_tabellen;
-    crc = ~crc;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    qsizetype n = bytes.size();
-    while (n >= 8) {
-        const std::uint32_t a = crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                       std::uint32_t(p[3]) << 24);
-        crc = t[7][a & 0xFFu] ^ t[6][(a >> 8) & 0xFFu] ^ t[5][(a >> 16) & 0xFFu] ^ t[4][a >> 24] ^ t[3][p[4]] ^
-              t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
-        p += 8;
-        n -= 8;
+    // zlib's CRC-32 (the polynomial of the check lines), in steps its length type can take.
+    constexpr qsizetype k_schritt = qsizetype(1) << 30;
+    const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
+    uLong wert = crc;
+    for (qsizetype rest = bytes.size(); rest > 0;) {
+        const qsizetype n = std::min(rest, k_schritt);
+        wert = ::crc32(wert, p, static_cast<uInt>(n));
+        p += n;
+        rest -= n;
     }
-    while (n-- > 0)
-        crc = t[0][(crc ^ *p++) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
+    return static_cast<std::uint32_t>(wert);
 }
 
 Dateistand stand_ohne_pruefsumme(const QString& pfad)

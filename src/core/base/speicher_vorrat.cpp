@@ -63,9 +63,11 @@ void bereitstellen(std::size_t bytes) {
         // pages can come as large pages.
         behalte(bytes + k_heap_block);
         mallopt(M_TOP_PAD, static_cast<int>(bytes));
-        // volatile: the block is taken only for its effect on the heap, which the compiler
-        // would otherwise drop together with its free.
-        void* volatile p = std::malloc(k_heap_block - 4096);
+        // A block a little larger than the free top makes the heap grow; the bytes the heap
+        // writes behind it then lie at the start of the new room, not in its middle. volatile:
+        // the block is taken only for this, which the compiler would otherwise drop with its free.
+        const std::size_t groesse = std::min(oben + 4096, k_heap_block - 4096);
+        void* volatile p = std::malloc(groesse);
         mallopt(M_TOP_PAD, static_cast<int>(k_vorgabe_zugabe));
         std::free(p);
         oben = mallinfo2().keepcost;

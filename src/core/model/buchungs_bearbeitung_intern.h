@@ -3,13 +3,12 @@
 #include "core/model/index_datum.h"
 #include "core/model/such_ergebnisse.h"
 
-#include <string>
-
 #include <QHash>
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <string>
 #include <vector>
 
 class KAVELO_daten;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr qsizetype k_kopf_zwei_byte = 2;
 }
@@ -70,11 +74,22 @@ QStringView buchungs_text::ansicht(std::u16string& puffer) const {
     if (d_.isEmpty()) return QStringView();
     if (!ein_byte()) return QStringView(reinterpret_cast<const char16_t*>(d_.constData() + k_kopf_zwei_byte), size());
     const qsizetype n = size();
-    puffer.resize(static_cast<std::size_t>(n));
+    if (puffer.size() < static_cast<std::size_t>(n)) puffer.resize(static_cast<std::size_t>(n));
     const auto* q = reinterpret_cast<const unsigned char*>(d_.constData() + 1);
-    for (qsizetype i = 0; i < n; ++i)
-        puffer[static_cast<std::size_t>(i)] = static_cast<char16_t>(q[i]);
-    return QStringView(puffer.data(), n);
+    char16_t* z = puffer.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each widened to its character.
+    const __m128i null = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + i), _mm_unpacklo_epi8(b, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z + i + 8), _mm_unpackhi_epi8(b, null));
+    }
+#endif
+    for (; i < n; ++i)
+        z[i] = static_cast<char16_t>(q[i]);
+    return QStringView(z, n);
 }
 
 bool buchungs_text::contains(QChar zeichen) const {

@@ -29,11 +29,25 @@ buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
     t.d_ = QByteArray(bytes.size() + 1, Qt::Uninitialized);
     char* p = t.d_.data();
     p[0] = k_ein_byte;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // ASCII reads the same in MacRoman: sixteen such bytes at a time go over as they are.
+        if (i + 16 <= n) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+            if (_mm_movemask_epi8(b) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 1), b);
+                i += 16;
+                continue;
+            }
+        }
+#endif
         const char16_t c = zeichensaetze::macroman_zeichen(static_cast<unsigned char>(bytes[i]));
         // A character beyond Latin-1 (€, –, „ …): the text keeps its UTF-16.
         if (c >= 0x100) return buchungs_text(zeichensaetze::von_macroman(bytes));
         p[i + 1] = static_cast<char>(c);
+        ++i;
     }
     return t;
 }

@@ -321,6 +321,8 @@ std::int64_t ganzzahl64(QStringView feld) {
 }
 
 std::int64_t ganzzahl64_roh(QByteArrayView feld) {
+    // Most number fields of a booking line are one digit.
+    if (feld.size() == 1 && feld.front() >= '0' && feld.front() <= '9') return feld.front() - '0';
     return ganzzahl_von(feld);
 }
 

@@ -39,7 +39,11 @@ TEST(Buchungstext, BytesAlsLatin1GleichDemSelbenText) {
 
 TEST(Buchungstext, MacRomanBytesWieIhrText) {
     for (const QByteArray& bytes : {QByteArray("B\x8a" "cker M\x9fller \xa7"), QByteArray("5 \xdb f\x9fr \xd2" "a\xd3"),
-                                    QByteArray("\xf0"), QByteArray()}) {
+                                    QByteArray("\xf0"), QByteArray(),
+                                    // Longer than sixteen bytes, with letters above 127 early, late and not at all.
+                                    QByteArray("\x80pfel und Birnen vom Markt GmbH IBAN DE12 M\x9f" "ller"),
+                                    QByteArray("Kartenzahlung girocard REWE Markt 0123456789 Ref 4711"),
+                                    QByteArray("Kartenzahlung girocard REWE Markt 0123456789 \xdb 5,00")}) {
         const buchungs_text t = buchungs_text::aus_macroman(bytes);
         EXPECT_EQ(t.text(), zeichensaetze::von_macroman(bytes)) << bytes.toStdString();
         EXPECT_TRUE(t == buchungs_text(zeichensaetze::von_macroman(bytes))) << bytes.toStdString();

@@ -199,8 +199,8 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             l.grund = datei.errorString();
             return l;
         }
-        // The file's bytes, their texts in UTF-16 (at most twice the bytes) and the records
-        // with the line table (less than the bytes again).
+        // The file's bytes, the booking texts (at most twice the bytes, where they keep
+        // UTF-16) and the records (about the bytes again).
         speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 4);
         const int fehler = puffer.lesen(datei);
         if (fehler != 0 || datei.error() != QFileDevice::NoError) {

@@ -18,6 +18,7 @@
 #include "core/listings/auflistung.h"
 #include "core/listings/unterposten_summen.h"
 #include "einfacher_leser.h"
+#include "prozess_status.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,14 +55,7 @@ constexpr int k_jahre = 20;
 
 // --- Memory of the process ---
 
-long status_kib(const char* feld) {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0) return std::stol(zeile.substr(name.size()));
-    return 0;
-}
+long status_kib(const char* feld) { return prozess_status::kib(feld); }
 
 long resident_bytes() { return status_kib("VmRSS") * 1024; }
 long peak_bytes() { return status_kib("VmHWM") * 1024; }

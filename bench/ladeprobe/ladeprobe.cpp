@@ -6,6 +6,7 @@
 // Output: one line "ms=… buchungen=… hwm_kib=… rss_kib=… rss_vorher_kib=… heap_kib=…".
 #include "../bench_jahr.h"
 #include "../einfacher_leser.h"
+#include "../prozess_status.h"
 
 #include "core/model/kavelo_daten.h"
 
@@ -14,21 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-long status_kib(const char* feld) {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0) return std::stol(zeile.substr(name.size()));
-    return 0;
-}
+long status_kib(const char* feld) { return prozess_status::kib(feld); }
 
 } // namespace
 

@@ -13,12 +13,17 @@ namespace {
 constexpr qsizetype k_kopf_zwei_byte = 2;
 }
 
+char* buchungs_text::ein_byte_platz(qsizetype anzahl) {
+    d_ = QByteArray(anzahl + 1, Qt::Uninitialized);
+    char* p = d_.data();
+    p[0] = k_ein_byte;
+    return p;
+}
+
 buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
     buchungs_text t;
     if (bytes.isEmpty()) return t;
-    t.d_ = QByteArray(bytes.size() + 1, Qt::Uninitialized);
-    char* p = t.d_.data();
-    p[0] = k_ein_byte;
+    char* p = t.ein_byte_platz(bytes.size());
     std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
     return t;
 }
@@ -26,9 +31,7 @@ buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
 buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
     buchungs_text t;
     if (bytes.isEmpty()) return t;
-    t.d_ = QByteArray(bytes.size() + 1, Qt::Uninitialized);
-    char* p = t.d_.data();
-    p[0] = k_ein_byte;
+    char* p = t.ein_byte_platz(bytes.size());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
@@ -59,9 +62,7 @@ void buchungs_text::setze(QStringView text) {
     }
     const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
     if (latin1) {
-        d_ = QByteArray(text.size() + 1, Qt::Uninitialized);
-        char* p = d_.data();
-        p[0] = k_ein_byte;
+        char* p = ein_byte_platz(text.size());
         for (qsizetype i = 0; i < text.size(); ++i)
             p[i + 1] = static_cast<char>(text[i].unicode());
         return;

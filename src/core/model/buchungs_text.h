@@ -41,6 +41,8 @@ public:
 
 private:
     void setze(QStringView text);
+    // Room for anzahl one-byte characters behind the kind byte; the kind byte's address.
+    char* ein_byte_platz(qsizetype anzahl);
     bool gleich(QStringView text) const;
     bool ein_byte() const { return !d_.isEmpty() && d_.front() == k_ein_byte; }
 

@@ -1,0 +1,17 @@
+#pragma once
+// One field of this process's status in KiB (VmRSS, VmHWM, …); 0 when it is not there.
+#include <fstream>
+#include <string>
+
+namespace prozess_status {
+
+inline long kib(const char* feld) {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    const std::string name = std::string(feld) + ":";
+    while (std::getline(status, zeile))
+        if (zeile.rfind(name, 0) == 0) return std::stol(zeile.substr(name.size()));
+    return 0;
+}
+
+} // namespace prozess_status

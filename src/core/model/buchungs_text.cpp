@@ -11,7 +11,13 @@
 
 namespace {
 constexpr qsizetype k_kopf_zwei_byte = 2;
+
+// The characters of a two-byte text where they lie.
+QStringView zwei_byte(const QByteArray& d) {
+    return QStringView(reinterpret_cast<const char16_t*>(d.constData() + k_kopf_zwei_byte),
+                       (d.size() - k_kopf_zwei_byte) / 2);
 }
+} // namespace
 
 char* buchungs_text::ein_byte_platz(qsizetype anzahl) {
     d_ = QByteArray(anzahl + 1, Qt::Uninitialized);
@@ -76,18 +82,18 @@ void buchungs_text::setze(QStringView text) {
 
 qsizetype buchungs_text::size() const {
     if (d_.isEmpty()) return 0;
-    return ein_byte() ? d_.size() - 1 : (d_.size() - k_kopf_zwei_byte) / 2;
+    return ein_byte() ? d_.size() - 1 : zwei_byte(d_).size();
 }
 
 QString buchungs_text::text() const {
     if (d_.isEmpty()) return QString();
     if (ein_byte()) return QString::fromLatin1(QByteArrayView(d_).sliced(1));
-    return QString(reinterpret_cast<const QChar*>(d_.constData() + k_kopf_zwei_byte), size());
+    return zwei_byte(d_).toString();
 }
 
 QStringView buchungs_text::ansicht(std::u16string& puffer) const {
     if (d_.isEmpty()) return QStringView();
-    if (!ein_byte()) return QStringView(reinterpret_cast<const char16_t*>(d_.constData() + k_kopf_zwei_byte), size());
+    if (!ein_byte()) return zwei_byte(d_);
     const qsizetype n = size();
     if (puffer.size() < static_cast<std::size_t>(n)) puffer.resize(static_cast<std::size_t>(n));
     const auto* q = reinterpret_cast<const unsigned char*>(d_.constData() + 1);
@@ -111,15 +117,11 @@ bool buchungs_text::contains(QChar zeichen) const {
     if (d_.isEmpty()) return false;
     if (ein_byte())
         return zeichen.unicode() < 0x100 && QByteArrayView(d_).sliced(1).contains(static_cast<char>(zeichen.unicode()));
-    std::u16string leer;
-    return ansicht(leer).contains(zeichen);
+    return zwei_byte(d_).contains(zeichen);
 }
 
 bool buchungs_text::gleich(QStringView text) const {
     if (d_.isEmpty()) return text.isEmpty();
-    if (!ein_byte()) {
-        std::u16string leer;
-        return ansicht(leer) == text;
-    }
+    if (!ein_byte()) return zwei_byte(d_) == text;
     return QLatin1String(QByteArrayView(d_).sliced(1)) == text;
 }

@@ -9,12 +9,9 @@
 namespace buchungsspeicher {
 namespace {
 
-constexpr std::size_t k_seite = 4096;
 constexpr std::size_t k_kleinster_bereich = 64u << 10;
 // A record's shared block: the record, its table pointer, its two counts and the allocator.
 constexpr std::size_t k_je_datensatz = sizeof(index_datum) + 3 * sizeof(void*);
-
-std::size_t aufgerundet(std::size_t n, std::size_t schritt) { return (n + schritt - 1) / schritt * schritt; }
 
 } // namespace
 
@@ -26,7 +23,7 @@ Bereich::~Bereich() {
 }
 
 void Bereich::reservieren(std::size_t groesse) {
-    groesse = aufgerundet(std::max(groesse, k_kleinster_bereich), k_seite);
+    groesse = std::max(groesse, k_kleinster_bereich);
     // From the heap, which the load made ready on large pages; a range larger than that
     // gets large pages of its own where records will fill them whole.
     void* p = std::malloc(groesse);

@@ -14,6 +14,7 @@
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/import/import_zuordnung.h"
 #include "support/zeitgeber.h"
+#include "ui/import/import_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,12 +40,7 @@ struct Importablauf : buchungs_fixture::Test {
         KD::anzeige_waehrung = QStringLiteral("EUR");
         Felder_dim::e_datums_format = QStringLiteral("0.1.2");
         KD::datum_trenner = QStringLiteral(".");
-        Buchungs_bearbeitung::zuruecksetzen();
-        Buchungs_bearbeitung::init();
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        Felder_dim::Eingabe_flag = true;
-        fenster_oeffnen();
+        import_fixture::jahr_im_ordner_oeffnen(*this, ordner);
         KD::import_beschreibung = {QString()};
         KD::import_formate(true);
         // A stored format: date, item, text, amount, currency, ";" and CR LF, dates d.m.y.

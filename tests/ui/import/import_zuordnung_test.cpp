@@ -14,6 +14,7 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
+#include "ui/import/import_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,12 +41,7 @@ struct Importpruefung : buchungs_fixture::Test {
         buchungs_fixture::Test::SetUp();
         KD::Definitionen();
         KD::anzeige_waehrung = QStringLiteral("EUR");
-        Buchungs_bearbeitung::zuruecksetzen();
-        Buchungs_bearbeitung::init();
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        Felder_dim::Eingabe_flag = true;
-        fenster_oeffnen();
+        import_fixture::jahr_im_ordner_oeffnen(*this, ordner);
         // Miete's own sub-item 3 ("Reifen", code 6); codes 4 and 5 have no name.
         d().b_typ_in(6, miete, 0, QStringLiteral("Reifen"));
         ImportZuordnung::import_lauf = [this](int format, const QString&) {

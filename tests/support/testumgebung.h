@@ -4,7 +4,11 @@
 #include "core/settings/verschluesselung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
+#include <QStringView>
+
+#include <filesystem>
 
 namespace testumgebung {
 inline void vorbereiten() {
@@ -13,4 +17,16 @@ inline void vorbereiten() {
     QStandardPaths::setTestModeEnabled(true);
     Verschluesselung::aufwand_setzen({1, 8 * 1024});
 }
+
+#ifdef KAVELO_TEST_DATA
+// A file under tests/data. The build names the folder relative to the test program, so no
+// absolute path of the checkout goes into the compiled code (a clone elsewhere shares the cache).
+inline QString daten(QStringView rest) {
+    static const QString ordner = [] {
+        const auto programm = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        return QDir::cleanPath(QString::fromStdString((programm / KAVELO_TEST_DATA).string()));
+    }();
+    return ordner + rest.toString();
+}
+#endif
 } // namespace testumgebung

@@ -1,3 +1,4 @@
+#include "support/testumgebung.h"
 #include "core/app/app_texte.h"
 #include "core/app/dateitypen.h"
 #include "core/app/fehler_behandlung.h"
@@ -425,7 +426,7 @@ TEST_F(App_regeln, FileKinds)
 // The desktop files of data/ name the same kinds as the program.
 TEST_F(App_regeln, DesktopFilesAreWellFormed)
 {
-    const QString ordner = QStringLiteral(KAVELO_TEST_DATA "/../../data/");
+    const QString ordner = testumgebung::daten(u"/../../data/");
     QFile mime(ordner + QStringLiteral("kavelo-mime.xml"));
     ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&mime);

@@ -1,4 +1,5 @@
 // Reviewing an imported price file and taking the ticked records over.
+#include "support/testumgebung.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/finance/kurs_import_pruefung.h"
 #include "core/import/kurs_datei.h"
@@ -31,7 +32,7 @@ struct Kursimport : buchungs_fixture::Test {
     }
     void fixture()
     {
-        QFile f(QStringLiteral(KAVELO_TEST_DATA "/kurse/kurse_de.csv"));
+        QFile f(testumgebung::daten(u"/kurse/kurse_de.csv"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         lesen(QString::fromUtf8(f.readAll()));
     }

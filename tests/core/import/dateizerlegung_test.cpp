@@ -1,4 +1,5 @@
 // Reading an import file of unknown layout: separators, character set and the splitter.
+#include "support/testumgebung.h"
 #include "core/import/dateizerlegung.h"
 
 #include "core/app/programmzustand.h"
@@ -13,7 +14,7 @@ using namespace Dateizerlegung;
 
 QByteArray datei(const char* name)
 {
-    QFile f(QStringLiteral(KAVELO_TEST_DATA "/importdateien/") + QString::fromLatin1(name));
+    QFile f(testumgebung::daten(u"/importdateien/") + QString::fromLatin1(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,5 +1,6 @@
 // An import run: reading the text, split records with their checks, the driver's roads, a
 // corpus of bank statements with golden records, and faulty lines.
+#include "support/testumgebung.h"
 #include "core/import/import_lauf.h"
 
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -26,7 +27,7 @@ const QString tab = QStringLiteral("\t");
 
 QString daten_pfad(const QString& name)
 {
-    return QStringLiteral(KAVELO_TEST_DATA "/import/") + name;
+    return testumgebung::daten(u"/import/") + name;
 }
 
 // A text of bytes as datei_lesen gives it.

@@ -1,4 +1,5 @@
 // Reading a share-price file into an import run.
+#include "support/testumgebung.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/import/kurs_datei.h"
 
@@ -12,7 +13,7 @@ using Z = zerlegter_datensatz;
 struct Kursdatei : buchungs_fixture::Test {
     static QString fixture()
     {
-        QFile f(QStringLiteral(KAVELO_TEST_DATA "/kurse/kurse_de.csv"));
+        QFile f(testumgebung::daten(u"/kurse/kurse_de.csv"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return QString::fromUtf8(f.readAll());
     }

@@ -1,3 +1,4 @@
+#include "support/testumgebung.h"
 #include "core/app/programmzustand.h"
 #include "core/base/texte.h"
 #include "core/model/kavelo_daten.h"
@@ -17,7 +18,7 @@ TEST(Dateinamen, UebersetzungAendertDenJahresdateinamenNicht) {
 
 TEST(Selektor128, LeererTextWendetDieGespeichertenGrunddatenWiederAn) {
     programmzustand::zuruecksetzen();
-    QFile datei(QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd"));
+    QFile datei(testumgebung::daten(u"/jahresdateien/KAVELO2023.kvd"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     // The base-data line follows the check line that leads the file.
     const QString g_zeile = QString::fromLatin1(datei.readLine().split('\r').value(1));

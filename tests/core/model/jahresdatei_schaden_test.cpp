@@ -1,5 +1,6 @@
 // Damaged, partial, changed and left-over year files: what loads, what is refused, what a
 // save may replace, and what it asks first.
+#include "support/testumgebung.h"
 #include "core/base/programm_sperre.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -22,7 +23,7 @@ namespace {
 using meldungen::Antwort;
 namespace T = KAVELO_daten_texte;
 
-const QString k_golden = QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd");
+const QString k_golden = testumgebung::daten(u"/jahresdateien/KAVELO2023.kvd");
 
 QByteArray lies(const QString& pfad) {
     QFile f(pfad);

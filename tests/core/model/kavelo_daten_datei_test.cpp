@@ -1,4 +1,5 @@
 // The year data file: save with backup, load, round trips, failures, line ends and encodings.
+#include "support/testumgebung.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungs_daten.h"
@@ -220,7 +221,7 @@ TEST_F(Jahresdatei, GoldeneDateiEinesVergangenenJahres) {
     d->aktuelles_jul_datum = 360;
     d->aktueller_monat = 12;
     d->speichern();
-    const QString golden = QStringLiteral(KAVELO_TEST_DATA "/jahresdateien/KAVELO2023.kvd");
+    const QString golden = testumgebung::daten(u"/jahresdateien/KAVELO2023.kvd");
     const QByteArray erwartet = lies(golden);
     EXPECT_EQ(lies(basis(2023) + ".kvd"), erwartet);
 

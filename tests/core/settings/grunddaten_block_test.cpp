@@ -1,4 +1,5 @@
 // The basic-data block at the head of the working year's data file.
+#include "support/testumgebung.h"
 #include "core/settings/grunddaten_block.h"
 #include "einstellungen_umgebung.h"
 
@@ -115,7 +116,7 @@ TEST_F(Grunddatenblock, RoundTripThroughTheDataFile) {
     EXPECT_EQ(K::import_beschreibung, katalog);
     K::export_menue_anzeige = {};
     // The "F" line is pinned and comes back byte for byte.
-    QFile golden(QStringLiteral(KAVELO_TEST_DATA "/importformate/f_zeile_zwei_formate.txt"));
+    QFile golden(testumgebung::daten(u"/importformate/f_zeile_zwei_formate.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const QByteArray f_zeile = golden.readAll();
     EXPECT_EQ(QStringEncoder("macintosh").encode(block.split(QChar(13)).last()), f_zeile);

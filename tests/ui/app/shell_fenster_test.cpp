@@ -1,3 +1,4 @@
+#include "support/testumgebung.h"
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/textanzeige.h"
@@ -33,7 +34,7 @@ struct Shell_fenster : testing::Test {
         programmzustand::zuruecksetzen();
         Programm_ende::zuruecksetzen();
         Konstanten_definitionen::definiere_fehler();
-        bilder::ordner_setzen(QStringLiteral(KAVELO_TEST_DATA "/../../data/bilder"));
+        bilder::ordner_setzen(testumgebung::daten(u"/../../data/bilder"));
         bilder::vergessen();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
     }
@@ -297,7 +298,7 @@ TEST_F(Shell_fenster, AMissingPictureIsLookedForAgain)
     QTemporaryDir ordner;
     bilder::ordner_setzen(ordner.path());
     bilder::vergessen();
-    EXPECT_TRUE(QFile::copy(QStringLiteral(KAVELO_TEST_DATA "/../../data/bilder/Stop.jpg"), ordner.filePath("x")));
+    EXPECT_TRUE(QFile::copy(testumgebung::daten(u"/../../data/bilder/Stop.jpg"), ordner.filePath("x")));
     const auto fehlt = [] {
         for (const QString& o : bilder::ressourcen_ordner())
             if (QFile::exists(o + "/Stop.jpg"))

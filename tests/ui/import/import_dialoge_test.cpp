@@ -1,4 +1,5 @@
 // The share window's price import: the modal field assignment window and the run it returns.
+#include "support/testumgebung.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/import/import_lauf.h"
 #include "ui/import/import_dialoge_qt.h"
@@ -56,7 +57,7 @@ TEST_F(Preisimport, TakenOverFormatGivesTheCheckedRun)
 {
     ASSERT_TRUE(aktien_eingabe::kurs_import);
     importformat_festlegen::datei_waehlen = [](QWidget*) {
-        return QStringLiteral(KAVELO_TEST_DATA "/import/aktienkurse.csv");
+        return testumgebung::daten(u"/import/aktienkurse.csv");
     };
     bool modal = false;
     sobald_gelesen([&modal](importformat_festlegen* f) {
@@ -82,7 +83,7 @@ TEST_F(Preisimport, TakenOverFormatGivesTheCheckedRun)
 TEST_F(Preisimport, ClosedWindowGivesAnEmptyRun)
 {
     importformat_festlegen::datei_waehlen = [](QWidget*) {
-        return QStringLiteral(KAVELO_TEST_DATA "/import/aktienkurse.csv");
+        return testumgebung::daten(u"/import/aktienkurse.csv");
     };
     sobald_gelesen([](importformat_festlegen* f) { f->close(); });
     const Import_daten lauf = aktien_eingabe::kurs_import();
@@ -95,7 +96,7 @@ TEST_F(Preisimport, BookingImportsAskThroughTheFileDialog)
     int gefragt = 0;
     importformat_festlegen::datei_waehlen = [&gefragt](QWidget*) {
         ++gefragt;
-        return QStringLiteral(KAVELO_TEST_DATA "/import/format3_bank.txt");
+        return testumgebung::daten(u"/import/format3_bank.txt");
     };
     const Import_daten lauf = Importverarbeitung::importieren(3);
     EXPECT_EQ(gefragt, 1);

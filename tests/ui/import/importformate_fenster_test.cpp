@@ -1,4 +1,5 @@
 // The import choice window, the field assignment window and the format editor, offscreen.
+#include "support/testumgebung.h"
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
@@ -26,7 +27,7 @@ namespace KD = Konstanten_definitionen;
 
 QString fixture(const char* name)
 {
-    return QStringLiteral(KAVELO_TEST_DATA "/importdateien/") + QString::fromLatin1(name);
+    return testumgebung::daten(u"/importdateien/") + QString::fromLatin1(name);
 }
 
 struct Importfenster : hauptfenster_fixture::Test {

@@ -1,4 +1,5 @@
 // The field assignment window of the rate import hands its format to the currency window.
+#include "support/testumgebung.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(Kursimport, RatesGoToTheCurrencyWindow)
 {
-    importformat_festlegen* f = fenster_mit(QStringLiteral(KAVELO_TEST_DATA "/importdateien/kurse.csv"));
+    importformat_festlegen* f = fenster_mit(testumgebung::daten(u"/importdateien/kurse.csv"));
     EXPECT_FALSE(f->merken->isEnabled());
     f->spalte_zuordnen(0, QStringLiteral("Datum"));
     f->spalte_zuordnen(1, QStringLiteral("Text"));  // not offered for rates

@@ -1,5 +1,6 @@
 // The share and price entry window offscreen: creating a share, typing a month of prices,
 // the closing's revaluation and price check, and the review of an imported price file.
+#include "support/testumgebung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include "core/import/kurs_datei.h"
@@ -192,7 +193,7 @@ TEST_F(AktienEingabe, ExistingIdentityIsChosenAndDeleteMovesBehindTheSeparator)
 TEST_F(AktienEingabe, ImportReviewAndTakeOver)
 {
     aktie_anlegen("Basis AG", "DE0001", "10");
-    QFile f(QStringLiteral(KAVELO_TEST_DATA "/kurse/kurse_de.csv"));
+    QFile f(testumgebung::daten(u"/kurse/kurse_de.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     fenster->import_anzeigen(lauf(QString::fromUtf8(f.readAll()), {0, 23, 25, 27, 28}));
     ASSERT_TRUE(fenster->import_flag);

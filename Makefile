@@ -5,8 +5,14 @@ JOBS   ?= $(shell nproc)
 
 .PHONY: deps configure build run test bench fuzz format clean
 
-deps:
+# The packages are checked again only when their list or the check changed since the last good check.
+DEPS_STAMP := $(BUILD)/.pakete-geprueft
+
+deps: $(DEPS_STAMP)
+
+$(DEPS_STAMP): scripts/deps.txt scripts/ensure-deps.sh
 	@scripts/ensure-deps.sh
+	@mkdir -p $(BUILD) && touch $@
 
 $(BUILD)/build.ninja: CMakeLists.txt CMakePresets.json | deps
 	cmake --preset $(PRESET)

@@ -4,13 +4,14 @@
 #include "core/finance/depot_buchungen.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/such_ergebnisse.h"
+#include "support/steuerzeichen.h"
 
 namespace {
 
 using namespace buchungs_fixture;
 namespace DBU = depot_buchungen;
 
-const QChar bel(7);
+using steuerzeichen::bel;
 
 struct Depotbuchungen : buchungs_fixture::Test {
     void SetUp() override

@@ -5,6 +5,7 @@
 #include "core/finance/depot_kauf.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/daten_wandlung_felder.h"
+#include "support/steuerzeichen.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ using namespace buchungs_fixture;
 namespace DK = depot_kauf;
 using F = zerlegter_datensatz;
 
-const QChar bel(7);
-const QChar tab(9);
+using steuerzeichen::bel;
+using steuerzeichen::tab;
 
 // The share page's text for a share number, count, price and currency.
 QString seite(int aktie, const QString& anzahl, const QString& kurs, const QString& waehrung = QStringLiteral("EUR"),

@@ -4,12 +4,13 @@
 #include "core/import/import_daten.h"
 
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 using Importverarbeitung::import_steuerung_auswerten;
 
-const QString tab = QStringLiteral("\t");
+using steuerzeichen::als_text::tab;
 
 QString beschreibung(const QString& art, const QString& spalten, const QString& datum = QString())
 {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "support/steuerzeichen.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using namespace Importverarbeitung;
 using Konstanten_definitionen::k_haus;
 using Konstanten_definitionen::k_konto;
 
-const QString tab = QStringLiteral("\t");
+using steuerzeichen::als_text::tab;
 
 QString daten_pfad(const QString& name)
 {

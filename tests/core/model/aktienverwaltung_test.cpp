@@ -3,6 +3,7 @@
 #include "core/model/jahr_fixture.h"
 #include "core/model/zerlegter_datensatz.h"
 #include "support/aktien_fixture.h"
+#include "support/steuerzeichen.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace KD = Konstanten_definitionen;
 using aktien_fixture::neue_aktie;
 using aktien_fixture::preisjahr;
 
-const QChar bel(7);
+using steuerzeichen::bel;
 
 QString stueck(const QStringList& teile)
 {

@@ -9,12 +9,13 @@
 #include "jahr_fixture.h"
 
 #include <cmath>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 using F = zerlegter_datensatz;
 const QChar B(7);
-const QChar T(9);
+using steuerzeichen::T;
 
 QString teile(std::initializer_list<const char*> t, QChar trenner = B)
 {

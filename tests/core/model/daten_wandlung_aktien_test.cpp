@@ -5,14 +5,15 @@
 #include "core/model/daten_wandlung_aktien.h"
 
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace DW = daten_wandlung;
-const QChar k_tab(9);
-const QChar k_bs(8);
-const QChar k_stx(2);
-const QChar k_soh(1);
+using steuerzeichen::k_tab;
+using steuerzeichen::k_bs;
+using steuerzeichen::k_stx;
+using steuerzeichen::k_soh;
 
 Aktien aktie() {
     Aktien a;

@@ -10,12 +10,13 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace DW = daten_wandlung;
-const QChar k_tab(9);
-const QChar k_soh(1);
+using steuerzeichen::k_tab;
+using steuerzeichen::k_soh;
 
 QString zeile(const QStringList& felder) {
     QString t;

@@ -3,10 +3,11 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
-const QChar k_tab(9);
+using steuerzeichen::k_tab;
 
 QString werte(const QStringList& liste) {
     QString t;

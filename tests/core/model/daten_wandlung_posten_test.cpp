@@ -4,11 +4,12 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace DW = daten_wandlung;
-const QChar k_tab(9);
+using steuerzeichen::k_tab;
 const QString k_ende = QString(QChar(2)) + QChar(8);
 
 QString felder(const QStringList& liste) {

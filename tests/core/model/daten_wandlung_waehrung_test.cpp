@@ -8,12 +8,13 @@
 #include "core/model/daten_wandlung_zustand.h"
 
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace DW = daten_wandlung;
-const QChar k_tab(9);
-const QChar k_bs(8);
+using steuerzeichen::k_tab;
+using steuerzeichen::k_bs;
 
 struct Waehrungszeile : ::testing::Test {
     void SetUp() override {

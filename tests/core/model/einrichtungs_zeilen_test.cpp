@@ -3,11 +3,12 @@
 #include "support/qstring_drucken.h"
 
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace E = einrichtungs_zeilen;
-const QString T(QChar(9));
+using steuerzeichen::als_text::T;
 
 TEST(Einrichtungszeilen, DefaultRows)
 {

@@ -11,11 +11,12 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace KD = Konstanten_definitionen;
-const QString T(QChar(9));
+using steuerzeichen::als_text::T;
 
 QString zeile(const QStringList& felder) {
     return felder.join(T);

@@ -21,7 +21,7 @@
 namespace {
 
 using meldungen::Antwort;
-namespace T = KAVELO_daten_texte;
+namespace DT = KAVELO_daten_texte;
 
 const QString k_golden = testumgebung::daten(u"/jahresdateien/KAVELO2023.kvd");
 
@@ -135,8 +135,8 @@ TEST_F(Schaden, BeschaedigteVariantenWerdenAbgelehntUndNieUeberschrieben) {
         EXPECT_FALSE(d->laden());
         EXPECT_TRUE(d->laden_fehlgeschlagen);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_datei_nicht_geladen().arg(kvd()));
-        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, T::k_txt_sicherung_laden());
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_datei_nicht_geladen().arg(kvd()));
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, DT::k_txt_sicherung_laden());
         EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kvb()));
         d->speicher_flag = true;
         EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
@@ -168,13 +168,13 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
             EXPECT_FALSE(geladen);
             EXPECT_TRUE(d->laden_fehlgeschlagen);
             ASSERT_EQ(meldungen.dialoge.size(), 1);
-            EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_datei_nicht_geladen().arg(kvd()));
+            EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_datei_nicht_geladen().arg(kvd()));
             break;
         case Variante::Alt::Teilweise:
             EXPECT_TRUE(geladen);
             EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{v.zeile_alt});
             ASSERT_EQ(meldungen.dialoge.size(), 1);
-            EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_teilweise_geladen().arg(kvd()).arg(1));
+            EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(1));
             EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(QString::number(v.zeile_alt)));
             break;
         }
@@ -182,7 +182,7 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
         EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
         if (v.alt == Variante::Alt::Teilweise) {
             ASSERT_EQ(meldungen.dialoge.size(), 2);
-            EXPECT_EQ(meldungen.dialoge[1].knopf_ok, T::k_txt_speichern());
+            EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
         }
         EXPECT_TRUE(lies(kvd()) == bytes);
         EXPECT_TRUE(lies(kvb()) == golden);
@@ -236,7 +236,7 @@ TEST_F(Schaden, SicherungWirdAngebotenUndGeladen) {
         auto d = jahr();
         ASSERT_TRUE(d->laden());
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, T::k_txt_sicherung_laden());
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, DT::k_txt_sicherung_laden());
         EXPECT_FALSE(d->laden_fehlgeschlagen);
         EXPECT_EQ(d->gueltiges_jahr, 2023);
         EXPECT_EQ(d->index_feld.size(), 2u);
@@ -277,7 +277,7 @@ TEST_F(Schaden, VonAussenGeaenderteDateiWirdNurNachFrageUeberschrieben) {
     d->speicher_flag = true;
     EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_aussen_geaendert_frage().arg(kvd()));
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_aussen_geaendert_frage().arg(kvd()));
     EXPECT_TRUE(d->speicher_flag);
     EXPECT_TRUE(lies(kvd()) == fremd);
 

@@ -1,10 +1,11 @@
 // Applying a booking to a year: modes, checks, currency slots, items, holdings, numbering.
 #include "buchungs_fixture.h"
+#include "support/steuerzeichen.h"
 
 namespace {
 
 using namespace buchungs_fixture;
-const QChar bel(7);
+using steuerzeichen::bel;
 
 struct Buchung_anwenden : buchungs_fixture::Test {};
 

@@ -5,11 +5,12 @@
 #include "jahr_fixture.h"
 
 #include <QStringList>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 namespace KD = Konstanten_definitionen;
-const QChar k_tab(9);
+using steuerzeichen::k_tab;
 
 struct Grunddaten : jahr_fixture::Test {
     void SetUp() override {

@@ -5,12 +5,13 @@
 #include "core/model/daten_wandlung_indexdatum.h"
 
 #include <algorithm>
+#include "support/steuerzeichen.h"
 
 namespace {
 
 using F = zerlegter_datensatz;
 const QChar B(7);
-const QChar T(9);
+using steuerzeichen::T;
 
 // USD costs 1.25 per euro until day number 99 of 2024 and 1.6 from day 100 (10 April) on;
 // today is 15 March, so today's rate is 1.25.

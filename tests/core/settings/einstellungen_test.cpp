@@ -9,7 +9,11 @@ namespace K = Konstanten_definitionen;
 
 namespace {
 
-const QString k_passwort = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
+// Computed at first use, after the test program has set the cheap hash cost.
+const QString& k_passwort() {
+    static const QString passwort = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
+    return passwort;
+}
 
 QStringList aktuelle_datei() {
     return {
@@ -30,7 +34,7 @@ QStringList aktuelle_datei() {
         QStringLiteral("FONTGROESSE_AUSWAHL:9"),
         QStringLiteral("EUROZONE:1"),
         QStringLiteral("LANDESWAEHRUNG:EUR"),
-        QStringLiteral("ABFRAGE:") + k_passwort,
+        QStringLiteral("ABFRAGE:") + k_passwort(),
         QString(),
         QStringLiteral("EX_EUROWAEHRUNG:DEM"),
         QString(),
@@ -75,7 +79,7 @@ TEST_F(Einstellungsdatei, ReaderSetsEverySettingByKey) {
     EXPECT_EQ(F::auswahl_text_groesse, 9);
     EXPECT_TRUE(K::euro_flag);
     EXPECT_EQ(F::e_landes_waehrung, "EUR");
-    EXPECT_EQ(F::passwort_ergebnis, k_passwort);
+    EXPECT_EQ(F::passwort_ergebnis, k_passwort());
     EXPECT_TRUE(F::passwort_aktiv_flag);
     EXPECT_EQ(F::e_ex_eurowaehrung, "DEM");
     EXPECT_EQ(F::e_first_date, "0131CA71");

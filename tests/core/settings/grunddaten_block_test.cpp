@@ -2,6 +2,7 @@
 #include "support/testumgebung.h"
 #include "core/settings/grunddaten_block.h"
 #include "einstellungen_umgebung.h"
+#include "support/steuerzeichen.h"
 
 namespace F = Felder_dim;
 namespace K = Konstanten_definitionen;
@@ -10,7 +11,7 @@ namespace DW = daten_wandlung;
 namespace {
 
 const QChar bs(8);
-const QChar tab(9);
+using steuerzeichen::tab;
 
 class Grunddatenblock : public Einstellungen_umgebung {
 protected:

@@ -25,10 +25,11 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include "support/steuerzeichen.h"
 
 namespace {
 
-const QChar T(9);
+using steuerzeichen::T;
 
 class Einrichtung : public testing::Test {
 protected:

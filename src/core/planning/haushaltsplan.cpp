@@ -92,8 +92,20 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
         k.dauersuch(jahresende.toInt());
         k.richte_konten_fuer_neues_jahr_ein();
         k.richte_haushalt_fuer_neues_jahr_ein();
-        // The next year's bookings count for the items, in the month of their own number.
-        k.max_datum = ende;
+        // The copy becomes a year of the plan year: none of this year's bookings stays listed,
+        // and the next year's bookings count in the month of their own date.
+        const int plan_jahr = ende / 10000;
+        k.letztes_jul_datum = 1;
+        k.letzter_monat = 1;
+        k.anzahl_geaenderter_daten = 0;
+        k.anzahl_eingaben = 0;
+        k.erstelle_dateinamen(QString::number(plan_jahr), QString());
+        k.gueltiges_jahr = plan_jahr;
+        k.naechste_buchungsnr = 0;
+        k.letztes_datum = plan_jahr * 10000;
+        k.min_datum = k.letztes_datum;
+        k.max_datum = k.min_datum + 1231;
+        k.eingabenn.assign(1, nullptr);
     }
     k.aktuelles_datum_festlegen(QString::number(ende), false);
     k.dauersuch(ende);
@@ -244,6 +256,7 @@ Haushaltsplan::Ablage Haushaltsplan::buchung_bearbeiten(int seite, const Formula
             nr = -1;
         }
         buchung_geaendert_flag = true;
+        fixe_kosten_neu_lesen();
     }
     if (dauer) {
         if (nr >= 0) {
@@ -278,6 +291,7 @@ int Haushaltsplan::loesche_buchung(int seite)
             k.eingabenn.erase(k.eingabenn.begin() + platz);
             --k.anzahl_eingaben;
         }
+        fixe_kosten_neu_lesen();
     } else {
         const int platz = stelle(k.dauerauftraegen, alt);
         if (platz >= 0) {

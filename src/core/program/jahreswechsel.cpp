@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace Felder_dim {
 namespace {
 
@@ -73,6 +75,17 @@ void einstellungen_auf_neues_jahr(int jahr) {
     inf_speicher_flag = true;
 }
 
+std::map<int, std::function<void()>>& zuhoerer() {
+    static std::map<int, std::function<void()>> liste;
+    return liste;
+}
+
+void zuhoerer_benachrichtigen() {
+    const auto liste = zuhoerer();  // a listener may sign off while it is told
+    for (const auto& [nummer, rueckruf] : liste)
+        if (rueckruf) rueckruf();
+}
+
 } // namespace
 
 bool jahreswechsel_noetig() {
@@ -95,8 +108,12 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
         haushalts_daten.insert(haushalts_daten.begin(), std::move(vorhanden));
         verbinde(*haushalts_daten[0], *alt, jahr);
+        // A plan made for this year before the change counts here as well.
+        plan_uebernehmen(*haushalts_daten[0]);
         haushalts_daten[0]->als_arbeitsjahr_beginnen();
+        haushalts_daten[0]->plansummen_berechnen();
         einstellungen_auf_neues_jahr(jahr);
+        zuhoerer_benachrichtigen();
         alt->speichern();
         return Jahreswechsel::Geladen;
     }
@@ -161,9 +178,20 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     waehrungsverwaltung::waehrungen_jahreswechsel(jahr);
     aktien_fuer_neues_jahr(jahr);
     plan_uebernehmen(neu);
+    // Field 13 holds the plan up to the current month, as after every change of date.
+    neu.plansummen_berechnen();
+    zuhoerer_benachrichtigen();
 
     neu.speichern();
     return Jahreswechsel::Aufgebaut;
 }
+
+int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) {
+    static int naechste = 0;
+    zuhoerer().emplace(++naechste, std::move(rueckruf));
+    return naechste;
+}
+
+void bei_jahreswechsel_abmelden(int nummer) { zuhoerer().erase(nummer); }
 
 } // namespace Felder_dim

@@ -18,4 +18,9 @@ bool jahreswechsel_noetig();
 // save reaches the caller as KAVELO_daten::Speicherfehler.
 Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status = {});
 
+// Windows that work on the old working year hear of a change of year that put a new one at
+// the front of the year list. The sign-on returns the number to sign off with.
+int bei_jahreswechsel_anmelden(std::function<void()> rueckruf);
+void bei_jahreswechsel_abmelden(int nummer);
+
 } // namespace Felder_dim

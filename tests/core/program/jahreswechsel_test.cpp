@@ -198,6 +198,45 @@ TEST_F(Jahreswechsel_test, PlandateiDesNeuenJahresWirdUebernommen) {
     EXPECT_EQ(neu.haushaltn[2]->planungs_summen, zeile);
 }
 
+// In March, on both roads of the change: the plan file of the new year is taken over and field
+// 13 holds the plan of January to March, in memory and in the saved year.
+TEST_F(Jahreswechsel_test, PlandateiZaehltBisZumAktuellenMonat) {
+    Felder_dim::datumf->init(QStringLiteral("20100315"));
+    const QString tab = QStringLiteral("\t");
+    const QString reihe = QStringLiteral("-24B000") + tab + QStringList(12, QStringLiteral("-26400")).join(tab) + tab;
+    const QString leer = QStringList(13, QStringLiteral("0")).join(tab) + tab;
+    const QString zeile = QStringLiteral("P\t0\t1\tName\tEUR\t0\t") + QChar(7) + reihe + QChar(7) + leer + QChar(7);
+    for (const bool vorhanden : {false, true}) {
+        SCOPED_TRACE(vorhanden ? "Geladen" : "Aufgebaut");
+        QFile::remove(pfad + QStringLiteral("KAVELO2010.kvd"));
+        if (vorhanden) {
+            auto spaeter = jahr_fixture::neues_jahr(2, 2, 2010);
+            spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
+            spaeter->speicher_flag = true;
+            spaeter->speichern();
+        }
+        QFile plan(pfad + QStringLiteral("KAVELO2010.kpl"));
+        ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+        plan.write(zeile.toLatin1() + "\r");
+        plan.close();
+
+        ASSERT_EQ(Felder_dim::jahres_wechsel(),
+                  vorhanden ? Felder_dim::Jahreswechsel::Geladen : Felder_dim::Jahreswechsel::Aufgebaut);
+        KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
+        EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], -100.0);
+        EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[13], -300.0);
+        neu.speicher_flag = true;
+        neu.speichern();
+        KAVELO_daten gelesen;
+        gelesen.erstelle_dateinamen(QStringLiteral("2010"), QString());
+        ASSERT_TRUE(gelesen.laden());
+        EXPECT_DOUBLE_EQ(gelesen.haushaltn[2]->monats_summen[13], -300.0);
+
+        // Back to the old year as the working year for the second road.
+        Felder_dim::haushalts_daten.erase(Felder_dim::haushalts_daten.begin());
+    }
+}
+
 TEST_F(Jahreswechsel_test, AltesJahrBehaeltSeineGeloeschteWaehrung) {
     waehrung(QStringLiteral("EUR"), 1, 1.0);
     waehrung(QStringLiteral("XYZ"), 0, 2.0, 1);

@@ -11,6 +11,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/dienstprogramme_dauer.h"
+#include "core/program/jahreswechsel.h"
 
 #include <algorithm>
 
@@ -94,18 +95,7 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
         k.richte_haushalt_fuer_neues_jahr_ein();
         // The copy becomes a year of the plan year: none of this year's bookings stays listed,
         // and the next year's bookings count in the month of their own date.
-        const int plan_jahr = ende / 10000;
-        k.letztes_jul_datum = 1;
-        k.letzter_monat = 1;
-        k.anzahl_geaenderter_daten = 0;
-        k.anzahl_eingaben = 0;
-        k.erstelle_dateinamen(QString::number(plan_jahr), QString());
-        k.gueltiges_jahr = plan_jahr;
-        k.naechste_buchungsnr = 0;
-        k.letztes_datum = plan_jahr * 10000;
-        k.min_datum = k.letztes_datum;
-        k.max_datum = k.min_datum + 1231;
-        k.eingabenn.assign(1, nullptr);
+        Felder_dim::als_neues_jahr_einrichten(k, ende / 10000);
     }
     k.aktuelles_datum_festlegen(QString::number(ende), false);
     k.dauersuch(ende);

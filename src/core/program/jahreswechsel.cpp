@@ -139,20 +139,10 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.richte_depotaktien_fuer_neues_jahr_ein();
     neu.richte_haushalt_fuer_neues_jahr_ein();
 
-    neu.eingabenn.assign(1, nullptr);
-    neu.letztes_jul_datum = 1;
-    neu.letzter_monat = 1;
-    neu.anzahl_geaenderter_daten = 0;
-    neu.anzahl_eingaben = 0;
+    als_neues_jahr_einrichten(neu, jahr);
     neu.fenster_flag = false;
     neu.haupt_window = nullptr;
     neu.speicher_flag = true;
-    neu.erstelle_dateinamen(QString::number(jahr), QString());
-    neu.gueltiges_jahr = jahr;
-    neu.naechste_buchungsnr = 0;
-    neu.letztes_datum = jahr * 10000;
-    neu.min_datum = neu.letztes_datum;
-    neu.max_datum = neu.min_datum + 1231;
     // The copy carries the old year's calendar: the new year starts on its first day, so that
     // today is dated within the new year's own range.
     neu.aktuelles_datum = neu.min_datum;
@@ -184,6 +174,20 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
 
     neu.speichern();
     return Jahreswechsel::Aufgebaut;
+}
+
+void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr) {
+    jahr.eingabenn.assign(1, nullptr);
+    jahr.letztes_jul_datum = 1;
+    jahr.letzter_monat = 1;
+    jahr.anzahl_geaenderter_daten = 0;
+    jahr.anzahl_eingaben = 0;
+    jahr.erstelle_dateinamen(QString::number(neues_jahr), QString());
+    jahr.gueltiges_jahr = neues_jahr;
+    jahr.naechste_buchungsnr = 0;
+    jahr.letztes_datum = neues_jahr * 10000;
+    jahr.min_datum = jahr.letztes_datum;
+    jahr.max_datum = jahr.min_datum + 1231;
 }
 
 int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) {

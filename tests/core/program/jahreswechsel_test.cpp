@@ -39,6 +39,14 @@ protected:
         Felder_dim::haushalts_daten.push_back(std::move(reserviert));
     }
 
+    // A year file of 2010 in the data folder, as if the year had been worked in before.
+    static void datei_2010(int haus, int konten) {
+        auto spaeter = jahr_fixture::neues_jahr(haus, konten, 2010);
+        spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
+        spaeter->speicher_flag = true;
+        spaeter->speichern();
+    }
+
     static waehrungs_daten& waehrung(const QString& code, int art, double kurs, int geloescht = 0) {
         auto w = std::make_unique<waehrungs_daten>();
         w->wkn = code;
@@ -140,12 +148,7 @@ TEST_F(Jahreswechsel_test, LaeuftNurWennDasKalenderjahrSpaeterIst) {
 }
 
 TEST_F(Jahreswechsel_test, VorhandeneDateiDesNeuenJahresWirdGeladenNichtUeberschrieben) {
-    {
-        auto spaeter = jahr_fixture::neues_jahr(5, 1, 2010);
-        spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
-        spaeter->speicher_flag = true;
-        spaeter->speichern();
-    }
+    datei_2010(5, 1);
     QFile datei(pfad + QStringLiteral("KAVELO2010.kvd"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray vorher = datei.readAll();
@@ -209,12 +212,8 @@ TEST_F(Jahreswechsel_test, PlandateiZaehltBisZumAktuellenMonat) {
     for (const bool vorhanden : {false, true}) {
         SCOPED_TRACE(vorhanden ? "Geladen" : "Aufgebaut");
         QFile::remove(pfad + QStringLiteral("KAVELO2010.kvd"));
-        if (vorhanden) {
-            auto spaeter = jahr_fixture::neues_jahr(2, 2, 2010);
-            spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
-            spaeter->speicher_flag = true;
-            spaeter->speichern();
-        }
+        if (vorhanden)
+            datei_2010(2, 2);
         QFile plan(pfad + QStringLiteral("KAVELO2010.kpl"));
         ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
         plan.write(zeile.toLatin1() + "\r");

@@ -108,9 +108,9 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
         haushalts_daten.insert(haushalts_daten.begin(), std::move(vorhanden));
         verbinde(*haushalts_daten[0], *alt, jahr);
+        haushalts_daten[0]->als_arbeitsjahr_beginnen();
         // A plan made for this year before the change counts here as well.
         plan_uebernehmen(*haushalts_daten[0]);
-        haushalts_daten[0]->als_arbeitsjahr_beginnen();
         haushalts_daten[0]->plansummen_berechnen();
         einstellungen_auf_neues_jahr(jahr);
         zuhoerer_benachrichtigen();

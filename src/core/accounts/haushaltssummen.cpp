@@ -53,6 +53,7 @@ void Haushaltssummen::neuer_haushaltsposten(int r)
         return;
     check_flag = false;
     e_zwi_summe.clear();
+    zelle_.beendet();
     setze_zellen_zurueck();
     untertypen.assign(3, 0);
     untertypen[2] = KD::k_haus;
@@ -156,21 +157,33 @@ QString Haushaltssummen::summen_aufdatieren(const QString& text, int a, int b)
 
 void Haushaltssummen::bearbeitung_beginnt(int zeile, int spalte)
 {
-    e_zwi_summe = raster.text(zeile, spalte);
+    zelle_.beginnen(raster, zeile, spalte);
+    e_zwi_summe = zelle_.vorher();
 }
 
 QString Haushaltssummen::bearbeitung_endet(int zeile, int spalte)
 {
     if (!check_flag) {
         e_zwi_summe.clear();
+        zelle_.beendet();
         return QString();
     }
     const QString fehler = summen_aufdatieren(raster.text(zeile, spalte), zeile, spalte);
     // A refused text leaves e_zwi_summe as it was: the next try measures from the same value.
-    if (fehler.isEmpty())
+    if (fehler.isEmpty()) {
         e_zwi_summe.clear();
+        zelle_.beendet();
+    } else {
+        zelle_.abgelehnt(zeile, spalte);
+    }
     uebernehmen_aktiv = true;
     return fehler;
+}
+
+bool Haushaltssummen::bearbeitung_abgebrochen(int zeile, int spalte)
+{
+    e_zwi_summe.clear();
+    return zelle_.abbrechen(raster, zeile, spalte);
 }
 
 void Haushaltssummen::checke_haushalts_summen()

@@ -46,8 +46,12 @@ public:
     QString summen_aufdatieren(const QString& text, int zeile, int spalte);
     // The editor of a cell got the focus / lost it with the typed text standing in the cell.
     // The end returns the error number of a refused text (the cell is to be opened again).
+    // The reopening after a refusal keeps e_zwi_summe from before the first try.
     void bearbeitung_beginnt(int zeile, int spalte);
     QString bearbeitung_endet(int zeile, int spalte);
+    // The editor closed without its text (Escape): a refused text gives way to the cell's
+    // last valid one. True when the cell changed.
+    bool bearbeitung_abgebrochen(int zeile, int spalte);
     // Puts the item's cells in line with its sub-items (months up to the current one, the
     // year), draws changed cells bold and enables the take-over when the year row changed.
     void checke_haushalts_summen();
@@ -70,4 +74,5 @@ private:
     void autofelder_fuellen(int position);
     int monatsgrenze() const;
     KAVELO_daten& speicher_;
+    Zell_bearbeitung zelle_;
 };

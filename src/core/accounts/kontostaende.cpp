@@ -2,6 +2,7 @@
 
 #include "core/accounts/summen_neuberechnung.h"
 #include "core/base/datum.h"
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -38,6 +39,8 @@ void Kontostaende::konto_waehlen(int n)
         zinsen_zwi = {};
         zinsen_angewandt_ = {};
         konto_summen_geaendert_flag = false;
+        jahresend_korrigiert_ = false;
+        zelle_.beendet();
     } else if (n == 0 && gewaehltes_konto >= 1) {
         zinsen_zwi = {};
         zinsen_angewandt_ = {};
@@ -46,6 +49,8 @@ void Kontostaende::konto_waehlen(int n)
                 raster.zelle(z, s) = {};
         konto_summen_geaendert_flag = false;
         gewaehltes_konto = 0;
+        jahresend_korrigiert_ = false;
+        zelle_.beendet();
     }
 }
 
@@ -64,14 +69,27 @@ void Kontostaende::konto_staende_zur_anzeige_bringen()
     }
 }
 
+void Kontostaende::bearbeitung_beginnt(int z, int s)
+{
+    zelle_.beginnen(raster, z, s);
+}
+
 QString Kontostaende::bearbeitung_endet(int z, int s)
 {
     const QString n = SR::normiert(raster.text(z, s));
-    if (n.startsWith(QLatin1Char('M')))
+    if (n.startsWith(QLatin1Char('M'))) {
+        zelle_.abgelehnt(z, s);
         return n;
+    }
     raster.text(z, s) = n;
+    zelle_.beendet();
     konto_summen_geaendert_flag = true;
     return QString();
+}
+
+bool Kontostaende::bearbeitung_abgebrochen(int z, int s)
+{
+    return zelle_.abbrechen(raster, z, s);
 }
 
 void Kontostaende::berechne_konto_neu()
@@ -218,11 +236,12 @@ std::optional<double> Kontostaende::jahresend_differenz()
 QString Kontostaende::jahresend_meldung(double differenz)
 {
     return QStringLiteral("Jahresendsumme  des Vorjahres unterscheidet sich von Startsumme des aktuellen Jahres um : ")
-        + SR::zelltext(differenz);
+        + Dienstprogramme::betrag_systemform(differenz);
 }
 
 void Kontostaende::jahresend_korrektur(double differenz, bool zinsbuchung)
 {
     const QString datum = QStringLiteral("01.01.") + Felder_dim::datumf->aktuelles_jahr();
-    bearbeite_eingabe(datum, SR::zelltext(differenz), true, false, zinsbuchung);
+    if (bearbeite_eingabe(datum, SR::zelltext(differenz), true, false, zinsbuchung).isEmpty())
+        jahresend_korrigiert_ = true;
 }

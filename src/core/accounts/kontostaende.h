@@ -36,9 +36,14 @@ public:
     // The account at a position is shown (0: none); choosing the shown one again keeps the grid.
     void konto_waehlen(int position);
     void konto_staende_zur_anzeige_bringen();
+    // The editor of a cell opens (the reopening after a refusal keeps the last valid text).
+    void bearbeitung_beginnt(int zeile, int spalte);
     // The typed text of a cell stands in it: normalised, or the error number (the cell to be
     // opened again).
     QString bearbeitung_endet(int zeile, int spalte);
+    // The editor closed without its text (Escape): a refused text gives way to the cell's
+    // last valid one. True when the cell changed.
+    bool bearbeitung_abgebrochen(int zeile, int spalte);
     // Puts the recomputed balances of days 1 to today into the grid, bold where they differ.
     void berechne_konto_neu();
     // Writes the grid's balances (later days carry today's), the changed carried-over balance,
@@ -53,8 +58,10 @@ public:
     std::optional<double> jahresend_differenz();
     // The text of the question that offers the correction of a difference.
     static QString jahresend_meldung(double differenz);
-    // Accepting the offered correction: from 1 January, with the difference's own sign.
+    // Accepting the offered correction: from 1 January, with the difference's own sign. It is
+    // offered again only once another account has been chosen.
     void jahresend_korrektur(double differenz, bool zinsbuchung);
+    bool jahresend_pruefbar() const { return gewaehltes_konto >= 1 && !jahresend_korrigiert_; }
 
     bool uebernehmen_aktiv() const { return konto_summen_geaendert_flag; }
 
@@ -65,4 +72,6 @@ private:
     Summen_neuberechnung& neuberechnung_;
     // The interest corrections the last take-over put into the account.
     std::array<std::array<double, 13>, 2> zinsen_angewandt_{};
+    Zell_bearbeitung zelle_;
+    bool jahresend_korrigiert_ = false;
 };

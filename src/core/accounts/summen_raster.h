@@ -37,6 +37,29 @@ private:
     std::vector<Summen_zelle> zellen_;
 };
 
+// The edit of one grid cell: the text the cell held before the first try, kept while a refused
+// text is corrected in the reopened editor.
+class Zell_bearbeitung {
+public:
+    // The cell's editor opens: a new edit takes the cell's text; the reopening after a refusal
+    // keeps the text from before the first try.
+    void beginnen(const Summen_raster& raster, int zeile, int spalte);
+    // The typed text was refused; the cell is opened again.
+    void abgelehnt(int zeile, int spalte);
+    // The typed text was taken.
+    void beendet();
+    // The editor was closed without taking its text (Escape): a refused text that stands in
+    // the cell gives way to the cell's last valid text. True when the cell changed.
+    bool abbrechen(Summen_raster& raster, int zeile, int spalte);
+    const QString& vorher() const { return vorher_; }
+
+private:
+    QString vorher_;
+    int zeile_ = -1;
+    int spalte_ = -1;
+    bool abgelehnt_ = false;
+};
+
 namespace summen_raster {
 // The normalised amount of a typed text (2 decimals, "." or "," as decimal mark) or "M002".
 QString normiert(const QString& text);

@@ -2,9 +2,11 @@
 
 #include "core/base/konstanten_definitionen_fehler.h"
 
+#include <QLocale>
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Dienstprogramme {
 
@@ -57,6 +59,18 @@ QString betrags_test(const QString& eingabe, int dezimalen, int modus) {
     for (qsizetype i = nachkomma; i < stellen; ++i)
         ergebnis += QLatin1Char('0');
     return ergebnis;
+}
+
+QString betrag_mit_komma(double wert, QChar komma) {
+    const double gerundet = std::round(wert * 100.0) / 100.0;
+    QString t = QString::number(std::fabs(gerundet), 'f', 2);
+    t.replace(QLatin1Char('.'), komma);
+    return gerundet < 0.0 ? QLatin1Char('-') + t : t;
+}
+
+QString betrag_systemform(double wert) {
+    const QString komma = QLocale().decimalPoint();
+    return betrag_mit_komma(wert, komma.isEmpty() ? QLatin1Char('.') : komma.at(0));
 }
 
 } // namespace Dienstprogramme

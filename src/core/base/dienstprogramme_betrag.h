@@ -12,4 +12,10 @@ namespace Dienstprogramme {
 // thousands separator and is removed. A result never begins with "M".
 QString betrags_test(const QString& text, int dezimalen, int modus);
 
+// An amount as "-#########0.00" shows it: rounded to two decimals, the given decimal mark, no
+// grouping, "-" only before a negative value.
+QString betrag_mit_komma(double wert, QChar komma);
+// The same with the decimal mark of the system's number settings.
+QString betrag_systemform(double wert);
+
 } // namespace Dienstprogramme

@@ -11,6 +11,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/dienstprogramme_dauer.h"
+#include "core/program/jahreswechsel.h"
 
 #include <algorithm>
 
@@ -92,8 +93,9 @@ void Haushaltsplan::berechnung_beginnen(bool naechstes_jahr)
         k.dauersuch(jahresende.toInt());
         k.richte_konten_fuer_neues_jahr_ein();
         k.richte_haushalt_fuer_neues_jahr_ein();
-        // The next year's bookings count for the items, in the month of their own number.
-        k.max_datum = ende;
+        // The copy becomes a year of the plan year: none of this year's bookings stays listed,
+        // and the next year's bookings count in the month of their own date.
+        Felder_dim::als_neues_jahr_einrichten(k, ende / 10000);
     }
     k.aktuelles_datum_festlegen(QString::number(ende), false);
     k.dauersuch(ende);
@@ -244,6 +246,7 @@ Haushaltsplan::Ablage Haushaltsplan::buchung_bearbeiten(int seite, const Formula
             nr = -1;
         }
         buchung_geaendert_flag = true;
+        fixe_kosten_neu_lesen();
     }
     if (dauer) {
         if (nr >= 0) {
@@ -278,6 +281,7 @@ int Haushaltsplan::loesche_buchung(int seite)
             k.eingabenn.erase(k.eingabenn.begin() + platz);
             --k.anzahl_eingaben;
         }
+        fixe_kosten_neu_lesen();
     } else {
         const int platz = stelle(k.dauerauftraegen, alt);
         if (platz >= 0) {

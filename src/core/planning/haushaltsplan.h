@@ -81,7 +81,8 @@ public:
         std::shared_ptr<index_datum> satz;
     };
     Ablage buchung_bearbeiten(int seite, const Formular& f);
-    // Deletes the chosen record of a page; returns its row, or -1 when none was chosen.
+    // Deletes the chosen record of a page; returns its row, or -1 when none was chosen. A
+    // planned booking stored or deleted changes the plan: its fixed costs are read again.
     int loesche_buchung(int seite);
 
     // --- Lists ---
@@ -126,6 +127,8 @@ public:
     // Every item of the copy: with aus_zeilen its stored plan line into both layers, else its
     // month sums on the copy (from the start month) as fixed costs of the working layer.
     void hole_planungssummen(int ebene, bool aus_zeilen);
+    // The working layer's fixed costs again from the copy, its sums rebuilt; the plan changed.
+    void fixe_kosten_neu_lesen();
     // One item from a plan line (the line names it; -1 when it names none) or, with an empty
     // line and aus_zeilen false, from the copy's sums of item posten. Returns the item filled.
     int plansummen_posten_uebernahme(int posten, const QString& zeile, bool aus_zeilen, int ebene, int erster_monat);

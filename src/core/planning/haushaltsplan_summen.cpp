@@ -65,6 +65,13 @@ void Haushaltsplan::hole_planungssummen(int ebene, bool aus_zeilen)
     }
 }
 
+void Haushaltsplan::fixe_kosten_neu_lesen()
+{
+    hole_planungssummen(1, false);
+    plan_summen.summen_neu_berechnen(1);
+    daten_geaendert_flag = true;
+}
+
 int Haushaltsplan::plansummen_posten_uebernahme(int posten, const QString& zeile, bool aus_zeilen, int ebene,
                                                   int erster_monat)
 {

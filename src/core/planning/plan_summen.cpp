@@ -1,5 +1,6 @@
 #include "core/planning/plan_summen.h"
 
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/model/waehrungsverwaltung.h"
 
 #include <algorithm>
@@ -153,12 +154,11 @@ namespace plan_anzeige {
 
 QString betrag(double wert, QChar komma, bool ganz_immer)
 {
-    const double gerundet = std::round(wert * 100.0) / 100.0;
-    QString t = QString::number(std::fabs(gerundet), 'f', 2);
-    if (!ganz_immer && t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    t.replace(QLatin1Char('.'), komma);
-    return gerundet < 0.0 ? QLatin1Char('-') + t : t;
+    QString t = Dienstprogramme::betrag_mit_komma(wert, komma);
+    const qsizetype null = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (!ganz_immer && t.mid(null, 2) == QString(QLatin1Char('0')) + komma)
+        t.remove(null, 1);
+    return t;
 }
 
 } // namespace plan_anzeige

@@ -15,6 +15,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace Felder_dim {
 namespace {
 
@@ -73,6 +75,17 @@ void einstellungen_auf_neues_jahr(int jahr) {
     inf_speicher_flag = true;
 }
 
+std::map<int, std::function<void()>>& zuhoerer() {
+    static std::map<int, std::function<void()>> liste;
+    return liste;
+}
+
+void zuhoerer_benachrichtigen() {
+    const auto liste = zuhoerer();  // a listener may sign off while it is told
+    for (const auto& [nummer, rueckruf] : liste)
+        if (rueckruf) rueckruf();
+}
+
 } // namespace
 
 bool jahreswechsel_noetig() {
@@ -96,7 +109,11 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         haushalts_daten.insert(haushalts_daten.begin(), std::move(vorhanden));
         verbinde(*haushalts_daten[0], *alt, jahr);
         haushalts_daten[0]->als_arbeitsjahr_beginnen();
+        // A plan made for this year before the change counts here as well.
+        plan_uebernehmen(*haushalts_daten[0]);
+        haushalts_daten[0]->plansummen_berechnen();
         einstellungen_auf_neues_jahr(jahr);
+        zuhoerer_benachrichtigen();
         alt->speichern();
         return Jahreswechsel::Geladen;
     }
@@ -122,20 +139,10 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.richte_depotaktien_fuer_neues_jahr_ein();
     neu.richte_haushalt_fuer_neues_jahr_ein();
 
-    neu.eingabenn.assign(1, nullptr);
-    neu.letztes_jul_datum = 1;
-    neu.letzter_monat = 1;
-    neu.anzahl_geaenderter_daten = 0;
-    neu.anzahl_eingaben = 0;
+    als_neues_jahr_einrichten(neu, jahr);
     neu.fenster_flag = false;
     neu.haupt_window = nullptr;
     neu.speicher_flag = true;
-    neu.erstelle_dateinamen(QString::number(jahr), QString());
-    neu.gueltiges_jahr = jahr;
-    neu.naechste_buchungsnr = 0;
-    neu.letztes_datum = jahr * 10000;
-    neu.min_datum = neu.letztes_datum;
-    neu.max_datum = neu.min_datum + 1231;
     // The copy carries the old year's calendar: the new year starts on its first day, so that
     // today is dated within the new year's own range.
     neu.aktuelles_datum = neu.min_datum;
@@ -161,9 +168,34 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     waehrungsverwaltung::waehrungen_jahreswechsel(jahr);
     aktien_fuer_neues_jahr(jahr);
     plan_uebernehmen(neu);
+    // Field 13 holds the plan up to the current month, as after every change of date.
+    neu.plansummen_berechnen();
+    zuhoerer_benachrichtigen();
 
     neu.speichern();
     return Jahreswechsel::Aufgebaut;
 }
+
+void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr) {
+    jahr.eingabenn.assign(1, nullptr);
+    jahr.letztes_jul_datum = 1;
+    jahr.letzter_monat = 1;
+    jahr.anzahl_geaenderter_daten = 0;
+    jahr.anzahl_eingaben = 0;
+    jahr.erstelle_dateinamen(QString::number(neues_jahr), QString());
+    jahr.gueltiges_jahr = neues_jahr;
+    jahr.naechste_buchungsnr = 0;
+    jahr.letztes_datum = neues_jahr * 10000;
+    jahr.min_datum = jahr.letztes_datum;
+    jahr.max_datum = jahr.min_datum + 1231;
+}
+
+int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) {
+    static int naechste = 0;
+    zuhoerer().emplace(++naechste, std::move(rueckruf));
+    return naechste;
+}
+
+void bei_jahreswechsel_abmelden(int nummer) { zuhoerer().erase(nummer); }
 
 } // namespace Felder_dim

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class KAVELO_daten;
+
 namespace Felder_dim {
 
 enum class Jahreswechsel { Nicht_noetig, Aufgebaut, Geladen, Fehlgeschlagen };
@@ -17,5 +19,14 @@ bool jahreswechsel_noetig();
 // could not be read; nothing was changed and the working year stays as it was. A failing
 // save reaches the caller as KAVELO_daten::Speicherfehler.
 Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status = {});
+
+// A year copied from the old one becomes a data set of the new year: no entered bookings,
+// its own file names, dates and booking numbers. Items and accounts are prepared apart.
+void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr);
+
+// Windows that work on the old working year hear of a change of year that put a new one at
+// the front of the year list. The sign-on returns the number to sign off with.
+int bei_jahreswechsel_anmelden(std::function<void()> rueckruf);
+void bei_jahreswechsel_abmelden(int nummer);
 
 } // namespace Felder_dim

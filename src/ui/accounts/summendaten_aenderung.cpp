@@ -78,14 +78,24 @@ QLabel* beschriftung(QWidget* eltern, QPoint ursprung, const QString& text, int 
     return label;
 }
 
-// Reports the start of a cell edit and, once the typed text is in, its end.
+// Reports the start of a cell edit, once the typed text is in its end, and an edit closed
+// without its text (Escape).
 class Zell_delegate : public QStyledItemDelegate {
 public:
     std::function<void(int, int)> beginn;
     std::function<void(int, int, const QString&)> ende;
-    using QStyledItemDelegate::QStyledItemDelegate;
+    std::function<void(int, int)> abbruch;
+    explicit Zell_delegate(QObject* eltern) : QStyledItemDelegate(eltern)
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, this,
+                [this](QWidget*, QAbstractItemDelegate::EndEditHint hinweis) {
+                    if (hinweis == QAbstractItemDelegate::RevertModelCache && abbruch && offen_.isValid())
+                        abbruch(offen_.row(), offen_.column());
+                });
+    }
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        offen_ = index;
         if (beginn)
             beginn(index.row(), index.column());
         return QStyledItemDelegate::createEditor(eltern, option, index);
@@ -97,6 +107,9 @@ public:
         if (ende)
             ende(index.row(), index.column(), modell->data(index).toString());
     }
+
+private:
+    mutable QPersistentModelIndex offen_;
 };
 
 QTableWidget* raster_tabelle(QWidget* eltern, QPoint ursprung, int l, int t, int b, int h, int groesse, int spalten,
@@ -310,9 +323,18 @@ void summendaten_aenderung::erstelle_controls()
     auto* haus_delegat = new Zell_delegate(Haushalts_summen_daten_anzeige);
     haus_delegat->beginn = [this](int z, int s) { haushalt_->bearbeitung_beginnt(z, s); };
     haus_delegat->ende = [this](int z, int s, const QString& t) { haushalt_zelle_beendet(z, s, t); };
+    haus_delegat->abbruch = [this](int z, int s) {
+        if (haushalt_->bearbeitung_abgebrochen(z, s))
+            QTimer::singleShot(0, this, [this] { zeige_haushalt(); });
+    };
     Haushalts_summen_daten_anzeige->setItemDelegate(haus_delegat);
     auto* konto_delegat = new Zell_delegate(anzeige_kontostaende);
+    konto_delegat->beginn = [this](int z, int s) { konten_->bearbeitung_beginnt(z, s); };
     konto_delegat->ende = [this](int z, int s, const QString& t) { konto_zelle_beendet(z, s, t); };
+    konto_delegat->abbruch = [this](int z, int s) {
+        if (konten_->bearbeitung_abgebrochen(z, s))
+            QTimer::singleShot(0, this, [this] { zeige_konto(); });
+    };
     anzeige_kontostaende->setItemDelegate(konto_delegat);
 
     connect(Berechne_haushaltsdaten_neu, &QPushButton::clicked, this, [this] { Berechne_haushaltsdaten_neu_Action(); });
@@ -388,9 +410,9 @@ void summendaten_aenderung::zeige_konto()
     const Kontostaende& k = *konten_;
     zeige_raster(anzeige_kontostaende, k.raster);
     const bool konto = k.gewaehltes_konto >= 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{konto_neu_berechnen, datum_eingabe, summen_uebernehmen,
-                                                       checke_auf_abweichungen})
+    for (QWidget* w : std::initializer_list<QWidget*>{konto_neu_berechnen, datum_eingabe, summen_uebernehmen})
         w->setEnabled(konto);
+    checke_auf_abweichungen->setEnabled(k.jahresend_pruefbar());
     konto_aenderungen_uebernehmen->setEnabled(k.uebernehmen_aktiv());
 }
 
@@ -523,7 +545,6 @@ void summendaten_aenderung::checke_auf_abweichungen_Action()
         return;
     konten_->jahresend_korrektur(*differenz, zinsbuchung->isChecked());
     zeige_konto();
-    checke_auf_abweichungen->setEnabled(false);
 }
 
 bool summendaten_aenderung::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -14,6 +14,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/planning/plan_summen.h"
+#include "core/program/jahreswechsel.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -165,9 +166,12 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     index_fuer_rechner_ =
         Dienstprogramme::melde_fuer_rechner_an(HT::k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten(),
                                                variable_kosten[0]);
+    // The plan is made on a copy of the year it opened on: a change of year ends it, so that
+    // no take-over writes it into the wrong year.
+    jahreswechsel_nr_ = Felder_dim::bei_jahreswechsel_anmelden([this] { close(); });
 }
 
-haushaltsplanung::~haushaltsplanung() = default;
+haushaltsplanung::~haushaltsplanung() { Felder_dim::bei_jahreswechsel_abmelden(jahreswechsel_nr_); }
 
 QWidget* haushaltsplanung::seite(int nummer) const { return TabPanel1->widget(nummer); }
 
@@ -205,7 +209,9 @@ void haushaltsplanung::_CreateControls0()
     GroupBox1 = control<QGroupBox>(s, o, 34, 38, 445, 358, 10);
     GroupBox1->setTitle(Menuekonstanten::k_txt_eingaben());
     Haushaltsposten_wahl = control<QComboBox>(s, o, 167, 53, 149, 17, 10);
+    // The program sets the display currency; a change by hand would convert the whole plan.
     waehrungs_wahl = control<QComboBox>(s, o, 395, 53, 73, 17, 10);
+    waehrungs_wahl->setEnabled(false);
 }
 
 void haushaltsplanung::_CreateControls1()
@@ -368,7 +374,6 @@ void haushaltsplanung::initialisiere_fenster()
     buchungen_anzeigen(Haushaltsplan::k_dauerauftraege);
     gewaehlter_haushaltsposten = 0;
     plan_eingabe_felder_belegen(0, false);
-    knoepfe_setzen();
 }
 
 void haushaltsplanung::posten_wahl_fuellen()
@@ -508,6 +513,10 @@ void haushaltsplanung::loesche_buchung(int seite)
         delete l->takeTopLevelItem(zeile);
     }
     eingabefelder_loeschen(seite);
+    if (seite == Haushaltsplan::k_buchungen) {
+        plan_eingabe_felder_belegen(gewaehlter_haushaltsposten, true);
+        knoepfe_setzen();
+    }
 }
 
 void haushaltsplanung::TabPanel1_Change(int wert)
@@ -522,8 +531,7 @@ void haushaltsplanung::TabPanel1_Change(int wert)
         meldungen::meldung(w.meldung);
     }
     if (w.summen_neu_lesen) {
-        plan_.hole_planungssummen(1, false);
-        plan_.plan_summen.summen_neu_berechnen(1);
+        plan_.fixe_kosten_neu_lesen();
         {
             const QSignalBlocker sperre(Haushaltsposten_wahl);
             Haushaltsposten_wahl->setCurrentIndex(0);
@@ -632,7 +640,7 @@ bool haushaltsplanung::eventFilter(QObject* o, QEvent* e)
 void haushaltsplanung::knoepfe_setzen()
 {
     eingaben_verwerfen->setEnabled(plan_.daten_geaendert_flag);
-    gesamt_daten_uebernahme->setEnabled(true);
+    gesamt_daten_uebernahme->setEnabled(plan_.daten_geaendert_flag);
 }
 
 void haushaltsplanung::plan_eingabe_felder_belegen(int posten, bool fokus_behalten)

@@ -125,6 +125,7 @@ private:
     Haushaltsplan plan_;
     std::array<QString, 2> waehrung_{};
     int index_fuer_rechner_ = 0;
+    int jahreswechsel_nr_ = 0;
     bool belegt_ = false;  // a form is being filled or cleared by code
     // Controls that follow the window's edges, with their place at the made size (640 x 440).
     struct Anker {

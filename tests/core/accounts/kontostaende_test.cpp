@@ -148,7 +148,7 @@ TEST_F(Kontostaende_seite, JahresendvergleichMitDemVorjahr)
     const auto differenz = k.jahresend_differenz();
     ASSERT_TRUE(differenz.has_value());
     EXPECT_EQ(Kontostaende::jahresend_meldung(*differenz).toStdString(),
-              "Jahresendsumme  des Vorjahres unterscheidet sich von Startsumme des aktuellen Jahres um : 25.50");
+              "Jahresendsumme  des Vorjahres unterscheidet sich von Startsumme des aktuellen Jahres um : 25,50");
     k.jahresend_korrektur(*differenz, false);
     EXPECT_EQ(k.summe_vorjahr, 1025.50);
     EXPECT_TRUE(k.summe_vorjahr_geaendert_flag);

@@ -39,6 +39,14 @@ protected:
         Felder_dim::haushalts_daten.push_back(std::move(reserviert));
     }
 
+    // A year file of 2010 in the data folder, as if the year had been worked in before.
+    static void datei_2010(int haus, int konten) {
+        auto spaeter = jahr_fixture::neues_jahr(haus, konten, 2010);
+        spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
+        spaeter->speicher_flag = true;
+        spaeter->speichern();
+    }
+
     static waehrungs_daten& waehrung(const QString& code, int art, double kurs, int geloescht = 0) {
         auto w = std::make_unique<waehrungs_daten>();
         w->wkn = code;
@@ -140,12 +148,7 @@ TEST_F(Jahreswechsel_test, LaeuftNurWennDasKalenderjahrSpaeterIst) {
 }
 
 TEST_F(Jahreswechsel_test, VorhandeneDateiDesNeuenJahresWirdGeladenNichtUeberschrieben) {
-    {
-        auto spaeter = jahr_fixture::neues_jahr(5, 1, 2010);
-        spaeter->erstelle_dateinamen(QStringLiteral("2010"), QString());
-        spaeter->speicher_flag = true;
-        spaeter->speichern();
-    }
+    datei_2010(5, 1);
     QFile datei(pfad + QStringLiteral("KAVELO2010.kvd"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray vorher = datei.readAll();
@@ -196,6 +199,41 @@ TEST_F(Jahreswechsel_test, PlandateiDesNeuenJahresWirdUebernommen) {
     const KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
     EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], -100.0);
     EXPECT_EQ(neu.haushaltn[2]->planungs_summen, zeile);
+}
+
+// In March, on both roads of the change: the plan file of the new year is taken over and field
+// 13 holds the plan of January to March, in memory and in the saved year.
+TEST_F(Jahreswechsel_test, PlandateiZaehltBisZumAktuellenMonat) {
+    Felder_dim::datumf->init(QStringLiteral("20100315"));
+    const QString tab = QStringLiteral("\t");
+    const QString reihe = QStringLiteral("-24B000") + tab + QStringList(12, QStringLiteral("-26400")).join(tab) + tab;
+    const QString leer = QStringList(13, QStringLiteral("0")).join(tab) + tab;
+    const QString zeile = QStringLiteral("P\t0\t1\tName\tEUR\t0\t") + QChar(7) + reihe + QChar(7) + leer + QChar(7);
+    for (const bool vorhanden : {false, true}) {
+        SCOPED_TRACE(vorhanden ? "Geladen" : "Aufgebaut");
+        QFile::remove(pfad + QStringLiteral("KAVELO2010.kvd"));
+        if (vorhanden)
+            datei_2010(2, 2);
+        QFile plan(pfad + QStringLiteral("KAVELO2010.kpl"));
+        ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+        plan.write(zeile.toLatin1() + "\r");
+        plan.close();
+
+        ASSERT_EQ(Felder_dim::jahres_wechsel(),
+                  vorhanden ? Felder_dim::Jahreswechsel::Geladen : Felder_dim::Jahreswechsel::Aufgebaut);
+        KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
+        EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[14], -100.0);
+        EXPECT_DOUBLE_EQ(neu.haushaltn[2]->monats_summen[13], -300.0);
+        neu.speicher_flag = true;
+        neu.speichern();
+        KAVELO_daten gelesen;
+        gelesen.erstelle_dateinamen(QStringLiteral("2010"), QString());
+        ASSERT_TRUE(gelesen.laden());
+        EXPECT_DOUBLE_EQ(gelesen.haushaltn[2]->monats_summen[13], -300.0);
+
+        // Back to the old year as the working year for the second road.
+        Felder_dim::haushalts_daten.erase(Felder_dim::haushalts_daten.begin());
+    }
 }
 
 TEST_F(Jahreswechsel_test, AltesJahrBehaeltSeineGeloeschteWaehrung) {

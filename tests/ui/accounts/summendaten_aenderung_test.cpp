@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -57,7 +58,120 @@ struct Summendatenfenster : buchungs_fixture::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         buchungs_fixture::Test::TearDown();
     }
+    // The editor of a cell, once the grid has one open on it.
+    static QLineEdit* editor(QTableWidget* t, int zeile, int spalte)
+    {
+        for (int i = 0; i < 200; ++i) {
+            if (auto* e = qobject_cast<QLineEdit*>(t->indexWidget(t->model()->index(zeile, spalte))); e && e->isVisible())
+                return e;
+            QTest::qWait(10);
+        }
+        return nullptr;
+    }
+    // Opens a cell by keyboard (F2), types over its text and ends with a key.
+    static void tippen(QTableWidget* t, int zeile, int spalte, const QString& text, Qt::Key ende, bool oeffnen = true)
+    {
+        if (oeffnen) {
+            t->setFocus();
+            t->setCurrentCell(zeile, spalte);
+            QTest::keyClick(t, Qt::Key_F2);
+        }
+        QLineEdit* e = editor(t, zeile, spalte);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        const QPointer<QLineEdit> offen = e;
+        QTest::keyClick(e, ende);
+        // The edit ends and the grid is redrawn from the event loop.
+        for (int i = 0; i < 200 && offen && offen->isVisible(); ++i)
+            QTest::qWait(10);
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(10);
+    }
+    void konto_waehlen(int konto) { w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(konto))); }
 };
+
+// A refused text and the retry: the cell, the item, the total and the year move by the
+// difference from the cell's value before the first try; Escape puts the last valid text back.
+TEST_F(Summendatenfenster, AbgelehnterTextUndNeuerVersuchImPostenraster)
+{
+    w->TabPanel1->setCurrentIndex(1);
+    w->Auswahl_Haushaltsposten->setCurrentIndex(w->Auswahl_Haushaltsposten->findData(haus_nr(miete)));
+    QTableWidget* t = w->Haushalts_summen_daten_anzeige;
+    ASSERT_EQ(t->item(0, 3)->text().toStdString(), "-50.00");
+    ASSERT_EQ(t->item(0, 2)->text().toStdString(), "-55.00");
+
+    tippen(t, 0, 3, QStringLiteral("12x"), Qt::Key_Return);
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_EQ(meldungen.dialoge.back().text.toStdString(), "Falscher Betrag !");
+    tippen(t, 0, 3, QStringLiteral("60"), Qt::Key_Return, false);
+    EXPECT_EQ(t->item(0, 3)->text().toStdString(), "-60.00");
+    EXPECT_EQ(t->item(0, 2)->text().toStdString(), "-65.00");
+    EXPECT_EQ(t->item(12, 2)->text().toStdString(), "-65.00");
+    EXPECT_EQ(t->item(12, 3)->text().toStdString(), "-60.00");
+    QTest::mouseClick(w->haushalts_daten_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().haushaltn[miete]->monats_summen[1], -65.0);
+    EXPECT_EQ(d().haushaltn[miete]->monats_summen[0], -65.0);
+    EXPECT_EQ(d().haushaltn[0]->monats_summen[1], -60.0);
+
+    // Refused, then Escape: the cell shows its value again and a take-over writes it.
+    tippen(t, 1, 3, QStringLiteral("abc"), Qt::Key_Return);
+    tippen(t, 1, 3, QString(), Qt::Key_Escape, false);
+    EXPECT_EQ(t->item(1, 3)->text().toStdString(), "0.00");
+    const auto dialoge = meldungen.dialoge.size();
+    d().haushaltn[miete]->monats_summen[2] = 9.0;
+    QTest::mouseClick(w->haushalts_daten_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), dialoge);
+    EXPECT_EQ(d().haushaltn[miete]->monats_summen[2], 0.0);
+}
+
+TEST_F(Summendatenfenster, EscapeNachAbgelehntemTextImKontoraster)
+{
+    konto_waehlen(giro);
+    QTest::mouseClick(w->konto_neu_berechnen, Qt::LeftButton);
+    ASSERT_TRUE(w->konto_aenderungen_uebernehmen->isEnabled());
+    QTableWidget* k = w->anzeige_kontostaende;
+    const QString vorher = k->item(4, 1)->text();
+    tippen(k, 4, 1, QStringLiteral("abc"), Qt::Key_Return);
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_EQ(meldungen.dialoge.back().text.toStdString(), "Falscher Betrag !");
+    tippen(k, 4, 1, QString(), Qt::Key_Escape, false);
+    EXPECT_EQ(k->item(4, 1)->text(), vorher);
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[5], giro_richtig[5]);
+}
+
+// The offered year-end correction, accepted once, is not offered again by any refresh of the
+// page; the difference is shown with the system's decimal mark.
+TEST_F(Summendatenfenster, JahresendkorrekturNurEinmal)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Felder_dim::haushalts_daten.resize(2);
+    Felder_dim::haushalts_daten[1] = jahr(2023);
+    Felder_dim::haushalts_daten[1]->konton[giro]->zinsen[0].zinssummen[360] = 1025.5;
+    d().konton[giro]->zinsen[0].zinssummen[0] = 1000.0;
+    konto_waehlen(giro);
+    ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
+    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
+    EXPECT_FALSE(w->checke_auf_abweichungen->isEnabled());
+
+    // Refreshes of the page: a recompute, a cell edit, a take-over.
+    QTest::mouseClick(w->konto_neu_berechnen, Qt::LeftButton);
+    EXPECT_FALSE(w->checke_auf_abweichungen->isEnabled());
+    tippen(w->anzeige_kontostaende, 0, 1, QStringLiteral("5"), Qt::Key_Return);
+    EXPECT_FALSE(w->checke_auf_abweichungen->isEnabled());
+    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_FALSE(w->checke_auf_abweichungen->isEnabled());
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[0], 1025.5);
+
+    // Another account and back offers it again.
+    w->Konten_auswahl->setCurrentIndex(0);
+    konto_waehlen(giro);
+    EXPECT_TRUE(w->checke_auf_abweichungen->isEnabled());
+}
 
 TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)
 {

@@ -6,10 +6,13 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/plan_zeile.h"
+#include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/rechner_anmeldung.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +147,137 @@ TEST_F(Planfenster, PlanenRechnenAbbrechenLaesstDasArbeitsjahr)
     EXPECT_TRUE(Dienstprogramme::uebergabe_editfeld.isEmpty());
     EXPECT_EQ(Felder_dim::haushalts_daten.size(), 1u);
     EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
+}
+
+// A planned booking stored and deleted again: the plan sums show the copy without it at once,
+// and the take-over writes them.
+TEST_F(Planfenster, GeloeschteGeplanteBuchungVerlaesstDenPlan)
+{
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    f->TabPanel1->setCurrentIndex(1);
+    QTest::keyClicks(f->Datumeingabe[0], QStringLiteral("1.12.2024"));
+    QTest::keyClicks(f->Betragseingabe[0], QStringLiteral("1000"));
+    posten_waehlen(f->Haushaltsposten[0], gehalt);
+    QTest::mouseClick(f->buchen[0], Qt::LeftButton);
+    f->TabPanel1->setCurrentIndex(0);
+    f->Haushaltsposten_wahl->setCurrentIndex(gehalt);
+    EXPECT_EQ(f->Fixe_kosten[12]->text(), QStringLiteral("4000,00"));
+
+    f->TabPanel1->setCurrentIndex(1);
+    QTreeWidget* l = f->buchungen_und_dauerauftraege[0];
+    QTreeWidgetItem* geplant = l->topLevelItem(l->topLevelItemCount() - 1);
+    ASSERT_EQ(geplant->text(0), QStringLiteral("01.12.2024"));
+    l->scrollToItem(geplant);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(geplant).center());
+    ASSERT_TRUE(f->buchung_loeschen[0]->isEnabled());
+    QTest::mouseClick(f->buchung_loeschen[0], Qt::LeftButton);
+    EXPECT_EQ(f->plan().speicher().monat_out_bin(KD::k_haus, gehalt, 12, QString()), 3000.0);
+    EXPECT_EQ(f->Fixe_kosten[12]->text(), QStringLiteral("3000,00"));
+    f->TabPanel1->setCurrentIndex(0);
+    EXPECT_EQ(f->Fixe_kosten[12]->text(), QStringLiteral("3000,00"));
+    ASSERT_TRUE(f->gesamt_daten_uebernahme->isEnabled());
+    QTest::mouseClick(f->gesamt_daten_uebernahme, Qt::LeftButton);
+    EXPECT_EQ(d().monat_out_bin(KD::k_haus, gehalt, 13 + 12, QString()), 3000.0);
+}
+
+// A plan of the next year: the copy becomes that year, so no booking of this year is listed,
+// and the plan file holds a standing order of 100 in every month of the next year.
+TEST_F(Planfenster, PlanDesNaechstenJahresOhneBuchungenDiesesJahres)
+{
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    auto auftrag = buchung(20240601, giro, 0, miete, 100.0);
+    auftrag->dauerauftrags_wiederholung = 1;
+    d().uebernehme_dauerauftrag(auftrag);
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QTest::mouseClick(f->naechstes_jahr, Qt::LeftButton);
+    ASSERT_TRUE(f->naechstes_jahr->isChecked());
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    f->TabPanel1->setCurrentIndex(1);
+    QTreeWidget* l = f->buchungen_und_dauerauftraege[0];
+    EXPECT_EQ(l->topLevelItemCount(), 24);  // twelve salaries and twelve rents of 2025
+    for (int r = 0; r < l->topLevelItemCount(); ++r)
+        EXPECT_TRUE(l->topLevelItem(r)->text(0).endsWith(QStringLiteral(".2025"))) << l->topLevelItem(r)->text(0).toStdString();
+
+    f->TabPanel1->setCurrentIndex(0);
+    QTest::mouseClick(f->gesamt_daten_uebernahme, Qt::LeftButton);
+    QFile datei(ordner.filePath(QStringLiteral("KAVELO2025.kpl")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    bool gefunden = false;
+    for (const QString& z : plan_datei::zeilen(datei.readAll())) {
+        const plan_zeile::Daten p = plan_zeile::lies(z, QStringLiteral("EUR"), QString());
+        if (p.nummer != haus_nr(miete))
+            continue;
+        gefunden = true;
+        EXPECT_DOUBLE_EQ(std::abs(p.fest[12]), 100.0);
+        EXPECT_DOUBLE_EQ(std::abs(p.fest[1]), 100.0);
+        EXPECT_DOUBLE_EQ(std::abs(p.fest[0]), 1200.0);
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+// The currency of the plan sums is the program's; the take-over follows the change flag.
+TEST_F(Planfenster, WaehrungGesperrtUndUebernahmeNachAenderung)
+{
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QApplication::setActiveWindow(f);
+    EXPECT_FALSE(f->waehrungs_wahl->isEnabled());
+    EXPECT_TRUE(f->gesamt_daten_uebernahme->isEnabled());
+    f->Haushaltsposten_wahl->setCurrentIndex(miete);
+    f->variable_kosten[3]->setFocus();
+    f->variable_kosten[4]->setFocus();  // left unchanged: nothing to take over yet
+    EXPECT_FALSE(f->gesamt_daten_uebernahme->isEnabled());
+    f->variable_kosten[4]->setText(QStringLiteral("25"));
+    f->variable_kosten[5]->setFocus();
+    EXPECT_TRUE(f->gesamt_daten_uebernahme->isEnabled());
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    EXPECT_FALSE(f->waehrungs_wahl->isEnabled());
+}
+
+// A change of year while the window is open ends it: its plan belongs to the old year.
+TEST_F(Planfenster, JahreswechselSchliesstDasFenster)
+{
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    d().erstelle_dateinamen(QStringLiteral("2024"), QString());
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    f->Haushaltsposten_wahl->setCurrentIndex(miete);
+    f->variable_kosten[3]->setFocus();
+    f->variable_kosten[3]->setText(QStringLiteral("25"));
+    f->variable_kosten[4]->setFocus();
+
+    Felder_dim::datumf->init(QStringLiteral("20250102"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2025");
+    ASSERT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(haushaltsplanung::offen());
+    // Neither year holds the plan of the closed window.
+    for (const auto& jahr : Felder_dim::haushalts_daten) {
+        if (jahr && jahr->gueltiges_jahr > 1900) {
+            EXPECT_EQ(jahr->monat_out_bin(KD::k_haus, miete, 13 + 3, QString()), 0.0) << jahr->gueltiges_jahr;
+        }
+    }
+}
+
+// A single fuel booking of an earlier month is no fixed cost of the plan.
+TEST_F(Planfenster, EinzelneTankbuchungIstKeinFixkostenbetrag)
+{
+    auto tanken = buchung(20240210, giro, 0, auto_item, 64.30);
+    d().uebernehme_datensatz(tanken, 0);
+    ASSERT_EQ(posten_monat(auto_item, 2), -64.30);
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    f->Haushaltsposten_wahl->setCurrentIndex(auto_item);
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_EQ(f->Fixe_kosten[static_cast<std::size_t>(m)]->text(), QStringLiteral("0,00")) << m;
+    EXPECT_EQ(f->gesamt_ausgaben->text(), QStringLiteral(",00"));
 }
 
 TEST_F(Planfenster, WaehrungDesFormularsWandeltDenBetrag)

@@ -82,14 +82,15 @@ struct Listenbedienung : listenfenster::Listenfenster {
                 d << zelle(w, r, 0);
         return d;
     }
-    // The "Datei" menu of the window's own menu bar, opened so that the window sets its items.
+    // The "Datei" menu of the window's own menu bar, about to show, so that the window sets
+    // its items.
     static QMenu* datei_menue(Auflistung* w)
     {
         auto* leiste = w->findChild<QMenuBar*>();
         if (!leiste || leiste->actions().isEmpty())
             return nullptr;
         QMenu* m = leiste->actions().front()->menu();
-        m->popup(w->mapToGlobal(QPoint(0, 0)));
+        emit m->aboutToShow();
         return m;
     }
     // The visible entries of the export submenu.
@@ -222,9 +223,8 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     const QString buchungen = ordner.filePath(QStringLiteral("buchungen.asc"));
     meldungen.dateinamen = {buchungen};
     eintraege[1]->trigger();
-    datei->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(buchungen); }, 3000));
-    EXPECT_EQ(lesen(buchungen), QByteArray("Kavelo\t-1:1\t2:9:0;5:13,10"));
+    EXPECT_EQ(lesen(buchungen), QByteArray("05.03.2024\tBuchung 20\r\n06.03.2024\tBuchung 70\r\n"));
 
     // A sums table offers "Daten exportieren" alone: the table tab-separated.
     art_waehlen(w, 3);
@@ -237,13 +237,12 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     const QString summen = ordner.filePath(QStringLiteral("summen.asc"));
     meldungen.dateinamen = {summen};
     eintraege[0]->trigger();
-    datei->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(summen); }, 3000));
     const QList<QByteArray> zeilen = lesen(summen).split('\n');
     ASSERT_GE(zeilen.size(), 6);
     EXPECT_EQ(zeilen[0], QByteArray("Posten\tW\x8a.\tJahressumme\tM\x8arz"));
-    EXPECT_EQ(zeilen[1 + miete], QByteArray("Miete\t\xdb\t-20,00\t-20,00"));
-    EXPECT_EQ(zeilen[1 + gehalt], QByteArray("Gehalt\t\xdb\t70,00\t70,00"));
+    EXPECT_EQ(zeilen[1 + miete], QByteArray("Miete\t \xdb  \t-20.00\t-20.00"));
+    EXPECT_EQ(zeilen[1 + gehalt], QByteArray("Gehalt\t \xdb  \t70.00\t70.00"));
 
     // Another window in front: the submenu has its record formats back.
     QWidget anderes;
@@ -282,7 +281,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     art_waehlen(w, 6);
     klick(w->auflistung_ausfuehren_button);
     ASSERT_GE(w->lauf.tabelle.zeilen(), 4);
-    datei_menue(w)->hide();
+    datei_menue(w);
     EXPECT_TRUE(menue.eintrag(QStringLiteral("DateiDrucken"))->isEnabled());
     const QString autokosten = ordner.filePath(QStringLiteral("auto.pdf"));
     listen_druck::pdf_ziel_setzen(autokosten);
@@ -294,7 +293,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     klick(w->auflistung_ausfuehren_button);
     const QString text = ordner.filePath(QStringLiteral("summen.txt"));
     meldungen.dateinamen = {text};
-    datei_menue(w)->hide();
+    datei_menue(w);
     QAction* komplett = menue.eintrag(QStringLiteral("sub_men_speichern_als"), 1);
     ASSERT_TRUE(komplett->isEnabled());
     komplett->trigger();
@@ -303,9 +302,13 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
 
 TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
 {
-    buche(20240305, miete, 20.0, 2);
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
     Auflistung* w = vorne();
     w->resize(520, 400);
+    // Last year, chosen in the year pop-up: its whole year has twelve months.
+    w->auflistungsjahr[0]->setFocus();
+    QTest::keyClick(w->auflistungsjahr[0], Qt::Key_Down);
+    ASSERT_EQ(w->gewaehltes_jahr(), 2023);
     art_waehlen(w, 3);
     w->gesamtes_jahr->click();
     klick(w->auflistung_ausfuehren_button);

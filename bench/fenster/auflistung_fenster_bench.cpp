@@ -18,7 +18,8 @@ namespace {
 
 void BM_Auflistungsfenster_100000_bis_zum_ersten_Bild(benchmark::State& state)
 {
-    bench_jahr::umgebung_vorbereiten(QStringLiteral("20241115"));
+    // Today the year's last day: the whole year lists all its bookings.
+    bench_jahr::umgebung_vorbereiten(QStringLiteral("20241231"));
     Felder_dim::haushalts_daten.clear();
     Felder_dim::haushalts_daten.push_back(bench_jahr::buchungsjahr(2024, 100000));
     Buchungs_bearbeitung::zuruecksetzen();

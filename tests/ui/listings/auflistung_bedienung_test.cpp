@@ -13,6 +13,7 @@
 #include "ui/app/seiten_einrichtung.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -106,14 +106,6 @@ struct Listenbedienung : listenfenster::Listenfenster {
     {
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // Width and height of the first page of a PDF file, in points.
-    static QSizeF pdf_seite(const QString& pfad)
-    {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
-                .match(QString::fromLatin1(lesen(pfad)));
-        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
 };
 
@@ -273,7 +265,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     const QString liste = ordner.filePath(QStringLiteral("liste.pdf"));
     listen_druck::pdf_ziel_setzen(liste);
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
-    const QSizeF seite = pdf_seite(liste);
+    const QSizeF seite = pdf_seite::groesse(liste);
     EXPECT_NEAR(seite.width(), 595.3, 1.0);
     EXPECT_NEAR(seite.height(), 419.5, 1.0);
 
@@ -286,7 +278,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     const QString autokosten = ordner.filePath(QStringLiteral("auto.pdf"));
     listen_druck::pdf_ziel_setzen(autokosten);
     QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_NEAR(pdf_seite(autokosten).width(), 595.3, 1.0);
+    EXPECT_NEAR(pdf_seite::groesse(autokosten).width(), 595.3, 1.0);
 
     // "Text komplett speichern" writes under the window's title.
     art_waehlen(w, 3);

@@ -6,7 +6,9 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/app/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -293,11 +295,15 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     // 75 characters: names cut to 4, the text to 8, the amount right-aligned in 19.
     EXPECT_EQ(zeilen[3], QByteArray("10.03.2023  1M   unbefristet Miet      Giro k.A. Miete al          -20.00 \xdb"));
 
+    // Printed on the stored page setup, A5 landscape.
+    KD::ps = seiten_einrichtung::als_text(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
     listen_druck::einrichten();
     const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
     listen_druck::pdf_ziel_setzen(pdf);
     w->_DateiDrucken_Action();
-    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_NEAR(pdf_seite::groesse(pdf).width(), 595.3, 1.0);
+    EXPECT_NEAR(pdf_seite::groesse(pdf).height(), 419.5, 1.0);
     EXPECT_TRUE(w->close());
 }
 

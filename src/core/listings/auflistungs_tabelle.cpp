@@ -6,12 +6,13 @@
 
 namespace Auflistungen {
 
-void Auflistungs_tabelle::anhaengen(QStringList zellen, bool fett_zeile)
+void Auflistungs_tabelle::anhaengen(QStringList zellen, bool fett_zeile, bool zentriert_zeile)
 {
     while (zellen.size() < inhalt_.koepfe.size())
         zellen.append(QString());
     inhalt_.zeilen.push_back(std::move(zellen));
     fett.push_back(fett_zeile);
+    zentriert.push_back(zentriert_zeile);
     buchungen_.push_back(nullptr);
 }
 
@@ -19,6 +20,7 @@ void Auflistungs_tabelle::anhaengen(std::shared_ptr<index_datum> buchung)
 {
     inhalt_.zeilen.emplace_back();
     fett.push_back(false);
+    zentriert.push_back(false);
     buchungen_.push_back(std::move(buchung));
 }
 
@@ -28,6 +30,7 @@ void Auflistungs_tabelle::entfernen(int zeile)
         return;
     inhalt_.zeilen.erase(inhalt_.zeilen.begin() + zeile);
     fett.erase(fett.begin() + zeile);
+    zentriert.erase(zentriert.begin() + zeile);
     buchungen_.erase(buchungen_.begin() + zeile);
 }
 

@@ -20,6 +20,7 @@ enum Ausrichtung : int { k_standard = 0, k_links = 1, k_mitte = 2, k_rechts = 3 
 struct Auflistungs_tabelle {
     std::vector<int> ausrichtung;          // per column
     std::vector<bool> fett;                // per row
+    std::vector<bool> zentriert;           // per row: its first cell centred (a year row)
     bool fett_nur_erste_spalte = false;    // a bold row shows its first cell alone in bold
     int feste_spalten = 0;                 // sums tables keep title and currency in place
     std::vector<int> versteckte_spalten;   // not shown (the booking number)
@@ -33,7 +34,7 @@ struct Auflistungs_tabelle {
     QStringList& koepfe() { return inhalt_.koepfe; }
     const QStringList& koepfe() const { return inhalt_.koepfe; }
     // Appends a row, filled with empty cells up to the column count.
-    void anhaengen(QStringList zellen, bool fett_zeile = false);
+    void anhaengen(QStringList zellen, bool fett_zeile = false, bool zentriert_zeile = false);
     // Appends the row of a booking; its cells are written when first read.
     void anhaengen(std::shared_ptr<index_datum> buchung);
     void entfernen(int zeile);

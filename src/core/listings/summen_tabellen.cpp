@@ -81,7 +81,7 @@ QString summen_list(const Summen_auftrag& a, int typ, int offset, Auflistungs_ta
     for (int jahr = erstes_jahr; jahr <= letztes_jahr; ++jahr) {
         int bis = m.letzter;
         if (!ein_jahr) {
-            t.anhaengen(QStringList{vier(jahr)}, true);
+            t.anhaengen(QStringList{vier(jahr)}, true, true);
             bis = letzter_monat(jahr, bis);
         }
         KAVELO_daten* d = a.eigene_daten ? a.eigene_daten : jahres_daten(jahr);

@@ -67,6 +67,7 @@
 namespace {
 
 App* laufend = nullptr;
+Menu* ersatz_leiste = nullptr;
 int signal_paar[2] = {-1, -1};
 
 void bei_signal(int)
@@ -143,7 +144,8 @@ App::~App()
 }
 
 App* App::instanz() { return laufend; }
-Menu* App::menue_leiste() { return laufend ? laufend->menue_.get() : nullptr; }
+Menu* App::menue_leiste() { return laufend ? laufend->menue_.get() : ersatz_leiste; }
+void App::menue_leiste_setzen(Menu* menue) { ersatz_leiste = menue; }
 
 void App::handler_binden(Menu& menue)
 {

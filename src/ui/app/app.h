@@ -19,6 +19,8 @@ public:
     static App* instanz();
     // The menu bar of the running application object, or nullptr.
     static Menu* menue_leiste();
+    // The menu bar the windows use while no application object runs (tests); nullptr: none.
+    static void menue_leiste_setzen(Menu* menue);
     Menu& menue() { return *menue_; }
 
     // Takes the one-instance lock, runs the open event in the event loop and waits there

@@ -11,16 +11,20 @@
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
+#include "core/base/fensterbearbeitung_spalten.h"
 #include "core/listings/auflistungs_auswahl.h"
 #include "core/listings/auto_kosten.h"
+#include "core/listings/dienstprogramme_export.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/import/neues_importformat.h"
 #include "ui/listings/such_fenster.h"
 
 #include <QCloseEvent>
@@ -40,12 +44,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace AT = Auflistungs_texte;
 namespace KD = Konstanten_definitionen;
+namespace MK = Menuekonstanten;
 using namespace Auflistungen;
 
 QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
@@ -55,7 +61,10 @@ QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
     if (rolle == Qt::DisplayRole)
         return t_.zelle(index.row(), index.column());
     if (rolle == Qt::TextAlignmentRole) {
-        const int a = index.column() < static_cast<int>(t_.ausrichtung.size())
+        const bool mitte = index.column() == 0 && index.row() < static_cast<int>(t_.zentriert.size())
+                           && t_.zentriert[static_cast<std::size_t>(index.row())];
+        const int a = mitte ? k_mitte
+                      : index.column() < static_cast<int>(t_.ausrichtung.size())
                           ? t_.ausrichtung[static_cast<std::size_t>(index.column())]
                           : k_standard;
         const Qt::Alignment waagrecht = a == k_rechts ? Qt::AlignRight : a == k_mitte ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -136,7 +145,6 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     gesamtes_jahr = new QRadioButton(AT::k_txt_gesamtes_Jahr(), zeitraum);
     fuer_monat = new QRadioButton(AT::k_txt_fuer_monat(), zeitraum);
     von_bis = new QRadioButton(AT::k_txt_von(), zeitraum);
-    gesamtes_jahr->setChecked(true);
     for (auto& c : auflistungsjahr)
         c = new QComboBox(zeitraum);
     monat = new QComboBox(zeitraum);
@@ -147,6 +155,10 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     bis = new QLineEdit(zeitraum);
     von->setMaxLength(5);
     bis->setMaxLength(5);
+    // Today's day and month, in the system's date order.
+    const QString heute = Felder_dim::datumf->ak_datum(false);
+    von->setText(Felder_dim::jahres_index != 0 ? heute.left(5) : heute.right(5));
+    fuer_monat->setChecked(true);
     waehrungs_anzeige = new QComboBox(zeitraum);
     auto* zg = new QGridLayout(zeitraum);
     zg->addWidget(new QLabel(AT::k_txt_im_jahr(), zeitraum), 0, 0);
@@ -178,6 +190,14 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+    anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
+    anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    anzeige->horizontalHeader()->setStretchLastSection(false);
+    anzeige->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ScrollBar2 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar2->setRange(0, 12);
+    ScrollBar2->setSingleStep(1);
+    ScrollBar2->hide();
 
     auswahl_bereich = new QWidget(this);
     auto* oben = new QHBoxLayout(auswahl_bereich);
@@ -195,9 +215,12 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
         auswahl_bereich->setVisible(offen);
     });
     auto* v = new QVBoxLayout(this);
+    if (Menu* m = App::menue_leiste())
+        v->setMenuBar(m->menueleiste(this));
     v->addWidget(DisclosureTriangle1, 0, Qt::AlignLeft);
     v->addWidget(auswahl_bereich);
     v->addWidget(anzeige, 1);
+    v->addWidget(ScrollBar2);
 
     for (auto* c : auflistungsjahr)
         jahre_fuellen(c, Felder_dim::w_erstes_jahr, false);
@@ -225,7 +248,13 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     });
     connect(auflistungstyp, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* item) { qDeleteAll(item->takeChildren()); });
-    connect(von_bis, &QRadioButton::toggled, auflistungsjahr[2], &QComboBox::setEnabled);
+    // A month chosen lists that month; a date typed lists from/to.
+    connect(monat, &QComboBox::currentIndexChanged, this, [this] { fuer_monat->setChecked(true); });
+    connect(von, &QLineEdit::textChanged, this, [this] { von_bis->setChecked(true); });
+    connect(bis, &QLineEdit::textChanged, this, [this](const QString& text) {
+        von_bis->setChecked(true);
+        auflistungsjahr[2]->setEnabled(!text.isEmpty());
+    });
     // The from/to years begin with the chosen item's first year; the to-year not before the
     // from-year. A year the user picks there chooses the from/to period.
     connect(auflistungstyp, &QTreeWidget::currentItemChanged, this, [this] { posten_jahre(); });
@@ -242,8 +271,25 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
         if (auto b = lauf.lade_einen_datensatz(i.row()))
             Fensterbearbeitung::daten_fuer_postendatenfenster(slot_, b, 1, i.row());
     });
+    connect(anzeige->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { auswahl_geaendert(); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] {
+        if (lauf.postensummen_verfuegbar_flag && !update_flag_)
+            summen_position();
+    });
 
     if (Menu* m = App::menue_leiste()) {
+        // The work runs after the menu has let go of the entry, which the export submenu
+        // may rebuild meanwhile.
+        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
+            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
+                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
+                    QTimer::singleShot(0, this, [this, i = a->data().toInt()] { exportieren(i); });
+            });
+        for (QMenu* menue : m->menues())
+            connect(menue, &QMenu::aboutToShow, this, [this] {
+                if (isActiveWindow())
+                    Event_EnableMenuItems();
+            });
         if (QAction* a = m->eintrag(QStringLiteral("Men_suchen")))
             connect(a, &QAction::triggered, this, [this] {
                 if (isActiveWindow())
@@ -421,32 +467,116 @@ void Auflistung::auflistung_ausfuehren()
 
 void Auflistung::zeigen_tabelle(const QString& fehler)
 {
+    update_flag_ = true;
+    modell_->neu();
+    // A sums table starts at its value columns' first one.
+    ScrollBar2->setValue(0);
+    update_flag_ = false;
     spalten_breiten();
     if (!lauf.titel.isEmpty())
         setWindowTitle(lauf.titel);
-    if (lauf.tabelle.zeilen() > 0)
+    // Bookings show their newest row, tables their first.
+    if (lauf.tabelle.zeilen() > 0 && lauf.daten_verfuegbar_flag)
         anzeige->scrollToBottom();
+    else
+        anzeige->scrollToTop();
+    if (isActiveWindow())
+        Event_EnableMenuItems();
     if (fehler.startsWith(QLatin1Char('M')) && fehler.size() == 4)
         Dienstprogramme::fehler(fehler);
     else if (!fehler.isEmpty())
         meldungen::meldung(fehler);
 }
 
+namespace {
+
+// Column widths from a width text ("70,76,0"); 0 or a missing entry hides the column.
+void breiten_setzen(QTableView* liste, const QString& spalten, int anzahl)
+{
+    const QList<int> werte = Fensterbearbeitung::spalten_werte(spalten);
+    for (int s = 0; s < anzahl; ++s) {
+        const int w = werte.value(s);
+        liste->setColumnHidden(s, w <= 0);
+        if (w > 0)
+            liste->setColumnWidth(s, w);
+    }
+}
+
+} // namespace
+
 void Auflistung::spalten_breiten()
 {
-    modell_->neu();
     const Auflistungs_tabelle& t = lauf.tabelle;
-    for (int s = 0; s < t.spalten(); ++s)
-        anzeige->setColumnHidden(s, std::find(t.versteckte_spalten.begin(), t.versteckte_spalten.end(), s)
-                                        != t.versteckte_spalten.end());
-    if (t.prozent_breiten.empty()) {
-        anzeige->resizeColumnsToContents();
-        return;
-    }
+    const QFont f = anzeige->font();
     // The room beside the vertical scroll bar, which long tables show.
     const int breite = anzeige->contentsRect().width() - anzeige->verticalScrollBar()->sizeHint().width();
-    for (int s = 0; s < t.spalten() && s < static_cast<int>(t.prozent_breiten.size()); ++s)
-        anzeige->setColumnWidth(s, breite * t.prozent_breiten[static_cast<std::size_t>(s)] / 100);
+    const bool summen = lauf.postensummen_verfuegbar_flag && t.feste_spalten > 0;
+    anzeige->setHorizontalScrollBarPolicy(summen ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (!summen)
+        ScrollBar2->hide();
+    if (summen) {
+        summen_position();
+        return;
+    }
+    if (!t.prozent_breiten.empty()) {
+        for (int s = 0; s < t.spalten(); ++s) {
+            anzeige->setColumnHidden(s, false);
+            anzeige->setColumnWidth(s, breite * t.prozent_breiten.at(static_cast<std::size_t>(std::min<int>(
+                                                    s, static_cast<int>(t.prozent_breiten.size()) - 1)))
+                                           / 100);
+        }
+        return;
+    }
+    // A booking list: the name and text columns share what the fixed ones leave.
+    breiten_setzen(anzeige,
+                   Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 7, f.family(),
+                                                                             f.pixelSize(), listen_spalten::text_breite),
+                   t.spalten());
+    for (int s : t.versteckte_spalten)
+        anzeige->setColumnHidden(s, true);
+}
+
+void Auflistung::summen_position()
+{
+    const Auflistungs_tabelle& t = lauf.tabelle;
+    const QFont f = anzeige->font();
+    const int rollend = std::max(0, t.spalten() - t.feste_spalten - 1);
+    const int zellen = Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite);
+    const QString breiten = Fensterbearbeitung::berechne_listBox_summenzeilen_laenge(
+        rollend, f.family(), f.pixelSize(), listen_spalten::text_breite);
+    const auto p = Fensterbearbeitung::berechne_neue_summen_position(anzeige->width(), breiten, ScrollBar2->value(),
+                                                                     t.feste_spalten, rollend, zellen);
+    breiten_setzen(anzeige, p.spalten, t.spalten());
+    const bool still = update_flag_;
+    update_flag_ = true;
+    ScrollBar2->setVisible(p.rollbalken);
+    ScrollBar2->setEnabled(p.rollbalken);
+    ScrollBar2->setMaximum(std::max(p.maximum, 0));
+    ScrollBar2->setPageStep(std::max(p.seitenschritt, 1));
+    ScrollBar2->setValue(p.wert);
+    update_flag_ = still;
+}
+
+void Auflistung::auswahl_geaendert()
+{
+    if (update_flag_)
+        return;
+    const QModelIndexList zeilen = anzeige->selectionModel()->selectedRows();
+    std::shared_ptr<index_datum> b;
+    int zeile = 0;
+    if (!zeilen.isEmpty() && !lauf.summen_daten_flag) {
+        zeile = zeilen.front().row();
+        b = lauf.lade_einen_datensatz(zeile);
+    }
+    Fensterbearbeitung::daten_fuer_postendatenfenster(slot_, b, 2, zeile);
+}
+
+void Auflistung::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The car costs keep their widths.
+    if (lauf.typ_der_auflistung != k_autodaten)
+        spalten_breiten();
 }
 
 void Auflistung::mache_auflistung()
@@ -541,17 +671,58 @@ void Auflistung::Event_EnableMenuItems()
         if (QAction* a = m->eintrag(name, index))
             a->setEnabled(an);
     };
+    const QString ex = QStringLiteral("sub_men_export");
+    if (z.export_summenform) {
+        // The sums export alone.
+        m->export_eintraege_setzen({});
+        if (QAction* a = m->eintrag(ex, 0)) {
+            a->setText(MK::k_men_export());
+            a->setVisible(true);
+            a->setEnabled(true);
+        }
+    } else {
+        // The record formats as the catalogue holds them now.
+        KD::initialisiere_export_menue();
+        for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
+            if (QAction* a = m->eintrag(ex, i)) {
+                a->setVisible(true);
+                a->setEnabled(z.export_eintraege);
+            }
+        setzen(ex, z.export_eigenes_format, 0);
+    }
     setzen(QStringLiteral("MenDatenExport"), z.daten_export);
-    // The record formats and the sums export are not there yet.
-    for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
-        setzen(QStringLiteral("sub_men_export"), false, i);
     setzen(QStringLiteral("Men_posten_anzeige"), z.posten_anzeige);
     setzen(QStringLiteral("men_speichern_als"), z.speichern_als);
-    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_75, 0);
-    setzen(QStringLiteral("sub_men_speichern_als"), z.speichern_komplett, 1);
-    // Booking lists and sums tables print; the car-cost table does not.
-    setzen(QStringLiteral("DateiDrucken"), lauf.daten_verfuegbar_flag || lauf.summen_daten_verfuegbar_flag);
+    const QString sp = QStringLiteral("sub_men_speichern_als");
+    if (QAction* a = m->eintrag(sp, 0))
+        a->setText(MK::k_txt_text_speichern_mit_75_Zeichen());
+    if (QAction* a = m->eintrag(sp, 1))
+        a->setText(MK::k_txt_text_komplett_speichern());
+    setzen(sp, z.speichern_75, 0);
+    setzen(sp, z.speichern_komplett, 1);
+    setzen(QStringLiteral("DateiDrucken"), z.drucken);
     setzen(QStringLiteral("Men_suchen"), z.suchen);
+}
+
+void Auflistung::exportieren(int eintrag)
+{
+    if (lauf.kein_schliessen_flag())
+        return;
+    Auflistungs_lauf::Beschaeftigt busy(lauf);
+    if (lauf.postensummen_verfuegbar_flag) {
+        listbox_ausgabe().summen_export(lauf.tabelle.vollstaendig());
+        return;
+    }
+    if (!lauf.daten_verfuegbar_flag)
+        return;
+    if (eintrag < 1) {
+        // The record-format window exports this listing's bookings in the format it defines.
+        neues_importformat* editor = neues_importformat::instanz();
+        editor->gewaehltes_konto = -1;
+        editor->such_index = lauf.such_index();
+        return;
+    }
+    Dienstprogramme::daten_export(eintrag, lauf.such_index());
 }
 
 void Auflistung::speichern_als(int breite)
@@ -561,14 +732,15 @@ void Auflistung::speichern_als(int breite)
         return;
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
-    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift, summen ? 100 : 0);
+    ausgabe.ausgabe(breite, lauf.tabelle.vollstaendig(), windowTitle(), summen ? 100 : 0);
 }
 
 void Auflistung::drucken()
 {
     Auflistungs_lauf::Beschaeftigt busy(lauf);
     listbox_ausgabe ausgabe;
-    if (lauf.summen_daten_verfuegbar_flag)
+    // Sums and car costs print as sums lists, bookings as a list.
+    if (lauf.postensummen_verfuegbar_flag)
         ausgabe.drucken_von_summendaten(lauf.tabelle.vollstaendig(), lauf.fenster_ueberschrift,
                                         lauf.auflistungs_art);
     else if (lauf.daten_verfuegbar_flag)
@@ -581,6 +753,10 @@ void Auflistung::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    KD::initialisiere_export_menue();
+    // The entry window this listing opened goes with it: its change would reach no list.
+    if (buchungseingabe_fenster)
+        buchungseingabe_fenster->close();
     such_fenster->close();
     QWidget::closeEvent(e);
 }
@@ -601,7 +777,13 @@ void Auflistung::changeEvent(QEvent* e)
             such_fenster->show();
         else if (!isActiveWindow() && such_fenster_flag_ && !such_fenster->isActiveWindow())
             such_fenster->hide();
-        Fensterbearbeitung::fenster_aktiviert(slot_);
+        if (isActiveWindow()) {
+            Fensterbearbeitung::fenster_aktiviert(slot_);
+            Event_EnableMenuItems();
+        } else {
+            // The export submenu gets its standard entries back.
+            KD::initialisiere_export_menue();
+        }
     }
     QWidget::changeEvent(e);
 }

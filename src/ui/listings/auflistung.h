@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTableView;
 class QToolButton;
 class QTreeWidget;
@@ -69,11 +70,15 @@ public:
     void buchung_bearbeiten(int zeile);
     // Auflistungs_empfaenger: the entry window changed (neu) or deleted (none) the booking.
     void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer) override;
-    // The shared menu items while this window is in front.
+    // The shared menu items while this window is in front: the export submenu in the form
+    // of the listing shown (record formats or the one sums export), save, print, search.
     void Event_EnableMenuItems();
-    // Text output of the list (75 or 132 characters).
+    // Entry i of the export submenu: a sums table tab-separated, bookings in record format i
+    // (0: the window of an own format).
+    void exportieren(int eintrag);
+    // Text output of the list (75 or 132 characters), under the window's title.
     void speichern_als(int breite);
-    // "Drucken": the booking list through the printer dialog.
+    // "Drucken": the booking list, or the sums or car-cost table, through the printer dialog.
     void drucken();
 
     Auflistungen::Auflistungs_lauf lauf;
@@ -93,6 +98,7 @@ public:
     QPushButton* auflistung_ausfuehren_button;
     QPushButton* abbruch;
     QTableView* anzeige;
+    QScrollBar* ScrollBar2;  // the value columns of a sums table; name and currency stay
     QToolButton* DisclosureTriangle1;  // folds the selection area away and back
     QWidget* auswahl_bereich;
     Such_fenster* such_fenster;
@@ -100,6 +106,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -112,6 +119,8 @@ private:
     void kontextmenue(const QPoint& p);
     void zeigen_tabelle(const QString& fehler);
     void spalten_breiten();
+    void summen_position();
+    void auswahl_geaendert();
     KAVELO_daten* speicher() const;
     Auflistungen::Zeitraum_wahl zeitraum_wahl() const;
 
@@ -121,4 +130,5 @@ private:
     int jahr_ = 0;
     int slot_ = Fensterbearbeitung::k_kein_fenster;
     bool such_fenster_flag_ = false;
+    bool update_flag_ = false;  // the list is being refilled: its selection changes reach no detail
 };

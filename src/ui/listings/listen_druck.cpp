@@ -1,7 +1,9 @@
 #include "ui/listings/listen_druck.h"
 
+#include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/listings/listbox_ausgabe.h"
+#include "ui/app/seiten_einrichtung.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -91,6 +93,13 @@ void einrichten()
 {
     listbox_ausgabe::drucker_dienst_setzen([]() -> std::unique_ptr<Druckflaeche> {
         QPrinter& p = drucker();
+        // Every print starts on the stored page setup.
+        const QPageLayout seite = seiten_einrichtung::aus_text(Konstanten_definitionen::ps);
+        if (!p.setPageLayout(seite)) {
+            // A printer with wider paper margins keeps at least size and orientation.
+            p.setPageSize(seite.pageSize());
+            p.setPageOrientation(seite.orientation());
+        }
         if (!pdf_ziel().isEmpty()) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf_ziel());

@@ -1,8 +1,8 @@
 // The listing window on the booking fixture's year 2024: a sub-item listing with its sum,
 // a search by amount, deleting a row, a second window and the saved text.
 #include "core/listings/listbox_ausgabe.h"
-#include "ui/listings/auflistung.h"
 #include "ui/listings/listen_druck.h"
+#include "ui/listings/listenfenster_fixture.h"
 
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -24,45 +24,7 @@
 namespace {
 
 using namespace buchungs_fixture;
-
-struct Listenfenster : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-
-    void SetUp() override
-    {
-        buchungs_fixture::Test::SetUp();
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        Buchungs_bearbeitung::zuruecksetzen();
-        Buchungs_bearbeitung::init();
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().b_typ_in(5, miete, 0, QStringLiteral("Nebenkosten"));
-        Auflistung::fabrik_einrichten();
-    }
-    void TearDown() override
-    {
-        for (auto* f : Felder_dim::alle_auflistungs_fenster)
-            if (auto* w = dynamic_cast<Auflistung*>(f))
-                delete w;
-        Fensterbearbeitung::auflistungs_fabrik_setzen({});
-        buchungs_fixture::Test::TearDown();
-    }
-    std::shared_ptr<index_datum> buche(int datum, int posten, double betrag, int unter)
-    {
-        auto b = buchung(datum, giro, 0, posten, betrag);
-        b->unter_typ = unter;
-        b->e_text = QStringLiteral("Buchung %1").arg(betrag);
-        d().uebernehme_datensatz(b, 0);
-        return b;
-    }
-    static Auflistung* oeffnen(int modus)
-    {
-        Felder_dim::schalter_fuer_anzeige = modus;
-        Fensterbearbeitung::oeffne_auflistungsfenster();
-        return dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
-    }
-    static QString zelle(Auflistung* w, int r, int s) { return w->lauf.tabelle.zelle(r, s); }
-};
+using listenfenster::Listenfenster;
 
 TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
 {
@@ -82,6 +44,7 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     posten->setExpanded(true);
     ASSERT_EQ(posten->childCount(), 1);
     w->auflistungstyp->setCurrentItem(posten->child(0));
+    w->gesamtes_jahr->setChecked(true);
     w->auflistung_ausfuehren_button->click();
     ASSERT_EQ(w->lauf.tabelle.zeilen(), 3);
     EXPECT_EQ(zelle(w, 0, 5), QStringLiteral("Buchung 40"));
@@ -111,6 +74,7 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     // A second window lists all household bookings; its number is the next one.
     Auflistung* zweites = oeffnen(KD::k_haus);
     EXPECT_EQ(zweites->nummer(), 1);
+    zweites->gesamtes_jahr->setChecked(true);
     zweites->auflistung_ausfuehren_button->click();
     ASSERT_EQ(zweites->lauf.tabelle.zeilen(), 2);
     EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 2);
@@ -274,6 +238,7 @@ TEST_F(Listenfenster, APreviousYearsBookingOpensFromTodaysYear)
     Auflistung* w = oeffnen(KD::k_haus);
     w->lade_anderes_jahr(QStringLiteral("2023"));
     w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));
+    w->gesamtes_jahr->setChecked(true);
     w->auflistung_ausfuehren_button->click();
     ASSERT_EQ(w->lauf.tabelle.zeilen(), 1);
     w->buchung_bearbeiten(0);

@@ -6,7 +6,11 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
+#include "core/listings/druckflaeche.h"
+#include "core/listings/listbox_ausgabe.h"
+#include "ui/app/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -14,6 +18,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -293,12 +299,48 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     // 75 characters: names cut to 4, the text to 8, the amount right-aligned in 19.
     EXPECT_EQ(zeilen[3], QByteArray("10.03.2023  1M   unbefristet Miet      Giro k.A. Miete al          -20.00 \xdb"));
 
+    // Printed on the stored page setup, A5 landscape.
+    KD::ps = seiten_einrichtung::als_text(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
     listen_druck::einrichten();
     const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
     listen_druck::pdf_ziel_setzen(pdf);
     w->_DateiDrucken_Action();
-    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_NEAR(pdf_seite::groesse(pdf).width(), 595.3, 1.0);
+    EXPECT_NEAR(pdf_seite::groesse(pdf).height(), 419.5, 1.0);
     EXPECT_TRUE(w->close());
+}
+
+// What a print draws: each text with its baseline, on a page of 800 by 500 points.
+struct Aufzeichnung final : Druckflaeche {
+    std::map<QString, int>* zeilen = nullptr;
+    int druckbare_breite() const override { return 800; }
+    int druckbare_hoehe() const override { return 500; }
+    void schrift_setzen(const QString&, int) override {}
+    void fett_setzen(bool) override {}
+    int text_hoehe() const override { return 10; }
+    int text_breite(const QString& t) const override { return 6 * static_cast<int>(t.size()); }
+    void zeichne(int, int y, int, const QString& t) override { (*zeilen)[t] = y; }
+    void neue_seite() override {}
+};
+
+TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
+{
+    dauerauftrags_auflistung1* w = neue_liste();
+    std::map<QString, int> zeile;
+    listbox_ausgabe::drucker_dienst_setzen([&zeile]() -> std::unique_ptr<Druckflaeche> {
+        auto a = std::make_unique<Aufzeichnung>();
+        a->zeilen = &zeile;
+        return a;
+    });
+    w->_DateiDrucken_Action();
+    listbox_ausgabe::drucker_dienst_setzen({});
+    for (const char* t : {"Datum", "Text", "10.03.2023", "20.03.2024", "05.04.2024", "Miete alt"})
+        ASSERT_TRUE(zeile.count(QString::fromLatin1(t))) << t;
+    EXPECT_LT(zeile["Datum"], zeile["10.03.2023"]);
+    EXPECT_EQ(zeile["10.03.2023"], zeile["Miete alt"]);
+    EXPECT_LT(zeile["10.03.2023"], zeile["20.03.2024"]);
+    EXPECT_LT(zeile["20.03.2024"], zeile["05.04.2024"]);
 }
 
 } // namespace

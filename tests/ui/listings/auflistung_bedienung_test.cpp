@@ -1,0 +1,361 @@
+// The listing window driven through its own controls and its own menu bar: the period
+// controls, the detail window following the selection, closing with an entry window open,
+// exports read back, printing on the stored page setup, sums tables scrolled sideways and the
+// widths and first rows of the result list.
+#include "ui/listings/listenfenster_fixture.h"
+
+#include "core/base/importzuordnung_texte.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/listings/listbox_ausgabe.h"
+#include "core/model/fensterbearbeitung.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/app/seiten_einrichtung.h"
+#include "ui/household/anzeige_postendaten.h"
+#include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Listenbedienung : listenfenster::Listenfenster {
+    Menu menue;
+
+    void SetUp() override
+    {
+        Listenfenster::SetUp();
+        App::menue_leiste_setzen(&menue);
+        KD::export_menue_anzeige = [this](const QStringList& namen) { menue.export_eintraege_setzen(namen); };
+    }
+    void TearDown() override
+    {
+        listen_druck::pdf_ziel_setzen(QString());
+        listbox_ausgabe::drucker_dienst_setzen({});
+        Listenfenster::TearDown();
+        KD::export_menue_anzeige = {};
+        App::menue_leiste_setzen(nullptr);
+    }
+
+    // A listing window in front, as the user has it after opening it from the menu.
+    Auflistung* vorne(int modus = KD::k_haus)
+    {
+        Auflistung* w = oeffnen(modus);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    static void art_waehlen(Auflistung* w, int zeile)
+    {
+        QTreeWidgetItem* item = w->Auflistungsart->topLevelItem(zeile);
+        QTest::mouseClick(w->Auflistungsart->viewport(), Qt::LeftButton, {},
+                          w->Auflistungsart->visualItemRect(item).center());
+    }
+    static void tippen(QLineEdit* feld, const QString& text)
+    {
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(feld, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(feld, text);
+    }
+    // The dates of the listed booking rows.
+    static QStringList daten(Auflistung* w)
+    {
+        QStringList d;
+        for (int r = 0; r < w->lauf.tabelle.zeilen(); ++r)
+            if (w->lauf.lade_einen_datensatz(r))
+                d << zelle(w, r, 0);
+        return d;
+    }
+    // The "Datei" menu of the window's own menu bar, about to show, so that the window sets
+    // its items.
+    static QMenu* datei_menue(Auflistung* w)
+    {
+        auto* leiste = w->findChild<QMenuBar*>();
+        if (!leiste || leiste->actions().isEmpty())
+            return nullptr;
+        QMenu* m = leiste->actions().front()->menu();
+        emit m->aboutToShow();
+        return m;
+    }
+    // The visible entries of the export submenu.
+    QList<QAction*> export_eintraege() const
+    {
+        QList<QAction*> e;
+        for (QAction* a : menue.untermenue(QStringLiteral("MenDatenExport"))->actions())
+            if (a->isVisible())
+                e << a;
+        return e;
+    }
+    static QByteArray lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
+{
+    buche(20240110, miete, 10.0, 2);
+    buche(20240305, miete, 20.0, 2);
+    buche(20240410, miete, 30.0, 2);
+    buche(20240420, miete, 40.0, 2);
+    Auflistung* w = vorne();
+    // The window opens on today's month, with today's day and month in "von".
+    EXPECT_TRUE(w->fuer_monat->isChecked());
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    EXPECT_EQ(w->von->text(), QStringLiteral("15.03"));
+    EXPECT_FALSE(w->auflistungsjahr[2]->isEnabled());
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), QStringList{"05.03.2024"});
+
+    // Another month chosen in the pop-up lists that month.
+    w->gesamtes_jahr->click();
+    w->monat->setFocus();
+    QTest::keyClick(w->monat, Qt::Key_Down);
+    EXPECT_TRUE(w->fuer_monat->isChecked());
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"10.04.2024", "20.04.2024"}));
+
+    // Typed dates list from/to; the to-year follows the to-date.
+    tippen(w->von, QStringLiteral("1.3"));
+    EXPECT_TRUE(w->von_bis->isChecked());
+    tippen(w->bis, QStringLiteral("15.4"));
+    EXPECT_TRUE(w->auflistungsjahr[2]->isEnabled());
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "10.04.2024"}));
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("im Jahr")));
+    tippen(w->bis, QString());
+    EXPECT_FALSE(w->auflistungsjahr[2]->isEnabled());
+
+    // The kind chosen by a click; the whole year.
+    art_waehlen(w, 3);
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(zelle(w, miete, 0), QStringLiteral("Miete"));
+    EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-100,00"));
+}
+
+TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)
+{
+    Fensterbearbeitung::zuruecksetzen();
+    Anzeige_Postendaten::als_postendetail_einrichten();
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_EQ(daten(w).size(), 2);
+    const QPoint erste = w->anzeige->visualRect(w->anzeige->model()->index(0, 0)).center();
+    QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, erste);
+    QTest::mouseDClick(w->anzeige->viewport(), Qt::LeftButton, {}, erste);
+    Anzeige_Postendaten* detail = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* a = dynamic_cast<Anzeige_Postendaten*>(t); a && a->isVisible())
+            detail = a;
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Datum->text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(detail->haushaltstyp->text(), QStringLiteral("Miete"));
+
+    w->activateWindow();
+    QTest::keyClick(w->anzeige, Qt::Key_Down);
+    EXPECT_EQ(detail->Datum->text(), QStringLiteral("06.03.2024"));
+    EXPECT_EQ(detail->haushaltstyp->text(), QStringLiteral("Gehalt"));
+    delete w;
+    Fensterbearbeitung::postendetail_fabrik_setzen({});
+    Fensterbearbeitung::zuruecksetzen();
+}
+
+TEST_F(Listenbedienung, ClosingTheListingClosesTheEntryWindowItOpened)
+{
+    Felder_dim::fenster_grunddaten = QStringList(11, QString());
+    buche(20240305, miete, 20.0, 2);
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    w->buchung_bearbeiten(0);
+    QPointer<Haushalts_eingabe> e = w->buchungseingabe_fenster;
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->isVisible());
+    klick(w->abbruch);
+    EXPECT_TRUE(!e || !e->isVisible());
+    EXPECT_FALSE(d().in_bearbeitung);
+}
+
+TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+
+    // A booking list offers the record formats.
+    QMenu* datei = datei_menue(w);
+    ASSERT_NE(datei, nullptr);
+    QList<QAction*> eintraege = export_eintraege();
+    ASSERT_EQ(eintraege.size(), 2);
+    EXPECT_EQ(eintraege[0]->text(), ImportZuordnung_texte::k_txt_freies_format());
+    EXPECT_EQ(eintraege[1]->text(), QStringLiteral("Kavelo"));
+    EXPECT_TRUE(eintraege[1]->isEnabled());
+    EXPECT_TRUE(menue.eintrag(QStringLiteral("MenDatenExport"))->isEnabled());
+    const QString buchungen = ordner.filePath(QStringLiteral("buchungen.asc"));
+    meldungen.dateinamen = {buchungen};
+    eintraege[1]->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(buchungen); }, 3000));
+    EXPECT_EQ(lesen(buchungen), QByteArray("05.03.2024\tBuchung 20\r\n06.03.2024\tBuchung 70\r\n"));
+
+    // A sums table offers "Daten exportieren" alone: the table tab-separated.
+    art_waehlen(w, 3);
+    klick(w->auflistung_ausfuehren_button);
+    datei = datei_menue(w);
+    eintraege = export_eintraege();
+    ASSERT_EQ(eintraege.size(), 1);
+    EXPECT_EQ(eintraege[0]->text(), QStringLiteral("Daten exportieren"));
+    EXPECT_TRUE(eintraege[0]->isEnabled());
+    const QString summen = ordner.filePath(QStringLiteral("summen.asc"));
+    meldungen.dateinamen = {summen};
+    eintraege[0]->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(summen); }, 3000));
+    const QList<QByteArray> zeilen = lesen(summen).split('\n');
+    ASSERT_GE(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[0], QByteArray("Posten\tW\x8a.\tJahressumme\tM\x8arz"));
+    EXPECT_EQ(zeilen[1 + miete], QByteArray("Miete\t \xdb  \t-20.00\t-20.00"));
+    EXPECT_EQ(zeilen[1 + gehalt], QByteArray("Gehalt\t \xdb  \t70.00\t70.00"));
+
+    // Another window in front: the submenu has its record formats back.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    eintraege = export_eintraege();
+    ASSERT_EQ(eintraege.size(), 2);
+    EXPECT_EQ(eintraege[0]->text(), ImportZuordnung_texte::k_txt_freies_format());
+}
+
+TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
+{
+    Felder_dim::fenster_grunddaten = QStringList(11, QString());
+    d().haushaltn[auto_item]->km_vorjahr = 12000;
+    buche(20240305, miete, 20.0, 2);
+    auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
+    tanken->unter_typ = 5;
+    tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
+    d().uebernehme_datensatz(tanken, 0);
+    KD::ps = seiten_einrichtung::als_text(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    listen_druck::einrichten();
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+
+    // Ctrl+P of the window's menu: the bookings on A5 landscape.
+    const QString liste = ordner.filePath(QStringLiteral("liste.pdf"));
+    listen_druck::pdf_ziel_setzen(liste);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    const QSizeF seite = pdf_seite::groesse(liste);
+    EXPECT_NEAR(seite.width(), 595.3, 1.0);
+    EXPECT_NEAR(seite.height(), 419.5, 1.0);
+
+    // The car costs print as well.
+    art_waehlen(w, 6);
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_GE(w->lauf.tabelle.zeilen(), 4);
+    datei_menue(w);
+    EXPECT_TRUE(menue.eintrag(QStringLiteral("DateiDrucken"))->isEnabled());
+    const QString autokosten = ordner.filePath(QStringLiteral("auto.pdf"));
+    listen_druck::pdf_ziel_setzen(autokosten);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_NEAR(pdf_seite::groesse(autokosten).width(), 595.3, 1.0);
+
+    // "Text komplett speichern" writes under the window's title.
+    art_waehlen(w, 3);
+    klick(w->auflistung_ausfuehren_button);
+    const QString text = ordner.filePath(QStringLiteral("summen.txt"));
+    meldungen.dateinamen = {text};
+    datei_menue(w);
+    QAction* komplett = menue.eintrag(QStringLiteral("sub_men_speichern_als"), 1);
+    ASSERT_TRUE(komplett->isEnabled());
+    komplett->trigger();
+    EXPECT_TRUE(lesen(text).contains(w->windowTitle().toLatin1())) << w->windowTitle().toStdString();
+}
+
+TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
+{
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
+    Auflistung* w = vorne();
+    w->resize(520, 400);
+    // Last year, chosen in the year pop-up: its whole year has twelve months.
+    w->auflistungsjahr[0]->setFocus();
+    QTest::keyClick(w->auflistungsjahr[0], Qt::Key_Down);
+    ASSERT_EQ(w->gewaehltes_jahr(), 2023);
+    art_waehlen(w, 3);
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_EQ(w->lauf.tabelle.spalten(), 16);
+    ASSERT_FALSE(w->ScrollBar2->isHidden());
+    EXPECT_EQ(w->anzeige->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    w->ScrollBar2->setFocus();
+    QTest::keyClick(w->ScrollBar2, Qt::Key_End);
+    EXPECT_GT(w->ScrollBar2->value(), 0);
+    // Name and currency stand where they stood; the first value columns gave way to December.
+    EXPECT_EQ(w->anzeige->columnViewportPosition(0), 0);
+    EXPECT_FALSE(w->anzeige->isColumnHidden(1));
+    EXPECT_TRUE(w->anzeige->isColumnHidden(2));
+    EXPECT_FALSE(w->anzeige->isColumnHidden(14));
+    const QModelIndex name = w->anzeige->model()->index(miete, 0);
+    EXPECT_EQ(name.data().toString(), QStringLiteral("Miete"));
+    EXPECT_GE(w->anzeige->columnWidth(0), w->anzeige->fontMetrics().horizontalAdvance(QStringLiteral("Sonstiges")));
+    EXPECT_LE(w->anzeige->columnViewportPosition(14) + w->anzeige->columnWidth(14), w->anzeige->viewport()->width());
+    QTest::keyClick(w->ScrollBar2, Qt::Key_Home);
+    EXPECT_FALSE(w->anzeige->isColumnHidden(2));
+}
+
+TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    const auto breite = [w] {
+        int summe = 0;
+        for (int s = 0; s < w->anzeige->model()->columnCount(); ++s)
+            if (!w->anzeige->isColumnHidden(s))
+                summe += w->anzeige->columnWidth(s);
+        return summe;
+    };
+    EXPECT_EQ(breite(), w->anzeige->width() - 16);
+    w->resize(w->width() + 200, w->height());
+    QApplication::processEvents();
+    EXPECT_EQ(breite(), w->anzeige->width() - 16);
+
+    // Item sums from 2023 to 2024: a bold, centred year row before each year, the top in view.
+    Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
+    w->resize(600, 330);
+    art_waehlen(w, 3);
+    tippen(w->von, QStringLiteral("01.01"));
+    w->auflistungsjahr[1]->setCurrentText(QStringLiteral("2023"));
+    tippen(w->bis, QStringLiteral("31.03"));
+    w->auflistungsjahr[2]->setCurrentText(QStringLiteral("2024"));
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_EQ(zelle(w, 0, 0), QStringLiteral("2023"));
+    const QModelIndex jahr = w->anzeige->model()->index(0, 0);
+    EXPECT_TRUE(jahr.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(jahr.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter);
+    ASSERT_GT(w->anzeige->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w->anzeige->verticalScrollBar()->value(), 0);
+}
+
+} // namespace

@@ -83,6 +83,22 @@ struct Voreinstellungen : testing::Test {
         qputenv("HOME", altes_heim);
     }
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
+    // A first start of another installation into ordner: folder and OK, then the setup's finish.
+    static void eingerichtet_in(const QString& ordner) {
+        F::checke_datei();
+        QTimer::singleShot(0, [&] {
+            Einstellungen* e = Einstellungen::offen();
+            e->Verzeichnis->setText(ordner);
+            e->eingabe_ok->click();
+        });
+        QTimer::singleShot(20, [] {
+            if (anzeige_window::offen()) anzeige_window::instanz()->close();
+        });
+        QDir().mkpath(ordner);
+        App::Event_Open();
+        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
@@ -252,18 +268,8 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     // A folder with a year file of this year, as another installation left it.
     const QString ordner = heim.path() + QStringLiteral("/Alt/");
     {
-        F::checke_datei();
-        QTimer::singleShot(0, [&] {
-            Einstellungen* e = Einstellungen::offen();
-            e->Verzeichnis->setText(ordner);
-            e->eingabe_ok->click();
-        });
-        QTimer::singleShot(20, [] {
-            if (anzeige_window::offen()) anzeige_window::instanz()->close();
-        });
-        QDir().mkpath(ordner);
-        App::Event_Open();
-        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        eingerichtet_in(ordner);
+        ASSERT_FALSE(F::neuer_start);
         F::haushalts_daten.front()->schliesse_fenster(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         programmzustand::zuruecksetzen();
@@ -302,21 +308,9 @@ struct Gefundene_daten : Voreinstellungen {
         K::definiere_fehler();
         Haushalts_window::als_hauptfenster_einrichten();
         ordner = heim.path() + QStringLiteral("/Fremd/");
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        // The other installation's first start: folder, setup, main window; then its own basic
-        // data, saved again.
-        F::checke_datei();
-        QTimer::singleShot(0, [&] {
-            Einstellungen* e = Einstellungen::offen();
-            e->Verzeichnis->setText(ordner);
-            e->eingabe_ok->click();
-        });
-        QTimer::singleShot(20, [] {
-            if (anzeige_window::offen()) anzeige_window::instanz()->close();
-        });
-        App::Event_Open();
-        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The other installation's first start, then its own basic data, saved again.
+        eingerichtet_in(ordner);
+        ASSERT_FALSE(F::neuer_start);
         F::inf_daten[5] = QStringLiteral("AUTOSPEICHERN:7");
         F::werte_inf_daten_aus();
         F::steuer_texte[3] = QStringLiteral("77;Spenden an den Verein");

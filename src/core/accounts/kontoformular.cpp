@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/haushaltsposten_formular.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
 
@@ -129,11 +130,11 @@ Uebernahme_anzeige uebernahme_anzeige(int code)
     return {};
 }
 
-QStringList haushaltstyp_texte(const KAVELO_daten& speicher)
+QStringList haushaltstyp_texte(KAVELO_daten& speicher)
 {
     QStringList zeilen{allgemeine_text_definitionen::k_txt_kein_typ()};
     for (int p = 2; p <= speicher.typanz_haus; ++p)
-        zeilen << speicher.b_typ_out(KD::k_haus, p, 0);
+        zeilen << Haushaltsposten_formular::listen_zeile(speicher, p);
     return zeilen;
 }
 

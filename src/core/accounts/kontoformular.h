@@ -96,8 +96,9 @@ struct Werte {
     bool operator==(const Werte&) const = default;
 };
 
-// Rows of the household-item pop-up: "kein Typ", then the live items from position 2 on.
-QStringList haushaltstyp_texte(const KAVELO_daten& speicher);
+// Rows of the household-item pop-up: "kein Typ", then the items from position 2 on, "+" or "-"
+// and the name.
+QStringList haushaltstyp_texte(KAVELO_daten& speicher);
 
 // Result of a store: an error number for the error dialog, or a message of its own.
 struct Ergebnis {

@@ -67,6 +67,12 @@ KAVELO_TEXT(App_texte, k_txt_waehrungscode_fehlt,
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_abgebrochen,
             "Die Daten konnten vor dem Wechsel des Datenordners nicht gespeichert werden. Der Datenordner "
             "bleibt %1.")
+KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
+            "Der Datenordner kann nicht gewechselt werden, solange ein Eingabefenster geöffnet ist. Bitte "
+            "schließen Sie zuerst alle Eingabefenster. Der Datenordner bleibt %1.")
+KAVELO_TEXT(App_texte, k_txt_einstellungen_nicht_uebernommen,
+            "Es gelten die Einstellungen der Daten im neuen Datenordner. Ihre übrigen Änderungen in den "
+            "Voreinstellungen wurden nicht übernommen.")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")

@@ -12,10 +12,12 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/grunddaten_block.h"
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,15 +34,39 @@ namespace {
 constexpr qint64 k_min_dateigroesse = 50;
 constexpr int k_kopfzeilen = 12;
 
-struct Alte_namen {
+// A year's save state before a move, put back when the move fails: it is still marked as
+// changed where it was, and its next save goes to its old file without a question.
+struct Alter_stand {
     KAVELO_daten* jahr;
     QString ordner;
+    bool speicher_flag;
+    bool dauer_speicher_flag;
+    int anzahl_eingaben;
+    std::vector<std::shared_ptr<index_datum>> eingabenn;
+    KAVELO_daten::Jahresdatei_stand datei_stand;
+    std::vector<qsizetype> nicht_gelesene_zeilen;
+
+    static Alter_stand von(KAVELO_daten& j);
+    void zurueck() const {
+        jahr->erstelle_dateinamen(QString::number(jahr->gueltiges_jahr), ordner);
+        jahr->speicher_flag = speicher_flag;
+        jahr->dauer_speicher_flag = dauer_speicher_flag;
+        jahr->anzahl_eingaben = anzahl_eingaben;
+        jahr->eingabenn = eingabenn;
+        jahr->datei_stand = datei_stand;
+        jahr->nicht_gelesene_zeilen = nicht_gelesene_zeilen;
+    }
 };
 
 // The folder of a year's files: its file name without "KAVELO" and the year.
 QString ordner_von(const KAVELO_daten& d) {
     const qsizetype name = K::k_dateiname_KAVELO.size() + QString::number(d.gueltiges_jahr).size();
     return d.datei_name.left(std::max<qsizetype>(0, d.datei_name.size() - name));
+}
+
+Alter_stand Alter_stand::von(KAVELO_daten& j) {
+    return {&j, ordner_von(j), j.speicher_flag, j.dauer_speicher_flag, j.anzahl_eingaben, j.eingabenn, j.datei_stand,
+            j.nicht_gelesene_zeilen};
 }
 
 } // namespace
@@ -78,27 +104,37 @@ void ordner_setzen(const QString& ordner) {
 
 bool umladen(const QString& ordner) {
     auto& liste = F::haushalts_daten;
-    // Every changed year goes into the file it came from before anything changes.
-    if (!Programm_ende::alles_speichern()) {
+    // An open editor holds the old working year: the switch waits until it is closed.
+    if (!F::neuer_start && !F::Eingabe_flag) {
+        meldungen::meldung(App_texte::k_txt_ordnerwechsel_fenster_offen().arg(F::grunddatei_pfad));
+        return false;
+    }
+    // Every changed year goes into the file it came from before anything changes (at a first
+    // start nothing is loaded yet).
+    if (!F::neuer_start && !Programm_ende::alles_speichern()) {
         meldungen::meldung(App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad));
         return false;
     }
     F::e_protokoll.clear();
     ordner_setzen(ordner);
-    KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    if (!arbeitsjahr) return false;
+    if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
+    KAVELO_daten* arbeitsjahr = liste.front().get();
     // The working year keeps no link into the years that leave the list.
     arbeitsjahr->voriges_jahr = nullptr;
     arbeitsjahr->voriges_jahr_geladen = false;
     Buchungs_bearbeitung::init();
     liste.resize(1);
+    // The settings, tax categories, predefined texts and record formats of the data found.
     daten_wandlung::umlade_flag = true;
     F::hole_grunddaten();
     F::waehrungen.clear();
     F::aktien_daten.clear();
     liste.push_back(std::make_unique<KAVELO_daten>());
+    if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
     arbeitsjahr->erstelle_dateinamen(F::aktuelles_jahr, ordner);
-    arbeitsjahr->laden(QString());
+    const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
+    if (geladen && arbeitsjahr->gueltiges_jahr == F::aktuelles_jahr.toInt()) arbeitsjahr->als_arbeitsjahr_beginnen();
+    waehrungsverwaltung::waehrungen_checken();
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();
     // Open listings gave up their search slots with the old years: they list afresh.
@@ -111,26 +147,47 @@ bool umladen(const QString& ordner) {
 }
 
 bool jahre_umziehen(const QString& ordner) {
-    std::vector<Alte_namen> alt;
+    std::vector<Alter_stand> alt;
     for (const auto& j : F::haushalts_daten)
         if (j && j->gueltiges_jahr > 1900 && !j->fixe_kosten_flag && !j->kontovorschau_flag)
-            alt.push_back({j.get(), ordner_von(*j)});
-    for (const Alte_namen& a : alt) {
+            alt.push_back(Alter_stand::von(*j));
+    // What this move put into the new folder, removed again when it fails.
+    QStringList angelegt;
+    const auto zuruecknehmen = [&] {
+        for (const QString& datei : angelegt) QFile::remove(datei);
+        for (const Alter_stand& a : alt) a.zurueck();
+        meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad));
+        return false;
+    };
+    for (const Alter_stand& a : alt) {
         const QString jahr = QString::number(a.jahr->gueltiges_jahr);
-        const bool war_geaendert = a.jahr->speicher_flag;
+        const QString ziel = ordner + K::k_dateiname_KAVELO + jahr + QStringLiteral(".kvd");
+        const bool war_da = QFileInfo::exists(ziel);
         a.jahr->erstelle_dateinamen(jahr, ordner);
         a.jahr->speicher_flag = true;
         try {
             a.jahr->speichern(QString());
         } catch (const std::exception&) {
-            a.jahr->speicher_flag = war_geaendert;
-            for (const Alte_namen& b : alt)
-                b.jahr->erstelle_dateinamen(QString::number(b.jahr->gueltiges_jahr), b.ordner);
-            a.jahr->speicher_flag = true;
-            meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad));
-            return false;
+            return zuruecknehmen();
         }
+        if (!war_da) angelegt << ziel;
     }
+    // The household's other files go along: the years not loaded, the backups and the plans.
+    QStringList geschrieben;
+    for (const Alter_stand& a : alt) geschrieben << QFileInfo(a.jahr->datei_name + QStringLiteral(".kvd")).fileName();
+    const QStringList muster{K::k_dateiname_KAVELO + QStringLiteral("????.kvd"),
+                             K::k_dateiname_KAVELO + QStringLiteral("????.kvb"),
+                             K::k_dateiname_KAVELO + QStringLiteral("????.kpl")};
+    const QDir alter_ordner(F::grunddatei_pfad);
+    const bool anderer_ordner =
+        !F::grunddatei_pfad.isEmpty() && QFileInfo(alter_ordner.absolutePath()) != QFileInfo(QDir(ordner).absolutePath());
+    if (anderer_ordner)
+        for (const QString& name : alter_ordner.entryList(muster, QDir::Files)) {
+            if (geschrieben.contains(name)) continue;
+            const QString ziel = ordner + name;
+            if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
+            angelegt << ziel;
+        }
     ordner_setzen(ordner);
     return true;
 }

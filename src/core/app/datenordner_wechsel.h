@@ -19,12 +19,15 @@ void ordner_setzen(const QString& ordner);
 // The program runs and the folder holds data the user wants: every changed year is saved where
 // it was loaded from; then the year list is cut to the working year, which is loaded from the
 // new folder, and the settings of its file come into force (daten_wandlung::umlade_flag stays
-// set). False, with the user told and nothing switched, when a save failed.
+// set). At a first start the same, with nothing loaded before. False, with the user told and
+// nothing switched, when a save failed or an editor that locks booking input is open.
 bool umladen(const QString& ordner);
 
-// The program runs and the new folder holds no data: the loaded years are written into it,
-// so that the settings and the files agree. False, with the user told and every year back on
-// its old files, when one could not be written.
+// The program runs and the new folder holds no data: the loaded years are written into it and
+// the household's other year, backup and plan files copied along, so that the settings and
+// the files agree. False, with the user told, every year back on its old files and still
+// marked as changed where it was, and nothing of the move left in the new folder, when one
+// could not be written.
 bool jahre_umziehen(const QString& ordner);
 
 } // namespace datenordner_wechsel

@@ -31,6 +31,12 @@ struct Formular {
     std::array<QString, 3> waehrung;
     bool eigene_waehrung = false; // "Eigene Definition" chosen at a first start
     QString passwort_ergebnis;    // the stored password value to write
+    // The fonts of the lists and their sizes, as the window shows them.
+    QString schrift;
+    QString schrift_groesse;
+    QString auswahl_groesse;
+
+    bool operator==(const Formular&) const = default;
 };
 
 // The rows of the fixed lists.

@@ -19,11 +19,15 @@ QStringList Haushaltsposten_formular::listen_zeilen(KAVELO_daten& d)
 {
     QStringList zeilen;
     const int anzahl = d.anzahl_gueltiger_items(KD::k_haus);
-    for (int i = 2; i <= anzahl; ++i) {
-        const bool ausgabe = d.monat_out(KD::k_haus, i, KD::k_pos_einnahmen, QString()) == QLatin1String("0");
-        zeilen << (ausgabe ? QStringLiteral("-") : QStringLiteral("+")) + d.b_typ_out(KD::k_haus, i, 0);
-    }
+    for (int i = 2; i <= anzahl; ++i)
+        zeilen << listen_zeile(d, i);
     return zeilen;
+}
+
+QString Haushaltsposten_formular::listen_zeile(KAVELO_daten& d, int position)
+{
+    const bool ausgabe = d.monat_out(KD::k_haus, position, KD::k_pos_einnahmen, QString()) == QLatin1String("0");
+    return (ausgabe ? QStringLiteral("-") : QStringLiteral("+")) + d.b_typ_out(KD::k_haus, position, 0);
 }
 
 QString Haushaltsposten_formular::art_code(KAVELO_daten& d, int index)

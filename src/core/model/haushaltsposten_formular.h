@@ -28,6 +28,8 @@ public:
 
     // The list rows of the items from position 2 on: "-" or "+" and the name.
     static QStringList listen_zeilen(KAVELO_daten& d);
+    // One item's row: "+" and the name for an income item, else "-" and the name.
+    static QString listen_zeile(KAVELO_daten& d, int position);
     // The kind code of an item: its income flag, "2" for an expense item with a car marker.
     static QString art_code(KAVELO_daten& d, int index);
     // A kilometre text shown with two decimals in a unit (1 miles); empty for an empty text.

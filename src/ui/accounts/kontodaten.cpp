@@ -1,6 +1,7 @@
 #include "ui/accounts/kontodaten.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/model/eingabe_sitzung.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -90,8 +91,8 @@ QString tag(const QComboBox* box) { return box->currentData().toString(); }
 // Booking input locked and automatic saving paused while the window over the working year
 // is open.
 struct Kontodaten::Menue_sperre {
-    Menue_sperre() { Felder_dim::Eingabe_flag = false; }
-    ~Menue_sperre() { Felder_dim::Eingabe_flag = true; }
+    Menue_sperre() { sitzung.eingabe_nehmen(); }
+    Dienstprogramme::Eingabe_sitzung sitzung;
     Dienstprogramme::Auto_speichern_pause pause;
 };
 
@@ -281,7 +282,6 @@ void Kontodaten::erstelle_controls()
     kontoauswahl->setDragDropMode(QAbstractItemView::InternalMove);
     kontoauswahl->setSortingEnabled(false);
     kontoauswahl->header()->setSectionsClickable(false);
-    kontoauswahl->zeilen_selbst_verschieben = false;
 
     fuelle(kontoart, KF::kontoart_texte());
     fuelle(Zinsperiode, KF::zinsperioden_texte());
@@ -308,7 +308,10 @@ void Kontodaten::erstelle_controls()
     connect(eingabe_ende, &QPushButton::clicked, this, &Kontodaten::eingabe_ende_Action);
     connect(allgemein_aufdatieren, &QTimer::timeout, this, [this] { Allgemein->update(); });
     connect(kontoauswahl, &QTreeWidget::itemSelectionChanged, this, &Kontodaten::kontoauswahl_Change);
-    connect(kontoauswahl, &Zeilen_zieh_liste::zeile_abgelegt, this, &Kontodaten::kontoauswahl_DragReorderRows);
+    kontoauswahl->frage_vor_dem_verschieben([this](int alt, int neu) {
+        kontoauswahl_DragReorderRows(alt, neu);
+        return -1;  // the list is built anew from the data
+    });
     eingabe_ok->setDefault(true);
 }
 

@@ -280,16 +280,11 @@ void App::erster_start()
     if (Einstellungen::programm_ende_verlangt)
         return;
     if (Konstanten_definitionen::datensatz_vorhanden_flag) {
-        // The data found in the chosen folder: the working year from there, with its settings.
+        // The data found in the chosen folder are loaded already, with their settings.
         Felder_dim::neuer_start = false;
-        Felder_dim::programm_start = true;
-        auto& liste = Felder_dim::haushalts_daten;
-        if (liste.empty() || !liste.front())
-            liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
-        KAVELO_daten& jahr = *liste.front();
-        jahr.Init(Felder_dim::datumf->aktuelles_jahr(), false);
+        daten_wandlung::umlade_flag = false;
         Felder_dim::speichere_inf_daten();
-        Felder_dim::programm_start = false;
+        KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
         jahr.oeffne_fenster(QString(), 0);
         jahr.oeffne_fenster(QString(), 1);
         Konstanten_definitionen::datensatz_vorhanden_flag = false;

@@ -134,8 +134,8 @@ void Einrichtungs_window::_CreateControls0()
                                {"-Gehalt", "Lebensmittel", "Wohnen", "Auto", "Sonstiges", "Freizeit", "Hygiene",
                                 "Anschaffungen", "Telekomunikation", "Computer"});
     connect(hausposten_auswahl, &QTreeWidget::itemSelectionChanged, this, [this] { hausposten_auswahl_Change(); });
-    connect(hausposten_auswahl, &Zeilen_zieh_liste::zeile_abgelegt, this,
-            [this](int, int neu) { hausposten_auswahl_DragReorderRows(neu); });
+    hausposten_auswahl->frage_vor_dem_verschieben(
+        [this](int alt, int neu) { return hausposten_auswahl_DragReorderRows(alt, neu); });
     neuer_haushaltsposten = knopf(this, 21, 284, QStringLiteral("+"), 20);
     connect(neuer_haushaltsposten, &QToolButton::clicked, this, [this] { neuer_haushaltsposten_Action(); });
     loesche_haushaltsposten = knopf(this, 45, 284, QStringLiteral("-"), 20);
@@ -188,8 +188,8 @@ void Einrichtungs_window::_CreateControls0()
                            {"-Kasse", "Girokonto", "Kreditkarte", "Sparbuch", KT::k_txt_Bausparkonto(), "Kreditkonto",
                             "Hypothek"});
     connect(konten_auswahl, &QTreeWidget::itemSelectionChanged, this, [this] { konten_auswahl_Change(); });
-    connect(konten_auswahl, &Zeilen_zieh_liste::zeile_abgelegt, this,
-            [this](int, int neu) { konten_auswahl_DragReorderRows(neu); });
+    konten_auswahl->frage_vor_dem_verschieben(
+        [this](int alt, int neu) { return konten_auswahl_DragReorderRows(alt, neu); });
     neues_konto = knopf(this, 21, 488, QStringLiteral("+"), 22);
     connect(neues_konto, &QToolButton::clicked, this, [this] { neues_konto_Action(); });
     loesche_konto = knopf(this, 45, 488, QStringLiteral("-"), 22);
@@ -521,19 +521,20 @@ void Einrichtungs_window::keine_uebernahme_Action()
     hausposten_auswahl_Change();
 }
 
-bool Einrichtungs_window::hausposten_auswahl_DragReorderRows(int neu)
+int Einrichtungs_window::hausposten_auswahl_DragReorderRows(int alt, int neu)
 {
-    const int alt = gewaehlter_haus_posten;
     const int ziel = E::ziehen_nach(haushaltsposten_vorgaben, alt, neu);
     if (ziel < 0) {
         meldungen::meldung(Transl::C0113401());
-        return true;
+        return -1;
     }
-    haushaltsposten_vorgaben.move(alt, std::min(ziel, static_cast<int>(haushaltsposten_vorgaben.size()) - 1));
-    gewaehlter_haus_posten = ziel;
+    const int platz = std::min(ziel, static_cast<int>(haushaltsposten_vorgaben.size()) - 1);
+    haushaltsposten_vorgaben.move(alt, platz);
+    // A row dragged while another was in the form is put into the form by the selection change.
+    gewaehlter_haus_posten = alt == gewaehlter_haus_posten ? platz : -1;
     if (neu < 1)
         meldungen::meldung(Transl::C06045168());
-    return neu < 1;
+    return platz;
 }
 
 void Einrichtungs_window::haushaltsposten_art_Change()
@@ -708,19 +709,19 @@ void Einrichtungs_window::keine_uebernahme_konto_Action()
     konten_auswahl_Change();
 }
 
-bool Einrichtungs_window::konten_auswahl_DragReorderRows(int neu)
+int Einrichtungs_window::konten_auswahl_DragReorderRows(int alt, int neu)
 {
-    const int alt = gewaehlter_bank_posten;
     const int ziel = E::ziehen_nach(Bankposten_vorgaben, alt, neu);
     if (ziel < 0) {
         meldungen::meldung(Transl::C08345138());
-        return true;
+        return -1;
     }
-    Bankposten_vorgaben.move(alt, std::min(ziel, static_cast<int>(Bankposten_vorgaben.size()) - 1));
-    gewaehlter_bank_posten = ziel;
+    const int platz = std::min(ziel, static_cast<int>(Bankposten_vorgaben.size()) - 1);
+    Bankposten_vorgaben.move(alt, platz);
+    gewaehlter_bank_posten = alt == gewaehlter_bank_posten ? platz : -1;
     if (neu < 1)
         meldungen::meldung(Transl::C09659686());
-    return neu < 1;
+    return platz;
 }
 
 void Einrichtungs_window::kontoart_Change()
@@ -766,26 +767,33 @@ bool Einrichtungs_window::Weiter_Action()
     haushaltsposten_vorgaben = E::ohne_unbestimmte_art(haushaltsposten_vorgaben);
     // The year is built aside and takes the place of the empty one only when it is saved.
     auto neu = std::make_unique<KAVELO_daten>();
-    const int jahr = liste.front()->gueltiges_jahr;
-    erstes_jahr::vorbereiten(*neu, jahr > 1900 ? QString::number(jahr) : Felder_dim::datumf->aktuelles_jahr(),
-                             ordner);
-    erstes_einrichten(*neu);
-    std::swap(liste.front(), neu);
-    KAVELO_daten* w = liste.front().get();
     const bool war_neuer_start = Felder_dim::neuer_start;
-    Felder_dim::neuer_start = false;
-    w->erstelle_bilanzsumme();
-    w->initiere_fenster_neu();
-    w->speicher_flag = true;
-    w->daten_version = Konstanten_definitionen::k_daten_version;
+    bool getauscht = false;
     try {
-        w->speichern(QString());
-    } catch (const KAVELO_daten::Speicherfehler& f) {
+        const int jahr = liste.front()->gueltiges_jahr;
+        erstes_jahr::vorbereiten(*neu, jahr > 1900 ? QString::number(jahr) : Felder_dim::datumf->aktuelles_jahr(),
+                                 ordner);
+        erstes_einrichten(*neu);
         std::swap(liste.front(), neu);
+        getauscht = true;
+        KAVELO_daten* w = liste.front().get();
+        Felder_dim::neuer_start = false;
+        w->erstelle_bilanzsumme();
+        w->initiere_fenster_neu();
+        w->speicher_flag = true;
+        w->daten_version = Konstanten_definitionen::k_daten_version;
+        w->speichern(QString());
+    } catch (const std::exception& f) {
+        // Whatever failed, the empty year and the first start come back, and so do the windows.
+        if (getauscht) {
+            std::swap(liste.front(), neu);
+            liste.front()->initiere_fenster_neu();
+        }
         Felder_dim::neuer_start = war_neuer_start;
         anzeige_fehler(App_texte::k_txt_jahr_nicht_gespeichert().arg(QString::fromUtf8(f.what())));
         return false;
     }
+    KAVELO_daten* w = liste.front().get();
     Felder_dim::speichere_inf_daten();
     w->oeffne_fenster(QString(), 0);
     w->oeffne_fenster(QString(), 1);

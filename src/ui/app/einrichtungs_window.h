@@ -91,8 +91,8 @@ public:
 
     // --- Handlers and methods ---
     void hausposten_auswahl_Change();
-    // False when the list must not move the row itself.
-    bool hausposten_auswahl_DragReorderRows(int neu);
+    // A dropped row: moves its stored row and answers the list row it belongs at, -1 when fixed.
+    int hausposten_auswahl_DragReorderRows(int alt, int neu);
     void neuer_haushaltsposten_Action();
     void loesche_haushaltsposten_Action();
     void posten_loeschen_Action();
@@ -103,7 +103,7 @@ public:
     void Streckenwahl_Change(int zeile, bool umschalt);
 
     void konten_auswahl_Change();
-    bool konten_auswahl_DragReorderRows(int neu);
+    int konten_auswahl_DragReorderRows(int alt, int neu);
     void neues_konto_Action();
     void loesche_konto_Action();
     void konto_loeschen_Action();

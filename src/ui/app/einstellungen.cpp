@@ -1,5 +1,6 @@
 #include "ui/app/einstellungen.h"
 
+#include "core/app/app_texte.h"
 #include "core/app/datenordner_wechsel.h"
 #include "core/app/programm_ende.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -354,6 +355,7 @@ void Einstellungen::Event_Open() {
     } else {
         formular_initialisieren();
     }
+    formular_beim_oeffnen = formular();
     fenster_offen_flag = true;
 }
 
@@ -508,6 +510,9 @@ einstellungen_formular::Formular Einstellungen::formular() const {
     f.eigene_waehrung =
         Waehrungs_auswahl->count() > 0 && Waehrungs_auswahl->currentIndex() == Waehrungs_auswahl->count() - 1;
     f.passwort_ergebnis = neues_passwort_ergebnis;
+    f.schrift = fontauswahl->currentText();
+    f.schrift_groesse = fontgroesse->currentText();
+    f.auswahl_groesse = auswahltextgroesse->currentText();
     return f;
 }
 
@@ -524,6 +529,12 @@ void Einstellungen::bearbeite_eingabe() {
         if (!neuer_datei_pfad()) return;
     }
     const bool umgeladen = daten_wandlung::umlade_flag;
+    if (umgeladen) {
+        EF::Formular sonst = f;
+        sonst.ordner = formular_beim_oeffnen.ordner;
+        if (!(sonst == formular_beim_oeffnen) || schluesselbund_auftrag)
+            meldungen::meldung(App_texte::k_txt_einstellungen_nicht_uebernommen());
+    }
     const EF::Aenderungen a = EF::uebernehmen(f, erster_start, umgeladen);
     // After a reload the password comes with the data found, and the keychain stays as it was.
     if (schluesselbund_auftrag && !umgeladen)
@@ -553,15 +564,12 @@ bool Einstellungen::neuer_datei_pfad() {
     frage->setParent(this, frage->windowFlags());
     frage->exec();
     if (!K::datensatz_vorhanden_flag) return true;
-    if (F::neuer_start) {
-        datenordner_wechsel::ordner_setzen(ordner);
-        Timer2->start();
-        return true;
-    }
+    // The first start and the running program take the data found the same way.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = datenordner_wechsel::umladen(ordner);
     QGuiApplication::restoreOverrideCursor();
-    if (!ok) K::datensatz_vorhanden_flag = false;
+    K::datensatz_vorhanden_flag = ok && F::neuer_start;
+    if (ok && F::neuer_start) Timer2->start();
     return ok;
 }
 

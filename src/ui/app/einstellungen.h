@@ -46,6 +46,9 @@ public:
     std::optional<schluesselbund::Auftrag> schluesselbund_auftrag;
     bool fenster_offen_flag = false;
     QString alter_pfad;
+    // The form as it was filled on opening: after a switch to data found elsewhere the user is
+    // told when other changes were made in it.
+    einstellungen_formular::Formular formular_beim_oeffnen;
 
     // --- Controls ---
     QTabWidget* Prefs = nullptr;

@@ -66,12 +66,18 @@ void Zeilen_zieh_liste::dropEvent(QDropEvent* e)
         --neu;
     e->setDropAction(Qt::IgnoreAction);
     e->accept();
-    emit zeile_abgelegt(alt, neu);
-    if (alt == neu || !zeilen_selbst_verschieben)
+    const int platz = frage_ ? frage_(alt, neu) : -1;
+    if (platz < 0 || platz >= topLevelItemCount())
         return;
-    QTreeWidgetItem* zeile = takeTopLevelItem(alt);
-    insertTopLevelItem(neu, zeile);
-    setCurrentItem(zeile);
+    {
+        // Taking the row out would report an empty selection in between.
+        const QSignalBlocker sperre(this);
+        if (platz != alt)
+            insertTopLevelItem(platz, takeTopLevelItem(alt));
+        setCurrentItem(gezogen);
+        gezogen->setSelected(true);
+    }
+    emit itemSelectionChanged();
 }
 
 Haushaltsposteneingabe* Haushaltsposteneingabe::instanz()
@@ -174,8 +180,7 @@ void Haushaltsposteneingabe::erstelle_controls()
     haushaltsposten->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haushaltsposten->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(haushaltsposten, &QTreeWidget::itemSelectionChanged, this, [this] { haushaltsposten_Change(); });
-    connect(haushaltsposten, &Zeilen_zieh_liste::zeile_abgelegt, this,
-            [this](int, int neu) { haushaltsposten_DragReorderRows(neu); });
+    haushaltsposten->frage_vor_dem_verschieben([this](int, int neu) { return haushaltsposten_DragReorderRows(neu); });
     drag_timer = new QTimer(this);
     drag_timer->setSingleShot(true);
     drag_timer->setInterval(50);
@@ -197,7 +202,7 @@ void Haushaltsposteneingabe::erstelle_controls()
 
 void Haushaltsposteneingabe::Event_Open()
 {
-    Felder_dim::Eingabe_flag = false;
+    sitzung_.eingabe_nehmen();
     Dienstprogramme::auto_speichern_aus();
     speicher = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
     initialisiere_posteneingabe();
@@ -207,8 +212,8 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
 {
     if (!geschlossen_) {
         geschlossen_ = true;
+        sitzung_.freigeben();
         if (!Felder_dim::neuer_start) {
-            Felder_dim::Eingabe_flag = true;
             // The year list may have changed while the editor was open: only a year still in it.
             auto& liste = Felder_dim::haushalts_daten;
             const bool geladen = std::any_of(liste.begin(), liste.end(),
@@ -433,13 +438,13 @@ void Haushaltsposteneingabe::haushaltsposten_Change()
     }
 }
 
-void Haushaltsposteneingabe::haushaltsposten_DragReorderRows(int neu)
+int Haushaltsposteneingabe::haushaltsposten_DragReorderRows(int neu)
 {
     const auto gewaehlt = haushaltsposten->selectedItems();
     const int alt = gewaehlt.isEmpty() ? haushaltsposten->indexOfTopLevelItem(haushaltsposten->currentItem())
                                        : haushaltsposten->indexOfTopLevelItem(gewaehlt.front());
     if (!speicher || alt < 0 || neu < 0)
-        return;
+        return -1;
     speicher->neue_position(KD::k_haus, neu + 2, alt + 2);
     const bool im_formular = alt + 2 == form_.index_zeiger_alt;
     form_.index_zeiger_alt = neu + 2;
@@ -452,6 +457,7 @@ void Haushaltsposteneingabe::haushaltsposten_DragReorderRows(int neu)
     Anzeigeposition->setText(QString::number(form_.anzeige_position));
     // Cleared 50 ms after the drop also when the list raises no selection change.
     drag_timer->start();
+    return neu;
 }
 
 void Haushaltsposteneingabe::haushaltsposten_art_Change()

@@ -1,6 +1,7 @@
 #pragma once
 // The household item editor: the items of the working year in a list, one item in a form.
 // Every take-over, move and deletion changes the year at once. One instance at a time.
+#include "core/model/eingabe_sitzung.h"
 #include "core/model/haushaltsposten_formular.h"
 
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class KAVELO_daten;
 class QComboBox;
@@ -17,19 +19,22 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// A list whose rows the user reorders by dragging; the window moves the data first.
+// A list whose rows the user reorders by dragging. A dropped row moves only after its owner
+// has moved the data, and only to the row the owner names.
 class Zeilen_zieh_liste : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
-    // Off: the list leaves its rows where they are, and the window rebuilds them.
-    bool zeilen_selbst_verschieben = true;
-signals:
-    // A row was dropped at a new row position.
-    void zeile_abgelegt(int alt, int neu);
-
-protected:
+    // Asked with the dragged row and the drop row: the owner moves its data and answers the row
+    // the dragged row belongs at now, or -1 to leave the rows as they are (nothing moved, or the
+    // owner built them anew). Without an owner no row moves.
+    using Verschieben = std::function<int(int alt, int neu)>;
+    void frage_vor_dem_verschieben(Verschieben frage) { frage_ = std::move(frage); }
+    // Public so that a test can hand it the drop a drag of the window system would bring.
     void dropEvent(QDropEvent* e) override;
+
+private:
+    Verschieben frage_;
 };
 
 class Haushaltsposteneingabe : public QWidget {
@@ -80,7 +85,8 @@ public:
     void up_posten_texte_belegen();
 
     // --- Handlers ---
-    void haushaltsposten_DragReorderRows(int neu);
+    // The row the dragged item belongs at now, or -1 when nothing moved.
+    int haushaltsposten_DragReorderRows(int neu);
     // With Shift held the odometer text is converted into the chosen unit.
     void Streckenwahl_Change(int zeile, bool umschalt);
     bool Anzeigeposition_KeyDown(const QString& taste);
@@ -110,4 +116,5 @@ private:
     int streck_zeile_ = 0;       // row of the unit pop-up before the latest choice
     bool art_zuruecksetzen_ = false;
     bool geschlossen_ = false;
+    Dienstprogramme::Eingabe_sitzung sitzung_;  // booking input locked while open
 };

@@ -124,9 +124,10 @@ void texte_eingeben::erstelle_controls()
     anzeige->setDragDropMode(QAbstractItemView::InternalMove);
     anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(anzeige, &QTreeWidget::itemSelectionChanged, this, [this] { anzeige_Change(); });
-    connect(anzeige, &Zeilen_zieh_liste::zeile_abgelegt, this, [this](int alt, int neu) {
+    anzeige->frage_vor_dem_verschieben([this](int alt, int neu) {
         kopie_.verschieben(alt, neu);
         text_index = neu;
+        return neu;
     });
     textfeld = control<QLineEdit>(this, 10, 212, 259, 22);
     connect(textfeld, &QLineEdit::textChanged, this,

@@ -304,7 +304,7 @@ TEST_F(Kontoformular_test, UnterpostenMitLueckeTragenIhrenCode)
     w = form.waehle(2);
     EXPECT_EQ(w.haushaltstyp, 2);
     EXPECT_EQ(w.untertyp, 6);
-    EXPECT_EQ(KF::haushaltstyp_texte(*d).at(2), QStringLiteral("Zinsen"));
+    EXPECT_EQ(KF::haushaltstyp_texte(*d).at(2), QStringLiteral("-Zinsen"));
 }
 
 TEST_F(Kontoformular_test, Waehrungsfrage)

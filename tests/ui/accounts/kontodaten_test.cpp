@@ -14,7 +14,9 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "support/zeilen_ablegen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +132,7 @@ TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen
     EXPECT_EQ(neu.zinsen.front().zinssummen[0], 250.5);
 
     // Dragged to the top: the data move and the list shows the new order, the account chosen.
-    k->kontoauswahl_DragReorderRows(4, 0);
+    zeile_ablegen(k->kontoauswahl, 4, 0);
     EXPECT_EQ(spalte0(k->kontoauswahl), (QStringList{"Sparbuch", "Giro", "Kasse", "Dollar", "Depot"}));
     EXPECT_EQ(k->Konto_namen->text(), QStringLiteral("Sparbuch"));
     EXPECT_EQ(k->Anzeigeposition->text(), QStringLiteral("1"));
@@ -165,6 +167,67 @@ TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen
     EXPECT_TRUE(inhalt.contains("Sparbuch"));
     EXPECT_TRUE(inhalt.contains("DE12 3456"));
     EXPECT_TRUE(inhalt.contains("USD"));
+}
+
+TEST_F(Kontofenster, HaushaltspostenMitVorzeichen)
+{
+    Menu menue;
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
+    k = Kontodaten::instanz();
+    ASSERT_TRUE(k);
+    QStringList zeilen;
+    for (int i = 0; i < k->Haushaltstyp->count(); ++i)
+        zeilen << k->Haushaltstyp->itemText(i);
+    EXPECT_EQ(zeilen, (QStringList{"kein Typ", "-Miete", "+Gehalt", "-Auto"}));
+}
+
+// The item editor and the account window lock booking input like the booking entry windows,
+// counted: closing one holder releases nothing another still holds.
+TEST_F(Kontofenster, EineBuchungseingabeGibtDieSperreDerEditorenNichtFrei)
+{
+    Menu menue;
+    App::handler_binden(menue);
+    QAction* posten = menue.eintrag(QStringLiteral("Menhaushapostein"));
+    QAction* konten = menue.eintrag(QStringLiteral("MenEin_Kpost"));
+    QAction* buchen = menue.eintrag(QStringLiteral("MenKonto_ein"));
+    const auto buchungsfenster_auf_und_zu = [&] {
+        menue.freigaben_setzen();
+        ASSERT_TRUE(buchen->isEnabled());
+        buchen->trigger();
+        QApplication::processEvents();
+        Haushalts_eingabe* fenster = Haushalts_eingabe::offene_instanz();
+        ASSERT_NE(fenster, nullptr);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(Haushalts_eingabe::offene_instanz(), nullptr);
+        menue.freigaben_setzen();
+    };
+
+    menue.freigaben_setzen();
+    posten->trigger();
+    ASSERT_TRUE(Haushaltsposteneingabe::offen());
+    buchungsfenster_auf_und_zu();
+    EXPECT_FALSE(posten->isEnabled());
+    EXPECT_FALSE(konten->isEnabled());
+    Haushaltsposteneingabe::instanz()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menue.freigaben_setzen();
+    EXPECT_TRUE(posten->isEnabled());
+    EXPECT_TRUE(konten->isEnabled());
+
+    konten->trigger();
+    k = Kontodaten::instanz();
+    ASSERT_TRUE(k);
+    buchungsfenster_auf_und_zu();
+    EXPECT_FALSE(posten->isEnabled());
+    EXPECT_FALSE(konten->isEnabled());
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menue.freigaben_setzen();
+    EXPECT_TRUE(posten->isEnabled());
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
 }
 
 TEST_F(Kontofenster, EigenesFensterUeberEinerKopieNimmtKeineSperre)

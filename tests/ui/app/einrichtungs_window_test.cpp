@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
+#include "support/zeilen_ablegen.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
 
@@ -113,15 +114,62 @@ TEST_F(Einrichtung, HouseholdItemFormAndTakeOver)
     EXPECT_EQ(fenster->haushaltsposten_vorgaben.size(), 10);
 }
 
-TEST_F(Einrichtung, DraggingKeepsTheFixedRowFirst)
+// The list rows, and the name field of each stored row: after every drop they must agree.
+void gleich_wie_gespeichert(Zeilen_zieh_liste* l, const QStringList& gespeichert)
 {
-    waehle_posten(0);
-    EXPECT_TRUE(fenster->hausposten_auswahl_DragReorderRows(3));
+    ASSERT_EQ(l->topLevelItemCount(), gespeichert.size());
+    for (int r = 0; r < gespeichert.size(); ++r)
+        EXPECT_EQ(l->topLevelItem(r)->text(0), gespeichert[r].section(QChar(9), 0, 0)) << "row " << r;
+}
+
+TEST_F(Einrichtung, DroppedItemRowsMoveInTheListAndTheStoredRowsAlike)
+{
+    fenster->show();
+    auto* l = fenster->hausposten_auswahl;
+    zeile_ablegen(l, 0, 3);  // the fixed row stays first
     EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Der Posten Gehalt lässt sich beim Einrichten nicht verschieben"));
-    waehle_posten(9);
-    EXPECT_TRUE(fenster->hausposten_auswahl_DragReorderRows(0));
-    EXPECT_EQ(fenster->haushaltsposten_vorgaben[1].section(T, 0, 0), QStringLiteral("Computer"));
-    EXPECT_EQ(fenster->gewaehlter_haus_posten, 1);
+    gleich_wie_gespeichert(l, fenster->haushaltsposten_vorgaben);
+    EXPECT_EQ(listen_text(l, 0), QStringLiteral("-Gehalt"));
+    EXPECT_EQ(fenster->Name_haushaltsposten->text(), QStringLiteral("Gehalt"));
+
+    zeile_ablegen(l, 9, 0);  // onto the fixed row: lands at row 1
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Der Posten Gehalt bleibt beim Einrichten in der 1. Position"));
+    gleich_wie_gespeichert(l, fenster->haushaltsposten_vorgaben);
+    EXPECT_EQ(listen_text(l, 1), QStringLiteral("Computer"));
+    EXPECT_EQ(l->indexOfTopLevelItem(l->currentItem()), 1);
+    EXPECT_EQ(fenster->Name_haushaltsposten->text(), QStringLiteral("Computer"));
+
+    const qsizetype meldungen_vorher = meldungen.dialoge.size();
+    fenster->Name_haushaltsposten->setText(QStringLiteral("Rechner"));  // typed, not taken over
+    zeile_ablegen(l, 1, 4);
+    EXPECT_EQ(meldungen.dialoge.size(), meldungen_vorher);
+    gleich_wie_gespeichert(l, fenster->haushaltsposten_vorgaben);
+    EXPECT_EQ(listen_text(l, 4), QStringLiteral("Computer"));
+    EXPECT_EQ(fenster->gewaehlter_haus_posten, 4);
+    EXPECT_EQ(fenster->Name_haushaltsposten->text(), QStringLiteral("Rechner"));
+
+    fenster->posten_loeschen->click();  // deletes the row the form shows, from both
+    gleich_wie_gespeichert(l, fenster->haushaltsposten_vorgaben);
+    EXPECT_FALSE(fenster->haushaltsposten_vorgaben.join(QChar(10)).contains(QStringLiteral("Computer")));
+    EXPECT_TRUE(fenster->haushaltsposten_vorgaben.join(QChar(10)).contains(QStringLiteral("Auto")));
+}
+
+TEST_F(Einrichtung, DroppedAccountRowsMoveInTheListAndTheStoredRowsAlike)
+{
+    fenster->show();
+    auto* l = fenster->konten_auswahl;
+    zeile_ablegen(l, 0, 2);
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Das Konto Kasse lässt sich beim Einrichten nicht verschieben"));
+    gleich_wie_gespeichert(l, fenster->Bankposten_vorgaben);
+    zeile_ablegen(l, 3, 0);
+    EXPECT_EQ(meldungen.dialoge.back().text, QStringLiteral("Das Konto Kasse bleibt beim Einrichten in der 1. Position"));
+    gleich_wie_gespeichert(l, fenster->Bankposten_vorgaben);
+    EXPECT_EQ(listen_text(l, 1), QStringLiteral("Sparbuch"));
+    EXPECT_EQ(fenster->Name_konto->text(), QStringLiteral("Sparbuch"));
+    zeile_ablegen(l, 5, 2);
+    gleich_wie_gespeichert(l, fenster->Bankposten_vorgaben);
+    EXPECT_EQ(listen_text(l, 2), QStringLiteral("Kreditkonto"));
+    EXPECT_EQ(fenster->Name_konto->text(), QStringLiteral("Kreditkonto"));
 }
 
 TEST_F(Einrichtung, AccountFormAndTakeOver)
@@ -170,6 +218,28 @@ TEST_F(Einrichtung, NoCloseBoxAndAFailedFinishStays)
     EXPECT_TRUE(Felder_dim::neuer_start);
     EXPECT_TRUE(fenster);
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
+}
+
+// A failure that is no failed write (here: one thrown from the sync of the new file) puts the
+// empty year and the first start back as a failed save does.
+TEST_F(Einrichtung, AnyFailureOfTheFinishPutsTheEmptyYearBack)
+{
+    QTemporaryDir tmp;
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    const KAVELO_daten* leer = Felder_dim::haushalts_daten.front().get();
+    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+    dateizugriff::eingriffe().datei_sync = [](int) -> int { throw std::runtime_error("Datenträger entfernt"); };
+    QTest::mouseClick(fenster->Weiter, Qt::LeftButton);
+    dateizugriff::zuruecksetzen();
+    EXPECT_TRUE(fenster);
+    EXPECT_TRUE(Felder_dim::neuer_start);
+    EXPECT_EQ(Felder_dim::haushalts_daten.front().get(), leer);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Datenträger entfernt")));
+    QTest::mouseClick(fenster->Weiter, Qt::LeftButton);  // the next try goes through
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenster);
+    EXPECT_FALSE(Felder_dim::neuer_start);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // main window.
 #include "ui/app/einstellungen.h"
 
+#include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/dateizugriff.h"
@@ -18,9 +19,12 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/startpruefung.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
+#include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
+#include "ui/accounts/kontodaten.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/household/haushalts_window.h"
 
@@ -30,8 +34,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +46,9 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -74,6 +83,22 @@ struct Voreinstellungen : testing::Test {
         qputenv("HOME", altes_heim);
     }
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
+    // A first start of another installation into ordner: folder and OK, then the setup's finish.
+    static void eingerichtet_in(const QString& ordner) {
+        F::checke_datei();
+        QTimer::singleShot(0, [&] {
+            Einstellungen* e = Einstellungen::offen();
+            e->Verzeichnis->setText(ordner);
+            e->eingabe_ok->click();
+        });
+        QTimer::singleShot(20, [] {
+            if (anzeige_window::offen()) anzeige_window::instanz()->close();
+        });
+        QDir().mkpath(ordner);
+        App::Event_Open();
+        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
@@ -243,18 +268,8 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     // A folder with a year file of this year, as another installation left it.
     const QString ordner = heim.path() + QStringLiteral("/Alt/");
     {
-        F::checke_datei();
-        QTimer::singleShot(0, [&] {
-            Einstellungen* e = Einstellungen::offen();
-            e->Verzeichnis->setText(ordner);
-            e->eingabe_ok->click();
-        });
-        QTimer::singleShot(20, [] {
-            if (anzeige_window::offen()) anzeige_window::instanz()->close();
-        });
-        QDir().mkpath(ordner);
-        App::Event_Open();
-        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        eingerichtet_in(ordner);
+        ASSERT_FALSE(F::neuer_start);
         F::haushalts_daten.front()->schliesse_fenster(0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         programmzustand::zuruecksetzen();
@@ -281,6 +296,141 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
+// Another household's data folder, three years, left by an installation of its own: its tax
+// categories, predefined texts and automatic saving every 7 minutes are in the working year.
+struct Gefundene_daten : Voreinstellungen {
+    QString ordner;
+    QMap<QString, QByteArray> vorher;
+    QStringList codes_vorher;
+
+    void SetUp() override {
+        Voreinstellungen::SetUp();
+        K::definiere_fehler();
+        Haushalts_window::als_hauptfenster_einrichten();
+        ordner = heim.path() + QStringLiteral("/Fremd/");
+        // The other installation's first start, then its own basic data, saved again.
+        eingerichtet_in(ordner);
+        ASSERT_FALSE(F::neuer_start);
+        F::inf_daten[5] = QStringLiteral("AUTOSPEICHERN:7");
+        F::werte_inf_daten_aus();
+        F::steuer_texte[3] = QStringLiteral("77;Spenden an den Verein");
+        F::vorgefertigte_eingabe_texte = {QStringLiteral("Miete Mai")};
+        KAVELO_daten& arbeitsjahr = *F::haushalts_daten.front();
+        for (int j = jahr().toInt() - 2; j < jahr().toInt(); ++j) {
+            KAVELO_daten d;
+            erstes_jahr::vorbereiten(d, QString::number(j), ordner);
+            erstes_jahr::erstes_einrichten(d, einrichtungs_zeilen::standard_haushaltsposten(),
+                                           einrichtungs_zeilen::standard_konten());
+            d.daten_version = K::k_daten_version;
+            d.speichern(QString());
+        }
+        // Each year as the other installation's later runs loaded and saved it.
+        for (int j = jahr().toInt() - 2; j <= jahr().toInt(); ++j) {
+            KAVELO_daten d;
+            d.gueltiges_jahr = j;
+            d.erstelle_dateinamen(QString::number(j), ordner);
+            ASSERT_TRUE(d.laden(QString()));
+            if (j == jahr().toInt()) d.als_arbeitsjahr_beginnen();
+            d.speicher_flag = true;
+            d.speichern(QString());
+        }
+        arbeitsjahr.schliesse_fenster(0);
+        meldungen.dialoge.clear();
+        for (const auto& w : F::waehrungen)
+            if (w) codes_vorher << w->wkn;
+        programmzustand::zuruecksetzen();
+        F::datumf = std::make_unique<Datum>();
+        F::datumf->init();
+        K::Definitionen();
+        K::definiere_fehler();
+        Haushalts_window::als_hauptfenster_einrichten();
+        QFile::remove(F::checke_inf_pfad());
+        for (const QString& name : QDir(ordner).entryList({QStringLiteral("*.kvd")}, QDir::Files))
+            vorher[name] = lies(ordner + name);
+        ASSERT_EQ(vorher.size(), 3);
+    }
+    static QByteArray lies(const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Without the check lines, and without the window places of this machine that every save
+    // writes into the settings record (with the record's length).
+    static QByteArray vergleichbar(const QByteArray& datei) {
+        QString text = QString::fromLatin1(jahresdatei_bytes::ohne_pruefzeilen(datei));
+        text.replace(QRegularExpression(QStringLiteral("^I\t\x08\\d{6}")), QStringLiteral("I\t\x08"));
+        text.replace(QRegularExpression(QStringLiteral("FENSTERPOSITIONEN:[^\t\x08]*")), QStringLiteral("FENSTERPOSITIONEN:"));
+        return text.toLatin1();
+    }
+    static void antworte(bool ja) {
+        QTimer::singleShot(0, [ja] {
+            gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
+            (ja ? frage->PushButton2 : frage->PushButton1)->click();
+        });
+    }
+    // The folder chosen with the folder button at a first start, as a new user does it.
+    void ordner_waehlen(Einstellungen* e) {
+        meldungen.ordner.push_back(ordner);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    }
+    void pruefe_gefundene_daten(const QStringList& erwartete_meldungen = {}) {
+        EXPECT_FALSE(F::neuer_start);
+        EXPECT_EQ(F::grunddatei_pfad, ordner);
+        ASSERT_FALSE(F::haushalts_daten.empty());
+        KAVELO_daten& d = *F::haushalts_daten.front();
+        EXPECT_EQ(F::steuer_texte.value(3), QStringLiteral("77;Spenden an den Verein"));
+        EXPECT_EQ(F::vorgefertigte_eingabe_texte, QStringList{QStringLiteral("Miete Mai")});
+        EXPECT_EQ(F::inf_daten.value(5), QStringLiteral("AUTOSPEICHERN:7"));
+        QStringList codes;
+        for (const auto& w : F::waehrungen)
+            if (w) codes << w->wkn;
+        EXPECT_EQ(codes, codes_vorher);
+
+        // Saved from the menu (a loaded current year counts as changed): the files keep their bytes.
+        Menu menue;
+        App::handler_binden(menue);
+        menue.freigaben_setzen();
+        QAction* speichern = menue.eintrag(QStringLiteral("MenDatSpeichern"));
+        ASSERT_TRUE(speichern->isEnabled());
+        speichern->trigger();
+        EXPECT_FALSE(d.speicher_flag);
+        for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+            EXPECT_EQ(vergleichbar(lies(ordner + it.key())), vergleichbar(it.value())) << it.key().toStdString();
+        QStringList texte;
+        for (const auto& m : meldungen.dialoge) texte << m.text;
+        EXPECT_EQ(texte, erwartete_meldungen);
+        d.schliesse_fenster(0);
+    }
+};
+
+TEST_F(Gefundene_daten, YesAtTheFolderChoiceKeepsTheHouseholdsFilesAndBasicData) {
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        antworte(true);
+        ordner_waehlen(e);  // asks at once; "Ja" closes the window
+    });
+    App::Event_Open();
+    EXPECT_FALSE(Einstellungen::offen());
+    pruefe_gefundene_daten();
+}
+
+TEST_F(Gefundene_daten, NoThenOkAndYesTakesNothingButTheFolderFromTheForm) {
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        antworte(false);
+        ordner_waehlen(e);
+        // The form of a new installation, changed: no automatic saving, a former euro currency.
+        e->Speichern_alle->setChecked(false);
+        e->eurowaehrungen->setCurrentIndex(1);
+        antworte(true);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    });
+    App::Event_Open();
+    EXPECT_FALSE(Einstellungen::offen());
+    pruefe_gefundene_daten({App_texte::k_txt_einstellungen_nicht_uebernommen()});
+}
+
 // A running program: its settings and a saved working year in folder a; folder b holds a year
 // of another installation.
 struct Ordnerwechsel : Voreinstellungen {
@@ -303,9 +453,9 @@ struct Ordnerwechsel : Voreinstellungen {
         F::inf_daten[1] = QStringLiteral("PFAD:") + a;
         F::werte_inf_daten_aus();
     }
-    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto) {
+    std::unique_ptr<KAVELO_daten> jahr_in(const QString& ordner, const QString& konto, int vorjahre = 0) {
         auto j = std::make_unique<KAVELO_daten>();
-        erstes_jahr::vorbereiten(*j, jahr(), ordner);
+        erstes_jahr::vorbereiten(*j, QString::number(jahr().toInt() - vorjahre), ordner);
         QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
         konten << konto + QChar(9) + QStringLiteral("10.00") + QChar(9) + QStringLiteral("1");
         erstes_jahr::erstes_einrichten(*j, einrichtungs_zeilen::standard_haushaltsposten(), konten);
@@ -350,17 +500,136 @@ TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
 }
 
-TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYears) {
+TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYearsAndTheOtherFilesOfTheHousehold) {
+    // Two years before the working year, a backup and a plan stay unloaded in folder a.
+    jahr_in(a, QStringLiteral("Alt"), 2);
+    const QString vorvorjahr = QStringLiteral("KAVELO") + QString::number(jahr().toInt() - 2);
+    const QStringList andere{vorvorjahr + QStringLiteral(".kvd"), QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvb"),
+                             QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kpl")};
+    for (const QString& name : andere.mid(1)) {
+        QFile f(a + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name.toUtf8());
+    }
     const QString c = heim.path() + QStringLiteral("/c/");
     QDir().mkpath(c);
     QPointer<Einstellungen> e = Einstellungen::instanz();
-    e->Verzeichnis->setText(c);
-    e->eingabe_ok->click();
+    meldungen.ordner.push_back(c);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(e);
     EXPECT_TRUE(QFile::exists(c + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+    for (const QString& name : andere) {
+        QFile alt(a + name), neu(c + name);
+        ASSERT_TRUE(neu.open(QIODevice::ReadOnly)) << name.toStdString();
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(neu.readAll(), alt.readAll()) << name.toStdString();
+    }
     EXPECT_EQ(F::grunddatei_pfad, c);
     EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+}
+
+// The working year changed, the previous year loaded; the new folder c holds a file of another
+// household for the previous year. A move that fails on the previous year leaves both years on
+// their files in a, the working year still marked changed, and nothing of the move in c.
+struct Misslungener_umzug : Ordnerwechsel {
+    QString c;
+    QByteArray fremd = "fremde Daten";
+    void SetUp() override {
+        Ordnerwechsel::SetUp();
+        c = heim.path() + QStringLiteral("/c/");
+        QDir().mkpath(c);
+        F::haushalts_daten[1] = jahr_in(a, QStringLiteral("Vorjahr"), 1);
+        QFile f(c + vorjahr_datei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fremd);
+        f.close();
+        F::haushalts_daten.front()->b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A neu"));
+        ASSERT_TRUE(F::haushalts_daten.front()->speicher_flag);
+    }
+    QString vorjahr_datei() const { return QStringLiteral("KAVELO") + QString::number(jahr().toInt() - 1) + QStringLiteral(".kvd"); }
+    void umziehen_und_pruefen() {
+        QPointer<Einstellungen> e = Einstellungen::instanz();
+        meldungen.ordner.push_back(c);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        dateizugriff::zuruecksetzen();
+        EXPECT_TRUE(e);
+        EXPECT_EQ(F::grunddatei_pfad, a);
+        KAVELO_daten& d = *F::haushalts_daten.front();
+        EXPECT_TRUE(d.speicher_flag);
+        EXPECT_FALSE(QFile::exists(c + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+        QFile f(c + vorjahr_datei());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), fremd);
+        // The next save goes into folder a without a question.
+        meldungen.dialoge.clear();
+        d.speichern(QString());
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        QFile neu(a + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd"));
+        ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(neu.readAll().contains("Konto A neu"));
+    }
+};
+
+TEST_F(Misslungener_umzug, CancelAtTheOverwriteQuestion) {
+    meldungen.antworten = {meldungen::Antwort::Abbruch};
+    umziehen_und_pruefen();
+}
+
+TEST_F(Misslungener_umzug, AWriteErrorOnTheSecondYear) {
+    int dateien = 0;
+    dateizugriff::eingriffe().datei_sync = [&dateien](int fd) -> int {
+        if (++dateien < 2) return ::fdatasync(fd);
+        errno = ENOSPC;
+        return -1;
+    };
+    meldungen.antworten = {meldungen::Antwort::Ok};  // the other household's file may be replaced
+    umziehen_und_pruefen();
+}
+
+TEST_F(Ordnerwechsel, AnOpenAccountWindowHoldsTheSwitchBack) {
+    QPointer<Kontodaten> konten = Kontodaten::instanz();
+    ASSERT_TRUE(konten);
+    konten->show();
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ja_sagen();
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    EXPECT_TRUE(e);
+    EXPECT_EQ(F::grunddatei_pfad, a);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Eingabefenster")));
+
+    konten->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ja_sagen();
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+}
+
+TEST_F(Ordnerwechsel, OtherChangesBesideTheSwitchToFoundDataAreReportedAsNotTaken) {
+    for (const bool geaendert : {false, true}) {
+        SCOPED_TRACE(geaendert);
+        meldungen.dialoge.clear();
+        QPointer<Einstellungen> e = Einstellungen::instanz();
+        meldungen.ordner.push_back(geaendert ? a : b);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        if (geaendert) e->Speichern_alle->setChecked(!e->Speichern_alle->isChecked());
+        ja_sagen();
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(meldungen.dialoge.size(), geaendert ? 1 : 0);
+        if (geaendert) {
+            EXPECT_EQ(meldungen.dialoge.back().text, App_texte::k_txt_einstellungen_nicht_uebernommen());
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/meldungen_fake.h"
+#include "support/zeilen_ablegen.h"
 #include "support/zeitgeber.h"
 
 #include <QComboBox>
@@ -174,13 +175,14 @@ TEST_F(Posteneditor, DragMovesTheItemAndKeepsTheForm)
 {
     waehle(3);
     fenster->Name->setText(QStringLiteral("Wohnung"));
-    fenster->haushaltsposten_DragReorderRows(0);
+    zeile_ablegen(fenster->haushaltsposten, 3, 0);
     EXPECT_EQ(d().b_typ_out(k_haus, 2, 0), QStringLiteral("Miete"));
     EXPECT_EQ(fenster->Name->text(), QStringLiteral("Wohnung"));
     EXPECT_EQ(fenster->Anzeigeposition->text(), QStringLiteral("1"));
     EXPECT_EQ(fenster->formular().index_zeiger_alt, 2);
     EXPECT_TRUE(fenster->Drag_flag);
-    zeitgeber_abwarten(fenster);  // no selection change after the drop: the flag still goes
+    EXPECT_EQ(fenster->haushaltsposten->topLevelItem(0)->text(0), QStringLiteral("-Miete"));
+    zeitgeber_abwarten(fenster);  // the selection change after the drop reloads nothing
     EXPECT_FALSE(fenster->Drag_flag);
     fenster->eingabe_ok->click();
     EXPECT_EQ(zeilen().front(), QStringLiteral("-Wohnung"));
@@ -221,12 +223,13 @@ TEST_F(Posteneditor, ReturnFollowsTheNameAndCtrlWCloses)
     EXPECT_FALSE(fenster);
 }
 
-TEST_F(Posteneditor, ClosingDuringAFirstStartChangesNothing)
+// The booking-input lock is counted and goes with its holder; automatic saving stays off.
+TEST_F(Posteneditor, ClosingDuringAFirstStartKeepsAutomaticSavingOff)
 {
     Felder_dim::neuer_start = true;
     fenster->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(Felder_dim::Eingabe_flag);
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
     EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
     Dienstprogramme::auto_speichern_zuruecksetzen();
 }

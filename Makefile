@@ -22,7 +22,9 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: a start does not wait for the test programs.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kavelo
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "Keine grafische Anzeige gefunden. Ohne Bildschirm: xvfb-run make run"; exit 1; fi
 	$(BUILD)/kavelo

@@ -59,4 +59,17 @@ QString betrags_test(const QString& eingabe, int dezimalen, int modus) {
     return ergebnis;
 }
 
+bool betrag_summierbar(const QString& normalisiert)
+{
+    QStringView ganz = QStringView(normalisiert);
+    if (ganz.startsWith(QLatin1Char('-')))
+        ganz = ganz.mid(1);
+    const qsizetype punkt = ganz.indexOf(QLatin1Char('.'));
+    if (punkt >= 0)
+        ganz = ganz.left(punkt);
+    while (ganz.startsWith(QLatin1Char('0')))
+        ganz = ganz.mid(1);
+    return ganz.size() <= k_stellen_vor_dem_komma;
+}
+
 } // namespace Dienstprogramme

@@ -12,4 +12,10 @@ namespace Dienstprogramme {
 // thousands separator and is removed. A result never begins with "M".
 QString betrags_test(const QString& text, int dezimalen, int modus);
 
+// Whether an amount as betrags_test gives it has at most k_stellen_vor_dem_komma integer
+// digits (leading zeros not counted). The year's sums are doubles: amounts of this size, and
+// sums of very many of them, stay exact to the cent; larger ones would not.
+constexpr int k_stellen_vor_dem_komma = 10;
+bool betrag_summierbar(const QString& normalisiert);
+
 } // namespace Dienstprogramme

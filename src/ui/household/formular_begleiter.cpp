@@ -1,6 +1,8 @@
 #include "ui/household/formular_begleiter.h"
 
+#include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
@@ -10,7 +12,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace BF = Buchungs_formular;
@@ -88,6 +93,48 @@ void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
         const QSignalBlocker ruhe(betrag);
         betrag->setText(r.betrag);
     }
+}
+
+void einheiten_waehlen(QComboBox* strecke, QComboBox* menge)
+{
+    const int e = Felder_dim::Liter_meilen_eingabe;
+    const int s = e == 1 || e == 2 ? 1 : 0;
+    const int m = e == 1 || e == 3 ? 1 : 0;
+    for (auto [box, wert] : {std::pair{strecke, s}, {menge, m}}) {
+        const QSignalBlocker ruhe(box);
+        if (wert < box->count())
+            box->setCurrentIndex(wert);
+        box->setProperty("vorher", box->currentIndex());
+    }
+}
+
+void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text)
+{
+    pop_up->clear();
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    pop_up->addItems(BF::datums_zeilen(heute));
+    pop_up->setCurrentIndex(-1);
+    QObject::connect(pop_up, &QComboBox::activated, datum, [pop_up, datum, text](int r) {
+        if (r < 0)
+            return;
+        datum->setText(pop_up->itemText(r));
+        text->setFocus();
+    });
+}
+
+void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen)
+{
+    const auto taste = [bereich](int key, QPushButton* knopf) {
+        auto* k = new QShortcut(QKeySequence(key), bereich);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(k, &QShortcut::activated, knopf, [knopf] {
+            if (knopf->isEnabled())
+                knopf->click();
+        });
+    };
+    taste(Qt::Key_Return, ok);
+    taste(Qt::Key_Enter, ok);
+    taste(Qt::Key_Escape, abbrechen);
 }
 
 } // namespace formular_begleiter

@@ -11,6 +11,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/texte_eingeben.h"
 
@@ -181,7 +182,7 @@ BF::Felder Haushalts_window::formular_felder() const
     f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
     f.text = Texteingabe->text();
     f.betrag = Betragseingabe->text();
-    f.waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(Waehrungswahl->currentText());
+    f.waehrung = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl);
     f.gutschrift = Gutschrift->isChecked();
     f.zinsbuchung = Zinsbuchung->isChecked();
     f.wiederholung_alle = wiederholung_alle->text();

@@ -12,10 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace BF = Buchungs_formular;
@@ -95,6 +94,17 @@ void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
     }
 }
 
+void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int einnahmen_flag, bool rueckbuchung)
+{
+    if (haushaltstyp_index <= 0)
+        return;
+    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag, rueckbuchung, an);
+    if (erlaubt != an) {
+        QApplication::beep();
+        box->setChecked(erlaubt);
+    }
+}
+
 void einheiten_waehlen(QComboBox* strecke, QComboBox* menge)
 {
     const int e = Felder_dim::Liter_meilen_eingabe;
@@ -122,19 +132,40 @@ void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* tex
     });
 }
 
+namespace {
+
+// Keys that the focused control leaves to its form (a text field after its own Return), as a
+// dialog leaves them to its default and cancel buttons.
+class Formtasten final : public QObject {
+public:
+    Formtasten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen) : QObject(bereich), ok_(ok), abbrechen_(abbrechen) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objekt, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
+            return false;
+        QPushButton* knopf = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? ok_.data()
+                             : k->key() == Qt::Key_Escape                           ? abbrechen_.data()
+                                                                                    : nullptr;
+        if (!knopf || !knopf->isEnabled())
+            return false;
+        knopf->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> ok_, abbrechen_;
+};
+
+} // namespace
+
 void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen)
 {
-    const auto taste = [bereich](int key, QPushButton* knopf) {
-        auto* k = new QShortcut(QKeySequence(key), bereich);
-        k->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(k, &QShortcut::activated, knopf, [knopf] {
-            if (knopf->isEnabled())
-                knopf->click();
-        });
-    };
-    taste(Qt::Key_Return, ok);
-    taste(Qt::Key_Enter, ok);
-    taste(Qt::Key_Escape, abbrechen);
+    bereich->installEventFilter(new Formtasten(bereich, ok, abbrechen));
 }
 
 } // namespace formular_begleiter

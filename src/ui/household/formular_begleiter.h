@@ -73,6 +73,10 @@ void felder_leeren(Form& w, bool voll)
     }
 }
 
+// A click on the credit box that asked for an: while an item is chosen (position above 0) a
+// click against the credit rule beeps and the box goes back.
+void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int einnahmen_flag, bool rueckbuchung);
+
 // The car units of the entry setting Felder_dim::Liter_meilen_eingabe: 0 km and litres,
 // 1 miles and US gallons, 2 miles and litres, 3 km and US gallons. Each box keeps its row as
 // "vorher" for the Shift conversion; no signal is raised.
@@ -82,8 +86,9 @@ void einheiten_waehlen(QComboBox* strecke, QComboBox* menge);
 // the date field and the focus moves on to the text field.
 void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text);
 
-// Return and Enter press ok, Escape presses abbrechen while the focus is within bereich (for
-// a form that lies in a window which is no dialog).
+// Return and Enter press ok, Escape presses abbrechen when the focused control within bereich
+// leaves the key to its form, as a dialog's default and cancel buttons take it (for a form that
+// lies in a window which is no dialog).
 void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen);
 
 // A new choice in the booking-currency pop-up: with Shift held a typed amount is converted; a

@@ -253,13 +253,7 @@ void Haushalts_eingabe::feste_texte_Change(int r)
 
 void Haushalts_eingabe::Gutschrift_Action(bool an)
 {
-    if (haushaltstyp_index <= 0)
-        return;
-    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), zeile(Untertyp) == 1, an);
-    if (erlaubt != an) {
-        QApplication::beep();
-        Gutschrift->setChecked(erlaubt);
-    }
+    formular_begleiter::gutschrift_geklickt(Gutschrift, an, haushaltstyp_index, einnahmen_flag(), zeile(Untertyp) == 1);
 }
 
 void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int r)

@@ -12,6 +12,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/texte_eingeben.h"
 
@@ -90,13 +91,8 @@ void Haushalts_window::buchen_verbinden()
     einheit(Liter_Meilen, getankte_liter, true);
     einheit(Streckenwahl, gefahrene_strecke, false);
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) {
-        if (haushaltstyp_index <= 0)
-            return;
-        const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), untertyp->currentIndex() == 1, an);
-        if (erlaubt != an) {
-            QApplication::beep();
-            Gutschrift->setChecked(erlaubt);
-        }
+        formular_begleiter::gutschrift_geklickt(Gutschrift, an, haushaltstyp_index, einnahmen_flag(),
+                                                untertyp->currentIndex() == 1);
     });
 }
 

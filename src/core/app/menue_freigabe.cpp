@@ -61,7 +61,7 @@ std::optional<std::vector<std::pair<QString, bool>>> freigaben()
         true,                                   // AboutKavelo
         true,                                   // MenVoreinstellungen
         eingabe,                                // MenEin_Kpost
-        frei,                                   // MenKonto_ein
+        frei && !buchungs_flag,                 // MenKonto_ein
         !dauer_aenderungs_flag,                 // MenDauer_ein
         eingabe,                                // Men_dauer_aend
         true,                                   // MenFen_haushalt
@@ -75,7 +75,7 @@ std::optional<std::vector<std::pair<QString, bool>>> freigaben()
         true,                                   // MenPlan_haushalt
         true,                                   // MenPlan_dauer
         true,                                   // Men_waehrungsrechner
-        true,                                   // Mein_ein_plan
+        !buchungs_flag,                         // Mein_ein_plan
         Konstanten_definitionen::internes_datenflag,  // Men_auswertung_interner_daten
         true,                                   // MenDruckertreiber
         beide,                                  // Men_kontoeingaben_pruefen

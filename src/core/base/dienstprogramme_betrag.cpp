@@ -73,4 +73,17 @@ QString betrag_systemform(double wert) {
     return betrag_mit_komma(wert, komma.isEmpty() ? QLatin1Char('.') : komma.at(0));
 }
 
+bool betrag_summierbar(const QString& normalisiert)
+{
+    QStringView ganz = QStringView(normalisiert);
+    if (ganz.startsWith(QLatin1Char('-')))
+        ganz = ganz.mid(1);
+    const qsizetype punkt = ganz.indexOf(QLatin1Char('.'));
+    if (punkt >= 0)
+        ganz = ganz.left(punkt);
+    while (ganz.startsWith(QLatin1Char('0')))
+        ganz = ganz.mid(1);
+    return ganz.size() <= k_stellen_vor_dem_komma;
+}
+
 } // namespace Dienstprogramme

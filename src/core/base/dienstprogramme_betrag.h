@@ -18,4 +18,10 @@ QString betrag_mit_komma(double wert, QChar komma);
 // The same with the decimal mark of the system's number settings.
 QString betrag_systemform(double wert);
 
+// Whether an amount as betrags_test gives it has at most k_stellen_vor_dem_komma integer
+// digits (leading zeros not counted). The year's sums are doubles: amounts of this size, and
+// sums of very many of them, stay exact to the cent; larger ones would not.
+constexpr int k_stellen_vor_dem_komma = 10;
+bool betrag_summierbar(const QString& normalisiert);
+
 } // namespace Dienstprogramme

@@ -100,6 +100,8 @@ KAVELO_TEXT(Konstanten_definitionen, k_txt_standart, "Standart")
 KAVELO_TEXT(Konstanten_definitionen, k_txt_dauerauftrag, "Dauerauftrag")
 KAVELO_TEXT(Konstanten_definitionen, k_txt_eingaben_von_buchungsdaten_und_dauerauftraegen_schliessen,
             "Schliesse Eingabe von Buchungsdaten und Daueraufträgen")
+KAVELO_TEXT(Konstanten_definitionen, k_txt_eingaben_von_buchungsdaten_und_dauerauftraegen_oeffnen,
+            "Öffne Eingabe von Buchungsdaten und Daueraufträgen")
 KAVELO_TEXT(Konstanten_definitionen, k_txt_speichern_als, "Speichern als")
 KAVELO_TEXT(Konstanten_definitionen, k_txt_geloe_item_gebucht,
             "Es wurde ein gelöschtes item gebucht. Item ist : ")

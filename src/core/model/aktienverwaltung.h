@@ -74,7 +74,7 @@ struct Aktienseite {
     QString anzahl;               // count
     bool anzahl_aktiv = true;     // the count field is enabled
     QString kurs;                 // price
-    QString waehrungs_anzeige;    // text of the chosen currency row
+    QString waehrung;             // currency code of the chosen row
     QString name;
     QString isin;
     QString wkn;

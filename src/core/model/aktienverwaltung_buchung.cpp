@@ -40,7 +40,7 @@ QString aktien_daten_holen(const Aktienseite& seite)
     if ((isin.isEmpty() && seite.wkn.isEmpty() && seite.symbol.isEmpty()) || seite.name.isEmpty())
         return KD::fehler_nr_keine_isin_wkn();
 
-    const QString waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(seite.waehrungs_anzeige);
+    const QString waehrung = seite.waehrung.trimmed();
     const QString tag = seite.aktien_tag.isEmpty() ? QStringLiteral("-1") : seite.aktien_tag;
     const QChar bel = felder::k_bel;
     const QString& tab = KD::k_txt_tab;

@@ -18,11 +18,14 @@ int zahl(const QString& text) { return felder::ganzzahl(text); }
 
 bool ist_fehler(const QString& text) { return text.startsWith(QLatin1Char('M')); }
 
-// Amount field with 2 or 4 decimals: normalised into the field, or its error appended.
-// Returns whether the field holds a valid amount afterwards.
+// Amount field with 2 or 4 decimals: normalised into the field, or its error appended; an
+// amount the sums could not carry to the cent is an amount error too. Returns whether the
+// field holds a valid amount afterwards.
 bool betragsfeld(zerlegter_datensatz& satz, int feld, int dezimalen)
 {
-    const QString ergebnis = Dienstprogramme::betrags_test(satz.feld(feld), dezimalen, 0);
+    QString ergebnis = Dienstprogramme::betrags_test(satz.feld(feld), dezimalen, 0);
+    if (!ist_fehler(ergebnis) && !Dienstprogramme::betrag_summierbar(ergebnis))
+        ergebnis = Konstanten_definitionen::fehler_nr_betrag();
     if (ist_fehler(ergebnis)) {
         satz.e_fehler.append(ergebnis);
         return false;

@@ -34,7 +34,9 @@ void gleiche_betraege_uebergeben(Zeilen& zeilen)
         if (zeilen[i].anzeige.trimmed().isEmpty() || markiert[i])
             continue;
         for (std::size_t j = 0; j < zeilen.size(); ++j) {
-            if (j != i && gleich(zeilen[j].anzeige, zeilen[i].anzeige)) {
+            // Rows of one currency: by code where both have one, two currencies may share a symbol.
+            const bool codes = !zeilen[i].code.isEmpty() && !zeilen[j].code.isEmpty();
+            if (j != i && (codes ? gleich(zeilen[j].code, zeilen[i].code) : gleich(zeilen[j].anzeige, zeilen[i].anzeige))) {
                 zeilen[j].betrag = zeilen[i].betrag;
                 markiert[j] = true;
             }

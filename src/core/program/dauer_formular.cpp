@@ -1,5 +1,6 @@
 #include "core/program/dauer_formular.h"
 
+#include "core/base/meldungen.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/kavelo_daten.h"
 
@@ -79,7 +80,12 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
 bool loeschen(KAVELO_daten& speicher, const index_datum* alter, int zeiger)
 {
     const int stelle = auftrag_finden(speicher, alter, zeiger);
-    if (stelle < 0 || speicher.aenderung_abgelehnt())
+    if (stelle < 0) {
+        meldungen::meldung(dauer_formular_texte::k_txt_auftrag_fehlt());
+        return false;
+    }
+    // The refusal says why itself.
+    if (speicher.aenderung_abgelehnt())
         return false;
     entfernen(speicher, stelle);
     return true;

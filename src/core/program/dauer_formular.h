@@ -32,7 +32,8 @@ struct Ergebnis {
 Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, bool ohne_zielpruefung,
                    bool& vorjahres_flag, const index_datum* alter, int zeiger);
 
-// Removes the loaded order; false (nothing changed) when it is gone or the year takes no change.
+// Removes the loaded order; false (nothing changed, the reason said once) when it is gone or
+// the year takes no change.
 bool loeschen(KAVELO_daten& speicher, const index_datum* alter, int zeiger);
 
 } // namespace Dauer_formular

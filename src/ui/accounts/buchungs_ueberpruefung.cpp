@@ -24,6 +24,7 @@
 #include "core/model/konto_ueberpruefungstexte.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -185,6 +186,7 @@ void buchungs_ueberpruefung::CreateControls()
     Datumeingabe->setMaxLength(10);
     Texteingabe = control<QLineEdit>(box1, b, 125, 92, 261, 20, 12);
     Betragseingabe = control<QLineEdit>(box1, b, 413, 91, 108, 20, 12);
+    betragsfeld::einrichten(Betragseingabe);
     Betragseingabe->setMaxLength(15);
     Waehrungswahl = control<QComboBox>(box1, b, 529, 91, 76, 20, 12);
     Zinsbuchung = control<QCheckBox>(box1, b, 275, 115, 179, 18, 10);

@@ -153,9 +153,8 @@ void buchungs_ueberpruefung::haushaltsposten_Change()
 
 void buchungs_ueberpruefung::untertyp_Change()
 {
-    const int code = untertyp->currentData().toInt();
     if (untertyp->currentIndex() >= 0)
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(guthaben_posten, code == 3));
+        Gutschrift->setChecked(BF::gutschrift_nach_regel(guthaben_posten, untertyp->currentIndex() == 1));
     autodaten_flag = auto_posten_flag && BF::ist_kraftstoff(untertyp->currentText());
 }
 
@@ -219,6 +218,16 @@ void buchungs_ueberpruefung::buchung_bearbeiten()
     if (b != gewaehlter_datensatzn || !b->edit_flag) {
         const QString fehler = BF::laden_pruefen(*b);
         if (!fehler.isEmpty()) {
+            // The highlight goes back to the booking the form holds, so that "Löschen" and
+            // "Buchen" act on the row shown.
+            {
+                const QSignalBlocker ruhe(anzeige);
+                anzeige->clearSelection();
+                if (QTreeWidgetItem* z = anzeige_index >= 0 ? anzeige->topLevelItem(anzeige_index) : nullptr) {
+                    anzeige->setCurrentItem(z);
+                    z->setSelected(true);
+                }
+            }
             Dienstprogramme::fehler(fehler);
             return;
         }
@@ -318,16 +327,11 @@ void buchungs_ueberpruefung::eingabe_felder_belegen()
 void buchungs_ueberpruefung::eingabefelder_loeschen()
 {
     datensatz_gewaehlt_nr = 0;
-    Datumeingabe->clear();
-    Texteingabe->clear();
-    {
-        const QSignalBlocker ruhe(Betragseingabe);
-        Betragseingabe->clear();
-    }
-    Gutschrift->setChecked(false);
-    Zinsbuchung->setChecked(false);
+    formular_begleiter::felder_leeren(*this, true);
     buchung_loeschen->setEnabled(false);
-    Quellkonto->setCurrentIndex(std::min(std::max(0, Konto->currentIndex() - 1), Quellkonto->count() - 1));
+    // Back to the working year's lists before choosing: a previous year's booking left its own.
+    anderes_jahr(Felder_dim::datumf->jahr());
+    nach_nummer_waehlen(Quellkonto, Konto->currentData().toInt());
     Zielkonto->setCurrentIndex(Zielkonto->count() > 0 ? 0 : -1);
     haushaltsposten->setCurrentIndex(haushaltsposten->count() > 0 ? 0 : -1);
     untertyp->setCurrentIndex(untertyp->count() > 0 ? 0 : -1);
@@ -336,20 +340,12 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
         anzeige->clearSelection();
     }
     bearbeitungsende->setEnabled(true);
-    steuer_pop_up->setCurrentIndex(steuer_pop_up->count() > 0 ? 0 : -1);
-    Belegnr->clear();
     posten_waehrungen = {};
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
-    anderes_jahr(Felder_dim::datumf->jahr());
     zweites_waehrungsflag = 0;
     aktiendaten_flag = 0;
     timer1_starten();
-    {
-        const QSignalBlocker r1(Streckenwahl), r2(Liter_Meilen);
-        const int e = Felder_dim::Liter_meilen_eingabe;
-        Streckenwahl->setCurrentIndex(e == 1 || e == 2 ? 1 : 0);
-        Liter_Meilen->setCurrentIndex(e == 1 || e == 3 ? 1 : 0);
-    }
+    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
     gefahrene_strecke->clear();
     getankte_liter->clear();
     // The loaded booking is let go, so a following "Buchen" adds a booking instead of

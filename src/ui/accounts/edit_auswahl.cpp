@@ -19,6 +19,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/app.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -179,6 +180,7 @@ void edit_auswahl::_CreateControls0()
     Texteingabe->setMaxLength(54);
     anker_.setzen(Texteingabe, "LTR");
     Betragseingabe = control<QLineEdit>(box1, b1, 414, 108, 108, 20, 12);
+    betragsfeld::einrichten(Betragseingabe);
     Betragseingabe->setMaxLength(15);
     anker_.setzen(Betragseingabe, "TR");
     Waehrungswahl = control<QComboBox>(box1, b1, 530, 108, 76, 20, 12);

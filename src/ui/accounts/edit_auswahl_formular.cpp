@@ -17,6 +17,7 @@
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QApplication>
@@ -210,14 +211,7 @@ void edit_auswahl::eingabefelder_loeschen()
 {
     const bool aufbau = im_aufbau_;
     im_aufbau_ = true;
-    Datumeingabe->clear();
-    Texteingabe->clear();
-    {
-        const QSignalBlocker ruhe(Betragseingabe);
-        Betragseingabe->clear();
-    }
-    Gutschrift->setChecked(false);
-    Zinsbuchung->setChecked(false);
+    formular_begleiter::felder_leeren(*this, true);
     buchung_loeschen->setEnabled(false);
     buchen->setEnabled(false);
     {
@@ -239,17 +233,11 @@ void edit_auswahl::eingabefelder_loeschen()
     setzen(untertyp, 0);
     untertyp_Change();
     ende_der_bearbeitung->setEnabled(true);
-    setzen(steuer_pop_up, 0);
-    Belegnr->clear();
     zweites_waehrungsflag = 0;
     aktiendaten_flag = 0;
     posten_waehrungen = {};
     begleiter_schliessen();
-    const int e = Felder_dim::Liter_meilen_eingabe;
-    setzen(Streckenwahl, e == 2 ? 1 : (e == 3 ? 0 : e));
-    setzen(Liter_Meilen, e == 2 ? 0 : (e == 3 ? 1 : e));
-    for (QComboBox* b : {Streckenwahl, Liter_Meilen})
-        b->setProperty("vorher", b->currentIndex());
+    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
     gefahrene_strecke->clear();
     getankte_liter->clear();
     if (gewaehlter_datensatzn)

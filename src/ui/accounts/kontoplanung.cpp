@@ -21,6 +21,7 @@
 #include "core/program/dienstprogramme_dauer.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/app.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
@@ -308,6 +309,7 @@ void Kontoplanung::_CreateControls1()
         StaticText1[static_cast<std::size_t>(f.st_betrag)] =
             label(s, o, f.betrag_l.l, f.betrag_l.t, f.betrag_l.b, f.betrag_l.h, 10, KD::k_txt_betrag());
         Betragseingabe[n] = feld(s, o, f.betrag.l, f.betrag.t, f.betrag.b, f.betrag.h, 15);
+        betragsfeld::einrichten(Betragseingabe[n]);
         Waehrungswahl[n] = control<QComboBox>(s, o, f.waehrung.l, f.waehrung.t, f.waehrung.b, f.waehrung.h);
         Waehrungswahl[n]->addItems({QStringLiteral("DEM"), QStringLiteral("EUR")});
         StaticText1[static_cast<std::size_t>(f.st_quelle)] =

@@ -14,9 +14,11 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/texte_eingeben.h"
 
@@ -91,6 +93,7 @@ void dauer_eingabe::CreateControls()
     Texteingabe = control<QLineEdit>(buchungs_daten1, b1, 122, 34, 261, 20, 12);
     Texteingabe->setMaxLength(54);
     Betragseingabe = control<QLineEdit>(buchungs_daten1, b1, 413, 34, 108, 20, 12);
+    betragsfeld::einrichten(Betragseingabe);
     Betragseingabe->setMaxLength(15);
     QFont fett = Betragseingabe->font();
     fett.setBold(true);
@@ -184,9 +187,7 @@ void dauer_eingabe::CreateControls()
     Fensterbearbeitung::waehrungs_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
     texte_eingeben::feste_texte_belegen(feste_texte);
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
-    datum_popup->addItems(Buchungs_formular::datums_zeilen(heute));
-    datum_popup->setCurrentIndex(-1);
+    formular_begleiter::datum_pop_up_einrichten(datum_popup, Datumeingabe, Texteingabe);
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
     monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
@@ -331,5 +332,9 @@ bool dauer_eingabe::auftrag_bearbeiten(QPointer<dauer_eingabe>& kept, KAVELO_dat
     if (KAVELO_daten* jahr = arbeitsjahr())
         w->sitzung_.timer_stoppen(*jahr);
     w->main_flag = true;
+    // A second double click finds the window behind the listing: it comes to the front.
+    w->show();
+    w->raise();
+    w->activateWindow();
     return true;
 }

@@ -63,7 +63,6 @@ public:
     void Quellkonto_Change();
     void Haushaltstyp_Change();
     void Untertyp_Change();
-    void datum_popup_Change(int zeile);
     void feste_texte_Change(int zeile);
     void Gutschrift_Action(bool an);
     void Waehrungswahl_Change();

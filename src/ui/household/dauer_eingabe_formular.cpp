@@ -17,6 +17,7 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
@@ -75,7 +76,6 @@ void dauer_eingabe::controls_verbinden()
     connect(Quellkonto, &QTreeWidget::itemSelectionChanged, this, [this] { Quellkonto_Change(); });
     connect(Haushaltstyp, &QTreeWidget::itemSelectionChanged, this, [this] { Haushaltstyp_Change(); });
     connect(Untertyp, &QTreeWidget::itemSelectionChanged, this, [this] { Untertyp_Change(); });
-    connect(datum_popup, &QComboBox::activated, this, [this](int r) { datum_popup_Change(r); });
     connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
     connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
@@ -152,39 +152,19 @@ void dauer_eingabe::Untertyp_Change()
 
 // --- Fields ---
 
-void dauer_eingabe::datum_popup_Change(int r)
-{
-    if (r < 0)
-        return;
-    Datumeingabe->setText(datum_popup->itemText(r));
-    Texteingabe->setFocus();
-}
-
 void dauer_eingabe::feste_texte_Change(int r)
 {
     if (!speicher)
         return;
-    KAVELO_daten& j = eingabejahr();
-    if (texte_eingeben::feste_texte_rolle(feste_texte, r) == texte_eingeben::k_vorgabe &&
-        BF::vorgabe_zeilen(j, BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r))).quellkonto_zeile < 0) {
-        // The text names an account that is gone: the form stays as it is.
-        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
-        return;
-    }
+    // A text alone, or one whose accounts are gone, fills the text and the first rows.
     auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
                                           Haushaltstyp, Untertyp, &haushaltstyp_index, &dauer_eingabe::waehlen},
-                                         j, r);
+                                         eingabejahr(), r);
 }
 
 void dauer_eingabe::Gutschrift_Action(bool an)
 {
-    if (haushaltstyp_index <= 0)
-        return;
-    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), zeile(Untertyp) == 1, an);
-    if (erlaubt != an) {
-        QApplication::beep();
-        Gutschrift->setChecked(erlaubt);
-    }
+    formular_begleiter::gutschrift_geklickt(Gutschrift, an, haushaltstyp_index, einnahmen_flag(), zeile(Untertyp) == 1);
 }
 
 void dauer_eingabe::Waehrungswahl_Change()
@@ -207,9 +187,10 @@ void dauer_eingabe::waehrung_setzen_Action()
     // A loaded order keeps the currency it was entered in.
     if (!speicher || aenderungs_flag)
         return;
-    const QString code = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
+    // An account without a currency code counts in the home currency.
+    QString code = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
     if (code.isEmpty())
-        return;
+        code = Felder_dim::e_landes_waehrung.trimmed();
     const QSignalBlocker ruhe(Waehrungswahl);
     waehrung_zeigen(Waehrungswahl, code);
     waehrung = code;
@@ -238,20 +219,13 @@ void dauer_eingabe::formular_loeschen()
         waehlen(Untertyp, 0);
         auswahl_listen::untertypen_kuerzen(Untertyp);
         waehrung = KD::anzeige_waehrung;
-        Gutschrift->setChecked(false);
-        Datumeingabe->clear();
         datum_popup->setCurrentIndex(-1);
     }
+    formular_begleiter::felder_leeren(*this, loesche_flag);
     feste_texte->setCurrentIndex(-1);
-    Texteingabe->clear();
-    Betragseingabe->clear();
-    Zinsbuchung->setChecked(false);
     letztes_ausfuehrungsdatum->clear();
     wiederholung_alle->clear();
     monat_tag_wahl->setCurrentIndex(0);
-    if (steuer_pop_up->count() > 0)
-        steuer_pop_up->setCurrentIndex(0);
-    Belegnr->clear();
     Datumeingabe->setFocus();
 }
 
@@ -399,10 +373,8 @@ void dauer_eingabe::Loeschen_Action()
 {
     if (!speicher || !aenderungs_flag || !alter_datensatz)
         return;
-    if (!Dauer_formular::loeschen(*speicher, alter_datensatz.get(), zeiger_auf_naechsten_posten)) {
-        meldungen::meldung(dauer_formular_texte::k_txt_auftrag_fehlt());
+    if (!Dauer_formular::loeschen(*speicher, alter_datensatz.get(), zeiger_auf_naechsten_posten))
         return;
-    }
     speicher->dauerauftrag_fehler_flag = false;
     alter_datensatz.reset();
     geaendert_ = true;

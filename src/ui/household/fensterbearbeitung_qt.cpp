@@ -61,16 +61,23 @@ void waehrung_waehlen(QComboBox* box, const QString& code)
 
 QString gewaehlte_waehrung(const QComboBox* box) { return waehrungs_pop_up_auswerten(popup_lesen(box)); }
 
+void waehrungen_neu_belegen(QComboBox* box)
+{
+    const QString vorher = gewaehlte_waehrung(box);
+    const QSignalBlocker ruhe(box);
+    Popup p;
+    waehrungs_pop_up_belegen(p);
+    if (!vorher.isEmpty())
+        waehrungs_pop_up_setzen(vorher, p);
+    popup_fuellen(box, p);
+}
+
 void aktiendaten_fenster_belegen(const QString& aktiendaten, waehrungs_betraege& fenster)
 {
     const Aktien_seite s = aktiendaten_lesen(aktiendaten);
     fenster.eingabe_anzahl->setText(s.anzahl);
     fenster.eingabe_kurs->setText(s.kurs);
-    // The currency pop-up of the share page shows display symbols.
-    const int w = fenster.waehrungs_pop_up->findText(waehrungsverwaltung::e_waehrung(s.waehrung).trimmed(),
-                                                     Qt::MatchFixedString);
-    if (w >= 0)
-        fenster.waehrungs_pop_up->setCurrentIndex(w);
+    waehrung_waehlen(fenster.waehrungs_pop_up, s.waehrung);
     Popup p = popup_lesen(fenster.aktien_auswahl);
     const int vorher = p.gewaehlt;
     aktien_zeile_waehlen(p, s.aktien_nr);

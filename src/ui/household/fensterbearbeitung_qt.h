@@ -15,6 +15,9 @@ Popup popup_lesen(const QComboBox* box);
 // A currency pop-up: the row of a code chosen, and the code of the chosen row.
 void waehrung_waehlen(QComboBox* box, const QString& code);
 QString gewaehlte_waehrung(const QComboBox* box);
+// A currency pop-up filled anew with the currencies defined now, the code chosen before kept
+// where it still exists; no signal is raised.
+void waehrungen_neu_belegen(QComboBox* box);
 
 // The currency, odometer-unit and fuel-unit pop-ups of a booking form as their open handlers
 // fill them: the defined currencies, the two odometer units, litres and US gallons.

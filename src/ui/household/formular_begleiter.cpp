@@ -1,6 +1,8 @@
 #include "ui/household/formular_begleiter.h"
 
+#include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
+#include "core/base/felder_dim.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
@@ -10,7 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace BF = Buchungs_formular;
@@ -88,6 +92,80 @@ void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
         const QSignalBlocker ruhe(betrag);
         betrag->setText(r.betrag);
     }
+}
+
+void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int einnahmen_flag, bool rueckbuchung)
+{
+    if (haushaltstyp_index <= 0)
+        return;
+    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag, rueckbuchung, an);
+    if (erlaubt != an) {
+        QApplication::beep();
+        box->setChecked(erlaubt);
+    }
+}
+
+void einheiten_waehlen(QComboBox* strecke, QComboBox* menge)
+{
+    const int e = Felder_dim::Liter_meilen_eingabe;
+    const int s = e == 1 || e == 2 ? 1 : 0;
+    const int m = e == 1 || e == 3 ? 1 : 0;
+    for (auto [box, wert] : {std::pair{strecke, s}, {menge, m}}) {
+        const QSignalBlocker ruhe(box);
+        if (wert < box->count())
+            box->setCurrentIndex(wert);
+        box->setProperty("vorher", box->currentIndex());
+    }
+}
+
+void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text)
+{
+    pop_up->clear();
+    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    pop_up->addItems(BF::datums_zeilen(heute));
+    pop_up->setCurrentIndex(-1);
+    QObject::connect(pop_up, &QComboBox::activated, datum, [pop_up, datum, text](int r) {
+        if (r < 0)
+            return;
+        datum->setText(pop_up->itemText(r));
+        text->setFocus();
+    });
+}
+
+namespace {
+
+// Keys that the focused control leaves to its form (a text field after its own Return), as a
+// dialog leaves them to its default and cancel buttons.
+class Formtasten final : public QObject {
+public:
+    Formtasten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen) : QObject(bereich), ok_(ok), abbrechen_(abbrechen) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objekt, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
+            return false;
+        QPushButton* knopf = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? ok_.data()
+                             : k->key() == Qt::Key_Escape                           ? abbrechen_.data()
+                                                                                    : nullptr;
+        if (!knopf || !knopf->isEnabled())
+            return false;
+        knopf->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> ok_, abbrechen_;
+};
+
+} // namespace
+
+void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen)
+{
+    bereich->installEventFilter(new Formtasten(bereich, ok, abbrechen));
 }
 
 } // namespace formular_begleiter

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace formular_begleiter {
@@ -48,6 +50,46 @@ void gemeinsame_felder_lesen(const Form& w, Buchungs_formular::Felder& f)
                                                               w.getankte_liter->text(), w.Liter_Meilen->currentIndex(),
                                                               w.autodaten_flag);
 }
+
+// The clearing steps every entry form shares, on its controls of the same names: text and
+// amount (an emptied amount is no new amount to check), the interest box, tax category and
+// voucher number always; with voll (the form's "Kein Löschen" box not ticked) also the credit
+// box and the date. A credit tick left from the last booking would reverse the next one.
+template <class Form>
+void felder_leeren(Form& w, bool voll)
+{
+    w.Texteingabe->clear();
+    {
+        const QSignalBlocker ruhe(w.Betragseingabe);
+        w.Betragseingabe->clear();
+    }
+    w.Zinsbuchung->setChecked(false);
+    if (w.steuer_pop_up->count() > 0)
+        w.steuer_pop_up->setCurrentIndex(0);
+    w.Belegnr->clear();
+    if (voll) {
+        w.Gutschrift->setChecked(false);
+        w.Datumeingabe->clear();
+    }
+}
+
+// A click on the credit box that asked for an: while an item is chosen (position above 0) a
+// click against the credit rule beeps and the box goes back.
+void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int einnahmen_flag, bool rueckbuchung);
+
+// The car units of the entry setting Felder_dim::Liter_meilen_eingabe: 0 km and litres,
+// 1 miles and US gallons, 2 miles and litres, 3 km and US gallons. Each box keeps its row as
+// "vorher" for the Shift conversion; no signal is raised.
+void einheiten_waehlen(QComboBox* strecke, QComboBox* menge);
+
+// The date pop-up: today and the 14 days before it, no row chosen; a chosen row goes into
+// the date field and the focus moves on to the text field.
+void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text);
+
+// Return and Enter press ok, Escape presses abbrechen when the focused control within bereich
+// leaves the key to its form, as a dialog's default and cancel buttons take it (for a form that
+// lies in a window which is no dialog).
+void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen);
 
 // A new choice in the booking-currency pop-up: with Shift held a typed amount is converted; a
 // wrong amount is reported and the former currency chosen again without a new event.

@@ -16,10 +16,12 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QAction>
@@ -122,6 +124,7 @@ void Haushalts_eingabe::CreateControls()
     Texteingabe = control<QLineEdit>(box1, b1, 134, 38, 261, 20, 12);
     anker_.setzen(Texteingabe, "LTR");
     Betragseingabe = control<QLineEdit>(box1, b1, 427, 38, 108, 20, 12);
+    betragsfeld::einrichten(Betragseingabe);
     Betragseingabe->setMaxLength(15);
     anker_.setzen(Betragseingabe, "TR");
     Waehrungswahl = control<QComboBox>(box1, b1, 543, 38, 76, 20, 12);
@@ -229,9 +232,7 @@ void Haushalts_eingabe::CreateControls()
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
     feste_texte_belegen();
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
-    datum_pop_up->addItems(Buchungs_formular::datums_zeilen(heute));
-    datum_pop_up->setCurrentIndex(-1);
+    formular_begleiter::datum_pop_up_einrichten(datum_pop_up, Datumeingabe, Texteingabe);
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);

@@ -73,7 +73,6 @@ public:
     void Haushaltstyp_Change();
     void Untertyp_Change();
     void Jahreswahl_Change();
-    void datum_pop_up_Change(int zeile);
     void feste_texte_Change(int zeile);
     void Gutschrift_Action(bool an);
     void einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int zeile);
@@ -165,7 +164,6 @@ private:
     KAVELO_daten& eingabejahr() const;
     int einnahmen_flag() const;
     void feste_texte_belegen();
-    void einheiten_waehlen();
     // Date and amount as the currency check reads them; a fault is reported at once.
     Buchungs_formular::Betrag_und_datum datum_und_betrag(bool melden);
     bool waehrungs_meldung_ = false;  // a date or amount message is open

@@ -95,7 +95,6 @@ void Haushalts_eingabe::controls_verbinden()
                 Untertyp_Change();
         });
     connect(Jahreswahl, &QComboBox::currentIndexChanged, this, [this] { Jahreswahl_Change(); });
-    connect(datum_pop_up, &QComboBox::activated, this, [this](int r) { datum_pop_up_Change(r); });
     connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
     connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
@@ -241,14 +240,6 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
 
 // --- Fields ---
 
-void Haushalts_eingabe::datum_pop_up_Change(int r)
-{
-    if (r < 0)
-        return;
-    Datumeingabe->setText(datum_pop_up->itemText(r));
-    Texteingabe->setFocus();
-}
-
 void Haushalts_eingabe::feste_texte_belegen() { texte_eingeben::feste_texte_belegen(feste_texte); }
 
 void Haushalts_eingabe::feste_texte_Change(int r)
@@ -262,13 +253,7 @@ void Haushalts_eingabe::feste_texte_Change(int r)
 
 void Haushalts_eingabe::Gutschrift_Action(bool an)
 {
-    if (haushaltstyp_index <= 0)
-        return;
-    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), zeile(Untertyp) == 1, an);
-    if (erlaubt != an) {
-        QApplication::beep();
-        Gutschrift->setChecked(erlaubt);
-    }
+    formular_begleiter::gutschrift_geklickt(Gutschrift, an, haushaltstyp_index, einnahmen_flag(), zeile(Untertyp) == 1);
 }
 
 void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int r)
@@ -288,19 +273,6 @@ void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool men
     box->setProperty("vorher", r);
 }
 
-void Haushalts_eingabe::einheiten_waehlen()
-{
-    // Entry setting 0 km and litres, 1 miles and gallons, 2 miles and litres, 3 km and gallons.
-    const int e = Felder_dim::Liter_meilen_eingabe;
-    const int strecke = e == 1 || e == 2 ? 1 : 0;
-    const int menge = e == 1 || e == 3 ? 1 : 0;
-    for (auto [box, wert] : {std::pair{Streckenwahl, strecke}, {Liter_Meilen, menge}}) {
-        if (wert < box->count())
-            box->setCurrentIndex(wert);
-        box->setProperty("vorher", box->currentIndex());
-    }
-}
-
 // --- Setting up and clearing ---
 
 void Haushalts_eingabe::formular_initialisieren()
@@ -313,17 +285,8 @@ void Haushalts_eingabe::formular_initialisieren()
 
 void Haushalts_eingabe::formular_loeschen()
 {
-    Texteingabe->clear();
-    {
-        // An emptied amount is no new amount to check.
-        const QSignalBlocker ruhe(Betragseingabe);
-        Betragseingabe->clear();
-    }
-    Zinsbuchung->setChecked(false);
+    formular_begleiter::felder_leeren(*this, loesche_flag);
     feste_texte->setCurrentIndex(-1);
-    if (steuer_pop_up->count() > 0)
-        steuer_pop_up->setCurrentIndex(0);
-    Belegnr->clear();
     if (loesche_flag) {
         zweites_waehrungsflag = 0;
         posten_waehrungen = {};
@@ -343,8 +306,6 @@ void Haushalts_eingabe::formular_loeschen()
         if (p.gewaehlt != vorher)
             Waehrungswahl_Change();
         waehrung = KD::anzeige_waehrung;
-        Gutschrift->setChecked(false);
-        Datumeingabe->clear();
         datum_pop_up->setCurrentIndex(-1);
         if (waehrungs_betrag_fenster) {
             waehrungs_betrag_fenster->close();
@@ -352,7 +313,7 @@ void Haushalts_eingabe::formular_loeschen()
         }
         waehrungs_betrag_fenster = nullptr;
     }
-    einheiten_waehlen();
+    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
     gefahrene_strecke->clear();
     getankte_liter->clear();
     Datumeingabe->setFocus();

@@ -31,6 +31,9 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
+#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,7 +189,7 @@ void Haushalts_window::CreateControls()
     eingabe_oeffnen_schliessen->setAutoRaise(true);
     eingabe_oeffnen_schliessen->setFocusPolicy(Qt::NoFocus);
     platzieren(eingabe_oeffnen_schliessen, inhalt, 6, 3, 18, 18, "LT");
-    oeffnen_schliessen_button = neues_label(inhalt, QStringLiteral("Öffne Eingabe von Buchungsdaten und Daueraufträgen"));
+    oeffnen_schliessen_button = neues_label(inhalt, KD::k_txt_eingaben_von_buchungsdaten_und_dauerauftraegen_oeffnen());
     oeffnen_schliessen_button->installEventFilter(this);
     platzieren(oeffnen_schliessen_button, inhalt, 31, 2, 468, 20, "LT");
 
@@ -509,8 +512,9 @@ void Haushalts_window::buchungs_zeile(int zeilen_code, const QStringList& spalte
 
 void Haushalts_window::loeschen()
 {
+    // After a save only the list empties: a half-typed entry and a change in progress stay.
     anzeige->clear();
-    formular_loeschen();
+    index_editierter_posten = -1;
     daten_verfuegbar_flag = false;
 }
 
@@ -550,16 +554,14 @@ void Haushalts_window::aenderung_beenden()
 void Haushalts_window::formular_loeschen()
 {
     aenderung_beenden();
-    for (QLineEdit* f : {Texteingabe, Betragseingabe, Belegnr, wiederholung_alle, letztes_ausfuehrungsdatum,
-                         getankte_liter, gefahrene_strecke})
+    const bool voll = !kein_loeschen->isChecked();
+    formular_begleiter::felder_leeren(*this, voll);
+    for (QLineEdit* f : {wiederholung_alle, letztes_ausfuehrungsdatum, getankte_liter, gefahrene_strecke})
         f->clear();
-    Zinsbuchung->setChecked(false);
     feste_texte->setCurrentIndex(-1);
-    if (steuer_pop_up->count() > 0)
-        steuer_pop_up->setCurrentIndex(0);
-    if (!kein_loeschen->isChecked()) {
+    monat_tag_wahl->setCurrentIndex(0);
+    if (voll) {
         waehrungen_zuruecksetzen();
-        Datumeingabe->clear();
         if (quellkonto->count() > 0)
             quellkonto->setCurrentIndex(0);
         if (haushaltstyp->count() > 0)
@@ -567,9 +569,14 @@ void Haushalts_window::formular_loeschen()
         if (zielkonto->count() > 0)
             zielkonto->setCurrentIndex(0);
         waehrungen_zuruecksetzen(true);
+        datum_pop_up->setCurrentIndex(-1);
         waehrungs_fenster_schliessen(true);
     }
+    umschaltung_eingabe->setCurrentIndex(0);
+    eingabe_panels->setCurrentIndex(0);
+    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
     Loesche_posten->setEnabled(false);
+    Datumeingabe->setFocus();
 }
 
 void Haushalts_window::anzeige_ContextualMenuAction(const QString& tag)
@@ -759,12 +766,25 @@ void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
         in_aufbau_ = false;
         anker_anwenden();
     }
-    if (offen && speicher && haushaltstyp->count() == 0)
+    // Opening refills the choices from the year as it is now, then clears the form.
+    if (offen && speicher) {
         pop_ups_neu_belegen();
-    if (offen && speicher)
+        Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
         jahreswahl_belegen();
+    }
     if (offen && feste_texte->count() == 0)
         feste_texte_belegen();
+    if (offen)
+        formular_loeschen();
+    oeffnen_schliessen_button->setText(offen ? KD::k_txt_eingaben_von_buchungsdaten_und_dauerauftraegen_schliessen()
+                                             : KD::k_txt_eingaben_von_buchungsdaten_und_dauerauftraegen_oeffnen());
+    // The amount field is the calculator's target while the panel is open.
+    if (offen && index_fuer_rechner == 0)
+        index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
+    else if (!offen && index_fuer_rechner != 0) {
+        Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
+        index_fuer_rechner = 0;
+    }
     // While the panel is open booking entry is open and input elsewhere is refused.
     if (offen) {
         panel_sitzung_.eingabe_nehmen();
@@ -930,10 +950,18 @@ void Haushalts_window::keyPressEvent(QKeyEvent* e)
 bool Haushalts_window::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == oeffnen_schliessen_button) {
-        if (e->type() == QEvent::Enter && oeffnen_schliessen_button->isEnabled())
+        const auto fett = [this](bool an) {
+            QFont f = oeffnen_schliessen_button->font();
+            f.setBold(an);
+            oeffnen_schliessen_button->setFont(f);
+        };
+        if (e->type() == QEvent::Enter && oeffnen_schliessen_button->isEnabled()) {
             eingabe_felder_umschalt_flag = true;
-        else if (e->type() == QEvent::Leave)
+            fett(true);
+        } else if (e->type() == QEvent::Leave) {
             eingabe_felder_umschalt_flag = false;
+            fett(false);
+        }
         else if (e->type() == QEvent::MouseButtonRelease && eingabe_felder_umschalt_flag)
             eingabe_oeffnen_schliessen->toggle();
     }

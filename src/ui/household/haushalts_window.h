@@ -176,6 +176,7 @@ public:
     bool fenster_deaktiv = false;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;
+    int index_fuer_rechner = 0;  // the calculator sign-on of the amount field while the panel is open
     int fenster_nr = 0;
     int such_index = 0;
     such_ergebnisse* suchergebnis = nullptr;

@@ -11,6 +11,8 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/texte_eingeben.h"
 
@@ -89,13 +91,8 @@ void Haushalts_window::buchen_verbinden()
     einheit(Liter_Meilen, getankte_liter, true);
     einheit(Streckenwahl, gefahrene_strecke, false);
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) {
-        if (haushaltstyp_index <= 0)
-            return;
-        const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), untertyp->currentIndex() == 1, an);
-        if (erlaubt != an) {
-            QApplication::beep();
-            Gutschrift->setChecked(erlaubt);
-        }
+        formular_begleiter::gutschrift_geklickt(Gutschrift, an, haushaltstyp_index, einnahmen_flag(),
+                                                untertyp->currentIndex() == 1);
     });
 }
 
@@ -181,7 +178,7 @@ BF::Felder Haushalts_window::formular_felder() const
     f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
     f.text = Texteingabe->text();
     f.betrag = Betragseingabe->text();
-    f.waehrung = waehrungsverwaltung::suche_waehrung_aus_anzeige(Waehrungswahl->currentText());
+    f.waehrung = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl);
     f.gutschrift = Gutschrift->isChecked();
     f.zinsbuchung = Zinsbuchung->isChecked();
     f.wiederholung_alle = wiederholung_alle->text();

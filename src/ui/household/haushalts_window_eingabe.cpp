@@ -6,6 +6,8 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "ui/app/betragsfeld.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QApplication>
@@ -108,6 +110,7 @@ void Haushalts_window::eingabe_controls()
     feste_texte = popup(g, 10);
     platzieren(feste_texte, g, 397, 46, 21, 20, "TR");
     Betragseingabe = feld(g, 12, 15);
+    betragsfeld::einrichten(Betragseingabe);
     platzieren(Betragseingabe, g, 429, 46, 108, 20, "TR");
     Waehrungswahl = popup(g, 12);
     platzieren(Waehrungswahl, g, 545, 46, 76, 20, "TR");
@@ -162,6 +165,8 @@ void Haushalts_window::eingabe_controls()
     platzieren(Eingabe_ok, g, 522, 175, 74, 20, "LB");
     connect(loesche_formular, &QPushButton::clicked, this, [this] { formular_loeschen(); });
     buchen_verbinden();
+    formular_begleiter::datum_pop_up_einrichten(datum_pop_up, Datumeingabe, Texteingabe);
+    formular_begleiter::tasten_einrichten(g, Eingabe_ok, loesche_formular);
 
     setTabOrder(Datumeingabe, datum_pop_up);
     setTabOrder(datum_pop_up, Texteingabe);
@@ -241,6 +246,7 @@ void Haushalts_window::seiten_controls()
         platzieren(berechnen[static_cast<size_t>(i)], s[4], links[i][0], 90, 20, 20, "LT");
         Betrag[static_cast<size_t>(i)] = feld(s[4], 10);
         Betrag[static_cast<size_t>(i)]->setEnabled(false);
+        betragsfeld::einrichten(Betrag[static_cast<size_t>(i)]);
         platzieren(Betrag[static_cast<size_t>(i)], s[4], links[i][1], 90, 84, 20, "LT");
         Waehrungs_anzeige[static_cast<size_t>(i)] = label(s[4], QStringLiteral("1"), 9);
         platzieren(Waehrungs_anzeige[static_cast<size_t>(i)], s[4], links[i][2], 90, 41, 20, "LT");

@@ -61,7 +61,9 @@ void Haushalts_window::Buchung_bearbeiten()
             meldungen::dienst().beep();
             return;
         }
+        // Opening clears the form, and with it the mark set above.
         eingabe_oeffnen_schliessen->setChecked(true);
+        speicher->in_bearbeitung = true;
     }
     aenderungs_flag = true;
     hole_naechsten_posten(b);

@@ -1,6 +1,7 @@
 #include "ui/household/waehrungs_betraege.h"
 
 #include "core/base/kontodaten_texte.h"
+#include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
@@ -8,6 +9,8 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "ui/app/betragsfeld.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +111,7 @@ void waehrungs_betraege::erstelle_controls()
     const std::array<int, 3> zeilen_oben{252, 294, 335};
     for (std::size_t i = 0; i < 3; ++i) {
         Betrag[i] = control<QLineEdit>(GroupBox1, bx, by, 72, zeilen_oben[i], 80, 18);
+        betragsfeld::einrichten(Betrag[i]);
         Betrag[i]->setEnabled(false);
         Betrag[i]->installEventFilter(this);
         berechnen[i] = control<QCheckBox>(GroupBox1, bx, by, 36, zeilen_oben[i], 18, 18, 12);
@@ -135,13 +139,10 @@ void waehrungs_betraege::erstelle_controls()
     Waehrungs_anzeige[2] = control<QLabel>(GroupBox1, bx, by, 159, 332, 30, 18, 9);
 
     // Pop-up open handlers: the price currencies.
-    const auto eintraege = waehrungsverwaltung::pop_up_eintraege();
-    waehrungs_pop_up->addItems(eintraege.waehrungen);
-    if (!eintraege.euro_waehrungen.isEmpty()) {
-        waehrungs_pop_up->insertSeparator(waehrungs_pop_up->count());
-        waehrungs_pop_up->addItems(eintraege.euro_waehrungen);
-    }
-    waehrungs_pop_up->setCurrentIndex(waehrungs_pop_up->count() > 0 ? 0 : -1);
+    // Each row carries its currency code; symbols may be shared (CAD and USD both "$").
+    Fensterbearbeitung::Popup waehrungen;
+    Fensterbearbeitung::waehrungs_pop_up_belegen(waehrungen);
+    Fensterbearbeitung::popup_fuellen(waehrungs_pop_up, waehrungen);
     connect(aktien_auswahl, &QComboBox::currentIndexChanged, this, &waehrungs_betraege::aktien_auswahl_Change);
 }
 
@@ -324,10 +325,7 @@ void waehrungs_betraege::aktien_auswahl_Change(int zeile)
             f->clear();
             f->setEnabled(alle_eingaben_moeglich_flag);
         }
-        const QString symbol = waehrungsverwaltung::e_waehrung(Konstanten_definitionen::anzeige_waehrung).trimmed();
-        const int r = waehrungs_pop_up->findText(symbol, Qt::MatchFixedString);
-        if (r >= 0)
-            waehrungs_pop_up->setCurrentIndex(r);
+        Fensterbearbeitung::waehrung_waehlen(waehrungs_pop_up, Konstanten_definitionen::anzeige_waehrung);
         return;
     }
     if (!aktien_quelle.kennungen)
@@ -350,10 +348,7 @@ void waehrungs_betraege::reset_aktiendaten()
         aktien_auswahl->setCurrentIndex(0);
     eingabe_anzahl->clear();
     eingabe_kurs->clear();
-    const int r = waehrungs_pop_up->findText(waehrungsverwaltung::e_waehrung(Felder_dim::e_landes_waehrung).trimmed(),
-                                             Qt::MatchFixedString);
-    if (r >= 0)
-        waehrungs_pop_up->setCurrentIndex(r);
+    Fensterbearbeitung::waehrung_waehlen(waehrungs_pop_up, Felder_dim::e_landes_waehrung);
     aktien_auswahl->setEnabled(true);
 }
 
@@ -402,7 +397,7 @@ aktienverwaltung::Aktienseite waehrungs_betraege::aktien_seite() const
     s.anzahl = eingabe_anzahl->text();
     s.anzahl_aktiv = eingabe_anzahl->isEnabled();
     s.kurs = eingabe_kurs->text();
-    s.waehrungs_anzeige = waehrungs_pop_up->currentText();
+    s.waehrung = Fensterbearbeitung::gewaehlte_waehrung(waehrungs_pop_up);
     s.name = eingabe_aktien_name->text();
     s.isin = eingabe_isin->text();
     s.wkn = eingabe_wkn->text();

@@ -15,6 +15,7 @@
 #include "core/model/untertyp_zeilen.h"
 #include "core/planning/plan_summen.h"
 #include "core/program/jahreswechsel.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -161,8 +162,10 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     connect(lade_externe_daten_knopf, &QPushButton::clicked, this, [this] { lade_externe_daten(); });
     connect(eingaben_verwerfen, &QPushButton::clicked, this, [this] { neue_eingaben_verwerfen(true); });
     connect(gesamt_daten_uebernahme, &QPushButton::clicked, this, [this] { neue_planungssummen_uebernehmen(); });
-    for (QLineEdit* e : variable_kosten)
+    for (QLineEdit* e : variable_kosten) {
         e->installEventFilter(this);
+        betragsfeld::einrichten(e);
+    }
     index_fuer_rechner_ =
         Dienstprogramme::melde_fuer_rechner_an(HT::k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten(),
                                                variable_kosten[0]);
@@ -257,6 +260,7 @@ void haushaltsplanung::_CreateControls2()
         Datumeingabe[i] = feld(s, o, 24 + dx, 65 + dx, 80, 20, 12, 10);
         Texteingabe[i] = feld(s, o, 124 + dx, 66 + dx, 261, 20, 12, 54);
         Betragseingabe[i] = feld(s, o, 404 + dx, 67 + dx, 108, 20, 12, 15);
+        betragsfeld::einrichten(Betragseingabe[i]);
         Waehrungswahl[i] = control<QComboBox>(s, o, 520 + dx, 67 + dx, 76, 20, 12);
         Waehrungswahl[i]->setEnabled(false);
         StaticText1[f == 0 ? 3 : 5] = label(s, o, 24 + dx, 93 + dx, f == 0 ? 112 : 116, 16, 12, KD::k_txt_haushaltstyp());

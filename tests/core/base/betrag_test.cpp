@@ -75,4 +75,12 @@ TEST(Betragstest, FehlernummerUeberDenTextschluessel) {
     EXPECT_EQ(Dienstprogramme::betrags_test(QStringLiteral("x"), 2, 0), QStringLiteral("M002"));
 }
 
+TEST(Betragstest, NurBetraegeDieDieSummenCentgenauTragen) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"9999999999.99", true}, {"-9999999999.99", true}, {"0009999999999.99", true}, {"0.50", true},
+        {"10000000000.00", false}, {"-99999999999.99", false}, {"12345678901234567890.00", false}};
+    for (const auto& [betrag, summierbar] : faelle)
+        EXPECT_EQ(Dienstprogramme::betrag_summierbar(QString::fromLatin1(betrag)), summierbar) << betrag;
+}
+
 } // namespace

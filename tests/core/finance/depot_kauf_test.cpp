@@ -44,7 +44,7 @@ struct Depotkauf : buchungs_fixture::Test {
         f.verrechnungskonto = nr(giro);
         f.begleiter = true;
         f.aktien_daten = aktienverwaltung::aktien_daten_holen({QStringLiteral("1"), anzahl, true, QStringLiteral("20"),
-                                                              QStringLiteral("€"), QStringLiteral("Alpha"), QString(),
+                                                              QStringLiteral("EUR"), QStringLiteral("Alpha"), QString(),
                                                               QStringLiteral("A1"), QString()});
         return f;
     }
@@ -229,7 +229,7 @@ TEST_F(Depotkauf, BookingInCollectsEveryErrorAndSetsUpNoShare)
     for (const auto& [eingabe, fehler] : faelle) {
         const DK::Einbuchung r = DK::einbuchen(d(), nr(depot), QStringLiteral("x"), eingabe.first, QStringLiteral("EUR"),
                                                eingabe.second.contains("KURZ")
-                                                   ? aktienverwaltung::aktien_daten_holen({"-1", "5", true, "0", "€",
+                                                   ? aktienverwaltung::aktien_daten_holen({"-1", "5", true, "0", "EUR",
                                                                                           "Neu", "KURZ", "", ""})
                                                    : eingabe.second);
         EXPECT_EQ(r.fehler.e_fehler, fehler) << eingabe.first.toStdString();

@@ -21,7 +21,7 @@ struct Watchlist : buchungs_fixture::Test {
     static QString seite(const QString& tag, const QString& kurs, const QString& waehrung, const QString& name = "Alpha",
                          const QString& isin = QString())
     {
-        return aktienverwaltung::aktien_daten_holen({tag, QString(), false, kurs, waehrungsverwaltung::e_waehrung(waehrung),
+        return aktienverwaltung::aktien_daten_holen({tag, QString(), false, kurs, waehrung,
                                                     name, isin, "W1", QString()});
     }
 };

@@ -256,7 +256,7 @@ struct Aktien_buchungsdaten : aktien_fixture::Test {
         s.aktien_tag = QStringLiteral("5");
         s.anzahl = QStringLiteral("10");
         s.kurs = QStringLiteral("25,5");
-        s.waehrungs_anzeige = QStringLiteral("€");
+        s.waehrung = QStringLiteral("EUR");
         s.name = QStringLiteral("Fonds");
         s.wkn = QStringLiteral("123456");
         return s;
@@ -274,7 +274,7 @@ TEST_F(Aktien_buchungsdaten, EintragsformDerSeite)
                                              + "123456" + t + t);
     s = seite();
     s.aktien_tag.clear();
-    s.waehrungs_anzeige = QStringLiteral("??");
+    s.waehrung.clear();
     EXPECT_EQ(AV::aktien_daten_holen(s), "-1" + t + "10.0000" + bel + "25.50" + bel + bel + t + "Fonds" + t + t
                                              + "123456" + t + t);
     s = seite();

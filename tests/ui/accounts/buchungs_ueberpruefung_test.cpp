@@ -363,4 +363,38 @@ TEST_F(Pruefung, EineAnderswoGehalteneBuchungLaedtNichtsUndVerschiebtNichts)
     EXPECT_TRUE(u->getankte_liter->text().isEmpty());
 }
 
+TEST_F(Pruefung, EineAbgelehnteZeileBleibtNichtMarkiertUndLoeschenTrifftDieGeladene)
+{
+    oeffnen();
+    const auto klick = [this](int zeile) {
+        const QPoint p = u->anzeige->visualItemRect(u->anzeige->topLevelItem(zeile)).center();
+        QTest::mouseClick(u->anzeige->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    };
+    klick(2);
+    ASSERT_EQ(u->gewaehlter_datensatzn, miete2);
+    umbuchung->edit_flag = true;
+    klick(1);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    // The highlight stays on the booking the form holds.
+    ASSERT_EQ(u->anzeige->selectedItems().size(), 1);
+    EXPECT_EQ(u->anzeige->indexOfTopLevelItem(u->anzeige->selectedItems().front()), 2);
+    EXPECT_EQ(u->Texteingabe->text(), miete2->e_text);
+    umbuchung->edit_flag = false;
+}
+
+TEST_F(Pruefung, DieGutschriftFolgtDerZeileRueckbuchung)
+{
+    oeffnen();
+    u->haushaltsposten->setCurrentIndex(u->haushaltsposten->findData(haus_nr(gehalt)));
+    EXPECT_TRUE(u->Gutschrift->isChecked());
+    u->untertyp->setCurrentIndex(1);
+    EXPECT_FALSE(u->Gutschrift->isChecked());
+    u->untertyp->setCurrentIndex(0);
+    EXPECT_TRUE(u->Gutschrift->isChecked());
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(u->Gutschrift->isChecked());
+    EXPECT_EQ(u->Quellkonto->currentData().toInt(), nr(giro));
+}
+
 } // namespace

@@ -70,6 +70,19 @@ struct Dauerfenster : buchungs_fixture::Test {
         f->wiederholung_alle->setText(QStringLiteral("1"));
         f->monat_tag_wahl->setCurrentIndex(0);
     }
+    // A rent order typed and stored from the menu's window, then loaded for change as the
+    // listing loads it.
+    static void miete_gebucht_und_geladen(QPointer<dauer_eingabe>& kept)
+    {
+        dauer_eingabe* f = aus_dem_menue();
+        ASSERT_NE(f, nullptr);
+        miete_tippen(f, QStringLiteral("700"));
+        QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+        f->close();
+        QApplication::processEvents();
+        ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+        ASSERT_TRUE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, nullptr, nullptr));
+    }
     static void warten(dauer_eingabe* f)
     {
         const QPointer<dauer_eingabe> p(f);
@@ -241,16 +254,9 @@ TEST_F(Dauerfenster, AListedOrderIsReplacedInPlaceOrDeleted)
 
 TEST_F(Dauerfenster, AChangedOrderThatIsGoneIsNotStoredAgain)
 {
-    dauer_eingabe* f = aus_dem_menue();
-    ASSERT_NE(f, nullptr);
-    miete_tippen(f, QStringLiteral("700"));
-    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-    f->close();
-    QApplication::processEvents();
-    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
-
     QPointer<dauer_eingabe> kept;
-    ASSERT_TRUE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, nullptr, nullptr));
+    miete_gebucht_und_geladen(kept);
+    ASSERT_TRUE(kept);
     d().dauerauftraegen.clear();
     kept->Betragseingabe->setText(QStringLiteral("750"));
     kept->bearbeitung->start();
@@ -259,23 +265,78 @@ TEST_F(Dauerfenster, AChangedOrderThatIsGoneIsNotStoredAgain)
     EXPECT_TRUE(kept);
 }
 
-TEST_F(Dauerfenster, APredefinedTextOfAGoneAccountLeavesTheFormAlone)
+// A row of a list clicked with the mouse.
+void klicke(QTreeWidget* liste, int zeile)
+{
+    QTreeWidgetItem* z = liste->topLevelItem(zeile);
+    ASSERT_TRUE(z);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(z).center());
+    QApplication::processEvents();
+}
+
+TEST_F(Dauerfenster, APredefinedTextFillsWhatItHoldsAndTheFirstRowsForTheRest)
 {
     const QChar t(8);
     Felder_dim::vorgefertigte_eingabe_texte = {
         QStringLiteral("Miete") + t + QString::number(nr(kasse)) + t + QString::number(haus_nr(miete)) + t + "0" + t + "0",
-        QStringLiteral("Alt") + t + "999" + t + QString::number(haus_nr(miete)) + t + "0" + t + "0"};
+        QStringLiteral("Alt") + t + "999" + t + QString::number(haus_nr(gehalt)) + t + "0" + t + "0",
+        QStringLiteral("Nur Text")};
     dauer_eingabe* f = aus_dem_menue();
     ASSERT_NE(f, nullptr);
-    f->feste_texte_Change(0);
+    const auto vorgabe = [f](int zeile) {
+        f->feste_texte->setFocus();
+        f->feste_texte->setCurrentIndex(-1);
+        for (int i = 0; i <= zeile; ++i)
+            QTest::keyClick(f->feste_texte, Qt::Key_Down);
+        QApplication::processEvents();
+    };
+    const int meldungen_vorher = static_cast<int>(meldungen.dialoge.size());
+    vorgabe(0);
     EXPECT_EQ(f->Texteingabe->text(), "Miete");
     EXPECT_EQ(Haushalts_eingabe::zeile(f->Quellkonto), kasse - 1);
     EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), miete - 1);
-    EXPECT_EQ(f->formular_felder().untertyp, 2);
-    dauer_eingabe::waehlen(f->Haushaltstyp, 0);
-    f->feste_texte_Change(1);
-    EXPECT_EQ(f->Texteingabe->text(), "Miete");
+    // An account that is gone gives the first account; the item is taken.
+    vorgabe(1);
+    EXPECT_EQ(f->Texteingabe->text(), "Alt");
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Quellkonto), 0);
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), gehalt - 1);
+    // A text alone: the text and the first rows.
+    vorgabe(2);
+    EXPECT_EQ(f->Texteingabe->text(), "Nur Text");
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Quellkonto), 0);
     EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), 0);
+    EXPECT_EQ(Haushalts_eingabe::zeile(f->Zielkonto), 0);
+    EXPECT_EQ(static_cast<int>(meldungen.dialoge.size()), meldungen_vorher);
+}
+
+TEST_F(Dauerfenster, AnAccountWithoutCurrencyCodeTakesTheHomeCurrency)
+{
+    d().konton[kasse]->waehrung.clear();
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    klicke(f->Quellkonto, dollar - 1);
+    warten(f);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->Waehrungswahl->currentData().toString() == "USD"; }, 2000));
+    klicke(f->Quellkonto, kasse - 1);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->waehrung_setzen->isActive(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(f->Waehrungswahl->currentData().toString(), "EUR");
+    EXPECT_EQ(f->waehrung, "EUR");
+}
+
+TEST_F(Dauerfenster, ARefusedDeleteSaysWhyOnce)
+{
+    QPointer<dauer_eingabe> kept;
+    miete_gebucht_und_geladen(kept);
+    ASSERT_TRUE(kept);
+    // The year was not loaded whole: it takes no change.
+    d().laden_fehlgeschlagen = true;
+    const auto vorher = meldungen.dialoge.size();
+    QTest::mouseClick(kept->Loeschen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(meldungen.dialoge.size(), vorher + 1);
+    d().laden_fehlgeschlagen = false;
 }
 
 TEST_F(Dauerfenster, KeysFieldLimitsAndAFixedWidth)

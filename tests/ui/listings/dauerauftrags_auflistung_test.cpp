@@ -247,6 +247,27 @@ TEST_F(Dauerlistung, AChangeFromTheListKeepsItOpenUntilTheChangeWindowClosed)
     EXPECT_TRUE(w->close());
 }
 
+TEST_F(Dauerlistung, ASecondDoubleClickBringsTheChangeWindowToTheFront)
+{
+    dauerauftrags_auflistung1* w = neue_liste();
+    const auto doppelklick = [w](int zeile) {
+        const QPoint p = w->anzeige->visualItemRect(w->anzeige->topLevelItem(zeile)).center();
+        QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w->anzeige->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    };
+    doppelklick(1);
+    QPointer<dauer_eingabe> f = w->zielfenster;
+    ASSERT_TRUE(f);
+    // The user goes back to the listing and picks another order.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    doppelklick(2);
+    EXPECT_EQ(w->zielfenster, f);
+    EXPECT_EQ(f->Texteingabe->text(), "Bar");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000));
+}
+
 TEST_F(Dauerlistung, OnlyTheChangeInstanceStopsAndStartsTheDateCheck)
 {
     dauerauftrags_auflistung1* a = dauerauftrags_auflistung1::Men_dauer_aend();

@@ -2,7 +2,8 @@
 # a bundle, so the headers and templates the files share are compiled once a bundle. The bundle
 # files include their members by paths relative to `basis` (an include folder of the target), so
 # their text is the same in every checkout and the compiler cache hits across folders. Files under
-# support/ stay on their own: other test programs compile them too.
+# support/ stay on their own: other test programs compile them too. A bundle file is written only
+# when its text changed (file(CONFIGURE)), so a new configure rebuilds nothing.
 function(kavelo_test_buendel target basis groesse)
   get_target_property(quellen ${target} SOURCES)
   set(ordner ${CMAKE_CURRENT_BINARY_DIR}/${target}_buendel)
@@ -20,7 +21,7 @@ function(kavelo_test_buendel target basis groesse)
     string(APPEND inhalt "#include \"${relativ}\"\n")
     math(EXPR anzahl "${anzahl} + 1")
     if(anzahl EQUAL groesse)
-      _kavelo_buendel_schreiben(${ordner}/buendel_${nummer}.cpp "${inhalt}")
+      file(CONFIGURE OUTPUT ${ordner}/buendel_${nummer}.cpp CONTENT "${inhalt}" @ONLY)
       list(APPEND buendel ${ordner}/buendel_${nummer}.cpp)
       math(EXPR nummer "${nummer} + 1")
       set(anzahl 0)
@@ -28,19 +29,8 @@ function(kavelo_test_buendel target basis groesse)
     endif()
   endforeach()
   if(anzahl GREATER 0)
-    _kavelo_buendel_schreiben(${ordner}/buendel_${nummer}.cpp "${inhalt}")
+    file(CONFIGURE OUTPUT ${ordner}/buendel_${nummer}.cpp CONTENT "${inhalt}" @ONLY)
     list(APPEND buendel ${ordner}/buendel_${nummer}.cpp)
   endif()
   target_sources(${target} PRIVATE ${buendel})
-endfunction()
-
-# Writes a bundle only when its text changed, so a new configure rebuilds nothing.
-function(_kavelo_buendel_schreiben datei inhalt)
-  set(alt "")
-  if(EXISTS ${datei})
-    file(READ ${datei} alt)
-  endif()
-  if(NOT alt STREQUAL inhalt)
-    file(WRITE ${datei} "${inhalt}")
-  endif()
 endfunction()

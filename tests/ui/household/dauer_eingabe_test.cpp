@@ -18,7 +18,7 @@ namespace {
 
 using namespace buchungs_fixture;
 
-struct Auflistung_fake final : QObject, Dauer_empfaenger {
+struct Dauer_auflistung_fake final : QObject, Dauer_empfaenger {
     std::vector<bool> meldungen;
     void dauer_eingabe_geschlossen(bool geaendert) override { meldungen.push_back(geaendert); }
 };
@@ -214,7 +214,7 @@ TEST_F(Dauerfenster, AListedOrderIsReplacedInPlaceOrDeleted)
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     ASSERT_EQ(d().dauerauftraegen.size(), 1u);
     // While the entry window is open the listing opens no change window.
-    Auflistung_fake liste;
+    Dauer_auflistung_fake liste;
     QPointer<dauer_eingabe> kept;
     EXPECT_FALSE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, &liste, &liste));
     EXPECT_FALSE(kept);

@@ -76,10 +76,9 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     setTabOrder(Abbruch, importieren);
     // A changed catalogue renumbers the rows: the pop-up follows it.
     hoerer_ = Importformate::bei_aenderung([this] {
-        const int alt = Importformate->currentIndex();
+        const QString alt = Importformate::auswahl_format(Importformate->currentIndex(), grenze_nur_import_formate);
         Importformate_Open();
-        if (alt < Importformate->count())
-            Importformate->setCurrentIndex(alt);
+        Importformate->setCurrentIndex(Importformate::auswahl_zeile(alt));
     });
 }
 

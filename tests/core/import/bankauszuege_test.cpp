@@ -4,6 +4,7 @@
 // date, signed amount and text as expected, or is refused as expected; header and footer
 // lines become error records, never bookings.
 #include "support/testumgebung.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/import/dateizerlegung.h"
 #include "core/import/formatzuordnung.h"
 #include "core/import/import_lauf.h"

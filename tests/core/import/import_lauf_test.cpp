@@ -132,9 +132,9 @@ TEST_F(Importlauf, ReadingCutsRecordsAndSettlesTheCharacterSet)
         {0, "\xEF\xBB\xBF" "a;b", "a;b"},
         {7, "\x8A", "ä"},                   // no character set: as it came
         // UTF-8 without a byte order mark, whatever the computer says
-        {1, "B\xC3\xA4ckerei M\xC3\xBCller", "Bäckerei Müller"},
-        {0, "B\xC3\xA4ckerei M\xC3\xBCller", "Bäckerei Müller"},
-        {2, "B\xC3\xA4ckerei", "Bäckerei"},
+        {1, "B\xC3\xA4" "ckerei M\xC3\xBCller", "Bäckerei Müller"},
+        {0, "B\xC3\xA4" "ckerei M\xC3\xBCller", "Bäckerei Müller"},
+        {2, "B\xC3\xA4" "ckerei", "Bäckerei"},
         {1, "M\xFCller \xC3", "Müller Ã"},      // no well-formed UTF-8: Windows ANSI
     };
     for (const Fall& f : faelle) {

@@ -44,7 +44,10 @@ bool hat_utf8_bom(const QByteArray& bytes)
 
 QString dekodiere(const QByteArray& bytes, int computer)
 {
-    return zeichensaetze::importtext(bytes, computer);
+    // The computer chosen stands; only a byte order mark overrides it.
+    if (hat_utf8_bom(bytes) || computer == zeichensaetze::k_computer_utf8)
+        return zeichensaetze::importtext(bytes, zeichensaetze::k_computer_utf8);
+    return computer == 1 ? zeichensaetze::von_windows_ansi(bytes) : zeichensaetze::von_macroman(bytes);
 }
 
 int erkannter_computer(const QByteArray& bytes, int computer)

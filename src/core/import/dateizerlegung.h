@@ -18,7 +18,8 @@ QString erweiterung(const QString& pfad);
 // The bytes begin with the UTF-8 byte order mark.
 bool hat_utf8_bom(const QByteArray& bytes);
 
-// The text of the file's bytes, as zeichensaetze::importtext reads them.
+// The text of the file's bytes in the chosen character set: UTF-8 for computer 3 or after a
+// byte order mark (which goes), Windows ANSI for 1, MacRoman for every other.
 QString dekodiere(const QByteArray& bytes, int computer);
 // The computer whose character set the bytes are read in: 3 (UTF-8) for a byte order mark
 // or well-formed UTF-8 with a character above 127, else the given one.

@@ -3,6 +3,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/importformate.h"
 #include "core/model/fensterbearbeitung.h"
 #include "ui/household/hauptfenster_fixture.h"

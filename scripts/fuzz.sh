@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target of the year-file reader with clang and runs it for
-# FUZZ_SECONDS (default 60), starting from the golden year files.
+# Builds a libFuzzer target with clang and runs it for FUZZ_SECONDS (default 60): with
+# FUZZ_ZIEL=jahresdatei (default) the year-file reader from the golden year files, with
+# FUZZ_ZIEL=import the import of bank statements from the statements of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${FUZZ_SECONDS:-60}
+ziel=${FUZZ_ZIEL:-jahresdatei}
 probe='extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }'
 if ! command -v clang++ >/dev/null || ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
   sudo=""
@@ -18,10 +20,18 @@ build=build/fuzz
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKAVELO_FUZZ=ON
 fi
-cmake --build "$build" -j "${JOBS:-4}" --target kavelo_fuzz_jahresdatei
-mkdir -p "$build/korpus"
-cp -n tests/data/jahresdateien/*.kvd "$build/korpus/" 2>/dev/null || true
+cmake --build "$build" -j "${JOBS:-4}" --target "kavelo_fuzz_$ziel"
+korpus="$build/korpus_$ziel"
+mkdir -p "$korpus"
+if [ "$ziel" = import ]; then
+  # The first byte of an input chooses the format.
+  for f in tests/data/import/*.csv tests/data/import/*.txt; do
+    [ -f "$f" ] && { printf '\000'; cat "$f"; } > "$korpus/$(basename "$f")"
+  done
+else
+  cp -n tests/data/jahresdateien/*.kvd "$korpus/" 2>/dev/null || true
+fi
 cd "$build"
 echo "Fuzzing ${sekunden} s"
 mkdir -p funde
-fuzz/kavelo_fuzz_jahresdatei -artifact_prefix=funde/ -max_total_time="$sekunden" -max_len=200000 -timeout=20 -rss_limit_mb=4096 korpus
+"fuzz/kavelo_fuzz_$ziel" -artifact_prefix=funde/ -max_total_time="$sekunden" -max_len=200000 -timeout=20 -rss_limit_mb=4096 "korpus_$ziel"

@@ -1,6 +1,7 @@
 #include "core/app/fehlerliste.h"
 
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 
 namespace fehlerliste {
 
@@ -26,7 +27,9 @@ QString fehler_text(const QStringList& fehler)
     QString text;
     for (const QString& eintrag : fehler) {
         const int n = fehler_nummer(eintrag);
-        if (n < tabelle.size())
+        if (!Konstanten_definitionen::ist_fehler_nummer(eintrag))
+            text += eintrag;  // a message of its own
+        else if (n < tabelle.size())
             text += tabelle.at(n);
         text += Konstanten_definitionen::k_txt_zeilenumbruch;
     }

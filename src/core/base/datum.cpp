@@ -450,16 +450,31 @@ int Datum::berechne_neues_datum_mit_tagen(int datum, int tage) {
     return neues_datum_oder_null(jahr, monat, tag);
 }
 
-QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte) {
+namespace {
+// The separator of a text that begins like a date: digits, a mark that is no letter, digit
+// or blank, and a digit; empty for any other text (a heading, a sum line, a bare number).
+QString datums_trenner_von(QStringView text) {
+    text = text.trimmed();
+    qsizetype i = 0;
+    while (i < text.size() && ist_ziffer(text[i])) ++i;
+    if (i == 0 || i + 1 >= text.size()) return QString();
+    const QChar t = text[i];
+    if (t.isLetterOrNumber() || t.isSpace() || !ist_ziffer(text[i + 1])) return QString();
+    return QString(t);
+}
+} // namespace
+
+QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt) {
+    if (erkannt) *erkannt = false;
     QString trenner;
     std::array<int, 3> groesster = {0, 0, 0};
     for (const QStringList& zeile : zeilen) {
-        const QString text = spalte >= 0 && spalte < zeile.size() ? zeile.at(spalte) : QString();
-        if (trenner.isEmpty() && std::any_of(text.begin(), text.end(), ist_ziffer)) {
-            const auto it = std::find_if_not(text.begin(), text.end(), ist_ziffer);
-            if (it != text.end()) trenner = *it;
-        }
-        if (trenner.isEmpty()) continue;
+        const QString roh = spalte >= 0 && spalte < zeile.size() ? zeile.at(spalte) : QString();
+        const QString eigener = datums_trenner_von(roh);
+        if (trenner.isEmpty()) trenner = eigener;
+        // Only dates count; lines of other kinds (headings, footers) are passed over.
+        if (trenner.isEmpty() || eigener != trenner) continue;
+        const QString text = roh.trimmed();
         for (int i = 0; i < 3; ++i) {
             const QStringView teil = feld(text, trenner, i + 1);
             if (!teil.isEmpty()) groesster[i] = std::max(groesster[i], lies_zahl(teil));
@@ -482,6 +497,7 @@ QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte) {
         std::array<char, 3> code = {'1', '1', '1'};
         code[jahres_pos] = '2';
         code[tag_pos] = '0';
+        if (erkannt) *erkannt = true;
         return verbunden(code[0], code[1], code[2]);
     }
 

@@ -72,8 +72,10 @@ public:
 
     // Order of day, month and year in one column of imported records (rows of fields):
     // the three codes in column order joined by the separator found, such as "0.1.2" or
-    // "1/0/2". When no year and day can be told apart, says so and gives a default order.
-    QString lege_datum_fest(const QList<QStringList>& zeilen, int spalte);
+    // "1/0/2". Only texts that begin like a date count, and the separator is never a letter,
+    // digit or blank. When no year and day can be told apart, says so and gives a default
+    // order; erkannt tells which of the two it was.
+    QString lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt = nullptr);
 
 private:
     // The three parts joined in the system order; the empty text (after a message) when

@@ -60,4 +60,7 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_kein_depot_eingerichtet,
             "Um dieses Funktion zu nutzen muss erst ein Depot im Konteneinrichtungsdialog eingerichtet werden")
 KAVELO_TEXT(Depot_konto_texte, k_txt_aktie_im_depot,
             "Dieses Wertpapier ist im Depot vorhanden. Sein Verkaufskurs wird auf der Seite Depotübersicht eingegeben.")
+// A sale beyond the holding.
+KAVELO_TEXT(Depot_konto_texte, k_txt_verkauf_ueber_bestand,
+            "Verkauf von %1 Stück „%2“ abgelehnt: im Depot sind am %3 nur %4 Stück davon.")
 } // namespace Depot_konto_texte

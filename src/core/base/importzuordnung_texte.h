@@ -46,4 +46,16 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_importfehler, "Beim Import wurden Fehle
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_weitere_fehler, "… und %1 weitere Zeilen mit Fehlern")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_verwerfen, "Noch nicht gebuchte Datensätze verwerfen?")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ungebuchte_anzahl, "%1 importierte Datensätze sind noch nicht gebucht.")
+// The review's form: an amount the field cannot hold, a sign the chosen item would turn.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_betrag_zu_lang,
+            "Zeile %1: Der Betrag %2 hat mehr als %3 Zeichen und passt nicht in das Betragsfeld; er wird nicht übernommen.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_gutschrift, "Gutschrift (Eingang)")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_lastschrift, "Belastung (Ausgang)")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_richtung_gedreht,
+            "Zeile %1: Der Betrag %2 ist in der Datei eine %3, der gewählte Posten und Unterposten buchen ihn als %4.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_richtung_waehlen,
+            "Bitte einen passenden Posten oder Unterposten wählen (etwa „Rückbuchung“) oder das Kästchen „Gutschrift für Quellkonto“ bewusst umstellen.")
+// A record whose quote does not close.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_offenes_anfuehrungszeichen,
+            "Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.")
 } // namespace ImportZuordnung_texte

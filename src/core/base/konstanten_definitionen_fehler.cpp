@@ -37,4 +37,13 @@ QString fehler_meldung(const QString& fehler_nr) {
     return fehler_text.at(index);
 }
 
+bool ist_fehler_nummer(const QString& eintrag) {
+    const QString t = eintrag.trimmed();
+    return t.size() <= 4 || (t.at(0).toUpper() == QLatin1Char('M') && t.at(1).isDigit());
+}
+
+QString fehler_oder_text(const QString& eintrag) {
+    return ist_fehler_nummer(eintrag) ? fehler_meldung(eintrag.trimmed().toUpper()) : eintrag;
+}
+
 } // namespace Konstanten_definitionen

@@ -33,6 +33,12 @@ KAVELO_TEXT(Konstanten_definitionen, fehler_nr_nicht_genug_aktiendaten, "M029")
 KAVELO_TEXT(Konstanten_definitionen, fehler_nr_fehler_bei_eingabe_von_Kraftzeugdaten, "M031")
 KAVELO_TEXT(Konstanten_definitionen, fehler_nr_posten_in_bearbeitung, "M032")
 
+// An entry of an error list: an error number (at most four characters, or "M" and a digit
+// first) or a message of its own.
+bool ist_fehler_nummer(const QString& eintrag);
+// The message of an error list's entry: its number's, or the entry itself.
+QString fehler_oder_text(const QString& eintrag);
+
 // --- Messages, in the order of their numbers M000-M032 ---
 KAVELO_TEXT(Konstanten_definitionen, unbekannter_fehler, "Unbekannter Fehler")
 KAVELO_TEXT(Konstanten_definitionen, falsches_datum, "Eingegebenes Datum hat falsches Format.")

@@ -229,4 +229,13 @@ QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes) {
     return von_macroman(bytes);
 }
 
+QString importtext(QByteArrayView bytes, int computer) {
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(QByteArrayView(bom, 3))) return QString::fromUtf8(bytes.sliced(3));
+    if (computer == k_computer_utf8 || ist_utf8_mit_sonderzeichen(bytes)) return QString::fromUtf8(bytes);
+    if (computer == 1) return von_windows_ansi(bytes);
+    if (computer == 2) return von_macroman(atari_zu_macroman(bytes.toByteArray()));
+    return von_macroman(bytes);
+}
+
 } // namespace zeichensaetze

@@ -2,6 +2,7 @@
 
 #include "core/accounts/buchungs_aenderung.h"
 #include "core/base/datum.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
@@ -9,6 +10,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
+#include "core/model/depot_aktie.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_indexdatum.h"
@@ -86,6 +88,67 @@ zerlegter_datensatz datensatz(const Formular& f, int depot_nr)
     return s;
 }
 
+namespace {
+
+// The share count a depot booking moves from its day on: + bought, - sold; 0 for a booking
+// of another share or depot.
+double bewegung(const KAVELO_daten& speicher, const index_datum& b, int depot_nr, int aktien_nr, int tag)
+{
+    const QString& text = b.e_aktien_daten;
+    if (felder::ganzzahl(felder::stueck(text, felder::k_bel, 1)) != aktien_nr ||
+        (b.q_konto != depot_nr && b.z_konto != depot_nr))
+        return 0.0;
+    const int ab = b.datum / 10000 < speicher.gueltiges_jahr ? 0 : Dienstprogramme::berechne_jul_zinsdatum(b.datum);
+    if (tag < ab)
+        return 0.0;
+    const double anzahl = felder::dezimal(felder::stueck(text, felder::k_bel, 2));
+    return felder::stueck(text, felder::k_bel, 5) == QLatin1String("1") ? -anzahl : anzahl;
+}
+
+QString stueck_text(double anzahl)
+{
+    QString t = QString::number(anzahl, 'f', 5);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+QString verkauf_ueber_bestand(const KAVELO_daten& speicher, const index_datum& neu, int depot_nr,
+                              const index_datum* alter)
+{
+    const QString& text = neu.e_aktien_daten;
+    if (felder::stueck(text, felder::k_bel, 5) != QLatin1String("1"))
+        return QString();
+    const int aktien_nr = felder::ganzzahl(felder::stueck(text, felder::k_bel, 1));
+    // Only a registered share has its holding counted.
+    const int a = aktien_nr >= 1 ? aktienverwaltung::suche_aktien_index(aktien_nr) : -1;
+    if (a < 0)
+        return QString();
+    const double verkauft = felder::dezimal(felder::stueck(text, felder::k_bel, 2));
+    const int erster = neu.datum / 10000 < speicher.gueltiges_jahr ? 0 : Dienstprogramme::berechne_jul_zinsdatum(neu.datum);
+    const int j = speicher.finde_depot_bestand_index(depot_nr, aktien_nr);
+    const depot_aktie* bestand =
+        j >= 0 && j < static_cast<int>(speicher.aktien_depot_daten.size()) ? speicher.aktien_depot_daten[static_cast<std::size_t>(j)].get() : nullptr;
+    // What can be sold that day without any later day of the year falling below zero.
+    double frei = 0.0;
+    for (int tag = std::clamp(erster, 0, 360); tag <= 360; ++tag) {
+        double da = bestand && tag < static_cast<int>(bestand->anzahl.size()) ? bestand->anzahl[static_cast<std::size_t>(tag)] : 0.0;
+        if (alter)
+            da -= bewegung(speicher, *alter, depot_nr, aktien_nr, tag);
+        frei = tag == std::clamp(erster, 0, 360) ? da : std::min(frei, da);
+    }
+    if (verkauft <= frei + 1e-6)
+        return QString();
+    const QString name = Felder_dim::aktien_daten[static_cast<std::size_t>(a)]->name.trimmed();
+    const QString datum = Felder_dim::datumf ? Felder_dim::datumf->datum_zu_textdatum(neu.datum) : QString::number(neu.datum);
+    return Depot_konto_texte::k_txt_verkauf_ueber_bestand()
+        .arg(stueck_text(verkauft), name, datum, stueck_text(std::max(frei, 0.0)));
+}
+
 Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const std::shared_ptr<index_datum>& alter)
 {
     Ergebnis r;
@@ -104,6 +167,11 @@ Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const s
         datumspruefung(r.satz, *neu);
     if (!r.satz.e_fehler.isEmpty())
         return r;
+    const QString zu_viel = verkauf_ueber_bestand(speicher, *neu, depot_nr, alter.get());
+    if (!zu_viel.isEmpty()) {
+        r.satz.e_fehler.append(zu_viel);
+        return r;
+    }
 
     // A watched share of the depot becomes its holding before the purchase reaches it.
     depot_aktie* beobachtet = nullptr;

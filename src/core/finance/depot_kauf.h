@@ -41,6 +41,11 @@ struct Formular {
 // a sale the other way ("1"); without a kind fields 5, 6 and 32 stay empty.
 zerlegter_datensatz datensatz(const Formular& f, int depot_nr);
 
+// Empty, or the message when the sale neu would take more shares out of the depot than it
+// holds from the sale's day on (alter: the stored booking neu replaces, its effect left out).
+QString verkauf_ueber_bestand(const KAVELO_daten& speicher, const index_datum& neu, int depot_nr,
+                              const index_datum* alter);
+
 struct Ergebnis {
     bool gebucht = false;                  // false: the errors are in satz.e_fehler
     zerlegter_datensatz satz;

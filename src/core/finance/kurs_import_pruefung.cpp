@@ -141,7 +141,8 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
 
         bool fehlerhaft = false;
         const QString p = Dienstprogramme::betrags_test(satz.feld(Z::f_kurs), 2, 0);
-        if (ist_fehler(p))
+        // A price of 0 is no price: the store would pass it over without a word.
+        if (ist_fehler(p) || std::abs(p.toDouble()) < 0.005)
             fehlerhaft = true;
         else
             satz.setze(Z::f_kurs, p);
@@ -190,8 +191,8 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
         kurs.waehrung = satz.feld(Z::f_kurs_waehrung);
         const bool vorher_abgelehnt = aktienverwaltung::falsche_aktien_daten_flag;
         aktienverwaltung::falsche_aktien_daten_flag = false;
-        aktienverwaltung::aktien_kurs_uebernahme(s, kurs);
-        const bool abgelehnt = aktienverwaltung::falsche_aktien_daten_flag;
+        const indexdatum gespeichert = aktienverwaltung::aktien_kurs_uebernahme(s, kurs);
+        const bool abgelehnt = aktienverwaltung::falsche_aktien_daten_flag || gespeichert.jahres_index < 0;
         aktienverwaltung::falsche_aktien_daten_flag = vorher_abgelehnt || abgelehnt;
         if (abgelehnt) {
             ++ergebnis.fehler;

@@ -44,9 +44,16 @@ bool hat_utf8_bom(const QByteArray& bytes)
 
 QString dekodiere(const QByteArray& bytes, int computer)
 {
-    if (hat_utf8_bom(bytes))
-        return QString::fromUtf8(bytes.mid(k_bom.size()));
+    // The computer chosen stands; only a byte order mark overrides it.
+    if (hat_utf8_bom(bytes) || computer == zeichensaetze::k_computer_utf8)
+        return zeichensaetze::importtext(bytes, zeichensaetze::k_computer_utf8);
     return computer == 1 ? zeichensaetze::von_windows_ansi(bytes) : zeichensaetze::von_macroman(bytes);
+}
+
+int erkannter_computer(const QByteArray& bytes, int computer)
+{
+    return hat_utf8_bom(bytes) || zeichensaetze::ist_utf8_mit_sonderzeichen(bytes) ? zeichensaetze::k_computer_utf8
+                                                                                   : computer;
 }
 
 Analyse analysiere(const QString& text, const QString& pfad)
@@ -103,8 +110,12 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
     QString feld;
     bool feld_leer = true;       // the current field has no text yet
     bool feld_begonnen = false;  // the record has a field so far (an empty record has none)
+    bool satz_offen = false;     // the record has a quote that does not close
 
     auto satz_ende = [&](qsizetype ende) {
+        if (satz_offen)
+            z.offen.push_back(z.saetze.size());
+        satz_offen = false;
         z.saetze.append(text.mid(satz_anfang, ende - satz_anfang));
         if constexpr (mit_feldern) {
             if (feld_begonnen || !feld.isEmpty())
@@ -124,8 +135,10 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
             qsizetype i = pos + 1;
             QString inhalt;
             bool geschlossen = false;
+            int zeilen = 0;  // record separators inside the quotes
             while (i < n) {
-                if (text.at(i) == quote) {
+                const QChar c = text.at(i);
+                if (c == quote) {
                     if (i + 1 < n && text.at(i + 1) == quote) {
                         if constexpr (mit_feldern)
                             inhalt += quote;
@@ -136,13 +149,20 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
                     ++i;
                     break;
                 }
-                qsizetype naechstes = text.indexOf(quote, i);
-                if (naechstes < 0)
-                    naechstes = n;
+                if (c == satz0 && steht_bei(text, i, satz_trenner) && ++zeilen > k_max_zeilen_im_feld)
+                    break;
+                qsizetype naechstes = i + 1;
+                while (naechstes < n && text.at(naechstes) != quote && text.at(naechstes) != satz0)
+                    ++naechstes;
                 if constexpr (mit_feldern)
                     inhalt += QStringView(text).mid(i, naechstes - i);
                 i = naechstes;
             }
+            // Across a record separator only a quote that ends the field closes it: any other
+            // would join the following lines into this record.
+            if (geschlossen && zeilen > 0 && i < n && !steht_bei(text, i, feld_trenner) &&
+                !steht_bei(text, i, satz_trenner) && text.at(i) != u'\r' && text.at(i) != u'\n')
+                geschlossen = false;
             if (geschlossen) {
                 if constexpr (mit_feldern)
                     feld = inhalt;
@@ -152,7 +172,8 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
                 // Text between the closing quote and the next separator stays with the field.
                 continue;
             }
-            // A quote never closed protects nothing.
+            // A quote never closed protects nothing, and its record is faulty.
+            satz_offen = true;
         }
         const QChar c = text.at(pos);
         if (c == satz0 && steht_bei(text, pos, satz_trenner)) {
@@ -198,9 +219,11 @@ QStringList saetze(const QString& text, const QString& satz_trenner, const QStri
     return zerlege_mit<false>(text, satz_trenner, feld_trenner).saetze;
 }
 
-QStringList felder(const QString& satz, const QString& feld_trenner)
+QStringList felder(const QString& satz, const QString& feld_trenner, bool* offen)
 {
     Zerlegung z = zerlege(satz, QString(), feld_trenner);
+    if (offen)
+        *offen = !z.offen.empty();
     return z.felder.empty() ? QStringList() : std::move(z.felder.front());
 }
 

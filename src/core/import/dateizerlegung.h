@@ -18,9 +18,12 @@ QString erweiterung(const QString& pfad);
 // The bytes begin with the UTF-8 byte order mark.
 bool hat_utf8_bom(const QByteArray& bytes);
 
-// The text of the file's bytes: UTF-8 without its mark when the mark is there, else Windows
-// ANSI for computer 1 and MacRoman for every other.
+// The text of the file's bytes in the chosen character set: UTF-8 for computer 3 or after a
+// byte order mark (which goes), Windows ANSI for 1, MacRoman for every other.
 QString dekodiere(const QByteArray& bytes, int computer);
+// The computer whose character set the bytes are read in: 3 (UTF-8) for a byte order mark
+// or well-formed UTF-8 with a character above 127, else the given one.
+int erkannter_computer(const QByteArray& bytes, int computer);
 
 struct Analyse {
     QString satz_trenner;  // CR LF, LF or CR
@@ -37,7 +40,13 @@ struct Zerlegung {
     QStringList saetze;                 // each record's text, in file order
     std::vector<QStringList> felder;    // the fields of each record (none for an empty one)
     int spalten_zahl = 0;               // the most fields of a record, at most 64
+    std::vector<qsizetype> offen;       // the records with a quote that does not close
 };
+
+// A quoted field spans at most this many record separators; its quote must close the field
+// (a separator or the end follows). Otherwise the quote protects nothing: the record ends at
+// its own separator and counts as faulty.
+inline constexpr int k_max_zeilen_im_feld = 10;
 
 // Cuts the text into records at satz_trenner and each record into fields at feld_trenner.
 // A text that ends in a record separator has an empty last record; an empty text none.
@@ -45,7 +54,8 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
 
 // The records alone, as zerlege cuts them.
 QStringList saetze(const QString& text, const QString& satz_trenner, const QString& feld_trenner);
-// The fields of one record, cut as zerlege cuts them; none for an empty record.
-QStringList felder(const QString& satz, const QString& feld_trenner);
+// The fields of one record, cut as zerlege cuts them; none for an empty record. offen: set
+// when a quote of the record does not close.
+QStringList felder(const QString& satz, const QString& feld_trenner, bool* offen = nullptr);
 
 } // namespace Dateizerlegung

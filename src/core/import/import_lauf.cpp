@@ -23,8 +23,6 @@ namespace {
 namespace KD = Konstanten_definitionen;
 namespace IT = ImportZuordnung_texte;
 
-const QByteArray k_bom("\xEF\xBB\xBF");
-
 bool ist_zeilenende(QChar c)
 {
     return c == u'\r' || c == u'\n';
@@ -181,17 +179,11 @@ QString lade_importdaten(QString* meldung)
 
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf)
 {
-    static const QString bom = zeichensaetze::von_macroman(k_bom);
-    QString dekodiert;
-    if (text.startsWith(bom))
-        dekodiert = QString::fromUtf8(zeichensaetze::nach_macroman(QStringView(text).mid(bom.size())));
-    else if (lauf.computer == 1)
-        dekodiert = zeichensaetze::von_windows_ansi(zeichensaetze::nach_macroman(text));
-    else if (lauf.computer == 2)
-        dekodiert = zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(zeichensaetze::nach_macroman(text)));
-    else
-        dekodiert = text;
-    return saetze_aufnehmen(dekodiert, lauf);
+    const QByteArray bytes = zeichensaetze::nach_macroman(text);
+    const bool bekannt = lauf.computer >= 0 && lauf.computer <= zeichensaetze::k_computer_utf8;
+    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, lauf.computer) == lauf.computer)
+        return saetze_aufnehmen(text, lauf);  // no character set: the text as it came
+    return saetze_aufnehmen(zeichensaetze::importtext(bytes, lauf.computer), lauf);
 }
 
 Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
@@ -259,8 +251,11 @@ Import_daten& ascii_import(Import_daten& lauf)
     Namenssuche suche;
     Datumssuche dati;
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
-        const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner);
+        bool offen = false;
+        const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner, &offen);
         Z satz = muster;
+        if (offen)
+            satz.e_fehler << IT::k_txt_offenes_anfuehrungszeichen();
         bool verworfen = false;
         for (int j = 0; j < spalten; ++j) {
             const int f = feld_von(j);
@@ -281,6 +276,13 @@ Import_daten& ascii_import(Import_daten& lauf)
                 if (wert.isEmpty())
                     continue;
                 wert = f == 29 ? QStringLiteral("0") : QStringLiteral("1");
+                break;
+            case Z::f_vorzeichen:
+                // A credit column: "1" credits the imported account, "0" debits it; any
+                // other value leaves the sign to the amount.
+                wert = wert == QLatin1String("1") ? QStringLiteral("0")
+                       : wert == QLatin1String("0") ? QStringLiteral("1")
+                                                    : QString();
                 break;
             case Z::f_zeilenart:
                 if (keine_buchung(wert))

@@ -32,9 +32,10 @@ QString datei_lesen(const QString& pfad, QString* meldung = nullptr);
 // Asks for an import file and reads it (datei_lesen); empty when cancelled.
 QString lade_importdaten(QString* meldung = nullptr);
 
-// The character set of the run (computer 0 Mac, 1 Windows, 2 Atari; a UTF-8 byte order mark
-// selects UTF-8 and is dropped) applied to a text read by datei_lesen, then the records cut
-// as saetze_aufnehmen does.
+// The character set of the run (computer 0 Mac, 1 Windows, 2 Atari, 3 UTF-8; a UTF-8 byte
+// order mark, dropped, or well-formed UTF-8 with a character above 127 is read as UTF-8
+// whatever the computer) applied to a text read by datei_lesen, then the records cut as
+// saetze_aufnehmen does. A record with a quote that does not close gets its message.
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf);
 // Cuts an already decoded text into raw records at the record separator (a line end
 // separates when the description names none), quote-aware like the file analysis: a line end

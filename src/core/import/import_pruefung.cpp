@@ -34,7 +34,7 @@ QString fehler_zeile(const zerlegter_datensatz& s)
         return QString();
     QStringList texte;
     for (const QString& nr : s.e_fehler) {
-        const QString t = KD::fehler_meldung(nr.trimmed().toUpper()).trimmed();
+        const QString t = KD::fehler_oder_text(nr).trimmed();
         if (!texte.contains(t))
             texte << t;
     }
@@ -66,18 +66,40 @@ QString betrag_ohne_vorzeichen(const QString& feld)
     return feld.mid(1, ende < 0 ? -1 : ende - 1);
 }
 
+QString ohne_fuehrende_nullen(const QString& betrag)
+{
+    qsizetype n = 0;
+    while (n + 1 < betrag.size() && betrag[n] == u'0' && betrag[n + 1].isDigit())
+        ++n;
+    return betrag.mid(n);
+}
+
 Vorschlag vorschlag(const zerlegter_datensatz& s)
 {
     Vorschlag v;
     v.datum = s.feld(F::f_datum);
     v.text = s.feld(F::f_text);
-    v.betrag = betrag_ohne_vorzeichen(s.feld(F::f_betrag));
+    v.betrag = ohne_fuehrende_nullen(betrag_ohne_vorzeichen(s.feld(F::f_betrag)));
     v.waehrung = s.feld(F::f_waehrung).trimmed();
     v.zielkonto_nr = s.kto_indizes[1];
     v.haushaltstyp_nr = s.haus_indizes[0];
     v.untertyp_code = s.haus_indizes[1];
     v.gutschrift = s.feld(F::f_vorzeichen).trimmed().toInt() % 2 == 0;
     return v;
+}
+
+QString betrag_passt_nicht(const zerlegter_datensatz& s, const Vorschlag& v)
+{
+    if (v.betrag.size() <= k_max_betrag_zeichen)
+        return QString();
+    return IT::k_txt_betrag_zu_lang().arg(s.zeile).arg(v.betrag).arg(k_max_betrag_zeichen);
+}
+
+QString richtung_gedreht(const zerlegter_datensatz& s, const QString& betrag, bool datei_gutschrift)
+{
+    const QString datei = datei_gutschrift ? IT::k_txt_gutschrift() : IT::k_txt_lastschrift();
+    const QString form = datei_gutschrift ? IT::k_txt_lastschrift() : IT::k_txt_gutschrift();
+    return IT::k_txt_richtung_gedreht().arg(s.zeile).arg(betrag, datei, form);
 }
 
 Untertyp_wahl untertyp_vorschlagen(int einnahmen_flag, const std::vector<int>& codes, int code, bool gutschrift)

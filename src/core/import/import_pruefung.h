@@ -16,6 +16,7 @@ namespace Import_pruefung {
 
 inline constexpr int k_spalten = 8;            // the last column is never seen
 inline constexpr int k_max_fehlerzeilen = 20;  // lines of the error summary before "… und n weitere"
+inline constexpr int k_max_betrag_zeichen = 15; // the form's amount field
 
 // The cells of a record's row: date, item, sub-item, source and target account, text ("k.A."
 // for an empty field, blanks kept), amount, a blank and currency; the eighth cell is empty.
@@ -43,7 +44,13 @@ struct Vorschlag {
     int untertyp_code = 2;
     bool gutschrift = false;   // the sign field is even: the source account is credited
 };
+// The amount comes without its sign and without leading zeros ("00012.34" gives "12.34").
 Vorschlag vorschlag(const zerlegter_datensatz& satz);
+// Empty when the proposed amount fits the form's amount field; else the message naming the
+// record's line. An amount is never cut to fit.
+QString betrag_passt_nicht(const zerlegter_datensatz& satz, const Vorschlag& v);
+// The message when the form would book the record's amount the other way than its file.
+QString richtung_gedreht(const zerlegter_datensatz& satz, const QString& betrag, bool datei_gutschrift);
 
 // The sub-item and credit box for a record under an item with this income flag; codes are the
 // codes of the sub-item rows. A code no row has becomes the first row's. The file's credit

@@ -300,6 +300,27 @@ int format_nummer(int zeile, int grenze)
     return zeile <= grenze ? zeile : grenze - zeile;
 }
 
+QString auswahl_format(int zeile, int grenze)
+{
+    const int n = format_nummer(zeile, grenze);
+    if (n == -1)
+        return KD::ofx_import_beschreibung;
+    if (n == -2)
+        return KD::qif_import_beschreibung;
+    return n > 0 && n < KD::import_beschreibung.size() ? KD::import_beschreibung.at(n) : QString();
+}
+
+int auswahl_zeile(const QString& format)
+{
+    if (format.isEmpty())
+        return 0;
+    const int grenze = static_cast<int>(KD::import_beschreibung.size()) - 1;
+    for (int zeile = 1; zeile <= grenze + 2; ++zeile)
+        if (auswahl_format(zeile, grenze) == format)
+            return zeile;
+    return 0;
+}
+
 int feldnummer(const QString& name)
 {
     if (name.isEmpty())

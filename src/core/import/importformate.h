@@ -74,6 +74,11 @@ QStringList import_auswahl_zeilen();
 // The format number of a row of that pop-up filled with upper index grenze: r for rows 1 to
 // grenze, grenze - r above (-1 OFX, -2 QIF); 0 for row 0 and for rows beyond the list.
 int format_nummer(int zeile, int grenze);
+// The whole catalogue text of the format on that row (empty for row 0 and rows beyond), and
+// the row of the present pop-up that holds that text (0 when none does): a choice survives a
+// change of the catalogue by what it is, never by its position.
+QString auswahl_format(int zeile, int grenze);
+int auswahl_zeile(const QString& format);
 
 // The number of the first import field whose name equals the text; -1 when none does.
 int feldnummer(const QString& name);

@@ -226,19 +226,8 @@ std::optional<Import> import_auswerten(const QString& eingabe, const QString& be
 {
     const QStringList teile = beschreibung.split(QLatin1Char('\t'));
     const int computer = teile.value(1).section(QLatin1Char(':'), 1, 1).toInt();
-    QString text = eingabe;
-    if (computer == 1) {
-        // A PC file was read as MacRoman: back to its bytes, then as Windows ANSI.
-        QStringEncoder mac("macintosh");
-        QStringDecoder ansi("windows-1252");
-        if (mac.isValid() && ansi.isValid()) {
-            const QByteArray bytes = mac.encode(text);
-            text = ansi.decode(bytes);
-        }
-    } else if (computer == 2) {
-        // An Atari file read as MacRoman: its German letters into their Mac characters.
-        text = zeichensaetze::von_macroman(daten_wandlung::asci_atari_zu_mac(text));
-    }
+    // The text as read from the file (MacRoman): its bytes in the file's character set.
+    const QString text = zeichensaetze::importtext(zeichensaetze::nach_macroman(eingabe), computer);
     const QStringList format = teile.value(2).split(QLatin1Char(':'));
     const QString feld_trenner = trenner_zeichen(format.value(1));
     const QString satz_trenner = trenner_zeichen(format.value(3));

@@ -101,6 +101,17 @@ inline Qt::WindowFlags dialog_rahmen(Qt::WindowFlags knoepfe)
            Qt::WindowCloseButtonHint;
 }
 
+// Return or Enter without modifiers presses the window's default button, wherever the focus
+// is (a plain window has no default button of its own). True when it was such a key.
+inline bool standardknopf_taste(QPushButton* knopf, QKeyEvent* e)
+{
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->modifiers() != Qt::NoModifier)
+        return false;
+    if (knopf && knopf->isEnabled())
+        knopf->click();
+    return true;
+}
+
 // The keys of a dialog without a cancel button: Ctrl+W closes it, Escape presses nothing.
 // True when the key has been dealt with.
 inline bool dialog_tasten(QWidget* fenster, QKeyEvent* e)

@@ -76,10 +76,9 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     setTabOrder(Abbruch, importieren);
     // A changed catalogue renumbers the rows: the pop-up follows it.
     hoerer_ = Importformate::bei_aenderung([this] {
-        const int alt = Importformate->currentIndex();
+        const QString alt = gewaehltes_format_;
         Importformate_Open();
-        if (alt < Importformate->count())
-            Importformate->setCurrentIndex(alt);
+        Importformate->setCurrentIndex(Importformate::auswahl_zeile(alt));
     });
 }
 
@@ -114,6 +113,7 @@ void im_exportauswahl::konten_Open()
 void im_exportauswahl::Importformate_Change()
 {
     last_index = Importformate->currentIndex();
+    gewaehltes_format_ = Importformate::auswahl_format(last_index, grenze_nur_import_formate);
     const int n = Importformate::format_nummer(last_index, grenze_nur_import_formate);
     // A stored format needs the import run; OFX and QIF say why they are not read.
     importieren->setEnabled(last_index == 0 || n < 0 || static_cast<bool>(buchungs_import));

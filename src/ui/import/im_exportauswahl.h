@@ -47,4 +47,5 @@ private:
     void Importformate_Change();
 
     int hoerer_ = 0;
+    QString gewaehltes_format_;  // the chosen row's catalogue text, kept across a change
 };

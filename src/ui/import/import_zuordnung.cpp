@@ -188,7 +188,7 @@ void ImportZuordnung::_CreateControls0()
     Texteingabe->setMaxLength(54);
     anker_.setzen(Texteingabe, "LTR");
     Betragseingabe = control<QLineEdit>(box1, b1, 413, 56, 108, 20, 12);
-    Betragseingabe->setMaxLength(15);
+    Betragseingabe->setMaxLength(Import_pruefung::k_max_betrag_zeichen);
     anker_.setzen(Betragseingabe, "TR");
     Gutschrift = control<QCheckBox>(box1, b1, 413, 79, 175, 18, 10);
     Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
@@ -551,11 +551,8 @@ void ImportZuordnung::resizeEvent(QResizeEvent* e)
 
 void ImportZuordnung::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (buchen->isEnabled())
-            buchen->click();
+    if (fenster_layout::standardknopf_taste(buchen, e))
         return;
-    }
     if (!fenster_layout::dialog_tasten(this, e))
         QWidget::keyPressEvent(e);
 }

@@ -170,4 +170,7 @@ private:
     int katalog_hoerer_ = 0;
     bool geschlossen_ = false;
     bool im_aufbau_ = true;
+    // The direction of the record in the form: its file's, or the one the user set by hand
+    // on the credit box; the form books only in that direction.
+    std::optional<bool> richtung_gutschrift_;
 };

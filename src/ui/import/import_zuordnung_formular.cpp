@@ -5,6 +5,7 @@
 
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/import/import_pruefung.h"
@@ -64,7 +65,8 @@ void ImportZuordnung::eingabefelder_belegen(int n)
 {
     if (!importierte_daten || n < 0 || n >= static_cast<int>(importierte_daten->daten.size()))
         return;
-    const IP::Vorschlag v = IP::vorschlag(importierte_daten->daten[static_cast<std::size_t>(n)]);
+    const zerlegter_datensatz& satz = importierte_daten->daten[static_cast<std::size_t>(n)];
+    const IP::Vorschlag v = IP::vorschlag(satz);
     im_aufbau_ = true;
     Timer2->stop();
     datensatz_gewaehlt_nr = n;
@@ -78,7 +80,11 @@ void ImportZuordnung::eingabefelder_belegen(int n)
     waehrung = Waehrungswahl->currentData().toString();
     setzen(Zielkonto, zeile_mit(Zielkonto, v.zielkonto_nr, 0));
     Zielkonto_Change();
-    Betragseingabe->setText(v.betrag);
+    // An amount the field cannot hold is refused, never cut; the record stays to be corrected
+    // or discarded.
+    const QString zu_lang = IP::betrag_passt_nicht(satz, v);
+    Betragseingabe->setText(zu_lang.isEmpty() ? v.betrag : QString());
+    richtung_gutschrift_ = v.gutschrift;
     const int h = zeile_mit(haushaltsposten, v.haushaltstyp_nr, 0);
     setzen(haushaltsposten, h);
     haushaltsposten_Change();
@@ -95,6 +101,8 @@ void ImportZuordnung::eingabefelder_belegen(int n)
     buchung_loeschen->setEnabled(true);
     im_aufbau_ = false;
     checke_zusatzwaehrungsanzeige(false);
+    if (!zu_lang.isEmpty())
+        meldungen::meldung(zu_lang);
 }
 
 void ImportZuordnung::Timer2_Action()
@@ -136,6 +144,7 @@ void ImportZuordnung::eingabefelder_loeschen()
     setzen(Zielkonto, 0);
     Zielkonto_Change();
     datensatz_gewaehlt_nr = -1;
+    richtung_gutschrift_.reset();
     buchung_loeschen->setEnabled(false);
     buchen->setEnabled(false);
     einheiten_nach_einstellung();
@@ -244,13 +253,16 @@ void ImportZuordnung::untertyp_Change()
 
 void ImportZuordnung::Gutschrift_Action(bool an)
 {
-    if (gewaehlter_haushaltsposten <= 1)
-        return;
-    const bool erlaubt = BF::gutschrift_von_hand(einnahmen_flag(), untertyp_code() == 3, an);
-    if (erlaubt != an) {
+    const bool erlaubt =
+        gewaehlter_haushaltsposten <= 1 || BF::gutschrift_von_hand(einnahmen_flag(), untertyp_code() == 3, an) == an;
+    if (!erlaubt) {
         QApplication::beep();
-        Gutschrift->setChecked(erlaubt);
+        Gutschrift->setChecked(!an);
+        return;
     }
+    // Set by hand: the sign is changed on purpose.
+    if (datensatz_gewaehlt())
+        richtung_gutschrift_ = an;
 }
 
 void ImportZuordnung::einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int zeile)
@@ -350,6 +362,12 @@ void ImportZuordnung::bearbeite_eingabe()
 {
     if (!speicher || geschlossen_ || !datensatz_gewaehlt())
         return;
+    // The record's direction is never turned without a word.
+    if (richtung_gutschrift_ && *richtung_gutschrift_ != Gutschrift->isChecked()) {
+        meldungen::meldung(IP::richtung_gedreht(*datensatz_gewaehlt(), Betragseingabe->text(), *richtung_gutschrift_),
+                           ImportZuordnung_texte::k_txt_richtung_waehlen());
+        return;
+    }
     const BF::Ergebnis r = IP::buchen(*speicher, formular_felder(), shift_key_flag);
     if (r.ablage == BF::Ablage::keine) {
         // The record stays in list and form for correction; an empty list: the booking

@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
+#include "core/base/zeichensaetze.h"
 #include "core/import/importformate.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -167,7 +168,7 @@ void importformat_festlegen::erstelle_controls()
     StaticText1[1] = control<QLabel>(this, 18, 34, 312, 13);
     StaticText1[1]->setText(IT::k_txt_datensatztrenner());
     computer_auswahl = control<QComboBox>(this, 342, 55, 120, 20);
-    computer_auswahl->addItems({QStringLiteral("Mac"), QStringLiteral("PC")});
+    computer_auswahl->addItems({QStringLiteral("Mac"), QStringLiteral("PC"), QStringLiteral("UTF-8")});
     computer_auswahl->setCurrentIndex(0);
     connect(computer_auswahl, &QComboBox::currentIndexChanged, this, [this] { computer_auswahl_Change(); });
     StaticText1[2] = control<QLabel>(this, 18, 55, 312, 18);
@@ -275,7 +276,7 @@ void importformat_festlegen::werte_import_daten_aus(const QByteArray& bytes, con
 {
     bytes_ = bytes;
     const Dateizerlegung::Analyse a = Dateizerlegung::analysiere(Dateizerlegung::dekodiere(bytes_, 0), pfad);
-    computer = a.computer;
+    computer = Dateizerlegung::erkannter_computer(bytes_, a.computer);
     datensatz_trenner = a.satz_trenner;
     daten_trenner = a.feld_trenner;
     e_daten = Dateizerlegung::dekodiere(bytes_, computer);
@@ -300,7 +301,7 @@ void importformat_festlegen::belege_anzeige()
 void importformat_festlegen::belege_auswahl()
 {
     const QSignalBlocker r0(trenner[0]), r1(trenner[1]), rc(computer_auswahl);
-    computer_auswahl->setCurrentIndex(computer);
+    computer_auswahl->setCurrentIndex(computer == zeichensaetze::k_computer_utf8 ? 2 : computer);
     for (int e = 0; e < 2; ++e) {
         const int zeile = Importformate::zeile_von_code(Importformate::trenner_code(e == 0 ? daten_trenner
                                                                                            : datensatz_trenner));
@@ -320,8 +321,9 @@ void importformat_festlegen::trenner_Change(int element)
 
 void importformat_festlegen::computer_auswahl_Change()
 {
-    const int gewaehlt = computer_auswahl->currentIndex();
-    if (gewaehlt < 0 || gewaehlt == computer)
+    const int zeile = computer_auswahl->currentIndex();
+    const int gewaehlt = zeile == 2 ? zeichensaetze::k_computer_utf8 : zeile;
+    if (zeile < 0 || gewaehlt == computer)
         return;
     computer = gewaehlt;
     e_daten = Dateizerlegung::dekodiere(bytes_, computer);
@@ -375,11 +377,11 @@ void importformat_festlegen::datum_voreinstellen(int spalte)
     zeilen.reserve(static_cast<qsizetype>(zerlegung_.felder.size()));
     for (const QStringList& f : zerlegung_.felder)
         zeilen.append(f);
-    const QString folge = Felder_dim::datumf->lege_datum_fest(zeilen, spalte);
-    if (folge.size() != 5) {
-        datums_wahl_belegen(KD::datum_trenner, Felder_dim::e_datums_format);
+    bool erkannt = false;
+    const QString folge = Felder_dim::datumf->lege_datum_fest(zeilen, spalte, &erkannt);
+    // Not found: the date format stays as the user chose it.
+    if (!erkannt || folge.size() != 5)
         return;
-    }
     const QString t = folge.mid(1, 1);
     datums_wahl_belegen(t, folge.split(t).join(QLatin1Char('.')));
 }
@@ -420,7 +422,9 @@ void importformat_festlegen::Uebernehme_importformat()
     ergebnis_ = e;
     if (schalter == Formatzuordnung::k_kurse) {
         waehrungs_eingabe* w = waehrungs_eingabe::instanz();
-        w->import_daten_auswerten(e.text, e.beschreibung);
+        // The rate window reads a file's text as MacRoman and settles its character set by
+        // the description's computer itself.
+        w->import_daten_auswerten(zeichensaetze::von_macroman(bytes_), e.beschreibung);
     } else if (schalter == Formatzuordnung::k_buchungen && buchungen_uebernehmen) {
         buchungen_uebernehmen(e);
     }

@@ -449,7 +449,8 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     const QString geprueft = Dienstprogramme::betrags_test(item->text(), 5, 0);
     if (!geprueft.startsWith(QLatin1Char('M')))
         return;
-    Dienstprogramme::fehler(geprueft);
+    // The caution dialog within this window, as every typed value's error.
+    meldungen::frage(Dienstprogramme::fehler_within_dialog(geprueft));
     anzeige->editItem(item);
 }
 
@@ -473,7 +474,7 @@ bool aktien_eingabe::uebernehme_neue_eingaben()
     const kurs_tage::Uebernahme u =
         kurs_tage::uebernehme_neue_eingaben(aktien_index, gewaehlter_monat, gewaehltes_jahr, gezeigt_, eingaben);
     if (!u.ok()) {
-        Dienstprogramme::fehler(u.fehler_nr);
+        meldungen::frage(Dienstprogramme::fehler_within_dialog(u.fehler_nr));
         return false;
     }
     gezeigt_ = eingaben;

@@ -28,6 +28,7 @@ public:
     void stelle_ereignisse_dar();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -155,7 +155,8 @@ TEST_F(DatumsSpalte, NichtEindeutigMeldungUndVorgabe) {
         {{"1.2.3"}, "0.1.2"},                     // neither, another separator
         {{}, "012"},                              // empty list
         {{"20240105"}, "012"},                    // digits only: no separator
-        {{" 5.1.2024"}, "0 1 2"},                 // a leading blank is the separator
+        {{" 5.1.2024"}, "0.1.2"},                 // a leading blank is no separator
+        {{"Kontostand 5.1.2024"}, "012"},         // nor a letter: no date in the column
     };
     for (const Vorgabe& f : faelle) {
         meldungen_.dialoge.clear();

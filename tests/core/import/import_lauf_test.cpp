@@ -5,6 +5,7 @@
 
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/zeichensaetze.h"
+#include "core/import/import_pruefung.h"
 #include "core/import/import_pruefungen.h"
 #include "support/aktien_fixture.h"
 
@@ -131,6 +132,11 @@ TEST_F(Importlauf, ReadingCutsRecordsAndSettlesTheCharacterSet)
         {1, "\xEF\xBB\xBF\xC3\xA4", "ä"},   // the byte order mark selects UTF-8 and goes
         {0, "\xEF\xBB\xBF" "a;b", "a;b"},
         {7, "\x8A", "ä"},                   // no character set: as it came
+        // UTF-8 without a byte order mark, whatever the computer says
+        {1, "B\xC3\xA4" "ckerei M\xC3\xBCller", "Bäckerei Müller"},
+        {0, "B\xC3\xA4" "ckerei M\xC3\xBCller", "Bäckerei Müller"},
+        {2, "B\xC3\xA4" "ckerei", "Bäckerei"},
+        {1, "M\xFCller \xC3", "Müller Ã"},      // no well-formed UTF-8: Windows ANSI
     };
     for (const Fall& f : faelle) {
         Import_daten l;
@@ -207,11 +213,81 @@ TEST_F(Importlauf, FieldsAreCutCleanedAndRuled)
     EXPECT_EQ(komma.daten[0].feld(Z::f_text), "Miete, Mai");
     EXPECT_EQ(komma.daten[0].feld(Z::f_betrag), "-12.50");
 
-    // A quote never closed protects nothing.
+    // A quote never closed protects nothing, and says so for its line.
     const Import_daten offen = lauf_ueber(fmt, QStringLiteral("06.02.2024;\"offen;1,00;EUR"));
     ASSERT_EQ(offen.daten.size(), 1u);
     EXPECT_EQ(offen.daten[0].feld(Z::f_text), "\"offen");
     EXPECT_EQ(offen.daten[0].feld(Z::f_betrag), "1.00");
+    EXPECT_EQ(Import_pruefung::fehler_zeile(offen.daten[0]),
+              "Zeile 1: Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.");
+}
+
+// A quote that opens on one line and is not closed there swallows no later line: the faulty
+// line is one error record, every line after it its own record.
+TEST_F(Importlauf, AnUnclosedQuoteKeepsTheFollowingLines)
+{
+    const int index = format("Giro" + tab + "-1:1" + tab + "3:59:0;5;6:13,10");
+    struct Fall {
+        const char* name;
+        QString text;
+        QStringList texte;   // the text of each record
+        std::vector<int> fehlerhaft;
+    };
+    const QString weit = [] {
+        QString t = QStringLiteral("01.03.2026;\"Lange Zeile");
+        for (int i = 0; i < 12; ++i)
+            t += QStringLiteral("\r\nweiter");
+        return t + QStringLiteral("\";-1,00\r\n02.03.2026;Danach;2,00");
+    }();
+    const Fall faelle[] = {
+        {"quote of a later line", QStringLiteral("01.03.2026;\"Miete;-500,00\r\n02.03.2026;\"Gehalt\";2000,00\r\n"
+                                                 "03.03.2026;Einkauf;-50,00\r\n"),
+         {"\"Miete", "Gehalt", "Einkauf"}, {1}},
+        {"never closed", QStringLiteral("01.03.2026;Brot;-2,00\r\n02.03.2026;\"Miete;-500,00\r\n03.03.2026;Kino;-9,00"),
+         {"Brot", "\"Miete", "Kino"}, {2}},
+        {"beyond the line limit", weit, {}, {}},
+        {"a closed field over two lines", QStringLiteral("01.03.2026;\"SEPA\r\nMiete\";-500,00\r\n02.03.2026;x;1,00"),
+         {"SEPA Miete", "x"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Import_daten lauf = importieren_dekodiert(index, f.text);
+        if (QLatin1String(f.name) == QLatin1String("beyond the line limit")) {
+            // The first line is faulty; the twelve continuation lines and the last line are records.
+            ASSERT_EQ(lauf.daten.size(), 14u);
+            EXPECT_FALSE(lauf.daten[0].e_fehler.isEmpty());
+            EXPECT_EQ(lauf.daten[13].feld(Z::f_text), "Danach");
+            EXPECT_EQ(lauf.daten[13].zeile, 14);
+            continue;
+        }
+        QStringList texte;
+        std::vector<int> fehlerhaft;
+        for (const Z& satz : lauf.daten) {
+            texte << satz.feld(Z::f_text);
+            if (!satz.e_fehler.isEmpty())
+                fehlerhaft.push_back(satz.zeile);
+        }
+        EXPECT_EQ(texte, f.texte);
+        EXPECT_EQ(fehlerhaft, f.fehlerhaft);
+    }
+}
+
+// A credit column ("Gutschrift (=1)") decides the sign of an unsigned amount; a minus sign
+// always makes a debit.
+TEST_F(Importlauf, ACreditColumnMakesACredit)
+{
+    const int index = format("F" + tab + "-1:0" + tab + "3:9:0;6;13:013");
+    const Import_daten lauf = importieren_dekodiert(
+        index, "01.03.2026" + tab + "5,00" + tab + "1\r01.03.2026" + tab + "5,00" + tab + "0\r01.03.2026" + tab +
+                   "5,00" + tab + "\r01.03.2026" + tab + "-5,00" + tab + "1");
+    ASSERT_EQ(lauf.daten.size(), 4u);
+    QStringList vorzeichen, betraege;
+    for (const Z& satz : lauf.daten) {
+        vorzeichen << satz.feld(Z::f_vorzeichen);
+        betraege << satz.feld(Z::f_betrag);
+    }
+    EXPECT_EQ(vorzeichen, (QStringList{"0", "1", "0", "1"}));
+    EXPECT_EQ(betraege, (QStringList{"5.00", "5.00", "5.00", "-5.00"}));
 }
 
 TEST_F(Importlauf, TabFieldsAndShortFieldLists)

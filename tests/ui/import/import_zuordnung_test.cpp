@@ -410,4 +410,89 @@ TEST_F(Importpruefung, AForeignAmountCarriesTheSourceAccountsCurrencyAndReturnBo
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
 }
 
+// A credit given an expense item by the user: the credit rule unticks the box, and the form
+// refuses to book it the other way until a fitting sub-item is chosen or the sign is set by hand.
+TEST_F(Importpruefung, AnImportedAmountIsNeverBookedAgainstItsFilesDirection)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(7, "20240312", "Erstattung Stadtwerke", "100.00", 0, 0, "0"));
+        l.daten.push_back(satz(8, "20240313", "Umbuchung", "30.00", 0, 0, "0"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    waehlen(w, 0);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->haushaltsposten->setCurrentIndex(w->haushaltsposten->findData(haus_nr(miete)));
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    // Ticking it by hand breaks the rule: beep, and it stays unticked.
+    QTest::mouseClick(w->Gutschrift, Qt::LeftButton, {}, QPoint(5, w->Gutschrift->height() / 2));
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    const qsizetype vorher = meldungen.dialoge.size();
+    w->buchen->click();
+    EXPECT_TRUE(d().index_feld.empty());
+    ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
+    EXPECT_EQ(meldungen.dialoge.back().text,
+              "Zeile 7: Der Betrag 100.00 ist in der Datei eine Gutschrift (Eingang), der gewählte Posten und "
+              "Unterposten buchen ihn als Belastung (Ausgang).");
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 2);
+    // The reversal sub-item takes a credit: booked as the file has it.
+    w->untertyp->setCurrentIndex(w->untertyp->findData(3));
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->buchen->click();
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_EQ(d().index_feld[0]->vorzeichen, 0);
+    EXPECT_EQ(d().index_feld[0]->unter_typ, 3);
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), 100.0);
+
+    // Without an item the box is free: unticked by hand, the sign is changed on purpose.
+    waehlen(w, 0);
+    EXPECT_TRUE(w->Gutschrift->isChecked());
+    w->Zielkonto->setCurrentIndex(w->Zielkonto->findData(nr(kasse)));
+    QTest::mouseClick(w->Gutschrift, Qt::LeftButton, {}, QPoint(5, w->Gutschrift->height() / 2));
+    EXPECT_FALSE(w->Gutschrift->isChecked());
+    w->buchen->click();
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+}
+
+// Amounts as the checks leave them, zero-padded from fixed-width exports: the form shows them
+// without the leading zeros and books them whole; one that cannot fit is refused by its line.
+TEST_F(Importpruefung, LongAmountsAreNormalisedOrRefusedNeverCut)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(3, "20240312", "Null-Auffuellung", "-00000000000012.34", miete, 2, "1"));
+        l.daten.push_back(satz(4, "20240312", "Kleinbetrag", "0000000000000000.05", miete, 2, "1"));
+        l.daten.push_back(satz(5, "20240312", "Riesig", "-1234567890123456.78", miete, 2, "1"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    waehlen(w, 0);
+    EXPECT_EQ(w->Betragseingabe->text(), "12.34");
+    w->buchen->click();
+    waehlen(w, 0);
+    EXPECT_EQ(w->Betragseingabe->text(), "0.05");
+    w->buchen->click();
+    ASSERT_EQ(d().index_feld.size(), 2u);
+    EXPECT_DOUBLE_EQ(d().index_feld[0]->betraege[0] + d().index_feld[1]->betraege[0], 12.39);
+    EXPECT_NEAR(posten_monat(miete, 3), -12.39, 1e-9);
+
+    const qsizetype vorher = meldungen.dialoge.size();
+    waehlen(w, 0);
+    ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
+    EXPECT_EQ(meldungen.dialoge.back().text,
+              "Zeile 5: Der Betrag 1234567890123456.78 hat mehr als 15 Zeichen und passt nicht in das Betragsfeld; "
+              "er wird nicht übernommen.");
+    EXPECT_TRUE(w->Betragseingabe->text().isEmpty());
+    w->buchen->click();
+    EXPECT_EQ(d().index_feld.size(), 2u);
+    // It can be discarded.
+    w->buchung_loeschen->click();
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+}
+
 } // namespace
+

@@ -3,6 +3,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/importformate.h"
 #include "core/model/fensterbearbeitung.h"
 #include "ui/household/hauptfenster_fixture.h"
@@ -296,4 +297,79 @@ TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)
     EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
 }
 
+// UTF-8 without a byte order mark is read as UTF-8 and shown so; the pop-up offers it beside
+// Mac and PC, and the format built says so.
+TEST_F(Importfenster, UtfEightWithoutAMarkIsDetectedAndCanBeChosen)
+{
+    importformat_festlegen* f = zuordnung_mit("auszug_utf8.csv", 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->computer_auswahl->count(), 3);
+    EXPECT_EQ(f->computer_auswahl->currentText(), QStringLiteral("UTF-8"));
+    const auto* modell = f->anzeige->model();
+    EXPECT_EQ(modell->index(2, 1).data().toString(), QStringLiteral("Bäckerei Müller"));
+    f->computer_auswahl->setCurrentIndex(1);
+    EXPECT_EQ(modell->index(2, 1).data().toString(), QStringLiteral("BÃ¤ckerei MÃ¼ller"));
+    f->computer_auswahl->setCurrentIndex(2);
+    EXPECT_EQ(modell->index(2, 1).data().toString(), QStringLiteral("Bäckerei Müller"));
+
+    // A balance line above the dates spoils neither the date order nor its separator.
+    Felder_dim::kavelo_30_flag = true;
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    // A column without dates: said, and the date format stays as it was.
+    f->spalte_zuordnen(0, KD::k_txt_nicht_belegt());
+    f->spalte_zuordnen(1, QStringLiteral("Datum"));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.back().text,
+              QStringLiteral("Datum konnte nicht analysiert werden. Bitte Format manuell eingeben"));
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    f->spalte_zuordnen(1, KD::k_txt_nicht_belegt());
+
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(1, QStringLiteral("Text"));
+    f->spalte_zuordnen(2, QStringLiteral("Betrag/Kurs"));
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(ergebnis->beschreibung, QStringLiteral("Eigenes Ex/Importformat\t-1:3\t4:59:0;5;6;-1:13,10\t46:0.1.2"));
+    EXPECT_TRUE(ergebnis->text.contains(QStringLiteral("Bäckerei Müller")));
+}
+
+// The import choice keeps the format chosen, not its row, when the catalogue changes.
+TEST_F(Importfenster, TheChoiceFollowsTheFormatNotItsRow)
+{
+    const QString alpha = QStringLiteral("Alpha\t-1:0\t2:9:0;6:13\t46:0.1.2");
+    const QString beta = QStringLiteral("Beta\t-1:0\t3:9:0;5;6:13\t46:0.1.2");
+    KD::import_beschreibung << alpha << beta;
+    std::vector<int> gestartet;
+    im_exportauswahl::buchungs_import = [&gestartet](int n, int) { gestartet.push_back(n); };
+    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    const int zeile = wahl->Importformate->findText(QStringLiteral("Beta"));
+    ASSERT_GT(zeile, 0);
+    wahl->Importformate->setCurrentIndex(zeile);
+    // Alpha is deleted elsewhere: Beta stays chosen.
+    KD::import_beschreibung.removeAll(alpha);
+    Importformate::katalog_geaendert();
+    EXPECT_EQ(wahl->Importformate->currentText(), QStringLiteral("Beta"));
+    // More formats before it: still Beta, and Beta is what runs.
+    KD::import_beschreibung.insert(1, QStringLiteral("Gamma\t-1:0\t2:9:0;6:13\t46:0.1.2"));
+    Importformate::katalog_geaendert();
+    EXPECT_EQ(wahl->Importformate->currentText(), QStringLiteral("Beta"));
+    wahl->importieren->click();
+    ASSERT_EQ(gestartet.size(), 1u);
+    EXPECT_EQ(KD::import_beschreibung.value(gestartet[0]), beta);
+    // The chosen format itself deleted: the free format, never another one.
+    if (wahl) {
+        const int z = wahl->Importformate->findText(QStringLiteral("Beta"));
+        wahl->Importformate->setCurrentIndex(z);
+        KD::import_beschreibung.removeAll(beta);
+        Importformate::katalog_geaendert();
+        EXPECT_EQ(wahl->Importformate->currentIndex(), 0);
+    }
+    im_exportauswahl::buchungs_import = {};
+}
+
 } // namespace
+

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -90,4 +92,27 @@ TEST_F(Kursimport, AnUnreadableFileIsNamed)
     EXPECT_TRUE(waehrung_fenster->isVisible());
 }
 
+// A Windows file: its text reaches the currency window decoded once.
+TEST_F(Kursimport, AWindowsFilesLettersArriveOnce)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kurse_pc.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Datum;W\xE4hrung;Kurs\r\n01.03.2024;\x80;1,2\r\n");
+    datei.close();
+    importformat_festlegen* f = fenster_mit(pfad);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->computer_auswahl->currentText(), QStringLiteral("PC"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(1, QStringLiteral("Währung"));
+    f->spalte_zuordnen(2, QStringLiteral("Kurs"));
+    f->weiter->click();
+    ASSERT_TRUE(waehrung_fenster);
+    ASSERT_EQ(waehrung_fenster->anzeige->rowCount(), 2);
+    EXPECT_EQ(waehrung_fenster->anzeige->item(0, 1)->text(), QStringLiteral("Währung"));
+    EXPECT_EQ(waehrung_fenster->anzeige->item(1, 1)->text(), QStringLiteral("€"));
+}
+
 } // namespace
+

@@ -118,6 +118,9 @@ TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)
     fenster->anzeige->item(3, 1)->setText("12a");  // checked on leaving the cell
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, "Falscher Betrag !");
+    // The caution dialog of the window, not a plain note.
+    EXPECT_EQ(meldungen.dialoge[0].art, meldungen::Dialog::Art::Warnung);
+    EXPECT_EQ(meldungen.dialoge[0].knopf_ok, "Ok");
     fenster->anzeige->item(3, 1)->setText("8,0");
     QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
     EXPECT_EQ(aktie(0).kurs[0].kurse[61], 8.0);
@@ -139,6 +142,12 @@ TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)
     EXPECT_EQ(z->text(2), "Stop");
     EXPECT_EQ(z->text(3), "9.00 EUR");
     EXPECT_EQ(z->text(4), "8.00 EUR");
+    // Return closes it wherever the focus is.
+    ereignisse->activateWindow();
+    ereignisse->anzeige->setFocus();
+    QTest::keyClick(ereignisse->anzeige, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(offen<anzeige_aktien_kurs_ueberschritten>(), nullptr);
 
     // The saved year file keeps the prices, the user count and the deleted mark.
     fenster = aktien_eingabe::instanz();
@@ -281,4 +290,24 @@ TEST_F(AktienEingabe, CtrlWCloses)
     EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
 }
 
+// A price of 0 is no price: its row stays for correction, and the window says so.
+TEST_F(AktienEingabe, AZeroPriceStaysWithItsError)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    fenster->aktienwahl->setCurrentIndex(1);
+    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;0\n05.03.2024;16\n", {0, 27}));
+    ASSERT_TRUE(fenster->import_flag);
+    for (int r = 0; r < fenster->anzeige->rowCount(); ++r)
+        fenster->anzeige->item(r, 0)->setCheckState(Qt::Checked);
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.back().text, QString::fromUtf8("Es konnten nicht alle Daten übernommen werden"));
+    EXPECT_TRUE(fenster->import_flag);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    EXPECT_EQ(fenster->anzeige->item(0, 2)->text().toDouble(), 0.0);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[65], 16.0);
+    EXPECT_EQ(aktie(0).kurs[0].kurse[64], 10.0);
+}
+
 } // namespace
+

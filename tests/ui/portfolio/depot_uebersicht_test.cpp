@@ -348,4 +348,32 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
     EXPECT_FALSE(gehalten->edit_flag);
 }
 
+// A sale beyond the holding is refused by name; the holding and the bookings stay.
+TEST_F(Depotuebersicht, ASaleBeyondTheHoldingIsRefused)
+{
+    oeffnen();
+    w->tabpanel1->setCurrentIndex(1);
+    buchen(w->kauf, "280", "14");
+    ASSERT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    buchen(w->verkauf, "1000", "50");
+    auto* liste = [] {
+        for (QWidget* f : QApplication::topLevelWidgets())
+            if (auto* g = dynamic_cast<Fehleranzeige_basis*>(f); g && g->isVisible())
+                return g;
+        return static_cast<Fehleranzeige_basis*>(nullptr);
+    }();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->text().trimmed(), "Verkauf von 50 Stück „Alpha“ abgelehnt: im Depot sind am 10.03.2024 nur 14 "
+                                       "Stück davon.");
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige, 0, 1), "14");
+    // All 14 may go.
+    liste->close();
+    buchen(w->verkauf, "280", "14");
+    EXPECT_EQ(d().index_feld.size(), 2u);
+}
+
 } // namespace
+

@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +91,18 @@ TEST_F(Kursimport, AnUnreadableFileIsNamed)
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text,
               ImportZuordnung_texte::k_txt_datei_nicht_lesbar() + QStringLiteral("/gibt/es/nicht.csv"));
+    EXPECT_TRUE(waehrung_fenster->isVisible());
+}
+
+TEST_F(Kursimport, APipeIsRefusedWithAMessage)
+{
+    // A pipe no one writes to would hold the program in open or read for ever.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kurse.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    fenster_mit(pfad);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_keine_gewoehnliche_datei() + pfad);
     EXPECT_TRUE(waehrung_fenster->isVisible());
 }
 

@@ -415,7 +415,8 @@ TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSiche
     ASSERT_EQ(::link(QFile::encodeName(kvd()).constData(),
                      QFile::encodeName(kvb() + QStringLiteral(".Ab12Cd")).constData()), 0);
     // A checked copy that is older than the backup.
-    schreibe(kvb() + QStringLiteral(".Xy34Zw"), lies(k_golden).replace("Muster AG", "Fremde AG"));
+    schreibe(kvb() + QStringLiteral(".Xy34Zw"),
+             jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG")));
     {
         QFile f(kvb() + QStringLiteral(".Xy34Zw"));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -426,8 +426,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     d.grunddaten_satz = zeile;
                     d.hole_grunddaten(d.grunddaten_satz);
                     mit_grunddaten = true;
-                    kopf_haus = d.typanz_haus;
-                    kopf_konto = d.typanz_konto;
+                    // As the line holds them (the index built from the line may change them).
+                    kopf_haus = d.grunddaten.value(3).toInt(nullptr, 16);
+                    kopf_konto = d.grunddaten.value(4).toInt(nullptr, 16);
                     // The year of the line must be the year of the file name.
                     const std::int64_t jahr =
                         daten_wandlung::felder::ganzzahl64(daten_wandlung::felder::stueck(zeile, k_tab, 3));

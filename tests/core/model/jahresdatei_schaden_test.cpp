@@ -405,7 +405,8 @@ TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicheru
     ASSERT_TRUE(jahr()->laden());
     EXPECT_TRUE(lies(kvd()) == neu);
     EXPECT_TRUE(lies(kvb()) == dazwischen);
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd")}));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                      QStringLiteral("kavelo.lock")}));
 }
 
 TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSicherung) {
@@ -426,7 +427,8 @@ TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSiche
     ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
     ASSERT_TRUE(jahr()->laden());
     EXPECT_EQ(lies(kvb()), QByteArray("Sicherung"));
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd")}));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                      QStringLiteral("kavelo.lock")}));
 }
 
 TEST_F(Schaden, AeltereDateiWirdBeimErstenSpeichernUnveraendertAufbewahrt) {

@@ -22,6 +22,13 @@ KAVELO_TEXT(start_window_texte, K_txt_mailto, "info@kavelo.de")
 KAVELO_TEXT(start_window_texte, k_txt_autor, "Kavelo Software\rPostfach 1 00 00\r10000 Berlin")
 KAVELO_TEXT(start_window_texte, k_txt_copyright, "© Kavelo Software. Alle Rechte vorbehalten.")
 KAVELO_TEXT(start_window_texte, k_txt_passwortabfrage, "Gebe Passwort ein")
+KAVELO_TEXT(start_window_texte, k_txt_passwortwert_beschaedigt,
+            "Der gespeicherte Wert des Datenpassworts in den Einstellungen ist beschädigt.")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_mit_kopie,
+            "Das eingegebene Passwort wird mit der Kopie in der Jahresdatei geprüft und der Wert danach erneuert.")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_neu_setzen,
+            "Eine lesbare Kopie gibt es nicht: Das eingegebene Datenpasswort (mindestens 5 Zeichen) wird wieder als "
+            "Passwort gespeichert.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_im_schluesselbund_speichern, "Passwort im Schlüsselbund speichern")
 KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "ZaderirI : Startwindow")
 } // namespace start_window_texte
@@ -46,6 +53,10 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_zuviele_falsche_eingaben_abbruch, "Zuvi
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access item: ")
 // Caption of the keychain check box when no keychain answers.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
+KAVELO_TEXT(passwort_fenster_text, k_txt_nicht_im_schluesselbund,
+            "Das Passwort wurde nicht im Schlüsselbund gespeichert und muss beim Start eingegeben werden.")
+KAVELO_TEXT(passwort_fenster_text, k_txt_nullzeichen_nicht_im_schluesselbund,
+            "Ein Passwort mit einem Nullzeichen kann nicht im Schlüsselbund gespeichert werden.")
 } // namespace passwort_fenster_text
 
 // The shell's own texts.

@@ -2,6 +2,7 @@
 
 #include "core/app/app_texte.h"
 #include "core/app/fehler_behandlung.h"
+#include "core/app/passwort_abfrage.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
@@ -75,7 +76,8 @@ Startweg startweg()
         return Startweg::Altes_format;
     if (Felder_dim::neuer_start)
         return Startweg::Erster_start;
-    if (Felder_dim::passwort_aktiv_flag)
+    // An empty settings value while the year file's copy asks: the settings lost it.
+    if (Felder_dim::passwort_aktiv_flag || passwort_nur_in_der_jahresdatei())
         return Startweg::Passwort;
     return Startweg::Laden;
 }

@@ -41,12 +41,22 @@ namespace schluesselbund {
 void ausfuehren(const Auftrag& auftrag) {
     if (Felder_dim::schluesselbund_item.isEmpty())
         Felder_dim::schluesselbund_item = Felder_dim::k_schluesselbund_dienstname;
+    // The keychain keeps a text only up to its first NUL: such a password would come back empty.
+    if (auftrag.behalten && auftrag.passwort.contains(QChar(0))) {
+        vergessen(Felder_dim::e_key_chainpassword);
+        meldungen::meldung(passwort_fenster_text::k_txt_nullzeichen_nicht_im_schluesselbund());
+        return;
+    }
     const Antwort antwort = auftrag.behalten
                                 ? dienst().speichern(Felder_dim::schluesselbund_item, auftrag.passwort)
                                 : dienst().loeschen(Felder_dim::schluesselbund_item);
     vergessen(Felder_dim::e_key_chainpassword);
     if (antwort.status == Status::Fehler)
         meldungen::meldung(passwort_fenster_text::k_txt_kein_zugriff_auf_eintrag() + antwort.fehlertext);
+    // Without a keychain nothing was kept, which the user must know.
+    if (antwort.status == Status::Kein_dienst && auftrag.behalten)
+        meldungen::meldung(passwort_fenster_text::k_txt_kein_schluesselbund(),
+                           passwort_fenster_text::k_txt_nicht_im_schluesselbund());
 }
 
 } // namespace schluesselbund

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -23,6 +24,7 @@ Eingriffe standard()
     e.datei_sync = [](int fd) { return ::fdatasync(fd); };
     e.ordner_sync = [](int fd) { return ::fsync(fd); };
     e.verknuepfen = [](const char* alt, const char* neu) { return ::link(alt, neu); };
+    e.umbenennen = [](const char* alt, const char* neu) { return ::rename(alt, neu); };
     return e;
 }
 
@@ -69,7 +71,7 @@ bool unveraendert(const QString& pfad, const Dateistand& frueher)
     if (jetzt.vorhanden != frueher.vorhanden) return false;
     if (!jetzt.vorhanden) return true;
     if (jetzt.groesse != frueher.groesse) return false;
-    if (jetzt.zeit == frueher.zeit) return true;
+    // Also with the same time: a sync tool may restore it after changing the bytes.
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return false;
     return crc32(datei.readAll()) == frueher.pruefsumme;

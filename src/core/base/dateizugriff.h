@@ -17,6 +17,7 @@ struct Eingriffe {
     std::function<int(int fd)> datei_sync;   // fdatasync
     std::function<int(int fd)> ordner_sync;  // fsync of an open folder
     std::function<int(const char* alt, const char* neu)> verknuepfen; // link
+    std::function<int(const char* alt, const char* neu)> umbenennen;  // rename
 };
 // The calls in use; tests replace members and call zuruecksetzen() afterwards.
 Eingriffe& eingriffe();
@@ -34,8 +35,8 @@ struct Dateistand {
 };
 // Size and time only (pruefsumme 0); a folder or a missing path is not vorhanden.
 Dateistand stand_ohne_pruefsumme(const QString& pfad);
-// The file's current state compared with an earlier one: size and time equal count as
-// unchanged; otherwise the bytes are read and their checksum decides.
+// The file's current state compared with an earlier one: a different size is a change;
+// otherwise the bytes are read and their checksum decides, whatever the time says.
 bool unveraendert(const QString& pfad, const Dateistand& frueher);
 
 // The German text of a failed file operation: errno and the file it concerned.

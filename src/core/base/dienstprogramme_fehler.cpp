@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/meldungen.h"
 #include "core/base/transl.h"
 
 #include <execinfo.h>
@@ -120,7 +121,13 @@ void fehler_datei_speichern(const QString& art, const QStringList& aufrufe) {
         const QString block = aufruf_block(art, aufrufe);
         const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt"));
         if (pfad.isEmpty()) return;
-        if (!sicher_speichern(pfad, fehler_protokoll_text(Felder_dim::e_protokoll, block).toUtf8())) return;
+        QString grund;
+        if (!sicher_speichern(pfad, fehler_protokoll_text(Felder_dim::e_protokoll, block).toUtf8(), QString(),
+                              &grund)) {
+            // The user was just asked to save it: the failure is said, the protocol kept.
+            meldungen::meldung(Transl::k_txt_fehlerdatei_nicht_gespeichert(), grund);
+            return;
+        }
         meldungen::meldung(Transl::C07606661());
         Felder_dim::e_protokoll.clear();
     } catch (...) {

@@ -4,9 +4,11 @@
 #include "core/base/felder_dim.h"
 #include "core/base/transl.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -120,6 +122,21 @@ QString zweiter_name(const QString& alt, const QString& sicherung) {
 
 } // namespace
 
+QStringList reste_von(const QString& pfad) {
+    const QFileInfo info(pfad);
+    const QRegularExpression muster(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    QStringList reste;
+    const QDir ordner(info.absolutePath());
+    for (const QString& name : ordner.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        if (muster.match(name).hasMatch()) reste << ordner.filePath(name);
+    return reste;
+}
+
+void entferne_reste_von(const QString& pfad) {
+    for (const QString& rest : reste_von(pfad)) QFile::remove(rest);
+}
+
 Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(pfad), datei_(std::make_unique<QSaveFile>(pfad)) {
     errno = 0;
     if (!datei_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -174,11 +191,10 @@ bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler
     if (!sicherung_neu.isEmpty()) {
         const QByteArray von = QFile::encodeName(sicherung_neu);
         const QByteArray nach = QFile::encodeName(sicherungs_pfad);
-        if (::rename(von.constData(), nach.constData()) != 0) {
-            const int nr = errno;
-            ::unlink(von.constData());
-            return melde(fehler, dateizugriff::fehlertext(nr, sicherungs_pfad));
-        }
+        // On failure the second name stays: it holds the version between the new file and the
+        // backup, which the year's next load takes as the backup.
+        if (dateizugriff::eingriffe().umbenennen(von.constData(), nach.constData()) != 0)
+            return melde_errno(fehler, sicherungs_pfad);
     }
     // Without the folder's sync the renames may not survive a power cut.
     if (!dateizugriff::ordner_synchronisieren(pfad_)) return melde_errno(fehler, pfad_);
@@ -189,7 +205,9 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
                       bool* ersetzt) {
     Sichere_datei datei(pfad);
     datei.schreibe(daten);
-    return datei.abschliessen(sicherungs_pfad, fehler, ersetzt);
+    if (!datei.abschliessen(sicherungs_pfad, fehler, ersetzt)) return false;
+    if (sicherungs_pfad.isEmpty()) entferne_reste_von(pfad);
+    return true;
 }
 
 QString entferne_trenner(const QString& text, const QString& trenner) {

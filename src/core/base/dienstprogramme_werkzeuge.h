@@ -3,6 +3,7 @@
 // saving files, fitting a text into a printed column, removing separators.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -46,9 +47,17 @@ bool loesche_datei(const QString& pfad);
 // name becomes the backup, and the folder is synced. On a failure before the replacement
 // the old file and the old backup are left as they were. false on any failure, with fehler
 // (when given) receiving the German reason; ersetzt tells whether the new file stands in
-// place (a failure after that point: the backup rename or the folder sync).
+// place (a failure after that point: the backup rename or the folder sync; after a failed
+// backup rename the old file stays under its second name beside the backup). After a save
+// without backup the leftovers of interrupted earlier saves of pfad are removed.
 bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad = QString(),
                       QString* fehler = nullptr, bool* ersetzt = nullptr);
+
+// The temporary files an interrupted save of pfad leaves beside it: pfad + "." + six letters
+// or digits (the new bytes, or the old file's second name on its way to the backup).
+QStringList reste_von(const QString& pfad);
+// Removes them (they may hold the whole data or a password's hash).
+void entferne_reste_von(const QString& pfad);
 
 // The same in pieces, for files assembled while they are written: the bytes go to the
 // temporary file as they come; abschliessen() does the rest as sicher_speichern does. A

@@ -37,6 +37,8 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_name_fehlt, "Bitte einen Namen für das
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_ofx_qif_nicht_gelesen,
             "OFX- und QIF-Dateien werden nicht gelesen. Bitte ein anderes Format wählen.")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_nicht_lesbar, "Die Datei konnte nicht gelesen werden: ")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_keine_gewoehnliche_datei,
+            "Nur gewöhnliche Dateien können importiert werden (keine Pipe, kein Gerät, kein Ordner): ")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_datei_zu_gross, "Die Datei ist größer als 50 MB und wird nicht gelesen: ")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_format_nicht_vorhanden,
             "Dieses Importformat gibt es nicht mehr. Bitte ein anderes Format wählen.")

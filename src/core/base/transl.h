@@ -14,6 +14,7 @@ KAVELO_TEXT(Transl, C093899, "Datei konnte nicht geloescht werden")
 KAVELO_TEXT(Transl, C01570471,
             "Es ist ein Fehler aufgetreten. Bitte im folgenden Dialog die Fehlerdatei abspeichern")
 KAVELO_TEXT(Transl, C07936377, "Fehler ist : ")
+KAVELO_TEXT(Transl, k_txt_fehlerdatei_nicht_gespeichert, "Die Fehlerdatei konnte nicht gespeichert werden.")
 KAVELO_TEXT(Transl, C04903197, "Es ist ein unbekannter Fehler aufgetreten")
 KAVELO_TEXT(Transl, C03204161, "Datum konnte nicht analysiert werden. Bitte Format manuell eingeben")
 KAVELO_TEXT(Transl, k_txt_fehler_beim_laden_der_daten_in_der_datenbank,

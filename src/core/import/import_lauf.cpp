@@ -13,6 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Importverarbeitung {
 
 std::function<QString()> importdatei_waehlen;
@@ -150,25 +156,45 @@ Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
 
 } // namespace
 
-QString datei_lesen(const QString& pfad, QString* meldung)
+std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldung)
 {
-    auto fehler = [&](const QString& text, const QString& erklaerung) {
+    auto fehler = [&](const QString& text, const QString& erklaerung) -> std::optional<QByteArray> {
         meldungen::meldung(text, erklaerung);
         if (meldung)
             *meldung = text;
-        return QString();
+        return std::nullopt;
     };
-    QFile datei(pfad);
-    if (QFileInfo(pfad).size() > k_max_dateigroesse)
+    // Opened without waiting: a pipe or a device would otherwise hold the program in open or read.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fehler(IT::k_txt_keine_gewoehnliche_datei() + pfad, QString());
+    }
+    if (info.st_size > k_max_dateigroesse) {
+        ::close(fd);
         return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
-    if (!datei.open(QIODevice::ReadOnly))
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
-    const QByteArray bytes = datei.read(k_max_dateigroesse + 1);
+    }
+    QByteArray bytes = datei.read(k_max_dateigroesse + 1);
     if (datei.error() != QFileDevice::NoError)
         return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
     if (bytes.size() > k_max_dateigroesse)
         return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
-    return zeichensaetze::von_macroman(bytes);
+    return bytes;
+}
+
+QString datei_lesen(const QString& pfad, QString* meldung)
+{
+    const std::optional<QByteArray> bytes = datei_bytes_lesen(pfad, meldung);
+    return bytes ? zeichensaetze::von_macroman(*bytes) : QString();
 }
 
 QString lade_importdaten(QString* meldung)

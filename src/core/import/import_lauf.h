@@ -25,6 +25,10 @@ extern std::function<QString()> importdatei_waehlen;
 // user closed it otherwise.
 extern std::function<std::optional<Formatzuordnung::Ergebnis>()> kursformat_festlegen;
 
+// The bytes of an import file. Only a regular file of at most 50 MB is read; otherwise (also
+// for a pipe or a device, which are never opened for waiting) the user is told, the text
+// also goes into *meldung when given, and there are no bytes.
+std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldung = nullptr);
 // The file's text with each byte as its MacRoman character (the character set is settled
 // when the text is read). A file that cannot be read or is above 50 MB gives the empty text
 // and a message, which also goes into *meldung when given.

@@ -38,11 +38,33 @@ bool vorzeichen_entfernen(Z& satz, int feld)
     return true;
 }
 
-// betrags_test of the field's text; a second sign after the removed one is no amount.
+// Whole digits an imported number may have (leading zeros aside): the records hold amounts
+// as binary floating point, which keeps the cents exact only below about 10^13.
+constexpr int k_hoechstens_ganze_stellen = 12;
+
+bool zu_gross(const QString& zahl)
+{
+    qsizetype ganze = 0;
+    bool fuehrend = true;
+    for (const QChar c : zahl) {
+        if (c == QLatin1Char('.'))
+            break;
+        if (c == QLatin1Char('-') || (fuehrend && c == QLatin1Char('0')))
+            continue;
+        fuehrend = false;
+        ++ganze;
+    }
+    return ganze > k_hoechstens_ganze_stellen;
+}
+
+// betrags_test of the field's text; a second sign after the removed one is no amount, nor is
+// a number too large to be kept to the cent.
 QString betrag_pruefen(const Z& satz, int feld, int stellen, bool hatte_vorzeichen)
 {
     const QString ergebnis = Dienstprogramme::betrags_test(satz.feld(feld), stellen, 3);
     if (hatte_vorzeichen && ergebnis.startsWith(QLatin1Char('-')))
+        return KD::fehler_nr_betrag();
+    if (!ist_fehler(ergebnis) && zu_gross(ergebnis))
         return KD::fehler_nr_betrag();
     return ergebnis;
 }

@@ -50,6 +50,14 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_erklaerung,
             "Beim Überschreiben gehen die Änderungen von außen verloren; die Sicherungskopie (.kvb) bleibt unverändert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_ueberschreiben, "Überschreiben")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_gespeichert, "Das Jahr %1 wurde nicht gespeichert; \"%2\" bleibt unverändert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_ohne_pruefzeile_auffaellig,
+            "Die Jahresdatei \"%1\" hat noch keine Prüfzeile und ist vermutlich beschädigt.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_ohne_pruefzeile_erklaerung,
+            "Beim ersten Speichern bleibt die Datei unverändert als \"%1\" erhalten; die Sicherungskopie (.kvb) bleibt ebenfalls unverändert.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_posten, "%1 Zeilen mit Haushaltsposten, die Grunddaten nennen mindestens %2.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_konten, "%1 Zeilen mit Konten, die Grunddaten nennen mindestens %2.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_doppelte_zeilen, "Doppelt vorhanden: Zeile %1.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_lesbare_zeilen, "Nicht gelesen: Zeile %1.")
 // Why a line was not taken.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")

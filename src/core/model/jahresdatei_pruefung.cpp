@@ -3,6 +3,8 @@
 #include "core/base/dateizugriff.h"
 #include "core/model/daten_wandlung_texte.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <cstring>
 #include <optional>
@@ -71,6 +73,13 @@ bool Zeilenleser::naechste(Zeile& zeile) {
     pos_ = ende + 1;
     if (p_[ende] == '\r' && pos_ < n_ && p_[pos_] == '\n') ++pos_;
     return true;
+}
+
+QString kopie_vor_umstellung(const QString& kvd) {
+    const QString name = kvd + k_endung_vor_umstellung;
+    if (!QFileInfo::exists(name)) return name;
+    for (int n = 2;; ++n)
+        if (!QFileInfo::exists(name + QStringLiteral("-%1").arg(n))) return name + QStringLiteral("-%1").arg(n);
 }
 
 QByteArray kopfzeile() { return QByteArray(k_kopf.data(), k_kopf.size()) + '\r'; }

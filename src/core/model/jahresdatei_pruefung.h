@@ -5,6 +5,7 @@
 // reader ignores "T" lines, so older readers take the file as before.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 
 #include <array>
@@ -75,6 +76,12 @@ struct Ergebnis {
 };
 // One pass over the file's lines.
 Ergebnis pruefe(QByteArrayView datei);
+
+// Where a year file of the older form (without check lines) is kept, unchanged, at the save
+// that first writes it with check lines: beside it, ".vor-umstellung" added, "-2", "-3" …
+// behind that when the name is taken.
+inline constexpr QLatin1StringView k_endung_vor_umstellung{".vor-umstellung"};
+QString kopie_vor_umstellung(const QString& kvd);
 
 } // namespace jahresdatei_pruefung
 

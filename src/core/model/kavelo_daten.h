@@ -115,6 +115,8 @@ public:
         QString pfad;
         dateizugriff::Dateistand stand;
         bool sicherung_erlaubt = false;
+        // Of the older form without check lines: kept unchanged beside the year at the next save.
+        bool ohne_pruefzeilen = false;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

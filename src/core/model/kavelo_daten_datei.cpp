@@ -130,6 +130,12 @@ void KAVELO_daten::speichern(const QString& name) {
             throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
         const QString pfad = basis + QStringLiteral(".kvd");
         const bool mit_sicherung = darf_ueberschreiben(pfad);
+        // A file of the older form was never checked and may hold damage no one can see any
+        // more: the first save that adds the check lines keeps it as it is beside the year and
+        // leaves the backup alone.
+        QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
+        if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
+            sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
@@ -288,8 +294,7 @@ void KAVELO_daten::speichern(const QString& name) {
         // Only once the new file is complete does the old one become the backup.
         QString fehler;
         bool ersetzt = false;
-        const bool gut =
-            datei.abschliessen(mit_sicherung ? basis + QStringLiteral(".kvb") : QString(), &fehler, &ersetzt);
+        const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
         if (ersetzt) {
             // The file now holds what this run wrote, whatever failed after the replacement.
             datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};

@@ -5,6 +5,7 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/model/dienstprogramme_buchungsnummer.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -31,8 +32,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <unordered_map>
 
+#include <cstdio>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +86,8 @@ struct Lesung {
     qsizetype zeile = 0;     // line of the failure; 0: none or after the last line
     std::vector<qsizetype> nicht_gelesen;
     dateizugriff::Dateistand stand;
+    bool ohne_pruefzeilen = false; // of the older form, never checked
+    QStringList auffaellig;        // what such a file shows of damage although it loads
 };
 
 // The year that the base name ends with; 0 for the template or a name without one.
@@ -93,17 +99,61 @@ int jahr_des_namens(const QString& basis) {
     return ende.toInt();
 }
 
+bool gleiche_datei(const QString& a, const QString& b) {
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
+    if (sa.st_size != sb.st_size) return false;
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+}
+
+bool hat_gueltige_pruefzeilen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    return P::pruefe(datei.readAll()).befund == P::Befund::Gueltig;
+}
+
 // Temporary files of an interrupted save beside the year's files hold whole copies of the
-// data; they are removed while this program holds the data folder's lock.
-void entferne_reste(const QString& basis) {
+// data; they are dealt with while this program holds the data folder's lock. The new bytes
+// never replaced the file and go. The old file's second name on its way to the backup is the
+// version between the file and the backup when the save was cut off after the replacement:
+// it becomes the backup when its check lines hold and it is newer (or the copy kept before
+// the first checked save, when that is missing); otherwise it goes.
+void raeume_reste_auf(const QString& basis) {
     const QFileInfo info(basis);
     if (!Programm_sperre::haelt(info.absolutePath())) return;
-    const QRegularExpression muster(QStringLiteral("^%1\\.kv[db]\\.[A-Za-z0-9]{6}$")
-                                        .arg(QRegularExpression::escape(info.fileName())));
-    QDir ordner(info.absolutePath());
-    const QStringList namen = ordner.entryList({info.fileName() + QStringLiteral(".kv?.*")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : namen)
-        if (muster.match(name).hasMatch()) ordner.remove(name);
+    const QString kvd = basis + QStringLiteral(".kvd");
+    const QString kvb = basis + QStringLiteral(".kvb");
+    for (const QString& rest : Dienstprogramme::reste_von(kvd)) QFile::remove(rest);
+
+    QStringList ziele{kvb};
+    const QRegularExpression vor_umstellung(
+        QStringLiteral("^%1%2(-[0-9]+)?\\.[A-Za-z0-9]{6}$")
+            .arg(QRegularExpression::escape(QFileInfo(kvd).fileName()), QRegularExpression::escape(QString(P::k_endung_vor_umstellung))));
+    const QDir ordner(info.absolutePath());
+    for (const QString& name : ordner.entryList({QFileInfo(kvd).fileName() + P::k_endung_vor_umstellung + QStringLiteral("*")},
+                                                QDir::Files | QDir::Hidden))
+        if (vor_umstellung.match(name).hasMatch()) ziele << ordner.filePath(name.chopped(7));
+    ziele.removeDuplicates();
+
+    for (const QString& ziel : ziele) {
+        for (const QString& rest : Dienstprogramme::reste_von(ziel)) {
+            bool nachholen = !gleiche_datei(rest, kvd);
+            if (nachholen && ziel == kvb) {
+                const QFileInfo r(rest), b(kvb);
+                nachholen = hat_gueltige_pruefzeilen(rest) && (!b.isFile() || r.lastModified() >= b.lastModified());
+            } else if (nachholen) {
+                nachholen = !QFileInfo::exists(ziel);
+            }
+            if (nachholen && ::rename(QFile::encodeName(rest).constData(), QFile::encodeName(ziel).constData()) == 0) {
+                Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 wird zu %2").arg(rest, ziel));
+                continue;
+            }
+            QFile::remove(rest);
+        }
+    }
 }
 
 // A date YYYYMMDD with a possible month and day, in the year when one is given.
@@ -167,6 +217,18 @@ private:
     std::uintptr_t frei_bis_ = 0;
 };
 
+// Lines met before, by two independent hashes of their bytes (the bytes themselves are given
+// back while the file is read).
+struct Doppelte_zeilen {
+    std::unordered_map<std::size_t, std::uint32_t> gesehen;
+    std::vector<qsizetype> nummern;
+    void zeile(QByteArrayView bytes, qsizetype nummer) {
+        const std::uint32_t crc = dateizugriff::crc32(bytes);
+        const auto [stelle, neu] = gesehen.emplace(qHash(bytes, 0x5bd1e995u), crc);
+        if (!neu && stelle->second == crc) nummern.push_back(nummer);
+    }
+};
+
 QString zeilenliste(const std::vector<qsizetype>& zeilen) {
     QStringList t;
     for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
@@ -228,6 +290,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         l.grund = pruefung.grund;
         return l;
     }
+    l.ohne_pruefzeilen = pruefung.befund == P::Befund::Ohne;
     // The writer ends every line with its end; an older file without one was cut off.
     if (pruefung.ohne_ende) {
         l.grund = T::k_txt_endet_mitten_in_zeile();
@@ -271,6 +334,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 
         P::Buchungsfelder felder; // of the line at hand
         bool ungeordnet = false;  // a booking came before an earlier date
+        // A file of the older form has no check line: what can be seen of damage is counted.
+        Doppelte_zeilen doppelte;
+        int kopf_haus = -1, kopf_konto = -1; // the item counts of the G line
         // The lines again, one after the other, up to the closing line.
         P::Zeilenleser leser(roh);
         P::Zeile roh_zeile;
@@ -280,6 +346,8 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             zeilennummer = roh_zeile.nummer;
             if (roh_zeile.bytes.isEmpty()) continue;
             const char art = roh_zeile.bytes.front();
+            if (l.ohne_pruefzeilen && (art == 'B' || art == 'D' || art == 'H' || art == 'K'))
+                doppelte.zeile(roh_zeile.bytes, zeilennummer);
             const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
             // Before the G line the file name gives the year.
             const int jahr = mit_grunddaten ? d.gueltiges_jahr : jahr_name;
@@ -358,6 +426,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                     d.grunddaten_satz = zeile;
                     d.hole_grunddaten(d.grunddaten_satz);
                     mit_grunddaten = true;
+                    // As the line holds them (the index built from the line may change them).
+                    kopf_haus = d.grunddaten.value(3).toInt(nullptr, 16);
+                    kopf_konto = d.grunddaten.value(4).toInt(nullptr, 16);
                     // The year of the line must be the year of the file name.
                     const std::int64_t jahr =
                         daten_wandlung::felder::ganzzahl64(daten_wandlung::felder::stueck(zeile, k_tab, 3));
@@ -405,6 +476,18 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 
         if (ungeordnet)
             d.buchungen_ordnen();
+        if (l.ohne_pruefzeilen) {
+            // The household list holds its two roots and the live items up to typanz_haus, the
+            // account list the live accounts up to typanz_konto; deleted ones may follow.
+            if (kopf_haus >= 1 && pruefung.arten['H'] < kopf_haus + 1)
+                l.auffaellig << T::k_txt_weniger_posten().arg(pruefung.arten['H']).arg(kopf_haus + 1);
+            if (kopf_konto >= 0 && pruefung.arten['K'] < kopf_konto)
+                l.auffaellig << T::k_txt_weniger_konten().arg(pruefung.arten['K']).arg(kopf_konto);
+            if (!doppelte.nummern.empty())
+                l.auffaellig << T::k_txt_doppelte_zeilen().arg(zeilenliste(doppelte.nummern));
+            if (!l.nicht_gelesen.empty())
+                l.auffaellig << T::k_txt_nicht_lesbare_zeilen().arg(zeilenliste(l.nicht_gelesen));
+        }
         zeilennummer = 0;
         const bool vorlage = d.lade_datei.right(10) == QLatin1String("KAVELOXXXX");
         if (!mit_grunddaten && !vorlage) {
@@ -456,22 +539,36 @@ void melde_teilweise(const QString& pfad, const std::vector<qsizetype>& zeilen) 
     meldungen::frage(d);
 }
 
+// A file of the older form loaded with signs of damage: what was seen, and that the file is
+// kept as it is at the first save.
+void melde_auffaellig(const QString& pfad, const QStringList& befunde) {
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = T::k_txt_ohne_pruefzeile_auffaellig().arg(pfad);
+    d.erklaerung = befunde.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                   T::k_txt_ohne_pruefzeile_erklaerung().arg(P::kopie_vor_umstellung(pfad));
+    meldungen::frage(d);
+}
+
 } // namespace
 
 bool KAVELO_daten::laden(const QString& name) {
     speicher_flag = false;
     const QString basis = name.isEmpty() ? datei_name : name;
     lade_datei = basis;
-    entferne_reste(basis);
+    raeume_reste_auf(basis);
 
     const QString pfad = basis + QStringLiteral(".kvd");
     const Lesung l = lies_jahresdatei(*this, pfad, basis);
     if (l.art == Lesung::Art::Fehlt) return false;
     if (l.art != Lesung::Art::Fehler) {
         laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut};
+        datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen};
         nicht_gelesene_zeilen = l.nicht_gelesen;
-        if (!l.nicht_gelesen.empty()) melde_teilweise(pfad, l.nicht_gelesen);
+        if (!l.auffaellig.isEmpty())
+            melde_auffaellig(pfad, l.auffaellig);
+        else if (!l.nicht_gelesen.empty())
+            melde_teilweise(pfad, l.nicht_gelesen);
         return true;
     }
 
@@ -500,7 +597,7 @@ bool KAVELO_daten::laden(const QString& name) {
     const Lesung s = lies_jahresdatei(*this, sicherung, basis);
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
         laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, false};
+        datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen};
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s.nicht_gelesen);

@@ -3,6 +3,7 @@
 #include "core/settings/alte_einstellungen.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/druckereinstellungen.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
@@ -231,14 +231,13 @@ void speichere_inf_daten() {
         inhalt += '\r';
     }
 
-    // Written whole or not at all: the old file stays until the new one is complete.
-    bool geschrieben = false;
-    if (!inf_pfad.isEmpty() && mac_roman.isValid() && QDir().mkpath(inf_pfad)) {
-        QSaveFile datei(inf_pfad + K::k_dateiname_prefs);
-        geschrieben = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
-    }
+    // Written whole or not at all: the old file stays until the new one is complete and synced.
+    QString grund;
+    const bool geschrieben = !inf_pfad.isEmpty() && mac_roman.isValid() && QDir().mkpath(inf_pfad) &&
+                             Dienstprogramme::sicher_speichern(inf_pfad + K::k_dateiname_prefs, inhalt,
+                                                               QString(), &grund);
     if (!geschrieben) {
-        meldungen::meldung(Transl::C04644599());
+        meldungen::meldung(Transl::C04644599(), grund);
         return;
     }
     inf_speicher_flag = false;

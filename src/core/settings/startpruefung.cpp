@@ -1,6 +1,7 @@
 #include "core/settings/startpruefung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/settings/alte_einstellungen.h"
 #include "core/base/datum.h"
 #include "core/settings/einstellungen_datei.h"
@@ -97,6 +98,8 @@ bool checke_datei() {
             wandel_daten_flag = checke_alte_preferences();
             return wandel_daten_flag ? true : erster_start();
         }
+        // Copies of an interrupted settings save hold the password's hash.
+        Dienstprogramme::entferne_reste_von(pfad);
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
             falscher_windows_inf_pfad.clear();

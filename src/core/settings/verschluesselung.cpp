@@ -98,7 +98,8 @@ bool hash_passt(const QString& eingabe, const QString& wert) {
 Aufwand aufwand() { return aktueller_aufwand; }
 void aufwand_setzen(Aufwand a) { aktueller_aufwand = a; }
 
-QString passwort_berechnen(const QString& text) {
+QString passwort_berechnen(const QString& roh) {
+    const QString text = roh.normalized(QString::NormalizationForm_C);
     if (text.size() < k_min_laenge_passwort) return QString();
     sodium_bereit();
     const Klartext klar(text);
@@ -118,21 +119,45 @@ QString passwort_aktiv_zahl(bool aktiv, bool schluesselbund) {
     return daten_wandlung::normierte_hexzahl(zahl, k_laenge_flagzahl);
 }
 
-bool checke_pw_aktiv(const QString& wert) {
-    const QString kopf = wert.left(k_laenge_flagzahl);
-    qint64 zahl = 0;
-    for (QChar c : kopf) {
-        if (!ist_hex(QString(c))) break;
-        zahl = zahl * 16 + QString(c).toInt(nullptr, 16);
-    }
-    return zahl % k_modulus != 0;
+bool flagzahl_lesbar(const QString& wert) {
+    return wert.size() >= k_laenge_flagzahl && ist_hex(wert.left(k_laenge_flagzahl));
 }
 
-bool ueberpruefe_passwort(const QString& eingabe, const QString& wert) {
+Wertzustand zustand(const QString& wert) {
+    if (wert.isEmpty()) return Wertzustand::Aus;
+    // A flag that is not eight hexadecimal digits reads as switched on.
+    const bool aus = flagzahl_lesbar(wert) && wert.left(k_laenge_flagzahl).toLongLong(nullptr, 16) % k_modulus == 0;
+    // The writer puts nothing behind a switched-off flag.
+    if (aus) return wert.size() == k_laenge_flagzahl ? Wertzustand::Aus : Wertzustand::Beschaedigt;
+    if (ist_alte_form(wert)) return Wertzustand::An;
+    if (!ist_neue_form(wert)) return Wertzustand::Beschaedigt;
+    const QByteArray hash = wert.mid(k_laenge_flagzahl).toLatin1();
+    if (hash.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES)) return Wertzustand::Beschaedigt;
+    sodium_bereit();
+    // -1: the encoded hash does not parse.
+    return crypto_pwhash_str_needs_rehash(hash.constData(), aktueller_aufwand.rechenschritte,
+                                          aktueller_aufwand.speicher) < 0
+               ? Wertzustand::Beschaedigt
+               : Wertzustand::An;
+}
+
+bool checke_pw_aktiv(const QString& wert) { return zustand(wert) != Wertzustand::Aus; }
+
+namespace {
+
+bool passt(const QString& eingabe, const QString& wert) {
     if (eingabe.size() < k_min_laenge_passwort) return false;
     if (ist_neue_form(wert)) return hash_passt(eingabe, wert);
     if (ist_alte_form(wert)) return alte_form_passt(eingabe, wert);
     return false;
+}
+
+} // namespace
+
+bool ueberpruefe_passwort(const QString& roh, const QString& wert) {
+    const QString eingabe = roh.normalized(QString::NormalizationForm_C);
+    // A value made before entries were normalised may hold the entry as it was typed.
+    return passt(eingabe, wert) || (eingabe != roh && passt(roh, wert));
 }
 
 bool ist_alte_form(const QString& wert) { return wert.size() == k_laenge_alte_form && ist_hex(wert); }

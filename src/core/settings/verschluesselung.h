@@ -30,19 +30,30 @@ Aufwand aufwand();
 // Tests make cheap values; the program keeps the standard.
 void aufwand_setzen(Aufwand a);
 
-// The encoded Argon2id hash of the text with a fresh random salt; the empty text for a
-// text of fewer than 5 characters.
+// The encoded Argon2id hash of the text (in normal form C) with a fresh random salt; the
+// empty text for a text of fewer than 5 characters.
 QString passwort_berechnen(const QString& text);
 
 // The flag number as 8 hexadecimal digits: a random multiple of k_modulus, plus a random
 // residue when aktiv (from a second range when the password is also in the keychain).
 QString passwort_aktiv_zahl(bool aktiv, bool schluesselbund);
 
-// The stored value says the password is switched on.
+// What a stored value says: switched off (the empty value or a readable off flag alone),
+// switched on with a hash that can be checked, or damaged: a flag that is not eight
+// hexadecimal digits, an off flag with more behind it, or an on flag without a hash that
+// parses. A damaged value counts as switched on.
+enum class Wertzustand { Aus, An, Beschaedigt };
+Wertzustand zustand(const QString& wert);
+
+// The value begins with eight hexadecimal digits.
+bool flagzahl_lesbar(const QString& wert);
+
+// The stored value says the password is switched on (also when it is damaged).
 bool checke_pw_aktiv(const QString& wert);
 
 // The entry is the password the stored value was made from (either form). An entry of
-// fewer than 5 characters and a value without a hash never match.
+// fewer than 5 characters and a value without a hash never match. Entries are compared in
+// Unicode normal form C, so that a decomposed "ä" is the composed one.
 bool ueberpruefe_passwort(const QString& eingabe, const QString& wert);
 
 // The value is of the older 40-character form.

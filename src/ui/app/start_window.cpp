@@ -197,7 +197,7 @@ void start_window::enable_pw_eingabe()
     ok->show();
     Passwort_eingabe->clear();
     Passwort_eingabe->setFocus();
-    abfrage_.einschalten();
+    abfrage_.einschalten(Felder_dim::passwort_ergebnis, passwort_kopie_der_jahresdatei());
     Felder_dim::checke_auf_key_chain_item();
     if (!Felder_dim::e_key_chainpassword.isEmpty()) {
         Passwort_eingabe->setText(Felder_dim::e_key_chainpassword);

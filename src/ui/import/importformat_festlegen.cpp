@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/base/zeichensaetze.h"
+#include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -261,14 +261,12 @@ void importformat_festlegen::lade_daten()
         close();
         return;
     }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        meldungen::meldung(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
+    const std::optional<QByteArray> bytes = Importverarbeitung::datei_bytes_lesen(pfad);
+    if (!bytes) {
         close();
         return;
     }
-    const QByteArray bytes = datei.readAll();
-    werte_import_daten_aus(bytes, pfad);
+    werte_import_daten_aus(*bytes, pfad);
     Timer2->start();
 }
 

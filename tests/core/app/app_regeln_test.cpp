@@ -219,6 +219,38 @@ TEST_F(App_regeln, SixthWrongPasswordEndsTheQuestion)
     EXPECT_FALSE(abfrage.aktiv());
 }
 
+TEST_F(App_regeln, EveryOneCharacterDamageOfTheStoredValueStillTakesTheRightPassword)
+{
+    const QString wert = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false);
+    for (qsizetype i = 0; i <= wert.size(); ++i) {
+        for (const QChar ersatz : {QChar(u' '), QChar(u'Z'), QChar(u'0'), QChar()}) {
+            QString kaputt = wert;
+            if (i == wert.size())
+                kaputt.chop(1);
+            else if (ersatz.isNull())
+                kaputt.remove(i, 1);
+            else if (kaputt.at(i) != ersatz)
+                kaputt[i] = ersatz;
+            else
+                continue;
+            SCOPED_TRACE(kaputt.toStdString());
+            // Never switched off: the question is asked.
+            EXPECT_TRUE(Verschluesselung::checke_pw_aktiv(kaputt));
+            Felder_dim::passwort_wert_ersetzen(kaputt);
+            Passwort_abfrage abfrage;
+            abfrage.einschalten(kaputt, wert);
+            EXPECT_EQ(abfrage.pruefe(QStringLiteral("falsch"), kaputt), Passwort_abfrage::Ergebnis::Falsch);
+            EXPECT_EQ(abfrage.pruefe(QStringLiteral("geheim1"), kaputt), Passwort_abfrage::Ergebnis::Richtig);
+            EXPECT_TRUE(Verschluesselung::ueberpruefe_passwort(QStringLiteral("geheim1"), Felder_dim::passwort_ergebnis));
+            EXPECT_TRUE(Verschluesselung::flagzahl_lesbar(Felder_dim::passwort_ergebnis));
+        }
+    }
+    // A switched-off value keeps the question off; the empty one only while the year file asks
+    // for nothing.
+    EXPECT_FALSE(Verschluesselung::checke_pw_aktiv(Verschluesselung::passwort_inaktiv_schalten()));
+    EXPECT_FALSE(Verschluesselung::checke_pw_aktiv(QString()));
+}
+
 TEST_F(App_regeln, AnOlderPasswordValueIsRenewedByTheRightEntry)
 {
     const QString alt = alter_passwortwert(Verschluesselung::passwort_aktiv_zahl(true, false),

@@ -57,4 +57,24 @@ TEST_F(Schluesselbunditem, ARefusalIsToldAndTheRunKnowsNoPasswordAfterwards) {
     EXPECT_EQ(meldungen.dialoge.size(), 1);
 }
 
+TEST_F(Schluesselbunditem, APasswordThatIsNotKeptIsSaid) {
+    // No keychain answers: the user must not believe the password was kept.
+    bund.vorhanden = false;
+    schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Kein Schlüsselbund des Systems erreichbar"));
+    schluesselbund::ausfuehren({false, QString()});
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    // A NUL would cut the password the keychain gives back.
+    bund.vorhanden = true;
+    const int aufrufe = bund.aufrufe;
+    schluesselbund::ausfuehren({true, QStringLiteral("geh") + QChar(0) + QStringLiteral("eim1")});
+    ASSERT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_EQ(meldungen.dialoge[1].text,
+              QStringLiteral("Ein Passwort mit einem Nullzeichen kann nicht im Schlüsselbund gespeichert werden."));
+    EXPECT_EQ(bund.aufrufe, aufrufe);
+    EXPECT_TRUE(bund.eintraege.isEmpty());
+}
+
 } // namespace

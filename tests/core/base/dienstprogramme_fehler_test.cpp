@@ -126,7 +126,11 @@ TEST_F(Fehlerdialog, NichtSchreibbareDateiBehaeltDasProtokoll) {
     fake.dateinamen.push_back(ordner.filePath(QStringLiteral("fehlt/f.txt")));
     Dienstprogramme::fehler_datei_speichern(QStringLiteral("KeyNotFoundException"), {});
     EXPECT_EQ(Felder_dim::e_protokoll, QStringList{QStringLiteral("Fehler ist : KeyNotFoundException")});
-    EXPECT_EQ(fake.dialoge.size(), 1); // no closing message
+    // The failure is said with its reason; no closing message.
+    ASSERT_EQ(fake.dialoge.size(), 2);
+    EXPECT_EQ(fake.dialoge[1].text, Transl::k_txt_fehlerdatei_nicht_gespeichert());
+    EXPECT_EQ(fake.dialoge[1].erklaerung,
+              QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(ordner.filePath(QStringLiteral("fehlt"))));
 }
 
 } // namespace

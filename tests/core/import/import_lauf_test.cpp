@@ -3,6 +3,7 @@
 #include "support/testumgebung.h"
 #include "core/import/import_lauf.h"
 
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/zeichensaetze.h"
 #include "core/import/import_pruefung.h"
@@ -18,6 +19,8 @@
 
 #include <set>
 #include "support/steuerzeichen.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -373,6 +376,17 @@ TEST_F(Importlauf, FilesThatCannotBeRead)
     EXPECT_TRUE(fehlt.daten.empty());
     EXPECT_TRUE(fehlt.meldung.contains(QStringLiteral("fehlt.txt")));
     EXPECT_EQ(meldungen.dialoge.size(), 2);
+
+    // A pipe (it would hold the program in open or read) and a folder are no import files.
+    const QString pipe = ordner.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& p : {pipe, ordner.path()}) {
+        importdatei_waehlen = [p] { return p; };
+        const Import_daten lauf = importieren(1);
+        EXPECT_TRUE(lauf.daten.empty());
+        EXPECT_EQ(lauf.meldung, ImportZuordnung_texte::k_txt_keine_gewoehnliche_datei() + p);
+    }
+    EXPECT_EQ(meldungen.dialoge.size(), 4);
 }
 
 TEST_F(Importlauf, SharePriceRoad)

@@ -55,6 +55,11 @@ TEST_F(Pruefungen, BookingAmountAndSign)
         {"5,00", "0", "5.00", "0", false},
         {"5,00-", "0", "-5.00", "1", false},    // only a minus makes a debit
         {"", "1", "", "1", false},              // no amount: nothing touched
+        // Beyond twelve whole digits the cents could not be kept; leading zeros do not count.
+        {"999999999999,99", "", "999999999999.99", "0", false},
+        {"00000000000012,34", "", "00000000000012.34", "0", false},
+        {"1000000000000", "", "M002", "0", true},
+        {"100000000000000000000,00-", "", "M002", "1", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.betrag);

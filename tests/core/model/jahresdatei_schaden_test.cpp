@@ -14,9 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -174,8 +177,10 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
             EXPECT_TRUE(geladen);
             EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{v.zeile_alt});
             ASSERT_EQ(meldungen.dialoge.size(), 1);
-            EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(1));
-            EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(QString::number(v.zeile_alt)));
+            // Without a check line the loader says what it saw and that the file is kept.
+            EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+            EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(
+                DT::k_txt_nicht_lesbare_zeilen().arg(v.zeile_alt)));
             break;
         }
         d->speicher_flag = true;
@@ -296,6 +301,29 @@ TEST_F(Schaden, VonAussenGeaenderteDateiWirdNurNachFrageUeberschrieben) {
     EXPECT_TRUE(lies(kvd()) == lies(k_golden));
 }
 
+TEST_F(Schaden, AenderungGleicherGroesseMitZurueckgesetzterZeitBringtDieFrage) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    const QDateTime zeit = QFileInfo(kvd()).lastModified();
+    // A sync tool writes the same number of bytes and puts the old time back.
+    const QByteArray fremd = jahresdatei_bytes::versiegelt(lies(kvd()).replace("Muster AG", "Fremde AG"));
+    ASSERT_EQ(fremd.size(), lies(k_golden).size());
+    schreibe(kvd(), fremd);
+    {
+        QFile f(kvd());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(kvd()).lastModified(), zeit);
+    meldungen.antworten = {Antwort::Abbruch};
+    d->speicher_flag = true;
+    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_aussen_geaendert_frage().arg(kvd()));
+    EXPECT_TRUE(lies(kvd()) == fremd);
+}
+
 TEST_F(Schaden, FehlgeschlageneSyncIstEinFehlgeschlagenesSpeichern) {
     ASSERT_TRUE(QFile::copy(k_golden, kvd()));
     schreibe(kvb(), "alte Sicherung");
@@ -340,6 +368,116 @@ TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
             EXPECT_TRUE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
     }
     EXPECT_FALSE(Programm_sperre::haelt(ordner.path()));
+}
+
+TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicherung) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    schreibe(kvb(), "alte Sicherung");
+    const auto alter = [](const QString& p, int sekunden) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunden), QFileDevice::FileModificationTime);
+    };
+    alter(kvb(), 3600);
+    alter(kvd(), 1800);
+    const QByteArray dazwischen = lies(kvd());
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->haushaltn[2]->namen[0] += QStringLiteral(" neu");
+    d->speicher_flag = true;
+    // The save stops after the new file stands in place, before the old one becomes the backup.
+    dateizugriff::eingriffe().umbenennen = [](const char* alt, const char* neu) {
+        if (QByteArray(neu).endsWith(".kvb")) {
+            errno = EIO;
+            return -1;
+        }
+        return ::rename(alt, neu);
+    };
+    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+    dateizugriff::zuruecksetzen();
+    const QByteArray neu = lies(kvd());
+    EXPECT_TRUE(neu.contains(" neu"));
+    EXPECT_EQ(lies(kvb()), QByteArray("alte Sicherung"));
+
+    // The next load under the folder's lock takes the version in between as the backup.
+    Programm_sperre sperre;
+    ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+    ASSERT_TRUE(jahr()->laden());
+    EXPECT_TRUE(lies(kvd()) == neu);
+    EXPECT_TRUE(lies(kvb()) == dazwischen);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                      QStringLiteral("kavelo.lock")}));
+}
+
+TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSicherung) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    schreibe(kvb(), "Sicherung");
+    // A kill before the replacement: the second name is the data file itself.
+    ASSERT_EQ(::link(QFile::encodeName(kvd()).constData(),
+                     QFile::encodeName(kvb() + QStringLiteral(".Ab12Cd")).constData()), 0);
+    // A checked copy that is older than the backup.
+    schreibe(kvb() + QStringLiteral(".Xy34Zw"),
+             jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG")));
+    {
+        QFile f(kvb() + QStringLiteral(".Xy34Zw"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    Programm_sperre sperre;
+    ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+    ASSERT_TRUE(jahr()->laden());
+    EXPECT_EQ(lies(kvb()), QByteArray("Sicherung"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                      QStringLiteral("kavelo.lock")}));
+}
+
+TEST_F(Schaden, AeltereDateiWirdBeimErstenSpeichernUnveraendertAufbewahrt) {
+    const QByteArray golden = lies(k_golden);
+    // The older form with a booking line doubled: it loads, and the loader says what it sees.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(golden));
+    z.insert(14, z[13]);
+    const QByteArray alt = zusammen(z);
+    schreibe(kvd(), alt);
+    schreibe(kvb(), golden);
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_doppelte_zeilen().arg(15)));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kvd() + QStringLiteral(".vor-umstellung")));
+
+    d->speicher_flag = true;
+    d->speichern();
+    const QString kopie = kvd() + QStringLiteral(".vor-umstellung");
+    EXPECT_TRUE(lies(kopie) == alt);
+    EXPECT_TRUE(lies(kvb()) == golden);
+    EXPECT_TRUE(lies(kvd()).startsWith(jahresdatei_pruefung::kopfzeile()));
+
+    // Once only: the next save rotates as always.
+    const QByteArray erste = lies(kvd());
+    d->speicher_flag = true;
+    d->speichern();
+    EXPECT_TRUE(lies(kopie) == alt);
+    EXPECT_TRUE(lies(kvb()) == erste);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                      QStringLiteral("KAVELO2023.kvd.vor-umstellung")}));
+}
+
+TEST_F(Schaden, AeltereDateiZeigtFehlendePostenUndKontenGegenDieGrunddaten) {
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    // Without check line: lines 4-7 H, 10-11 K; one of each goes.
+    ASSERT_TRUE(z[9].startsWith('K'));
+    z.removeAt(9);
+    ASSERT_TRUE(z[6].startsWith('H'));
+    z.removeAt(6);
+    schreibe(kvd(), zusammen(z));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_weniger_posten().arg(3).arg(4)))
+        << qPrintable(meldungen.dialoge[0].erklaerung);
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_weniger_konten().arg(1).arg(2)));
 }
 
 TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {

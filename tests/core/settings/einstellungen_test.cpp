@@ -1,8 +1,11 @@
 // The settings file: writer, reader, upgrade of older versions, oldest layout.
 #include "core/settings/druckereinstellungen.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/transl.h"
 #include "core/settings/verschluesselung.h"
 #include "einstellungen_umgebung.h"
+
+#include <cerrno>
 
 namespace F = Felder_dim;
 namespace K = Konstanten_definitionen;
@@ -179,6 +182,56 @@ TEST_F(Einstellungsdatei, FailedWriteKeepsTheMarkAndTellsTheUser) {
     EXPECT_TRUE(fake_->dialoge[0].text.contains(K::k_dateiname_prefs));
     EXPECT_EQ(lies(blockiert), "x");
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+TEST_F(Einstellungsdatei, FullDiskKeepsTheOldFileAndSaysSo) {
+    // A full disk at the write or only at the sync (where a buffered write would show it).
+    struct Fall {
+        const char* name;
+        bool beim_sync;
+    };
+    for (const Fall f : {Fall{"Schreiben", false}, Fall{"Sync", true}}) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = einstellungs_datei();
+        setze_zeilen(aktuelle_datei());
+        F::werte_inf_daten_aus();
+        F::speichere_inf_daten();
+        const QByteArray alt = lies(pfad);
+        ASSERT_TRUE(alt.contains("PFAD:/daten/Kavelo/"));
+        fake_->dialoge.clear();
+
+        F::grunddatei_pfad = QStringLiteral("/anderswo/");
+        F::inf_speicher_flag = true;
+        if (f.beim_sync)
+            dateizugriff::eingriffe().datei_sync = [](int) { errno = ENOSPC; return -1; };
+        else
+            dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) { errno = ENOSPC; return -1L; };
+        F::speichere_inf_daten();
+        dateizugriff::zuruecksetzen();
+
+        EXPECT_TRUE(lies(pfad) == alt);
+        EXPECT_TRUE(F::inf_speicher_flag);
+        ASSERT_EQ(fake_->dialoge.size(), 1);
+        EXPECT_EQ(fake_->dialoge[0].text, Transl::C04644599());
+        EXPECT_TRUE(fake_->dialoge[0].erklaerung.startsWith(QStringLiteral("Kein Platz auf dem Datenträger")));
+        EXPECT_EQ(QDir(F::inf_pfad).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(pfad).fileName()});
+    }
+}
+
+TEST_F(Einstellungsdatei, CopiesOfAnInterruptedSaveAreRemoved) {
+    const QString pfad = einstellungs_datei();
+    const QString rest = pfad + QStringLiteral(".Ab12Cd");
+    const QString fremd = pfad + QStringLiteral(".bak");
+    schreibe(rest, "ABFRAGE:geheim");
+    schreibe(fremd, "eigene Kopie");
+    setze_zeilen(aktuelle_datei());
+    F::speichere_inf_daten();
+    EXPECT_FALSE(QFileInfo::exists(rest));
+    EXPECT_TRUE(QFileInfo::exists(fremd));
+    // Also at the start, before the file is read.
+    schreibe(rest, "ABFRAGE:geheim");
+    F::checke_datei();
+    EXPECT_FALSE(QFileInfo::exists(rest));
 }
 
 TEST_F(Einstellungsdatei, FileNameIsFixedWhateverTheTextsSay) {

@@ -43,7 +43,12 @@ TEST(Passwortwert, SwitchedOnAndOff) {
         EXPECT_FALSE(V::ist_alte_form(wert));
     }
     EXPECT_FALSE(V::checke_pw_aktiv(QString()));
-    EXPECT_FALSE(V::checke_pw_aktiv(QStringLiteral("X1234567")));
+    // A flag that cannot be read is taken as switched on.
+    EXPECT_TRUE(V::checke_pw_aktiv(QStringLiteral("X1234567")));
+    EXPECT_EQ(V::zustand(QStringLiteral("X1234567")), V::Wertzustand::Beschaedigt);
+    EXPECT_EQ(V::zustand(an), V::Wertzustand::An);
+    EXPECT_EQ(V::zustand(an.left(30)), V::Wertzustand::Beschaedigt);
+    EXPECT_EQ(V::zustand(V::passwort_inaktiv_schalten() + QStringLiteral("$argon2id$")), V::Wertzustand::Beschaedigt);
 
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), an));
     EXPECT_TRUE(V::ueberpruefe_passwort(QStringLiteral("Geheim"), bund));

@@ -1,5 +1,6 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/app/programmzustand.h"
@@ -11,6 +12,8 @@
 #include "ui/app/start_window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +85,63 @@ TEST_F(Startfenster, FiveWrongPasswordsKeepAskingTheSixthEndsTheProgram)
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("Zu viele falsche eingaben !! Programmabbruch"));
     EXPECT_FALSE(Programm_ende::prog_ende_flag);
+}
+
+TEST_F(Startfenster, ADamagedStoredValueNeitherLocksOutNorSwitchesOff)
+{
+    // The working year's file keeps a copy of the stored value in its base-data line.
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    const QString richtig = Felder_dim::passwort_ergebnis;
+    {
+        QFile jahr(ordner.filePath(QStringLiteral("KAVELO2025.kvd")));
+        ASSERT_TRUE(jahr.open(QIODevice::WriteOnly));
+        jahr.write("T\tPRUEFUNG\t1\rG\t1\t2025\t3\t2\t4\t3\t1\tEUR\t300\tMAC\t" + richtig.toLatin1() + "\r");
+    }
+    // A digit of the hash and a blank before the flag: the right password still opens, and
+    // the settings get the copy back.
+    QString im_hash = richtig;
+    im_hash[im_hash.size() - 3] = im_hash.at(im_hash.size() - 3) == u'A' ? u'B' : u'A';
+    for (const QString& kaputt : {im_hash, QLatin1Char(' ') + richtig.mid(1), QString()}) {
+        SCOPED_TRACE(kaputt.toStdString());
+        Felder_dim::passwort_ergebnis = kaputt;
+        Felder_dim::passwort_aktiv_flag = Verschluesselung::checke_pw_aktiv(kaputt);
+        Felder_dim::programm_start = true;
+        EXPECT_EQ(programmstart::startweg(), programmstart::Startweg::Passwort);
+        meldungen.dialoge.clear();
+        fenster->enable_pw_eingabe();
+        eingeben(QStringLiteral("falsch"));
+        EXPECT_EQ(fenster->zaehler(), 1);
+        eingeben(QStringLiteral("geheim1"));
+        EXPECT_FALSE(fenster->Passwort_eingabe->isVisible());
+        EXPECT_TRUE(fenster->start->isActive());
+        EXPECT_EQ(Felder_dim::passwort_ergebnis, richtig);
+        fenster->start->stop();
+    }
+    // Nothing left to check it with: the damaged value is said, and the typed password is
+    // stored again instead of locking the user out.
+    QFile::remove(ordner.filePath(QStringLiteral("KAVELO2025.kvd")));
+    Felder_dim::passwort_ergebnis = richtig.left(20);
+    Felder_dim::passwort_aktiv_flag = Verschluesselung::checke_pw_aktiv(Felder_dim::passwort_ergebnis);
+    EXPECT_TRUE(Felder_dim::passwort_aktiv_flag);
+    meldungen.dialoge.clear();
+    fenster->enable_pw_eingabe();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, start_window_texte::k_txt_passwortwert_beschaedigt());
+    eingeben(QStringLiteral("geheim1"));
+    EXPECT_TRUE(fenster->start->isActive());
+    EXPECT_TRUE(Verschluesselung::ueberpruefe_passwort(QStringLiteral("geheim1"), Felder_dim::passwort_ergebnis));
+}
+
+TEST_F(Startfenster, ThePasswordTypedDecomposedIsTheSame)
+{
+    Felder_dim::passwort_ergebnis =
+        Verschluesselung::passwort_aktiv_schalten(QString::fromUtf8("gr\u00fcn\u00e4hnlich"), false);
+    fenster->enable_pw_eingabe();
+    eingeben(QString::fromUtf8("gru\u0308na\u0308hnlich"));
+    EXPECT_FALSE(fenster->Passwort_eingabe->isVisible());
+    EXPECT_TRUE(fenster->start->isActive());
 }
 
 TEST_F(Startfenster, ARightPasswordStartsTheLoadingAtOnce)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Kursimport : public waehrungs_fixture::Test {
@@ -112,6 +114,18 @@ TEST_F(Kursimport, AWindowsFilesLettersArriveOnce)
     ASSERT_EQ(waehrung_fenster->anzeige->rowCount(), 2);
     EXPECT_EQ(waehrung_fenster->anzeige->item(0, 1)->text(), QStringLiteral("Währung"));
     EXPECT_EQ(waehrung_fenster->anzeige->item(1, 1)->text(), QStringLiteral("€"));
+}
+
+TEST_F(Kursimport, APipeIsRefusedWithAMessage)
+{
+    // A pipe no one writes to would hold the program in open or read for ever.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("kurse.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    fenster_mit(pfad);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_keine_gewoehnliche_datei() + pfad);
+    EXPECT_TRUE(waehrung_fenster->isVisible());
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The working year and the bank format of the import benchmarks: 100 household items and 10
+// accounts in 2024; the format reads date, value date, item, text, source account number,
+// amount and currency. Returns the format's catalogue index.
+#include "bench_jahr.h"
+
+#include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/kavelo_daten.h"
+
+namespace import_bench {
+
+inline int vorbereiten()
+{
+    namespace KD = Konstanten_definitionen;
+    bench_jahr::umgebung_vorbereiten(QStringLiteral("20241115"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Felder_dim::datumf->init(QStringLiteral("20241115"));
+    KD::definiere_fehler();
+    KD::import_formate(true);
+    auto d = std::make_unique<KAVELO_daten>();
+    bench_jahr::kopf_setzen(*d, 2024, QStringLiteral("bench"));
+    for (int i = 0; i < 100; ++i)
+        d->b_typ_in(KD::k_haus, d->neues_daten_item(KD::k_haus), 0, QStringLiteral("Posten %1").arg(i));
+    for (int i = 0; i < 10; ++i) {
+        const int pos = d->neues_daten_item(KD::k_konto);
+        d->b_typ_in(KD::k_konto, pos, 0, QStringLiteral("Konto %1").arg(i));
+        d->b_typ_in(KD::k_konto, pos, 3, QStringLiteral("10%1").arg(i));
+    }
+    Felder_dim::haushalts_daten.push_back(std::move(d));
+    KD::import_beschreibung << QStringLiteral("Bank\t-1:1\t7:59:0;-1;1;5;11;6;7:13,10\t46:0.1.2");
+    return static_cast<int>(KD::import_beschreibung.size()) - 1;
+}
+
+} // namespace import_bench

@@ -66,7 +66,7 @@ std::map<int, Erwartet> erwartet(const QString& pfad)
 TEST_F(Bankauszuege, EveryBankComesInRightOrSaysWhatIsWrong)
 {
     const Bank banken[] = {
-        {"sparkasse_camt.csv", {{1, "Datum"}, {4, "Text"}, {14, "Betrag/Kurs"}, {15, "Währung"}}},
+        {"sparbank_camt.csv", {{1, "Datum"}, {4, "Text"}, {14, "Betrag/Kurs"}, {15, "Währung"}}},
         {"direktbank_giro.csv", {{0, "Datum"}, {5, "Text"}, {8, "Betrag/Kurs"}}},
         {"privatbank_soll_haben.csv", {{0, "Datum"}, {4, "Text"}, {15, "Betrag/Kurs"}, {17, "Währung"}}},
         {"genossenschaftsbank.csv", {{4, "Datum"}, {10, "Text"}, {11, "Betrag/Kurs"}, {12, "Währung"}}},

@@ -66,7 +66,7 @@ def schreibe(name, zeilen, erw, kodierung, ende="\r\n", bom=False):
         f.write("\n".join(erw) + "\n")
 
 # A savings bank's CSV-CAMT: every field quoted, two-digit years, Windows-1252.
-def sparkasse():
+def sparbank():
     kopf = ["Auftragskonto", "Buchungstag", "Valutadatum", "Buchungstext", "Verwendungszweck", "Glaeubiger ID",
             "Mandatsreferenz", "Kundenreferenz (End-to-End)", "Sammlerreferenz", "Lastschrift Ursprungsbetrag",
             "Auslagenersatz Ruecklastschrift", "Beguenstigter/Zahlungspflichtiger", "Kontonummer/IBAN",
@@ -80,7 +80,7 @@ def sparkasse():
              "BYLADEM1001", de_betrag(b["betrag"], tausender=False), "EUR", "Umsatz gebucht"]
         zeilen.append(";".join(q(x) for x in f))
         erw.append(erwartet(b, len(zeilen)))
-    schreibe("sparkasse_camt.csv", zeilen, erw, "cp1252")
+    schreibe("sparbank_camt.csv", zeilen, erw, "cp1252")
 
 # A direct bank's giro export: UTF-8 without byte order mark, header lines above the columns.
 def direktbank():
@@ -135,7 +135,7 @@ def genossenschaftsbank():
     for b in buchungen(30):
         saldo += b["betrag"]
         text = q(b["text"]) if (";" in b["text"] or '"' in b["text"]) else b["text"]
-        f = ["Girokonto", "DE02120300000000202051", "GENODEF1XXX", "Volks- und Raiffeisenbank Süd", datum(b["datum"]),
+        f = ["Girokonto", "DE02120300000000202051", "GENODEF1XXX", "Genossenschaftsbank Süd", datum(b["datum"]),
              datum(b["datum"]), b["payee"], "DE89370400440532013000", "COBADEFFXXX",
              "Gutschrift" if b["betrag"] > 0 else "Basislastschrift", text, de_betrag(b["betrag"]), "EUR",
              de_betrag(saldo), "", "Sonstiges", "", "", ""]
@@ -145,7 +145,7 @@ def genossenschaftsbank():
 
 # A credit card statement: header block, quoted fields with a closing ";", Windows-1252.
 def kreditkarte():
-    zeilen = ['"Kreditkarte:";"4930 **** **** 1234 Visa";', '"";', '"Von:";"01.02.2024";', '"Bis:";"29.02.2024";',
+    zeilen = ['"Kreditkarte:";"4930 **** **** 1234";', '"";', '"Von:";"01.02.2024";', '"Bis:";"29.02.2024";',
               '"Saldo:";"-456,78 EUR";', '"Datum:";"29.02.2024";', '"";',
               '"Umsatz abgerechnet und nicht im Saldo enthalten";"Wertstellung";"Belegdatum";"Beschreibung";'
               '"Betrag (EUR)";"Ursprünglicher Betrag";']
@@ -158,5 +158,5 @@ def kreditkarte():
         erw.append(erwartet(e, len(zeilen)))
     schreibe("kreditkarte.csv", zeilen, erw, "cp1252")
 
-for f in (sparkasse, direktbank, privatbank, genossenschaftsbank, kreditkarte):
+for f in (sparbank, direktbank, privatbank, genossenschaftsbank, kreditkarte):
     f()

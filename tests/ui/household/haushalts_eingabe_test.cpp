@@ -151,7 +151,7 @@ TEST_F(Eingabefenster, StoresNewBookingsAndListsEveryError)
 {
     Haushalts_eingabe* f = menue();
     EXPECT_FALSE(f->Loeschen->isEnabled());
-    EXPECT_EQ(f->windowTitle(), "ZaderirI : Buchungseingabe für Haushalt und Konten");
+    EXPECT_EQ(f->windowTitle(), "KAVELO : Buchungseingabe für Haushalt und Konten");
     const std::size_t vorher = d().eingabenn.size();
     tippen(f, "12.03.2024", "Bäcker", "12,50");
     Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
@@ -276,7 +276,7 @@ TEST_F(Eingabefenster, TheChangeRoadKeepsTheNumberAndTellsTheListing)
     QPointer<Haushalts_eingabe> kept;
     ASSERT_TRUE(Haushalts_eingabe::buchung_bearbeiten(kept, d(), b, 0, &liste, &liste));
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->windowTitle(), "ZaderirI : Änderung eines Posten aus der Auflistung");
+    EXPECT_EQ(kept->windowTitle(), "KAVELO : Änderung eines Posten aus der Auflistung");
     EXPECT_TRUE(kept->Loeschen->isEnabled());
     EXPECT_TRUE(b->edit_flag);
     EXPECT_TRUE(d().in_bearbeitung);

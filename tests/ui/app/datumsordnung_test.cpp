@@ -2,6 +2,7 @@
 // order applies; a set locale keeps its own.
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/household/haushalts_eingabe.h"
 
@@ -10,6 +11,8 @@
 #include <QTest>
 
 namespace {
+
+namespace KD = Konstanten_definitionen;
 
 struct Ordnung {
     const char* name;
@@ -47,14 +50,18 @@ TEST_P(Datumsordnung, TheBookingEntryTakesTheDateInTheOrderInForce)
     ASSERT_TRUE(f);
     const std::size_t vorher = d().eingabenn.size();
     QTest::keyClicks(f->Datumeingabe, QString::fromLatin1(GetParam().getippt));
-    QTest::keyClicks(f->Texteingabe, QStringLiteral("Bäcker"));
+    QTest::keyClicks(f->Texteingabe, QStringLiteral("Brot"));
     QTest::keyClicks(f->Betragseingabe, QStringLiteral("12"));
     Haushalts_eingabe::waehlen(f->Haushaltstyp, buchungs_fixture::miete - 1);
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher || (f && f->fehlerfenster); }, 5000));
     EXPECT_FALSE(f->fehlerfenster);
     ASSERT_EQ(d().eingabenn.size(), vorher + 1);
-    EXPECT_EQ(d().eingabenn.back()->datum, 20240312);
+    int datum = 0;
+    for (const auto& b : d().eingabenn)
+        if (b && b->e_text.text() == QStringLiteral("Brot"))
+            datum = b->datum;
+    EXPECT_EQ(datum, 20240312);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orte, Datumsordnung,

@@ -50,7 +50,7 @@ TEST_F(Programmtexte, EveryWindowTitleNamesKaveloAndTheAboutBoxThisBuild)
 {
     Menu menue;
     App::handler_binden(menue);
-    KD::internes_datenflag = true;
+    Konstanten_definitionen::internes_datenflag = true;
     Felder_dim::e_version = programmstart::k_version; // as the program start sets it
     nennt_nur_kavelo(w->windowTitle());
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : ")));
@@ -67,8 +67,12 @@ TEST_F(Programmtexte, EveryWindowTitleNamesKaveloAndTheAboutBoxThisBuild)
         eintrag->trigger();
         QApplication::processEvents();
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible())
+            if (t->isVisible()) {
                 nennt_nur_kavelo(t->windowTitle());
+                if (t != w && !dynamic_cast<AboutWindow*>(t))
+                    t->close(); // an open entry window would lock the next items
+            }
+        QApplication::processEvents();
     }
 
     AboutWindow* about = AboutWindow::instanz();

@@ -6,6 +6,8 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
+#include "core/app/programmstart.h"
+#include "ui/app/about_window.h"
 #include "ui/app/app.h"
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einstellungen.h"
@@ -126,6 +128,52 @@ TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)
     for (auto* f : fenster)
         delete dynamic_cast<Auflistung*>(f);
     Fensterbearbeitung::auflistungs_fabrik_setzen({});
+}
+
+// A title that names a program names KAVELO.
+void nennt_nur_kavelo(const QString& text)
+{
+    EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
+}
+
+TEST_F(Menuebefehle, EveryWindowTitleNamesKaveloAndTheAboutBoxThisBuild)
+{
+    Menu menue;
+    App::handler_binden(menue);
+    Konstanten_definitionen::internes_datenflag = true;
+    Felder_dim::e_version = programmstart::k_version; // as the program start sets it
+    nennt_nur_kavelo(w->windowTitle());
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : ")));
+    for (const char* name :
+         {"Menhaushapostein", "MenVoreinstellungen", "MenKonto_ein", "Men_summendaten_aendern", "MenDauer_ein",
+          "Mein_ein_plan", "MenPlan_dauer", "MenPlan_haushalt", "Men_kontoeingaben_pruefen", "Men_aendern",
+          "MenPlan_Kont", "Men_aktiendaten", "Men_depoteingabe", "MenDatenImport", "MenImportFormate",
+          "Men_steuerlistung", "Men_aufli_dauer", "men_rechner", "Men_waehrungsrechner", "AboutKavelo"}) {
+        SCOPED_TRACE(name);
+        QAction* eintrag = menue.eintrag(QString::fromLatin1(name));
+        ASSERT_NE(eintrag, nullptr);
+        menue.freigaben_setzen();
+        ASSERT_TRUE(eintrag->isEnabled());
+        eintrag->trigger();
+        QApplication::processEvents();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible()) {
+                nennt_nur_kavelo(t->windowTitle());
+                if (t != w && !dynamic_cast<AboutWindow*>(t))
+                    t->close(); // an open entry window would lock the next items
+            }
+        QApplication::processEvents();
+    }
+
+    AboutWindow* about = AboutWindow::instanz();
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Über KAVELO"));
+    EXPECT_EQ(about->StaticText1->text(), QStringLiteral("KAVELO für Linux"));
+    EXPECT_EQ(about->Version->text(), QStringLiteral("Version " KAVELO_VERSION));
+    about->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-// The program's own texts as the user meets them: one program name in every window, the
-// about box naming this build, and the standard editing items in German.
-#include "core/app/programmstart.h"
+// The program's own texts as the user meets them: the setup naming KAVELO and the menu of
+// items and accounts, and the standard editing items in German.
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-#include "ui/app/about_window.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/app/einrichtungs_window.h"
@@ -26,61 +24,7 @@ void nennt_nur_kavelo(const QString& text)
     EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
 }
 
-struct Programmtexte : hauptfenster_fixture::Test {
-    void SetUp() override
-    {
-        hauptfenster_fixture::Test::SetUp();
-        Felder_dim::neuer_start = false;
-        Felder_dim::Eingabe_flag = true;
-        Felder_dim::eingabe_sperre_flag = true;
-        Felder_dim::kavelo_30_flag = true;
-    }
-    void TearDown() override
-    {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t != w && t->isVisible())
-                t->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        hauptfenster_fixture::Test::TearDown();
-    }
-};
-
-TEST_F(Programmtexte, EveryWindowTitleNamesKaveloAndTheAboutBoxThisBuild)
-{
-    Menu menue;
-    App::handler_binden(menue);
-    Konstanten_definitionen::internes_datenflag = true;
-    Felder_dim::e_version = programmstart::k_version; // as the program start sets it
-    nennt_nur_kavelo(w->windowTitle());
-    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : ")));
-    for (const char* name :
-         {"Menhaushapostein", "MenVoreinstellungen", "MenKonto_ein", "Men_summendaten_aendern", "MenDauer_ein",
-          "Mein_ein_plan", "MenPlan_dauer", "MenPlan_haushalt", "Men_kontoeingaben_pruefen", "Men_aendern",
-          "MenPlan_Kont", "Men_aktiendaten", "Men_depoteingabe", "MenDatenImport", "MenImportFormate",
-          "Men_steuerlistung", "Men_aufli_dauer", "men_rechner", "Men_waehrungsrechner", "AboutKavelo"}) {
-        SCOPED_TRACE(name);
-        QAction* eintrag = menue.eintrag(QString::fromLatin1(name));
-        ASSERT_NE(eintrag, nullptr);
-        menue.freigaben_setzen();
-        ASSERT_TRUE(eintrag->isEnabled());
-        eintrag->trigger();
-        QApplication::processEvents();
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible()) {
-                nennt_nur_kavelo(t->windowTitle());
-                if (t != w && !dynamic_cast<AboutWindow*>(t))
-                    t->close(); // an open entry window would lock the next items
-            }
-        QApplication::processEvents();
-    }
-
-    AboutWindow* about = AboutWindow::instanz();
-    ASSERT_TRUE(about->isVisible());
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("Über KAVELO"));
-    EXPECT_EQ(about->StaticText1->text(), QStringLiteral("KAVELO für Linux"));
-    EXPECT_EQ(about->Version->text(), QStringLiteral("Version " KAVELO_VERSION));
-}
+using Programmtexte = hauptfenster_fixture::Test;
 
 TEST_F(Programmtexte, TheSetupNamesKaveloAndTheMenuOfItemsAndAccounts)
 {

@@ -105,7 +105,7 @@ TEST_F(Startfenster, AKeychainPasswordIsCheckedByItselfAndNotKept)
     Schluesselbund_fake bund;
     bund.eintraege.insert(QStringLiteral("ZaderirI"), QStringLiteral("geheim1"));
     fenster->enable_pw_eingabe();
-    EXPECT_EQ(Felder_dim::schluesselbund_item, QStringLiteral("KAVELO"));
+    EXPECT_EQ(Felder_dim::schluesselbund_item, QStringLiteral("ZaderirI"));
     EXPECT_EQ(fenster->Passwort_eingabe->text(), QStringLiteral("geheim1"));
     EXPECT_EQ(meldungen.beeps, 0);
     EXPECT_TRUE(fenster->pw_timer->isActive());

@@ -11,6 +11,7 @@
 #include "support/zeitgeber.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -580,6 +581,41 @@ TEST_F(Eingabefenster, EveryOpenPredefinedTextPopUpFollowsTheEditedList)
         ASSERT_EQ(w->feste_texte->count(), 4);
         EXPECT_EQ(w->feste_texte->itemText(0), "Miete");
         EXPECT_EQ(texte_eingeben::feste_texte_rolle(w->feste_texte, 0), texte_eingeben::k_vorgabe);
+    }
+}
+
+// Without a locale (unset, C, POSIX) the program's own German date order applies; a set
+// locale keeps its own.
+TEST_F(Eingabefenster, TypedDatesFollowTheOrderInForce)
+{
+    const struct {
+        const char* name;
+        QLocale ort;
+        const char* getippt; // 12 March 2024
+    } faelle[] = {{"ohne Locale", QLocale::c(), "12.03.2024"},
+                  {"deutsch", QLocale(QLocale::German, QLocale::Germany), "12.03.2024"},
+                  {"US", QLocale(QLocale::English, QLocale::UnitedStates), "03/12/2024"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QLocale::setDefault(fall.ort);
+        KD::Definitionen();
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        Haushalts_eingabe* f = menue();
+        ASSERT_TRUE(f);
+        QTest::keyClicks(f->Datumeingabe, QString::fromLatin1(fall.getippt));
+        QTest::keyClicks(f->Texteingabe, QString::fromLatin1(fall.name));
+        QTest::keyClicks(f->Betragseingabe, QStringLiteral("12"));
+        Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+        buchen(f);
+        EXPECT_FALSE(f->fehlerfenster);
+        int datum = 0;
+        for (const auto& b : d().eingabenn)
+            if (b && b->e_text.text() == QString::fromLatin1(fall.name))
+                datum = b->datum;
+        EXPECT_EQ(datum, 20240312);
+        f->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -47,6 +47,13 @@ QWidget* offenes_fenster()
     return nullptr;
 }
 
+// A title that names a program names KAVELO.
+void nennt_nur_kavelo(const QString& text)
+{
+    EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
+}
+
 struct Menuebefehle : hauptfenster_fixture::Test {
     void SetUp() override
     {
@@ -97,6 +104,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         QApplication::processEvents();
         QWidget* offen = fenster();
         ASSERT_NE(offen, nullptr);
+        nennt_nur_kavelo(offen->windowTitle());
         offen->close();
         QApplication::processEvents();
     }
@@ -122,6 +130,7 @@ TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)
         auto* w = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
+        nennt_nur_kavelo(w->windowTitle());
     }
     EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 2);
     const auto fenster = Felder_dim::alle_auflistungs_fenster;
@@ -130,42 +139,16 @@ TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)
     Fensterbearbeitung::auflistungs_fabrik_setzen({});
 }
 
-// A title that names a program names KAVELO.
-void nennt_nur_kavelo(const QString& text)
-{
-    EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
-}
 
-TEST_F(Menuebefehle, EveryWindowTitleNamesKaveloAndTheAboutBoxThisBuild)
+TEST_F(Menuebefehle, TheMainWindowAndTheAboutBoxNameKaveloAndThisBuild)
 {
     Menu menue;
     App::handler_binden(menue);
-    Konstanten_definitionen::internes_datenflag = true;
     Felder_dim::e_version = programmstart::k_version; // as the program start sets it
-    nennt_nur_kavelo(w->windowTitle());
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : ")));
-    for (const char* name :
-         {"Menhaushapostein", "MenVoreinstellungen", "MenKonto_ein", "Men_summendaten_aendern", "MenDauer_ein",
-          "Mein_ein_plan", "MenPlan_dauer", "MenPlan_haushalt", "Men_kontoeingaben_pruefen", "Men_aendern",
-          "MenPlan_Kont", "Men_aktiendaten", "Men_depoteingabe", "MenDatenImport", "MenImportFormate",
-          "Men_steuerlistung", "Men_aufli_dauer", "men_rechner", "Men_waehrungsrechner", "AboutKavelo"}) {
-        SCOPED_TRACE(name);
-        QAction* eintrag = menue.eintrag(QString::fromLatin1(name));
-        ASSERT_NE(eintrag, nullptr);
-        menue.freigaben_setzen();
-        ASSERT_TRUE(eintrag->isEnabled());
-        eintrag->trigger();
-        QApplication::processEvents();
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible()) {
-                nennt_nur_kavelo(t->windowTitle());
-                if (t != w && !dynamic_cast<AboutWindow*>(t))
-                    t->close(); // an open entry window would lock the next items
-            }
-        QApplication::processEvents();
-    }
-
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("AboutKavelo"))->trigger();
+    QApplication::processEvents();
     AboutWindow* about = AboutWindow::instanz();
     ASSERT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Über KAVELO"));

@@ -11,7 +11,7 @@
 #include <QString>
 
 namespace start_window_texte {
-KAVELO_TEXT(start_window_texte, k_txt_kavelo_fuer, "ZaderirI für MAC")
+KAVELO_TEXT(start_window_texte, k_txt_kavelo_fuer, "KAVELO für Linux")
 KAVELO_TEXT(start_window_texte, k_txt_bearbeite_dauerauftraege, "Bearbeite Daueraufträge")
 KAVELO_TEXT(start_window_texte, k_txt_Ein_Programm, "Ein Programm von Kavelo Software")
 KAVELO_TEXT(start_window_texte, k_txt_aktuelle_version_unter, "Die aktuellste Version gibt es unter :")
@@ -30,11 +30,11 @@ KAVELO_TEXT(start_window_texte, k_txt_passwort_neu_setzen,
             "Eine lesbare Kopie gibt es nicht: Das eingegebene Datenpasswort (mindestens 5 Zeichen) wird wieder als "
             "Passwort gespeichert.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_im_schluesselbund_speichern, "Passwort im Schlüsselbund speichern")
-KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "ZaderirI : Startwindow")
+KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "KAVELO : Startwindow")
 } // namespace start_window_texte
 
 namespace aendere_daten_texte {
-KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "ZaderirI :  Jahreswechsel")
+KAVELO_TEXT(aendere_daten_texte, k_txt_title_jahreswechsel, "KAVELO :  Jahreswechsel")
 KAVELO_TEXT(aendere_daten_texte, k_txt_bitte_warten_jahrewechsel, "Bitte warten; bearbeite den Jahreswechsel !")
 } // namespace aendere_daten_texte
 
@@ -44,7 +44,7 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_passwort, "Passwort :")
 KAVELO_TEXT(passwort_fenster_text, k_txt_wiederhole_passwort, "Wiederhole Eingabe :")
 KAVELO_TEXT(passwort_fenster_text, k_txt_altes_passwort, "Gebe altes Passwort ein :")
 KAVELO_TEXT(passwort_fenster_text, k_txt_neues_passwort, "Gebe neues Passwort ein :")
-KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_aendern, "ZaderirI : Passwort ändern")
+KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_aendern, "KAVELO : Passwort ändern")
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_aktiv, "Passwort aktiv")
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_inaktiv, "Kein Passwort")
 KAVELO_TEXT(passwort_fenster_text, k_txt_falsche_eingabe_wiederholen, "Falsche Eingabe! Eingabe wiederholen")
@@ -67,7 +67,7 @@ inline const QString k_web_url = QStringLiteral("https://www.kavelo.de");
 inline const QString k_mail_url = QStringLiteral("mailto:info@kavelo.de");
 
 KAVELO_TEXT(App_texte, k_txt_altes_datenformat,
-            "Dieses Datenformat von Kavelo wird nicht mehr unterstützt. Bitte kontaktieren Sie den Author.")
+            "Dieses Datenformat von KAVELO wird nicht mehr unterstützt. Bitte kontaktieren Sie den Author.")
 KAVELO_TEXT(App_texte, k_txt_hinweis_zeile, "Kavelo Software · Haushaltsbuch für Linux")
 KAVELO_TEXT(App_texte, k_txt_minuten_falsch,
             "Automatisch speichern: bitte eine Minutenzahl von 1 bis 99 eingeben.")
@@ -93,7 +93,7 @@ KAVELO_TEXT(App_texte, k_txt_jahr_hat_schon_daten,
 KAVELO_TEXT(App_texte, k_txt_datenordner_nicht_angelegt, "Der Datenordner %1 konnte nicht angelegt werden.")
 KAVELO_TEXT(App_texte, k_txt_jahr_nicht_gespeichert, "Die Daten des Jahres konnten nicht gespeichert werden: %1")
 KAVELO_TEXT(App_texte, k_txt_laeuft_schon,
-            "Kavelo läuft bereits. Ein zweites Programm darf nicht mit denselben Daten arbeiten. Das Programm "
+            "KAVELO läuft bereits. Ein zweites Programm darf nicht mit denselben Daten arbeiten. Das Programm "
             "wird beendet.")
 KAVELO_TEXT(App_texte, k_txt_sperre_fehlt,
             "Der Datenordner kann nicht für dieses Programm reserviert werden. Das Programm wird beendet.")

@@ -170,7 +170,7 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
     }
     const int alte_anzeige_art = F::wanzeige_art;
     // A former euro currency only stands beside the euro as home currency.
-    const bool euro = f.waehrung[0].trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0;
+    const bool euro = Konstanten_definitionen::ist_euro(f.waehrung[0]);
     const int euro_zeile = erster_start ? (euro ? f.euro_zeile : 0) : f.euro_zeile;
     if (erster_start) {
         const int heute = F::datumf->ak_datum(true).toInt();

@@ -13,7 +13,8 @@ extern bool test_flag;   // internal test switch
 
 namespace programmstart {
 
-inline const QString k_version = QStringLiteral("3.03 vom  16.02.2013 (B83)");
+// The version of this build, from the project.
+inline const QString k_version = QStringLiteral(KAVELO_VERSION);
 
 // Defaults set before the settings are read (the settings may change them).
 void werte_vor_den_einstellungen();

@@ -76,10 +76,10 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_US_gallonen, "Gallonen (US)")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_Tachometer_stand, "Tachometerstand")
 
 // Window titles
-KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_datenaenderung, "ZaderirI : Datenänderung")
-KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_anzeige_postendaten, " ZaderirI : Anzeige Postendaten")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_datenaenderung, "KAVELO : Datenänderung")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_titel_anzeige_postendaten, " KAVELO : Anzeige Postendaten")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_title_steuerlistung,
-            "ZaderirI : Auflistung steuerrelevanter Buchungen")
+            "KAVELO : Auflistung steuerrelevanter Buchungen")
 
 // Messages
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_fehler_beim_Laden_von_Haushaltsdaten,
@@ -102,7 +102,7 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_erst_bearbeitung_beenden,
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zinsberechnung_beendet,
             " Zinsberechnung für dieses Konto wurde beendet")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_waehrung_korrigiert,
-            "Die Haushaltswährung wurde korrigiert. Bitte mittels Kavelo Summendaten Haushaltsdaten Funktion "
+            "Die Haushaltswährung wurde korrigiert. Bitte mittels KAVELO Summendaten Haushaltsdaten Funktion "
             "Haushaltssummen neu berechnen die Daten überprüfen !")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_benutze_seitenformat, "Benutze Knopf Seitenformat")
 

@@ -134,10 +134,11 @@ struct Ziffern {
 Datum::Datum() = default;
 
 void Datum::init(const QString& test_datum) {
-    // The short date of 27 October 1999 in the system's format. The C locale writes
-    // month/day/year; a month name in the format stands for the month's number.
+    // The short date of 27 October 1999 in the system's format; a month name in the format
+    // stands for the month's number. No locale set (unset, C or POSIX) is no choice of the
+    // user: the program's own German order and separator apply.
     const QLocale ort;
-    QString format = ort.language() == QLocale::C ? QStringLiteral("M/d/yy") : ort.dateFormat(QLocale::ShortFormat);
+    QString format = ort.language() == QLocale::C ? QStringLiteral("dd.MM.yyyy") : ort.dateFormat(QLocale::ShortFormat);
     format.replace(QLatin1String("MMMM"), QLatin1String("MM")).replace(QLatin1String("MMM"), QLatin1String("MM"));
     const QString probe = QDate(1999, 10, 27).toString(format);
 

@@ -7,8 +7,8 @@ KAVELO_TEXT(edit_auswahl_texte, k_txt_aenderung_im, "Änderung im :")
 KAVELO_TEXT(edit_auswahl_texte, k_txt_im_monat, "im Monat :")
 KAVELO_TEXT(edit_auswahl_texte, k_txt_posten_suchen, "Posten suchen")
 KAVELO_TEXT(edit_auswahl_texte, k_txt_aendern_fuer, "Ändern für :")
-KAVELO_TEXT(edit_auswahl_texte, k_txt_titel_edit_auswahl, "ZaderirI : Auswahl zum Ändern und Löschen von Daten")
-KAVELO_TEXT(edit_auswahl_texte, k_txt_titel_dauerlist, "ZaderirI : Auflistung aller Daueraufträge")
+KAVELO_TEXT(edit_auswahl_texte, k_txt_titel_edit_auswahl, "KAVELO : Auswahl zum Ändern und Löschen von Daten")
+KAVELO_TEXT(edit_auswahl_texte, k_txt_titel_dauerlist, "KAVELO : Auflistung aller Daueraufträge")
 KAVELO_TEXT(edit_auswahl_texte, k_txt_aenderungsauswahl, "Auswahl für die Änderungsdaten")
 // Asked before Shift+"Löschen" removes a booking but leaves its amounts in the sums.
 KAVELO_TEXT(edit_auswahl_texte, k_txt_loeschen_ohne_summen,

@@ -5,7 +5,7 @@
 
 namespace Einstellungs_dialog {
 // Preferences window.
-KAVELO_TEXT(Einstellungs_dialog, k_titel_voreinstellungen, "ZaderirI : Voreinstellungen")
+KAVELO_TEXT(Einstellungs_dialog, k_titel_voreinstellungen, "KAVELO : Voreinstellungen")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Allgemeine_Einstellungen, "Allgemeine Einstellungen")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Weitere_Einstellungen, "Weitere Einstellungen")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Datenverzeichnis, "Datenverzeichnis")
@@ -44,7 +44,7 @@ KAVELO_TEXT(Einstellungs_dialog, k_txt_nr, "Nr.")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_steuerart, "Kategorie")
 
 // The question whether data found in a newly chosen data folder are to be used.
-KAVELO_TEXT(Einstellungs_dialog, K_txt_titel_daten_gefunden, "ZaderirI : gültige Daten gefunden")
+KAVELO_TEXT(Einstellungs_dialog, K_txt_titel_daten_gefunden, "KAVELO : gültige Daten gefunden")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_abfrage_ob_daten_genutzt,
             "Es sind gültige Daten in diesem Pfad !\rSollen diese Daten jetzt genutzt werden ?")
 
@@ -60,5 +60,5 @@ KAVELO_TEXT(Einstellungs_dialog, K_txt_schrift, "Schrift")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Seitenformat, "Seitenformat")
 
 // Account currency-change window.
-KAVELO_TEXT(Einstellungs_dialog, k_txt_titel_waehrungsaenderung, "ZaderirI : Währungsumrechnung ?")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_titel_waehrungsaenderung, "KAVELO : Währungsumrechnung ?")
 } // namespace Einstellungs_dialog

@@ -39,4 +39,8 @@ void Euro_umrechnung() {
     }
 }
 
+bool ist_euro(const QString& waehrung) {
+    return waehrung.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace Konstanten_definitionen

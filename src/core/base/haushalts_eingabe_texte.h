@@ -5,8 +5,8 @@
 namespace Haushalts_eingabe_texte {
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_steuer, "Steuern")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_konten_richtig, "Stimmt die Eingabe der Konten ?")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_konten_richtig, "ZaderirI : Konten korrekt ?")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_titel_haushaltseingabe, "ZaderirI : Buchungseingabe für Haushalt und Konten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_konten_richtig, "KAVELO : Konten korrekt ?")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_titel_haushaltseingabe, "KAVELO : Buchungseingabe für Haushalt und Konten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_posten_aus, "Posten aus")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_kein_loeschen_form_daten,
             "Kein Löschen von Datum, Quellkonto und Haushaltstyp nach Eingabe")
@@ -14,8 +14,8 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Gutschrift_fuer_Quellkonto, "Gutschri
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Zinsbuchung_fuer_Quellkonto, "Zinsbuchung für Quellkonto")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_letztes_ausfuehrungsdatum, "Letztes Ausführungsdatum :")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_wiederholung_alle, "Wiederholung alle :")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_haushaltsposten_ein, "ZaderirI : Eingabe der Haushaltsposten")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fenster_titel_vordef_texte, "ZaderirI : Texte bearbeiten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_haushaltsposten_ein, "KAVELO : Eingabe der Haushaltsposten")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fenster_titel_vordef_texte, "KAVELO : Texte bearbeiten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Posteneingaben, "Posteneingaben ")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_name, "Name :")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_haushaltspostenart, "Art des Haushaltsposten")
@@ -53,10 +53,10 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_buchungen_erst_nach_berechnung,
             "Bearbeiten von Buchungen ist erst nach berechnen möglich")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_dauerauftraege_nicht_bearbeibbar,
             "Daueraufträge sind nur vor einer Berechnung bearbeitbar")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_planungssummeneingabe, "ZaderirI : Eingabe der Planungssummen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_planungssummeneingabe, "KAVELO : Eingabe der Planungssummen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_kein_loeschen, "Kein Löschen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_variablen_und_fixen_Kosten, "variablen und fixen Kosten")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fixe_kosten_berechnen, "ZaderirI : Fixe Kosten berechnen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fixe_kosten_berechnen, "KAVELO : Fixe Kosten berechnen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_restjahr, "Für das restliche Jahr")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_ab_datum, "Ab Datum :")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_haushaltsauswertung, "KAVELO : Haushaltsauswertung")
@@ -70,15 +70,15 @@ KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_auswertung_einahme_ausgaben, "Gegenü
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingaben_von_Buchungsdaten, "Eingeben von Buchungsdaten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_wahl_konten_haushaltsposten, "Wahl der Konten und Haushaltsposten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingaben_fuer_Dauerauftraege, "Eingaben für Daueraufträge ")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_eingabe_dauerauftraege, "ZaderirI : Eingabe von Daueraufträgen")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_eingabe_dauerauftraege, "KAVELO : Eingabe von Daueraufträgen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_soll_ist_vergleich, "Soll/ist Vergleich")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_einnahmen_und_ausgaben, "Einnahmen und Ausgaben")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_speichern_als_w, "Speichern als")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_Eingabe_planungsummen_gesamtsumme_variable_kosten,
             "Eingabe Planungsummen Gesamtsumme variable Kosten")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_aendern_eines_dauerauftrags, "ZaderirI: Ändern eines Dauerauftrages")
+KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_aendern_eines_dauerauftrags, "KAVELO: Ändern eines Dauerauftrages")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_titel_haushaltsposten_aenderung_auflistung,
-            "ZaderirI : Änderung eines Posten aus der Auflistung")
+            "KAVELO : Änderung eines Posten aus der Auflistung")
 // A planned booking dated before the first day of the plan.
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_datum_vor_planbeginn,
             "Das Datum liegt vor dem Beginn der Planung. Bitte ein Datum im Planungszeitraum eingeben.")

@@ -5,7 +5,7 @@
 namespace Info_und_waehrungsrechner_texte {
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_betrag_in, "Betrag in")
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_schliessen, "Schliessen")
-KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_titel_waehrungsrechner, "ZaderirI : Währungsrechner")
+KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_titel_waehrungsrechner, "KAVELO : Währungsrechner")
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_waehrung_land, "Währung-Land")
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_clr, "CLR")
 KAVELO_TEXT(Info_und_waehrungsrechner_texte, k_txt_rechner, "Rechner")

@@ -181,6 +181,8 @@ void Definitionen();
 void allgemeine_definitionen();
 void initiere_datum();
 void Euro_umrechnung(); // appends the default currencies and the former euro currencies
+// The code names the euro, in any case and with blanks around it ("EUR", "eur ").
+bool ist_euro(const QString& waehrung);
 
 // Print margins from the page setup: its stored text and the offsets of the printable
 // area from the left and top paper edges. Only a setup text of the XML kind carries

@@ -14,8 +14,8 @@ inline const QString k_dateiname_prefs = QStringLiteral("de.kavelo.KAVELO.prefs"
 
 // --- File names and marks ---
 KAVELO_TEXT(Konstanten_definitionen, k_txt_KAVELO, "KAVELO")
-KAVELO_TEXT(Konstanten_definitionen, k_txt_zaderirI, "ZaderirI")
-KAVELO_TEXT(Konstanten_definitionen, k_txt_ueber_kavelo, "Über ZaderirI")
+KAVELO_TEXT(Konstanten_definitionen, k_txt_zaderirI, "KAVELO")
+KAVELO_TEXT(Konstanten_definitionen, k_txt_ueber_kavelo, "Über KAVELO")
 KAVELO_TEXT(Konstanten_definitionen, k_txt_dauerauftrags_datei, "kavdauer.dat")
 inline QString k_txt_kavelo_pref_name() {
     return ::texte::lookup(QStringLiteral("Konstanten_definitionen.k_txt_kavelo_pref_name"), k_dateiname_prefs);

@@ -3,8 +3,8 @@
 #include "core/base/texte.h"
 
 namespace Kontodaten_texte {
-KAVELO_TEXT(Kontodaten_texte, k_txt_titel_kontodaten, "ZaderirI : Anzeigen und Eingaben für Konten")
-KAVELO_TEXT(Kontodaten_texte, k_txt_kontovorschau_titel, "ZaderirI : Kontoplanung")
+KAVELO_TEXT(Kontodaten_texte, k_txt_titel_kontodaten, "KAVELO : Anzeigen und Eingaben für Konten")
+KAVELO_TEXT(Kontodaten_texte, k_txt_kontovorschau_titel, "KAVELO : Kontoplanung")
 KAVELO_TEXT(Kontodaten_texte, k_txt_kontostaende_allgemeines, "Kontostände && Allgemeines")
 KAVELO_TEXT(Kontodaten_texte, k_txt_zinsdaten, "Zinsdaten")
 KAVELO_TEXT(Kontodaten_texte, k_txt_Kontostaende_und_allgemeine_Daten, "Kontostände und allgemeine Daten")

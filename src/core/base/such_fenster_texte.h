@@ -9,5 +9,5 @@ KAVELO_TEXT(such_fenster_texte, k_txt_und, "Und")
 KAVELO_TEXT(such_fenster_texte, k_txt_oder, "Oder")
 KAVELO_TEXT(such_fenster_texte, k_txt_verknuepfung, "Verknüpfung der Suchwerte")
 KAVELO_TEXT(such_fenster_texte, k_txt_suchbegriffe, "Eingabe der Suchbegriffe")
-KAVELO_TEXT(such_fenster_texte, k_txt_titel_suchfenster, "ZaderirI : Suchen")
+KAVELO_TEXT(such_fenster_texte, k_txt_titel_suchfenster, "KAVELO : Suchen")
 } // namespace such_fenster_texte

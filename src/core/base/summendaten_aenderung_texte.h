@@ -5,7 +5,7 @@
 namespace summendaten_aenderung_texte {
 
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_zinsbuchung, "Zinsbuchung")
-KAVELO_TEXT(summendaten_aenderung_texte, k_txt_titel_summen_daten_aenderung, "ZaderirI : Änderung von Summendaten")
+KAVELO_TEXT(summendaten_aenderung_texte, k_txt_titel_summen_daten_aenderung, "KAVELO : Änderung von Summendaten")
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_aufdatierung_ab_Datum, "Aufdatierung ab Datum")
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_haushaltssummen_neu_berechnen, "Haushaltssummen neu berechnen")
 KAVELO_TEXT(summendaten_aenderung_texte, k_txt_kontostaende_neu_berechnen, "Kontostände neu berechnen")

@@ -16,7 +16,7 @@ KAVELO_TEXT(Transl, C09659686, "Das Konto Kasse bleibt beim Einrichten in der 1.
 KAVELO_TEXT(Transl, k_txt_fehler_kto_kasse_nicht_loeschbar, "Das Konto Kasse ist in diesem Formular nicht löschbar")
 KAVELO_TEXT(Transl, C08345138, "Das Konto Kasse lässt sich beim Einrichten nicht verschieben")
 KAVELO_TEXT(Transl, C06729303, "Das Startjahr war zu gering. Umwandlung abgebrochen !")
-KAVELO_TEXT(Transl, C0604995, "Daten für Kavelo 3.0 berechnen")
+KAVELO_TEXT(Transl, C0604995, "Daten für KAVELO 3.0 berechnen")
 KAVELO_TEXT(Transl, C01507301, "Datenuebernahme")
 KAVELO_TEXT(Transl, C06045168, "Der Posten Gehalt bleibt beim Einrichten in der 1. Position")
 KAVELO_TEXT(Transl, C0113401, "Der Posten Gehalt lässt sich beim Einrichten nicht verschieben")
@@ -38,7 +38,7 @@ KAVELO_TEXT(Transl, C08025988, "Es konnten nicht alle Daten übernommen werden")
 KAVELO_TEXT(Transl, C02776317, "Es trat ein Fehler auf.")
 KAVELO_TEXT(Transl, C01552804, "Es werden die Daten an die Version 3.0 angepaßt!")
 KAVELO_TEXT(Transl, C05405523,
-            "Es werden neue Daten hinzugefügt, um in Kavelo 3.0 zukünftig Wertsteigerungen zu berechnen. Das kann "
+            "Es werden neue Daten hinzugefügt, um in KAVELO 3.0 zukünftig Wertsteigerungen zu berechnen. Das kann "
             "einige Minuten dauern, da alle Datensätze angepaßt werden")
 KAVELO_TEXT(Transl, C04639338, "fehler, nicht übernehme item")
 KAVELO_TEXT(Transl, C0336153, "Fehlerprotokoll bei Fehler abspeichern")

@@ -140,7 +140,7 @@ void wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung) {
     auto w = lies_waehrungsdaten(zeile);
     if (setzt_landeswaehrung && w->landeswaehrung != 0) {
         if (w->landeswaehrung == 1) Felder_dim::e_landes_waehrung = w->wkn;
-        const bool euro = Felder_dim::e_landes_waehrung.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0;
+        const bool euro = Konstanten_definitionen::ist_euro(Felder_dim::e_landes_waehrung);
         Konstanten_definitionen::euro_flag = euro;
         Felder_dim::euro_start_flag2 = euro;
     }

@@ -5,6 +5,7 @@
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/base/texte.h"
 #include "core/base/transl_shell.h"
 #include "core/model/kraftstoff_texte.h"
@@ -25,11 +26,11 @@ QString k_txt_start_erklaerung()
 {
     const QChar q(34);
     const QStringList zeilen = {
-        QStringLiteral("Willkommen bei ZaderirI, das Haushaltsprogramm."),
+        QStringLiteral("Willkommen bei KAVELO, das Haushaltsprogramm."),
         QString(),
         QStringLiteral("Sie haben das Programm zum 1. Mal gestartet."),
         QString(),
-        QStringLiteral("Das folgende Fenster stellt die grundlegenden Funktionen zum Einrichten von ZaderirI zur "
+        QStringLiteral("Das folgende Fenster stellt die grundlegenden Funktionen zum Einrichten von KAVELO zur "
                        "Verfügung."),
         QStringLiteral("Im oberen Teil werden die Haushaltsposten definiert, im unteren Teil werden die Konten "
                        "definiert."),
@@ -44,12 +45,13 @@ QString k_txt_start_erklaerung()
         QStringLiteral("Mit dem Knopf ") + q + QStringLiteral("Fertig mit Einrichten") + q +
             QStringLiteral(" werden alle Posten/Konten eingerichtet, Das Programm startet und man kann sofort "
                            "loslegen. "),
-        QStringLiteral("Über das Menü ") + q + QStringLiteral("Editieren") + q + QStringLiteral(" mit den Menüpunkten ") +
-            q + QStringLiteral("Haushalstposten einrichten") + q + QStringLiteral(" und ") + q +
-            QStringLiteral("Konten einrichten") + q +
+        QStringLiteral("Über das Menü ") + q + Menuekonstanten::k_txt_eingaben() + q +
+            QStringLiteral(" mit den Menüpunkten ") + q +
+            Menuekonstanten::k_txt_einrichten_von_haushaltsposten().trimmed() + q + QStringLiteral(" und ") + q +
+            Menuekonstanten::k_txt_einrichten_von_konten().trimmed() + q +
             QStringLiteral(" können später Posten/Konten bearbeitet bzw neue eingerichtet werden."),
         QString(),
-        QStringLiteral("Viel Spaß wünscht der Programmierer von ZaderirI"),
+        QStringLiteral("Viel Spaß wünscht der Programmierer von KAVELO"),
     };
     return texte::lookup(QStringLiteral("Einrichtungs_window.k_txt_start_erklaerung"), zeilen.join(QChar(13)));
 }

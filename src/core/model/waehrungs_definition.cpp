@@ -95,7 +95,7 @@ void Waehrungs_definition::fuellen()
             zeilen.push_back({code + k_teiler + teile.value(1) + k_teiler + teile.value(2) + k_teiler +
                               KD::k_txt_k_a()});
     }
-    if (Felder_dim::e_landes_waehrung.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0) {
+    if (KD::ist_euro(Felder_dim::e_landes_waehrung)) {
         start_eurowaehrungen = static_cast<int>(zeilen.size());
         zeilen.push_back({QString(), true});
         for (qsizetype i = 0; i < Felder_dim::euro_waehrung.size(); ++i) {

@@ -7,7 +7,7 @@
 #include "core/model/daten_wandlung_texte.h"
 
 namespace waehrungstexte {
-KAVELO_TEXT(waehrungstexte, k_txt_title_kurs_und_waehrungseingabe, "ZaderirI : Kurs- und Währungseingabe")
+KAVELO_TEXT(waehrungstexte, k_txt_title_kurs_und_waehrungseingabe, "KAVELO : Kurs- und Währungseingabe")
 KAVELO_TEXT(waehrungstexte, k_txt_kurseingabe, "Kurseingabe")
 KAVELO_TEXT(waehrungstexte, k_txt_waehrungseingabe, "Währungseingaben")
 KAVELO_TEXT(waehrungstexte, k_txt_neue_waehrung, "Neue Währung")

@@ -134,7 +134,9 @@ void Rechner_rechnung::operator_taste(const QString& t)
         }
         op1 = op_ein;
         if (!gerechnet) {
+            // The display no longer shows "Fehler": the entry that follows is a number again.
             ansicht_.anzeige_setzen(QString());
+            fehler_ = false;
             stellenzahl = 0;
             punkt_flag = false;
         }

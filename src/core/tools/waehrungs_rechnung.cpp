@@ -20,7 +20,7 @@ Zeilen waehrungs_zeilen()
         z.zeilen.append({w->anzeige_text + QStringLiteral(" - ") + w->land, w->wkn.trimmed(), false});
         ++z.start_eurowaehrungen;
     }
-    if (Felder_dim::e_landes_waehrung == QLatin1String("EUR")) {
+    if (Konstanten_definitionen::ist_euro(Felder_dim::e_landes_waehrung)) {
         z.zeilen.append({QString(), QString(), true});
         const QStringList& kennung = Konstanten_definitionen::laenderkennung;
         for (qsizetype i = 0; i < Felder_dim::euro_waehrung.size(); ++i) {

@@ -121,7 +121,7 @@ Einrichtungs_window::Einrichtungs_window()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setWindowTitle(QStringLiteral("Ersteinrichtung von Kavelo"));
+    setWindowTitle(QStringLiteral("Ersteinrichtung von KAVELO"));
     setFixedSize(780, 570);
     _CreateControls0();
     _CreateControls1();

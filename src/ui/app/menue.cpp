@@ -69,7 +69,7 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
     neu(datei, QStringLiteral("MenFileQuit"), MK::k_men_quit(), QStringLiteral("Q"))->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menue(MK::k_txt_editieren());
-    neu(edit, QStringLiteral("EditUndo"), QStringLiteral("Undo"), QStringLiteral("Z"));
+    neu(edit, QStringLiteral("EditUndo"), MK::k_men_rueckgaengig(), QStringLiteral("Z"));
     trenner(edit, QStringLiteral("UntitledMenu6"));
     neu(edit, QStringLiteral("EditCut"), MK::k_men_ausschneiden(), QStringLiteral("X"));
     neu(edit, QStringLiteral("EditCopy"), MK::k_txt_kopieren(), QStringLiteral("C"));

@@ -14,7 +14,7 @@ class anzeige_aktien_kurs_ueberschritten : public QWidget {
     Q_OBJECT
 public:
     KAVELO_TEXT(anzeige_aktien_kurs_ueberschritten, k_txt_title_anzeige_gefundenes_depotereignis,
-                "ZaderirI: Anzeige gefundener Depotereignisse")
+                "KAVELO: Anzeige gefundener Depotereignisse")
 
     // The open window (brought to the front with its rows), or a new one filled from the
     // price-event rows of the last check.

@@ -169,6 +169,7 @@ void ueberpruefung::mache_auflistung()
         return; // the stored-text listing has nothing to show
     KAVELO_daten* jahr = interne_daten::gewaehltes_jahr(vorjahr->isChecked());
     if (!jahr) {
+        auswahl_aufgeben();
         meldungen::meldung(ueberpruefung_texte::k_txt_kein_vorjahr());
         return;
     }
@@ -176,8 +177,18 @@ void ueberpruefung::mache_auflistung()
                                                           : interne_daten::haus_listung(*jahr, index);
     fuellen(anzeige, l.anzeige);
     fuellen(anzeige2, l.anzeige2);
-    if (!l.meldung.isEmpty())
+    if (!l.meldung.isEmpty()) {
+        auswahl_aufgeben();
         meldungen::meldung(l.meldung);
+    }
+}
+
+// Nothing of the choice can be listed: later changes of the working year do not list it again.
+void ueberpruefung::auswahl_aufgeben()
+{
+    Timer1->stop();
+    const QSignalBlocker ruhe(auswahl);
+    auswahl->clearSelection();
 }
 
 void ueberpruefung::neue_auflistung()

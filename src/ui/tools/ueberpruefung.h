@@ -61,6 +61,7 @@ private:
     void Event_Open();
     void belegen(int typ);
     void spalten_setzen();
+    void auswahl_aufgeben();
 
     fenster_layout::Anker_liste anker_;
 };

@@ -79,7 +79,7 @@ TEST_P(DatumOrdnung, InitLerntReihenfolgeUndTrenner) {
 INSTANTIATE_TEST_SUITE_P(
     Orte, DatumOrdnung,
     ::testing::Values(Ordnung{"Deutsch", deutsch, "0.1.2", ".", 0, 1, 2}, Ordnung{"US", us, "1.0.2", "/", 1, 0, 2},
-                      Ordnung{"C", QLocale::c(), "1.0.2", "/", 1, 0, 2},
+                      Ordnung{"C", QLocale::c(), "0.1.2", ".", 0, 1, 2},
                       Ordnung{"Schwedisch", QLocale(QLocale::Swedish, QLocale::Sweden), "2.1.0", "-", 2, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -119,7 +119,7 @@ TEST_P(DatumUmwandlung, ZahlUndTextdatum) {
 INSTANTIATE_TEST_SUITE_P(Orte, DatumUmwandlung,
                          ::testing::Values(Umwandlung{"Deutsch", deutsch, "05.03.2004", "5.3.2004", "05.03.2004"},
                                            Umwandlung{"US", us, "03/05/2004", "3/5/2004", "03/05/2004"},
-                                           Umwandlung{"C", QLocale::c(), "03/05/2004", "3/5/2004", "03/05/2004"}),
+                                           Umwandlung{"C", QLocale::c(), "05.03.2004", "5.3.2004", "05.03.2004"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatumBasis, GespeicherteDaten) {

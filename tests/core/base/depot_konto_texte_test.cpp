@@ -13,7 +13,7 @@ TEST(DepotKontoTexte, DefaultsAndKeys)
     EXPECT_EQ(DT::k_txt_italic_bedeutet_fehler_in_den_daten(), "Kursive Schrift bedautet Fehler in den Daten gefunden");
     EXPECT_EQ(DT::k_txt_kurswaehrung(), "Kurswaehrung");
     EXPECT_EQ(DT::k_txt_veraenderung(), QString::fromUtf8("Veränderung"));
-    EXPECT_EQ(DT::k_txt_title_aktiendaten_und_kurseingabe(), "ZaderirI: Aktiendaten- und -kurseingabe");
+    EXPECT_EQ(DT::k_txt_title_aktiendaten_und_kurseingabe(), "KAVELO: Aktiendaten- und -kurseingabe");
     EXPECT_EQ(DT::k_txt_haushalts_und_kontodaten(), "Konto- und Haushaltsdaten");
     texte::setze_uebersetzung("Depot_konto_texte.k_txt_Verkaufskurs", "Sell");
     texte::setze_uebersetzung("Depot_konto_texte.k_txt_kurs", "Price");

@@ -24,7 +24,7 @@ TEST_F(Einstellungstexte, DefaultsWithTheirBlanksAndOddNames) {
     EXPECT_EQ(E::k_txt_zeilenanzahl_pro_seite(), "Zeilen pro Seite bei Ausgabe in Datei :");
     EXPECT_EQ(E::k_txt_anzeige_autodaten_in_dp(), "Anzeige der Autodaten in :");
     EXPECT_EQ(E::k_txt_eingabe_autodaten_in_dp(), "Eingabe der Autodaten in :");
-    EXPECT_EQ(E::k_titel_voreinstellungen(), "ZaderirI : Voreinstellungen");
+    EXPECT_EQ(E::k_titel_voreinstellungen(), "KAVELO : Voreinstellungen");
     EXPECT_EQ(E::k_txt_Schriftgroesse(), QString::fromUtf8("Schriftgröße"));
     EXPECT_EQ(E::k_txt_abfrage_ob_daten_genutzt(),
               QString::fromUtf8("Es sind gültige Daten in diesem Pfad !") + QChar(13) +

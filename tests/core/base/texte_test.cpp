@@ -50,7 +50,7 @@ TEST_F(Textkonstanten, DefaultsKommenZeichenGenauZurueck) {
         {"k_txt_falscher_pfad", A::k_txt_falscher_pfad(),
          QStringLiteral("Falscher Pfad !") + QChar(13) + QStringLiteral("Datei nicht  gefunden !")},
         {"k_txt_titel_anzeige_postendaten", A::k_txt_titel_anzeige_postendaten(),
-         " ZaderirI : Anzeige Postendaten"},
+         " KAVELO : Anzeige Postendaten"},
         {"k_txt_zinsberechnung_beendet", A::k_txt_zinsberechnung_beendet(),
          QString::fromUtf8(" Zinsberechnung für dieses Konto wurde beendet")},
         {"k_txt_es_sind_daten_geaendert_worden", A::k_txt_es_sind_daten_geaendert_worden(),

@@ -118,13 +118,13 @@ TEST_F(Pruefungen, Currencies)
     }
 }
 
-// Dates through a run's date layout, under the German short date and under the C locale.
+// Dates through a run's date layout, under the German short date and under a month-first one.
 struct Datumspruefung : Pruefungen, testing::WithParamInterface<bool> {
     void SetUp() override
     {
         Pruefungen::SetUp();
         if (GetParam()) {
-            QLocale::setDefault(QLocale::c());
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
             Felder_dim::datumf->init(QStringLiteral("20240315"));
         }
     }
@@ -201,7 +201,7 @@ TEST_P(Datumspruefung, SecondDateOfAStandingOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gebietsschema, Datumspruefung, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "C" : "Deutsch"; });
+                         [](const auto& info) { return info.param ? "US" : "Deutsch"; });
 
 struct Zuordnung : Pruefungen {
     int lebensmittel = 0, giro = 0, sparbuch = 0;

@@ -190,7 +190,7 @@ TEST_F(Listen, KindsGiveTheirTypesAndTagsTheirItem)
               QStringLiteral("Auflistung der Summen aller Haushaltsposten im Jahr 2024"));
     EXPECT_EQ(ueberschrift(3, QString(), QString(), QStringLiteral("im Jahr 2024")),
               QStringLiteral("Auflistung der Bilanzsummen im Jahr 2024"));
-    EXPECT_EQ(fenster_titel(QStringLiteral("X")), QStringLiteral("ZaderirI : X"));
+    EXPECT_EQ(fenster_titel(QStringLiteral("X")), QStringLiteral("KAVELO : X"));
 }
 
 // --- Booking rows ---
@@ -203,7 +203,7 @@ TEST_F(Listen, AnItemListingEndsWithItsSumAndRowsLeadToTheirBookingByNumber)
     Auflistungs_lauf l;
     ASSERT_EQ(l.auflistung_ausfuehren(haus(1, hex(haus_nr(miete)), QStringLiteral("Miete"))), QString());
     EXPECT_EQ(l.typ_der_auflistung, 11);
-    EXPECT_EQ(l.titel, QStringLiteral("ZaderirI : Auflistung der Buchungen des Haushaltsposten Miete im Jahr 2024"));
+    EXPECT_EQ(l.titel, QStringLiteral("KAVELO : Auflistung der Buchungen des Haushaltsposten Miete im Jahr 2024"));
     const Auflistungs_tabelle& t = l.tabelle;
     ASSERT_EQ(t.zeilen(), 3);
     EXPECT_EQ(t.spalten(), 8);

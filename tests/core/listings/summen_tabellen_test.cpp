@@ -180,11 +180,11 @@ TEST_F(Summen, TheRunListsSumsAndCarKinds)
         const char* kopf0;
     };
     const Fall faelle[] = {
-        {true, 3, k_postensummen, "ZaderirI : Auflistung der Summen aller Haushaltsposten im Jahr 2024", "Posten"},
-        {true, 4, k_planungssummen, "ZaderirI : Auflistung der Planungssummen für Haushaltsposten im Jahr 2024",
+        {true, 3, k_postensummen, "KAVELO : Auflistung der Summen aller Haushaltsposten im Jahr 2024", "Posten"},
+        {true, 4, k_planungssummen, "KAVELO : Auflistung der Planungssummen für Haushaltsposten im Jahr 2024",
          "Posten"},
-        {false, 1, k_kontosummen, "ZaderirI : Auflistung aller Kontosummen im Jahr 2024", "Konto"},
-        {false, 2, k_bilanzsummen, "ZaderirI : Auflistung der Bilanzsummen im Jahr 2024", "Jahr"},
+        {false, 1, k_kontosummen, "KAVELO : Auflistung aller Kontosummen im Jahr 2024", "Konto"},
+        {false, 2, k_bilanzsummen, "KAVELO : Auflistung der Bilanzsummen im Jahr 2024", "Jahr"},
     };
     a.art = 0;  // the household bookings first: the search slot then holds the rent
     ASSERT_EQ(l.auflistung_ausfuehren(a), QString());
@@ -211,7 +211,7 @@ TEST_F(Summen, TheRunListsSumsAndCarKinds)
     a.posten_tag = QStringLiteral("%1").arg(haus_nr(auto_item), 4, 16, QLatin1Char('0'));
     a.posten_text = QStringLiteral("Auto");
     EXPECT_EQ(l.auflistung_ausfuehren(a), QString());
-    EXPECT_EQ(l.titel, QStringLiteral("ZaderirI : Auflistung der Autokosten für : Auto"));
+    EXPECT_EQ(l.titel, QStringLiteral("KAVELO : Auflistung der Autokosten für : Auto"));
     EXPECT_FALSE(l.summen_daten_verfuegbar_flag);
     EXPECT_EQ(l.verbrauchs_daten.daten.at(1).datum, 20240110);
     ASSERT_GT(l.tabelle.zeilen(), 2);

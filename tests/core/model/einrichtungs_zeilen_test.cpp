@@ -23,7 +23,10 @@ TEST(Einrichtungszeilen, DefaultRows)
     EXPECT_EQ(konten[0], "-Kasse" + T + "0.00" + T + "0" + T + T + "0" + T + "-1" + T + "0.00" + T + "0.00" + T + "1");
     EXPECT_EQ(E::feld(konten[4], 1), QStringLiteral("Bausparkonto"));
     EXPECT_EQ(E::feld(konten[4], 8), QStringLiteral("1.5"));
-    EXPECT_TRUE(E::k_txt_start_erklaerung().startsWith(QStringLiteral("Willkommen bei ZaderirI")));
+    EXPECT_TRUE(E::k_txt_start_erklaerung().startsWith(QStringLiteral("Willkommen bei KAVELO")));
+    EXPECT_FALSE(E::k_txt_start_erklaerung().contains(QStringLiteral("Editieren")));
+    EXPECT_TRUE(E::k_txt_start_erklaerung().contains(
+        QStringLiteral("Menü \"Eingaben\" mit den Menüpunkten \"Haushaltsposten einrichten\" und \"Konten einrichten\"")));
     EXPECT_EQ(E::k_txt_start_erklaerung().count(QChar(13)), 15);
 }
 

@@ -125,12 +125,12 @@ TEST_F(Kurseingabe, ImportedDatesFollowTheFilesDateOrder)
         const char* datum;
         int tag;  // day number of 4 March (64) or 3 April (93)
     };
-    const QLocale c = QLocale::c(), de(QLocale::German, QLocale::Germany);
+    const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
     const Fall faelle[] = {
-        {c, "47:1.0.2", "03/04/2024", 64},
-        {c, "47:0.1.2", "04/03/2024", 64},
-        {c, "47:0.1.2", "03/04/2024", 93},
-        {c, "45:2.1.0", "2024-03-04", 64},
+        {us, "47:1.0.2", "03/04/2024", 64},
+        {us, "47:0.1.2", "04/03/2024", 64},
+        {us, "47:0.1.2", "03/04/2024", 93},
+        {us, "45:2.1.0", "2024-03-04", 64},
         {de, "47:1.0.2", "03/04/2024", 64},
         {de, "45:2.1.0", "2024-03-04", 64},
         {de, "46:0.1.2", "04.03.2024", 64},
@@ -150,7 +150,7 @@ TEST_F(Kurseingabe, ImportedDatesFollowTheFilesDateOrder)
     }
 
     // The import parser takes the same reading into its run.
-    QLocale::setDefault(c);
+    QLocale::setDefault(us);
     Felder_dim::datumf->init(QStringLiteral("20240315"));
     Import_daten lauf;
     Importverarbeitung::import_steuerung_auswerten(QStringLiteral("\t-1:0\t2:59:0;27:13\t47:0.1.2"), lauf);

@@ -102,7 +102,7 @@ TEST_F(Aenderungsfenster, SearchesAMonthAndLoadsByTheRowsNumbersAndCodes)
 
     edit_auswahl* w = oeffnen();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "ZaderirI : Auswahl zum Ändern und Löschen von Daten");
+    EXPECT_EQ(w->windowTitle(), "KAVELO : Auswahl zum Ändern und Löschen von Daten");
     EXPECT_EQ(w->monat->currentIndex(), 2);
     EXPECT_EQ(w->auswahl->itemText(0), "Haushalt");
     EXPECT_EQ(w->auswahl->count(), 5);  // the blank-named account keeps its row

@@ -336,7 +336,7 @@ TEST_F(Kontofenster, WaehrungsfrageAntworten)
     QTimer::singleShot(0, &taste, [&] { QTest::keyClick(&taste, Qt::Key_Return); });
     taste.exec();
     EXPECT_FALSE(taste.umrechnungs_flag);
-    EXPECT_EQ(taste.windowTitle(), QStringLiteral("ZaderirI : Währungsumrechnung ?"));
+    EXPECT_EQ(taste.windowTitle(), QStringLiteral("KAVELO : Währungsumrechnung ?"));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     ASSERT_TRUE(f);
     f->show();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("ZaderirI : Kontoplanung"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("KAVELO : Kontoplanung"));
     EXPECT_EQ(f->TabPanel1->currentIndex(), 0);
     EXPECT_FALSE(f->berechnen->isEnabled());
     EXPECT_FALSE(f->ziel_datum->isEnabled());

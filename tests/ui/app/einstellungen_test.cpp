@@ -106,7 +106,7 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
     ASSERT_TRUE(F::neuer_start);
     QPointer<Einstellungen> e = Einstellungen::instanz();
     EXPECT_EQ(Einstellungen::instanz(), e.data());
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("ZaderirI : Voreinstellungen"));
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("KAVELO : Voreinstellungen"));
     EXPECT_EQ(e->size(), QSize(531, 591));
     EXPECT_TRUE(e->fenster_offen_flag);
     EXPECT_EQ(e->eingabe_ok->text(), QStringLiteral("weiter"));

@@ -6,6 +6,8 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
+#include "core/app/programmstart.h"
+#include "ui/app/about_window.h"
 #include "ui/app/app.h"
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einstellungen.h"
@@ -43,6 +45,13 @@ QWidget* offenes_fenster()
         if (dynamic_cast<T*>(w) && w->isVisible())
             return w;
     return nullptr;
+}
+
+// A title that names a program names KAVELO.
+void nennt_nur_kavelo(const QString& text)
+{
+    EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
 }
 
 struct Menuebefehle : hauptfenster_fixture::Test {
@@ -95,6 +104,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         QApplication::processEvents();
         QWidget* offen = fenster();
         ASSERT_NE(offen, nullptr);
+        nennt_nur_kavelo(offen->windowTitle());
         offen->close();
         QApplication::processEvents();
     }
@@ -120,12 +130,33 @@ TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)
         auto* w = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
+        nennt_nur_kavelo(w->windowTitle());
     }
     EXPECT_EQ(Felder_dim::anzahl_auflistungs_fenster, 2);
     const auto fenster = Felder_dim::alle_auflistungs_fenster;
     for (auto* f : fenster)
         delete dynamic_cast<Auflistung*>(f);
     Fensterbearbeitung::auflistungs_fabrik_setzen({});
+}
+
+
+TEST_F(Menuebefehle, TheMainWindowAndTheAboutBoxNameKaveloAndThisBuild)
+{
+    Menu menue;
+    App::handler_binden(menue);
+    Felder_dim::e_version = programmstart::k_version; // as the program start sets it
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : ")));
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("AboutKavelo"))->trigger();
+    QApplication::processEvents();
+    AboutWindow* about = AboutWindow::instanz();
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Über KAVELO"));
+    EXPECT_EQ(about->StaticText1->text(), QStringLiteral("KAVELO für Linux"));
+    EXPECT_EQ(about->Version->text(), QStringLiteral("Version " KAVELO_VERSION));
+    about->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

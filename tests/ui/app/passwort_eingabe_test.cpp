@@ -89,7 +89,7 @@ struct Passwortfenster : testing::Test {
 
 TEST_F(Passwortfenster, IsBuiltAsTheWindowOfTheDataPassword) {
     QPointer<passwort_eingabe> w = oeffnen(V::passwort_inaktiv_schalten());
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("ZaderirI : Passwort ändern"));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("KAVELO : Passwort ändern"));
     EXPECT_EQ(w->size(), QSize(432, 219));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_TRUE(w->isModal());

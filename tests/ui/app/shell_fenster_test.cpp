@@ -154,7 +154,7 @@ TEST_F(Shell_fenster, YearChangeWindowIsBusyAndShared)
     EXPECT_EQ(aendere_daten::instanz(), f);
     EXPECT_EQ(f->ProgressBar1->maximum(), 0);
     EXPECT_EQ(f->size(), QSize(381, 103));
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("ZaderirI : Datenänderung"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("KAVELO : Datenänderung"));
 }
 
 TEST_F(Shell_fenster, BookingErrorsAsSheetOrAsFreeWindow)
@@ -268,14 +268,14 @@ TEST_F(Shell_fenster, AConversionThatStopsEarlyLeavesTheWindowOpenUntilClosed)
 
 TEST_F(Shell_fenster, AboutBoxIsSharedClosesByKeyOrBackgroundAndOpensLinks)
 {
-    Felder_dim::e_version = QStringLiteral("3.03 vom  16.02.2013 (B83)");
+    Felder_dim::e_version = QStringLiteral("0.1.0");
     QList<QUrl> geoeffnet;
     AboutWindow::url_oeffner_setzen([&](const QUrl& u) { geoeffnet << u; });
     AboutWindow* f = AboutWindow::instanz();
     f->show();
     EXPECT_EQ(AboutWindow::instanz(), f);
-    EXPECT_EQ(f->Version->text(), QStringLiteral("Version 3.03 vom  16.02.2013 (B83)"));
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Über ZaderirI"));
+    EXPECT_EQ(f->Version->text(), QStringLiteral("Version 0.1.0"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Über KAVELO"));
     EXPECT_FALSE(f->Canvas3->pixmap().isNull());
     QTest::mouseClick(f->StaticText8, Qt::LeftButton);
     EXPECT_EQ(geoeffnet, (QList<QUrl>{QUrl(App_texte::k_mail_url)}));

@@ -47,7 +47,7 @@ TEST_F(Detailfenster, ShowsOneBookingAndTheNextReplacesEverything)
     tanken->kontroll_flag = 3;
     tanken->zinsbuchungsflag = 1;
     Anzeige_Postendaten f;
-    EXPECT_EQ(f.windowTitle(), " ZaderirI : Anzeige Postendaten");
+    EXPECT_EQ(f.windowTitle(), " KAVELO : Anzeige Postendaten");
     EXPECT_EQ(f.size(), QSize(253, 344));
     EXPECT_EQ(f.Betrag->headerItem()->text(0), "Betrag  Währung");
     f.zeige_datensatz(tanken);

@@ -99,7 +99,7 @@ TEST_F(Dauerfenster, AMonthlyOrderTypedAndBookedIsInTheYearAndItsFile)
     EXPECT_FALSE(Felder_dim::Eingabe_flag);
     EXPECT_FALSE(f->Loeschen->isEnabled());
     EXPECT_FALSE(f->Exportauswahl->isVisible());
-    EXPECT_EQ(f->windowTitle(), "ZaderirI : Eingabe von Daueraufträgen");
+    EXPECT_EQ(f->windowTitle(), "KAVELO : Eingabe von Daueraufträgen");
     EXPECT_EQ(f->monat_tag_wahl->itemText(0), "Monat(e)");
     EXPECT_EQ(f->monat_tag_wahl->itemText(1), "Tag(e)");
 

@@ -11,6 +11,7 @@
 #include "support/zeitgeber.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(Eingabefenster, StoresNewBookingsAndListsEveryError)
 {
     Haushalts_eingabe* f = menue();
     EXPECT_FALSE(f->Loeschen->isEnabled());
-    EXPECT_EQ(f->windowTitle(), "ZaderirI : Buchungseingabe für Haushalt und Konten");
+    EXPECT_EQ(f->windowTitle(), "KAVELO : Buchungseingabe für Haushalt und Konten");
     const std::size_t vorher = d().eingabenn.size();
     tippen(f, "12.03.2024", "Bäcker", "12,50");
     Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
@@ -276,7 +277,7 @@ TEST_F(Eingabefenster, TheChangeRoadKeepsTheNumberAndTellsTheListing)
     QPointer<Haushalts_eingabe> kept;
     ASSERT_TRUE(Haushalts_eingabe::buchung_bearbeiten(kept, d(), b, 0, &liste, &liste));
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->windowTitle(), "ZaderirI : Änderung eines Posten aus der Auflistung");
+    EXPECT_EQ(kept->windowTitle(), "KAVELO : Änderung eines Posten aus der Auflistung");
     EXPECT_TRUE(kept->Loeschen->isEnabled());
     EXPECT_TRUE(b->edit_flag);
     EXPECT_TRUE(d().in_bearbeitung);
@@ -580,6 +581,41 @@ TEST_F(Eingabefenster, EveryOpenPredefinedTextPopUpFollowsTheEditedList)
         ASSERT_EQ(w->feste_texte->count(), 4);
         EXPECT_EQ(w->feste_texte->itemText(0), "Miete");
         EXPECT_EQ(texte_eingeben::feste_texte_rolle(w->feste_texte, 0), texte_eingeben::k_vorgabe);
+    }
+}
+
+// Without a locale (unset, C, POSIX) the program's own German date order applies; a set
+// locale keeps its own.
+TEST_F(Eingabefenster, TypedDatesFollowTheOrderInForce)
+{
+    const struct {
+        const char* name;
+        QLocale ort;
+        const char* getippt; // 12 March 2024
+    } faelle[] = {{"ohne Locale", QLocale::c(), "12.03.2024"},
+                  {"deutsch", QLocale(QLocale::German, QLocale::Germany), "12.03.2024"},
+                  {"US", QLocale(QLocale::English, QLocale::UnitedStates), "03/12/2024"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QLocale::setDefault(fall.ort);
+        KD::Definitionen();
+        Felder_dim::datumf->init(QStringLiteral("20240315"));
+        Haushalts_eingabe* f = menue();
+        ASSERT_TRUE(f);
+        QTest::keyClicks(f->Datumeingabe, QString::fromLatin1(fall.getippt));
+        QTest::keyClicks(f->Texteingabe, QString::fromLatin1(fall.name));
+        QTest::keyClicks(f->Betragseingabe, QStringLiteral("12"));
+        Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+        buchen(f);
+        EXPECT_FALSE(f->fehlerfenster);
+        int datum = 0;
+        for (const auto& b : d().eingabenn)
+            if (b && b->e_text.text() == QString::fromLatin1(fall.name))
+                datum = b->datum;
+        EXPECT_EQ(datum, 20240312);
+        f->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -204,7 +204,7 @@ TEST_F(Aendern, TheAccountQuestionStoresOnlyWhenConfirmed)
     buchen();
     Konto_ueberpruefungs_abfrage* a = abfrage();
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->windowTitle(), "ZaderirI : Konten korrekt ?");
+    EXPECT_EQ(a->windowTitle(), "KAVELO : Konten korrekt ?");
     EXPECT_EQ(a->StaticText1(0)->text(), "Stimmt die Eingabe der Konten ?");
     EXPECT_EQ(a->konto(0)->currentIndex(), 0);
     EXPECT_EQ(a->konto(1)->currentIndex(), 2);

@@ -34,7 +34,7 @@ struct Hauptfenster : hauptfenster_fixture::Test {
 
 TEST_F(Hauptfenster, ShowsTheYearsSumsAndBalances)
 {
-    EXPECT_EQ(w->windowTitle(), "ZaderirI : Buchungseingabe für Haushalt und Konten");
+    EXPECT_EQ(w->windowTitle(), "KAVELO : Buchungseingabe für Haushalt und Konten");
     EXPECT_EQ(spalte0(w->haus_ListBox), QStringList({"Miete", "Gehalt", "Auto"}));
     EXPECT_EQ(spalte0(w->konten_ListBox), QStringList({"Giro", "Kasse", "Dollar", "Depot"}));
     EXPECT_EQ(w->ausein_listbox->topLevelItemCount(), 2);

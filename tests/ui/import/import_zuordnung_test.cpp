@@ -120,7 +120,7 @@ TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
 {
     ImportZuordnung* w = oeffnen();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "ZaderirI: Bearbeitung importierter Daten");
+    EXPECT_EQ(w->windowTitle(), "KAVELO: Bearbeitung importierter Daten");
     EXPECT_FALSE(Felder_dim::Eingabe_flag);
     EXPECT_EQ(laeufe, std::vector<int>({1}));
     // Every record is listed, row n is record n, the refused one among them and marked.

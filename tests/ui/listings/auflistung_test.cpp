@@ -51,7 +51,7 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     EXPECT_EQ(zelle(w, 2, 5), QStringLiteral("Summe"));
     EXPECT_EQ(zelle(w, 2, 6), QStringLiteral("-52,50 €  "));
     EXPECT_TRUE(w->anzeige->isColumnHidden(7));
-    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("ZaderirI : Auflistung der Buchungen des Haushaltsposten")));
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("KAVELO : Auflistung der Buchungen des Haushaltsposten")));
 
     // Search by amount over the listed period.
     w->zeige_such_fenster();
@@ -152,7 +152,7 @@ TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
     EXPECT_EQ(w->lauf.tabelle.koepfe().mid(0, 4), (QStringList{"Posten", "Wä.", "Jahressumme", "Januar"}));
     EXPECT_EQ(zelle(w, miete, 3), QStringLiteral("-40,00"));
     EXPECT_EQ(zelle(w, auto_item, 3), QStringLiteral("-54,00"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZaderirI : Auflistung der Summen aller Haushaltsposten im Jahr 2024"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("KAVELO : Auflistung der Summen aller Haushaltsposten im Jahr 2024"));
     const QString pdf = ordner.filePath(QStringLiteral("summen.pdf"));
     listen_druck::einrichten();
     listen_druck::pdf_ziel_setzen(pdf);

@@ -164,7 +164,7 @@ TEST_F(FixeKostenAuflistung, GanzesJahrAusDemMenueListetDiePostensummen)
     auto* w = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZaderirI : Ergebnis der Auswertung der fixe Kosten"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("KAVELO : Ergebnis der Auswertung der fixe Kosten"));
     EXPECT_FALSE(w->DisclosureTriangle1->isVisible());
     EXPECT_FALSE(w->DisclosureTriangle1->isChecked());
     EXPECT_EQ(w->gewaehltes_jahr(), 0);

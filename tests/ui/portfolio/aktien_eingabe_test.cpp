@@ -86,7 +86,7 @@ TEST_F(AktienEingabe, OpensOnNoShareReadyForANewOne)
     EXPECT_FALSE(fenster->Import->isEnabled());
     EXPECT_EQ(fenster->anzeige->rowCount(), 30);
     EXPECT_EQ(fenster->m_min_datum, 20240325);
-    EXPECT_EQ(fenster->windowTitle(), "ZaderirI: Aktiendaten- und -kurseingabe");
+    EXPECT_EQ(fenster->windowTitle(), "KAVELO: Aktiendaten- und -kurseingabe");
 }
 
 TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)

@@ -111,6 +111,28 @@ TEST_F(Rechnerfenster, AFieldWhoseWindowWentAwayIsDroppedOnHandOver)
     EXPECT_EQ(zeilen(r->uebergabe), QStringList{QStringLiteral("Übergabe an :")});
 }
 
+TEST_F(Rechnerfenster, AnOperatorAfterFehlerMakesTheDisplayAndTheValueAgree)
+{
+    QLineEdit feld;
+    Dienstprogramme::melde_fuer_rechner_an(QStringLiteral("Feld"), &feld);
+    Rechner* r = aus_dem_menue();
+    QTest::keyClicks(r, QStringLiteral("1:0="));
+    EXPECT_EQ(r->Anzeige->text(), QStringLiteral("Fehler"));
+    QTest::keyClicks(r, QStringLiteral("+5"));
+    EXPECT_EQ(r->Anzeige->text(), QStringLiteral("5"));
+
+    // What is shown is what M+, the sign key and the hand-over work with.
+    QTest::mouseClick(r->operator_knopf(7), Qt::LeftButton); // "M+"
+    EXPECT_EQ(r->memory->text().mid(4).trimmed(), QStringLiteral("5.00"));
+    QTest::mouseClick(r->operator_knopf(6), Qt::LeftButton); // "+-"
+    EXPECT_EQ(r->Anzeige->text(), QStringLiteral("-5"));
+    const int beeps = meldungen.beeps;
+    ASSERT_EQ(r->uebergabe->count(), 2);
+    r->uebergabe->setCurrentIndex(1);
+    EXPECT_EQ(feld.text(), QStringLiteral("-5,00"));
+    EXPECT_EQ(meldungen.beeps, beeps);
+}
+
 TEST_F(Rechnerfenster, ReopensAtItsSavedPlaceWithAFreshState)
 {
     Rechner* r = aus_dem_menue();

@@ -80,6 +80,40 @@ TEST_F(Interne_daten_fenster, ListsAnAccountOfBothYears)
     EXPECT_FALSE(d().aufdatierungs_flag);
 }
 
+TEST_F(Interne_daten_fenster, AChoiceThatWentAwayIsReportedOnce)
+{
+    using buchungs_fixture::depot;
+    QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+    ASSERT_EQ(w->auswahl->topLevelItemCount(), depot);
+    waehle(depot - 1);
+    ASSERT_EQ(w->index, depot);
+    ASSERT_TRUE(w->Timer1->isActive());
+    ASSERT_TRUE(meldungen.dialoge.isEmpty());
+
+    // The chosen account is deleted; the change brings the message at the next tick.
+    d().item_loeschen(KD::k_konto, depot);
+    d().posten_im_fenster_aendern(KD::k_konto, depot, false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.dialoge.isEmpty(); }, 3000));
+    EXPECT_EQ(meldungen.dialoge.front().text, QStringLiteral("Dieses Item gibt es im gewählten Jahr nicht."));
+    EXPECT_TRUE(w->auswahl->selectedItems().isEmpty());
+
+    // Later changes of the working year bring it no more.
+    for (int i = 0; i < 2; ++i) {
+        d().posten_im_fenster_aendern(KD::k_konto, buchungs_fixture::giro, false);
+        QTest::qWait(600);
+    }
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    // A new choice lists again and renews at the next change.
+    waehle(0);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), 77);
+    w->anzeige->clear();
+    d().posten_im_fenster_aendern(KD::k_konto, buchungs_fixture::giro, false);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->anzeige->topLevelItemCount() == 77; }, 3000));
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
 TEST_F(Interne_daten_fenster, TheRightHandGroupFollowsTheRightEdge)
 {
     const QRect vorjahr = w->vorjahr->geometry();

@@ -1,6 +1,7 @@
 // The currency calculator window.
 #include "ui/tools/waehrungs_rechner.h"
 
+#include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/app.h"
 
@@ -71,6 +72,23 @@ TEST_F(Waehrungsfenster, ConvertsHidesAndEnds)
     waehrungs_rechner* neu = waehrungs_rechner::instanz();
     EXPECT_EQ(neu->Waehrung(0)->currentIndex(), 0);
     EXPECT_TRUE(neu->betrag(0)->text().isEmpty());
+}
+
+// The home code is the euro whatever its case: the pop-ups offer the former euro currencies.
+TEST_F(Waehrungsfenster, AHomeCodeInSmallLettersOffersTheFormerEuroCurrencies)
+{
+    Felder_dim::e_landes_waehrung = QStringLiteral("eur");
+    App::_Men_waehrungsrechner_Action();
+    QPointer<waehrungs_rechner> w = waehrungs_rechner::instanz();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w->Waehrung(i)->count(), 3 + 1 + 15);
+    }
+    w->Waehrung(1)->setCurrentIndex(zeile(w->Waehrung(1), QStringLiteral(" DM  -  D ")));
+    QTest::keyClicks(w->betrag(0), QStringLiteral("100"));
+    QTest::keyClick(w->betrag(0), Qt::Key_Return);
+    EXPECT_EQ(w->betrag(1)->text(), QStringLiteral("195.58"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Without a Secret Service (run with a D-Bus address that leads nowhere, so that no real
 // keychain is reached) the keychain is absent, and the password question and the take-over
-// go on without it.
+// go on without it; keeping a password there says that nothing was kept.
+#include "core/app/app_texte.h"
 #include "core/app/programmzustand.h"
 #include "core/app/schluesselbund_item.h"
 #include "core/base/felder_dim.h"
@@ -26,7 +27,11 @@ TEST(OhneSchluesselbund, NoKeychainAnswersAndNothingIsStored) {
     EXPECT_FALSE(Felder_dim::checke_auf_key_chain_item());
     EXPECT_TRUE(Felder_dim::e_key_chainpassword.isEmpty());
     schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
-    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, passwort_fenster_text::k_txt_kein_schluesselbund());
+    EXPECT_EQ(meldungen.dialoge[0].erklaerung, passwort_fenster_text::k_txt_nicht_im_schluesselbund());
+    schluesselbund::ausfuehren({false, QString()});
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
     schluesselbund::installieren(nullptr);
 }
 

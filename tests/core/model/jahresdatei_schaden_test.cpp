@@ -320,7 +320,7 @@ TEST_F(Schaden, AenderungGleicherGroesseMitZurueckgesetzterZeitBringtDieFrage) {
     d->speicher_flag = true;
     EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_aussen_geaendert_frage().arg(kvd()));
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_aussen_geaendert_frage().arg(kvd()));
     EXPECT_TRUE(lies(kvd()) == fremd);
 }
 
@@ -442,8 +442,8 @@ TEST_F(Schaden, AeltereDateiWirdBeimErstenSpeichernUnveraendertAufbewahrt) {
     auto d = jahr();
     ASSERT_TRUE(d->laden());
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
-    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_doppelte_zeilen().arg(15)));
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_doppelte_zeilen().arg(15)));
     EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kvd() + QStringLiteral(".vor-umstellung")));
 
     d->speicher_flag = true;
@@ -474,10 +474,10 @@ TEST_F(Schaden, AeltereDateiZeigtFehlendePostenUndKontenGegenDieGrunddaten) {
     auto d = jahr();
     ASSERT_TRUE(d->laden());
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, T::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
-    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_weniger_posten().arg(3).arg(4)))
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_weniger_posten().arg(3).arg(4)))
         << qPrintable(meldungen.dialoge[0].erklaerung);
-    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(T::k_txt_weniger_konten().arg(1).arg(2)));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_weniger_konten().arg(1).arg(2)));
 }
 
 TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {

@@ -230,7 +230,10 @@ TEST_F(Einstellungsdatei, CopiesOfAnInterruptedSaveAreRemoved) {
     EXPECT_TRUE(QFileInfo::exists(fremd));
     // Also at the start, before the file is read.
     schreibe(rest, "ABFRAGE:geheim");
+    // The data file is missing here: the question for its folder is answered with the end.
+    fake_->antworten.assign(3, meldungen::Antwort::Abbruch);
     F::checke_datei();
+    F::programm_ende_verlangt = false;
     EXPECT_FALSE(QFileInfo::exists(rest));
 }
 

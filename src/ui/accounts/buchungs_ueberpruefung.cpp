@@ -138,6 +138,7 @@ buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_p
     fenster_nr = sitzung_->register_eintrag.nummer;
     CreateControls();
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();
     in_aufbau_ = false;
 }

@@ -1,5 +1,6 @@
 // The booking change window: its controls at the layout's places, the menu road that opens
 // it, and what it holds of the program-wide state while it is open.
+#include "ui/household/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -95,6 +96,7 @@ edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
     Layout();
     CreateControls();
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();
     im_aufbau_ = false;
 }

@@ -1,3 +1,4 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/accounts/kontodaten.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -655,6 +656,8 @@ void Kontodaten::closeEvent(QCloseEvent* e)
             speicher().initiere_fenster_neu();
         }
         menue_sperre_.reset();
+        if (geaendert)
+            formular_begleiter::basisdaten_geaendert();
         emit geschlossen(geaendert);
     }
     e->accept();

@@ -59,6 +59,7 @@ dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
     }
     CreateControls();
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();
 }
 

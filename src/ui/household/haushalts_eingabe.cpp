@@ -91,6 +91,7 @@ Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
     }
     CreateControls();
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     offene_fenster().emplace_back(this);
     Event_Open();
     in_aufbau_ = false;

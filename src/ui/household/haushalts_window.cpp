@@ -143,6 +143,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
     if (Menu* m = menue())
         setMenuBar(m->menueleiste(this));
     CreateControls();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     datums_timer_ = Fenster_timer(datum_ueberpruefung_qt);
     const int leiste = menuBar() ? menuBar()->sizeHint().height() : 0;
     setMinimumSize(64, 64);

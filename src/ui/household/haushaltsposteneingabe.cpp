@@ -1,3 +1,4 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include "ui/app/fenster_layout.h"
@@ -218,8 +219,10 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
             auto& liste = Felder_dim::haushalts_daten;
             const bool geladen = std::any_of(liste.begin(), liste.end(),
                                              [this](const auto& jahr) { return jahr.get() == speicher; });
-            if (speicher && geladen)
+            if (speicher && geladen) {
                 speicher->index_erstellen(KD::k_haus);
+                formular_begleiter::basisdaten_geaendert();
+            }
             if (!liste.empty() && liste.front())
                 liste.front()->initiere_fenster_neu();
             Dienstprogramme::auto_speichern_an();

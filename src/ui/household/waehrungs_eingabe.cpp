@@ -1,3 +1,4 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include "core/model/waehrungs_fenster_texte.h"
@@ -207,6 +208,7 @@ void waehrungs_eingabe::waehrungsuebernahme_Action()
         melde(ergebnis.fehler_nr, ergebnis.meldung);
         return;
     }
+    formular_begleiter::basisdaten_geaendert();
     zeige_auswahl();
     zeige_felder();
     {
@@ -230,6 +232,8 @@ void waehrungs_eingabe::loeschen_Action()
         ergebnis = form_.loeschen(true);
     }
     melde(ergebnis.fehler_nr, ergebnis.meldung);
+    if (ergebnis.fehler_nr.isEmpty())
+        formular_begleiter::basisdaten_geaendert();
     zeige_auswahl();
     zeige_felder();
 }

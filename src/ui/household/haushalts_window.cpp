@@ -329,12 +329,12 @@ void Haushalts_window::Event_Open()
     if (Hauptfenster_layout::geometrie_lesen(geometrie, x_y)) {
         const QRect verfuegbar =
             QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        // The stored geometry is the window's own area without the frame, as it is recorded.
         const QRect r = Hauptfenster_layout::wiederherstellen(x_y, verfuegbar);
         x_y[1] = r.top();
-        move(r.topLeft());
-        resize(r.width(), r.height());
-    } else if (y() <= 30) {
-        move(x(), 40);
+        setGeometry(r);
+    } else if (geometry().top() <= 30) {
+        setGeometry(QRect(geometry().left(), 40, width(), height()));
     }
     // Input stays allowed: the panel opens closed, and only an open panel holds Eingabe_flag.
     loesche_flag = true;
@@ -754,17 +754,13 @@ void Haushalts_window::eingabe_knopf_aktiv(bool aktiv) { oeffnen_schliessen_butt
 
 void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
 {
-    // Closed, the entry panel's height leaves the window: the overview moves up under the
-    // top row and the window becomes shorter by as much.
+    // Closed, the overview moves up under the top row and its two lists take the panel's
+    // room; the window keeps its size, so the stored geometry does not depend on the panel.
     eingabe_oeffnen_schliessen->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
     eingabe_von_haushaltsdaten->setVisible(offen);
     const int neu = offen ? 0 : -k_panel_hoehe;
-    const int aenderung = neu - anzeige_hoehe;
-    anzeige_hoehe = neu;
-    if (aenderung != 0) {
-        in_aufbau_ = true;
-        resize(width(), height() + aenderung);
-        in_aufbau_ = false;
+    if (neu != anzeige_hoehe) {
+        anzeige_hoehe = neu;
         anker_anwenden();
     }
     // Opening refills the choices from the year as it is now, then clears the form.
@@ -829,7 +825,7 @@ void Haushalts_window::anker_anwenden()
             continue;
         QRect r = fenster_layout::verankert(a.basis, a.eltern_basis, a.w->parentWidget()->size(), a.l, a.t, a.r, a.b);
         // Below the top row the controls held at the top move up while the entry panel is
-        // closed; those held at the bottom follow the shorter window.
+        // closed; those held at the top and the bottom grow by as much.
         if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {
             if (a.b)
                 r.setTop(r.top() + anzeige_hoehe);
@@ -906,7 +902,7 @@ void Haushalts_window::Event_Moved()
         Felder_dim::fenster_grunddaten[0] = Hauptfenster_layout::geometrie_text(g);
     }
     if (geometry().top() < 20)
-        move(geometry().left(), 20);
+        setGeometry(QRect(geometry().left(), 20, width(), height()));
 }
 
 void Haushalts_window::closeEvent(QCloseEvent* e)

@@ -166,12 +166,13 @@ TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
     w->show();
     QApplication::processEvents();
     EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
-    EXPECT_EQ(w->haus_ListBox->y(), 226 - 177);
-    const int zu = w->height();
-    w->eingabe_oeffnen_schliessen->setChecked(true);
-    QApplication::processEvents();
+    // Closed, the two upper lists take the panel's room; the window keeps its size.
+    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226 - 177, 366, 160 + 177));
+    EXPECT_EQ(w->konten_ListBox->geometry(), QRect(386, 226 - 177, 238, 160 + 177));
+    const QRect zu = w->geometry();
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
-    EXPECT_EQ(w->height(), zu + 177);
+    EXPECT_EQ(w->geometry(), zu);
     EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, 366, 160));
     EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617, 146));
     EXPECT_EQ(w->Eingabe_ok->text(), "Buchen");

@@ -50,7 +50,8 @@ protected:
     {
         if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType() || QApplication::activePopupWidget())
             return false;
-        if (!(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier))
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if (!(taste->modifiers() & Qt::ControlModifier) || taste->key() == Qt::Key_Control)
             return false;
         auto* w = static_cast<QWidget*>(o);
         QWidget* fenster = w->window();

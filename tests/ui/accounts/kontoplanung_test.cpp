@@ -319,8 +319,7 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     f->waehlen[1]->click();
     f->summen_list_ausfuehren->click();
     ASSERT_TRUE(f->daten_verfuegbar_flag);
-    vorne->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == vorne; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
 
     {
         menue_leiste::Druck_mitschrift druck;

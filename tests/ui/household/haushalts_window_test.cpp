@@ -222,9 +222,7 @@ TEST_F(Hauptfenster_leiste, ItsOwnBarAndShortcutsServeTheMainWindow)
     KD::initialisiere_export_menue();
     w->show();
     QWidget anderes;
-    anderes.show();
-    anderes.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &anderes; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
 
     meldungen.dateinamen = {ordner.filePath(QStringLiteral("liste.txt"))};
     ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}));

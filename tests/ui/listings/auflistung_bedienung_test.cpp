@@ -307,8 +307,7 @@ TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
     klick(konto->auflistung_ausfuehren_button);
     ASSERT_TRUE(konto->lauf.daten_verfuegbar_flag);
     ASSERT_NE(konto->lauf.fenster_ueberschrift, haus->lauf.fenster_ueberschrift);
-    haus->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(haus));
+    ASSERT_TRUE(menue_leiste::nach_vorne(haus));
 
     {
         menue_leiste::Druck_mitschrift druck;
@@ -321,8 +320,7 @@ TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
     EXPECT_TRUE(konto->such_fenster->isVisible());
     EXPECT_FALSE(haus->such_fenster->isVisible());
     klick(konto->such_fenster->Abbruch);
-    haus->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([haus] { return QApplication::activeWindow() == haus; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(haus));
 
     const QString text = ordner.filePath(QStringLiteral("konto.txt"));
     meldungen.dateinamen = {text};

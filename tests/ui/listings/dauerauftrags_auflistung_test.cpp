@@ -333,30 +333,15 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     EXPECT_TRUE(w->close());
 }
 
-// What a print draws: each text with its baseline, on a page of 800 by 500 points.
-struct Aufzeichnung final : Druckflaeche {
-    std::map<QString, int>* zeilen = nullptr;
-    int druckbare_breite() const override { return 800; }
-    int druckbare_hoehe() const override { return 500; }
-    void schrift_setzen(const QString&, int) override {}
-    void fett_setzen(bool) override {}
-    int text_hoehe() const override { return 10; }
-    int text_breite(const QString& t) const override { return 6 * static_cast<int>(t.size()); }
-    void zeichne(int, int y, int, const QString& t) override { (*zeilen)[t] = y; }
-    void neue_seite() override {}
-};
-
 TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
 {
     dauerauftrags_auflistung1* w = neue_liste();
     std::map<QString, int> zeile;
-    listbox_ausgabe::drucker_dienst_setzen([&zeile]() -> std::unique_ptr<Druckflaeche> {
-        auto a = std::make_unique<Aufzeichnung>();
-        a->zeilen = &zeile;
-        return a;
-    });
-    w->_DateiDrucken_Action();
-    listbox_ausgabe::drucker_dienst_setzen({});
+    {
+        menue_leiste::Druck_mitschrift druck;
+        w->_DateiDrucken_Action();
+        zeile = druck.zeilen;
+    }
     for (const char* t : {"Datum", "Text", "10.03.2023", "20.03.2024", "05.04.2024", "Miete alt"})
         ASSERT_TRUE(zeile.count(QString::fromLatin1(t))) << t;
     EXPECT_LT(zeile["Datum"], zeile["10.03.2023"]);
@@ -378,8 +363,7 @@ TEST_F(Dauerlistung, ItsOwnBarAndShortcutServeTheListingTheyWereUsedIn)
     waehle(vorne->filter_pop_up[1], QStringLiteral("Giro"));
     QTest::mouseClick(vorne->wende_filter_an, Qt::LeftButton);
     ASSERT_EQ(texte(vorne), QStringList{"Miete"});
-    vorne->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == vorne; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
 
     {
         menue_leiste::Druck_mitschrift druck;

@@ -154,9 +154,7 @@ TEST_F(Steuerfenster, ItsOwnBarAndShortcutServeTheTaxListing)
     w->show();
     w->steuerwahl->setCurrentIndex(w->steuerwahl->findText(QStringLiteral("Spenden")));
     QWidget anderes;
-    anderes.show();
-    anderes.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &anderes; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
 
     const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
     meldungen.dateinamen = {pfad};

@@ -219,9 +219,7 @@ TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
     f->show();
     f->Auswahl->setCurrentIndex(miete);
     QWidget anderes;
-    anderes.show();
-    anderes.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &anderes; }, 2000));
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
 
     const QString pfad = ordner.filePath(QStringLiteral("alle.asc"));
     meldungen.dateinamen = {pfad};

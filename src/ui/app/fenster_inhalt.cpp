@@ -3,6 +3,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -22,7 +23,8 @@ void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
         v->setMenuBar(m->menueleiste(fenster));
     v->addWidget(inhalt);
     // A narrow window's bar takes more than one row.
-    const int leiste = v->menuBar() ? std::max(v->menuBar()->sizeHint().height(), v->menuBar()->heightForWidth(basis.width())) : 0;
+    QMenuBar* bar = v->menuBar() ? qobject_cast<QMenuBar*>(v->menuBar()) : nullptr;
+    const int leiste = bar ? std::max(bar->sizeHint().height(), bar->heightForWidth(basis.width())) : 0;
     const QSize gesamt(basis.width(), basis.height() + leiste);
     if (fenster->minimumSize() == fenster->maximumSize())
         fenster->setFixedSize(gesamt);

@@ -24,6 +24,7 @@
 #include "core/model/konto_ueberpruefungstexte.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_spalten.h"
@@ -137,6 +138,7 @@ buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_p
     speicher = &jahr;
     fenster_nr = sitzung_->register_eintrag.nummer;
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();

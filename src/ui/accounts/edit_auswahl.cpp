@@ -19,6 +19,7 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_spalten.h"
@@ -95,8 +96,11 @@ edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    if (Menu* m = App::menue_leiste())
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     Event_Open();
     im_aufbau_ = false;
 }

@@ -311,20 +311,8 @@ void App::Event_EnableMenuItems()
 {
     if (!menue_)
         return;
-    menue_->freigaben_setzen();
-    // A booking entry window in front holds the input items back.
-    if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
-        w->Event_EnableMenuItems();
-    else if (auto* e = dynamic_cast<edit_auswahl*>(activeWindow()))
-        e->Event_EnableMenuItems();
-    else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
-        l->Event_EnableMenuItems();
-    else if (auto* k = dynamic_cast<Kontoplanung*>(activeWindow()))
-        k->Event_EnableMenuItems();
-    else if (auto* d = dynamic_cast<dauerauftrags_auflistung1*>(activeWindow()))
-        d->Event_EnableMenuItems();
-    else if (auto* t = dynamic_cast<steuer_listung*>(activeWindow()))
-        t->Event_EnableMenuItems();
+    // The table, then the items of the window a command would act on.
+    menue_->freigabe_lauf();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)

@@ -14,6 +14,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/auswahl_listen.h"
@@ -58,6 +59,7 @@ dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
         move(r.center().x() - k_breite / 2, r.center().y() - 254);
     }
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();

@@ -15,6 +15,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
@@ -90,8 +91,11 @@ Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
         move(r.center().x() - 317, r.center().y() - 256);
     }
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    if (Menu* m = App::menue_leiste())
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     offene_fenster().emplace_back(this);
     Event_Open();
     in_aufbau_ = false;

@@ -265,25 +265,14 @@ void Haushalts_window::CreateControls()
             [this](bool offen) { Eingabe_felder_oeffnen_schliessen(offen); });
 
     if (Menu* m = menue()) {
+        // The main window serves the menus also while no window is active.
+        m->ersatzfenster_setzen(this);
         for (int i = 0; i < 3; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
-                        _men_anzeige_art_Action(i);
-                });
+            m->fenster_eintrag(this, QStringLiteral("men_anzeige_art"), i, [this, i] { _men_anzeige_art_Action(i); });
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
-                        _sub_men_speichern_als_Action(i);
-                });
-        // Another window in front serves these submenus itself.
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if ((isActiveWindow() || QApplication::activeWindow() == nullptr)
-                    && a->objectName() == QLatin1String("sub_men_export"))
-                    _sub_men_export_Action(a->data().toInt());
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { _sub_men_speichern_als_Action(i); });
+        m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige"))) {
             a->setCheckable(true);
             connect(a, &QAction::triggered, this, [a] {
@@ -291,16 +280,7 @@ void Haushalts_window::CreateControls()
                 a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
             });
         }
-        // The window in front sets its own items after the application's table.
-        m->fenster_freigabe_setzen([this] {
-            if (offenes_fenster != this)
-                return;
-            QWidget* vorne = QApplication::activeWindow();
-            if (!vorne || vorne == this)
-                Event_EnableMenuItems();
-            else if (App* app = App::instanz())
-                app->Event_EnableMenuItems();
-        });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_listen.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/import/importformat_festlegen.h"
 
@@ -74,6 +75,7 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     setTabOrder(Importformate, konten);
     setTabOrder(konten, Abbruch);
     setTabOrder(Abbruch, importieren);
+    fenster_inhalt::leiste_einsetzen(this);
     // A changed catalogue renumbers the rows: the pop-up follows it.
     hoerer_ = Importformate::bei_aenderung([this] {
         const QString alt = gewaehltes_format_;

@@ -280,32 +280,13 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     if (Menu* m = App::menue_leiste()) {
         // The work runs after the menu has let go of the entry, which the export submenu
         // may rebuild meanwhile.
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                    QTimer::singleShot(0, this, [this, i = a->data().toInt()] { exportieren(i); });
-            });
-        for (QMenu* menue : m->menues())
-            connect(menue, &QMenu::aboutToShow, this, [this] {
-                if (isActiveWindow())
-                    Event_EnableMenuItems();
-            });
-        if (QAction* a = m->eintrag(QStringLiteral("Men_suchen")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    zeige_such_fenster();
-            });
+        m->fenster_export(this, [this](int i) { QTimer::singleShot(0, this, [this, i] { exportieren(i); }); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        m->fenster_eintrag(this, QStringLiteral("Men_suchen"), -1, [this] { zeige_such_fenster(); });
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow())
-                        speichern_als(i == 0 ? 75 : 132);
-                });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    drucken();
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { speichern_als(i == 0 ? 75 : 132); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { drucken(); });
     }
 
     such_fenster = new Such_fenster(this);

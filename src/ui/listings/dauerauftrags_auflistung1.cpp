@@ -171,16 +171,10 @@ void dauerauftrags_auflistung1::CreateControls()
 
     if (Menu* m = App::menue_leiste()) {
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow())
-                        _sub_men_speichern_als_Action(i);
-                });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    _DateiDrucken_Action();
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { _sub_men_speichern_als_Action(i); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 

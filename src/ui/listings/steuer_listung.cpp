@@ -100,16 +100,9 @@ void steuer_listung::CreateControls()
     connect(waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { waehrungswahl_Change(); });
 
     if (Menu* m = App::menue_leiste()) {
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                    _sub_men_export_Action(a->data().toInt());
-            });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    _DateiDrucken_Action();
-            });
+        m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 

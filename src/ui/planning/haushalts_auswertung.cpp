@@ -374,22 +374,10 @@ void Haushalts_auswertung::menues_verbinden()
     if (!m)
         return;
     for (int i = 0; i < 2; ++i)
-        if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-            connect(a, &QAction::triggered, this, [this, i] {
-                if (isActiveWindow())
-                    _sub_men_speichern_als_Action(i);
-            });
-    if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-        connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-            if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                _sub_men_export_Action(a->data().toInt());
-        });
-    // After the application's own pass, so that this window's entries win while it is in front.
-    for (QMenu* menue : m->menues())
-        connect(menue, &QMenu::aboutToShow, this, [this] {
-            if (isActiveWindow())
-                Event_EnableMenuItems();
-        });
+        m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                           [this, i] { _sub_men_speichern_als_Action(i); });
+    m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
+    m->fenster_freigabe(this, [this, m] { Event_EnableMenuItems(m); });
 }
 
 void Haushalts_auswertung::Event_EnableMenuItems() { Event_EnableMenuItems(App::menue_leiste()); }

@@ -17,6 +17,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
@@ -94,6 +95,7 @@ aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
     setMinimumSize(474, 354);
     setMaximumSize(32000, 32000);
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 
     groesse_fertig_ = new QTimer(this);
     groesse_fertig_->setSingleShot(true);

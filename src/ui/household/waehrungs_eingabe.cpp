@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
+#include "ui/app/listen_linien.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -295,7 +296,7 @@ void waehrungs_eingabe::heading_aendern(int spalten)
 
 void waehrungs_eingabe::anzeige_Open()
 {
-    anzeige->setShowGrid(Felder_dim::wagrechte_linien > 1 || Felder_dim::senkrechte_linien > 1);
+    listen_linien::aus_einstellungen(anzeige);
     QFont f = anzeige->font();
     if (!Felder_dim::anzeige_font.isEmpty())
         f.setFamily(Felder_dim::anzeige_font);

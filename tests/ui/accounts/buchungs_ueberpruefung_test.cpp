@@ -11,6 +11,8 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "ui/household/hauptfenster_fixture.h"
@@ -62,6 +64,26 @@ struct Pruefung : hauptfenster_fixture::Test {
     }
     static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
 };
+
+// The grid lines chosen in the preferences are those of the next review's list.
+TEST_F(Pruefung, DieListeZeigtDieLinienDerVoreinstellungen)
+{
+    const struct {
+        int wahl;
+        bool wagrecht, senkrecht;
+    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
+    for (const auto& f : faelle) {
+        voreinstellungen_waehlen::waehlen(f.wahl);
+        oeffnen();
+        ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+        QApplication::processEvents();
+        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(u->anzeige);
+        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
+        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        u->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
 {

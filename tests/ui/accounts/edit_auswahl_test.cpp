@@ -11,6 +11,8 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -88,6 +90,32 @@ struct Aenderungsfenster : buchungs_fixture::Test {
         return t;
     }
 };
+
+// The grid lines chosen in the preferences are those of the next change window's list.
+TEST_F(Aenderungsfenster, TheListTakesTheGridLinesOfThePreferences)
+{
+    buche(20240305, kasse, 10.0);
+    buche(20240306, kasse, 7.0);
+    const struct {
+        int wahl;
+        bool wagrecht, senkrecht;
+    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
+    for (const auto& f : faelle) {
+        voreinstellungen_waehlen::waehlen(f.wahl);
+        edit_auswahl* w = oeffnen();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        suchen(w, 3);
+        ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+        QApplication::processEvents();
+        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(w->anzeige);
+        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
+        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Aenderungsfenster, SearchesAMonthAndLoadsByTheRowsNumbersAndCodes)
 {

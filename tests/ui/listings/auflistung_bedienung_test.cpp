@@ -14,8 +14,12 @@
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -149,6 +153,36 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(zelle(w, miete, 0), QStringLiteral("Miete"));
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-100,00"));
+}
+
+// The grid lines, the list font and its size chosen in the preferences are those of the next
+// listing's result list.
+TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    const struct {
+        int wahl;
+        bool wagrecht, senkrecht;
+    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
+    for (const auto& f : faelle) {
+        voreinstellungen_waehlen::waehlen(f.wahl, QStringLiteral("system"), QStringLiteral("14"));
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_EQ(daten(w).size(), 2);
+        QApplication::processEvents();
+        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(w->anzeige);
+        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
+        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        // "system" is the desktop's standard font.
+        EXPECT_EQ(w->anzeige->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        EXPECT_EQ(w->anzeige->font().pixelSize(), 14);
+        // The rows as high as the text, not the table's default.
+        const int text = QFontMetrics(w->anzeige->font()).height();
+        EXPECT_GE(w->anzeige->rowHeight(0), text);
+        EXPECT_LE(w->anzeige->rowHeight(0), text + 6);
+        delete w;
+    }
 }
 
 TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)

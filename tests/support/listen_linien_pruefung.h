@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <gtest/gtest.h>
+
 namespace listen_linien_pruefung {
 
 struct Linien {
@@ -72,5 +74,21 @@ inline Linien gezeigt(QAbstractItemView* liste)
     l.senkrecht = strich(bild, QPoint(rechts, zelle.top() + 3), QPoint(rechts, zelle.bottom() - 3), grund);
     return l;
 }
+
+// The list shows exactly these lines.
+inline testing::AssertionResult zeigt(QAbstractItemView* liste, bool wagrecht, bool senkrecht)
+{
+    const Linien l = gezeigt(liste);
+    if (l.wagrecht == wagrecht && l.senkrecht == senkrecht)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "horizontal " << l.wagrecht << ", vertical " << l.senkrecht;
+}
+
+// The choices of the preferences' line pop-up and the lines each one shows.
+struct Wahl {
+    int zeile;
+    bool wagrecht, senkrecht;
+};
+inline constexpr Wahl k_wahlen[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
 
 } // namespace listen_linien_pruefung

@@ -68,18 +68,12 @@ struct Pruefung : hauptfenster_fixture::Test {
 // The grid lines chosen in the preferences are those of the next review's list.
 TEST_F(Pruefung, DieListeZeigtDieLinienDerVoreinstellungen)
 {
-    const struct {
-        int wahl;
-        bool wagrecht, senkrecht;
-    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
-    for (const auto& f : faelle) {
-        voreinstellungen_waehlen::waehlen(f.wahl);
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile);
         oeffnen();
         ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
         QApplication::processEvents();
-        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(u->anzeige);
-        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
-        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(u->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
         u->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -96,21 +96,15 @@ TEST_F(Aenderungsfenster, TheListTakesTheGridLinesOfThePreferences)
 {
     buche(20240305, kasse, 10.0);
     buche(20240306, kasse, 7.0);
-    const struct {
-        int wahl;
-        bool wagrecht, senkrecht;
-    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
-    for (const auto& f : faelle) {
-        voreinstellungen_waehlen::waehlen(f.wahl);
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile);
         edit_auswahl* w = oeffnen();
         ASSERT_NE(w, nullptr);
         w->show();
         suchen(w, 3);
         ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
         QApplication::processEvents();
-        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(w->anzeige);
-        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
-        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
         w->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

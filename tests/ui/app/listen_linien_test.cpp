@@ -28,9 +28,8 @@ void linien_pruefen(Liste* liste)
     QApplication::processEvents();
     for (const Linien_fall& f : k_linien_faelle) {
         listen_linien::setzen(liste, f.wagrecht, f.senkrecht);
-        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(liste);
-        EXPECT_EQ(l.wagrecht, f.zeigt_wagrecht) << f.wagrecht << "/" << f.senkrecht;
-        EXPECT_EQ(l.senkrecht, f.zeigt_senkrecht) << f.wagrecht << "/" << f.senkrecht;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(liste, f.zeigt_wagrecht, f.zeigt_senkrecht))
+            << f.wagrecht << "/" << f.senkrecht;
     }
 }
 

@@ -247,14 +247,9 @@ struct Gitterstart : Programmlauf {
         const std::pair<QTreeWidget*, const char*> listen[] = {
             {w->haus_ListBox, "haus_ListBox"}, {w->konten_ListBox, "konten_ListBox"},
             {w->ausein_listbox, "ausein_listbox"}, {w->anzeige, "anzeige"}};
-        for (const auto& [l, name] : listen) {
-            const listen_linien_pruefung::Linien g = listen_linien_pruefung::gezeigt(l);
-            EXPECT_EQ(g.wagrecht, wagrecht) << name;
-            EXPECT_EQ(g.senkrecht, senkrecht) << name;
-        }
-        const listen_linien_pruefung::Linien b = listen_linien_pruefung::gezeigt(w->bilanzsumme);
-        EXPECT_FALSE(b.wagrecht);
-        EXPECT_EQ(b.senkrecht, senkrecht);
+        for (const auto& [l, name] : listen)
+            EXPECT_TRUE(listen_linien_pruefung::zeigt(l, wagrecht, senkrecht)) << name;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->bilanzsumme, false, senkrecht));
         arbeitsjahr().speicher_flag = false;
     }
 };

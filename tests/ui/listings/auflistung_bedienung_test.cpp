@@ -161,19 +161,13 @@ TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)
 {
     buche(20240305, miete, 20.0, 2);
     buche(20240306, gehalt, 70.0, 2);
-    const struct {
-        int wahl;
-        bool wagrecht, senkrecht;
-    } faelle[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
-    for (const auto& f : faelle) {
-        voreinstellungen_waehlen::waehlen(f.wahl, QStringLiteral("system"), QStringLiteral("14"));
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile, QStringLiteral("system"), QStringLiteral("14"));
         Auflistung* w = vorne();
         klick(w->auflistung_ausfuehren_button);
         ASSERT_EQ(daten(w).size(), 2);
         QApplication::processEvents();
-        const listen_linien_pruefung::Linien l = listen_linien_pruefung::gezeigt(w->anzeige);
-        EXPECT_EQ(l.wagrecht, f.wagrecht) << f.wahl;
-        EXPECT_EQ(l.senkrecht, f.senkrecht) << f.wahl;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
         // "system" is the desktop's standard font.
         EXPECT_EQ(w->anzeige->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         EXPECT_EQ(w->anzeige->font().pixelSize(), 14);

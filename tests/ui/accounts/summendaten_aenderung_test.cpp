@@ -8,6 +8,7 @@
 #include "core/base/datum.h"
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/listen_linien_pruefung.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -356,6 +357,28 @@ TEST_F(Summendatenfenster, AlleSeitenFolgenDerFenstergroesse)
             EXPECT_TRUE(e.w->parentWidget()->rect().contains(r)) << "Seite " << seite + 1 << ", Control " << i;
         }
     }
+}
+
+// The two grids draw the grid lines of the settings, not the table's own grid.
+TEST_F(Summendatenfenster, DieRasterZeigenDieLinienDerEinstellungen)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige_kontostaende, false, false));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // "Waagrechte Linien" as the settings give it.
+    Felder_dim::wagrechte_linien = 2;
+    Felder_dim::senkrechte_linien = 1;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    w->show();
+    konto_waehlen(giro);
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige_kontostaende, true, false));
+    QTabBar* reiter = w->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->Haushalts_summen_daten_anzeige, true, false));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -278,6 +279,7 @@ void buchungs_ueberpruefung::CreateControls()
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
 
     // The list's Open handler.
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setHeaderLabels({KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(),
                               KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag()});
     anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));

@@ -22,6 +22,7 @@
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -298,6 +299,7 @@ void edit_auswahl::_CreateControls1()
     jahr->setEnabled(Buchungs_formular::vorjahr_waehlbar() || Felder_dim::erstes_datum.trimmed().isEmpty());
     for (int m = 1; m <= 12; ++m)
         monat->addItem(KD::monate.value(m));
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
                               KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), QStringLiteral("Text"),
                               KD::k_txt_betrag()});

@@ -25,6 +25,7 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -528,6 +529,9 @@ void Kontoplanung::Event_Open()
     prozent_spalten(kontostaende, {40, 60});
     prozent_spalten(listungs_konten, {100, 0});
     summen_list->setFont(auswahl);
+    for (QTreeWidget* l : {Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0],
+                           buchungen_und_dauerauftraege[1], listungs_konten, summen_list})
+        listen_linien::aus_einstellungen(l);
     QStringList summen_koepfe{KD::k_txt_konten() + QLatin1Char(' ') + AT::k_txt_jahr(), AU::k_txt_waehrung_kurz()};
     for (int m = 1; m <= 12; ++m)
         summen_koepfe << KD::monate.value(m);

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <type_traits>
@@ -55,26 +57,41 @@ inline QRect verankert(QRect basis, QSize eltern_basis, QSize eltern, bool l, bo
     return basis;
 }
 
+// The widget whose size the controls of a container follow. A page of a stack (a tab panel's
+// pages) gets its new size only while it is shown: its controls follow the tab panel, or the
+// stack itself, which every page fills by the same margins.
+inline QWidget* anker_bezug(QWidget* eltern)
+{
+    if (auto* stapel = qobject_cast<QStackedWidget*>(eltern->parentWidget())) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(stapel->parentWidget()))
+            return tabs;
+        return stapel;
+    }
+    return eltern;
+}
+
 // Controls with their anchors ("LTRB" letters), kept at their places as parents resize.
 class Anker_liste {
 public:
     void setzen(QWidget* w, const char* anker)
     {
         const QString a = QString::fromLatin1(anker);
-        eintraege_.push_back({w, w->geometry(), w->parentWidget()->size(), a.contains(QLatin1Char('L')),
+        QWidget* bezug = anker_bezug(w->parentWidget());
+        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), a.contains(QLatin1Char('L')),
                               a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
     }
     // In the order set, so that a container has its size before its children follow it.
     void anwenden() const
     {
         for (const Eintrag& e : eintraege_)
-            if (e.w)
-                e.w->setGeometry(verankert(e.basis, e.eltern_basis, e.w->parentWidget()->size(), e.l, e.t, e.r, e.b));
+            if (e.w && e.bezug)
+                e.w->setGeometry(verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b));
     }
 
 private:
     struct Eintrag {
         QPointer<QWidget> w;
+        QPointer<QWidget> bezug;
         QRect basis;
         QSize eltern_basis;
         bool l, t, r, b;

@@ -1,6 +1,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/import/neues_importformat.h"
 
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 
 #include "core/app/hauptfenster_menue.h"
@@ -289,6 +290,10 @@ void Haushalts_window::listen_einstellungen()
     const QFont f = listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige})
         l->setFont(f);
+    for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, anzeige})
+        listen_linien::aus_einstellungen(l);
+    // The balance sum takes the vertical lines only.
+    listen_linien::setzen(bilanzsumme, 1, Felder_dim::senkrechte_linien);
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, anzeige}) {
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(QHeaderView::Interactive);

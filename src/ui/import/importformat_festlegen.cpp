@@ -11,6 +11,7 @@
 #include "core/base/zeichensaetze.h"
 #include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
+#include "ui/app/listen_linien.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
 
@@ -131,7 +132,7 @@ void importformat_festlegen::erstelle_controls()
     anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
     anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
     anzeige->setSortingEnabled(false);
-    anzeige->setShowGrid(Felder_dim::wagrechte_linien != 0 || Felder_dim::senkrechte_linien != 0);
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->verticalHeader()->hide();
     anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -21,6 +21,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -190,7 +191,10 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
+    // The rows as high as the list's text.
+    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     anzeige->horizontalHeader()->setStretchLastSection(false);
     anzeige->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -15,6 +15,7 @@
 #include "ui/app/app.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/listbox_inhalt_qt.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 
@@ -184,6 +185,7 @@ void dauerauftrags_auflistung1::anzeige_Open()
                               KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(), KD::k_txt_quellkonto(),
                               KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QStringLiteral(" ")});
     anzeige->headerItem()->setTextAlignment(k_betrag, Qt::AlignRight | Qt::AlignVCenter);
+    listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();
     kopf->setSectionsClickable(false);
     kopf->setStretchLastSection(false);

@@ -23,6 +23,7 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
@@ -67,18 +68,6 @@ QLabel* label(QWidget* eltern, int l, int t, int b, int h, int groesse, const QS
 }
 
 QChar komma() { return QLocale().decimalPoint().at(0); }
-
-// The grid-line styles of the settings (2: lines) on a list of rows.
-void gitter_setzen(QTreeWidget* liste)
-{
-    QStringList linien;
-    if (Felder_dim::wagrechte_linien > 1)
-        linien << QStringLiteral("border-bottom: 1px solid palette(mid);");
-    if (Felder_dim::senkrechte_linien > 1)
-        linien << QStringLiteral("border-right: 1px solid palette(mid);");
-    liste->setStyleSheet(linien.isEmpty() ? QString()
-                                          : QStringLiteral("QTreeView::item { %1 }").arg(linien.join(QLatin1Char(' '))));
-}
 
 } // namespace
 
@@ -196,7 +185,7 @@ void Haushalts_auswertung::auflistungsjahr_Open()
 
 void Haushalts_auswertung::anzeige_Open(QTreeWidget* liste)
 {
-    gitter_setzen(liste);
+    listen_linien::aus_einstellungen(liste);
     liste->header()->setSectionResizeMode(QHeaderView::Interactive);
     liste->header()->setMinimumSectionSize(10);
     liste->clear();

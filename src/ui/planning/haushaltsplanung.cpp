@@ -17,6 +17,7 @@
 #include "core/program/jahreswechsel.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -138,6 +139,7 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
          KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(), QString()}};
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
+        listen_linien::aus_einstellungen(l);
         l->setFont(f);
         l->setHeaderLabels(koepfe[i]);
         l->headerItem()->setTextAlignment(koepfe[i].size() - 2, Qt::AlignRight | Qt::AlignVCenter);

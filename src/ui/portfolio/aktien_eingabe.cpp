@@ -187,12 +187,10 @@ void aktien_eingabe::erstelle_controls()
     setTabOrder(loeschen, aktien_ein[4]);
 
     anker_.setzen(TabPanel1, "LTRB");
-    // A hidden page gets its size late: its controls follow the tab panel's size instead.
-    seiten_anker_ = {{{anzeige, anzeige->geometry(), true},
-                      {tagesuebernahme, tagesuebernahme->geometry(), false},
-                      {kurse_loeschen, kurse_loeschen->geometry(), false},
-                      {anwahl, anwahl->geometry(), false}}};
-    tab_basis_ = TabPanel1->size();
+    anker_.setzen(anzeige, "LTRB");
+    for (QWidget* w : {static_cast<QWidget*>(tagesuebernahme), static_cast<QWidget*>(kurse_loeschen),
+                       static_cast<QWidget*>(anwahl)})
+        anker_.setzen(w, "LB");
 
     connect(aktienwahl, &QComboBox::currentIndexChanged, this, [this] { aktienwahl_Change(); });
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
@@ -252,8 +250,6 @@ void aktien_eingabe::resizeEvent(QResizeEvent* e)
     anker_.anwenden();
     if (!anzeige)
         return;
-    for (const Seiten_anker& a : seiten_anker_)
-        a.w->setGeometry(fenster_layout::verankert(a.basis, tab_basis_, TabPanel1->size(), true, a.mit, a.mit, true));
     liste_folgt();
 }
 

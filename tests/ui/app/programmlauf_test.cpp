@@ -14,6 +14,8 @@
 #include "core/model/jahr_fixture.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/app.h"
 #include "ui/app/start_window.h"
@@ -29,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -85,6 +88,7 @@ struct Programmlauf : testing::Test {
     QString ordner;  // data folder, ending with '/'
     int jahr = 0;
     int beendet = 0;
+    int linien = 0;  // the stored grid-line choice
 
     void SetUp() override
     {
@@ -163,7 +167,7 @@ struct Programmlauf : testing::Test {
         z[5] = QStringLiteral("AUTOSPEICHERN:0");
         z[6] = QStringLiteral("FREI:");
         z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
-        z[8] = QStringLiteral("ZEIGE_LINIEN:0");
+        z[8] = QStringLiteral("ZEIGE_LINIEN:%1").arg(linien);
         z[11] = QStringLiteral("ZEILEN_PER_SEITE:0");
         z[12] = QStringLiteral("ANZEIGEFONT:Monaco");
         z[13] = QStringLiteral("FONTGROESSE_ANZEIGE:11");
@@ -253,6 +257,54 @@ struct Programmlauf : testing::Test {
         return n;
     }
 };
+
+// Started on a stored grid-line choice, the main window's lists draw those lines: the
+// overview lists and the booking list both kinds, the balance sum only the vertical ones.
+struct Gitterstart : Programmlauf {
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        Hauptfenster_timer::pruef_datum.clear();
+        Programmlauf::TearDown();
+    }
+    void pruefen(bool wagrecht, bool senkrecht)
+    {
+        fixture_anlegen(false);
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        // A booking through the entry panel gives the booking list its row.
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClicks(w->Betragseingabe, QStringLiteral("3,20"));
+        w->haushaltstyp->setCurrentIndex(1);
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->anzeige->topLevelItemCount() == 1; }, 5000));
+        QApplication::processEvents();
+        const std::pair<QTreeWidget*, const char*> listen[] = {
+            {w->haus_ListBox, "haus_ListBox"}, {w->konten_ListBox, "konten_ListBox"},
+            {w->ausein_listbox, "ausein_listbox"}, {w->anzeige, "anzeige"}};
+        for (const auto& [l, name] : listen)
+            EXPECT_TRUE(listen_linien_pruefung::zeigt(l, wagrecht, senkrecht)) << name;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->bilanzsumme, false, senkrecht));
+        arbeitsjahr().speicher_flag = false;
+    }
+};
+
+TEST_F(Gitterstart, HorizontalLinesOfTheStoredSettings)
+{
+    linien = 1;
+    pruefen(true, false);
+}
+
+TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
+{
+    linien = 2;
+    pruefen(false, true);
+}
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)
 {

@@ -16,8 +16,12 @@
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
 #include "support/menue_leiste.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -151,6 +155,30 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(zelle(w, miete, 0), QStringLiteral("Miete"));
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-100,00"));
+}
+
+// The grid lines, the list font and its size chosen in the preferences are those of the next
+// listing's result list.
+TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile, QStringLiteral("system"), QStringLiteral("14"));
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_EQ(daten(w).size(), 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
+        // "system" is the desktop's standard font.
+        EXPECT_EQ(w->anzeige->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        EXPECT_EQ(w->anzeige->font().pixelSize(), 14);
+        // The rows as high as the text, not the table's default.
+        const int text = QFontMetrics(w->anzeige->font()).height();
+        EXPECT_GE(w->anzeige->rowHeight(0), text);
+        EXPECT_LE(w->anzeige->rowHeight(0), text + 6);
+        delete w;
+    }
 }
 
 TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)

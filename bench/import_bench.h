@@ -7,7 +7,27 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten.h"
 
+#include <QFile>
+
 namespace import_bench {
+
+// The statement size of the memory benchmarks.
+inline constexpr qint64 k_auszug_groesse = 8LL << 20;
+
+// A statement of about 80 bytes a line in the bank format, of at least the given size.
+inline bool auszug_schreiben(const QString& pfad, qint64 groesse)
+{
+    QByteArray daten("Buchungstag;Valuta;Posten;Verwendungszweck;Konto;Betrag;W\xe4hrung\r\n");
+    for (int i = 0; daten.size() < groesse; ++i) {
+        const QByteArray tag = QByteArray::number(1 + i % 28).rightJustified(2, '0');
+        const QByteArray monat = QByteArray::number(1 + i % 12).rightJustified(2, '0');
+        daten += tag + '.' + monat + ".2024;" + tag + '.' + monat + ".2024;Posten " + QByteArray::number(i % 120) +
+                 ";Stadtwerke Abschlag Kunde " + QByteArray::number(i) + ";10" + QByteArray::number(i % 10) +
+                 ";-1.085,40;EUR\r\n";
+    }
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size();
+}
 
 inline int vorbereiten()
 {

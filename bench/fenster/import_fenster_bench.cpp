@@ -2,14 +2,11 @@
 // checked and listed in the review window offscreen; the peak resident size above the size
 // before the run, per byte of the file.
 #include "../import_bench.h"
-#include "../prozess_status.h"
 
-#include "core/import/import_lauf.h"
 #include "ui/import/import_zuordnung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -18,29 +15,25 @@ namespace {
 
 void BM_Importspeicher_mit_Pruefliste_je_Dateibyte(benchmark::State& state)
 {
-    const int index = import_bench::vorbereiten();
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
-    if (!import_bench::auszug_schreiben(pfad, import_bench::k_auszug_groesse)) {
+    const import_bench::Auszug auszug;
+    if (auszug.groesse == 0) {
         state.SkipWithError("file not written");
         return;
     }
-    const double groesse = static_cast<double>(QFile(pfad).size());
-    Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
     ImportZuordnung::import_lauf = [](int format, const QString&) { return Importverarbeitung::importieren(format); };
     double verhaeltnis = 0;
     int zeilen = 0;
     for (auto _ : state) {
-        prozess_status::spitze_zuruecksetzen();
-        const long vorher = prozess_status::kib("VmRSS");
-        ImportZuordnung::import_starten(index, 1);
-        ImportZuordnung* w = ImportZuordnung::offene_instanz();
-        QElapsedTimer uhr;
-        uhr.start();
-        while (w && w->anzeige->topLevelItemCount() == 0 && uhr.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ImportZuordnung* w = nullptr;
+        verhaeltnis = auszug.speicher_je_dateibyte([&] {
+            ImportZuordnung::import_starten(auszug.index, 1);
+            w = ImportZuordnung::offene_instanz();
+            QElapsedTimer uhr;
+            uhr.start();
+            while (w && w->anzeige->topLevelItemCount() == 0 && uhr.elapsed() < 60000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        });
         zeilen = w ? w->anzeige->topLevelItemCount() : 0;
-        verhaeltnis = static_cast<double>(prozess_status::kib("VmHWM") - vorher) * 1024.0 / groesse;
         if (w) {
             w->importierte_daten.reset();
             w->close();

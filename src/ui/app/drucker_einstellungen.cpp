@@ -106,6 +106,17 @@ void Drucker_einstellungen::_CreateControls0() {
     StaticText1[6] = beschriftung(this, QPoint(), E::K_txt_schrift(), 243, 71, 90, 13);
     font_wahl = control<QComboBox>(this, QPoint(), 238, 91, 124, 20);
 
+    QWidget* vorher = Raender[0];
+    for (QWidget* w :
+         {static_cast<QWidget*>(Raender[1]), static_cast<QWidget*>(Raender[2]),
+          static_cast<QWidget*>(Raender[3]), static_cast<QWidget*>(cm_in[0]), static_cast<QWidget*>(cm_in[1]),
+          static_cast<QWidget*>(cm_in[2]), static_cast<QWidget*>(cm_in[3]),
+          static_cast<QWidget*>(seiten_format), static_cast<QWidget*>(ok), static_cast<QWidget*>(Abbruch),
+          static_cast<QWidget*>(schrift_groesse), static_cast<QWidget*>(font_wahl)}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+
     for (int i = 0; i < 4; ++i)
         connect(cm_in[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { cm_in_Change(i); });

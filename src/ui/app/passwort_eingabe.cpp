@@ -118,6 +118,13 @@ void passwort_eingabe::_CreateControls0() {
     Schluesselbund->setEnabled(false);
     Schluesselbund->hide();
 
+    setTabOrder(pw_eingabe, neues_pw_1);
+    setTabOrder(neues_pw_1, neues_pw_wiederholung);
+    setTabOrder(neues_pw_wiederholung, abbruch);
+    setTabOrder(abbruch, pw_inaktiv);
+    setTabOrder(pw_inaktiv, pw_aktiv);
+    setTabOrder(pw_aktiv, Schluesselbund);
+
     connect(pw_eingabe, &QLineEdit::textEdited, this, &passwort_eingabe::pw_eingabe_KeyDown);
     connect(neues_pw_1, &QLineEdit::textEdited, this, &passwort_eingabe::neues_pw_1_KeyDown);
     connect(neues_pw_wiederholung, &QLineEdit::textEdited, this,

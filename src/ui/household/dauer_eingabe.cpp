@@ -175,6 +175,13 @@ void dauer_eingabe::CreateControls()
     bearbeitung = zeitgeber(10);
     waehrung_setzen = zeitgeber(5);
 
+    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
+                        Zinsbuchung, feste_texte, datum_popup, steuer_pop_up, Belegnr, Quellkonto, Zielkonto,
+                        Haushaltstyp, Untertyp, letztes_ausfuehrungsdatum, wiederholung_alle, monat_tag_wahl,
+                        Eingabe_ok, EingabeEnde, Loeschen};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::waehrungs_pop_up_belegen(p);

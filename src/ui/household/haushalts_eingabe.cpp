@@ -222,6 +222,13 @@ void Haushalts_eingabe::CreateControls()
     Timer1 = zeitgeber(10);
     Timer2 = zeitgeber(10);
 
+    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
+                        Zinsbuchung, Belegnr, gefahrene_strecke, Streckenwahl, getankte_liter, Liter_Meilen,
+                        feste_texte, datum_pop_up, steuer_pop_up, Quellkonto, Zielkonto, Haushaltstyp, Untertyp,
+                        Jahreswahl, Eingabe_ok, EingabeEnde, Loeschen};
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        setTabOrder(folge[i - 1], folge[i]);
+
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);
     feste_texte_belegen();

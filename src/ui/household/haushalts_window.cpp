@@ -221,6 +221,10 @@ void Haushalts_window::CreateControls()
     anzeige = neue_liste(inhalt, 8, true);
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
+    setTabOrder(haus_ListBox, ausein_listbox);
+    setTabOrder(ausein_listbox, anzeige);
+    setTabOrder(anzeige, konten_ListBox);
+    setTabOrder(konten_ListBox, bilanzsumme);
 
     auto timer = [this](int periode) {
         auto* t = new QTimer(this);

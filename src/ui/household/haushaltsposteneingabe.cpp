@@ -185,6 +185,19 @@ void Haushaltsposteneingabe::erstelle_controls()
     drag_timer->setSingleShot(true);
     drag_timer->setInterval(50);
     connect(drag_timer, &QTimer::timeout, this, [this] { Drag_flag = false; });
+
+    setTabOrder(unter_posten[5], Name);
+    for (std::size_t i = 0; i < 5; ++i)
+        setTabOrder(unter_posten[i], unter_posten[i + 1]);
+    setTabOrder(Name, Anzeigeposition);
+    setTabOrder(Anzeigeposition, keine_uebernahme);
+    setTabOrder(keine_uebernahme, posten_loeschen);
+    setTabOrder(posten_loeschen, eingabe_ok);
+    setTabOrder(eingabe_ok, haushaltsposten_art);
+    setTabOrder(haushaltsposten_art, gefahrene_strecke);
+    setTabOrder(gefahrene_strecke, Streckenwahl);
+    setTabOrder(Streckenwahl, eingabeende);
+    setTabOrder(eingabeende, haushaltsposten);
 }
 
 void Haushaltsposteneingabe::Event_Open()

@@ -175,6 +175,9 @@ void Haushalts_auswertung::_CreateControls0()
         anzeige[static_cast<std::size_t>(i)] = l;
     }
     anzeige[0]->setAttribute(Qt::WA_MacShowFocusRect, false);
+    setTabOrder(Auswahl, waehrungs_anzeige);
+    setTabOrder(waehrungs_anzeige, auflistungsjahr);
+    setTabOrder(auflistungsjahr, TabPanel1);
 }
 
 // --- Open handlers ---

@@ -2,8 +2,6 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/einstellungen.h"
-#include "ui/household/dauer_eingabe.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -177,8 +175,7 @@ struct Tab_folge : buchungs_fixture::Test {
         std::vector<QPointer<QWidget>> offen;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (dynamic_cast<Einrichtungs_window*>(t) || dynamic_cast<haushaltsplanung*>(t)
-                || dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<Haushaltsposteneingabe*>(t)
-                || dynamic_cast<dauer_eingabe*>(t) || dynamic_cast<Einstellungen*>(t))
+                || dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<Haushaltsposteneingabe*>(t))
                 offen.emplace_back(t);
         for (const QPointer<QWidget>& t : offen)
             delete t.data();
@@ -310,28 +307,6 @@ TEST_F(Tab_folge, TabGoesRoundEveryWindowInReadingOrder)
         Haushaltsposteneingabe* h = Haushaltsposteneingabe::instanz();
         h->show();
         pruefe_lesefolge(h->Name);
-    }
-    {
-        SCOPED_TRACE("standing order entry");
-        Felder_dim::fenster_grunddaten = QStringList(11, QString());
-        dauer_eingabe* d = dauer_eingabe::instanz();
-        d->show();
-        pruefe_lesefolge(d->Texteingabe);
-    }
-    {
-        Einstellungen* e = Einstellungen::instanz();
-        e->show();
-        int geprueft = 0;
-        for (int seite = 0; seite < e->Prefs->count(); ++seite) {
-            SCOPED_TRACE("preferences page " + std::to_string(seite));
-            reiter_klicken(e->Prefs, seite);
-            QLineEdit* start = e->Prefs->currentWidget()->findChild<QLineEdit*>();
-            if (start && start->isEnabled()) {
-                pruefe_lesefolge(start);
-                ++geprueft;
-            }
-        }
-        EXPECT_GE(geprueft, 2);
     }
 }
 

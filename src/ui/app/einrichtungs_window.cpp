@@ -23,6 +23,7 @@
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -148,23 +149,29 @@ void Einrichtungs_window::_CreateControls0()
     hausposten_eingaben->setTitle(HT::k_txt_Posteneingaben());
     const QPoint g(202, 9);
     Name_haushaltsposten = control<QLineEdit>(hausposten_eingaben, g, 274, 42, 236, 22);
+    Name_haushaltsposten->installEventFilter(this);
     connect(Name_haushaltsposten, &QLineEdit::textChanged, this, [this] { hausposten_timer->start(); });
     unterposten = control<QGroupBox>(hausposten_eingaben, g, 217, 112, 531, 89);
     unterposten->setTitle(Konstanten_definitionen::k_txt_untertyp());
     const QPoint u(217, 112);
     const int links[6] = {225, 225, 404, 404, 579, 579};
     const int oben[6] = {134, 168, 134, 168, 134, 168};
-    for (std::size_t i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < 6; ++i) {
         unter_posten[i] = control<QLineEdit>(unterposten, u, links[i], oben[i], 157, 22);
+        unter_posten[i]->installEventFilter(this);
+    }
     haushaltsposten_art = control<QComboBox>(hausposten_eingaben, g, 399, 81, 222, 22, 0);
     haushaltsposten_art->addItems({HT::k_txt_Ausgabenposten(), HT::K_txt_Einahmeposten(), HT::k_txt_autokostenposten()});
+    haushaltsposten_art->installEventFilter(this);
     connect(haushaltsposten_art, &QComboBox::currentIndexChanged, this, [this] { haushaltsposten_art_Change(); });
     gefahrene_strecke = control<QLineEdit>(hausposten_eingaben, g, 374, 216, 105, 22, 0);
     gefahrene_strecke->setEnabled(false);
+    gefahrene_strecke->installEventFilter(this);
     Streckenwahl = control<QComboBox>(hausposten_eingaben, g, 491, 216, 197, 22, 0);
     Streckenwahl->addItems({AT::k_txt_Tachostand_in_Km(), AT::K_txt_Tachostand_in_meilen()});
     Streckenwahl->setCurrentIndex(Felder_dim::Liter_meilen_anzeige == 1 ? 1 : 0);
     Streckenwahl->setEnabled(false);
+    Streckenwahl->installEventFilter(this);
     connect(Streckenwahl, &QComboBox::activated, this, [this](int zeile) {
         Streckenwahl_Change(zeile, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
     });
@@ -196,6 +203,7 @@ void Einrichtungs_window::_CreateControls0()
     kontodaten_eingaben->setTitle(QStringLiteral("Eingabe Kontodaten"));
     const QPoint k(193, 297);
     Name_konto = control<QLineEdit>(kontodaten_eingaben, k, 268, 323, 236, 22);
+    Name_konto->installEventFilter(this);
     connect(Name_konto, &QLineEdit::textChanged, this, [this] { konto_timer->start(); });
     konto_eingabe_ok = control<QPushButton>(kontodaten_eingaben, k, 622, 498, 110, 20);
     konto_eingabe_ok->setText(HT::k_txt_uebernehmen());
@@ -221,14 +229,17 @@ void Einrichtungs_window::_CreateControls1()
     const QPoint s(206, 378);  // window position of the pages' origin
     kontostand = control<QLineEdit>(seite1, s, 368, 386, 98, 22);
     kontostand->setMaxLength(12);
+    kontostand->installEventFilter(this);
     waehrung = control<QComboBox>(seite1, s, 620, 386, 77, 22);
     waehrung->addItem(QStringLiteral("EUR"));
+    waehrung->installEventFilter(this);
     kontoart = control<QComboBox>(seite1, s, 315, 460, 163, 22);
     QStringList arten{AT::k_txt_kasse(), KT::k_txt_girokonto(), KT::k_txt_kreditkonto(), KT::k_txt_Sparkonto(),
                       KT::k_txt_Bausparkonto(), KT::k_txt_Hypothek(), KT::k_txt_zaehlkonto()};
     if (Felder_dim::kavelo_30_flag)
         arten << Depot_konto_texte::k_txt_investmentkonto() << KT::k_txt_depot_ohne_konto();
     kontoart->addItems(arten);
+    kontoart->installEventFilter(this);
     connect(kontoart, &QComboBox::currentIndexChanged, this, [this] { kontoart_Change(); });
     Zinsperiode = control<QComboBox>(seite2, s, 435, 380, 154, 22);
     Zinsperiode->addItems({KT::k_txt_keine(), KT::k_txt_jaehrlich(), KT::k_txt_vierteljaehrlich(),
@@ -239,8 +250,10 @@ void Einrichtungs_window::_CreateControls1()
     Zinsuebernahmeperiode->setCurrentIndex(-1);
     sollzinssatz = control<QLineEdit>(seite2, s, 327, 448, 55, 22);
     habenszinssatz = control<QLineEdit>(seite2, s, 591, 448, 55, 22);
-    for (QWidget* c : std::initializer_list<QWidget*>{Zinsperiode, Zinsuebernahmeperiode, sollzinssatz, habenszinssatz})
+    for (QWidget* c : std::initializer_list<QWidget*>{Zinsperiode, Zinsuebernahmeperiode, sollzinssatz, habenszinssatz}) {
         c->setEnabled(false);
+        c->installEventFilter(this);
+    }
     sollzinssatz->setMaxLength(7);
     habenszinssatz->setMaxLength(7);
     StaticText4 = label(seite1, s, 214, 386, 150, KT::k_txt_aktueller_Kontostand());
@@ -282,6 +295,13 @@ void Einrichtungs_window::_CreateControls1()
     for (QPushButton* b : {posten_loeschen, keine_uebernahme, eingabe_ok, konto_eingabe_ok, konto_loeschen,
                            keine_uebernahme_konto})
         b->setAutoDefault(false);
+    // The order of the layout; Tab itself has no effect here.
+    tab_folge::kette({hausposten_auswahl, Name_haushaltsposten, unter_posten[0], unter_posten[1], unter_posten[2],
+                      unter_posten[3], unter_posten[4], unter_posten[5], haushaltsposten_art, gefahrene_strecke,
+                      Streckenwahl, posten_loeschen, keine_uebernahme, eingabe_ok, konten_auswahl, Name_konto,
+                      kontotabpanel, kontostand, waehrung, kontoart, bilanziert, Zinsperiode, Zinsuebernahmeperiode,
+                      sollzinssatz, habenszinssatz, konto_eingabe_ok, konto_loeschen, keine_uebernahme_konto, Weiter,
+                      PushButton1});
 }
 
 void Einrichtungs_window::Event_Open()
@@ -333,6 +353,12 @@ void Einrichtungs_window::anzeige_fehler(const QString& text)
 
 bool Einrichtungs_window::eventFilter(QObject* objekt, QEvent* e)
 {
+    // No TAB may enter a row string: Tab has no effect here.
+    if (e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
+            return true;
+    }
     if (objekt == StaticText6 && e->type() == QEvent::MouseButtonPress) {
         StaticText6_MouseDown(static_cast<QMouseEvent*>(e)->modifiers().testFlag(Qt::ShiftModifier));
         return true;
@@ -342,7 +368,8 @@ bool Einrichtungs_window::eventFilter(QObject* objekt, QEvent* e)
 
 void Einrichtungs_window::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Return
+        || e->key() == Qt::Key_Enter)
         return;
     if (e->matches(QKeySequence::Close)) {
         close();

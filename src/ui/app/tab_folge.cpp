@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -148,6 +149,36 @@ bool eigenes_fenster(const QWidget* w)
     return !name.startsWith('Q') || name == "QWidget" || name == "QDialog" || name == "QMainWindow";
 }
 
+constexpr char k_eigene_folge[] = "tab_folge_eigen";
+constexpr char k_anfang[] = "tab_folge_anfang"; // the first control of a chain, numbered as made
+
+bool eigen(const QWidget* w)
+{
+    return w->property(k_eigene_folge).toBool();
+}
+
+// The controls of the window's own chains, in the order of its focus chain.
+std::vector<QWidget*> eigene_folge(QWidget* fenster)
+{
+    std::vector<QWidget*> v;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+        if (!eigen(w) || w->window() != fenster || qobject_cast<QTabBar*>(w))
+            continue;
+        v.push_back(w);
+        // A tab panel's focus goes to its tab bar, which stays right behind it.
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            if (auto* leiste = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+                v.push_back(leiste);
+    }
+    // The chain runs round through the window; the window's own order starts where its first chain does.
+    const auto anfang = std::min_element(v.begin(), v.end(), [](const QWidget* a, const QWidget* b) {
+        const int x = a->property(k_anfang).toInt(), y = b->property(k_anfang).toInt();
+        return x > 0 && (y == 0 || x < y);
+    });
+    std::rotate(v.begin(), anfang, v.end());
+    return v;
+}
+
 class Waechter : public QObject {
 public:
     using QObject::QObject;
@@ -183,9 +214,35 @@ std::vector<QWidget*> lesefolge(QWidget* fenster)
     return folge;
 }
 
+void kette(const std::vector<QWidget*>& folge)
+{
+    static int ketten = 0;
+    if (!folge.empty() && folge.front()->property(k_anfang).toInt() == 0)
+        folge.front()->setProperty(k_anfang, ++ketten);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        QWidget* w = folge[i];
+        w->setProperty(k_eigene_folge, true);
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            if (auto* leiste = t->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+                leiste->setProperty(k_eigene_folge, true);
+        if (i > 0)
+            QWidget::setTabOrder(folge[i - 1], w);
+    }
+}
+
+void eigene(QWidget* fenster)
+{
+    fenster->setProperty(k_eigene_folge, true);
+}
+
 void setzen(QWidget* fenster)
 {
-    const std::vector<QWidget*> folge = lesefolge(fenster);
+    if (!fenster || eigen(fenster))
+        return;
+    std::vector<QWidget*> folge = eigene_folge(fenster);
+    for (QWidget* w : lesefolge(fenster))
+        if (!eigen(w))
+            folge.push_back(w);
     for (std::size_t i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
 }

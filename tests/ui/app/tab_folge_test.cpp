@@ -1,8 +1,9 @@
-// The Tab key walks through a window's controls in reading order.
+// The Tab key: a window's own order where it sets one, otherwise reading order.
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/einrichtungs_window.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/planning/haushaltsplanung.h"
@@ -200,55 +201,93 @@ struct Tab_folge : buchungs_fixture::Test {
     }
 };
 
-TEST_F(Tab_folge, ThePlanWindowsFormsInReadingOrder)
+// The controls Tab stops at, in the order given, skipping the hidden and disabled ones.
+std::vector<QWidget*> erreichbar_in(std::vector<QWidget*> folge)
 {
-    haushaltsplanung* p = plan();
-    reiter_klicken(p->TabPanel1, 2);
-    EXPECT_EQ(namen(tab_gang(p->Datumeingabe[1])),
-              namen({p->Datumeingabe[1], p->Texteingabe[1], p->Betragseingabe[1], p->Haushaltsposten[1],
-                     p->untertyp[1], p->letztes_ausfuehrungsdatum, p->wiederholung_alle, p->monat_tag_wahl,
-                     p->Formular_loeschen[1], p->buchen[1], p->buchungen_und_dauerauftraege[1],
-                     p->TabPanel1->tabBar()}));
-    reiter_klicken(p->TabPanel1, 0);
-    QTest::mouseClick(p->berechnen, Qt::LeftButton);  // bookings are planned after a computation
-    reiter_klicken(p->TabPanel1, 1);
-    EXPECT_EQ(namen(tab_gang(p->Datumeingabe[0])),
-              namen({p->Datumeingabe[0], p->Texteingabe[0], p->Betragseingabe[0], p->Haushaltsposten[0],
-                     p->untertyp[0], p->Formular_loeschen[0], p->buchen[0], p->buchungen_und_dauerauftraege[0],
-                     p->TabPanel1->tabBar()}));
+    std::erase_if(folge, [](const QWidget* w) { return !w->isVisible() || !w->isEnabled(); });
+    return folge;
 }
 
-TEST_F(Tab_folge, TheSetupFormsInReadingOrder)
+// The window's focus chain, reduced to the given controls.
+std::vector<QWidget*> kette_aus(QWidget* fenster, const std::vector<QWidget*>& von)
+{
+    std::vector<QWidget*> k;
+    for (QWidget* w = fenster->nextInFocusChain(); w != fenster; w = w->nextInFocusChain())
+        if (std::find(von.begin(), von.end(), w) != von.end())
+            k.push_back(w);
+    return k;
+}
+
+// Both booking pages: Tab goes the window's own way, "Buchen, Löschen, Formular löschen" on
+// the bookings page, the standing-order fields before the buttons on the other.
+TEST_F(Tab_folge, ThePlanWindowsBookingPagesKeepTheirOwnOrder)
+{
+    using namespace buchungs_fixture;
+    d().hole_grunddaten(d().uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
+    auto a = buchung(20240401, giro, 0, gehalt, 3000.0);
+    a->dauerauftrags_wiederholung = 1;
+    d().uebernehme_dauerauftrag(a);
+    haushaltsplanung* p = plan();
+    // Standing orders are planned before the computation, bookings after it.
+    for (int f : {1, 0}) {
+        SCOPED_TRACE("booking page " + std::to_string(f));
+        if (f == 0) {
+            reiter_klicken(p->TabPanel1, 0);
+            QTest::mouseClick(p->berechnen, Qt::LeftButton);
+        }
+        reiter_klicken(p->TabPanel1, f + 1);
+        const auto i = static_cast<std::size_t>(f);
+        QTreeWidget* liste = p->buchungen_und_dauerauftraege[i];
+        ASSERT_GT(liste->topLevelItemCount(), 0);
+        zeile_klicken(liste, 0);  // a chosen record: "Löschen" too
+        ASSERT_TRUE(p->buchung_loeschen[i]->isEnabled());
+        std::vector<QWidget*> teil{p->Datumeingabe[i], p->Texteingabe[i], p->Betragseingabe[i], p->Waehrungswahl[i],
+                                   p->Haushaltsposten[i], p->untertyp[i]};
+        const std::vector<QWidget*> rest =
+            f == 0 ? std::vector<QWidget*>{p->buchen[0], p->buchung_loeschen[0], p->Formular_loeschen[0], liste}
+                   : std::vector<QWidget*>{p->letztes_ausfuehrungsdatum, p->wiederholung_alle, p->buchen[1],
+                                           p->buchung_loeschen[1], p->monat_tag_wahl, liste, p->Formular_loeschen[1]};
+        teil.insert(teil.end(), rest.begin(), rest.end());
+        teil.push_back(p->TabPanel1->tabBar());  // the rest of the window after the page's own order
+        EXPECT_EQ(namen(tab_gang(p->Datumeingabe[i])), namen(erreichbar_in(teil)));
+    }
+}
+
+// Tab has no effect in the setup, so no TAB reaches a row; its focus chain is the one its
+// layout gives.
+TEST_F(Tab_folge, TabHasNoEffectInTheSetup)
 {
     Einrichtungs_window* w = einrichtung();
-    zeile_klicken(w->hausposten_auswahl, 1);
-    ASSERT_EQ(w->Name_haushaltsposten->text(), QStringLiteral("Lebensmittel"));
-    const auto& u = w->unter_posten;
-    EXPECT_EQ(namen(tab_gang(w->Name_haushaltsposten)),
-              namen({w->Name_haushaltsposten, w->haushaltsposten_art, u[0], u[2], u[4], u[1], u[3], u[5],
-                     w->keine_uebernahme, w->posten_loeschen, w->eingabe_ok, w->Name_konto, w->PushButton1,
-                     w->Weiter}));
-    // Tab leaves no TAB in a field, so none reaches a row.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    zeile_klicken(w->hausposten_auswahl, 3);  // a car-cost item: its odometer row too
+    zeile_klicken(w->konten_auswahl, 1);
+    const QString vorher = w->haushaltsposten_vorgaben[3];
+    for (QWidget* f : std::initializer_list<QWidget*>{w->Name_haushaltsposten, w->unter_posten[2], w->gefahrene_strecke,
+                                                      w->Name_konto, w->kontostand}) {
+        SCOPED_TRACE(name(f));
+        ASSERT_TRUE(f->isEnabled());
+        QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(4, f->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        for (Qt::Key taste : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(f, taste, taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), f);
+        }
+    }
     for (const QLineEdit* f : w->findChildren<QLineEdit*>())
         EXPECT_FALSE(f->text().contains(QLatin1Char('\t')));
     QTest::mouseClick(w->eingabe_ok, Qt::LeftButton);
-    EXPECT_EQ(w->haushaltsposten_vorgaben[1].section(QLatin1Char('\t'), 0, 1), QStringLiteral("Lebensmittel\t0"));
+    EXPECT_EQ(w->haushaltsposten_vorgaben[3].toStdString(), vorher.toStdString());
 
-    zeile_klicken(w->konten_auswahl, 1);
-    const std::vector<QWidget*> vor{w->Name_konto,     w->kontotabpanel->tabBar(), w->kontostand,
-                                    w->waehrung,       w->kontoart,                w->bilanziert,
-                                    w->keine_uebernahme_konto, w->konto_loeschen,  w->konto_eingabe_ok,
-                                    w->PushButton1,    w->Weiter,                  w->Name_haushaltsposten,
-                                    w->haushaltsposten_art};
-    EXPECT_EQ(namen(tab_gang(w->Name_konto)), namen(vor));
-    // Shift+Tab goes the same way back.
-    ASSERT_EQ(QApplication::focusWidget(), w->Name_konto);
-    std::vector<QWidget*> zurueck;
-    for (std::size_t i = 0; i < vor.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        zurueck.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(namen(zurueck), namen(std::vector<QWidget*>(vor.rbegin(), vor.rend())));
+    const auto& u = w->unter_posten;
+    const std::vector<QWidget*> folge{w->hausposten_auswahl, w->Name_haushaltsposten, u[0], u[1], u[2], u[3], u[4], u[5],
+                                      w->haushaltsposten_art, w->gefahrene_strecke, w->Streckenwahl,
+                                      w->posten_loeschen, w->keine_uebernahme, w->eingabe_ok, w->konten_auswahl,
+                                      w->Name_konto, w->kontotabpanel, w->kontostand, w->waehrung, w->kontoart,
+                                      w->bilanziert, w->Zinsperiode, w->Zinsuebernahmeperiode, w->sollzinssatz,
+                                      w->habenszinssatz, w->konto_eingabe_ok, w->konto_loeschen,
+                                      w->keine_uebernahme_konto, w->Weiter, w->PushButton1};
+    EXPECT_EQ(namen(kette_aus(w, folge)), namen(folge));
 }
 
 TEST_F(Tab_folge, ANewSetupRowPutsTheCursorIntoItsName)
@@ -268,46 +307,53 @@ TEST_F(Tab_folge, ANewSetupRowPutsTheCursorIntoItsName)
     EXPECT_EQ(w->Name_konto->text(), QStringLiteral("Tagesgeld"));
 }
 
-// Windows of several kinds: Tab from a field goes once round all controls in reading order.
-TEST_F(Tab_folge, TabGoesRoundEveryWindowInReadingOrder)
+// A window that sets no order of its own: Tab goes once round its controls in reading order,
+// whatever order they were made in.
+TEST_F(Tab_folge, AWindowWithoutAnOrderOfItsOwnTabsInReadingOrder)
 {
-    {
-        SCOPED_TRACE("setup");
-        Einrichtungs_window* w = einrichtung();
-        zeile_klicken(w->hausposten_auswahl, 3);  // a car-cost item: its odometer row too
-        zeile_klicken(w->konten_auswahl, 1);
-        pruefe_lesefolge(w->Name_haushaltsposten);
-        reiter_klicken(w->kontotabpanel, 1);
-        pruefe_lesefolge(w->Name_konto);
-        delete w;
+    QWidget fenster;
+    fenster.resize(420, 260);
+    const auto feld = [&](QWidget* in, int x, int y) {
+        auto* f = new QLineEdit(in);
+        f->setGeometry(x, y, 90, 22);
+        return f;
+    };
+    auto* box = new QGroupBox(QStringLiteral("Gruppe"), &fenster);
+    box->setGeometry(200, 60, 200, 120);
+    // made bottom up and right to left
+    QLineEdit* unten = feld(&fenster, 10, 200);
+    auto* knopf = new QPushButton(QStringLiteral("OK"), &fenster);
+    knopf->setGeometry(300, 200, 90, 22);
+    QLineEdit* box_unten = feld(box, 10, 70);
+    QLineEdit* box_oben = feld(box, 10, 30);
+    QLineEdit* rechts = feld(&fenster, 100, 22);
+    QLineEdit* links = feld(&fenster, 10, 20);
+    QLineEdit* mitte = feld(&fenster, 10, 110);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(namen(tab_gang(links)), namen({links, rechts, box_oben, box_unten, mitte, unten, knopf}));
+    pruefe_lesefolge(mitte);
+}
+
+// A window whose own order leaves controls out: its order first, then the others in reading order.
+TEST_F(Tab_folge, ControlsOutsideAWindowsOwnOrderFollowItInReadingOrder)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    std::vector<QLineEdit*> f;
+    for (int i = 0; i < 6; ++i) {
+        f.push_back(new QLineEdit(&fenster));
+        f.back()->setGeometry(10 + 140 * (i % 2), 10 + 40 * (i / 2), 120, 22);
     }
-    {
-        haushaltsplanung* p = plan();
-        for (int seite : {0, 2, 1}) {
-            SCOPED_TRACE("plan page " + std::to_string(seite));
-            if (seite == 1) {
-                reiter_klicken(p->TabPanel1, 0);
-                QTest::mouseClick(p->berechnen, Qt::LeftButton);
-            }
-            reiter_klicken(p->TabPanel1, seite);
-            pruefe_lesefolge(seite == 0 ? p->variable_kosten[1] : p->Texteingabe[seite - 1]);
-        }
-        delete p;
-    }
-    {
-        SCOPED_TRACE("booking entry");
-        Haushalts_eingabe::menue_buchungseingabe();
-        Haushalts_eingabe* e = Haushalts_eingabe::offene_instanz();
-        ASSERT_TRUE(e);
-        pruefe_lesefolge(e->Texteingabe);
-    }
-    {
-        SCOPED_TRACE("household items");
-        Felder_dim::Eingabe_flag = true;
-        Haushaltsposteneingabe* h = Haushaltsposteneingabe::instanz();
-        h->show();
-        pruefe_lesefolge(h->Name);
-    }
+    tab_folge::kette({f[5], f[0], f[3]});
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    EXPECT_EQ(namen(tab_gang(f[5])), namen({f[5], f[0], f[3], f[1], f[2], f[4]}));
+    // A field added later finds its place in reading order, after the window's own ones.
+    auto* neu = new QLineEdit(&fenster);
+    neu->setGeometry(10, 150, 120, 22);
+    neu->show();
+    EXPECT_EQ(namen(tab_gang(f[5])), namen({f[5], f[0], f[3], f[1], f[2], f[4], neu}));
 }
 
 } // namespace tabfolge_pruefung

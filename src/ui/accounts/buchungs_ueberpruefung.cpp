@@ -30,6 +30,7 @@
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -250,6 +251,8 @@ void buchungs_ueberpruefung::CreateControls()
     Timer1 = zeitgeber(10);
     bearbeitung = zeitgeber(5);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     // Tab order within each container, as the layout numbers it.
     for (const auto& kette : std::vector<std::vector<QWidget*>>{
              {anzeige, Konto, Betragsanzeige, box1, Gutschrift, GroupBox2, buchung_loeschen, Formular_loeschen, buchen,

@@ -26,6 +26,7 @@
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -278,6 +279,8 @@ void edit_auswahl::_CreateControls1()
     checke_waehrungsbetraege = zeitgeber(50);
     bearbeitung = zeitgeber(5);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     QWidget* folge[] = {anzeige,         auswahl,       jahr,          monat,     Posten_suchen,
                         Datumeingabe,    Texteingabe,   Betragseingabe, Waehrungswahl, Zinsbuchung,
                         Gutschrift,      steuer_pop_up, Belegnr,        gefahrene_strecke, Streckenwahl,

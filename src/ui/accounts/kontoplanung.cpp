@@ -28,6 +28,7 @@
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QApplication>
@@ -254,6 +255,8 @@ void Kontoplanung::_CreateControls0()
     kontostaende->header()->setSectionResizeMode(QHeaderView::Interactive);
     verankern(kontostaende, "LTB");
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(jahr[0], auflistungsart);
     setTabOrder(auflistungsart, kontostaende);
     setTabOrder(kontostaende, ziel_datum);

@@ -25,6 +25,7 @@
 #include "ui/app/menue.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/start_window.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/dauer_eingabe.h"
@@ -95,6 +96,13 @@ void nach_vorne(QWidget* fenster)
     fenster->raise();
     fenster->activateWindow();
 }
+
+// Every application object, the program's and a test's, keeps the windows' Tab order.
+void tab_folge_einrichten()
+{
+    tab_folge::ueberall_einrichten();
+}
+Q_COREAPP_STARTUP_FUNCTION(tab_folge_einrichten)
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
@@ -227,12 +228,11 @@ void Haushalts_eingabe::CreateControls()
     Timer1 = zeitgeber(10);
     Timer2 = zeitgeber(10);
 
-    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
-                        Zinsbuchung, Belegnr, gefahrene_strecke, Streckenwahl, getankte_liter, Liter_Meilen,
-                        feste_texte, datum_pop_up, steuer_pop_up, Quellkonto, Zielkonto, Haushaltstyp, Untertyp,
-                        Jahreswahl, Eingabe_ok, EingabeEnde, Loeschen};
-    for (std::size_t i = 1; i < std::size(folge); ++i)
-        setTabOrder(folge[i - 1], folge[i]);
+    tab_folge::kette({Datumeingabe,   Texteingabe,  Betragseingabe, Waehrungswahl,     kein_loeschen,
+                      Gutschrift,     Zinsbuchung,  Belegnr,        gefahrene_strecke, Streckenwahl,
+                      getankte_liter, Liter_Meilen, feste_texte,    datum_pop_up,      steuer_pop_up,
+                      Quellkonto,     Zielkonto,    Haushaltstyp,   Untertyp,          Jahreswahl,
+                      Eingabe_ok,     EingabeEnde,  Loeschen});
 
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);

@@ -33,6 +33,7 @@
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 
@@ -223,6 +224,8 @@ void Haushalts_window::CreateControls()
     anzeige = neue_liste(inhalt, 8, true);
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(haus_ListBox, ausein_listbox);
     setTabOrder(ausein_listbox, anzeige);
     setTabOrder(anzeige, konten_ListBox);

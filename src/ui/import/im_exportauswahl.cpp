@@ -10,6 +10,7 @@
 #include "core/program/dienstprogramme_listen.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include <QComboBox>
@@ -72,6 +73,8 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     connect(Importformate, &QComboBox::currentIndexChanged, this, [this] { Importformate_Change(); });
     connect(Abbruch, &QPushButton::clicked, this, &QWidget::close);
     connect(importieren, &QPushButton::clicked, this, [this] { importieren_Action(); });
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(Importformate, konten);
     setTabOrder(konten, Abbruch);
     setTabOrder(Abbruch, importieren);

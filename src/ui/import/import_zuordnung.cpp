@@ -17,6 +17,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -264,6 +265,8 @@ void ImportZuordnung::_CreateControls1()
     daten_ins_fenster = zeitgeber(100, true);
     Timer2 = zeitgeber(10, true);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     QWidget* folge[] = {Quellkonto,   Zielkonto,     haushaltsposten, untertyp,          gefahrene_strecke,
                         Streckenwahl, getankte_liter, Liter_Meilen,   Datumeingabe,      Texteingabe,
                         Betragseingabe, Gutschrift,  Waehrungswahl,   Zinsbuchung,       steuer_pop_up,

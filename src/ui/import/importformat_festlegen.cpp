@@ -12,6 +12,7 @@
 #include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
 
@@ -200,6 +201,8 @@ void importformat_festlegen::erstelle_controls()
 
     anker_.setzen(anzeige, "LTRB");
     anker_.setzen(weiter, "RB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, trenner[0]);
     setTabOrder(trenner[0], trenner[1]);
     setTabOrder(trenner[1], computer_auswahl);

@@ -18,6 +18,7 @@
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -155,6 +156,8 @@ void dauerauftrags_auflistung1::CreateControls()
     Timer2->setSingleShot(true);
     Timer2->setInterval(100);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, Export);
     setTabOrder(Export, filter_pop_up[0]);
     for (int i = 0; i < 3; ++i)

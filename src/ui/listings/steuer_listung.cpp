@@ -19,6 +19,7 @@
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QCloseEvent>
@@ -91,6 +92,8 @@ void steuer_listung::CreateControls()
         StaticText1[i] = beschriftet<QLabel>(inhalt, o, texte[i], links[i], 31, breiten[i], 20, 12);
         StaticText1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, jahr);
     setTabOrder(jahr, steuerwahl);
     setTabOrder(steuerwahl, waehrungswahl);

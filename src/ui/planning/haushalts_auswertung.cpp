@@ -25,6 +25,7 @@
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_linien.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QAction>
@@ -164,9 +165,7 @@ void Haushalts_auswertung::_CreateControls0()
         anzeige[static_cast<std::size_t>(i)] = l;
     }
     anzeige[0]->setAttribute(Qt::WA_MacShowFocusRect, false);
-    setTabOrder(Auswahl, waehrungs_anzeige);
-    setTabOrder(waehrungs_anzeige, auflistungsjahr);
-    setTabOrder(auflistungsjahr, TabPanel1);
+    tab_folge::kette({Auswahl, waehrungs_anzeige, auflistungsjahr, TabPanel1});
 }
 
 // --- Open handlers ---

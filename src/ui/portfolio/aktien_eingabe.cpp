@@ -19,6 +19,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
@@ -172,6 +173,8 @@ void aktien_eingabe::erstelle_controls()
     StaticText2->setText(DT::k_txt_aktie());
     StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(aktienwahl, Waehrungswahl);
     setTabOrder(Waehrungswahl, TabPanel1);
     setTabOrder(TabPanel1, Import);

@@ -21,6 +21,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -184,6 +185,8 @@ void depot_uebersicht::erstelle_controls()
 
     verankern(tabpanel1, "LTRB");
     verankern(ende_der_bearbeitung, "LB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(tabpanel1, Depotauswahl);
     setTabOrder(Depotauswahl, waehrungseingabe[0]);
     setTabOrder(waehrungseingabe[0], ende_der_bearbeitung);

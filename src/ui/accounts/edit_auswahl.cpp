@@ -20,7 +20,6 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/app.h"
-#include "ui/app/betragsfeld.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -49,24 +48,17 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 namespace ET = edit_auswahl_texte;
 using fenster_layout::control;
+using formular_begleiter::arbeitsjahr;
 
 namespace {
 
 QPointer<edit_auswahl> offen;
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
-
 } // namespace
 
 edit_auswahl* edit_auswahl::instanz()
 {
-    if (!offen)
-        offen = new edit_auswahl();
-    return offen;
+    return formular_begleiter::einmal_offen(offen, [] { return new edit_auswahl(); });
 }
 
 edit_auswahl* edit_auswahl::offene_instanz() { return offen; }
@@ -90,7 +82,7 @@ void edit_auswahl::menue_oeffnen()
     w->initialisiere_Formular();
 }
 
-edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
+edit_auswahl::edit_auswahl()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -111,14 +103,9 @@ edit_auswahl::~edit_auswahl()
 void edit_auswahl::Layout()
 {
     setWindowTitle(ET::k_txt_titel_edit_auswahl());
-    resize(641, 535);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - 320, r.center().y() - 267);
-    }
+    formular_begleiter::mittig_setzen(this, 641, 535);
 }
 
 void edit_auswahl::CreateControls()
@@ -175,16 +162,8 @@ void edit_auswahl::_CreateControls0()
     box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
     anker_.setzen(box1, "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 33, 109, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 125, 109, 262, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 109}, {125, 109}, 262, {414, 108}}, &anker_);
     Texteingabe->setMaxLength(54);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 414, 108, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
-    anker_.setzen(Betragseingabe, "TR");
     Waehrungswahl = control<QComboBox>(box1, b1, 530, 108, 76, 20, 12);
     anker_.setzen(Waehrungswahl, "TR");
     Zinsbuchung = control<QCheckBox>(box1, b1, 415, 158, 179, 18, 10);
@@ -207,14 +186,7 @@ void edit_auswahl::_CreateControls0()
     anker_.setzen(Belegnr, "LT");
     StaticText8 = etikett(box1, b1, 20, 156, 100, 20, 10, AT::k_txt_beleg_nr(), false);
     anker_.setzen(StaticText8, "LT");
-    gefahrene_strecke = control<QLineEdit>(box1, b1, 108, 183, 85, 20, 11);
-    anker_.setzen(gefahrene_strecke, "LT");
-    Streckenwahl = control<QComboBox>(box1, b1, 197, 184, 143, 20, 10);
-    anker_.setzen(Streckenwahl, "LT");
-    getankte_liter = control<QLineEdit>(box1, b1, 443, 182, 56, 20, 11);
-    anker_.setzen(getankte_liter, "LT");
-    Liter_Meilen = control<QComboBox>(box1, b1, 517, 183, 108, 20, 10);
-    anker_.setzen(Liter_Meilen, "LT");
+    formular_begleiter::autofelder_bauen(*this, box1, b1, {{108, 183}, {197, 184}, {443, 182}, {517, 183}}, &anker_);
     StaticText11 = etikett(box1, b1, 18, 184, 85, 20, 10, AT::k_txt_fahrstrecke(), false);
     anker_.setzen(StaticText11, "LT");
     StaticText12 = etikett(box1, b1, 352, 183, 85, 20, 10, AT::k_txt_getankt(), false);
@@ -263,12 +235,6 @@ void edit_auswahl::_CreateControls1()
         anker_.setzen(c, "LT");
     anker_.setzen(ende_der_bearbeitung, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     waehrung_setzen = zeitgeber(5);
     checke_waehrungsbetraege = zeitgeber(50);
     bearbeitung = zeitgeber(5);
@@ -358,17 +324,8 @@ void edit_auswahl::initialisiere_Formular()
     Posten_suchen->setEnabled(true);
 }
 
-void edit_auswahl::closeEvent(QCloseEvent* e)
+void edit_auswahl::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void edit_auswahl::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     fenster_deaktiv = true;
     for (QTimer* t : {waehrung_setzen, checke_waehrungsbetraege, bearbeitung})
         t->stop();
@@ -396,12 +353,7 @@ void edit_auswahl::Event_Close()
         offen = nullptr;
 }
 
-void edit_auswahl::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    anker_.anwenden();
-    spaltenbreiten_setzen();
-}
+void edit_auswahl::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 
 void edit_auswahl::keyPressEvent(QKeyEvent* e)
 {
@@ -409,11 +361,8 @@ void edit_auswahl::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void edit_auswahl::changeEvent(QEvent* e)
+void edit_auswahl::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || geschlossen_)
-        return;
     if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();
 }
@@ -427,20 +376,6 @@ void edit_auswahl::Event_EnableMenuItems()
 
 void edit_auswahl::ende_der_bearbeitung_Action() { close(); }
 
-waehrungs_betraege* edit_auswahl::begleiter()
-{
-    if (!waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-    }
-    return waehrungs_betrag_fenster;
-}
+waehrungs_betraege* edit_auswahl::begleiter() { return formular_begleiter::begleiter(waehrungs_betrag_fenster, this); }
 
-void edit_auswahl::begleiter_schliessen()
-{
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster->deleteLater();
-    }
-    waehrungs_betrag_fenster = nullptr;
-}
+void edit_auswahl::begleiter_schliessen() { formular_begleiter::schliessen(waehrungs_betrag_fenster); }

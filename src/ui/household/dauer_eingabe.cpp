@@ -14,7 +14,6 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/app/betragsfeld.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -33,30 +32,21 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 using fenster_layout::control;
 
+using formular_begleiter::arbeitsjahr;
+
 namespace {
 
 QPointer<dauer_eingabe> gemeinsam;
 
 constexpr int k_breite = 634;
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
-
 } // namespace
 
-dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
+dauer_eingabe::dauer_eingabe()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_txt_titel_eingabe_dauerauftraege());
-    resize(k_breite, 508);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - k_breite / 2, r.center().y() - 254);
-    }
+    formular_begleiter::mittig_setzen(this, k_breite, 508);
     CreateControls();
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
@@ -65,12 +55,7 @@ dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
 
 dauer_eingabe::~dauer_eingabe() { Event_Close(); }
 
-dauer_eingabe* dauer_eingabe::instanz()
-{
-    if (!gemeinsam)
-        gemeinsam = new dauer_eingabe();
-    return gemeinsam;
-}
+dauer_eingabe* dauer_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
 
 dauer_eingabe* dauer_eingabe::offene_instanz() { return gemeinsam; }
 
@@ -89,13 +74,8 @@ void dauer_eingabe::CreateControls()
     buchungs_daten1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
     anker_.setzen(buchungs_daten1, "LT");
     const QPoint b1 = buchungs_daten1->pos();
-    Datumeingabe = control<QLineEdit>(buchungs_daten1, b1, 15, 34, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    Texteingabe = control<QLineEdit>(buchungs_daten1, b1, 122, 34, 261, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, buchungs_daten1, b1, {{15, 34}, {122, 34}, 261, {413, 34}}, nullptr);
     Texteingabe->setMaxLength(54);
-    Betragseingabe = control<QLineEdit>(buchungs_daten1, b1, 413, 34, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
     QFont fett = Betragseingabe->font();
     fett.setBold(true);
     Betragseingabe->setFont(fett);
@@ -167,12 +147,6 @@ void dauer_eingabe::CreateControls()
                        static_cast<QWidget*>(Loeschen)})
         anker_.setzen(w, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     bearbeitung = zeitgeber(10);
     waehrung_setzen = zeitgeber(5);
 
@@ -220,17 +194,8 @@ void dauer_eingabe::Event_Open()
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
 }
 
-void dauer_eingabe::closeEvent(QCloseEvent* e)
+void dauer_eingabe::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void dauer_eingabe::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     bearbeitung->stop();
     waehrung_setzen->stop();
     if (main_flag) {
@@ -259,15 +224,8 @@ void dauer_eingabe::Event_Close()
         gemeinsam = nullptr;
 }
 
-void dauer_eingabe::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (width() != k_breite) {
-        resize(k_breite, height());
-        return;
-    }
-    anker_.anwenden();
-}
+// The window keeps its width; only its height follows the user.
+int dauer_eingabe::erlaubte_breite(int) const { return k_breite; }
 
 void dauer_eingabe::keyPressEvent(QKeyEvent* e)
 {

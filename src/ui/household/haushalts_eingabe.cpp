@@ -16,7 +16,6 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
-#include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/household/auswahl_listen.h"
@@ -26,19 +25,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 namespace KD = Konstanten_definitionen;
 namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 using fenster_layout::control;
+
+using formular_begleiter::arbeitsjahr;
 
 namespace {
 
@@ -50,12 +51,6 @@ std::vector<QPointer<Haushalts_eingabe>>& offene_fenster()
 {
     static std::vector<QPointer<Haushalts_eingabe>> liste;
     return liste;
-}
-
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
 }
 
 } // namespace
@@ -77,18 +72,13 @@ QTreeWidget* Haushalts_eingabe::auswahl_liste(QWidget* eltern, QPoint ursprung, 
     return w;
 }
 
-Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
+Haushalts_eingabe::Haushalts_eingabe()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_titel_haushaltseingabe());
-    resize(634, 512);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - 317, r.center().y() - 256);
-    }
+    formular_begleiter::mittig_setzen(this, 634, 512);
     CreateControls();
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
@@ -103,12 +93,7 @@ Haushalts_eingabe::~Haushalts_eingabe()
     std::erase_if(offene_fenster(), [this](const QPointer<Haushalts_eingabe>& p) { return p.isNull() || p == this; });
 }
 
-Haushalts_eingabe* Haushalts_eingabe::instanz()
-{
-    if (!gemeinsam)
-        gemeinsam = new Haushalts_eingabe();
-    return gemeinsam;
-}
+Haushalts_eingabe* Haushalts_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
 
 Haushalts_eingabe* Haushalts_eingabe::offene_instanz() { return gemeinsam; }
 
@@ -119,15 +104,7 @@ void Haushalts_eingabe::CreateControls()
     box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
     anker_.setzen(box1, "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 18, 38, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 134, 38, 261, 20, 12);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 427, 38, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
-    anker_.setzen(Betragseingabe, "TR");
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{18, 38}, {134, 38}, 261, {427, 38}}, &anker_);
     Waehrungswahl = control<QComboBox>(box1, b1, 543, 38, 76, 20, 12);
     anker_.setzen(Waehrungswahl, "TR");
     kein_loeschen = control<QCheckBox>(box1, b1, 15, 63, 412, 15, 10);
@@ -141,14 +118,7 @@ void Haushalts_eingabe::CreateControls()
     anker_.setzen(Zinsbuchung, "TR");
     Belegnr = control<QLineEdit>(box1, b1, 98, 106, 225, 20, 12);
     anker_.setzen(Belegnr, "LT");
-    gefahrene_strecke = control<QLineEdit>(box1, b1, 98, 133, 85, 20, 11);
-    anker_.setzen(gefahrene_strecke, "LT");
-    Streckenwahl = control<QComboBox>(box1, b1, 186, 133, 143, 20, 10);
-    anker_.setzen(Streckenwahl, "LT");
-    getankte_liter = control<QLineEdit>(box1, b1, 435, 133, 56, 20, 11);
-    anker_.setzen(getankte_liter, "LT");
-    Liter_Meilen = control<QComboBox>(box1, b1, 509, 134, 108, 20, 10);
-    anker_.setzen(Liter_Meilen, "LT");
+    formular_begleiter::autofelder_bauen(*this, box1, b1, {{98, 133}, {186, 133}, {435, 133}, {509, 134}}, &anker_);
     StaticText1 = control<QLabel>(box1, b1, 19, 19, 47, 16, 10);
     StaticText1->setText(KD::k_txt_datum());
     anker_.setzen(StaticText1, "LT");
@@ -212,12 +182,6 @@ void Haushalts_eingabe::CreateControls()
     Loeschen->setAutoDefault(false);
     anker_.setzen(Loeschen, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     bearbeitung = zeitgeber(5);
     waehrung_setzen = zeitgeber(5);
     Timer1 = zeitgeber(10);
@@ -275,17 +239,8 @@ void Haushalts_eingabe::Event_Open()
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
 }
 
-void Haushalts_eingabe::closeEvent(QCloseEvent* e)
+void Haushalts_eingabe::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void Haushalts_eingabe::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     // The amount field's closing runs no currency check any more.
     fenster_deaktiv = true;
     bearbeitung->stop();
@@ -316,15 +271,7 @@ void Haushalts_eingabe::Event_Close()
         gemeinsam = nullptr;
 }
 
-void Haushalts_eingabe::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (width() > Hauptfenster_layout::k_max_breite) {
-        resize(Hauptfenster_layout::k_max_breite, height());
-        return;
-    }
-    anker_.anwenden();
-}
+int Haushalts_eingabe::erlaubte_breite(int breite) const { return std::min(breite, Hauptfenster_layout::k_max_breite); }
 
 void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
 {
@@ -332,11 +279,8 @@ void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void Haushalts_eingabe::changeEvent(QEvent* e)
+void Haushalts_eingabe::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || geschlossen_)
-        return;
     // The companion window is only seen while this window is the front window.
     if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();

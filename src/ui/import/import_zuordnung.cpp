@@ -42,16 +42,11 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 namespace IT = ImportZuordnung_texte;
 using fenster_layout::control;
+using formular_begleiter::arbeitsjahr;
 
 namespace {
 
 QPointer<ImportZuordnung> offen;
-
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
 
 // Shares of the list's width per column; the last column is never seen.
 constexpr std::array<int, Import_pruefung::k_spalten> k_spalten_prozent{12, 12, 12, 12, 12, 26, 15, 0};
@@ -62,11 +57,11 @@ std::function<Import_daten(int, const QString&)> ImportZuordnung::import_lauf;
 
 ImportZuordnung* ImportZuordnung::instanz()
 {
-    if (!offen) {
-        offen = new ImportZuordnung();
-        offen->show();
-    }
-    return offen;
+    return formular_begleiter::einmal_offen(offen, [] {
+        auto* neu = new ImportZuordnung();
+        neu->show();
+        return neu;
+    });
 }
 
 ImportZuordnung* ImportZuordnung::offene_instanz() { return offen; }
@@ -109,7 +104,7 @@ void ImportZuordnung::format_uebernehmen(const Formatzuordnung::Ergebnis& e)
     w->lade_daten(e.text);
 }
 
-ImportZuordnung::ImportZuordnung() : QWidget(nullptr, Qt::Window)
+ImportZuordnung::ImportZuordnung()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -165,10 +160,7 @@ void ImportZuordnung::_CreateControls0()
     untertyp = control<QComboBox>(GroupBox2, g2, 419, 193, 144, 20, 12);
     StaticText5 = etikett(GroupBox2, 295, 166, 116, 16, 12, KD::k_txt_haushaltstyp(), false);
     StaticText6 = etikett(GroupBox2, 295, 198, 92, 16, 12, KD::k_txt_untertyp(), false);
-    gefahrene_strecke = control<QLineEdit>(GroupBox2, g2, 94, 226, 85, 20, 11);
-    Streckenwahl = control<QComboBox>(GroupBox2, g2, 189, 226, 143, 20, 10);
-    getankte_liter = control<QLineEdit>(GroupBox2, g2, 429, 226, 56, 20, 11);
-    Liter_Meilen = control<QComboBox>(GroupBox2, g2, 511, 227, 108, 20, 10);
+    formular_begleiter::autofelder_bauen(*this, GroupBox2, g2, {{94, 226}, {189, 226}, {429, 226}, {511, 227}}, nullptr);
     // One point smaller than the row's other labels, so that the text fits before its field.
     StaticText11 = etikett(GroupBox2, 10, 227, 85, 20, 9, AT::k_txt_fahrstrecke(), false);
     StaticText12 = etikett(GroupBox2, 338, 226, 85, 20, 10, AT::k_txt_getankt(), false);
@@ -183,15 +175,9 @@ void ImportZuordnung::_CreateControls0()
     box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
     anker_.setzen(box1, "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 33, 54, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 133, 55, 261, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 54}, {133, 55}, 261, {413, 56}}, &anker_);
     Texteingabe->setMaxLength(54);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 413, 56, 108, 20, 12);
     Betragseingabe->setMaxLength(Import_pruefung::k_max_betrag_zeichen);
-    anker_.setzen(Betragseingabe, "TR");
     Gutschrift = control<QCheckBox>(box1, b1, 413, 79, 175, 18, 10);
     Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
     anker_.setzen(Gutschrift, "TR");
@@ -254,12 +240,6 @@ void ImportZuordnung::_CreateControls1()
     for (QWidget* c : std::initializer_list<QWidget*>{Eingabeende, Importdatei_waehlen, StaticText8, importkonto})
         anker_.setzen(c, "LB");
 
-    const auto zeitgeber = [this](int ms, bool einmal) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(einmal);
-        t->setInterval(ms);
-        return t;
-    };
     Timer1 = zeitgeber(1000, false);
     daten_ins_fenster = zeitgeber(100, true);
     Timer2 = zeitgeber(10, true);
@@ -294,10 +274,7 @@ void ImportZuordnung::_CreateControls1()
 
 void ImportZuordnung::controls_verbinden()
 {
-    connect(Quellkonto, &QComboBox::currentIndexChanged, this, [this] { Quellkonto_Change(); });
-    connect(Zielkonto, &QComboBox::currentIndexChanged, this, [this] { Zielkonto_Change(); });
-    connect(haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { haushaltsposten_Change(); });
-    connect(untertyp, &QComboBox::currentIndexChanged, this, [this] { untertyp_Change(); });
+    formular_begleiter::popupformular_verbinden(this);
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
     for (auto [box, feld, menge] :
          {std::tuple{Streckenwahl, gefahrene_strecke, false}, {Liter_Meilen, getankte_liter, true}})
@@ -311,9 +288,6 @@ void ImportZuordnung::controls_verbinden()
         if (menue.exec(anzeige->viewport()->mapToGlobal(pos)) == loeschen)
             anzeige_ContextualMenuAction();
     });
-    connect(buchung_loeschen, &QPushButton::clicked, this, [this] { buchung_loeschen_Action(); });
-    connect(buchen, &QPushButton::clicked, this, [this] { buchen_Action(); });
-    connect(Formular_loeschen, &QPushButton::clicked, this, [this] { Formular_loeschen_Action(); });
     connect(Eingabeende, &QPushButton::clicked, this, [this] { Eingabeende_Action(); });
     connect(Importdatei_waehlen, &QComboBox::activated, this, [this](int r) { Importdatei_waehlen_Change(r); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
@@ -534,19 +508,16 @@ void ImportZuordnung::Importdatei_waehlen_Change(int zeile)
 
 void ImportZuordnung::closeEvent(QCloseEvent* e)
 {
+    // Unbooked rows are given up only when the user says so.
     if (!geschlossen_ && !ungebuchte_verwerfen()) {
         e->ignore();
         return;
     }
-    Event_Close();
-    QWidget::closeEvent(e);
+    Formular_fenster::closeEvent(e);
 }
 
-void ImportZuordnung::Event_Close()
+void ImportZuordnung::schliessen_schritte()
 {
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     fenster_deaktiv = true;
     for (QTimer* t : {Timer1, daten_ins_fenster, Timer2})
         t->stop();
@@ -557,12 +528,7 @@ void ImportZuordnung::Event_Close()
         offen = nullptr;
 }
 
-void ImportZuordnung::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    anker_.anwenden();
-    spaltenbreiten_setzen();
-}
+void ImportZuordnung::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 
 void ImportZuordnung::keyPressEvent(QKeyEvent* e)
 {
@@ -572,27 +538,11 @@ void ImportZuordnung::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void ImportZuordnung::changeEvent(QEvent* e)
+void ImportZuordnung::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !geschlossen_)
-        waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
+    waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 
-waehrungs_betraege* ImportZuordnung::begleiter()
-{
-    if (!waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-    }
-    return waehrungs_betrag_fenster;
-}
+waehrungs_betraege* ImportZuordnung::begleiter() { return formular_begleiter::begleiter(waehrungs_betrag_fenster, this); }
 
-void ImportZuordnung::begleiter_schliessen()
-{
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster->deleteLater();
-    }
-    waehrungs_betrag_fenster = nullptr;
-}
+void ImportZuordnung::begleiter_schliessen() { formular_begleiter::schliessen(waehrungs_betrag_fenster); }

@@ -158,8 +158,7 @@ void buchungs_ueberpruefung::CreateControls()
     setMaximumSize(32000, 32000);
     const QPoint w(0, 0);
 
-    GroupBox1 = control<QGroupBox>(this, w, 13, 5, 620, 50, 10);
-    GroupBox1->setTitle(KT::k_txt_auswahl());
+    GroupBox1 = gruppe(13, 5, 620, 50, KT::k_txt_auswahl(), nullptr, 10);
     anzeige = control<QTreeWidget>(this, w, 7, 312, 614, 150, 10);
     anzeige->setColumnCount(7);
     anzeige->setRootIsDecorated(false);
@@ -174,8 +173,7 @@ void buchungs_ueberpruefung::CreateControls()
     Betragsanzeige->setReadOnly(true);
     Betragsanzeige->setMaxLength(20);
 
-    box1 = control<QGroupBox>(this, w, 13, 58, 614, 135, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
+    box1 = gruppe(13, 58, 614, 135, HT::k_txt_Eingaben_von_Buchungsdaten(), nullptr);
     const QPoint b(13, 58);
     formular_begleiter::kopffelder_bauen(*this, box1, b, {{33, 92}, {125, 92}, 261, {413, 91}}, nullptr);
     Waehrungswahl = control<QComboBox>(box1, b, 529, 91, 76, 20, 12);
@@ -195,8 +193,7 @@ void buchungs_ueberpruefung::CreateControls()
     Gutschrift = control<QCheckBox>(this, w, 457, 114, 175, 18, 10);
     Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
 
-    GroupBox2 = control<QGroupBox>(this, w, 13, 195, 620, 78, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
+    GroupBox2 = gruppe(13, 195, 620, 78, HT::k_txt_wahl_konten_haushaltsposten(), nullptr);
     const QPoint g(13, 195);
     Quellkonto = control<QComboBox>(GroupBox2, g, 135, 217, 144, 20, 12);
     Zielkonto = control<QComboBox>(GroupBox2, g, 135, 243, 144, 20, 12);

@@ -48,7 +48,6 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 namespace ET = edit_auswahl_texte;
 using fenster_layout::control;
-using formular_begleiter::arbeitsjahr;
 
 namespace {
 
@@ -65,7 +64,7 @@ edit_auswahl* edit_auswahl::offene_instanz() { return offen; }
 
 void edit_auswahl::menue_oeffnen()
 {
-    KAVELO_daten* j = arbeitsjahr();
+    KAVELO_daten* j = formular_begleiter::arbeitsjahr();
     if (!j || offen)
         return;
     // The window holds the date check's stop and the pause of automatic saving until it
@@ -130,9 +129,7 @@ void edit_auswahl::_CreateControls0()
     anzeige->header()->setStretchLastSection(false);
     anker_.setzen(anzeige, "LTRB");
 
-    GroupBox1 = control<QGroupBox>(this, w0, 13, 0, 622, 70, 10);
-    GroupBox1->setTitle(ET::k_txt_aenderungsauswahl());
-    anker_.setzen(GroupBox1, "LT");
+    GroupBox1 = gruppe(13, 0, 622, 70, ET::k_txt_aenderungsauswahl(), "LT", 10);
     const QPoint g1 = GroupBox1->pos();
     auswahl = control<QComboBox>(GroupBox1, g1, 20, 41, 141, 17, 12);
     jahr = control<QComboBox>(GroupBox1, g1, 323, 18, 133, 24, 12);
@@ -158,9 +155,7 @@ void edit_auswahl::_CreateControls0()
                        static_cast<QWidget*>(StaticText1[0]), static_cast<QWidget*>(StaticText1[3])})
         anker_.setzen(c, "LT");
 
-    box1 = control<QGroupBox>(this, w0, 13, 75, 621, 135, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(13, 75, 621, 135, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
     formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 109}, {125, 109}, 262, {414, 108}}, &anker_);
     Texteingabe->setMaxLength(54);
@@ -192,9 +187,7 @@ void edit_auswahl::_CreateControls0()
     StaticText12 = etikett(box1, b1, 352, 183, 85, 20, 10, AT::k_txt_getankt(), false);
     anker_.setzen(StaticText12, "LT");
 
-    GroupBox2 = control<QGroupBox>(this, w0, 13, 217, 620, 78, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LT");
+    GroupBox2 = gruppe(13, 217, 620, 78, HT::k_txt_wahl_konten_haushaltsposten(), "LT");
 }
 
 void edit_auswahl::_CreateControls1()

@@ -32,8 +32,6 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 using fenster_layout::control;
 
-using formular_begleiter::arbeitsjahr;
-
 namespace {
 
 QPointer<dauer_eingabe> gemeinsam;
@@ -62,17 +60,13 @@ dauer_eingabe* dauer_eingabe::offene_instanz() { return gemeinsam; }
 void dauer_eingabe::CreateControls()
 {
     const QPoint w0(0, 0);
-    Eingaben_fuer_dauerauftraege = control<QGroupBox>(this, w0, 7, 408, 612, 49, 12);
-    Eingaben_fuer_dauerauftraege->setTitle(HT::k_txt_Eingaben_fuer_Dauerauftraege());
-    anker_.setzen(Eingaben_fuer_dauerauftraege, "LB");
+    Eingaben_fuer_dauerauftraege = gruppe(7, 408, 612, 49, HT::k_txt_Eingaben_fuer_Dauerauftraege(), "LB");
     const QPoint b0 = Eingaben_fuer_dauerauftraege->pos();
     txt_wiederholung_alle = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 300, 430, 114, 17, 10);
     txt_wiederholung_alle->setText(HT::k_txt_wiederholung_alle());
     txt_wiederholung_alle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    buchungs_daten1 = control<QGroupBox>(this, w0, 4, 2, 620, 131, 12);
-    buchungs_daten1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(buchungs_daten1, "LT");
+    buchungs_daten1 = gruppe(4, 2, 620, 131, HT::k_txt_Eingaben_von_Buchungsdaten(), "LT");
     const QPoint b1 = buchungs_daten1->pos();
     formular_begleiter::kopffelder_bauen(*this, buchungs_daten1, b1, {{15, 34}, {122, 34}, 261, {413, 34}}, nullptr);
     Texteingabe->setMaxLength(54);
@@ -103,9 +97,7 @@ void dauer_eingabe::CreateControls()
     for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8})
         l->lower();
 
-    GroupBox2 = control<QGroupBox>(this, w0, 4, 145, 620, 260, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LTB");
+    GroupBox2 = gruppe(4, 145, 620, 260, HT::k_txt_wahl_konten_haushaltsposten(), "LTB");
     const QPoint b2 = GroupBox2->pos();
     // The lists stand inside the group box's frame; their places are the window's.
     Quellkonto = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 8, 166, 212);
@@ -237,7 +229,7 @@ void dauer_eingabe::keyPressEvent(QKeyEvent* e)
 
 void dauer_eingabe::menue_dauereingabe()
 {
-    KAVELO_daten* jahr = arbeitsjahr();
+    KAVELO_daten* jahr = formular_begleiter::arbeitsjahr();
     if (!jahr || Felder_dim::dauer_aenderungs_flag)
         return;
     if (Felder_dim::Dauerein_flag && gemeinsam) {
@@ -288,7 +280,7 @@ bool dauer_eingabe::auftrag_bearbeiten(QPointer<dauer_eingabe>& kept, KAVELO_dat
     speicher.in_bearbeitung = true;
     Felder_dim::dauer_aenderungs_flag = true;
     w->sitzung_.eingabe_nehmen();
-    if (KAVELO_daten* jahr = arbeitsjahr())
+    if (KAVELO_daten* jahr = formular_begleiter::arbeitsjahr())
         w->sitzung_.timer_stoppen(*jahr);
     w->main_flag = true;
     // A second double click finds the window behind the listing: it comes to the front.

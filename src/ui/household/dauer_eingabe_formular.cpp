@@ -83,20 +83,11 @@ void dauer_eingabe::pop_ups_neu_belegen()
 
 void dauer_eingabe::basisdaten_neu_belegen()
 {
-    if (!speicher || geschlossen_)
-        return;
-    formular_begleiter::listen_neu_belegen(*this);
+    if (speicher && !geschlossen_)
+        formular_begleiter::listen_neu_belegen(*this);
 }
 
-void dauer_eingabe::neue_untertypen()
-{
-    if (haushaltstyp_index <= 0 || !speicher) {
-        auswahl_listen::untertypen_kuerzen(Untertyp);
-        return;
-    }
-    auswahl_listen::untertypen_belegen(Untertyp, eingabejahr(), haushaltstyp_index);
-    Gutschrift->setChecked(einnahmen_flag() > 0);
-}
+void dauer_eingabe::neue_untertypen() { formular_begleiter::untertypen_neu(*this); }
 
 void dauer_eingabe::Quellkonto_Change()
 {

@@ -284,6 +284,20 @@ void feste_texte_waehlen(Form& w, KAVELO_daten& jahr, int r)
                                          jahr, r);
 }
 
+// The sub-item list of the chosen item (the fixed rows alone without an item or year); an income
+// item ticks the credit box. True when the item's rows were filled.
+template <class Form>
+bool untertypen_neu(Form& w)
+{
+    if (w.haushaltstyp_index <= 0 || !w.speicher) {
+        auswahl_listen::untertypen_kuerzen(w.Untertyp);
+        return false;
+    }
+    auswahl_listen::untertypen_belegen(w.Untertyp, w.eingabejahr(), w.haushaltstyp_index);
+    w.Gutschrift->setChecked(w.einnahmen_flag() > 0);
+    return true;
+}
+
 // After a change of the base data: the lists refilled keeping their choices, and the currencies.
 template <class Form>
 void listen_neu_belegen(Form& w)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGroupBox>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -13,6 +14,16 @@ void Formular_fenster::Event_Close()
         return;
     geschlossen_ = true;
     schliessen_schritte();
+}
+
+QGroupBox* Formular_fenster::gruppe(int links, int oben, int breite, int hoehe, const QString& titel,
+                                    const char* anker, int groesse)
+{
+    auto* g = fenster_layout::control<QGroupBox>(this, QPoint(0, 0), links, oben, breite, hoehe, groesse);
+    g->setTitle(titel);
+    if (anker)
+        anker_.setzen(g, anker);
+    return g;
 }
 
 QTimer* Formular_fenster::zeitgeber(int ms, bool einmal)

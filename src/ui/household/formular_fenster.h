@@ -8,6 +8,7 @@
 
 class QCloseEvent;
 class QEvent;
+class QGroupBox;
 class QResizeEvent;
 class QTimer;
 
@@ -25,6 +26,10 @@ protected:
     // The open window became the front window or left it.
     virtual void aktivierung_geaendert() {}
 
+    // A group box of the window at window coordinates with its title; anker as the anchor list
+    // takes it (none for nullptr).
+    QGroupBox* gruppe(int links, int oben, int breite, int hoehe, const QString& titel, const char* anker,
+                      int groesse = 12);
     // A timer of the window that runs ms after its start, once unless einmal is false.
     QTimer* zeitgeber(int ms, bool einmal = true);
 

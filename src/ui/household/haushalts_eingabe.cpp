@@ -39,8 +39,6 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 using fenster_layout::control;
 
-using formular_begleiter::arbeitsjahr;
-
 namespace {
 
 QPointer<Haushalts_eingabe> gemeinsam;
@@ -100,9 +98,7 @@ Haushalts_eingabe* Haushalts_eingabe::offene_instanz() { return gemeinsam; }
 void Haushalts_eingabe::CreateControls()
 {
     const QPoint w0(0, 0);
-    box1 = control<QGroupBox>(this, w0, 4, 2, 620, 161, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(4, 2, 620, 161, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
     formular_begleiter::kopffelder_bauen(*this, box1, b1, {{18, 38}, {134, 38}, 261, {427, 38}}, &anker_);
     Waehrungswahl = control<QComboBox>(box1, b1, 543, 38, 76, 20, 12);
@@ -150,9 +146,7 @@ void Haushalts_eingabe::CreateControls()
     for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8, StaticText9, StaticText10})
         l->lower();
 
-    GroupBox2 = control<QGroupBox>(this, w0, 4, 174, 620, 277, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LTB");
+    GroupBox2 = gruppe(4, 174, 620, 277, HT::k_txt_wahl_konten_haushaltsposten(), "LTB");
     const QPoint b2 = GroupBox2->pos();
     Quellkonto = auswahl_liste(GroupBox2, b2, 9, 210);
     Zielkonto = auswahl_liste(GroupBox2, b2, 164, 210);
@@ -300,7 +294,7 @@ void Haushalts_eingabe::Event_EnableMenuItems()
 
 void Haushalts_eingabe::menue_buchungseingabe()
 {
-    KAVELO_daten* jahr = arbeitsjahr();
+    KAVELO_daten* jahr = formular_begleiter::arbeitsjahr();
     if (Felder_dim::buchungs_flag || !jahr)
         return;
     Haushalts_eingabe* w = instanz();
@@ -349,7 +343,7 @@ bool Haushalts_eingabe::buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KA
         return false;
     speicher.in_bearbeitung = true;
     // A change of day or year must not run while the booking is held.
-    if (KAVELO_daten* jahr = arbeitsjahr())
+    if (KAVELO_daten* jahr = formular_begleiter::arbeitsjahr())
         w->sitzung_.timer_stoppen(*jahr);
     return true;
 }

@@ -95,21 +95,15 @@ void Haushalts_eingabe::pop_ups_neu_belegen()
 
 void Haushalts_eingabe::basisdaten_neu_belegen()
 {
-    if (!speicher || geschlossen_)
-        return;
-    formular_begleiter::listen_neu_belegen(*this);
+    if (speicher && !geschlossen_)
+        formular_begleiter::listen_neu_belegen(*this);
 }
 
 void Haushalts_eingabe::neue_untertypen()
 {
-    if (haushaltstyp_index <= 0 || !speicher) {
-        auswahl_listen::untertypen_kuerzen(Untertyp);
-        return;
-    }
-    KAVELO_daten& j = eingabejahr();
-    auswahl_listen::untertypen_belegen(Untertyp, j, haushaltstyp_index);
-    Gutschrift->setChecked(einnahmen_flag() > 0);
-    auto_posten_flag = BF::ist_autoposten(j, haushaltstyp_index);
+    // A car item offers the car data.
+    if (formular_begleiter::untertypen_neu(*this))
+        auto_posten_flag = BF::ist_autoposten(eingabejahr(), haushaltstyp_index);
 }
 
 void Haushalts_eingabe::Quellkonto_Change()

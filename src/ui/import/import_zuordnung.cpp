@@ -42,7 +42,6 @@ namespace AT = allgemeine_text_definitionen;
 namespace HT = Haushalts_eingabe_texte;
 namespace IT = ImportZuordnung_texte;
 using fenster_layout::control;
-using formular_begleiter::arbeitsjahr;
 
 namespace {
 
@@ -70,7 +69,7 @@ bool ImportZuordnung::beenden_erlaubt() { return !offen || offen->ungebuchte_ver
 
 void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 {
-    if (!import_lauf || !arbeitsjahr())
+    if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
     if (offen && !offen->ungebuchte_verwerfen())
         return;
@@ -92,7 +91,7 @@ void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 
 void ImportZuordnung::format_uebernehmen(const Formatzuordnung::Ergebnis& e)
 {
-    if (!import_lauf || !arbeitsjahr())
+    if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
     if (offen && !offen->ungebuchte_verwerfen())
         return;
@@ -148,9 +147,7 @@ void ImportZuordnung::_CreateControls0()
         return e;
     };
 
-    GroupBox2 = control<QGroupBox>(this, w0, 7, 146, 626, 109, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LT");
+    GroupBox2 = gruppe(7, 146, 626, 109, HT::k_txt_wahl_konten_haushaltsposten(), "LT");
     const QPoint g2 = GroupBox2->pos();
     Quellkonto = control<QComboBox>(GroupBox2, g2, 129, 168, 144, 20, 12);
     Zielkonto = control<QComboBox>(GroupBox2, g2, 129, 194, 144, 20, 12);
@@ -171,9 +168,7 @@ void ImportZuordnung::_CreateControls0()
     anker_.setzen(Streckenwahl, "TR");
     anker_.setzen(Liter_Meilen, "TR");
 
-    box1 = control<QGroupBox>(this, w0, 13, 13, 620, 121, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(13, 13, 620, 121, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
     formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 54}, {133, 55}, 261, {413, 56}}, &anker_);
     Texteingabe->setMaxLength(54);
@@ -298,7 +293,7 @@ void ImportZuordnung::controls_verbinden()
 void ImportZuordnung::initialisiere_fenster()
 {
     sitzung_.eingabe_nehmen();
-    speicher = arbeitsjahr();
+    speicher = formular_begleiter::arbeitsjahr();
     if (!speicher)
         return;
     pop_ups_belegen();

@@ -238,13 +238,7 @@ void dauer_eingabe::menue_dauereingabe()
         return;
     }
     dauer_eingabe* w = instanz();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->speicher = jahr;
-    w->aenderungs_flag = false;
-    w->formular_initialisieren();
-    w->formular_loeschen();
+    formular_begleiter::fuer_neue_eingabe_zeigen(w, *jahr);
     w->sitzung_.eingabe_nehmen();
     w->sitzung_.timer_stoppen(*jahr);
     Felder_dim::Dauerein_flag = true;

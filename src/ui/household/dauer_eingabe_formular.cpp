@@ -272,11 +272,7 @@ void dauer_eingabe::Eingabe_ok_Action()
     shift_key_flag = false;
 }
 
-void dauer_eingabe::frage_konten_ab()
-{
-    if (speicher)
-        formular_begleiter::listen_konten_abfragen(*this, eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
-}
+void dauer_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void dauer_eingabe::bearbeite_eingabe()
 {

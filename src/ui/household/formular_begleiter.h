@@ -261,13 +261,15 @@ void listen_belegen(Form& w, KAVELO_daten& jahr)
     Form::waehlen(w.Quellkonto, w.Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
 }
 
-// The account check with the source and target rows quelle and ziel; the confirmed rows are chosen
-// as by the user before the storing starts.
+// The account check on the lists' rows; the confirmed rows are chosen as by the user before the
+// storing starts.
 template <class Form>
-void listen_konten_abfragen(Form& w, KAVELO_daten& jahr, int quelle, int ziel)
+void listen_konten_abfragen(Form& w)
 {
+    if (!w.speicher)
+        return;
     konten_abfragen(
-        &w, jahr, quelle, ziel,
+        &w, w.eingabejahr(), auswahl_listen::zeile(w.Quellkonto), auswahl_listen::zeile(w.Zielkonto),
         [&w](int q, int z) {
             Form::waehlen(w.Quellkonto, q);
             Form::waehlen(w.Zielkonto, z);
@@ -296,6 +298,19 @@ bool untertypen_neu(Form& w)
     auswahl_listen::untertypen_belegen(w.Untertyp, w.eingabejahr(), w.haushaltstyp_index);
     w.Gutschrift->setChecked(w.einnahmen_flag() > 0);
     return true;
+}
+
+// The list form in front on jahr for a new entry: its lists filled, its fields cleared.
+template <class Form>
+void fuer_neue_eingabe_zeigen(Form* w, KAVELO_daten& jahr)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->speicher = &jahr;
+    w->aenderungs_flag = false;
+    w->formular_initialisieren();
+    w->formular_loeschen();
 }
 
 // After a change of the base data: the lists refilled keeping their choices, and the currencies.

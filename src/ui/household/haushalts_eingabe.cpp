@@ -298,13 +298,7 @@ void Haushalts_eingabe::menue_buchungseingabe()
     if (Felder_dim::buchungs_flag || !jahr)
         return;
     Haushalts_eingabe* w = instanz();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->speicher = jahr;
-    w->aenderungs_flag = false;
-    w->formular_initialisieren();
-    w->formular_loeschen();
+    formular_begleiter::fuer_neue_eingabe_zeigen(w, *jahr);
     w->sitzung_.timer_stoppen(*jahr);
     w->sitzung_.buchung_nehmen();
     w->sitzung_.panel_abschalten();

@@ -298,11 +298,7 @@ void Haushalts_eingabe::Eingabe_ok_Action()
         bearbeitung->start();
 }
 
-void Haushalts_eingabe::frage_konten_ab()
-{
-    if (speicher)
-        formular_begleiter::listen_konten_abfragen(*this, eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
-}
+void Haushalts_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void Haushalts_eingabe::bearbeite_eingabe()
 {

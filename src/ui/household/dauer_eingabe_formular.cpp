@@ -118,11 +118,8 @@ void dauer_eingabe::Haushaltstyp_Change()
 
 void dauer_eingabe::Untertyp_Change()
 {
-    if (kein_update_flag)
-        return;
-    const int r = zeile(Untertyp);
-    if (haushaltstyp_index > 0 && r >= 0)
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    if (!kein_update_flag)
+        formular_begleiter::untertyp_gewaehlt(*this);
 }
 
 // --- Fields ---

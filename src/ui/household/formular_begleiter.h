@@ -313,6 +313,17 @@ void fuer_neue_eingabe_zeigen(Form* w, KAVELO_daten& jahr)
     w->formular_loeschen();
 }
 
+// A sub-item chosen: with an item chosen the credit box follows the credit rule, row 1
+// ("Rückbuchung") reversing it. Returns the chosen row, or -1.
+template <class Form>
+int untertyp_gewaehlt(Form& w)
+{
+    const int r = auswahl_listen::zeile(w.Untertyp);
+    if (w.haushaltstyp_index > 0 && r >= 0)
+        w.Gutschrift->setChecked(Buchungs_formular::gutschrift_nach_regel(w.einnahmen_flag(), r == 1));
+    return r;
+}
+
 // After a change of the base data: the lists refilled keeping their choices, and the currencies.
 template <class Form>
 void listen_neu_belegen(Form& w)

@@ -165,9 +165,7 @@ void Haushalts_eingabe::Untertyp_Change()
 {
     if (kein_update_flag)
         return;
-    const int r = zeile(Untertyp);
-    if (haushaltstyp_index > 0 && r >= 0)
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    const int r = formular_begleiter::untertyp_gewaehlt(*this);
     const QTreeWidgetItem* z = r >= 0 ? Untertyp->topLevelItem(r) : nullptr;
     autodaten_flag = auto_posten_flag && z && BF::ist_kraftstoff(z->text(0));
 }

@@ -134,8 +134,7 @@ void buchungs_ueberpruefung::offene_haken_uebernehmen()
 }
 
 buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_ptr<Sitzung> sitzung)
-    : QWidget(nullptr, Qt::Window),
-      liste_([this](const index_datum& b) { return speicher->zerlege_datensatz(b, 1); }), sitzung_(std::move(sitzung))
+    : liste_([this](const index_datum& b) { return speicher->zerlege_datensatz(b, 1); }), sitzung_(std::move(sitzung))
 {
     speicher = &jahr;
     fenster_nr = sitzung_->register_eintrag.nummer;
@@ -147,11 +146,7 @@ buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_p
     in_aufbau_ = false;
 }
 
-buchungs_ueberpruefung::~buchungs_ueberpruefung()
-{
-    if (!geschlossen_)
-        Event_Close();
-}
+buchungs_ueberpruefung::~buchungs_ueberpruefung() { Event_Close(); }
 
 Buchungs_ueberpruefung::Gefunden& buchungs_ueberpruefung::gefunden() { return suchergebnis_->gefundene_daten; }
 
@@ -168,8 +163,7 @@ void buchungs_ueberpruefung::CreateControls()
     setMaximumSize(32000, 32000);
     const QPoint w(0, 0);
 
-    GroupBox1 = control<QGroupBox>(this, w, 13, 5, 620, 50, 10);
-    GroupBox1->setTitle(KT::k_txt_auswahl());
+    GroupBox1 = gruppe(13, 5, 620, 50, KT::k_txt_auswahl(), nullptr, 10);
     anzeige = control<QTreeWidget>(this, w, 7, 312, 614, 150, 10);
     anzeige->setColumnCount(7);
     anzeige->setRootIsDecorated(false);
@@ -184,15 +178,9 @@ void buchungs_ueberpruefung::CreateControls()
     Betragsanzeige->setReadOnly(true);
     Betragsanzeige->setMaxLength(20);
 
-    box1 = control<QGroupBox>(this, w, 13, 58, 614, 135, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
+    box1 = gruppe(13, 58, 614, 135, HT::k_txt_Eingaben_von_Buchungsdaten(), nullptr);
     const QPoint b(13, 58);
-    Datumeingabe = control<QLineEdit>(box1, b, 33, 92, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    Texteingabe = control<QLineEdit>(box1, b, 125, 92, 261, 20, 12);
-    Betragseingabe = control<QLineEdit>(box1, b, 413, 91, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
+    formular_begleiter::kopffelder_bauen(*this, box1, b, {{33, 92}, {125, 92}, 261, {413, 91}}, nullptr);
     Waehrungswahl = control<QComboBox>(box1, b, 529, 91, 76, 20, 12);
     Zinsbuchung = control<QCheckBox>(box1, b, 275, 115, 179, 18, 10);
     Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
@@ -203,18 +191,14 @@ void buchungs_ueberpruefung::CreateControls()
     StaticText10 = beschriftung(box1, b, AT::k_txt_steuerkategorie(), 20, 115, 63, 18, 10);
     Belegnr = control<QLineEdit>(box1, b, 105, 137, 225, 20, 12);
     StaticText1_[0] = beschriftung(box1, b, AT::k_txt_beleg_nr(), 22, 138, 100, 20, 10);
-    gefahrene_strecke = control<QLineEdit>(box1, b, 104, 167, 85, 20, 11);
-    Streckenwahl = control<QComboBox>(box1, b, 194, 167, 143, 20, 10);
-    getankte_liter = control<QLineEdit>(box1, b, 439, 167, 56, 20, 11);
-    Liter_Meilen = control<QComboBox>(box1, b, 507, 167, 108, 20, 10);
+    formular_begleiter::autofelder_bauen(*this, box1, b, {{104, 167}, {194, 167}, {439, 167}, {507, 167}}, nullptr);
     Liter_Meilen->hide();
     StaticText11 = beschriftung(box1, b, AT::k_txt_fahrstrecke(), 16, 168, 85, 20, 10);
     StaticText12 = beschriftung(box1, b, AT::k_txt_getankt(), 348, 167, 85, 20, 10);
     Gutschrift = control<QCheckBox>(this, w, 457, 114, 175, 18, 10);
     Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
 
-    GroupBox2 = control<QGroupBox>(this, w, 13, 195, 620, 78, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
+    GroupBox2 = gruppe(13, 195, 620, 78, HT::k_txt_wahl_konten_haushaltsposten(), nullptr);
     const QPoint g(13, 195);
     Quellkonto = control<QComboBox>(GroupBox2, g, 135, 217, 144, 20, 12);
     Zielkonto = control<QComboBox>(GroupBox2, g, 135, 243, 144, 20, 12);
@@ -241,12 +225,6 @@ void buchungs_ueberpruefung::CreateControls()
     AngekreuzteBuchungen_weg = control<QPushButton>(this, w, 215, 478, 218, 20, 10);
     AngekreuzteBuchungen_weg->setText(KT::k_txt_angekreuzte_Buchungen_uebernehmen());
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     bearbeite_antwort = zeitgeber(1);
     Timer1 = zeitgeber(10);
     bearbeitung = zeitgeber(5);
@@ -302,13 +280,7 @@ void buchungs_ueberpruefung::controls_verbinden()
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
     connect(Streckenwahl, &QComboBox::currentIndexChanged, this, [this] { Streckenwahl_Change(); });
     connect(Liter_Meilen, &QComboBox::currentIndexChanged, this, [this] { Liter_Meilen_Change(); });
-    connect(Quellkonto, &QComboBox::currentIndexChanged, this, [this] { Quellkonto_Change(); });
-    connect(Zielkonto, &QComboBox::currentIndexChanged, this, [this] { Zielkonto_Change(); });
-    connect(haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { haushaltsposten_Change(); });
-    connect(untertyp, &QComboBox::currentIndexChanged, this, [this] { untertyp_Change(); });
-    connect(buchung_loeschen, &QPushButton::clicked, this, [this] { buchung_loeschen_Action(); });
-    connect(Formular_loeschen, &QPushButton::clicked, this, [this] { Formular_loeschen_Action(); });
-    connect(buchen, &QPushButton::clicked, this, [this] { buchen_Action(); });
+    formular_begleiter::popupformular_verbinden(this);
     connect(alle_ankreuzen, &QPushButton::clicked, this, [this] { alle_ankreuzen_Action(); });
     connect(bearbeitungsende, &QPushButton::clicked, this, [this] { bearbeitungsende_Action(); });
     connect(AngekreuzteBuchungen_weg, &QPushButton::clicked, this, [this] { AngekreuzteBuchungen_weg_Action(); });
@@ -362,16 +334,8 @@ void buchungs_ueberpruefung::initialisiere_fenster()
     anzeige_index = -1;
 }
 
-void buchungs_ueberpruefung::closeEvent(QCloseEvent* e)
+void buchungs_ueberpruefung::schliessen_schritte()
 {
-    if (!geschlossen_)
-        Event_Close();
-    e->accept();
-}
-
-void buchungs_ueberpruefung::Event_Close()
-{
-    geschlossen_ = true;
     fenster_deaktiv = true;
     Timer1->stop();
     bearbeitung->stop();
@@ -396,10 +360,8 @@ void buchungs_ueberpruefung::Event_Close()
         offenes = nullptr;
 }
 
-void buchungs_ueberpruefung::resizeEvent(QResizeEvent* e)
+void buchungs_ueberpruefung::nach_groessenaenderung()
 {
-    QWidget::resizeEvent(e);
-    anker_.anwenden();
     listen_spalten::spalten_setzen(
         anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 8, Felder_dim::anzeige_font,
                                                                             Felder_dim::anzeige_text_groesse,
@@ -415,11 +377,8 @@ void buchungs_ueberpruefung::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void buchungs_ueberpruefung::changeEvent(QEvent* e)
+void buchungs_ueberpruefung::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || geschlossen_)
-        return;
     waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 

@@ -8,6 +8,8 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/household/formular_fenster.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +30,9 @@ class such_ergebnisse;
 class waehrungs_betraege;
 class QDialog;
 
-class buchungs_ueberpruefung final : public QWidget, public Fensterbearbeitung::Gefundene_buchungen_fenster {
+class buchungs_ueberpruefung final : public Formular_fenster,
+                                     public Fensterbearbeitung::Gefundene_buchungen_fenster,
+                                     public formular_begleiter::Buchungs_zustand {
 public:
     ~buchungs_ueberpruefung() override;
 
@@ -103,22 +107,10 @@ public:
     bool vorjahres_flag = false;
     QString waehrung;
     std::array<QString, 3> posten_betraege;
-    std::array<QString, 3> posten_waehrungen;
-    int zweites_waehrungsflag = 0;
-    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
-    int quellkonto_nr = 0;
-    int zielkonto_nr = 0;
-    int aktiendaten_flag = 0;
-    int investmentdaten_flag = 0;
     int gewaehlter_haushaltsposten = 0;
     std::vector<int> untertypen;
     int guthaben_posten = 0;
-    bool auto_posten_flag = false;
-    bool autodaten_flag = false;
-    bool shift_key_flag = false;
     int fenster_nr = Fensterbearbeitung::k_kein_fenster;
-    int index_fuer_rechner = 0;
-    bool fenster_deaktiv = false;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
 
     const Buchungs_ueberpruefung::Liste& liste() const { return liste_; }
@@ -154,10 +146,10 @@ public:
     QPushButton* AngekreuzteBuchungen_weg = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void schliessen_schritte() override;
+    void nach_groessenaenderung() override;
+    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     struct Sitzung;
@@ -166,7 +158,6 @@ private:
     void controls_verbinden();
     void Event_Open();
     void initialisiere_fenster();
-    void Event_Close();
     void zeile_darstellen(int zeile);
     void betragsanzeige_setzen();
     void timer1_starten();
@@ -177,8 +168,6 @@ private:
     such_ergebnisse* suchergebnis_ = nullptr;
     std::array<int, 4> x_y{};
     std::unique_ptr<Sitzung> sitzung_;
-    fenster_layout::Anker_liste anker_;
-    bool geschlossen_ = false;
     bool in_aufbau_ = true;
     bool zeilen_ruhe_ = false;   // rows written by code: no tick event
     bool waehrungs_meldung_ = false;

@@ -57,26 +57,18 @@ namespace {
 
 QPointer<edit_auswahl> offen;
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
-
 } // namespace
 
 edit_auswahl* edit_auswahl::instanz()
 {
-    if (!offen)
-        offen = new edit_auswahl();
-    return offen;
+    return formular_begleiter::einmal_offen(offen, [] { return new edit_auswahl(); });
 }
 
 edit_auswahl* edit_auswahl::offene_instanz() { return offen; }
 
 void edit_auswahl::menue_oeffnen()
 {
-    KAVELO_daten* j = arbeitsjahr();
+    KAVELO_daten* j = formular_begleiter::arbeitsjahr();
     if (!j || offen)
         return;
     // The window holds the date check's stop and the pause of automatic saving until it
@@ -93,7 +85,7 @@ void edit_auswahl::menue_oeffnen()
     w->initialisiere_Formular();
 }
 
-edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
+edit_auswahl::edit_auswahl()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -117,14 +109,9 @@ edit_auswahl::~edit_auswahl()
 void edit_auswahl::Layout()
 {
     setWindowTitle(ET::k_txt_titel_edit_auswahl());
-    resize(641, 535);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - 320, r.center().y() - 267);
-    }
+    formular_begleiter::mittig_setzen(this, 641, 535);
 }
 
 void edit_auswahl::CreateControls()
@@ -149,9 +136,7 @@ void edit_auswahl::_CreateControls0()
     anzeige->header()->setStretchLastSection(false);
     anker_.setzen(anzeige, "LTRB");
 
-    GroupBox1 = control<QGroupBox>(this, w0, 13, 0, 622, 70, 10);
-    GroupBox1->setTitle(ET::k_txt_aenderungsauswahl());
-    anker_.setzen(GroupBox1, "LT");
+    GroupBox1 = gruppe(13, 0, 622, 70, ET::k_txt_aenderungsauswahl(), "LT", 10);
     const QPoint g1 = GroupBox1->pos();
     auswahl = control<QComboBox>(GroupBox1, g1, 20, 41, 141, 17, 12);
     jahr = control<QComboBox>(GroupBox1, g1, 323, 18, 133, 24, 12);
@@ -177,20 +162,10 @@ void edit_auswahl::_CreateControls0()
                        static_cast<QWidget*>(StaticText1[0]), static_cast<QWidget*>(StaticText1[3])})
         anker_.setzen(c, "LT");
 
-    box1 = control<QGroupBox>(this, w0, 13, 75, 621, 135, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(13, 75, 621, 135, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 33, 109, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 125, 109, 262, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 109}, {125, 109}, 262, {414, 108}}, &anker_);
     Texteingabe->setMaxLength(54);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 414, 108, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
-    anker_.setzen(Betragseingabe, "TR");
     Waehrungswahl = control<QComboBox>(box1, b1, 530, 108, 76, 20, 12);
     anker_.setzen(Waehrungswahl, "TR");
     Zinsbuchung = control<QCheckBox>(box1, b1, 415, 158, 179, 18, 10);
@@ -213,22 +188,13 @@ void edit_auswahl::_CreateControls0()
     anker_.setzen(Belegnr, "LT");
     StaticText8 = etikett(box1, b1, 20, 156, 100, 20, 10, AT::k_txt_beleg_nr(), false);
     anker_.setzen(StaticText8, "LT");
-    gefahrene_strecke = control<QLineEdit>(box1, b1, 108, 183, 85, 20, 11);
-    anker_.setzen(gefahrene_strecke, "LT");
-    Streckenwahl = control<QComboBox>(box1, b1, 197, 184, 143, 20, 10);
-    anker_.setzen(Streckenwahl, "LT");
-    getankte_liter = control<QLineEdit>(box1, b1, 443, 182, 56, 20, 11);
-    anker_.setzen(getankte_liter, "LT");
-    Liter_Meilen = control<QComboBox>(box1, b1, 517, 183, 108, 20, 10);
-    anker_.setzen(Liter_Meilen, "LT");
+    formular_begleiter::autofelder_bauen(*this, box1, b1, {{108, 183}, {197, 184}, {443, 182}, {517, 183}}, &anker_);
     StaticText11 = etikett(box1, b1, 18, 184, 85, 20, 10, AT::k_txt_fahrstrecke(), false);
     anker_.setzen(StaticText11, "LT");
     StaticText12 = etikett(box1, b1, 352, 183, 85, 20, 10, AT::k_txt_getankt(), false);
     anker_.setzen(StaticText12, "LT");
 
-    GroupBox2 = control<QGroupBox>(this, w0, 13, 217, 620, 78, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LT");
+    GroupBox2 = gruppe(13, 217, 620, 78, HT::k_txt_wahl_konten_haushaltsposten(), "LT");
 }
 
 void edit_auswahl::_CreateControls1()
@@ -269,12 +235,6 @@ void edit_auswahl::_CreateControls1()
         anker_.setzen(c, "LT");
     anker_.setzen(ende_der_bearbeitung, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     waehrung_setzen = zeitgeber(5);
     checke_waehrungsbetraege = zeitgeber(50);
     bearbeitung = zeitgeber(5);
@@ -367,17 +327,8 @@ void edit_auswahl::initialisiere_Formular()
     Posten_suchen->setEnabled(true);
 }
 
-void edit_auswahl::closeEvent(QCloseEvent* e)
+void edit_auswahl::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void edit_auswahl::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     fenster_deaktiv = true;
     for (QTimer* t : {waehrung_setzen, checke_waehrungsbetraege, bearbeitung})
         t->stop();
@@ -405,12 +356,7 @@ void edit_auswahl::Event_Close()
         offen = nullptr;
 }
 
-void edit_auswahl::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    anker_.anwenden();
-    spaltenbreiten_setzen();
-}
+void edit_auswahl::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 
 void edit_auswahl::keyPressEvent(QKeyEvent* e)
 {
@@ -418,11 +364,8 @@ void edit_auswahl::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void edit_auswahl::changeEvent(QEvent* e)
+void edit_auswahl::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || geschlossen_)
-        return;
     if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();
 }
@@ -436,20 +379,6 @@ void edit_auswahl::Event_EnableMenuItems()
 
 void edit_auswahl::ende_der_bearbeitung_Action() { close(); }
 
-waehrungs_betraege* edit_auswahl::begleiter()
-{
-    if (!waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-    }
-    return waehrungs_betrag_fenster;
-}
+waehrungs_betraege* edit_auswahl::begleiter() { return formular_begleiter::begleiter(waehrungs_betrag_fenster, this); }
 
-void edit_auswahl::begleiter_schliessen()
-{
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster->deleteLater();
-    }
-    waehrungs_betrag_fenster = nullptr;
-}
+void edit_auswahl::begleiter_schliessen() { formular_begleiter::schliessen(waehrungs_betrag_fenster); }

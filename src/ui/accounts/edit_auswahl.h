@@ -10,6 +10,8 @@
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/household/formular_fenster.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +34,9 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 
-class edit_auswahl final : public QWidget, public Fensterbearbeitung::Gefundene_buchungen_fenster {
+class edit_auswahl final : public Formular_fenster,
+                           public Fensterbearbeitung::Gefundene_buchungen_fenster,
+                           public formular_begleiter::Buchungs_zustand {
 public:
     // The open window, or a new one (built, not shown).
     static edit_auswahl* instanz();
@@ -97,26 +101,14 @@ public:
     std::vector<int> untertypen{0, 0};
     int anzeige_index = 0;
     int aktuelles_jahr = 0;
-    bool shift_key_flag = false;
     int suchergebnis_index = -1;
     std::shared_ptr<index_datum> gewaehlter_datensatzn;
     std::shared_ptr<index_datum> datensatz_neu;
     QString waehrung;
-    std::array<QString, 3> posten_waehrungen;
-    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
-    int zweites_waehrungsflag = 0;
     std::array<QString, 3> posten_betraege;
-    int index_fuer_rechner = 0;
-    bool fenster_deaktiv = false;
     std::array<int, 4> x_y{};
     int guthaben_posten = 0;
     bool jahres_flag_geaendert = false;
-    int aktiendaten_flag = 0;
-    int quellkonto_nr = 0;
-    int zielkonto_nr = 0;
-    int investmentdaten_flag = 0;
-    bool auto_posten_flag = false;
-    bool autodaten_flag = false;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
 
     // --- Controls ---
@@ -145,10 +137,10 @@ public:
     QTimer *waehrung_setzen = nullptr, *checke_waehrungsbetraege = nullptr, *bearbeitung = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void schliessen_schritte() override;
+    void nach_groessenaenderung() override;
+    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     edit_auswahl();
@@ -158,7 +150,6 @@ private:
     void _CreateControls1();
     void controls_verbinden();
     void Event_Open();
-    void Event_Close();
     // The data set whose lists the form shows: the previous year while it is chosen.
     KAVELO_daten* formular_jahr() const;
     // The data set that holds a booking of that date: speicher or its previous year.
@@ -176,11 +167,9 @@ private:
     // registry replaced the element), -1 when it is no longer listed.
     int gefundene_position() const;
 
-    fenster_layout::Anker_liste anker_;
     Dienstprogramme::Eingabe_sitzung sitzung_;
     std::optional<Dienstprogramme::Eingabe_sperre> sperre_;
     std::optional<Dienstprogramme::Auto_speichern_pause> pause_;
-    bool geschlossen_ = false;
     bool im_aufbau_ = true;
     bool waehrungs_meldung_ = false;
 };

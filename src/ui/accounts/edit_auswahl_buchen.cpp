@@ -15,6 +15,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QApplication>
@@ -34,26 +35,9 @@ namespace BA = Buchungs_aenderung;
 BF::Felder edit_auswahl::formular_felder() const
 {
     BF::Felder f;
-    f.datum = Datumeingabe->text();
-    f.haushaltstyp = haushaltsposten->currentIndex() > 0 ? haushaltsposten->currentData().toInt() : 0;
-    f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
-    f.quellkonto = Quellkonto->currentData().toInt();
-    f.zielkonto = Zielkonto->currentIndex() > 0 ? Zielkonto->currentData().toInt() : 0;
-    f.text = Texteingabe->text();
-    f.betrag = Betragseingabe->text();
-    f.waehrung = Waehrungswahl->currentData().toString();
-    f.gutschrift = Gutschrift->isChecked();
-    f.zinsbuchung = Zinsbuchung->isChecked();
-    f.steuer = steuer_pop_up->currentData().toString();
-    f.beleg_nr = Belegnr->text();
-    f.aktiendaten_flag = aktiendaten_flag;
-    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
-                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
-                                                              autodaten_flag);
-    const waehrungs_betraege* z = waehrungs_betrag_fenster;
-    f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
-    if (f.zusatzfenster_offen)
-        z->felder_lesen(f, aktiendaten_flag);
+    formular_begleiter::wahl_felder_lesen(f, Datumeingabe, haushaltsposten, untertyp, Quellkonto, Zielkonto);
+    formular_begleiter::grundfelder_lesen(*this, f);
+    formular_begleiter::begleiter_lesen(waehrungs_betrag_fenster, fenster_deaktiv, aktiendaten_flag, f);
     return f;
 }
 

@@ -48,13 +48,7 @@ void edit_auswahl::controls_verbinden()
     };
     einheit(Streckenwahl, gefahrene_strecke, false);
     einheit(Liter_Meilen, getankte_liter, true);
-    connect(Quellkonto, &QComboBox::currentIndexChanged, this, [this] { Quellkonto_Change(); });
-    connect(Zielkonto, &QComboBox::currentIndexChanged, this, [this] { Zielkonto_Change(); });
-    connect(haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { haushaltsposten_Change(); });
-    connect(untertyp, &QComboBox::currentIndexChanged, this, [this] { untertyp_Change(); });
-    connect(buchung_loeschen, &QPushButton::clicked, this, [this] { buchung_loeschen_Action(); });
-    connect(Formular_loeschen, &QPushButton::clicked, this, [this] { Formular_loeschen_Action(); });
-    connect(buchen, &QPushButton::clicked, this, [this] { buchen_Action(); });
+    formular_begleiter::popupformular_verbinden(this);
     connect(ende_der_bearbeitung, &QPushButton::clicked, this, [this] { ende_der_bearbeitung_Action(); });
     connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
     connect(checke_waehrungsbetraege, &QTimer::timeout, this, [this] { checke_waehrungsbetraege_Action(); });

@@ -70,6 +70,18 @@ std::vector<int> untertypen_belegen(QComboBox* untertyp, KAVELO_daten& jahr, int
     return codes;
 }
 
+int zeile(const QTreeWidget* liste)
+{
+    const QList<QTreeWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->indexOfTopLevelItem(gewaehlt.front());
+}
+
+int zeilen_nr(const QTreeWidget* liste, int zeile)
+{
+    const QTreeWidgetItem* z = zeile >= 0 ? liste->topLevelItem(zeile) : nullptr;
+    return z ? z->text(1).toInt() : 0;
+}
+
 void feste_zeilen_markieren(QTreeWidget* untertyp)
 {
     for (int r = 0; r < 2 && r < untertyp->topLevelItemCount(); ++r) {

@@ -32,6 +32,10 @@ void untertypen_belegen(QTreeWidget* untertyp, KAVELO_daten& jahr, int position)
 // Returns the codes in row order.
 std::vector<int> untertypen_belegen(QComboBox* untertyp, KAVELO_daten& jahr, int position);
 
+// The row selected in a list, or -1; the number in column 1 of a row (0 for none).
+int zeile(const QTreeWidget* liste);
+int zeilen_nr(const QTreeWidget* liste, int zeile);
+
 // The codes 2 and 3 of the two fixed rows.
 void feste_zeilen_markieren(QTreeWidget* untertyp);
 

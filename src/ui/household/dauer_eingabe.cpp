@@ -41,24 +41,13 @@ QPointer<dauer_eingabe> gemeinsam;
 
 constexpr int k_breite = 634;
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
-
 } // namespace
 
-dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
+dauer_eingabe::dauer_eingabe()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_txt_titel_eingabe_dauerauftraege());
-    resize(k_breite, 508);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - k_breite / 2, r.center().y() - 254);
-    }
+    formular_begleiter::mittig_setzen(this, k_breite, 508);
     CreateControls();
     fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
@@ -68,37 +57,23 @@ dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
 
 dauer_eingabe::~dauer_eingabe() { Event_Close(); }
 
-dauer_eingabe* dauer_eingabe::instanz()
-{
-    if (!gemeinsam)
-        gemeinsam = new dauer_eingabe();
-    return gemeinsam;
-}
+dauer_eingabe* dauer_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
 
 dauer_eingabe* dauer_eingabe::offene_instanz() { return gemeinsam; }
 
 void dauer_eingabe::CreateControls()
 {
     const QPoint w0(0, 0);
-    Eingaben_fuer_dauerauftraege = control<QGroupBox>(this, w0, 7, 408, 612, 49, 12);
-    Eingaben_fuer_dauerauftraege->setTitle(HT::k_txt_Eingaben_fuer_Dauerauftraege());
-    anker_.setzen(Eingaben_fuer_dauerauftraege, "LB");
+    Eingaben_fuer_dauerauftraege = gruppe(7, 408, 612, 49, HT::k_txt_Eingaben_fuer_Dauerauftraege(), "LB");
     const QPoint b0 = Eingaben_fuer_dauerauftraege->pos();
     txt_wiederholung_alle = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 300, 430, 114, 17, 10);
     txt_wiederholung_alle->setText(HT::k_txt_wiederholung_alle());
     txt_wiederholung_alle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    buchungs_daten1 = control<QGroupBox>(this, w0, 4, 2, 620, 131, 12);
-    buchungs_daten1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(buchungs_daten1, "LT");
+    buchungs_daten1 = gruppe(4, 2, 620, 131, HT::k_txt_Eingaben_von_Buchungsdaten(), "LT");
     const QPoint b1 = buchungs_daten1->pos();
-    Datumeingabe = control<QLineEdit>(buchungs_daten1, b1, 15, 34, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    Texteingabe = control<QLineEdit>(buchungs_daten1, b1, 122, 34, 261, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, buchungs_daten1, b1, {{15, 34}, {122, 34}, 261, {413, 34}}, nullptr);
     Texteingabe->setMaxLength(54);
-    Betragseingabe = control<QLineEdit>(buchungs_daten1, b1, 413, 34, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
     QFont fett = Betragseingabe->font();
     fett.setBold(true);
     Betragseingabe->setFont(fett);
@@ -126,9 +101,7 @@ void dauer_eingabe::CreateControls()
     for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8})
         l->lower();
 
-    GroupBox2 = control<QGroupBox>(this, w0, 4, 145, 620, 260, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LTB");
+    GroupBox2 = gruppe(4, 145, 620, 260, HT::k_txt_wahl_konten_haushaltsposten(), "LTB");
     const QPoint b2 = GroupBox2->pos();
     // The lists stand inside the group box's frame; their places are the window's.
     Quellkonto = Haushalts_eingabe::auswahl_liste(GroupBox2, b2, 8, 166, 212);
@@ -170,12 +143,6 @@ void dauer_eingabe::CreateControls()
                        static_cast<QWidget*>(Loeschen)})
         anker_.setzen(w, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     bearbeitung = zeitgeber(10);
     waehrung_setzen = zeitgeber(5);
 
@@ -223,17 +190,8 @@ void dauer_eingabe::Event_Open()
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
 }
 
-void dauer_eingabe::closeEvent(QCloseEvent* e)
+void dauer_eingabe::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void dauer_eingabe::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     bearbeitung->stop();
     waehrung_setzen->stop();
     if (main_flag) {
@@ -262,15 +220,8 @@ void dauer_eingabe::Event_Close()
         gemeinsam = nullptr;
 }
 
-void dauer_eingabe::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (width() != k_breite) {
-        resize(k_breite, height());
-        return;
-    }
-    anker_.anwenden();
-}
+// The window keeps its width; only its height follows the user.
+int dauer_eingabe::erlaubte_breite(int) const { return k_breite; }
 
 void dauer_eingabe::keyPressEvent(QKeyEvent* e)
 {
@@ -282,7 +233,7 @@ void dauer_eingabe::keyPressEvent(QKeyEvent* e)
 
 void dauer_eingabe::menue_dauereingabe()
 {
-    KAVELO_daten* jahr = arbeitsjahr();
+    KAVELO_daten* jahr = formular_begleiter::arbeitsjahr();
     if (!jahr || Felder_dim::dauer_aenderungs_flag)
         return;
     if (Felder_dim::Dauerein_flag && gemeinsam) {
@@ -291,13 +242,7 @@ void dauer_eingabe::menue_dauereingabe()
         return;
     }
     dauer_eingabe* w = instanz();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->speicher = jahr;
-    w->aenderungs_flag = false;
-    w->formular_initialisieren();
-    w->formular_loeschen();
+    formular_begleiter::fuer_neue_eingabe_zeigen(w, *jahr);
     w->sitzung_.eingabe_nehmen();
     w->sitzung_.timer_stoppen(*jahr);
     Felder_dim::Dauerein_flag = true;
@@ -333,7 +278,7 @@ bool dauer_eingabe::auftrag_bearbeiten(QPointer<dauer_eingabe>& kept, KAVELO_dat
     speicher.in_bearbeitung = true;
     Felder_dim::dauer_aenderungs_flag = true;
     w->sitzung_.eingabe_nehmen();
-    if (KAVELO_daten* jahr = arbeitsjahr())
+    if (KAVELO_daten* jahr = formular_begleiter::arbeitsjahr())
         w->sitzung_.timer_stoppen(*jahr);
     w->main_flag = true;
     // A second double click finds the window behind the listing: it comes to the front.

@@ -6,6 +6,8 @@
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/household/formular_fenster.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +34,7 @@ public:
     virtual void dauer_eingabe_geschlossen(bool geaendert) = 0;
 };
 
-class dauer_eingabe final : public QWidget {
+class dauer_eingabe final : public Formular_fenster, public formular_begleiter::Listen_zustand {
 public:
     // A new window, not the shared instance (the listing road makes these).
     dauer_eingabe();
@@ -70,7 +72,6 @@ public:
     void Waehrungswahl_Change();
     void Eingabe_ok_Action();
     void frage_konten_ab();
-    void bearbeitung_Action();
     void Loeschen_Action();
     void EingabeEnde_Action();
     void waehrung_setzen_Action();
@@ -80,17 +81,7 @@ public:
     static void waehlen(QTreeWidget* liste, int zeile);
 
     // --- Properties ---
-    bool loesche_flag = false;
-    int haushaltstyp_index = 0;
-    QString waehrung;
-    KAVELO_daten* speicher = nullptr;
-    bool aenderungs_flag = false;
-    int zeiger_auf_naechsten_posten = 0;
-    std::shared_ptr<index_datum> alter_datensatz;
-    int zins_flag = 0;
     bool main_flag = false;
-    bool vorjahres_flag = false;
-    bool kein_update_flag = false;
     Dauer_empfaenger* zielfenster = nullptr;
     QPointer<QObject> zielfenster_objekt;  // keeps zielfenster valid
     std::array<int, 4> x_y{};
@@ -113,23 +104,19 @@ public:
     QPushButton *Eingabe_ok = nullptr, *EingabeEnde = nullptr, *Loeschen = nullptr;
     QTimer *bearbeitung = nullptr, *waehrung_setzen = nullptr;
 
-protected:
     void bearbeite_eingabe();
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+
+protected:
+    void schliessen_schritte() override;
+    int erlaubte_breite(int breite) const override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void CreateControls();
     void controls_verbinden();
     void Event_Open();
-    void Event_Close();
-    KAVELO_daten& eingabejahr() const;
-    int einnahmen_flag() const;
     void aenderung_beenden();
 
-    fenster_layout::Anker_liste anker_;
     Dienstprogramme::Eingabe_sitzung sitzung_;
-    bool geschlossen_ = false;
     bool geaendert_ = false;
 };

@@ -19,7 +19,6 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
 
 #include <QApplication>
@@ -33,8 +32,8 @@ namespace {
 
 bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
 
-int zeile(const QTreeWidget* l) { return Haushalts_eingabe::zeile(l); }
-int zeilen_nr(const QTreeWidget* l, int r) { return Haushalts_eingabe::zeilen_nr(l, r); }
+using auswahl_listen::zeile;
+using auswahl_listen::zeilen_nr;
 
 void waehrung_zeigen(QComboBox* box, const QString& code)
 {
@@ -64,27 +63,11 @@ void dauer_eingabe::waehlen(QTreeWidget* liste, int r)
     }
 }
 
-KAVELO_daten& dauer_eingabe::eingabejahr() const { return BF::eingabejahr(*speicher, vorjahres_flag); }
-
-int dauer_eingabe::einnahmen_flag() const
-{
-    return speicher ? BF::einnahmen_flag(eingabejahr(), haushaltstyp_index) : 0;
-}
-
 void dauer_eingabe::controls_verbinden()
 {
-    connect(Quellkonto, &QTreeWidget::itemSelectionChanged, this, [this] { Quellkonto_Change(); });
-    connect(Haushaltstyp, &QTreeWidget::itemSelectionChanged, this, [this] { Haushaltstyp_Change(); });
-    connect(Untertyp, &QTreeWidget::itemSelectionChanged, this, [this] { Untertyp_Change(); });
-    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
-    connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
-    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
+    formular_begleiter::listenformular_verbinden(this);
+    // The currency follows the user's choice only; a choice set by code raises no change here.
     connect(Waehrungswahl, &QComboBox::activated, this, [this] { Waehrungswahl_Change(); });
-    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
-    connect(EingabeEnde, &QPushButton::clicked, this, [this] { EingabeEnde_Action(); });
-    connect(Loeschen, &QPushButton::clicked, this, [this] { Loeschen_Action(); });
-    connect(bearbeitung, &QTimer::timeout, this, [this] { bearbeitung_Action(); });
-    connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
 }
 
 // --- Lists ---
@@ -93,35 +76,18 @@ void dauer_eingabe::pop_ups_neu_belegen()
 {
     if (!speicher)
         return;
-    KAVELO_daten& j = eingabejahr();
-    kein_update_flag = true;
-    auswahl_listen::belegen(j, Haushaltstyp, Quellkonto, Zielkonto);
-    kein_update_flag = false;
     haushaltstyp_index = -1;
-    waehlen(Zielkonto, 0);
-    waehlen(Haushaltstyp, 0);
-    waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+    formular_begleiter::listen_belegen(*this, eingabejahr());
     Eingabe_ok->setEnabled(Quellkonto->topLevelItemCount() > 0);
 }
 
 void dauer_eingabe::basisdaten_neu_belegen()
 {
-    if (!speicher || geschlossen_)
-        return;
-    formular_begleiter::wahl_behalten({Haushaltstyp, Untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_neu_belegen(); },
-                                      &dauer_eingabe::waehlen);
-    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+    if (speicher && !geschlossen_)
+        formular_begleiter::listen_neu_belegen(*this);
 }
 
-void dauer_eingabe::neue_untertypen()
-{
-    if (haushaltstyp_index <= 0 || !speicher) {
-        auswahl_listen::untertypen_kuerzen(Untertyp);
-        return;
-    }
-    auswahl_listen::untertypen_belegen(Untertyp, eingabejahr(), haushaltstyp_index);
-    Gutschrift->setChecked(einnahmen_flag() > 0);
-}
+void dauer_eingabe::neue_untertypen() { formular_begleiter::untertypen_neu(*this); }
 
 void dauer_eingabe::Quellkonto_Change()
 {
@@ -152,23 +118,17 @@ void dauer_eingabe::Haushaltstyp_Change()
 
 void dauer_eingabe::Untertyp_Change()
 {
-    if (kein_update_flag)
-        return;
-    const int r = zeile(Untertyp);
-    if (haushaltstyp_index > 0 && r >= 0)
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    if (!kein_update_flag)
+        formular_begleiter::untertyp_gewaehlt(*this);
 }
 
 // --- Fields ---
 
 void dauer_eingabe::feste_texte_Change(int r)
 {
-    if (!speicher)
-        return;
     // A text alone, or one whose accounts are gone, fills the text and the first rows.
-    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
-                                          Haushaltstyp, Untertyp, &haushaltstyp_index, &dauer_eingabe::waehlen},
-                                         eingabejahr(), r);
+    if (speicher)
+        formular_begleiter::feste_texte_waehlen(*this, eingabejahr(), r);
 }
 
 void dauer_eingabe::Gutschrift_Action(bool an)
@@ -283,16 +243,8 @@ bool dauer_eingabe::hole_naechsten_posten()
 BF::Felder dauer_eingabe::formular_felder() const
 {
     BF::Felder f;
-    f.datum = Datumeingabe->text();
-    const int h = zeile(Haushaltstyp);
-    if (h > 0) {
-        f.haushaltstyp = zeilen_nr(Haushaltstyp, h);
-        const int u = zeile(Untertyp);
-        f.untertyp = u >= 0 ? Untertyp->topLevelItem(u)->data(0, Qt::UserRole).toInt() : 2;
-    }
-    f.quellkonto = zeilen_nr(Quellkonto, zeile(Quellkonto));
-    const int z = zeile(Zielkonto);
-    f.zielkonto = z > 0 ? zeilen_nr(Zielkonto, z) : 0;
+    // A standing order of an item without a chosen sub-item books it as "Allgemein".
+    formular_begleiter::wahl_felder_lesen(f, Datumeingabe, Haushaltstyp, Untertyp, Quellkonto, Zielkonto, 2);
     f.text = Texteingabe->text();
     f.betrag = Betragseingabe->text();
     f.waehrung = waehrung;
@@ -317,28 +269,7 @@ void dauer_eingabe::Eingabe_ok_Action()
     shift_key_flag = false;
 }
 
-void dauer_eingabe::frage_konten_ab()
-{
-    if (!speicher)
-        return;
-    // The dialog offers the accounts of the lists' year in the lists' rows, so that the rows
-    // handed back name the accounts confirmed.
-    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
-    abfrage->belegen(eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
-    abfrage->uebernehmen = [this](int quelle, int ziel) {
-        waehlen(Quellkonto, quelle);
-        waehlen(Zielkonto, ziel);
-        bearbeitung->start();
-    };
-    abfrage->show();
-}
-
-void dauer_eingabe::bearbeitung_Action()
-{
-    bearbeitung->stop();
-    bearbeite_eingabe();
-    shift_key_flag = false;
-}
+void dauer_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void dauer_eingabe::bearbeite_eingabe()
 {

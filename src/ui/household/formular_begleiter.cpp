@@ -7,15 +7,19 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
+#include "ui/app/betragsfeld.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -25,12 +29,23 @@ namespace BF = Buchungs_formular;
 
 namespace formular_begleiter {
 
+KAVELO_daten* arbeitsjahr()
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    return liste.empty() ? nullptr : liste.front().get();
+}
+
 waehrungs_betraege* zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer)
 {
     if (!fenster)
         fenster = new waehrungs_betraege(eigentuemer);
     fenster->show();
     return fenster.data();
+}
+
+waehrungs_betraege* begleiter(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer)
+{
+    return fenster ? fenster.data() : zeigen(fenster, eigentuemer);
 }
 
 void schliessen(QPointer<waehrungs_betraege>& fenster)
@@ -96,6 +111,94 @@ void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
         const QSignalBlocker ruhe(betrag);
         betrag->setText(r.betrag);
     }
+}
+
+void mittig_setzen(QWidget* fenster, int breite, int hoehe)
+{
+    fenster->resize(breite, hoehe);
+    fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        fenster->move(r.center().x() - breite / 2, r.center().y() - hoehe / 2);
+    }
+}
+
+void kopffelder_bauen(QLineEdit*& datum, QLineEdit*& text, QLineEdit*& betrag, QWidget* box, QPoint o,
+                      const Kopf_lagen& l, fenster_layout::Anker_liste* anker)
+{
+    using fenster_layout::control;
+    datum = control<QLineEdit>(box, o, l.datum.x(), l.datum.y(), 80, 20, 12);
+    datum->setMaxLength(10);
+    text = control<QLineEdit>(box, o, l.text.x(), l.text.y(), l.text_breite, 20, 12);
+    betrag = control<QLineEdit>(box, o, l.betrag.x(), l.betrag.y(), 108, 20, 12);
+    betragsfeld::einrichten(betrag);
+    betrag->setMaxLength(15);
+    if (anker) {
+        anker->setzen(datum, "LT");
+        anker->setzen(text, "LTR");
+        anker->setzen(betrag, "TR");
+    }
+}
+
+void autofelder_bauen(QLineEdit*& strecke, QComboBox*& streckenwahl, QLineEdit*& liter, QComboBox*& einheit,
+                      QWidget* box, QPoint o, const Auto_lagen& l, fenster_layout::Anker_liste* anker)
+{
+    using fenster_layout::control;
+    strecke = control<QLineEdit>(box, o, l.strecke.x(), l.strecke.y(), 85, 20, 11);
+    streckenwahl = control<QComboBox>(box, o, l.streckenwahl.x(), l.streckenwahl.y(), 143, 20, 10);
+    liter = control<QLineEdit>(box, o, l.liter.x(), l.liter.y(), 56, 20, 11);
+    einheit = control<QComboBox>(box, o, l.einheit.x(), l.einheit.y(), 108, 20, 10);
+    if (anker)
+        for (QWidget* c : std::initializer_list<QWidget*>{strecke, streckenwahl, liter, einheit})
+            anker->setzen(c, "LT");
+}
+
+void begleiter_lesen(const waehrungs_betraege* z, bool fenster_deaktiv, int aktiendaten_flag, BF::Felder& f)
+{
+    f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
+    if (f.zusatzfenster_offen)
+        z->felder_lesen(f, aktiendaten_flag);
+}
+
+void wahl_felder_lesen(BF::Felder& f, const QLineEdit* datum, const QComboBox* haushaltstyp, const QComboBox* untertyp,
+                       const QComboBox* quellkonto, const QComboBox* zielkonto)
+{
+    f.datum = datum->text();
+    f.haushaltstyp = haushaltstyp->currentIndex() > 0 ? haushaltstyp->currentData().toInt() : 0;
+    f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
+    f.quellkonto = quellkonto->currentData().toInt();
+    f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
+}
+
+void konten_abfragen(QWidget* fenster, KAVELO_daten& jahr, int quelle, int ziel,
+                     std::function<void(int quelle, int ziel)> waehlen, QTimer* weiter)
+{
+    auto* abfrage = new Konto_ueberpruefungs_abfrage(fenster);
+    abfrage->belegen(jahr, quelle, ziel);
+    abfrage->uebernehmen = [waehlen = std::move(waehlen), weiter = QPointer<QTimer>(weiter)](int q, int z) {
+        waehlen(q, z);
+        if (weiter)
+            weiter->start();
+    };
+    abfrage->show();
+}
+
+void wahl_felder_lesen(BF::Felder& f, const QLineEdit* datum, const QTreeWidget* haushaltstyp,
+                       const QTreeWidget* untertyp, const QTreeWidget* quellkonto, const QTreeWidget* zielkonto,
+                       int ohne_untertyp)
+{
+    using auswahl_listen::zeile;
+    using auswahl_listen::zeilen_nr;
+    f.datum = datum->text();
+    const int h = zeile(haushaltstyp);
+    if (h > 0) {
+        f.haushaltstyp = zeilen_nr(haushaltstyp, h);
+        const int u = zeile(untertyp);
+        f.untertyp = u >= 0 ? untertyp->topLevelItem(u)->data(0, Qt::UserRole).toInt() : ohne_untertyp;
+    }
+    f.quellkonto = zeilen_nr(quellkonto, zeile(quellkonto));
+    const int z = zeile(zielkonto);
+    f.zielkonto = z > 0 ? zeilen_nr(zielkonto, z) : 0;
 }
 
 void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int einnahmen_flag, bool rueckbuchung)

@@ -17,7 +17,6 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
-#include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/app/tab_folge.h"
@@ -28,13 +27,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 namespace KD = Konstanten_definitionen;
@@ -52,12 +51,6 @@ std::vector<QPointer<Haushalts_eingabe>>& offene_fenster()
 {
     static std::vector<QPointer<Haushalts_eingabe>> liste;
     return liste;
-}
-
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
 }
 
 } // namespace
@@ -79,18 +72,13 @@ QTreeWidget* Haushalts_eingabe::auswahl_liste(QWidget* eltern, QPoint ursprung, 
     return w;
 }
 
-Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
+Haushalts_eingabe::Haushalts_eingabe()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_titel_haushaltseingabe());
-    resize(634, 512);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center().x() - 317, r.center().y() - 256);
-    }
+    formular_begleiter::mittig_setzen(this, 634, 512);
     CreateControls();
     fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
@@ -108,31 +96,16 @@ Haushalts_eingabe::~Haushalts_eingabe()
     std::erase_if(offene_fenster(), [this](const QPointer<Haushalts_eingabe>& p) { return p.isNull() || p == this; });
 }
 
-Haushalts_eingabe* Haushalts_eingabe::instanz()
-{
-    if (!gemeinsam)
-        gemeinsam = new Haushalts_eingabe();
-    return gemeinsam;
-}
+Haushalts_eingabe* Haushalts_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
 
 Haushalts_eingabe* Haushalts_eingabe::offene_instanz() { return gemeinsam; }
 
 void Haushalts_eingabe::CreateControls()
 {
     const QPoint w0(0, 0);
-    box1 = control<QGroupBox>(this, w0, 4, 2, 620, 161, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(4, 2, 620, 161, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 18, 38, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 134, 38, 261, 20, 12);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 427, 38, 108, 20, 12);
-    betragsfeld::einrichten(Betragseingabe);
-    Betragseingabe->setMaxLength(15);
-    anker_.setzen(Betragseingabe, "TR");
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{18, 38}, {134, 38}, 261, {427, 38}}, &anker_);
     Waehrungswahl = control<QComboBox>(box1, b1, 543, 38, 76, 20, 12);
     anker_.setzen(Waehrungswahl, "TR");
     kein_loeschen = control<QCheckBox>(box1, b1, 15, 63, 412, 15, 10);
@@ -146,14 +119,7 @@ void Haushalts_eingabe::CreateControls()
     anker_.setzen(Zinsbuchung, "TR");
     Belegnr = control<QLineEdit>(box1, b1, 98, 106, 225, 20, 12);
     anker_.setzen(Belegnr, "LT");
-    gefahrene_strecke = control<QLineEdit>(box1, b1, 98, 133, 85, 20, 11);
-    anker_.setzen(gefahrene_strecke, "LT");
-    Streckenwahl = control<QComboBox>(box1, b1, 186, 133, 143, 20, 10);
-    anker_.setzen(Streckenwahl, "LT");
-    getankte_liter = control<QLineEdit>(box1, b1, 435, 133, 56, 20, 11);
-    anker_.setzen(getankte_liter, "LT");
-    Liter_Meilen = control<QComboBox>(box1, b1, 509, 134, 108, 20, 10);
-    anker_.setzen(Liter_Meilen, "LT");
+    formular_begleiter::autofelder_bauen(*this, box1, b1, {{98, 133}, {186, 133}, {435, 133}, {509, 134}}, &anker_);
     StaticText1 = control<QLabel>(box1, b1, 19, 19, 47, 16, 10);
     StaticText1->setText(KD::k_txt_datum());
     anker_.setzen(StaticText1, "LT");
@@ -185,9 +151,7 @@ void Haushalts_eingabe::CreateControls()
     for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8, StaticText9, StaticText10})
         l->lower();
 
-    GroupBox2 = control<QGroupBox>(this, w0, 4, 174, 620, 277, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LTB");
+    GroupBox2 = gruppe(4, 174, 620, 277, HT::k_txt_wahl_konten_haushaltsposten(), "LTB");
     const QPoint b2 = GroupBox2->pos();
     Quellkonto = auswahl_liste(GroupBox2, b2, 9, 210);
     Zielkonto = auswahl_liste(GroupBox2, b2, 164, 210);
@@ -217,12 +181,6 @@ void Haushalts_eingabe::CreateControls()
     Loeschen->setAutoDefault(false);
     anker_.setzen(Loeschen, "LB");
 
-    const auto zeitgeber = [this](int ms) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(ms);
-        return t;
-    };
     bearbeitung = zeitgeber(5);
     waehrung_setzen = zeitgeber(5);
     Timer1 = zeitgeber(10);
@@ -279,17 +237,8 @@ void Haushalts_eingabe::Event_Open()
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
 }
 
-void Haushalts_eingabe::closeEvent(QCloseEvent* e)
+void Haushalts_eingabe::schliessen_schritte()
 {
-    Event_Close();
-    QWidget::closeEvent(e);
-}
-
-void Haushalts_eingabe::Event_Close()
-{
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     // The amount field's closing runs no currency check any more.
     fenster_deaktiv = true;
     bearbeitung->stop();
@@ -320,15 +269,7 @@ void Haushalts_eingabe::Event_Close()
         gemeinsam = nullptr;
 }
 
-void Haushalts_eingabe::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (width() > Hauptfenster_layout::k_max_breite) {
-        resize(Hauptfenster_layout::k_max_breite, height());
-        return;
-    }
-    anker_.anwenden();
-}
+int Haushalts_eingabe::erlaubte_breite(int breite) const { return std::min(breite, Hauptfenster_layout::k_max_breite); }
 
 void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
 {
@@ -336,11 +277,8 @@ void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void Haushalts_eingabe::changeEvent(QEvent* e)
+void Haushalts_eingabe::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || geschlossen_)
-        return;
     // The companion window is only seen while this window is the front window.
     if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
         Event_EnableMenuItems();
@@ -360,17 +298,11 @@ void Haushalts_eingabe::Event_EnableMenuItems()
 
 void Haushalts_eingabe::menue_buchungseingabe()
 {
-    KAVELO_daten* jahr = arbeitsjahr();
+    KAVELO_daten* jahr = formular_begleiter::arbeitsjahr();
     if (Felder_dim::buchungs_flag || !jahr)
         return;
     Haushalts_eingabe* w = instanz();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->speicher = jahr;
-    w->aenderungs_flag = false;
-    w->formular_initialisieren();
-    w->formular_loeschen();
+    formular_begleiter::fuer_neue_eingabe_zeigen(w, *jahr);
     w->sitzung_.timer_stoppen(*jahr);
     w->sitzung_.buchung_nehmen();
     w->sitzung_.panel_abschalten();
@@ -409,7 +341,7 @@ bool Haushalts_eingabe::buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KA
         return false;
     speicher.in_bearbeitung = true;
     // A change of day or year must not run while the booking is held.
-    if (KAVELO_daten* jahr = arbeitsjahr())
+    if (KAVELO_daten* jahr = formular_begleiter::arbeitsjahr())
         w->sitzung_.timer_stoppen(*jahr);
     return true;
 }

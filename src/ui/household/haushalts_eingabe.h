@@ -7,6 +7,8 @@
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/household/formular_fenster.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,9 @@ public:
     virtual void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer) = 0;
 };
 
-class Haushalts_eingabe final : public QWidget {
+class Haushalts_eingabe final : public Formular_fenster,
+                                public formular_begleiter::Buchungs_zustand,
+                                public formular_begleiter::Listen_zustand {
 public:
     // A new window, not the shared instance (the listing road makes these).
     Haushalts_eingabe();
@@ -81,7 +85,6 @@ public:
     void Waehrungswahl_Change();
     void Eingabe_ok_Action();
     void frage_konten_ab();
-    void bearbeitung_Action();
     void Loeschen_Action();
     void EingabeEnde_Action();
     void waehrung_setzen_Action();
@@ -103,30 +106,8 @@ public:
     static QTreeWidget* auswahl_liste(QWidget* eltern, QPoint ursprung, int l, int t, int hoehe = 200);
 
     // --- Properties ---
-    bool loesche_flag = false;
-    int haushaltstyp_index = 0;
-    QString waehrung;
-    KAVELO_daten* speicher = nullptr;
-    bool aenderungs_flag = false;
-    int zeiger_auf_naechsten_posten = 0;
-    std::shared_ptr<index_datum> alter_datensatz;
-    int zins_flag = 0;
     int m_eingabe_jahr = 0;
-    bool vorjahres_flag = false;
-    bool kein_update_flag = false;
     std::array<int, 4> x_y{};
-    bool shift_key_flag = false;
-    int zweites_waehrungsflag = 0;
-    std::array<QString, 3> posten_waehrungen;
-    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
-    int index_fuer_rechner = 0;
-    bool fenster_deaktiv = false;
-    int aktiendaten_flag = 0;
-    int quellkonto_nr = 0;
-    int zielkonto_nr = 0;
-    int investmentdaten_flag = 0;
-    bool auto_posten_flag = false;
-    bool autodaten_flag = false;
     bool auflistungs_fenster_flag = false;
     bool Bearbeitung_in_gange = false;
     Auflistungs_empfaenger* auflistungs_fenster = nullptr;
@@ -153,18 +134,15 @@ public:
     QTimer *bearbeitung = nullptr, *waehrung_setzen = nullptr, *Timer1 = nullptr, *Timer2 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void schliessen_schritte() override;
+    int erlaubte_breite(int breite) const override;
+    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void CreateControls();
     void controls_verbinden();
     void Event_Open();
-    void Event_Close();
-    KAVELO_daten& eingabejahr() const;
-    int einnahmen_flag() const;
     void feste_texte_belegen();
     // Date and amount as the currency check reads them; a fault is reported at once.
     Buchungs_formular::Betrag_und_datum datum_und_betrag(bool melden);
@@ -172,8 +150,6 @@ private:
     void zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g);
     void ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer);
 
-    fenster_layout::Anker_liste anker_;
     Dienstprogramme::Eingabe_sitzung sitzung_;
-    bool geschlossen_ = false;
     bool in_aufbau_ = true;
 };

@@ -16,7 +16,6 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -36,17 +35,9 @@ bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::Sh
 
 // --- Rows of the lists ---
 
-int Haushalts_eingabe::zeile(const QTreeWidget* liste)
-{
-    const QList<QTreeWidgetItem*> gewaehlt = liste->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : liste->indexOfTopLevelItem(gewaehlt.front());
-}
+int Haushalts_eingabe::zeile(const QTreeWidget* liste) { return auswahl_listen::zeile(liste); }
 
-int Haushalts_eingabe::zeilen_nr(const QTreeWidget* liste, int zeile)
-{
-    const QTreeWidgetItem* z = zeile >= 0 ? liste->topLevelItem(zeile) : nullptr;
-    return z ? z->text(1).toInt() : 0;
-}
+int Haushalts_eingabe::zeilen_nr(const QTreeWidget* liste, int zeile) { return auswahl_listen::zeilen_nr(liste, zeile); }
 
 void Haushalts_eingabe::waehlen(QTreeWidget* liste, int zeile)
 {
@@ -74,30 +65,11 @@ void Haushalts_eingabe::waehlen(QTreeWidget* liste, int zeile)
         fenster->Untertyp_Change();
 }
 
-KAVELO_daten& Haushalts_eingabe::eingabejahr() const { return BF::eingabejahr(*speicher, vorjahres_flag); }
-
-int Haushalts_eingabe::einnahmen_flag() const
-{
-    return speicher ? BF::einnahmen_flag(eingabejahr(), haushaltstyp_index) : 0;
-}
-
 void Haushalts_eingabe::controls_verbinden()
 {
-    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
-        connect(l, &QTreeWidget::itemSelectionChanged, this, [this, l] {
-            if (l == Quellkonto)
-                Quellkonto_Change();
-            else if (l == Zielkonto)
-                Zielkonto_Change();
-            else if (l == Haushaltstyp)
-                Haushaltstyp_Change();
-            else
-                Untertyp_Change();
-        });
+    formular_begleiter::listenformular_verbinden(this);
+    connect(Zielkonto, &QTreeWidget::itemSelectionChanged, this, [this] { Zielkonto_Change(); });
     connect(Jahreswahl, &QComboBox::currentIndexChanged, this, [this] { Jahreswahl_Change(); });
-    connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
-    connect(kein_loeschen, &QCheckBox::toggled, this, [this](bool an) { loesche_flag = !an; });
-    connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
     for (auto [box, feld, menge] : {std::tuple{Streckenwahl, gefahrene_strecke, false}, {Liter_Meilen, getankte_liter, true}}) {
         box->setProperty("vorher", box->currentIndex());
         connect(box, &QComboBox::activated, this, [this, box, feld, menge](int r) { einheit_Change(box, feld, menge, r); });
@@ -108,11 +80,6 @@ void Haushalts_eingabe::controls_verbinden()
     connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] {
         oeffne_waehrungseingabe_fenster(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
     });
-    connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
-    connect(EingabeEnde, &QPushButton::clicked, this, [this] { EingabeEnde_Action(); });
-    connect(Loeschen, &QPushButton::clicked, this, [this] { Loeschen_Action(); });
-    connect(bearbeitung, &QTimer::timeout, this, [this] { bearbeitung_Action(); });
-    connect(waehrung_setzen, &QTimer::timeout, this, [this] { waehrung_setzen_Action(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Action(); });
 }
@@ -123,34 +90,20 @@ void Haushalts_eingabe::pop_ups_neu_belegen()
 {
     if (!speicher)
         return;
-    KAVELO_daten& j = eingabejahr();
-    kein_update_flag = true;
-    auswahl_listen::belegen(j, Haushaltstyp, Quellkonto, Zielkonto);
-    kein_update_flag = false;
-    waehlen(Zielkonto, 0);
-    waehlen(Haushaltstyp, 0);
-    waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+    formular_begleiter::listen_belegen(*this, eingabejahr());
 }
 
 void Haushalts_eingabe::basisdaten_neu_belegen()
 {
-    if (!speicher || geschlossen_)
-        return;
-    formular_begleiter::wahl_behalten({Haushaltstyp, Untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_neu_belegen(); },
-                                      &Haushalts_eingabe::waehlen);
-    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+    if (speicher && !geschlossen_)
+        formular_begleiter::listen_neu_belegen(*this);
 }
 
 void Haushalts_eingabe::neue_untertypen()
 {
-    if (haushaltstyp_index <= 0 || !speicher) {
-        auswahl_listen::untertypen_kuerzen(Untertyp);
-        return;
-    }
-    KAVELO_daten& j = eingabejahr();
-    auswahl_listen::untertypen_belegen(Untertyp, j, haushaltstyp_index);
-    Gutschrift->setChecked(einnahmen_flag() > 0);
-    auto_posten_flag = BF::ist_autoposten(j, haushaltstyp_index);
+    // A car item offers the car data.
+    if (formular_begleiter::untertypen_neu(*this))
+        auto_posten_flag = BF::ist_autoposten(eingabejahr(), haushaltstyp_index);
 }
 
 void Haushalts_eingabe::Quellkonto_Change()
@@ -212,9 +165,7 @@ void Haushalts_eingabe::Untertyp_Change()
 {
     if (kein_update_flag)
         return;
-    const int r = zeile(Untertyp);
-    if (haushaltstyp_index > 0 && r >= 0)
-        Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
+    const int r = formular_begleiter::untertyp_gewaehlt(*this);
     const QTreeWidgetItem* z = r >= 0 ? Untertyp->topLevelItem(r) : nullptr;
     autodaten_flag = auto_posten_flag && z && BF::ist_kraftstoff(z->text(0));
 }
@@ -253,11 +204,8 @@ void Haushalts_eingabe::feste_texte_belegen() { texte_eingeben::feste_texte_bele
 
 void Haushalts_eingabe::feste_texte_Change(int r)
 {
-    if (!speicher)
-        return;
-    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, Quellkonto, Zielkonto,
-                                          Haushaltstyp, Untertyp, &haushaltstyp_index, &Haushalts_eingabe::waehlen},
-                                         eingabejahr(), r);
+    if (speicher)
+        formular_begleiter::feste_texte_waehlen(*this, eingabejahr(), r);
 }
 
 void Haushalts_eingabe::Gutschrift_Action(bool an)
@@ -333,16 +281,8 @@ void Haushalts_eingabe::formular_loeschen()
 BF::Felder Haushalts_eingabe::formular_felder() const
 {
     BF::Felder f;
-    f.datum = Datumeingabe->text();
-    const int h = zeile(Haushaltstyp);
-    if (h > 0) {
-        f.haushaltstyp = zeilen_nr(Haushaltstyp, h);
-        const int u = zeile(Untertyp);
-        f.untertyp = u >= 0 ? Untertyp->topLevelItem(u)->data(0, Qt::UserRole).toInt() : 1;
-    }
-    f.quellkonto = zeilen_nr(Quellkonto, zeile(Quellkonto));
-    const int z = zeile(Zielkonto);
-    f.zielkonto = z > 0 ? zeilen_nr(Zielkonto, z) : 0;
+    // Here an item without a chosen sub-item is read with sub-item 1.
+    formular_begleiter::wahl_felder_lesen(f, Datumeingabe, Haushaltstyp, Untertyp, Quellkonto, Zielkonto, 1);
     formular_begleiter::gemeinsame_felder_lesen(*this, f);
     return f;
 }
@@ -356,28 +296,7 @@ void Haushalts_eingabe::Eingabe_ok_Action()
         bearbeitung->start();
 }
 
-void Haushalts_eingabe::frage_konten_ab()
-{
-    if (!speicher)
-        return;
-    // The dialog offers the entry year's accounts in the lists' rows, so that the rows handed
-    // back name the accounts confirmed.
-    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
-    abfrage->belegen(eingabejahr(), zeile(Quellkonto), zeile(Zielkonto));
-    abfrage->uebernehmen = [this](int quelle, int ziel) {
-        waehlen(Quellkonto, quelle);
-        waehlen(Zielkonto, ziel);
-        bearbeitung->start();
-    };
-    abfrage->show();
-}
-
-void Haushalts_eingabe::bearbeitung_Action()
-{
-    bearbeitung->stop();
-    bearbeite_eingabe();
-    shift_key_flag = false;
-}
+void Haushalts_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void Haushalts_eingabe::bearbeite_eingabe()
 {

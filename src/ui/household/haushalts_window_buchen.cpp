@@ -179,25 +179,11 @@ void Haushalts_window::autodaten_seite(bool an)
 BF::Felder Haushalts_window::formular_felder() const
 {
     BF::Felder f;
-    f.datum = Datumeingabe->text();
-    f.haushaltstyp = haushaltstyp->currentIndex() > 0 ? haushaltstyp->currentData().toInt() : 0;
-    f.untertyp = untertyp->currentIndex() >= 0 ? untertyp->currentData().toInt() : 2;
-    f.quellkonto = quellkonto->currentData().toInt();
-    f.zielkonto = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
-    f.text = Texteingabe->text();
-    f.betrag = Betragseingabe->text();
-    f.waehrung = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl);
-    f.gutschrift = Gutschrift->isChecked();
-    f.zinsbuchung = Zinsbuchung->isChecked();
+    formular_begleiter::wahl_felder_lesen(f, Datumeingabe, haushaltstyp, untertyp, quellkonto, zielkonto);
+    formular_begleiter::grundfelder_lesen(*this, f);
     f.wiederholung_alle = wiederholung_alle->text();
     f.monate = monat_tag_wahl->currentIndex() <= 0;
     f.letztes_ausfuehrungsdatum = letztes_ausfuehrungsdatum->text();
-    f.steuer = steuer_pop_up->currentData().toString();
-    f.beleg_nr = Belegnr->text();
-    f.aktiendaten_flag = aktiendaten_flag;
-    f.autodaten = Dienstprogramme::auto_benzin_daten_erstellen(gefahrene_strecke->text(), Streckenwahl->currentIndex(),
-                                                              getankte_liter->text(), Liter_Meilen->currentIndex(),
-                                                              autodaten_flag);
     zusatzfelder_lesen(f);
     return f;
 }

@@ -9,7 +9,7 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/auswahl_listen.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/formular_begleiter.h"
 
 #include <QApplication>
 
@@ -127,16 +127,14 @@ void Haushalts_window::frage_konten_ab()
     KAVELO_daten* jahr = eingabe_daten();
     if (!jahr)
         return;
-    // The dialog lists the entry year's accounts, as the panel's pop-ups do, so that the rows
-    // handed back name the accounts confirmed.
-    auto* abfrage = new Konto_ueberpruefungs_abfrage(this);
-    abfrage->belegen(*jahr, quellkonto->currentIndex(), zielkonto->currentIndex());
-    abfrage->uebernehmen = [this](int quelle, int ziel) {
-        quellkonto->setCurrentIndex(quelle);
-        zielkonto->setCurrentIndex(ziel);
-        bearbeitung->start();
-    };
-    abfrage->show();
+    // The panel's pop-ups hold the entry year's accounts in the dialog's rows.
+    formular_begleiter::konten_abfragen(
+        this, *jahr, quellkonto->currentIndex(), zielkonto->currentIndex(),
+        [this](int quelle, int ziel) {
+            quellkonto->setCurrentIndex(quelle);
+            zielkonto->setCurrentIndex(ziel);
+        },
+        bearbeitung);
 }
 
 void Haushalts_window::quellkonto_Change(int zeile)

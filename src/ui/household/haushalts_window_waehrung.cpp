@@ -8,6 +8,7 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/household/eingabe_meldung_qt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -209,11 +210,7 @@ void Haushalts_window::waehrungen_zuruecksetzen(bool waehlen)
 
 void Haushalts_window::zusatzfelder_lesen(BF::Felder& f) const
 {
-    const waehrungs_betraege* z = waehrungs_betrag_fenster;
-    // A closed window whose reference is not yet dropped gives nothing.
-    f.zusatzfenster_offen = z && (z->isVisible() || fenster_deaktiv);
-    if (f.zusatzfenster_offen)
-        z->felder_lesen(f, aktiendaten_flag);
+    formular_begleiter::begleiter_lesen(waehrungs_betrag_fenster, fenster_deaktiv, aktiendaten_flag, f);
 }
 
 void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, const QString& datum)

@@ -48,12 +48,6 @@ namespace {
 
 QPointer<ImportZuordnung> offen;
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
-
 // Shares of the list's width per column; the last column is never seen.
 constexpr std::array<int, Import_pruefung::k_spalten> k_spalten_prozent{12, 12, 12, 12, 12, 26, 15, 0};
 
@@ -63,11 +57,11 @@ std::function<Import_daten(int, const QString&)> ImportZuordnung::import_lauf;
 
 ImportZuordnung* ImportZuordnung::instanz()
 {
-    if (!offen) {
-        offen = new ImportZuordnung();
-        offen->show();
-    }
-    return offen;
+    return formular_begleiter::einmal_offen(offen, [] {
+        auto* neu = new ImportZuordnung();
+        neu->show();
+        return neu;
+    });
 }
 
 ImportZuordnung* ImportZuordnung::offene_instanz() { return offen; }
@@ -76,7 +70,7 @@ bool ImportZuordnung::beenden_erlaubt() { return !offen || offen->ungebuchte_ver
 
 void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 {
-    if (!import_lauf || !arbeitsjahr())
+    if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
     if (offen && !offen->ungebuchte_verwerfen())
         return;
@@ -98,7 +92,7 @@ void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 
 void ImportZuordnung::format_uebernehmen(const Formatzuordnung::Ergebnis& e)
 {
-    if (!import_lauf || !arbeitsjahr())
+    if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
     if (offen && !offen->ungebuchte_verwerfen())
         return;
@@ -110,7 +104,7 @@ void ImportZuordnung::format_uebernehmen(const Formatzuordnung::Ergebnis& e)
     w->lade_daten(e.text);
 }
 
-ImportZuordnung::ImportZuordnung() : QWidget(nullptr, Qt::Window)
+ImportZuordnung::ImportZuordnung()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -154,9 +148,7 @@ void ImportZuordnung::_CreateControls0()
         return e;
     };
 
-    GroupBox2 = control<QGroupBox>(this, w0, 7, 146, 626, 109, 12);
-    GroupBox2->setTitle(HT::k_txt_wahl_konten_haushaltsposten());
-    anker_.setzen(GroupBox2, "LT");
+    GroupBox2 = gruppe(7, 146, 626, 109, HT::k_txt_wahl_konten_haushaltsposten(), "LT");
     const QPoint g2 = GroupBox2->pos();
     Quellkonto = control<QComboBox>(GroupBox2, g2, 129, 168, 144, 20, 12);
     Zielkonto = control<QComboBox>(GroupBox2, g2, 129, 194, 144, 20, 12);
@@ -166,10 +158,7 @@ void ImportZuordnung::_CreateControls0()
     untertyp = control<QComboBox>(GroupBox2, g2, 419, 193, 144, 20, 12);
     StaticText5 = etikett(GroupBox2, 295, 166, 116, 16, 12, KD::k_txt_haushaltstyp(), false);
     StaticText6 = etikett(GroupBox2, 295, 198, 92, 16, 12, KD::k_txt_untertyp(), false);
-    gefahrene_strecke = control<QLineEdit>(GroupBox2, g2, 94, 226, 85, 20, 11);
-    Streckenwahl = control<QComboBox>(GroupBox2, g2, 189, 226, 143, 20, 10);
-    getankte_liter = control<QLineEdit>(GroupBox2, g2, 429, 226, 56, 20, 11);
-    Liter_Meilen = control<QComboBox>(GroupBox2, g2, 511, 227, 108, 20, 10);
+    formular_begleiter::autofelder_bauen(*this, GroupBox2, g2, {{94, 226}, {189, 226}, {429, 226}, {511, 227}}, nullptr);
     // One point smaller than the row's other labels, so that the text fits before its field.
     StaticText11 = etikett(GroupBox2, 10, 227, 85, 20, 9, AT::k_txt_fahrstrecke(), false);
     StaticText12 = etikett(GroupBox2, 338, 226, 85, 20, 10, AT::k_txt_getankt(), false);
@@ -180,19 +169,11 @@ void ImportZuordnung::_CreateControls0()
     anker_.setzen(Streckenwahl, "TR");
     anker_.setzen(Liter_Meilen, "TR");
 
-    box1 = control<QGroupBox>(this, w0, 13, 13, 620, 121, 12);
-    box1->setTitle(HT::k_txt_Eingaben_von_Buchungsdaten());
-    anker_.setzen(box1, "LTR");
+    box1 = gruppe(13, 13, 620, 121, HT::k_txt_Eingaben_von_Buchungsdaten(), "LTR");
     const QPoint b1 = box1->pos();
-    Datumeingabe = control<QLineEdit>(box1, b1, 33, 54, 80, 20, 12);
-    Datumeingabe->setMaxLength(10);
-    anker_.setzen(Datumeingabe, "LT");
-    Texteingabe = control<QLineEdit>(box1, b1, 133, 55, 261, 20, 12);
+    formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 54}, {133, 55}, 261, {413, 56}}, &anker_);
     Texteingabe->setMaxLength(54);
-    anker_.setzen(Texteingabe, "LTR");
-    Betragseingabe = control<QLineEdit>(box1, b1, 413, 56, 108, 20, 12);
     Betragseingabe->setMaxLength(Import_pruefung::k_max_betrag_zeichen);
-    anker_.setzen(Betragseingabe, "TR");
     Gutschrift = control<QCheckBox>(box1, b1, 413, 79, 175, 18, 10);
     Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
     anker_.setzen(Gutschrift, "TR");
@@ -255,12 +236,6 @@ void ImportZuordnung::_CreateControls1()
     for (QWidget* c : std::initializer_list<QWidget*>{Eingabeende, Importdatei_waehlen, StaticText8, importkonto})
         anker_.setzen(c, "LB");
 
-    const auto zeitgeber = [this](int ms, bool einmal) {
-        auto* t = new QTimer(this);
-        t->setSingleShot(einmal);
-        t->setInterval(ms);
-        return t;
-    };
     Timer1 = zeitgeber(1000, false);
     daten_ins_fenster = zeitgeber(100, true);
     Timer2 = zeitgeber(10, true);
@@ -297,10 +272,7 @@ void ImportZuordnung::_CreateControls1()
 
 void ImportZuordnung::controls_verbinden()
 {
-    connect(Quellkonto, &QComboBox::currentIndexChanged, this, [this] { Quellkonto_Change(); });
-    connect(Zielkonto, &QComboBox::currentIndexChanged, this, [this] { Zielkonto_Change(); });
-    connect(haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { haushaltsposten_Change(); });
-    connect(untertyp, &QComboBox::currentIndexChanged, this, [this] { untertyp_Change(); });
+    formular_begleiter::popupformular_verbinden(this);
     connect(Gutschrift, &QCheckBox::clicked, this, [this](bool an) { Gutschrift_Action(an); });
     for (auto [box, feld, menge] :
          {std::tuple{Streckenwahl, gefahrene_strecke, false}, {Liter_Meilen, getankte_liter, true}})
@@ -314,9 +286,6 @@ void ImportZuordnung::controls_verbinden()
         if (menue.exec(anzeige->viewport()->mapToGlobal(pos)) == loeschen)
             anzeige_ContextualMenuAction();
     });
-    connect(buchung_loeschen, &QPushButton::clicked, this, [this] { buchung_loeschen_Action(); });
-    connect(buchen, &QPushButton::clicked, this, [this] { buchen_Action(); });
-    connect(Formular_loeschen, &QPushButton::clicked, this, [this] { Formular_loeschen_Action(); });
     connect(Eingabeende, &QPushButton::clicked, this, [this] { Eingabeende_Action(); });
     connect(Importdatei_waehlen, &QComboBox::activated, this, [this](int r) { Importdatei_waehlen_Change(r); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
@@ -327,7 +296,7 @@ void ImportZuordnung::controls_verbinden()
 void ImportZuordnung::initialisiere_fenster()
 {
     sitzung_.eingabe_nehmen();
-    speicher = arbeitsjahr();
+    speicher = formular_begleiter::arbeitsjahr();
     if (!speicher)
         return;
     pop_ups_belegen();
@@ -537,19 +506,16 @@ void ImportZuordnung::Importdatei_waehlen_Change(int zeile)
 
 void ImportZuordnung::closeEvent(QCloseEvent* e)
 {
+    // Unbooked rows are given up only when the user says so.
     if (!geschlossen_ && !ungebuchte_verwerfen()) {
         e->ignore();
         return;
     }
-    Event_Close();
-    QWidget::closeEvent(e);
+    Formular_fenster::closeEvent(e);
 }
 
-void ImportZuordnung::Event_Close()
+void ImportZuordnung::schliessen_schritte()
 {
-    if (geschlossen_)
-        return;
-    geschlossen_ = true;
     fenster_deaktiv = true;
     for (QTimer* t : {Timer1, daten_ins_fenster, Timer2})
         t->stop();
@@ -560,12 +526,7 @@ void ImportZuordnung::Event_Close()
         offen = nullptr;
 }
 
-void ImportZuordnung::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    anker_.anwenden();
-    spaltenbreiten_setzen();
-}
+void ImportZuordnung::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 
 void ImportZuordnung::keyPressEvent(QKeyEvent* e)
 {
@@ -575,27 +536,11 @@ void ImportZuordnung::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void ImportZuordnung::changeEvent(QEvent* e)
+void ImportZuordnung::aktivierung_geaendert()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !geschlossen_)
-        waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
+    waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 
-waehrungs_betraege* ImportZuordnung::begleiter()
-{
-    if (!waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-    }
-    return waehrungs_betrag_fenster;
-}
+waehrungs_betraege* ImportZuordnung::begleiter() { return formular_begleiter::begleiter(waehrungs_betrag_fenster, this); }
 
-void ImportZuordnung::begleiter_schliessen()
-{
-    if (waehrungs_betrag_fenster) {
-        waehrungs_betrag_fenster->close();
-        waehrungs_betrag_fenster->deleteLater();
-    }
-    waehrungs_betrag_fenster = nullptr;
-}
+void ImportZuordnung::begleiter_schliessen() { formular_begleiter::schliessen(waehrungs_betrag_fenster); }

@@ -7,6 +7,8 @@
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/household/formular_fenster.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,7 +32,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 
-class ImportZuordnung final : public QWidget {
+class ImportZuordnung final : public Formular_fenster, public formular_begleiter::Waehrungs_zustand {
 public:
     // The import driver: a run for a format index (0 the one-off format, 1 and up a stored
     // one) and the file's text (empty: the driver asks for the file).
@@ -103,15 +105,8 @@ public:
     int import_auswahl = 0;
     int import_konto = -1;
     bool fehler_flag = false;
-    bool shift_key_flag = false;
-    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
-    int zweites_waehrungsflag = 0;
-    std::array<QString, 3> posten_waehrungen;
     int grenze_nur_import_formate = 0;
     std::optional<Import_daten> importierte_daten;
-    bool auto_posten_flag = false;
-    bool autodaten_flag = false;
-    bool fenster_deaktiv = false;
     static constexpr int aktiendaten_flag = 0;  // the review books no securities
 
     // --- Controls ---
@@ -143,9 +138,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void schliessen_schritte() override;
+    void nach_groessenaenderung() override;
+    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     ImportZuordnung();
@@ -154,7 +150,6 @@ private:
     void _CreateControls0();
     void _CreateControls1();
     void controls_verbinden();
-    void Event_Close();
     void konto_setzen(int zeile);
     void quellkonto_waehrung(bool von_hand);
     void autodaten_zeigen();
@@ -168,10 +163,8 @@ private:
     waehrungs_betraege* begleiter();
     void begleiter_schliessen();
 
-    fenster_layout::Anker_liste anker_;
     Dienstprogramme::Eingabe_sitzung sitzung_;
     int katalog_hoerer_ = 0;
-    bool geschlossen_ = false;
     bool im_aufbau_ = true;
     // The direction of the record in the form: its file's, or the one the user set by hand
     // on the credit box; the form books only in that direction.

@@ -413,4 +413,47 @@ TEST_F(Pruefung, DieGutschriftFolgtDerZeileRueckbuchung)
     EXPECT_EQ(u->Quellkonto->currentData().toInt(), nr(giro));
 }
 
+TEST_F(Pruefung, FormularLoeschenNachEinerVorjahresbuchungWaehltDasGepruefteKonto)
+{
+    // With the first date in 2023 the review lists the previous year's bookings as well.
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    std::unique_ptr<KAVELO_daten> alt = jahr(2023);
+    const auto alte_kasse = buchung(20231120, kasse, 0, miete, 20.0);
+    alte_kasse->q_konto = alt->konton[kasse]->nr;
+    alte_kasse->haushaltstyp = alt->haushaltn[miete]->nr;
+    alt->uebernehme_datensatz(alte_kasse, 0);
+    Felder_dim::haushalts_daten.push_back(std::move(alt));
+
+    u = buchungs_ueberpruefung::instanz();
+    ASSERT_TRUE(u);
+    u->show();
+    // Kasse, the second account, chosen by keys in the account pop-up.
+    u->Konto->setFocus();
+    QTest::keyClick(u->Konto, Qt::Key_Down);
+    QTest::keyClick(u->Konto, Qt::Key_Down);
+    ASSERT_EQ(u->Konto->currentData().toInt(), nr(kasse));
+    ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
+
+    // The 2023 row clicked: the form holds that year's lists.
+    int vorjahres_zeile = -1;
+    for (int i = 0; i < u->anzeige->topLevelItemCount(); ++i) {
+        const qint64 n = Buchungs_ueberpruefung::tag_lesen(u->anzeige->topLevelItem(i)->data(0, Qt::UserRole).toString()).nummer;
+        if (n == alte_kasse->datensatz_nummer)
+            vorjahres_zeile = i;
+    }
+    ASSERT_GE(vorjahres_zeile, 0);
+    const QPoint p = u->anzeige->visualItemRect(u->anzeige->topLevelItem(vorjahres_zeile)).center();
+    QTest::mouseClick(u->anzeige->viewport(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    ASSERT_EQ(u->gewaehlter_datensatzn, alte_kasse);
+    ASSERT_TRUE(u->vorjahres_flag);
+    EXPECT_EQ(u->Datumeingabe->text(), QStringLiteral("20.11.2023"));
+
+    // "Formular löschen": back to this year's lists, the source is the account under review.
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    EXPECT_FALSE(u->vorjahres_flag);
+    EXPECT_EQ(u->Quellkonto->currentData().toInt(), nr(kasse));
+    EXPECT_TRUE(meldungen.dialoge.empty());
+}
+
 } // namespace

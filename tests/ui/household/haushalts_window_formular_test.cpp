@@ -12,6 +12,7 @@
 #include "ui/household/panel_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -124,6 +125,30 @@ TEST_F(Formular, AnAccountMadeMeanwhileIsOfferedWhenThePanelOpensAgain)
     EXPECT_EQ(w->oeffnen_schliessen_button->text(), "Schliesse Eingabe von Buchungsdaten und Daueraufträgen");
     EXPECT_EQ(w->quellkonto->count(), vorher + 1);
     EXPECT_EQ(w->quellkonto->itemText(vorher), "Sparbuch");
+}
+
+TEST_F(Formular, TheLabelSaysWhatAClickDoesAndIsBoldUnderTheMouse)
+{
+    QLabel* l = w->oeffnen_schliessen_button;
+    ASSERT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(l->text(), "Schliesse Eingabe von Buchungsdaten und Daueraufträgen");
+    EXPECT_FALSE(l->font().bold());
+    // The mouse comes from the window's corner onto the label, then goes off again.
+    QTest::mouseMove(w, QPoint(2, w->height() - 2));
+    QTest::mouseMove(l, l->rect().center());
+    EXPECT_TRUE(l->font().bold());
+    QTest::mouseMove(w, QPoint(2, w->height() - 2));
+    EXPECT_FALSE(l->font().bold());
+
+    // A click on it closes the panel; the label then offers to open it.
+    QTest::mouseMove(l, l->rect().center());
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(l->text(), "Öffne Eingabe von Buchungsdaten und Daueraufträgen");
+    EXPECT_TRUE(l->font().bold());
+    QTest::mouseMove(w, QPoint(2, w->height() - 2));
+    EXPECT_FALSE(l->font().bold());
 }
 
 TEST_F(Formular, StoringResetsKindPageUnitsAndFocusAndTheDatePopUpFillsTheDate)

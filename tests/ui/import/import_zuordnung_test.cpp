@@ -199,6 +199,22 @@ TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
     EXPECT_TRUE(Felder_dim::Eingabe_flag);
 }
 
+TEST_F(Importpruefung, ATypedAmountReplacesTheImportedOneOnAClick)
+{
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    waehlen(w, 0);
+    ASSERT_EQ(w->Betragseingabe->text(), "450.00");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // A click at the end of the shown amount selects it all, so the typed one replaces it.
+    QLineEdit* f = w->Betragseingabe;
+    QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 4, f->height() / 2));
+    QApplication::processEvents();
+    QTest::keyClicks(f, "400");
+    EXPECT_EQ(f->text(), "400");
+}
+
 TEST_F(Importpruefung, WithoutSourceAccountTheRecordStays)
 {
     ImportZuordnung* w = oeffnen(0);

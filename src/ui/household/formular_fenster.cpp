@@ -1,0 +1,60 @@
+#include "ui/household/formular_fenster.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QResizeEvent>
+#include <QTimer>
+
+Formular_fenster::Formular_fenster() : QWidget(nullptr, Qt::Window) {}
+
+void Formular_fenster::Event_Close()
+{
+    if (geschlossen_)
+        return;
+    geschlossen_ = true;
+    schliessen_schritte();
+}
+
+QGroupBox* Formular_fenster::gruppe(int links, int oben, int breite, int hoehe, const QString& titel,
+                                    const char* anker, int groesse)
+{
+    auto* g = fenster_layout::control<QGroupBox>(this, QPoint(0, 0), links, oben, breite, hoehe, groesse);
+    g->setTitle(titel);
+    if (anker)
+        anker_.setzen(g, anker);
+    return g;
+}
+
+QTimer* Formular_fenster::zeitgeber(int ms, bool einmal)
+{
+    auto* t = new QTimer(this);
+    t->setSingleShot(einmal);
+    t->setInterval(ms);
+    return t;
+}
+
+void Formular_fenster::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    QWidget::closeEvent(e);
+}
+
+void Formular_fenster::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int breite = erlaubte_breite(width());
+    if (breite != width()) {
+        resize(breite, height());
+        return;
+    }
+    anker_.anwenden();
+    nach_groessenaenderung();
+}
+
+void Formular_fenster::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !geschlossen_)
+        aktivierung_geaendert();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the booking form windows share as windows: their anchored controls that follow the
+// window's size, closing steps that run once whatever closes the window, and a hook for the
+// window becoming the front window or leaving it.
+#include "ui/app/fenster_layout.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+class QEvent;
+class QGroupBox;
+class QResizeEvent;
+class QTimer;
+
+class Formular_fenster : public QWidget {
+protected:
+    Formular_fenster();
+
+    // The closing steps, once: by the close box, by the window's own end and on destruction.
+    void Event_Close();
+    virtual void schliessen_schritte() = 0;
+    // The width the window takes when it is asked for breite; the default takes any.
+    virtual int erlaubte_breite(int breite) const { return breite; }
+    // After the anchored controls have their places: what else follows the size.
+    virtual void nach_groessenaenderung() {}
+    // The open window became the front window or left it.
+    virtual void aktivierung_geaendert() {}
+
+    // A group box of the window at window coordinates with its title; anker as the anchor list
+    // takes it (none for nullptr).
+    QGroupBox* gruppe(int links, int oben, int breite, int hoehe, const QString& titel, const char* anker,
+                      int groesse = 12);
+    // A timer of the window that runs ms after its start, once unless einmal is false.
+    QTimer* zeitgeber(int ms, bool einmal = true);
+
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+    fenster_layout::Anker_liste anker_;
+    bool geschlossen_ = false;
+};

@@ -28,14 +28,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QItemSelectionModel>
-#include <QScopedValueRollback>
 #include <QTreeView>
 
 #include <algorithm>

@@ -21,11 +21,22 @@ QString oder_k_a(const QString& feld) { return feld.isEmpty() ? KD::k_txt_k_a() 
 
 QStringList listen_zeile(const zerlegter_datensatz& s)
 {
-    QStringList z{s.feld(F::f_datum)};
-    for (int feld = F::f_haushaltstyp; feld <= F::f_text; ++feld)
-        z << oder_k_a(s.feld(feld));
-    z << s.feld(F::f_betrag) + QLatin1Char(' ') + s.feld(F::f_waehrung) << QString();
+    QStringList z;
+    for (int spalte = 0; spalte < k_spalten; ++spalte)
+        z << listen_feld(s, spalte);
     return z;
+}
+
+QString listen_feld(const zerlegter_datensatz& s, int spalte)
+{
+    constexpr int text_spalte = 1 + F::f_text - F::f_haushaltstyp;
+    if (spalte == 0)
+        return s.feld(F::f_datum);
+    if (spalte <= text_spalte)
+        return oder_k_a(s.feld(F::f_haushaltstyp + spalte - 1));
+    if (spalte == text_spalte + 1)
+        return s.feld(F::f_betrag) + QLatin1Char(' ') + s.feld(F::f_waehrung);
+    return QString();
 }
 
 QString fehler_zeile(const zerlegter_datensatz& s)

@@ -21,6 +21,8 @@ inline constexpr int k_max_betrag_zeichen = 15; // the form's amount field
 // The cells of a record's row: date, item, sub-item, source and target account, text ("k.A."
 // for an empty field, blanks kept), amount, a blank and currency; the eighth cell is empty.
 QStringList listen_zeile(const zerlegter_datensatz& satz);
+// Column spalte of that row.
+QString listen_feld(const zerlegter_datensatz& satz, int spalte);
 
 // "Zeile n: " and the messages of the record's error numbers, each once, in the order found;
 // empty for a record without errors.

@@ -2,6 +2,7 @@
 // an import run, and what it holds of the program-wide state while it is open.
 #include "ui/household/formular_begleiter.h"
 #include "ui/import/import_zuordnung.h"
+#include "ui/import/import_zeilen_modell.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -28,13 +29,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -80,12 +83,12 @@ void ImportZuordnung::import_starten(int format_index, int konto_zeile)
     w->raise();
     w->activateWindow();
     w->konto_setzen(konto_zeile);
-    w->importierte_daten = std::move(lauf);
     // The rows of a former run must not stand for the new run's records until it is listed.
     {
-        const QSignalBlocker ruhe(w->anzeige);
-        w->anzeige->clear();
+        const QScopedValueRollback still(w->auswahl_still_, true);
+        w->zeilen_->leeren();
     }
+    w->importierte_daten = std::move(lauf);
     w->eingabefelder_loeschen();
     w->daten_ins_fenster->start();
 }
@@ -119,6 +122,8 @@ ImportZuordnung::ImportZuordnung()
 ImportZuordnung::~ImportZuordnung()
 {
     Event_Close();
+    // The rows read the run, which goes before the list does.
+    zeilen_->leeren();
     Importformate::aenderung_abmelden(katalog_hoerer_);
 }
 
@@ -201,9 +206,13 @@ void ImportZuordnung::_CreateControls0()
 void ImportZuordnung::_CreateControls1()
 {
     const QPoint w0(0, 0);
-    anzeige = control<QTreeWidget>(this, w0, 7, 319, 620, 205, 10);
-    anzeige->setColumnCount(Import_pruefung::k_spalten);
+    anzeige = control<QTreeView>(this, w0, 7, 319, 620, 205, 10);
+    zeilen_ = new Importzeilen_modell(importierte_daten, anzeige);
+    anzeige->setModel(zeilen_);
     anzeige->setRootIsDecorated(false);
+    anzeige->setItemsExpandable(false);
+    // One line of text a row: the view need not measure the rows to scroll through them.
+    anzeige->setUniformRowHeights(true);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
     anzeige->setSortingEnabled(false);
     anzeige->setDragEnabled(false);
@@ -260,10 +269,6 @@ void ImportZuordnung::_CreateControls1()
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
-    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
-                              KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(),
-                              QString()});
-    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     spaltenbreiten_setzen();
     Importdatei_waehlen_Open();
     // A changed catalogue renumbers the formats: the pop-up follows it.
@@ -279,7 +284,7 @@ void ImportZuordnung::controls_verbinden()
         connect(box, &QComboBox::activated, this,
                 [this, box, feld, menge](int r) { einheit_Change(box, feld, menge, r); });
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
-    connect(anzeige, &QTreeWidget::itemSelectionChanged, this, [this] { anzeige_Change(); });
+    connect(anzeige->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { anzeige_Change(); });
     connect(anzeige, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menue(anzeige);
         QAction* loeschen = menue.addAction(AT::k_txt_loeschen2());
@@ -364,25 +369,8 @@ void ImportZuordnung::daten_ins_fenster_Action()
 
 void ImportZuordnung::bringe_daten_ins_fenster()
 {
-    const QSignalBlocker ruhe(anzeige);
-    anzeige->clear();
-    if (!importierte_daten)
-        return;
-    QList<QTreeWidgetItem*> zeilen;
-    zeilen.reserve(static_cast<qsizetype>(importierte_daten->daten.size()));
-    for (const zerlegter_datensatz& s : importierte_daten->daten) {
-        auto* z = new QTreeWidgetItem(Import_pruefung::listen_zeile(s));
-        z->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
-        const QString fehler = Import_pruefung::fehler_zeile(s);
-        if (!fehler.isEmpty()) {
-            for (int c = 0; c < Import_pruefung::k_spalten; ++c) {
-                z->setForeground(c, QColor(Qt::red));
-                z->setToolTip(c, fehler);
-            }
-        }
-        zeilen << z;
-    }
-    anzeige->addTopLevelItems(zeilen);
+    const QScopedValueRollback still(auswahl_still_, true);
+    zeilen_->zeigen();
 }
 
 void ImportZuordnung::fehler_zeigen()
@@ -410,13 +398,8 @@ bool ImportZuordnung::ungebuchte_verwerfen()
 
 void ImportZuordnung::datensatz_entfernen(int n)
 {
-    if (!importierte_daten || n < 0 || n >= static_cast<int>(importierte_daten->daten.size()))
-        return;
-    {
-        const QSignalBlocker ruhe(anzeige);
-        delete anzeige->takeTopLevelItem(n);
-    }
-    importierte_daten->daten.erase(importierte_daten->daten.begin() + n);
+    const QScopedValueRollback still(auswahl_still_, true);
+    zeilen_->entfernen(n);
 }
 
 const zerlegter_datensatz* ImportZuordnung::datensatz_gewaehlt() const
@@ -431,12 +414,14 @@ const zerlegter_datensatz* ImportZuordnung::datensatz_gewaehlt() const
 
 void ImportZuordnung::anzeige_Change()
 {
-    const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
+    if (auswahl_still_)
+        return;
+    const QModelIndexList gewaehlt = anzeige->selectionModel()->selectedRows();
     if (gewaehlt.isEmpty())
         return;
-    int zeile = anzeige->topLevelItemCount();
-    for (QTreeWidgetItem* z : gewaehlt)
-        zeile = std::min(zeile, anzeige->indexOfTopLevelItem(z));
+    int zeile = zeilen_->rowCount();
+    for (const QModelIndex& z : gewaehlt)
+        zeile = std::min(zeile, z.row());
     eingabefelder_belegen(zeile);
 }
 

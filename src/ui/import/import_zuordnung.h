@@ -30,7 +30,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
+class Importzeilen_modell;
 
 class ImportZuordnung final : public Formular_fenster, public formular_begleiter::Waehrungs_zustand {
 public:
@@ -129,7 +130,7 @@ public:
     QLabel* StaticText10 = nullptr;
     QLineEdit* Belegnr = nullptr;
     QLabel* StaticText7 = nullptr;
-    QTreeWidget* anzeige = nullptr;
+    QTreeView* anzeige = nullptr;       // the run's records, one row each (Importzeilen_modell)
     QPushButton *buchung_loeschen = nullptr, *buchen = nullptr, *Formular_loeschen = nullptr, *Eingabeende = nullptr;
     QComboBox* Importdatei_waehlen = nullptr;
     QLabel* StaticText8 = nullptr;
@@ -169,4 +170,7 @@ private:
     // The direction of the record in the form: its file's, or the one the user set by hand
     // on the credit box; the form books only in that direction.
     std::optional<bool> richtung_gutschrift_;
+    Importzeilen_modell* zeilen_ = nullptr;
+    // Set while the window itself changes the list: its selection then fills no form.
+    bool auswahl_still_ = false;
 };

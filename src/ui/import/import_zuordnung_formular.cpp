@@ -23,9 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -154,7 +155,7 @@ void ImportZuordnung::eingabefelder_loeschen()
     setzen(steuer_pop_up, 0);
     Belegnr->clear();
     {
-        const QSignalBlocker ruhe(anzeige);
+        const QScopedValueRollback still(auswahl_still_, true);
         anzeige->clearSelection();
     }
     im_aufbau_ = false;

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -72,13 +72,16 @@ struct Importablauf : buchungs_fixture::Test {
     static QStringList texte(const ImportZuordnung* w)
     {
         QStringList t;
-        for (int i = 0; i < w->anzeige->topLevelItemCount(); ++i)
-            t << w->anzeige->topLevelItem(i)->text(5);
+        for (int i = 0; i < w->anzeige->model()->rowCount(); ++i)
+            t << w->anzeige->model()->index(i, 5).data().toString();
         return t;
     }
     static void waehlen(ImportZuordnung* w, int zeile)
     {
-        w->anzeige->setCurrentItem(w->anzeige->topLevelItem(zeile));
+        // A click on the row's text, as the user picks it.
+        const QModelIndex z = w->anzeige->model()->index(zeile, 5);
+        w->anzeige->scrollTo(z);
+        QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, w->anzeige->visualRect(z).center());
         EXPECT_TRUE(zeitgeber_abwarten(w));
     }
 };
@@ -116,8 +119,8 @@ TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(zeitgeber_abwarten(w));
     EXPECT_EQ(texte(w), QStringList({QStringLiteral("Miete März"), "Kaputt", "Versicherung"}));
-    EXPECT_TRUE(w->anzeige->topLevelItem(1)->toolTip(5).startsWith(QStringLiteral("Zeile 2: ")));
-    EXPECT_TRUE(w->anzeige->topLevelItem(0)->toolTip(5).isEmpty());
+    EXPECT_TRUE(w->anzeige->model()->index(1, 5).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Zeile 2: ")));
+    EXPECT_TRUE(w->anzeige->model()->index(0, 5).data(Qt::ToolTipRole).toString().isEmpty());
 
     waehlen(w, 0);
     EXPECT_EQ(w->haushaltsposten->currentData().toInt(), haus_nr(miete));
@@ -140,7 +143,7 @@ TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
 
     waehlen(w, 0);
     w->buchen->click();
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
 
     const QString datei = ordner.filePath(QStringLiteral("gebucht"));
     d().speichern(datei);

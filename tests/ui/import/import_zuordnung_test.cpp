@@ -16,7 +16,9 @@
 #include "support/zeitgeber.h"
 #include "ui/import/import_fixture.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -103,14 +105,17 @@ struct Importpruefung : buchungs_fixture::Test {
     }
     static void waehlen(ImportZuordnung* w, int zeile)
     {
-        w->anzeige->setCurrentItem(w->anzeige->topLevelItem(zeile));
+        // A click on the row's text, as the user picks it.
+        const QModelIndex z = w->anzeige->model()->index(zeile, 5);
+        w->anzeige->scrollTo(z);
+        QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, w->anzeige->visualRect(z).center());
         EXPECT_TRUE(zeitgeber_abwarten(w));
     }
     static QStringList spalte(const ImportZuordnung* w, int s)
     {
         QStringList t;
-        for (int i = 0; i < w->anzeige->topLevelItemCount(); ++i)
-            t << w->anzeige->topLevelItem(i)->text(s);
+        for (int i = 0; i < w->anzeige->model()->rowCount(); ++i)
+            t << w->anzeige->model()->index(i, s).data().toString();
         return t;
     }
     static int code(const ImportZuordnung* w) { return w->untertyp->currentData().toInt(); }
@@ -125,10 +130,24 @@ TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
     EXPECT_EQ(laeufe, std::vector<int>({1}));
     // Every record is listed, row n is record n, the refused one among them and marked.
     EXPECT_EQ(spalte(w, 5), QStringList({"Miete März", "Reifenwechsel", "Unlesbar", "Versicherung", "Gehalt März"}));
-    EXPECT_EQ(w->anzeige->topLevelItem(2)->text(0), "");
-    EXPECT_EQ(w->anzeige->topLevelItem(2)->toolTip(5),
+    EXPECT_EQ(w->anzeige->model()->index(2, 0).data().toString(), "");
+    EXPECT_EQ(w->anzeige->model()->index(2, 5).data(Qt::ToolTipRole).toString(),
               "Zeile 4: Eingegebenes Datum hat falsches Format.; Falscher Betrag !");
-    EXPECT_TRUE(w->anzeige->topLevelItem(0)->toolTip(5).isEmpty());
+    EXPECT_TRUE(w->anzeige->model()->index(0, 5).data(Qt::ToolTipRole).toString().isEmpty());
+    // The refused row is red in every column; the amount stands right, under its heading.
+    const QAbstractItemModel* m = w->anzeige->model();
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_EQ(m->index(2, s).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red)) << s;
+        EXPECT_FALSE(m->index(0, s).data(Qt::ForegroundRole).isValid()) << s;
+    }
+    EXPECT_EQ(m->index(0, 6).data().toString(), "-450.00 EUR");
+    EXPECT_EQ(m->index(0, 6).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(m->headerData(6, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    QStringList koepfe;
+    for (int s = 0; s < m->columnCount(); ++s)
+        koepfe << m->headerData(s, Qt::Horizontal).toString();
+    EXPECT_EQ(koepfe, QStringList({"Datum", "Haushaltsposten", "Unterposten", "Quellkonto", "Zielkonto", "Text", "Betrag", ""}));
     // The run's errors are shown once, by file line.
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, "Beim Import wurden Fehler gefunden.");
@@ -165,7 +184,7 @@ TEST_F(Importpruefung, CompletesBooksDiscardsAndSavesExactlyTheBookedRecords)
     EXPECT_FALSE(w->buchung_loeschen->isEnabled());
     // The list's menu item acts on the record in the form only: with none, nothing goes.
     w->anzeige_ContextualMenuAction();
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 3);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 3);
 
     // Dated after today: a standing order.
     waehlen(w, 1);
@@ -225,14 +244,14 @@ TEST_F(Importpruefung, WithoutSourceAccountTheRecordStays)
     w->buchen->click();
     ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
     EXPECT_EQ(meldungen.dialoge.back().text, "Fehler im Buchungsdatensatz. Quellkonto fehlt. Keine Datenübernahme");
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 5);
     EXPECT_EQ(w->importierte_daten->daten.size(), 5u);
     EXPECT_EQ(w->datensatz_gewaehlt_nr, 0);
     EXPECT_TRUE(d().index_feld.empty());
     // Chosen now, the booking goes through.
     w->Quellkonto->setCurrentIndex(w->Quellkonto->findData(nr(kasse)));
     w->buchen->click();
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 4);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 4);
     ASSERT_EQ(d().index_feld.size(), 1u);
     EXPECT_EQ(d().index_feld[0]->q_konto, nr(kasse));
 }
@@ -266,7 +285,7 @@ TEST_F(Importpruefung, SubItemsByCodeAndTheFilesSignUnderTheCreditRule)
     EXPECT_EQ(w->untertyp->currentIndex(), 2);
     w->buchen->click();
     // The income item's debit, booked before the sub-item timer has run.
-    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(1));
+    w->anzeige->setCurrentIndex(w->anzeige->model()->index(1, 0));
     w->buchen->click();
     ASSERT_EQ(d().index_feld.size(), 2u);
     for (const auto& b : d().index_feld) {
@@ -337,7 +356,7 @@ TEST_F(Importpruefung, TimerFillsOnlyAnEmptyCurrencyAndShowsNoDialog)
     EXPECT_EQ(w->steuer_pop_up->currentIndex(), 0);
     EXPECT_TRUE(w->Belegnr->text().isEmpty());
     EXPECT_EQ(w->datensatz_gewaehlt_nr, -1);
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 2);
 }
 
 TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
@@ -353,14 +372,14 @@ TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
     EXPECT_EQ(w->Importdatei_waehlen->itemText(2), "Bank B");
     waehlen(w, 0);
     w->buchen->click();
-    ASSERT_EQ(w->anzeige->topLevelItemCount(), 4);
+    ASSERT_EQ(w->anzeige->model()->rowCount(), 4);
 
     // The import-file pop-up: declined, the run and its rows stay; the pop-up is back on row 0.
     const int zeile = 2;
     meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
     w->Importdatei_waehlen_Change(zeile);
     EXPECT_EQ(laeufe.size(), 1u);
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 4);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 4);
     EXPECT_EQ(w->Importdatei_waehlen->currentIndex(), 0);
     // OFX and QIF are not read: said, and nothing replaced.
     w->Importdatei_waehlen_Change(3);
@@ -370,7 +389,7 @@ TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
     waehlen(w, 0);
     w->Importdatei_waehlen_Change(zeile);
     EXPECT_EQ(laeufe, std::vector<int>({1, 2}));
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 5);
     EXPECT_EQ(w->datensatz_gewaehlt_nr, -1);
     EXPECT_FALSE(w->buchen->isEnabled());
     // The import choice window's road asks the same; declined, the driver does not run.
@@ -386,7 +405,7 @@ TEST_F(Importpruefung, ReplacingARunAsksFirstAndTheInputLockIsCounted)
     EXPECT_EQ(laeufe, std::vector<int>({1, 2, 0}));
     EXPECT_EQ(w->import_auswahl, 0);
     EXPECT_EQ(w->import_konto, 2);
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 5);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 5);
     EXPECT_EQ(w->Quellkonto->currentData().toInt(), nr(kasse));
 
     w->importierte_daten.reset();
@@ -423,7 +442,7 @@ TEST_F(Importpruefung, AForeignAmountCarriesTheSourceAccountsCurrencyAndReturnBo
     EXPECT_DOUBLE_EQ(b->betraege[1], 80.0);
     // The emptied form in the account's currency needs no companion.
     EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
 }
 
 // A credit given an expense item by the user: the credit rule unticks the box, and the form
@@ -452,7 +471,7 @@ TEST_F(Importpruefung, AnImportedAmountIsNeverBookedAgainstItsFilesDirection)
     EXPECT_EQ(meldungen.dialoge.back().text,
               "Zeile 7: Der Betrag 100.00 ist in der Datei eine Gutschrift (Eingang), der gewählte Posten und "
               "Unterposten buchen ihn als Belastung (Ausgang).");
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 2);
     // The reversal sub-item takes a credit: booked as the file has it.
     w->untertyp->setCurrentIndex(w->untertyp->findData(3));
     EXPECT_TRUE(w->Gutschrift->isChecked());
@@ -470,7 +489,7 @@ TEST_F(Importpruefung, AnImportedAmountIsNeverBookedAgainstItsFilesDirection)
     EXPECT_FALSE(w->Gutschrift->isChecked());
     w->buchen->click();
     ASSERT_EQ(d().index_feld.size(), 2u);
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
 }
 
 // Amounts as the checks leave them, zero-padded from fixed-width exports: the form shows them
@@ -507,7 +526,7 @@ TEST_F(Importpruefung, LongAmountsAreNormalisedOrRefusedNeverCut)
     EXPECT_EQ(d().index_feld.size(), 2u);
     // It can be discarded.
     w->buchung_loeschen->click();
-    EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
 }
 
 } // namespace

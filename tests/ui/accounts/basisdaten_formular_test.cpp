@@ -13,6 +13,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "support/zeitgeber.h"
+#include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,24 +26,14 @@ namespace {
 
 using namespace buchungs_fixture;
 
-struct Basisdaten_im_formular : buchungs_fixture::Test {
-    QTemporaryDir ordner;
-    Haushalts_window* haupt = nullptr;
+struct Basisdaten_im_formular : hauptfenster_fixture::Test {
+    Haushalts_window*& haupt = w;
     Menu menue;
 
     void SetUp() override
     {
-        buchungs_fixture::Test::SetUp();
-        ASSERT_TRUE(ordner.isValid());
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-        d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
-        KD::Definitionen();
-        KD::anzeige_waehrung = QStringLiteral("EUR");
-        d().anzeige_monat = 3;
-        Haushalts_window::als_hauptfenster_einrichten();
-        d().oeffne_fenster(QString(), 0);
-        haupt = Haushalts_window::instanz();
+        hauptfenster_fixture::Test::SetUp();
         Felder_dim::Eingabe_flag = true;
         Felder_dim::neuer_start = false;
         Felder_dim::eingabe_sperre_flag = true;
@@ -51,14 +42,11 @@ struct Basisdaten_im_formular : buchungs_fixture::Test {
     void TearDown() override
     {
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (t != haupt && t->isVisible())
+            if (t != w && t->isVisible())
                 t->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete haupt;
-        Hauptfenster_timer::pruef_datum.clear();
-        buchungs_fixture::Test::TearDown();
+        hauptfenster_fixture::Test::TearDown();
     }
     // The menu item, enabled as the menu bar shows it, triggered.
     void menuepunkt(const char* name)

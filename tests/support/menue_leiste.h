@@ -94,6 +94,14 @@ private:
     };
 };
 
+// The visible top-level window of that class (the one a menu item opened), or nullptr.
+template <class T>
+QWidget* offenes_fenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<T*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
 // The window shown and made the active one, as a click into it does; false when it stays behind.
 inline bool nach_vorne(QWidget* fenster) {
     fenster->show();

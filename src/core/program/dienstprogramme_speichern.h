@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class KAVELO_daten;
@@ -22,6 +23,18 @@ QString automatisches_speichern();
 // automatisches_speichern, in the order signed on.
 int vor_dem_speichern_anmelden(std::function<void()> arbeit);
 void vor_dem_speichern_abmelden(int nummer);
+
+// Signs the work on for the lifetime of the holder (a member of the window).
+class Vor_dem_speichern {
+public:
+    explicit Vor_dem_speichern(std::function<void()> arbeit) : nummer_(vor_dem_speichern_anmelden(std::move(arbeit))) {}
+    ~Vor_dem_speichern() { vor_dem_speichern_abmelden(nummer_); }
+    Vor_dem_speichern(const Vor_dem_speichern&) = delete;
+    Vor_dem_speichern& operator=(const Vor_dem_speichern&) = delete;
+
+private:
+    int nummer_;
+};
 
 // The loaded years that a save writes, in list order.
 std::vector<KAVELO_daten*> zu_speichernde_jahre();

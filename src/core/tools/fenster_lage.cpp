@@ -1,6 +1,7 @@
 #include "core/tools/fenster_lage.h"
 
 #include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/base/felder_dim.h"
 #include "core/base/hauptfenster_layout.h"
 
 #include <algorithm>
@@ -33,6 +34,15 @@ std::optional<QString> neuer_eintrag(const std::array<int, 4>& gelesen, const QR
         jetzt.height() == gelesen[3])
         return std::nullopt;
     return Hauptfenster_layout::geometrie_text(jetzt);
+}
+
+void eintragen(int eintrag, const std::array<int, 4>& gelesen, const QRect& jetzt)
+{
+    if (const auto neu = neuer_eintrag(gelesen, jetzt)) {
+        while (Felder_dim::fenster_grunddaten.size() <= eintrag)
+            Felder_dim::fenster_grunddaten << QString();
+        Felder_dim::fenster_grunddaten[eintrag] = *neu;
+    }
 }
 
 } // namespace fenster_lage

@@ -20,5 +20,7 @@ std::array<int, 4> lesen(const QString& eintrag, int max_x);
 std::optional<QPoint> ort(const std::array<int, 4>& gelesen, QSize groesse, const QRect& verfuegbar);
 // The new entry for the window's geometry at closing; nothing when it equals what was read.
 std::optional<QString> neuer_eintrag(const std::array<int, 4>& gelesen, const QRect& jetzt);
+// Writes that new entry into the window-position list at index eintrag.
+void eintragen(int eintrag, const std::array<int, 4>& gelesen, const QRect& jetzt);
 
 } // namespace fenster_lage

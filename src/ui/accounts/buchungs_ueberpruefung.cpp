@@ -13,6 +13,7 @@
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/tools/fenster_lage.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
 #include "core/base/transl_shell.h"
@@ -308,6 +309,7 @@ void buchungs_ueberpruefung::Event_Open()
     } else if (geometry().top() < 20) {
         move(x(), 25);
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
     anzeige_index = -1;
 }
@@ -349,16 +351,13 @@ void buchungs_ueberpruefung::schliessen_schritte()
     // Input lock, date check and automatic saving go back as far as this window took them.
     sitzung_->freigeben();
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
-    const QRect g = geometry();
-    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
-        while (Felder_dim::fenster_grunddaten.size() <= k_fensterposition)
-            Felder_dim::fenster_grunddaten << QString();
-        Felder_dim::fenster_grunddaten[k_fensterposition] = Hauptfenster_layout::geometrie_text(g);
-    }
+    lage_merken();
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
     if (offenes == this)
         offenes = nullptr;
 }
+
+void buchungs_ueberpruefung::lage_merken() { fenster_lage::eintragen(k_fensterposition, x_y, geometry()); }
 
 void buchungs_ueberpruefung::nach_groessenaenderung()
 {

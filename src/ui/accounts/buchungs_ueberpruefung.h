@@ -7,6 +7,7 @@
 #include "core/accounts/pruef_liste.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/program/buchungs_formular.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/household/formular_fenster.h"
 #include "ui/household/formular_zustand.h"
@@ -24,6 +25,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class KAVELO_daten;
 class such_ergebnisse;
@@ -157,6 +159,8 @@ private:
     void CreateControls();
     void controls_verbinden();
     void Event_Open();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     void initialisiere_fenster();
     void zeile_darstellen(int zeile);
     void betragsanzeige_setzen();
@@ -168,6 +172,8 @@ private:
     such_ergebnisse* suchergebnis_ = nullptr;
     std::array<int, 4> x_y{};
     std::unique_ptr<Sitzung> sitzung_;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     bool in_aufbau_ = true;
     bool zeilen_ruhe_ = false;   // rows written by code: no tick event
     bool waehrungs_meldung_ = false;

@@ -17,6 +17,7 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
+#include "core/tools/fenster_lage.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/fenster_inhalt.h"
@@ -298,6 +299,7 @@ void edit_auswahl::Event_Open()
         move(r.topLeft());
         resize(r.size());
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);
 }
 
@@ -344,17 +346,14 @@ void edit_auswahl::schliessen_schritte()
     Fensterbearbeitung::melde_fenster_ab(fenster_nr);
     fenster_nr = Fensterbearbeitung::k_kein_fenster;
     begleiter_schliessen();
-    // Place as move() takes it (the frame's corner), size of the content.
-    const QRect g(pos(), size());
-    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
-        if (Felder_dim::fenster_grunddaten.size() < 7)
-            Felder_dim::fenster_grunddaten.resize(7);
-        Felder_dim::fenster_grunddaten[6] = Hauptfenster_layout::geometrie_text(g);
-    }
+    lage_merken();
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
     if (offen == this)
         offen = nullptr;
 }
+
+// Place as move() takes it (the frame's corner), size of the content.
+void edit_auswahl::lage_merken() { fenster_lage::eintragen(6, x_y, QRect(pos(), size())); }
 
 void edit_auswahl::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 

@@ -8,6 +8,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/household/formular_fenster.h"
@@ -150,6 +151,8 @@ private:
     void _CreateControls1();
     void controls_verbinden();
     void Event_Open();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     // The data set whose lists the form shows: the previous year while it is chosen.
     KAVELO_daten* formular_jahr() const;
     // The data set that holds a booking of that date: speicher or its previous year.
@@ -170,6 +173,8 @@ private:
     Dienstprogramme::Eingabe_sitzung sitzung_;
     std::optional<Dienstprogramme::Eingabe_sperre> sperre_;
     std::optional<Dienstprogramme::Auto_speichern_pause> pause_;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     bool im_aufbau_ = true;
     bool waehrungs_meldung_ = false;
 };

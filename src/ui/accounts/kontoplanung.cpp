@@ -19,6 +19,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/dienstprogramme_dauer.h"
+#include "core/tools/fenster_lage.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
@@ -496,6 +497,7 @@ void Kontoplanung::Event_Open()
         const QRect verfuegbar = schirm ? schirm->availableGeometry() : QRect(0, 0, 32000, 32000);
         setGeometry(Hauptfenster_layout::fenster_geometrie(x_y, verfuegbar, Felder_dim::max_x_pos, Felder_dim::max_y_pos));
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
     belegt_ = true;
     // The open handlers of the controls.
     Fensterbearbeitung::Popup p;
@@ -590,12 +592,7 @@ void Kontoplanung::Event_Close()
     geschlossen_ = true;
     periodic->stop();
     checke_zellen->stop();
-    const QRect g = geometry();
-    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
-        while (Felder_dim::fenster_grunddaten.size() <= 3)
-            Felder_dim::fenster_grunddaten << QString();
-        Felder_dim::fenster_grunddaten[3] = Hauptfenster_layout::geometrie_text(g);
-    }
+    lage_merken();
     // The account data window works on a copy of this window: it closes with it.
     if (konto_fenster)
         konto_fenster->close();
@@ -604,6 +601,8 @@ void Kontoplanung::Event_Close()
     if (!plan_.im_schritt())
         deleteLater();
 }
+
+void Kontoplanung::lage_merken() { fenster_lage::eintragen(3, x_y, geometry()); }
 
 void Kontoplanung::changeEvent(QEvent* e)
 {

@@ -4,12 +4,14 @@
 // standing orders, planned bookings and the sums per account and month. Any number of these
 // windows can be open; none writes into the working year.
 #include "core/planning/kontovorschau.h"
+#include "core/program/dienstprogramme_speichern.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Kontodaten;
@@ -138,6 +140,8 @@ private:
     void AddMenuHandlers();
     void Event_Open();
     void Event_Close();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     void verankern(QWidget* w, const char* kanten);
     void listen_spalten_setzen();
     void summen_position();
@@ -149,6 +153,8 @@ private:
     QWidget* inhalt_ = nullptr;    // the content area the layout's coordinates refer to
     bool belegt_ = false;          // the program fills or clears controls
     bool geschlossen_ = false;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     struct Anker {
         QWidget* w;
         QRect basis;

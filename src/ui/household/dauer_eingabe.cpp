@@ -14,6 +14,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "core/tools/fenster_lage.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -177,9 +178,10 @@ void dauer_eingabe::Event_Open()
         const int oben = s ? s->availableGeometry().top() : 0;
         const QRect r =
             Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
-        move(r.topLeft());
-        resize(k_breite, r.height());
+        // The window's own area, as it is recorded (move() would place the frame there).
+        setGeometry(r.left(), r.top(), k_breite, r.height());
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
     loesche_flag = true;
     Quellkonto->setHeaderLabels({KD::k_txt_quellkonto(), QString()});
     Zielkonto->setHeaderLabels({KD::k_txt_zielkonto(), QString()});
@@ -206,19 +208,16 @@ void dauer_eingabe::schliessen_schritte()
         if (zielfenster && zielfenster_objekt)
             zielfenster->dauer_eingabe_geschlossen(geaendert_);
     }
-    // The stored frame follows the window only when the user moved or sized it.
-    const QRect g = geometry();
-    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
-        if (Felder_dim::fenster_grunddaten.size() < 3)
-            Felder_dim::fenster_grunddaten.resize(3);
-        Felder_dim::fenster_grunddaten[2] = Hauptfenster_layout::geometrie_text(g);
-    }
+    lage_merken();
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
     // Input lock and date check go back as far as this window took them.
     sitzung_.freigeben();
     if (gemeinsam == this)
         gemeinsam = nullptr;
 }
+
+// The stored frame follows the window only when the user moved or sized it.
+void dauer_eingabe::lage_merken() { fenster_lage::eintragen(2, x_y, geometry()); }
 
 // The window keeps its width; only its height follows the user.
 int dauer_eingabe::erlaubte_breite(int) const { return k_breite; }

@@ -4,6 +4,7 @@
 // instance of the listing's own). The form's rules are the entry-form model's and the
 // standing-order form's (Dauer_formular); this window shows them on list boxes.
 #include "core/model/eingabe_sitzung.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/household/formular_fenster.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class KAVELO_daten;
 class index_datum;
@@ -115,8 +117,12 @@ private:
     void CreateControls();
     void controls_verbinden();
     void Event_Open();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     void aenderung_beenden();
 
     Dienstprogramme::Eingabe_sitzung sitzung_;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     bool geaendert_ = false;
 };

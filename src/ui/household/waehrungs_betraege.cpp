@@ -5,6 +5,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
+#include "core/tools/fenster_lage.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -170,6 +171,7 @@ void waehrungs_betraege::Event_Open()
         if (y() < 20)
             move(x(), 22);
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
 }
 
 void waehrungs_betraege::setze_hoehe(int hoehe)
@@ -181,18 +183,11 @@ void waehrungs_betraege::setze_hoehe(int hoehe)
 
 void waehrungs_betraege::closeEvent(QCloseEvent* ereignis)
 {
-    const std::array<int, 4> jetzt{x(), y(), width(), height()};
-    if (jetzt != fenster_koordinaten_) {
-        while (Felder_dim::fenster_grunddaten.size() <= k_fensterposition)
-            Felder_dim::fenster_grunddaten << QString();
-        Felder_dim::fenster_grunddaten[k_fensterposition] = QStringLiteral("%1;%2;%3;%4")
-                                                                .arg(jetzt[0])
-                                                                .arg(jetzt[1])
-                                                                .arg(jetzt[2])
-                                                                .arg(jetzt[3]);
-    }
+    lage_merken();
     QWidget::closeEvent(ereignis);
 }
+
+void waehrungs_betraege::lage_merken() { fenster_lage::eintragen(k_fensterposition, fenster_koordinaten_, QRect(pos(), size())); }
 
 void waehrungs_betraege::resizeEvent(QResizeEvent* ereignis)
 {

@@ -4,11 +4,13 @@
 // securities booking. A tool window of its owner: shown and hidden with it, never active.
 #include "core/model/aktienverwaltung.h"
 #include "core/model/zusatz_betraege.h"
+#include "core/program/dienstprogramme_speichern.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace Buchungs_formular {
 struct Felder;
@@ -105,10 +107,14 @@ protected:
 private:
     void erstelle_controls();
     void Event_Open();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     void aktien_auswahl_Change(int zeile);
     void zeige(const zusatz_betraege::Zeilen& zeilen);
     void setze_hoehe(int hoehe);
 
     std::array<int, 4> fenster_koordinaten_{};
     int aktien_pop_up_kto_nr_ = 0;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
 };

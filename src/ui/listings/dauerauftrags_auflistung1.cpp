@@ -4,6 +4,7 @@
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_spalten.h"
+#include "core/tools/fenster_lage.h"
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/lauf_sperre.h"
@@ -226,6 +227,7 @@ void dauerauftrags_auflistung1::Event_Open()
         const QRect g = Hauptfenster_layout::wiederherstellen(r, s ? s->availableGeometry() : QRect(0, 0, 1280, 1024));
         setGeometry(g);
     }
+    vor_dem_speichern_.emplace([this] { lage_merken(); });
     fenster_typ = QStringLiteral("dali");
     Dauerauftrags_meldung::anmelden(this);
 }
@@ -249,17 +251,14 @@ void dauerauftrags_auflistung1::Event_Close()
     Timer1->stop();
     Timer2->stop();
     Dauerauftrags_meldung::abmelden(this);
-    // The stored frame follows the window only when it differs from the one restored.
-    const QRect g = geometry();
-    if (g.left() != x_y[0] || g.top() != x_y[1] || g.width() != x_y[2] || g.height() != x_y[3]) {
-        while (Felder_dim::fenster_grunddaten.size() <= k_fensterposition)
-            Felder_dim::fenster_grunddaten << QString();
-        Felder_dim::fenster_grunddaten[k_fensterposition] = Hauptfenster_layout::geometrie_text(g);
-    }
+    lage_merken();
     Fensterbearbeitung::melde_fenster_ab(fenster_nr);
     // The date check starts again as far as this window stopped it.
     sitzung_.freigeben();
 }
+
+// The stored frame follows the window only when it differs from the one restored.
+void dauerauftrags_auflistung1::lage_merken() { fenster_lage::eintragen(k_fensterposition, x_y, geometry()); }
 
 void dauerauftrags_auflistung1::keyPressEvent(QKeyEvent* e)
 {

@@ -6,6 +6,7 @@
 #include "core/listings/dauerauftrags_auflistung.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/eingabe_sitzung.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/household/dauer_eingabe.h"
 
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class KAVELO_daten;
@@ -99,6 +101,8 @@ private:
     void anzeige_Open();
     void Event_Open();
     void Event_Close();
+    // Records the place when it differs from the stored one (at close and before a save).
+    void lage_merken();
     void spalten_anpassen();
     void kontextmenue(const QPoint& p);
     // The year listed while it is still loaded, else nullptr.
@@ -113,6 +117,8 @@ private:
     QPointer<dauer_eingabe> aenderungsfenster_;  // kept by dauer_eingabe::auftrag_bearbeiten
     Dienstprogramme::Eingabe_sitzung sitzung_;   // the date check this instance stopped
     bool geschlossen_ = false;
+    // Signed on once the stored place is read: a save writes the window's place as it is now.
+    std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
 };
 
 namespace Konstanten_definitionen {

@@ -47,16 +47,13 @@ Rechner* Rechner::instanz()
 
 bool Rechner::offen() { return !offenes().isNull(); }
 
-Rechner::~Rechner() { Dienstprogramme::vor_dem_speichern_abmelden(vor_dem_speichern_); }
+Rechner::~Rechner() = default;
 
 Rechner::Rechner() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     using fenster_layout::control;
     setAttribute(Qt::WA_DeleteOnClose);
-    // A save while the window is open writes its place as it is now (the quit saves before
-    // the window closes).
-    vor_dem_speichern_ = Dienstprogramme::vor_dem_speichern_anmelden([this] { lage_merken(); });
     setWindowTitle(Info_und_waehrungsrechner_texte::k_txt_rechner());
     setFixedSize(200, 307);
     setFocusPolicy(Qt::StrongFocus);
@@ -166,14 +163,7 @@ void Rechner::Event_Close()
     Felder_dim::rechner_flag = false;
 }
 
-void Rechner::lage_merken()
-{
-    if (const auto eintrag = fenster_lage::neuer_eintrag(fenster_koordinaten, geometry())) {
-        while (Felder_dim::fenster_grunddaten.size() <= k_eintrag)
-            Felder_dim::fenster_grunddaten << QString();
-        Felder_dim::fenster_grunddaten[k_eintrag] = *eintrag;
-    }
-}
+void Rechner::lage_merken() { fenster_lage::eintragen(k_eintrag, fenster_koordinaten, geometry()); }
 
 void Rechner::datiere_uebergabe_felder_auf()
 {

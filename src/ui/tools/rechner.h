@@ -1,6 +1,7 @@
 #pragma once
 // The desk calculator: a floating window with digit, operator and memory keys, a choice of
 // 2 to 4 decimals and a pop-up that hands the displayed number to a signed-on field.
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/rechner_rechnung.h"
 
 #include <QComboBox>
@@ -74,5 +75,7 @@ private:
     std::array<int, 4> fenster_koordinaten{0, 0, 0, 0};
     bool befehl_ = false;
     bool geschlossen_ = false;
-    int vor_dem_speichern_ = 0;
+    // A save while the window is open writes its place as it is now (the quit saves before
+    // the window closes).
+    Dienstprogramme::Vor_dem_speichern vor_dem_speichern_{[this] { lage_merken(); }};
 };

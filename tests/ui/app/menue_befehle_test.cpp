@@ -40,14 +40,7 @@
 
 namespace {
 
-template <class T>
-QWidget* offenes_fenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<T*>(w) && w->isVisible())
-            return w;
-    return nullptr;
-}
+using menue_leiste::offenes_fenster;
 
 // A title that names a program names KAVELO.
 void nennt_nur_kavelo(const QString& text)

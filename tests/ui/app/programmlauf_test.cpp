@@ -7,6 +7,7 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/base/felder_dim.h"
+#include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/app/programmzustand.h"
@@ -17,8 +18,13 @@
 #include "core/program/hauptfenster_timer.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
+#include "support/menue_leiste.h"
+#include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
+#include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/tools/rechner.h"
 
@@ -26,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QMenu>
 #include <QLocale>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,7 +41,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,8 +241,12 @@ struct Programmlauf : testing::Test {
         Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
         EXPECT_FALSE(Programm_ende::prog_ende_flag);
         QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            fenster << w;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            // Menus go with their owner: the application's with the application object, a
+            // window's with the window.
+            if (!qobject_cast<QMenu*>(w))
+                fenster << w;
+        }
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -422,6 +435,74 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
     starten();
     App::_men_rechner_Action();
     EXPECT_EQ(Rechner::instanz()->geometry().topLeft(), neu.topLeft());
+}
+
+// Windows opened from the menu and moved by the window manager, still open when the quit's
+// "Speichern" saves: the year file holds their new places and the next start opens them there.
+TEST_F(Programmlauf, WindowsOpenAtTheQuitKeepTheirNewPlaces)
+{
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    fixture_anlegen(false, lagen);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    App::handler_binden(menue);
+    const std::unique_ptr<int, void (*)(int*)> weg(&lauf_ende_marke, [](int*) {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        App::menue_leiste_setzen(nullptr);
+    });
+    struct Fall {
+        const char* eintrag;
+        int nummer;   // entry in the window positions
+        bool rahmen;  // records the frame's corner (as move() takes it), else its own area
+        std::function<QWidget*()> fenster;
+    };
+    const Fall faelle[] = {
+        {"Men_aendern", 6, true, menue_leiste::offenes_fenster<edit_auswahl>},
+        {"MenPlan_Kont", 3, false, menue_leiste::offenes_fenster<Kontoplanung>},
+        {"MenDauer_ein", 2, false, menue_leiste::offenes_fenster<dauer_eingabe>},
+    };
+    // Chosen with the mouse from the main window's menu bar.
+    auto oeffnen = [&](const Fall& f) -> QWidget* {
+        const QAction* a = menue.eintrag(QString::fromLatin1(f.eintrag));
+        for (const QMenu* m : menue.menues()) {
+            if (a && m->actions().contains(a)) {
+                EXPECT_TRUE(menue_leiste::waehlen(Haushalts_window::instanz(),
+                                                  {m->title().remove(QLatin1Char('&')), a->text().remove(QLatin1Char('&'))}));
+                return f.fenster();
+            }
+        }
+        ADD_FAILURE() << "no menu item " << f.eintrag;
+        return nullptr;
+    };
+    auto lage = [](const Fall& f, const QWidget* w) { return f.rahmen ? QRect(w->pos(), w->size()) : w->geometry(); };
+
+    starten();
+    std::vector<QRect> neu;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        QWidget* w = oeffnen(f);
+        ASSERT_NE(w, nullptr);
+        w->move(w->pos() + QPoint(17 + 10 * f.nummer, 13 + 5 * f.nummer));
+        QApplication::processEvents();
+        neu.push_back(lage(f, w));
+    }
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    const QStringList gespeichert = gespeicherte_fensterlagen(lies(jahresdatei()));
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(gespeichert.value(faelle[i].nummer), Hauptfenster_layout::geometrie_text(neu[i])) << faelle[i].eintrag;
+
+    starten();
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].eintrag);
+        QWidget* w = oeffnen(faelle[i]);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(lage(faelle[i], w), neu[i]);
+        w->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Programmlauf, AfterASaveTheQuitAsksNothingAndLeavesTheFiles)

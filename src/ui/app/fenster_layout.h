@@ -55,21 +55,31 @@ inline QRect verankert(QRect basis, QSize eltern_basis, QSize eltern, bool l, bo
     return basis;
 }
 
-// Controls with their anchors ("LTRB" letters), kept at their places as parents resize.
+// Controls with their anchors ("LTRB" letters), kept at their places as parents resize. A
+// control placed anew from elsewhere (a text that needed more room) keeps that place as its base.
 class Anker_liste {
 public:
     void setzen(QWidget* w, const char* anker)
     {
         const QString a = QString::fromLatin1(anker);
-        eintraege_.push_back({w, w->geometry(), w->parentWidget()->size(), a.contains(QLatin1Char('L')),
-                              a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
+        eintraege_.push_back({w, w->geometry(), w->parentWidget()->size(), w->geometry(), w->parentWidget()->size(),
+                              a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')),
+                              a.contains(QLatin1Char('B'))});
     }
     // In the order set, so that a container has its size before its children follow it.
-    void anwenden() const
+    void anwenden()
     {
-        for (const Eintrag& e : eintraege_)
-            if (e.w)
-                e.w->setGeometry(verankert(e.basis, e.eltern_basis, e.w->parentWidget()->size(), e.l, e.t, e.r, e.b));
+        for (Eintrag& e : eintraege_) {
+            if (!e.w)
+                continue;
+            if (e.w->geometry() != e.zuletzt) {
+                e.basis = e.w->geometry();
+                e.eltern_basis = e.eltern_zuletzt;
+            }
+            e.eltern_zuletzt = e.w->parentWidget()->size();
+            e.zuletzt = verankert(e.basis, e.eltern_basis, e.eltern_zuletzt, e.l, e.t, e.r, e.b);
+            e.w->setGeometry(e.zuletzt);
+        }
     }
 
 private:
@@ -77,6 +87,8 @@ private:
         QPointer<QWidget> w;
         QRect basis;
         QSize eltern_basis;
+        QRect zuletzt;
+        QSize eltern_zuletzt;
         bool l, t, r, b;
     };
     std::vector<Eintrag> eintraege_;

@@ -30,6 +30,7 @@ namespace fenster_einpassen {
 namespace {
 
 constexpr const char* k_eingepasst = "kavelo_eingepasst";
+bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
 
 bool im_layout(const QLayout* l, const QWidget* w)
 {
@@ -252,8 +253,10 @@ QSize einpassen(QWidget* p)
         if (!ist_behaelter(w) && !qobject_cast<QTabWidget*>(w) && !qobject_cast<QStackedWidget*>(w))
             continue;
         const QSize g = bedarf(w);
-        if (!g.isNull())
+        if (!g.isNull()) {
             w->setMinimumSize(w->minimumSize().expandedTo(w->size() + g));
+            mindestgroesse_gesetzt = true;
+        }
     }
     if (frei_gesetzt.empty())
         return {};
@@ -392,6 +395,7 @@ void kopf_einpassen(QHeaderView* kopf)
 
 void texte_einpassen(QWidget* fenster)
 {
+    mindestgroesse_gesetzt = false;
     const QSize g = einpassen(fenster);
     if (!g.isNull()) {
         // The window's own resizing would move its controls a second time: they keep the
@@ -411,7 +415,8 @@ void texte_einpassen(QWidget* fenster)
             if (c)
                 c->setGeometry(r);
     }
-    if (QLayout* l = fenster->layout())
+    QLayout* l = fenster->layout();
+    if (l && mindestgroesse_gesetzt)
         l->activate();
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
         kopf_einpassen(k);

@@ -14,4 +14,7 @@ inline long kib(const char* feld) {
     return 0;
 }
 
+// Sets the peak resident size (VmHWM) back to the present one.
+inline void spitze_zuruecksetzen() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 } // namespace prozess_status

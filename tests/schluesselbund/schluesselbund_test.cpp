@@ -8,6 +8,7 @@
 #include "ui/app/schluesselbund_qt.h"
 
 #include <gtest/gtest.h>
+#include <qt6keychain/keychain.h>
 
 namespace {
 
@@ -65,6 +66,18 @@ TEST_F(Schluesselbund, ThePasswordQuestionFindsWhatTheTakeOverStored) {
     // Deleting an item that is not there is no error.
     schluesselbund::ausfuehren({false, QString()});
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
+}
+
+// Every refusal of the keychain library is told in German, whatever its own text says.
+TEST(SchluesselbundTexte, RefusalsAreToldInGerman) {
+    EXPECT_EQ(anwendung::schluesselbund_fehlertext(QKeychain::AccessDenied),
+              QStringLiteral("Der Schlüsselbund hat den Zugriff verweigert."));
+    EXPECT_EQ(anwendung::schluesselbund_fehlertext(QKeychain::AccessDeniedByUser),
+              QStringLiteral("Der Schlüsselbund hat den Zugriff verweigert."));
+    EXPECT_EQ(anwendung::schluesselbund_fehlertext(QKeychain::CouldNotDeleteEntry),
+              QStringLiteral("Der Schlüsselbund konnte den Eintrag nicht löschen."));
+    EXPECT_EQ(anwendung::schluesselbund_fehlertext(QKeychain::OtherError),
+              QStringLiteral("Der Schlüsselbund meldet einen Fehler."));
 }
 
 } // namespace

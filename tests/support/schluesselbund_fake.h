@@ -40,7 +40,10 @@ private:
         schluesselbund::Antwort a;
         if (!vorhanden) return a;
         a.status = verweigern ? schluesselbund::Status::Fehler : schluesselbund::Status::Ok;
-        if (verweigern) a.fehlertext = QStringLiteral("verweigert");
+        if (verweigern) {
+            a.fehlertext = QStringLiteral("verweigert");
+            a.details = QStringLiteral("Access denied by the keychain");
+        }
         return a;
     }
 };

@@ -79,7 +79,7 @@ Zeilen_tag tag_lesen(const QString& text)
 
 Betrag_seite zeilen_betrag(const zerlegter_datensatz& anzeige, const index_datum& b, const Konto& k)
 {
-    const QStringList& f = anzeige.datensatz_zerlegt;
+    const Felderliste& f = anzeige.datensatz_zerlegt;
     Betrag_seite r;
     // The side follows the account's number, never its name: two accounts may share one.
     r.seite = b.z_konto == k.nr && k.nr != 0 ? 1 : 0;

@@ -49,8 +49,12 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_pw_aktiv, "Passwort aktiv")
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_inaktiv, "Kein Passwort")
 KAVELO_TEXT(passwort_fenster_text, k_txt_falsche_eingabe_wiederholen, "Falsche Eingabe! Eingabe wiederholen")
 KAVELO_TEXT(passwort_fenster_text, k_txt_zuviele_falsche_eingaben_abbruch, "Zuviele falsche Eingaben !! Abbruch")
-// The keychain refused an item; the keychain's own message follows.
-KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Can't access item: ")
+// The keychain refused an item; why follows.
+KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Kein Zugriff auf den Eintrag im Schlüsselbund: ")
+KAVELO_TEXT(passwort_fenster_text, k_txt_schluesselbund_verweigert, "Der Schlüsselbund hat den Zugriff verweigert.")
+KAVELO_TEXT(passwort_fenster_text, k_txt_schluesselbund_nicht_geloescht,
+            "Der Schlüsselbund konnte den Eintrag nicht löschen.")
+KAVELO_TEXT(passwort_fenster_text, k_txt_schluesselbund_fehler, "Der Schlüsselbund meldet einen Fehler.")
 // Caption of the keychain check box when no keychain answers.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_schluesselbund, "Kein Schlüsselbund des Systems erreichbar")
 KAVELO_TEXT(passwort_fenster_text, k_txt_nicht_im_schluesselbund,

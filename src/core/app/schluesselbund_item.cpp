@@ -51,8 +51,15 @@ void ausfuehren(const Auftrag& auftrag) {
                                 ? dienst().speichern(Felder_dim::schluesselbund_item, auftrag.passwort)
                                 : dienst().loeschen(Felder_dim::schluesselbund_item);
     vergessen(Felder_dim::e_key_chainpassword);
-    if (antwort.status == Status::Fehler)
-        meldungen::meldung(passwort_fenster_text::k_txt_kein_zugriff_auf_eintrag() + antwort.fehlertext);
+    if (antwort.status == Status::Fehler) {
+        QStringList erklaerung;
+        if (auftrag.behalten)
+            erklaerung << passwort_fenster_text::k_txt_nicht_im_schluesselbund();
+        if (!antwort.details.isEmpty())
+            erklaerung << antwort.details;
+        meldungen::meldung(passwort_fenster_text::k_txt_kein_zugriff_auf_eintrag() + antwort.fehlertext,
+                           erklaerung.join(u'\n'));
+    }
     // Without a keychain nothing was kept, which the user must know.
     if (antwort.status == Status::Kein_dienst && auftrag.behalten)
         meldungen::meldung(passwort_fenster_text::k_txt_kein_schluesselbund(),

@@ -26,7 +26,7 @@ struct Auftrag {
 };
 
 // Stores the password in the item or deletes the item (a missing item is no error). A
-// refusal is shown as "Can't access item: " and the keychain's message; a password that is
+// refusal is shown with why in German, the keychain's own message below; a password that is
 // not kept because there is no keychain or because it holds a NUL is said too. The run
 // keeps no keychain password afterwards: e_key_chainpassword is emptied.
 void ausfuehren(const Auftrag& auftrag);

@@ -60,4 +60,9 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_richtung_waehlen,
 // A record whose quote does not close.
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_offenes_anfuehrungszeichen,
             "Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.")
+// A record whose kind of entry leaves the direction of its unsigned amount open.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_buchungsart_fehlt,
+            "Buchungsart fehlt; ob der Betrag ein Eingang oder eine Belastung ist, bleibt offen.")
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_buchungsart_unbekannt,
+            "Buchungsart „%1“ ist unbekannt; ob der Betrag ein Eingang oder eine Belastung ist, bleibt offen.")
 } // namespace ImportZuordnung_texte

@@ -15,7 +15,8 @@ enum class Status {
 struct Antwort {
     Status status = Status::Kein_dienst;
     QString passwort;   // the item's password (finden with Ok)
-    QString fehlertext; // the keychain's own message (Fehler)
+    QString fehlertext; // why the keychain refused, in the program's words (Fehler)
+    QString details;    // the keychain's own message (Fehler)
 };
 
 class Dienst {

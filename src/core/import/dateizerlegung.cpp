@@ -196,8 +196,13 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
         qsizetype ende = pos + 1;
         while (ende < n && text.at(ende) != satz0 && text.at(ende) != feld0)
             ++ende;
-        if constexpr (mit_feldern)
-            feld += QStringView(text).mid(pos, ende - pos);
+        if constexpr (mit_feldern) {
+            // A field of one piece takes no more room than its text.
+            if (feld.isEmpty())
+                feld = text.mid(pos, ende - pos);
+            else
+                feld += QStringView(text).mid(pos, ende - pos);
+        }
         feld_leer = false;
         feld_begonnen = true;
         pos = ende;

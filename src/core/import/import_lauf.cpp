@@ -12,7 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -64,13 +66,25 @@ QString ohne_zeilenenden(const QString& satz)
 }
 
 // An imported value holds no control character: each becomes a blank (the year file has no
-// escaping for them).
+// escaping for them). A value without one is not copied.
 QString ohne_steuerzeichen(QString wert)
 {
+    const auto steuerzeichen = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    if (std::none_of(wert.cbegin(), wert.cend(), steuerzeichen))
+        return wert;
     for (QChar& c : wert)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (steuerzeichen(c))
             c = u' ';
     return wert;
+}
+
+// The text of a file's bytes in the run's character set (see werte_importdaten_aus).
+QString dekodierter_text(const QByteArray& bytes, int computer)
+{
+    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
+    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
+        return zeichensaetze::von_macroman(bytes);  // no character set: the bytes as they came
+    return zeichensaetze::importtext(bytes, computer);
 }
 
 bool gleich(const QString& a, const char* b)
@@ -96,22 +110,75 @@ bool eingang(const QString& art)
     return false;
 }
 
+// Kind of entry: money leaving the imported account.
+bool ausgang(const QString& art)
+{
+    for (const QStringView t : {u"3", u"Zahlungsausgang", u"Lastschrift", u"Basislastschrift", u"Belastung",
+                                u"Abbuchung", u"Kartenzahlung", u"Überweisung", u"Dauerauftrag"})
+        if (art.compare(t, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Fields whose values repeat from line to line (dates, items, accounts, currencies, codes):
+// one text each is kept for all records of a run.
+constexpr int k_geteilte_felder[] = {
+    Z::f_datum, Z::f_haushaltstyp, Z::f_unter_typ, Z::f_quellkonto, Z::f_zielkonto, Z::f_waehrung,
+    Z::f_vorzeichen, Z::f_waehrung2, Z::f_waehrung3, Z::f_waehrung4, Z::f_kurs_waehrung, Z::f_kauf_verkauf,
+    Z::f_aktien, Z::f_aktien_name, Z::f_isin, Z::f_wkn, Z::f_blz_quelle, Z::f_kontonr_quelle, Z::f_blz_ziel,
+    Z::f_kontonr_ziel, Z::f_quellwaehrung, Z::f_symbol, Z::f_zeilenart};
+
+// Line ends as an editor counts them: CR LF, LF and a lone CR each end one line.
+qsizetype zeilenenden(QStringView text, qsizetype von, qsizetype bis)
+{
+    qsizetype n = 0;
+    for (qsizetype i = von; i < bis; ++i) {
+        if (text[i] == u'\n')
+            ++n;
+        else if (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))
+            ++n;
+    }
+    return n;
+}
+
 void melden(Import_daten& lauf, const QString& text, const QString& erklaerung = QString())
 {
     lauf.meldung = text;
     meldungen::meldung(text, erklaerung);
 }
 
-void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
+// The records of the decoded text, split and checked. The text goes before the records are
+// split into fields, so that the two are never held at once.
+void verarbeiten_dekodiert(Import_daten& lauf, QString text)
 {
-    if (dekodiert)
-        saetze_aufnehmen(text, lauf);
-    else
-        werte_importdaten_aus(text, lauf);
+    saetze_aufnehmen(text, lauf);
+    text = QString();
     if (lauf.import_typ != -4 && lauf.import_typ != -5)
         ascii_import(lauf);
     konsolodiere_fehler(lauf);
     lauf.zerlegte_daten_vorhanden = true;
+}
+
+void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
+{
+    if (dekodiert)
+        verarbeiten_dekodiert(lauf, text);
+    else
+        verarbeiten_dekodiert(lauf, dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer));
+}
+
+// The chosen import file read and decoded straight from its bytes.
+void datei_verarbeiten(Import_daten& lauf)
+{
+    const QString pfad = importdatei_waehlen ? importdatei_waehlen() : QString();
+    if (pfad.isEmpty())
+        return;
+    std::optional<QByteArray> bytes = datei_bytes_lesen(pfad, &lauf.meldung);
+    if (!bytes || bytes->isEmpty())
+        return;
+    QString text = dekodierter_text(*bytes, lauf.computer);
+    bytes.reset();
+    verarbeiten_dekodiert(lauf, std::move(text));
 }
 
 Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
@@ -145,11 +212,9 @@ Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
     }
     lauf.e_steuerung = KD::import_beschreibung[format_index];
     import_steuerung_auswerten(QString(), lauf);
-    if (text.isEmpty()) {
-        text = lade_importdaten(&lauf.meldung);
-        dekodiert = false;
-    }
-    if (!text.isEmpty())
+    if (text.isEmpty())
+        datei_verarbeiten(lauf);
+    else
         verarbeiten(lauf, text, dekodiert);
     return lauf;
 }
@@ -183,9 +248,20 @@ std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldun
         ::close(fd);
         return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
     }
-    QByteArray bytes = datei.read(k_max_dateigroesse + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
+    // Room for the size the file has, and one byte more to see that it grew since.
+    QByteArray bytes(std::min<qint64>(info.st_size, k_max_dateigroesse) + 1, Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (gelesen <= k_max_dateigroesse) {
+        if (gelesen == bytes.size())
+            bytes.resize(std::min<qint64>(2 * bytes.size(), k_max_dateigroesse + 1));
+        const qint64 n = datei.read(bytes.data() + gelesen, bytes.size() - gelesen);
+        if (n < 0)
+            return fehler(IT::k_txt_datei_nicht_lesbar() + pfad, datei.errorString());
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    bytes.truncate(gelesen);
     if (bytes.size() > k_max_dateigroesse)
         return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
     return bytes;
@@ -205,11 +281,7 @@ QString lade_importdaten(QString* meldung)
 
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf)
 {
-    const QByteArray bytes = zeichensaetze::nach_macroman(text);
-    const bool bekannt = lauf.computer >= 0 && lauf.computer <= zeichensaetze::k_computer_utf8;
-    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, lauf.computer) == lauf.computer)
-        return saetze_aufnehmen(text, lauf);  // no character set: the text as it came
-    return saetze_aufnehmen(zeichensaetze::importtext(bytes, lauf.computer), lauf);
+    return saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
 }
 
 Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
@@ -217,8 +289,6 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
     lauf.daten.clear();
     const QString trenner = lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner;
     const QStringList saetze = Dateizerlegung::saetze(text, trenner, lauf.e_daten_trenner);
-    // Lines are counted by LF, or by CR in a file without LF.
-    const QChar zeilenzeichen = text.contains(u'\n') ? QChar(u'\n') : QChar(u'\r');
     const QStringView ganz(text);
     qsizetype anfang = 0, gezaehlt = 0;
     int zeile = 1;
@@ -227,7 +297,7 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
         qsizetype inhalt = 0;
         while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
             ++inhalt;
-        zeile += static_cast<int>(ganz.mid(gezaehlt, anfang + inhalt - gezaehlt).count(zeilenzeichen));
+        zeile += static_cast<int>(zeilenenden(ganz, gezaehlt, anfang + inhalt));
         gezaehlt = anfang + inhalt;
         anfang += satz.size() + trenner.size();
 
@@ -276,13 +346,19 @@ Import_daten& ascii_import(Import_daten& lauf)
     lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
     Namenssuche suche;
     Datumssuche dati;
+    QSet<QString> geteilt;  // values that repeat from line to line, kept once
+    int felder_zuletzt = 0;  // fields the last record filled: room for as many in the next
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
         bool offen = false;
         const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner, &offen);
+        lauf.e_daten[i] = QString();  // the raw record is no longer needed
         Z satz = muster;
+        satz.datensatz_zerlegt.reserve(felder_zuletzt);
         if (offen)
             satz.e_fehler << IT::k_txt_offenes_anfuehrungszeichen();
         bool verworfen = false;
+        std::optional<QString> art;  // the kind of entry, when the format has its column
+        bool gutschrift_gegeben = false;  // a credit column named the direction
         for (int j = 0; j < spalten; ++j) {
             const int f = feld_von(j);
             if (f < 0)
@@ -309,10 +385,12 @@ Import_daten& ascii_import(Import_daten& lauf)
                 wert = wert == QLatin1String("1") ? QStringLiteral("0")
                        : wert == QLatin1String("0") ? QStringLiteral("1")
                                                     : QString();
+                gutschrift_gegeben = gutschrift_gegeben || !wert.isEmpty();
                 break;
             case Z::f_zeilenart:
                 if (keine_buchung(wert))
                     verworfen = true;
+                art = wert;
                 // An incoming payment credits the imported account.
                 satz.setze(Z::f_vorzeichen, eingang(wert) ? QStringLiteral("0") : QStringLiteral("1"));
                 break;
@@ -333,12 +411,29 @@ Import_daten& ascii_import(Import_daten& lauf)
             checke_betraege(satz, lauf.anzahl_stellen);
             checke_waehrungen(satz);
         }
+        // An unsigned amount whose kind of entry names no direction is not booked on a guess.
+        const QString& betrag = satz.datensatz_zerlegt.at(Z::f_betrag);
+        if (art && !gutschrift_gegeben && !eingang(*art) && !ausgang(*art) && !betrag.isEmpty() &&
+            !betrag.startsWith(u'-') && !betrag.startsWith(u'M'))
+            satz.e_fehler << (art->isEmpty() ? IT::k_txt_buchungsart_fehlt()
+                                             : IT::k_txt_buchungsart_unbekannt().arg(*art));
         if (satz.datum_flag)
             checke_dati(satz, lauf, &dati);
         if (satz.konten_flag)
             bestimme_konten(satz, &suche);
         if (satz.aktien_flag)
             bestimme_aktie(satz);
+        for (const int n : k_geteilte_felder) {
+            const QString& wert = satz.datensatz_zerlegt.at(n);
+            if (wert.isEmpty())
+                continue;
+            auto it = geteilt.constFind(wert);
+            if (it == geteilt.cend())
+                it = geteilt.insert(wert);
+            if (!wert.isSharedWith(*it))
+                satz.setze(n, *it);
+        }
+        felder_zuletzt = satz.datensatz_zerlegt.belegt();
         lauf.daten.push_back(std::move(satz));
     }
     lauf.e_daten.clear();

@@ -57,16 +57,53 @@ bool zu_gross(const QString& zahl)
     return ganze > k_hoechstens_ganze_stellen;
 }
 
+// Whether the number is written as a file writes it: a digit on both sides of its decimal
+// mark, and with both marks present groups of three digits behind each thousands mark (the
+// mark that first stands further left), all before the decimal mark.
+bool regelrecht_geschrieben(QStringView zahl)
+{
+    zahl = zahl.trimmed();
+    if (zahl.startsWith(u'-'))
+        zahl = zahl.mid(1);
+    const qsizetype punkt = zahl.indexOf(u'.');
+    const qsizetype komma = zahl.indexOf(u',');
+    const QChar tausender = punkt >= 0 && komma >= 0 ? (punkt < komma ? u'.' : u',') : QChar();
+    qsizetype ziffern = 0;      // digits since the last mark
+    bool gruppiert = false;     // a thousands mark came before
+    bool dezimal = false;       // the decimal mark came
+    for (const QChar c : zahl) {
+        if (c.isDigit()) {
+            ++ziffern;
+            continue;
+        }
+        if (c != u'.' && c != u',')
+            continue;  // betrags_test refuses it
+        if (dezimal || ziffern == 0 || (gruppiert ? ziffern != 3 : ziffern > 3 && c == tausender))
+            return false;
+        gruppiert = gruppiert || c == tausender;
+        dezimal = c != tausender;
+        ziffern = 0;
+    }
+    return ziffern > 0 && (!gruppiert || dezimal || ziffern == 3);
+}
+
 // betrags_test of the field's text; a second sign after the removed one is no amount, nor is
-// a number too large to be kept to the cent.
+// a number written loosely ("1.2,50", ",5", "5,") or one too large to be kept to the cent.
 QString betrag_pruefen(const Z& satz, int feld, int stellen, bool hatte_vorzeichen)
 {
     const QString ergebnis = Dienstprogramme::betrags_test(satz.feld(feld), stellen, 3);
     if (hatte_vorzeichen && ergebnis.startsWith(QLatin1Char('-')))
         return KD::fehler_nr_betrag();
-    if (!ist_fehler(ergebnis) && zu_gross(ergebnis))
+    if (!ist_fehler(ergebnis) && (zu_gross(ergebnis) || !regelrecht_geschrieben(satz.feld(feld))))
         return KD::fehler_nr_betrag();
     return ergebnis;
+}
+
+// As betrag_pruefen for an amount the year's sums take up: at most as large as they carry.
+QString summenbetrag_pruefen(const Z& satz, int feld, bool hatte_vorzeichen)
+{
+    const QString ergebnis = betrag_pruefen(satz, feld, 2, hatte_vorzeichen);
+    return ist_fehler(ergebnis) || Dienstprogramme::betrag_summierbar(ergebnis) ? ergebnis : KD::fehler_nr_betrag();
 }
 
 void waehrung_pruefen(Z& satz, int feld)
@@ -184,7 +221,7 @@ Z& checke_betraege(Z& satz, int stellen)
         } else if (satz.feld(Z::f_vorzeichen).isEmpty()) {
             satz.setze(Z::f_vorzeichen, QStringLiteral("0"));
         }
-        const QString r = betrag_pruefen(satz, Z::f_betrag, 2, minus);
+        const QString r = summenbetrag_pruefen(satz, Z::f_betrag, minus);
         if (ist_fehler(r))
             satz.e_fehler << r;
         satz.setze(Z::f_betrag, ist_fehler(r) ? r : (minus ? QStringLiteral("-") : QString()) + r);
@@ -193,7 +230,7 @@ Z& checke_betraege(Z& satz, int stellen)
         if (satz.feld(feld).isEmpty())
             continue;
         const bool minus = vorzeichen_entfernen(satz, feld);
-        const QString r = betrag_pruefen(satz, feld, 2, minus);
+        const QString r = summenbetrag_pruefen(satz, feld, minus);
         if (ist_fehler(r))
             satz.e_fehler << r;
         else

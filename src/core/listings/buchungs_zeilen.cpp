@@ -72,7 +72,7 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
         if (!d)
             return QStringList(8, QString());
         const zerlegter_datensatz s = d->zerlege_datensatz(b, 6, waehrung);
-        const QStringList& f = s.datensatz_zerlegt;
+        const Felderliste& f = s.datensatz_zerlegt;
         QStringList zeile{f.value(Z::f_datum)};
         for (int spalte = 1; spalte <= 6; ++spalte)
             zeile.append(f.value(spalte + 2));

@@ -160,7 +160,7 @@ void daten_export(int format_index, int slot)
             return liste[static_cast<std::size_t>(position)].get();
         },
         [&waehrung](KAVELO_daten& jahr, const index_datum& buchung) {
-            return jahr.zerlege_datensatz(buchung, 5, waehrung).datensatz_zerlegt;
+            return jahr.zerlege_datensatz(buchung, 5, waehrung).datensatz_zerlegt.liste();
         });
     export_datei_schreiben(zeilen, lauf);
 }

@@ -60,8 +60,9 @@ double betrag_an(const index_datum& b, int i)
 zerlegter_datensatz KAVELO_daten::zerlege_datensatz(const index_datum& b, int modus, const QString& waehrung)
 {
     Z z;
-    QStringList& f = z.datensatz_zerlegt;
-    f = QStringList(k_letztes_feld + 1, QString());
+    Felderliste& f = z.datensatz_zerlegt;
+    f = Felderliste(k_letztes_feld + 1);
+    f.reserve(k_letztes_feld + 1);
 
     auto betrag_text = [modus](double wert) {
         return modus == 5 ? betrags_muster(wert) : daten_wandlung::normierter_betrag(wert, 2);
@@ -196,7 +197,7 @@ zerlegter_datensatz KAVELO_daten::zerlege_datensatz(const index_datum& b, int mo
     if (modus == 1) {
         QString ein;
         for (int i = 1; i <= Z::f_aktien; ++i)
-            ein += f[i] + QLatin1Char('\n');
+            ein += f.at(i) + QLatin1Char('\n');
         z.ein = ein;
     }
     return z;

@@ -5,7 +5,90 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+
+// The text fields of a record by number, below 64. Only fields that were set take room (an
+// import record sets a few of its 48), each read in constant time; a field never set reads
+// as the empty text. The size counts fields as a list of that size would.
+class Felderliste {
+public:
+    Felderliste() = default;
+    explicit Felderliste(int groesse) : groesse_(groesse) {}
+
+    int size() const { return groesse_; }
+    const QString& at(int n) const
+    {
+        const int s = platz(n);
+        return s < 0 ? leer() : werte_.at(s);
+    }
+    QString value(int n) const { return at(n); }
+    const QString& operator[](int n) const { return at(n); }
+    // Field n for writing; it takes room from now on.
+    QString& operator[](int n)
+    {
+        if (n >= groesse_)
+            groesse_ = n + 1;
+        const std::uint64_t bit = std::uint64_t{1} << n;
+        const int s = std::popcount(maske_ & (bit - 1));
+        if (!(maske_ & bit)) {
+            maske_ |= bit;
+            werte_.insert(s, QString());
+        }
+        return werte_[s];
+    }
+    // Sets field n; an empty text for a field never set takes no room.
+    void setze(int n, const QString& wert)
+    {
+        if (wert.isEmpty() && platz(n) < 0)
+            groesse_ = std::max(groesse_, n + 1);
+        else
+            (*this)[n] = wert;
+    }
+    void reserve(int n) { werte_.reserve(n); }
+    // The number of fields that take room.
+    int belegt() const { return std::popcount(maske_); }
+    QStringList liste() const
+    {
+        QStringList l;
+        l.reserve(groesse_);
+        for (int n = 0; n < groesse_; ++n)
+            l.append(at(n));
+        return l;
+    }
+
+    class const_iterator {
+    public:
+        const_iterator(const Felderliste* l, int n) : l_(l), n_(n) {}
+        const QString& operator*() const { return l_->at(n_); }
+        const_iterator& operator++() { ++n_; return *this; }
+        bool operator!=(const const_iterator& o) const { return n_ != o.n_; }
+    private:
+        const Felderliste* l_;
+        int n_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, groesse_}; }
+
+private:
+    static const QString& leer()
+    {
+        static const QString l;
+        return l;
+    }
+    int platz(int n) const
+    {
+        if (n < 0 || n >= 64 || !(maske_ >> n & 1))
+            return -1;
+        return std::popcount(maske_ & ((std::uint64_t{1} << n) - 1));
+    }
+
+    std::uint64_t maske_ = 0;  // bit n: field n has room
+    int groesse_ = 0;
+    QList<QString> werte_;     // the fields with room, by number
+};
 
 class zerlegter_datensatz {
 public:
@@ -58,7 +141,7 @@ public:
     static constexpr int k_anzahl_felder = 48;        // fresh record: fields 0..47
     static constexpr int k_anzahl_felder_zerlegt = 47; // split of a stored booking: 0..46
 
-    QStringList datensatz_zerlegt = QStringList(k_anzahl_felder, QString());
+    Felderliste datensatz_zerlegt = Felderliste(k_anzahl_felder);
     std::array<int, 2> kto_indizes{0, 0};   // source, target account
     QString ein;                             // fields 1-28, each followed by a line feed
     std::array<int, 2> haus_indizes{0, 0};  // household item number, sub-item
@@ -71,12 +154,7 @@ public:
     int zeile = 0;                           // import: line of the record in the file, from 1
 
     // Field n; the empty text for a number beyond the list.
-    QString feld(int n) const { return n >= 0 && n < datensatz_zerlegt.size() ? datensatz_zerlegt.at(n) : QString(); }
+    QString feld(int n) const { return datensatz_zerlegt.at(n); }
     // Sets field n, growing the list when needed.
-    void setze(int n, const QString& wert)
-    {
-        while (datensatz_zerlegt.size() <= n)
-            datensatz_zerlegt.append(QString());
-        datensatz_zerlegt[n] = wert;
-    }
+    void setze(int n, const QString& wert) { datensatz_zerlegt.setze(n, wert); }
 };

@@ -9,11 +9,23 @@
 #include "core/base/lauf_sperre.h"
 
 #include <optional>
+#include <utility>
 
 namespace Dienstprogramme {
 namespace {
 
 bool laeuft = false;
+
+struct Vorarbeit {
+    int nummer;
+    std::function<void()> arbeit;
+};
+std::vector<Vorarbeit>& vorarbeiten()
+{
+    static std::vector<Vorarbeit> liste;
+    return liste;
+}
+int letzte_vorarbeit = 0;
 
 bool hat_aenderungen(const KAVELO_daten& daten) { return daten.speicher_flag || daten.dauer_speicher_flag; }
 
@@ -33,6 +45,17 @@ void buchungsliste_nach_dem_speichern(KAVELO_daten& daten)
 }
 
 } // namespace
+
+int vor_dem_speichern_anmelden(std::function<void()> arbeit)
+{
+    vorarbeiten().push_back({++letzte_vorarbeit, std::move(arbeit)});
+    return letzte_vorarbeit;
+}
+
+void vor_dem_speichern_abmelden(int nummer)
+{
+    std::erase_if(vorarbeiten(), [nummer](const Vorarbeit& v) { return v.nummer == nummer; });
+}
 
 std::vector<KAVELO_daten*> zu_speichernde_jahre()
 {
@@ -56,6 +79,10 @@ QString automatisches_speichern()
     if (laeuft)
         return QString();
     Lauf_sperre sperre(laeuft);
+    // A copy: a window may sign off while its work runs.
+    for (const Vorarbeit& v : std::vector<Vorarbeit>(vorarbeiten()))
+        if (v.arbeit)
+            v.arbeit();
     fortschritt::Speicher_anzeige anzeige;
     fortschritt::dienst().speicher_anzeige_maximum(1000);
 

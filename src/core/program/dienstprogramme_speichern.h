@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class KAVELO_daten;
@@ -15,6 +16,12 @@ namespace Dienstprogramme {
 // text. A call while a save is running returns at once. A year whose load failed is never
 // written over its file.
 QString automatisches_speichern();
+
+// Work of an open window that must reach the data before every save (a floating window
+// records its place); the number given back signs it off again. Runs at the start of each
+// automatisches_speichern, in the order signed on.
+int vor_dem_speichern_anmelden(std::function<void()> arbeit);
+void vor_dem_speichern_abmelden(int nummer);
 
 // The loaded years that a save writes, in list order.
 std::vector<KAVELO_daten*> zu_speichernde_jahre();

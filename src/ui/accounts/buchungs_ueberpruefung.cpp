@@ -24,10 +24,13 @@
 #include "core/model/konto_ueberpruefungstexte.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -137,7 +140,9 @@ buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_p
     speicher = &jahr;
     fenster_nr = sitzung_->register_eintrag.nummer;
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();
     in_aufbau_ = false;
 }
@@ -246,6 +251,8 @@ void buchungs_ueberpruefung::CreateControls()
     Timer1 = zeitgeber(10);
     bearbeitung = zeitgeber(5);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     // Tab order within each container, as the layout numbers it.
     for (const auto& kette : std::vector<std::vector<QWidget*>>{
              {anzeige, Konto, Betragsanzeige, box1, Gutschrift, GroupBox2, buchung_loeschen, Formular_loeschen, buchen,
@@ -275,6 +282,7 @@ void buchungs_ueberpruefung::CreateControls()
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
 
     // The list's Open handler.
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setHeaderLabels({KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(),
                               KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag()});
     anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));

@@ -65,6 +65,8 @@ public:
     void eingabe_felder_belegen();
     void eingabefelder_loeschen();
     void pop_ups_neu_belegen();
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
     void untertypen_belegen();
     void anderes_jahr(int jahr);
     void Waehrungswahl_Change();

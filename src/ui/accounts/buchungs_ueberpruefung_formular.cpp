@@ -73,6 +73,14 @@ void buchungs_ueberpruefung::pop_ups_neu_belegen()
     haushaltsposten_Change();
 }
 
+void buchungs_ueberpruefung::basisdaten_neu_belegen()
+{
+    if (geschlossen_)
+        return;
+    formular_begleiter::wahl_behalten({haushaltsposten, untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_neu_belegen(); });
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+}
+
 void buchungs_ueberpruefung::untertypen_belegen()
 {
     KAVELO_daten& jahr = formjahr();

@@ -1,5 +1,6 @@
 // The booking change window: its controls at the layout's places, the menu road that opens
 // it, and what it holds of the program-wide state while it is open.
+#include "ui/household/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -18,11 +19,14 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -94,7 +98,11 @@ edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    if (Menu* m = App::menue_leiste())
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     Event_Open();
     im_aufbau_ = false;
 }
@@ -271,6 +279,8 @@ void edit_auswahl::_CreateControls1()
     checke_waehrungsbetraege = zeitgeber(50);
     bearbeitung = zeitgeber(5);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     QWidget* folge[] = {anzeige,         auswahl,       jahr,          monat,     Posten_suchen,
                         Datumeingabe,    Texteingabe,   Betragseingabe, Waehrungswahl, Zinsbuchung,
                         Gutschrift,      steuer_pop_up, Belegnr,        gefahrene_strecke, Streckenwahl,
@@ -292,6 +302,7 @@ void edit_auswahl::_CreateControls1()
     jahr->setEnabled(Buchungs_formular::vorjahr_waehlbar() || Felder_dim::erstes_datum.trimmed().isEmpty());
     for (int m = 1; m <= 12; ++m)
         monat->addItem(KD::monate.value(m));
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
                               KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), QStringLiteral("Text"),
                               KD::k_txt_betrag()});

@@ -49,6 +49,9 @@ public:
     void bearbeite_gewaehlten_posten();
     void anderes_jahr(int jahr);
     void pop_ups_neu_belegen(bool vorjahr);
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
+    void formular_pop_ups_belegen(KAVELO_daten& jahr, const Fensterbearbeitung::Popup& konten);
     void eingabefelder_belegen();
     void untertypen_belegen();
     void eingabefelder_loeschen();

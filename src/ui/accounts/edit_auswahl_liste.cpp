@@ -1,5 +1,7 @@
 // The booking change window's choice of year, month and account, the month search and the
 // list of the bookings found, kept row for row in step with the found list.
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
 
 #include "core/accounts/aenderungs_suche.h"
@@ -172,6 +174,27 @@ void edit_auswahl::pop_ups_neu_belegen(bool vorjahr)
         for (const auto& z : konten.zeilen)
             auswahl->addItem(z.text, z.tag.toInt());
     }
+    formular_pop_ups_belegen(*d, konten);
+    if (!jahres_flag_geaendert) {
+        const QSignalBlocker ruhe(auswahl);
+        auswahl->setCurrentIndex(0);
+    }
+    if (!jahres_flag_geaendert)
+        auswahl_Change();
+}
+
+void edit_auswahl::basisdaten_neu_belegen()
+{
+    KAVELO_daten* d = speicher ? (vorjahres_flag ? BF::vorjahr_bereit(*speicher) : speicher) : nullptr;
+    if (!d)
+        return;
+    formular_begleiter::wahl_behalten({haushaltsposten, untertyp, Quellkonto, Zielkonto},
+                                      [this, d] { formular_pop_ups_belegen(*d, BF::konten_pop_up(*d, false)); });
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+}
+
+void edit_auswahl::formular_pop_ups_belegen(KAVELO_daten& d, const Fensterbearbeitung::Popup& konten)
+{
     {
         const QSignalBlocker r1(Quellkonto), r2(Zielkonto), r3(haushaltsposten);
         Quellkonto->clear();
@@ -183,7 +206,7 @@ void edit_auswahl::pop_ups_neu_belegen(bool vorjahr)
         }
         haushaltsposten->clear();
         haushaltsposten->addItem(allgemeine_text_definitionen::k_txt_kein_typ(), 0);
-        for (const BF::Listen_zeile& z : BF::haushalts_zeilen(*d))
+        for (const BF::Listen_zeile& z : BF::haushalts_zeilen(d))
             haushaltsposten->addItem(z.text, z.nr);
         Quellkonto->setCurrentIndex(Quellkonto->count() > 0 ? 0 : -1);
         Zielkonto->setCurrentIndex(0);
@@ -193,12 +216,6 @@ void edit_auswahl::pop_ups_neu_belegen(bool vorjahr)
     Quellkonto_Change();
     Zielkonto_Change();
     haushaltsposten_Change();
-    if (!jahres_flag_geaendert) {
-        const QSignalBlocker ruhe(auswahl);
-        auswahl->setCurrentIndex(0);
-    }
-    if (!jahres_flag_geaendert)
-        auswahl_Change();
 }
 
 void edit_auswahl::anderes_jahr(int j)

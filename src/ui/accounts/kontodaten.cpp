@@ -1,3 +1,4 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/accounts/kontodaten.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -16,6 +17,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -260,6 +262,8 @@ void Kontodaten::erstelle_controls()
     aktien_ein[4] = feld(aktienseite, aktien, 413, 216, 100, 22, 0, 10);
     beschriftung(aktienseite, aktien, DT::k_txt_symbol(), 321, 216, 80, 20, false);
     aktien_waehrung = control<QComboBox>(aktienseite, aktien, 525, 249, 77, 20);
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(aktien_ein[3], aktien_ein[4]);
     setTabOrder(aktien_ein[4], aktien_waehrung);
 
@@ -655,6 +659,8 @@ void Kontodaten::closeEvent(QCloseEvent* e)
             speicher().initiere_fenster_neu();
         }
         menue_sperre_.reset();
+        if (geaendert)
+            formular_begleiter::basisdaten_geaendert();
         emit geschlossen(geaendert);
     }
     e->accept();

@@ -25,8 +25,10 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QApplication>
@@ -253,6 +255,8 @@ void Kontoplanung::_CreateControls0()
     kontostaende->header()->setSectionResizeMode(QHeaderView::Interactive);
     verankern(kontostaende, "LTB");
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(jahr[0], auflistungsart);
     setTabOrder(auflistungsart, kontostaende);
     setTabOrder(kontostaende, ziel_datum);
@@ -477,22 +481,9 @@ void Kontoplanung::AddMenuHandlers()
     });
 
     if (Menu* m = App::menue_leiste()) {
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                    _sub_men_export_Action(a->data().toInt());
-            });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    _DateiDrucken_Action();
-            });
-        // After the application's enabling pass, the window in front shapes its items.
-        for (QMenu* menue : m->menues())
-            connect(menue, &QMenu::aboutToShow, this, [this] {
-                if (isActiveWindow())
-                    Event_EnableMenuItems();
-            });
+        m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -541,6 +532,9 @@ void Kontoplanung::Event_Open()
     prozent_spalten(kontostaende, {40, 60});
     prozent_spalten(listungs_konten, {100, 0});
     summen_list->setFont(auswahl);
+    for (QTreeWidget* l : {Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0],
+                           buchungen_und_dauerauftraege[1], listungs_konten, summen_list})
+        listen_linien::aus_einstellungen(l);
     QStringList summen_koepfe{KD::k_txt_konten() + QLatin1Char(' ') + AT::k_txt_jahr(), AU::k_txt_waehrung_kurz()};
     for (int m = 1; m <= 12; ++m)
         summen_koepfe << KD::monate.value(m);

@@ -28,6 +28,7 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -128,6 +129,7 @@ QTableWidget* raster_tabelle(QWidget* eltern, QPoint ursprung, int l, int t, int
     tabelle->horizontalHeader()->setSectionsClickable(false);
     tabelle->setSortingEnabled(false);
     tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(tabelle->font()).height() + 4);
+    listen_linien::aus_einstellungen(tabelle);
     for (int z = 0; z < zeilen; ++z)
         for (int s = 0; s < spalten; ++s)
             tabelle->setItem(z, s, new QTableWidgetItem);

@@ -26,6 +26,7 @@
 #include "ui/app/menue.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/start_window.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/dauer_eingabe.h"
@@ -96,6 +97,13 @@ void nach_vorne(QWidget* fenster)
     fenster->raise();
     fenster->activateWindow();
 }
+
+// Every application object, the program's and a test's, keeps the windows' Tab order.
+void tab_folge_einrichten()
+{
+    tab_folge::ueberall_einrichten();
+}
+Q_COREAPP_STARTUP_FUNCTION(tab_folge_einrichten)
 
 } // namespace
 
@@ -313,20 +321,8 @@ void App::Event_EnableMenuItems()
 {
     if (!menue_)
         return;
-    menue_->freigaben_setzen();
-    // A booking entry window in front holds the input items back.
-    if (auto* w = dynamic_cast<Haushalts_eingabe*>(activeWindow()))
-        w->Event_EnableMenuItems();
-    else if (auto* e = dynamic_cast<edit_auswahl*>(activeWindow()))
-        e->Event_EnableMenuItems();
-    else if (auto* l = dynamic_cast<Auflistung*>(activeWindow()))
-        l->Event_EnableMenuItems();
-    else if (auto* k = dynamic_cast<Kontoplanung*>(activeWindow()))
-        k->Event_EnableMenuItems();
-    else if (auto* d = dynamic_cast<dauerauftrags_auflistung1*>(activeWindow()))
-        d->Event_EnableMenuItems();
-    else if (auto* t = dynamic_cast<steuer_listung*>(activeWindow()))
-        t->Event_EnableMenuItems();
+    // The table, then the items of the window a command would act on.
+    menue_->freigabe_lauf();
 }
 
 bool App::notify(QObject* empfaenger, QEvent* ereignis)

@@ -12,6 +12,7 @@
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/seiten_einrichtung.h"
+#include "ui/app/tab_folge.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -106,16 +107,8 @@ void Drucker_einstellungen::_CreateControls0() {
     StaticText1[6] = beschriftung(this, QPoint(), E::K_txt_schrift(), 243, 71, 90, 13);
     font_wahl = control<QComboBox>(this, QPoint(), 238, 91, 124, 20);
 
-    QWidget* vorher = Raender[0];
-    for (QWidget* w :
-         {static_cast<QWidget*>(Raender[1]), static_cast<QWidget*>(Raender[2]),
-          static_cast<QWidget*>(Raender[3]), static_cast<QWidget*>(cm_in[0]), static_cast<QWidget*>(cm_in[1]),
-          static_cast<QWidget*>(cm_in[2]), static_cast<QWidget*>(cm_in[3]),
-          static_cast<QWidget*>(seiten_format), static_cast<QWidget*>(ok), static_cast<QWidget*>(Abbruch),
-          static_cast<QWidget*>(schrift_groesse), static_cast<QWidget*>(font_wahl)}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
+    tab_folge::kette({Raender[0], Raender[1], Raender[2], Raender[3], cm_in[0], cm_in[1], cm_in[2], cm_in[3],
+                      seiten_format, ok, Abbruch, schrift_groesse, font_wahl});
 
     for (int i = 0; i < 4; ++i)
         connect(cm_in[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this,

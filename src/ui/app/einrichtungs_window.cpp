@@ -23,6 +23,7 @@
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -119,6 +120,9 @@ Einrichtungs_window::~Einrichtungs_window() = default;
 Einrichtungs_window::Einrichtungs_window()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
+    // Outside a first start the window is a look at the setup and can be closed again.
+    if (!Felder_dim::neuer_start)
+        setWindowFlag(Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Ersteinrichtung von KAVELO"));
@@ -291,6 +295,13 @@ void Einrichtungs_window::_CreateControls1()
     for (QPushButton* b : {posten_loeschen, keine_uebernahme, eingabe_ok, konto_eingabe_ok, konto_loeschen,
                            keine_uebernahme_konto})
         b->setAutoDefault(false);
+    // The order of the layout; Tab itself has no effect here.
+    tab_folge::kette({hausposten_auswahl, Name_haushaltsposten, unter_posten[0], unter_posten[1], unter_posten[2],
+                      unter_posten[3], unter_posten[4], unter_posten[5], haushaltsposten_art, gefahrene_strecke,
+                      Streckenwahl, posten_loeschen, keine_uebernahme, eingabe_ok, konten_auswahl, Name_konto,
+                      kontotabpanel, kontostand, waehrung, kontoart, bilanziert, Zinsperiode, Zinsuebernahmeperiode,
+                      sollzinssatz, habenszinssatz, konto_eingabe_ok, konto_loeschen, keine_uebernahme_konto, Weiter,
+                      PushButton1});
 }
 
 void Einrichtungs_window::Event_Open()
@@ -342,6 +353,7 @@ void Einrichtungs_window::anzeige_fehler(const QString& text)
 
 bool Einrichtungs_window::eventFilter(QObject* objekt, QEvent* e)
 {
+    // No TAB may enter a row string: Tab has no effect here.
     if (e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab)
@@ -359,6 +371,10 @@ void Einrichtungs_window::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Return
         || e->key() == Qt::Key_Enter)
         return;
+    if (e->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         (keine_uebernahme->isEnabled() ? keine_uebernahme : keine_uebernahme_konto)->click();
         return;
@@ -368,8 +384,8 @@ void Einrichtungs_window::keyPressEvent(QKeyEvent* e)
 
 void Einrichtungs_window::closeEvent(QCloseEvent* e)
 {
-    // Left only through its two buttons.
-    if (fertig_)
+    // At a first start it is left only through its two buttons; later closing it changes nothing.
+    if (fertig_ || !Felder_dim::neuer_start)
         QDialog::closeEvent(e);
     else
         e->ignore();
@@ -491,6 +507,8 @@ void Einrichtungs_window::neuer_haushaltsposten_Action()
     haushaltsposten_vorgaben.append(QStringLiteral("Neuer Posten") + QChar(9) + QStringLiteral("-1"));
     hausposten_auswahl->setCurrentItem(hausposten_auswahl->topLevelItem(hausposten_auswahl->topLevelItemCount() - 1));
     neuer_haushaltsposten_flag = true;
+    Name_haushaltsposten->setFocus(Qt::OtherFocusReason);
+    Name_haushaltsposten->selectAll();
 }
 
 void Einrichtungs_window::loesche_haushaltsposten_Action()
@@ -676,6 +694,8 @@ void Einrichtungs_window::neues_konto_Action()
     Bankposten_vorgaben.append(QStringLiteral("Neues Konto") + QChar(9) + QStringLiteral("0.00"));
     konten_auswahl->setCurrentItem(konten_auswahl->topLevelItem(konten_auswahl->topLevelItemCount() - 1));
     neues_konto_flag = true;
+    Name_konto->setFocus(Qt::OtherFocusReason);
+    Name_konto->selectAll();
 }
 
 void Einrichtungs_window::loesche_konto_Action()

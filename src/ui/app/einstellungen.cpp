@@ -15,6 +15,7 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,39 +249,34 @@ void Einstellungen::_CreateControls1() {
     Timer2->setSingleShot(true);
 
     // The tab key goes through each group in its order, then to the buttons below the pages.
-    const std::initializer_list<QWidget*> reihe{Verzeichniswahl,
-                                                Verzeichnis,
-                                                passwort,
-                                                Speichern_alle,
-                                                Minuten,
-                                                Monats_jahr_ist,
-                                                Monats_ist_soll,
-                                                jahres_ist_soll,
-                                                zeige_summenueberschreitung_an,
-                                                listbox_linien_darstellung,
-                                                eurowaehrungen,
-                                                Waehrungs_auswahl,
-                                                waehrung_ein[0],
-                                                waehrung_ein[1],
-                                                waehrung_ein[2],
-                                                fontauswahl,
-                                                fontgroesse,
-                                                auswahltextgroesse,
-                                                Vorzeichenanzeige,
-                                                seitenweise_ausgabe,
-                                                zeilen_anzahl,
-                                                buchungs_abfrage,
-                                                Anzeige_autodaten,
-                                                eingabe_autodaten,
-                                                fehler_protokoll_off_on,
-                                                steuertext_eingabe,
-                                                eingabe_ok,
-                                                abbruch};
-    QWidget* vorher = nullptr;
-    for (QWidget* c : reihe) {
-        if (vorher) setTabOrder(vorher, c);
-        vorher = c;
-    }
+    tab_folge::kette({Verzeichniswahl,
+                      Verzeichnis,
+                      passwort,
+                      Speichern_alle,
+                      Minuten,
+                      Monats_jahr_ist,
+                      Monats_ist_soll,
+                      jahres_ist_soll,
+                      zeige_summenueberschreitung_an,
+                      listbox_linien_darstellung,
+                      eurowaehrungen,
+                      Waehrungs_auswahl,
+                      waehrung_ein[0],
+                      waehrung_ein[1],
+                      waehrung_ein[2],
+                      fontauswahl,
+                      fontgroesse,
+                      auswahltextgroesse,
+                      Vorzeichenanzeige,
+                      seitenweise_ausgabe,
+                      zeilen_anzahl,
+                      buchungs_abfrage,
+                      Anzeige_autodaten,
+                      eingabe_autodaten,
+                      fehler_protokoll_off_on,
+                      steuertext_eingabe,
+                      eingabe_ok,
+                      abbruch});
 
     connect(Verzeichniswahl, &QPushButton::clicked, this, &Einstellungen::Verzeichniswahl_Action);
     connect(Verzeichnis, &QLineEdit::textChanged, this, &Einstellungen::Verzeichnis_TextChange);

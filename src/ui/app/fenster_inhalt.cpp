@@ -3,21 +3,67 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fenster_inhalt {
 
-QWidget* anlegen(QWidget* fenster, int breite, int hoehe)
+namespace {
+
+// The bar above the content; the window grows by the bar's height.
+void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
 {
-    auto* inhalt = new QWidget(fenster);
-    inhalt->resize(breite, hoehe);
     auto* v = new QVBoxLayout(fenster);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     if (Menu* m = App::menue_leiste())
         v->setMenuBar(m->menueleiste(fenster));
     v->addWidget(inhalt);
-    fenster->resize(breite, hoehe + (v->menuBar() ? v->menuBar()->sizeHint().height() : 0));
+    // A narrow window's bar takes more than one row.
+    QMenuBar* bar = v->menuBar() ? qobject_cast<QMenuBar*>(v->menuBar()) : nullptr;
+    const int leiste = bar ? std::max(bar->sizeHint().height(), bar->heightForWidth(basis.width())) : 0;
+    const QSize gesamt(basis.width(), basis.height() + leiste);
+    if (fenster->minimumSize() == fenster->maximumSize())
+        fenster->setFixedSize(gesamt);
+    fenster->resize(gesamt);
+}
+
+} // namespace
+
+QWidget* anlegen(QWidget* fenster, int breite, int hoehe)
+{
+    auto* inhalt = new QWidget(fenster);
+    inhalt->resize(breite, hoehe);
+    rahmen(fenster, inhalt, QSize(breite, hoehe));
+    return inhalt;
+}
+
+QWidget* leiste_einsetzen(QWidget* fenster)
+{
+    if (!App::menue_leiste() || fenster->layout())
+        return nullptr;
+    const QSize basis = fenster->size();
+    QPointer<QWidget> fokus = fenster->focusWidget();
+    auto* inhalt = new QWidget(fenster);
+    inhalt->resize(basis);
+    const QObjectList kinder = fenster->children();
+    for (QObject* o : kinder) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == inhalt || w->isWindow())
+            continue;
+        const bool versteckt = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const QRect g = w->geometry();
+        w->setParent(inhalt);
+        w->setGeometry(g);
+        if (!versteckt)
+            w->show();
+    }
+    rahmen(fenster, inhalt, basis);
+    if (fokus)
+        fokus->setFocus();
     return inhalt;
 }
 

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <type_traits>
@@ -55,6 +57,19 @@ inline QRect verankert(QRect basis, QSize eltern_basis, QSize eltern, bool l, bo
     return basis;
 }
 
+// The widget whose size the controls of a container follow. A page of a stack (a tab panel's
+// pages) gets its new size only while it is shown: its controls follow the tab panel, or the
+// stack itself, which every page fills by the same margins.
+inline QWidget* anker_bezug(QWidget* eltern)
+{
+    if (auto* stapel = qobject_cast<QStackedWidget*>(eltern->parentWidget())) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(stapel->parentWidget()))
+            return tabs;
+        return stapel;
+    }
+    return eltern;
+}
+
 // Controls with their anchors ("LTRB" letters), kept at their places as parents resize. A
 // control placed anew from elsewhere (a text that needed more room) keeps that place as its base.
 class Anker_liste {
@@ -62,7 +77,8 @@ public:
     void setzen(QWidget* w, const char* anker)
     {
         const QString a = QString::fromLatin1(anker);
-        eintraege_.push_back({w, w->geometry(), w->parentWidget()->size(), w->geometry(), w->parentWidget()->size(),
+        QWidget* bezug = anker_bezug(w->parentWidget());
+        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), bezug->size(),
                               a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')),
                               a.contains(QLatin1Char('B'))});
     }
@@ -70,13 +86,13 @@ public:
     void anwenden()
     {
         for (Eintrag& e : eintraege_) {
-            if (!e.w)
+            if (!e.w || !e.bezug)
                 continue;
             if (e.w->geometry() != e.zuletzt) {
                 e.basis = e.w->geometry();
                 e.eltern_basis = e.eltern_zuletzt;
             }
-            e.eltern_zuletzt = e.w->parentWidget()->size();
+            e.eltern_zuletzt = e.bezug->size();
             e.zuletzt = verankert(e.basis, e.eltern_basis, e.eltern_zuletzt, e.l, e.t, e.r, e.b);
             e.w->setGeometry(e.zuletzt);
         }
@@ -85,6 +101,7 @@ public:
 private:
     struct Eintrag {
         QPointer<QWidget> w;
+        QPointer<QWidget> bezug;
         QRect basis;
         QSize eltern_basis;
         QRect zuletzt;

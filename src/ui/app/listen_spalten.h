@@ -12,10 +12,14 @@
 
 namespace listen_spalten {
 
-// "Monaco" where it exists, else the desktop's fixed-width font.
+// The named font where it exists; "system" the desktop's standard font; any other missing one,
+// such as "Monaco", the desktop's fixed-width font.
 inline QFont listen_font(const QString& name, int groesse)
 {
-    QFont f = QFontDatabase::hasFamily(name) ? QFont(name) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f = name.trimmed().compare(QLatin1String("system"), Qt::CaseInsensitive) == 0
+                  ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+              : QFontDatabase::hasFamily(name) ? QFont(name)
+                                               : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // The layout's sizes are screen pixels (points at 72 dpi).
     f.setPixelSize(groesse > 0 ? groesse : 10);
     return f;

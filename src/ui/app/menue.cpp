@@ -12,7 +12,9 @@
 #include "core/model/waehrungs_fenster_texte.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QTimer>
 
 namespace MK = Menuekonstanten;
 
@@ -31,18 +33,57 @@ void an_fokus(const char* methode)
         QMetaObject::invokeMethod(w, methode);
 }
 
+// The items that the window a command acts on serves itself.
+const char* const k_fenster_eintraege[] = {"DateiDrucken", "Men_suchen", "men_speichern_als", "sub_men_speichern_als",
+                                           "MenDatenExport", "sub_men_export", "men_anzeige_art"};
+
 } // namespace
+
+// A shortcut acts on the window of the focus, with the enabling of that window: the pass runs
+// before the shortcut is looked up.
+class Menue_tastenfilter : public QObject {
+public:
+    Menue_tastenfilter(Menu* menue, QObject* eltern) : QObject(eltern), menue_(menue) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType() || QApplication::activePopupWidget())
+            return false;
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if (!(taste->modifiers() & Qt::ControlModifier) || taste->key() == Qt::Key_Control)
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        QWidget* fenster = w->window();
+        // Once per key: the event goes on to the parents of the focus.
+        if (w != (fenster->focusWidget() ? fenster->focusWidget() : fenster))
+            return false;
+        menue_->ziel_ = fenster;
+        menue_->freigabe_lauf();
+        menue_->ziel_spaeter_loesen();
+        return false;
+    }
+
+private:
+    Menu* menue_;
+};
 
 Menu::Menu() : besitzer_(std::make_unique<QObject>())
 {
     auto menue = [this](const QString& titel) {
         auto* m = new QMenu(titel);
         menues_.push_back(m);
-        QObject::connect(m, &QMenu::aboutToShow, besitzer_.get(), [this] {
-            freigaben_setzen();
-            if (fenster_freigabe_)
-                fenster_freigabe_();
+        QObject::connect(m, &QMenu::aboutToShow, besitzer_.get(), [this, m] {
+            // The bar the menu drops from names the window it serves.
+            QMenuBar* von = nullptr;
+            for (const auto& l : leisten_)
+                if (l && l->activeAction() == m->menuAction() && (!von || l->window()->isActiveWindow()))
+                    von = l;
+            if (von)
+                ziel_ = von->window();
+            freigabe_lauf();
         });
+        QObject::connect(m, &QMenu::aboutToHide, besitzer_.get(), [this] { ziel_spaeter_loesen(); });
         return m;
     };
 
@@ -132,6 +173,8 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
 
     Konstanten_definitionen::anzahl_sub_men_export_items = 0;
     freigaben_setzen();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new Menue_tastenfilter(this, besitzer_.get()));
 }
 
 Menu::~Menu()
@@ -176,12 +219,75 @@ QMenu* Menu::untermenue(const QString& name) const
     return it == untermenues_.end() ? nullptr : it->second;
 }
 
-QMenuBar* Menu::menueleiste(QWidget* fenster) const
+QMenuBar* Menu::menueleiste(QWidget* fenster)
 {
     auto* leiste = new QMenuBar(fenster);
     for (QMenu* m : menues_)
         leiste->addMenu(m);
+    std::erase_if(leisten_, [](const QPointer<QMenuBar>& l) { return l.isNull(); });
+    leisten_.push_back(leiste);
     return leiste;
+}
+
+QWidget* Menu::zielfenster() const
+{
+    if (ziel_)
+        return ziel_;
+    if (QWidget* vorne = QApplication::activeWindow())
+        return vorne;
+    return ersatz_;
+}
+
+void Menu::ziel_spaeter_loesen()
+{
+    // The command runs after the menu has closed or the key was looked up: later, not at once.
+    QTimer::singleShot(0, besitzer_.get(), [this] {
+        if (!QApplication::activePopupWidget())
+            ziel_ = nullptr;
+    });
+}
+
+void Menu::fenster_eintrag(QWidget* fenster, const QString& name, int index, std::function<void()> handler)
+{
+    if (QAction* a = eintrag(name, index))
+        QObject::connect(a, &QAction::triggered, fenster, [this, fenster, h = std::move(handler)] {
+            if (zielt_auf(fenster))
+                h();
+        });
+}
+
+void Menu::fenster_export(QWidget* fenster, std::function<void(int)> handler)
+{
+    if (QMenu* ex = untermenue(QStringLiteral("MenDatenExport")))
+        QObject::connect(ex, &QMenu::triggered, fenster, [this, fenster, h = std::move(handler)](QAction* a) {
+            if (a->objectName() == QLatin1String("sub_men_export") && zielt_auf(fenster))
+                h(a->data().toInt());
+        });
+}
+
+void Menu::fenster_freigabe(QWidget* fenster, std::function<void()> f)
+{
+    std::erase_if(fenster_freigaben_, [](const auto& e) { return e.first.isNull(); });
+    fenster_freigaben_.emplace_back(fenster, std::move(f));
+}
+
+void Menu::freigabe_lauf()
+{
+    freigaben_setzen();
+    for (const char* name : k_fenster_eintraege)
+        for (QAction* a : eintraege_[QString::fromLatin1(name)])
+            a->setEnabled(false);
+    if (!menue_freigabe::freigaben())
+        return;
+    QWidget* ziel = zielfenster();
+    if (!ziel)
+        return;
+    for (std::size_t i = 0; i < fenster_freigaben_.size(); ++i)
+        if (fenster_freigaben_[i].first == ziel) {
+            const auto f = fenster_freigaben_[i].second;
+            f();
+            return;
+        }
 }
 
 void Menu::binden(const QString& name, std::function<void()> handler, std::function<bool()> verfuegbar)

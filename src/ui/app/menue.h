@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -25,8 +26,23 @@ public:
     QMenu* untermenue(const QString& name) const;
     // The six menus in their order.
     const std::vector<QMenu*>& menues() const { return menues_; }
-    // A menu bar for a window, showing the six menus.
-    QMenuBar* menueleiste(QWidget* fenster) const;
+    // A menu bar for a window, showing the six menus; a menu opened from it serves that window.
+    QMenuBar* menueleiste(QWidget* fenster);
+
+    // The window a command acts on: the window whose bar opened the menu, the window of the
+    // focus while a shortcut is handled, else the active window, else the fallback window.
+    QWidget* zielfenster() const;
+    bool zielt_auf(const QWidget* fenster) const { return fenster && zielfenster() == fenster->window(); }
+    // The window that serves the menus while no window is active (the main window).
+    void ersatzfenster_setzen(QWidget* fenster) { ersatz_ = fenster; }
+
+    // A window-level item (an element of an item array by its number): the handler runs when
+    // the item is chosen for this window.
+    void fenster_eintrag(QWidget* fenster, const QString& name, int index, std::function<void()> handler);
+    // The export submenu's entries for this window; the handler gets the entry's number.
+    void fenster_export(QWidget* fenster, std::function<void(int)> handler);
+    // The window's own enabling, run after the application's table while it is the target.
+    void fenster_freigabe(QWidget* fenster, std::function<void()> f);
 
     // Binds an application item to its handler; the item can be chosen only while it has one.
     // verfuegbar, when given, says whether the item's window exists now.
@@ -36,8 +52,9 @@ public:
     // The application's enabling pass over its 31 items: the enabling table, and no item
     // whose window does not exist yet. During a first start every item stays disabled.
     void freigaben_setzen();
-    // Runs before a menu opens; the window in front may set its own items after the table.
-    void fenster_freigabe_setzen(std::function<void()> f) { fenster_freigabe_ = std::move(f); }
+    // The enabling pass before a menu opens or a shortcut acts: the application's table, the
+    // window-level items off, then the target window's own items.
+    void freigabe_lauf();
 
     // The export submenu: entries 1 to n are replaced by the given format names; entry 0 stays.
     void export_eintraege_setzen(const QStringList& formate);
@@ -51,6 +68,8 @@ private:
     QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);
     void trenner(QMenu* menue, const QString& name);
     void ausloesen(const QString& name);
+    void ziel_spaeter_loesen();
+    friend class Menue_tastenfilter;
 
     std::unique_ptr<QObject> besitzer_;
     std::vector<QMenu*> menues_;
@@ -58,5 +77,8 @@ private:
     std::map<QString, QMenu*> untermenues_;
     std::map<QString, std::function<void()>> handler_;
     std::map<QString, std::function<bool()>> verfuegbar_;
-    std::function<void()> fenster_freigabe_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> fenster_freigaben_;
+    std::vector<QPointer<QMenuBar>> leisten_;
+    QPointer<QWidget> ziel_;
+    QPointer<QWidget> ersatz_;
 };

@@ -8,6 +8,7 @@
 #include "core/settings/verschluesselung.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -118,12 +119,8 @@ void passwort_eingabe::_CreateControls0() {
     Schluesselbund->setEnabled(false);
     Schluesselbund->hide();
 
-    setTabOrder(pw_eingabe, neues_pw_1);
-    setTabOrder(neues_pw_1, neues_pw_wiederholung);
-    setTabOrder(neues_pw_wiederholung, abbruch);
-    setTabOrder(abbruch, pw_inaktiv);
-    setTabOrder(pw_inaktiv, pw_aktiv);
-    setTabOrder(pw_aktiv, Schluesselbund);
+    tab_folge::kette(
+        {pw_eingabe, neues_pw_1, neues_pw_wiederholung, abbruch, pw_inaktiv, pw_aktiv, Schluesselbund});
 
     connect(pw_eingabe, &QLineEdit::textEdited, this, &passwort_eingabe::pw_eingabe_KeyDown);
     connect(neues_pw_1, &QLineEdit::textEdited, this, &passwort_eingabe::neues_pw_1_KeyDown);

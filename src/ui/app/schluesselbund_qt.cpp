@@ -1,5 +1,7 @@
 #include "ui/app/schluesselbund_qt.h"
 
+#include "core/app/app_texte.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -53,6 +55,23 @@ Status status_von(QKeychain::Error fehler) {
     return Status::Fehler;
 }
 
+} // namespace
+
+QString schluesselbund_fehlertext(int fehler) {
+    namespace T = passwort_fenster_text;
+    switch (fehler) {
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        return T::k_txt_schluesselbund_verweigert();
+    case QKeychain::CouldNotDeleteEntry:
+        return T::k_txt_schluesselbund_nicht_geloescht();
+    default:
+        return T::k_txt_schluesselbund_fehler();
+    }
+}
+
+namespace {
+
 // Runs the job and waits for its end; user input stays queued meanwhile. The job deletes
 // itself, also when it ends after the wait has been given up.
 Antwort ausfuehren(QKeychain::Job* job) {
@@ -65,7 +84,10 @@ Antwort ausfuehren(QKeychain::Job* job) {
         antwort.status = status_von(j->error());
         if (antwort.status == Status::Fehler && !schluesselbund_dienst_da())
             antwort.status = Status::Kein_dienst;
-        if (antwort.status == Status::Fehler) antwort.fehlertext = j->errorString();
+        if (antwort.status == Status::Fehler) {
+            antwort.fehlertext = schluesselbund_fehlertext(j->error());
+            antwort.details = j->errorString();
+        }
         if (auto* lesen = qobject_cast<QKeychain::ReadPasswordJob*>(j); lesen && antwort.status == Status::Ok)
             antwort.passwort = lesen->textData();
         fertig = true;

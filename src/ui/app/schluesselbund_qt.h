@@ -5,6 +5,9 @@
 
 namespace anwendung {
 
+// Why a job of the keychain library failed with this error code, in the program's words.
+QString schluesselbund_fehlertext(int fehler);
+
 class Schluesselbund_qt final : public schluesselbund::Dienst {
 public:
     schluesselbund::Antwort finden(const QString& dienstname) override;

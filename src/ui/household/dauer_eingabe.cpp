@@ -14,8 +14,10 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
@@ -58,7 +60,9 @@ dauer_eingabe::dauer_eingabe() : QWidget(nullptr, Qt::Window)
         move(r.center().x() - k_breite / 2, r.center().y() - 254);
     }
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     Event_Open();
 }
 
@@ -175,12 +179,12 @@ void dauer_eingabe::CreateControls()
     bearbeitung = zeitgeber(10);
     waehrung_setzen = zeitgeber(5);
 
-    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
-                        Zinsbuchung, feste_texte, datum_popup, steuer_pop_up, Belegnr, Quellkonto, Zielkonto,
-                        Haushaltstyp, Untertyp, letztes_ausfuehrungsdatum, wiederholung_alle, monat_tag_wahl,
-                        Eingabe_ok, EingabeEnde, Loeschen};
-    for (std::size_t i = 1; i < std::size(folge); ++i)
-        setTabOrder(folge[i - 1], folge[i]);
+    tab_folge::kette({Datumeingabe,      Texteingabe,    Betragseingabe, Waehrungswahl,
+                      kein_loeschen,     Gutschrift,     Zinsbuchung,    feste_texte,
+                      datum_popup,       steuer_pop_up,  Belegnr,        Quellkonto,
+                      Zielkonto,         Haushaltstyp,   Untertyp,       letztes_ausfuehrungsdatum,
+                      wiederholung_alle, monat_tag_wahl, Eingabe_ok,     Exportauswahl,
+                      EingabeEnde,       Loeschen});
 
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::Popup p;

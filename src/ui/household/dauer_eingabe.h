@@ -56,6 +56,8 @@ public:
     void formular_loeschen();
     bool hole_naechsten_posten();
     void pop_ups_neu_belegen();
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
     void neue_untertypen();
     Buchungs_formular::Felder formular_felder() const;
 

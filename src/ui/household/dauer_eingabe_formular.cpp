@@ -104,6 +104,15 @@ void dauer_eingabe::pop_ups_neu_belegen()
     Eingabe_ok->setEnabled(Quellkonto->topLevelItemCount() > 0);
 }
 
+void dauer_eingabe::basisdaten_neu_belegen()
+{
+    if (!speicher || geschlossen_)
+        return;
+    formular_begleiter::wahl_behalten({Haushaltstyp, Untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_neu_belegen(); },
+                                      &dauer_eingabe::waehlen);
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+}
+
 void dauer_eingabe::neue_untertypen()
 {
     if (haushaltstyp_index <= 0 || !speicher) {

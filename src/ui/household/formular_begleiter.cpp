@@ -7,6 +7,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <utility>
+#include <vector>
 
 namespace BF = Buchungs_formular;
 
@@ -118,6 +122,25 @@ void einheiten_waehlen(QComboBox* strecke, QComboBox* menge)
     }
 }
 
+void einheit_gewechselt(QComboBox* box, QLineEdit* feld, bool menge, int zeile, bool umrechnen)
+{
+    const int vorher = box->property("vorher").toInt();
+    if (zeile == vorher)
+        return;
+    if (umrechnen) {
+        const QString neu =
+            menge ? BF::menge_umrechnen(feld->text(), zeile == 1) : BF::strecke_umrechnen(feld->text(), zeile == 1);
+        if (neu.startsWith(QLatin1Char('M'))) {
+            // Back to the unit it had; that converts nothing.
+            auswahl_listen::zeile_setzen(box, vorher);
+            auswahl_listen::fehler_im_fenster(neu);
+            return;
+        }
+        feld->setText(neu);
+    }
+    box->setProperty("vorher", zeile);
+}
+
 void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text)
 {
     pop_up->clear();
@@ -166,6 +189,100 @@ private:
 void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen)
 {
     bereich->installEventFilter(new Formtasten(bereich, ok, abbrechen));
+}
+
+namespace {
+
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>>& basisdaten_hoerer()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> hoerer;
+    return hoerer;
+}
+
+struct Marke {
+    QVariant nr;
+    QString text;
+};
+
+template <class Liste, class Lesen>
+int zeile_zur_marke(const Liste* l, int anzahl, const Marke& m, Lesen lesen)
+{
+    for (int r = 0; r < anzahl; ++r) {
+        const Marke z = lesen(l, r);
+        if (m.nr.isValid() ? z.nr == m.nr : z.text == m.text)
+            return r;
+    }
+    return -1;
+}
+
+Marke marke(const QComboBox* b, int r) { return {b->itemData(r), b->itemText(r)}; }
+
+Marke marke(const QTreeWidget* l, int r)
+{
+    const QTreeWidgetItem* z = l->topLevelItem(r);
+    return {z->text(1).isEmpty() ? QVariant() : QVariant(z->text(1)), z->text(0)};
+}
+
+int gewaehlte_zeile(const QTreeWidget* l)
+{
+    const QList<QTreeWidgetItem*> gewaehlt = l->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : l->indexOfTopLevelItem(gewaehlt.front());
+}
+
+} // namespace
+
+void basisdaten_geaendert()
+{
+    auto& hoerer = basisdaten_hoerer();
+    std::erase_if(hoerer, [](const auto& h) { return h.first.isNull(); });
+    // A refill may open or close windows: each runs on its own copy of the list.
+    const auto jetzt = hoerer;
+    for (const auto& [fenster, neu_belegen] : jetzt)
+        if (fenster)
+            neu_belegen();
+}
+
+void bei_basisdaten_aenderung(QObject* fenster, std::function<void()> neu_belegen)
+{
+    basisdaten_hoerer().emplace_back(fenster, std::move(neu_belegen));
+}
+
+void wahl_behalten(std::initializer_list<QComboBox*> boxen, const std::function<void()>& belegen)
+{
+    std::vector<Marke> marken;
+    for (QComboBox* b : boxen)
+        marken.push_back(b->currentIndex() >= 0 ? marke(b, b->currentIndex()) : Marke{});
+    belegen();
+    std::size_t i = 0;
+    for (QComboBox* b : boxen) {
+        const Marke& m = marken[i++];
+        if (!m.nr.isValid() && m.text.isEmpty())
+            continue;
+        const int r = zeile_zur_marke(b, b->count(), m, [](const QComboBox* x, int z) { return marke(x, z); });
+        if (r >= 0 && r != b->currentIndex())
+            b->setCurrentIndex(r);
+    }
+}
+
+void wahl_behalten(std::initializer_list<QTreeWidget*> listen, const std::function<void()>& belegen,
+                   void (*waehlen)(QTreeWidget*, int))
+{
+    std::vector<Marke> marken;
+    for (QTreeWidget* l : listen) {
+        const int r = gewaehlte_zeile(l);
+        marken.push_back(r >= 0 ? marke(l, r) : Marke{});
+    }
+    belegen();
+    std::size_t i = 0;
+    for (QTreeWidget* l : listen) {
+        const Marke& m = marken[i++];
+        if (!m.nr.isValid() && m.text.isEmpty())
+            continue;
+        const int r =
+            zeile_zur_marke(l, l->topLevelItemCount(), m, [](const QTreeWidget* x, int z) { return marke(x, z); });
+        if (r >= 0 && r != gewaehlte_zeile(l))
+            waehlen(l, r);
+    }
 }
 
 } // namespace formular_begleiter

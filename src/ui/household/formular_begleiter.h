@@ -9,9 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
 
 class QPushButton;
 class QWidget;
@@ -82,6 +86,11 @@ void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int ei
 // "vorher" for the Shift conversion; no signal is raised.
 void einheiten_waehlen(QComboBox* strecke, QComboBox* menge);
 
+// Row zeile chosen in a car unit pop-up for feld (menge: the fuel amount, else the distance):
+// with umrechnen the typed value is converted; a value that cannot be is reported and the
+// unit it had chosen again.
+void einheit_gewechselt(QComboBox* box, QLineEdit* feld, bool menge, int zeile, bool umrechnen);
+
 // The date pop-up: today and the 14 days before it, no row chosen; a chosen row goes into
 // the date field and the focus moves on to the text field.
 void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text);
@@ -94,5 +103,18 @@ void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen
 // A new choice in the booking-currency pop-up: with Shift held a typed amount is converted; a
 // wrong amount is reported and the former currency chosen again without a new event.
 void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung);
+
+// The base data (accounts, items, currencies) changed: every open form refills its pop-ups.
+// The editors call it once the change is in the year.
+void basisdaten_geaendert();
+// neu_belegen runs after each change of the base data for as long as fenster lives.
+void bei_basisdaten_aenderung(QObject* fenster, std::function<void()> neu_belegen);
+
+// belegen refills the pop-ups (or lists); then each row chosen before is chosen again, in the
+// order given, by its number (a list's column 1), else by its text, so that the window's
+// handlers run as for the user's choice. A row that is gone leaves belegen's choice.
+void wahl_behalten(std::initializer_list<QComboBox*> boxen, const std::function<void()>& belegen);
+void wahl_behalten(std::initializer_list<QTreeWidget*> listen, const std::function<void()>& belegen,
+                   void (*waehlen)(QTreeWidget*, int));
 
 } // namespace formular_begleiter

@@ -15,10 +15,12 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
@@ -90,7 +92,11 @@ Haushalts_eingabe::Haushalts_eingabe() : QWidget(nullptr, Qt::Window)
         move(r.center().x() - 317, r.center().y() - 256);
     }
     CreateControls();
+    fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    if (Menu* m = App::menue_leiste())
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     offene_fenster().emplace_back(this);
     Event_Open();
     in_aufbau_ = false;
@@ -222,12 +228,11 @@ void Haushalts_eingabe::CreateControls()
     Timer1 = zeitgeber(10);
     Timer2 = zeitgeber(10);
 
-    QWidget* folge[] = {Datumeingabe, Texteingabe, Betragseingabe, Waehrungswahl, kein_loeschen, Gutschrift,
-                        Zinsbuchung, Belegnr, gefahrene_strecke, Streckenwahl, getankte_liter, Liter_Meilen,
-                        feste_texte, datum_pop_up, steuer_pop_up, Quellkonto, Zielkonto, Haushaltstyp, Untertyp,
-                        Jahreswahl, Eingabe_ok, EingabeEnde, Loeschen};
-    for (std::size_t i = 1; i < std::size(folge); ++i)
-        setTabOrder(folge[i - 1], folge[i]);
+    tab_folge::kette({Datumeingabe,   Texteingabe,  Betragseingabe, Waehrungswahl,     kein_loeschen,
+                      Gutschrift,     Zinsbuchung,  Belegnr,        gefahrene_strecke, Streckenwahl,
+                      getankte_liter, Liter_Meilen, feste_texte,    datum_pop_up,      steuer_pop_up,
+                      Quellkonto,     Zielkonto,    Haushaltstyp,   Untertyp,          Jahreswahl,
+                      Eingabe_ok,     EingabeEnde,  Loeschen});
 
     // The controls' open handlers: the pop-ups get their rows.
     Fensterbearbeitung::einheiten_pop_ups_belegen(Waehrungswahl, Streckenwahl, Liter_Meilen);

@@ -63,6 +63,8 @@ public:
     // Loads a stored booking for change; false (the window closes) when it cannot be.
     bool hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung, int zeile, bool auflistung);
     void pop_ups_neu_belegen();
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
     void neue_untertypen();
     void anderes_jahr(int jahr);
     Buchungs_formular::Felder formular_felder() const;

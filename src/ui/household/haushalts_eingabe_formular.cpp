@@ -132,6 +132,15 @@ void Haushalts_eingabe::pop_ups_neu_belegen()
     waehlen(Quellkonto, Quellkonto->topLevelItemCount() > 0 ? 0 : -1);
 }
 
+void Haushalts_eingabe::basisdaten_neu_belegen()
+{
+    if (!speicher || geschlossen_)
+        return;
+    formular_begleiter::wahl_behalten({Haushaltstyp, Untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_neu_belegen(); },
+                                      &Haushalts_eingabe::waehlen);
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+}
+
 void Haushalts_eingabe::neue_untertypen()
 {
     if (haushaltstyp_index <= 0 || !speicher) {

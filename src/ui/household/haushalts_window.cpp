@@ -1,6 +1,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/import/neues_importformat.h"
 
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 
 #include "core/app/hauptfenster_menue.h"
@@ -32,6 +33,7 @@
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 
@@ -143,6 +145,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
     if (Menu* m = menue())
         setMenuBar(m->menueleiste(this));
     CreateControls();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     datums_timer_ = Fenster_timer(datum_ueberpruefung_qt);
     const int leiste = menuBar() ? menuBar()->sizeHint().height() : 0;
     setMinimumSize(64, 64);
@@ -221,6 +224,8 @@ void Haushalts_window::CreateControls()
     anzeige = neue_liste(inhalt, 8, true);
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(haus_ListBox, ausein_listbox);
     setTabOrder(ausein_listbox, anzeige);
     setTabOrder(anzeige, konten_ListBox);
@@ -264,25 +269,14 @@ void Haushalts_window::CreateControls()
             [this](bool offen) { Eingabe_felder_oeffnen_schliessen(offen); });
 
     if (Menu* m = menue()) {
+        // The main window serves the menus also while no window is active.
+        m->ersatzfenster_setzen(this);
         for (int i = 0; i < 3; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
-                        _men_anzeige_art_Action(i);
-                });
+            m->fenster_eintrag(this, QStringLiteral("men_anzeige_art"), i, [this, i] { _men_anzeige_art_Action(i); });
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow() || QApplication::activeWindow() == nullptr)
-                        _sub_men_speichern_als_Action(i);
-                });
-        // Another window in front serves these submenus itself.
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if ((isActiveWindow() || QApplication::activeWindow() == nullptr)
-                    && a->objectName() == QLatin1String("sub_men_export"))
-                    _sub_men_export_Action(a->data().toInt());
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { _sub_men_speichern_als_Action(i); });
+        m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige"))) {
             a->setCheckable(true);
             connect(a, &QAction::triggered, this, [a] {
@@ -290,16 +284,7 @@ void Haushalts_window::CreateControls()
                 a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
             });
         }
-        // The window in front sets its own items after the application's table.
-        m->fenster_freigabe_setzen([this] {
-            if (offenes_fenster != this)
-                return;
-            QWidget* vorne = QApplication::activeWindow();
-            if (!vorne || vorne == this)
-                Event_EnableMenuItems();
-            else if (App* app = App::instanz())
-                app->Event_EnableMenuItems();
-        });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -308,6 +293,10 @@ void Haushalts_window::listen_einstellungen()
     const QFont f = listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige})
         l->setFont(f);
+    for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, anzeige})
+        listen_linien::aus_einstellungen(l);
+    // The balance sum takes the vertical lines only.
+    listen_linien::setzen(bilanzsumme, 1, Felder_dim::senkrechte_linien);
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, anzeige}) {
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -328,12 +317,12 @@ void Haushalts_window::Event_Open()
     if (Hauptfenster_layout::geometrie_lesen(geometrie, x_y)) {
         const QRect verfuegbar =
             QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        // The stored geometry is the window's own area without the frame, as it is recorded.
         const QRect r = Hauptfenster_layout::wiederherstellen(x_y, verfuegbar);
         x_y[1] = r.top();
-        move(r.topLeft());
-        resize(r.width(), r.height());
-    } else if (y() <= 30) {
-        move(x(), 40);
+        setGeometry(r);
+    } else if (geometry().top() <= 30) {
+        setGeometry(QRect(geometry().left(), 40, width(), height()));
     }
     // Input stays allowed: the panel opens closed, and only an open panel holds Eingabe_flag.
     loesche_flag = true;
@@ -753,17 +742,13 @@ void Haushalts_window::eingabe_knopf_aktiv(bool aktiv) { oeffnen_schliessen_butt
 
 void Haushalts_window::Eingabe_felder_oeffnen_schliessen(bool offen)
 {
-    // Closed, the entry panel's height leaves the window: the overview moves up under the
-    // top row and the window becomes shorter by as much.
+    // Closed, the overview moves up under the top row and its two lists take the panel's
+    // room; the window keeps its size, so the stored geometry does not depend on the panel.
     eingabe_oeffnen_schliessen->setArrowType(offen ? Qt::DownArrow : Qt::RightArrow);
     eingabe_von_haushaltsdaten->setVisible(offen);
     const int neu = offen ? 0 : -k_panel_hoehe;
-    const int aenderung = neu - anzeige_hoehe;
-    anzeige_hoehe = neu;
-    if (aenderung != 0) {
-        in_aufbau_ = true;
-        resize(width(), height() + aenderung);
-        in_aufbau_ = false;
+    if (neu != anzeige_hoehe) {
+        anzeige_hoehe = neu;
         anker_anwenden();
     }
     // Opening refills the choices from the year as it is now, then clears the form.
@@ -828,7 +813,7 @@ void Haushalts_window::anker_anwenden()
             continue;
         QRect r = fenster_layout::verankert(a.basis, a.eltern_basis, a.w->parentWidget()->size(), a.l, a.t, a.r, a.b);
         // Below the top row the controls held at the top move up while the entry panel is
-        // closed; those held at the bottom follow the shorter window.
+        // closed; those held at the top and the bottom grow by as much.
         if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {
             if (a.b)
                 r.setTop(r.top() + anzeige_hoehe);
@@ -905,7 +890,7 @@ void Haushalts_window::Event_Moved()
         Felder_dim::fenster_grunddaten[0] = Hauptfenster_layout::geometrie_text(g);
     }
     if (geometry().top() < 20)
-        move(geometry().left(), 20);
+        setGeometry(QRect(geometry().left(), 20, width(), height()));
 }
 
 void Haushalts_window::closeEvent(QCloseEvent* e)

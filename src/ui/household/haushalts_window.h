@@ -117,6 +117,8 @@ public:
 
     // Entry panel: choices and storing
     void pop_ups_neu_belegen();
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
     // The year choice of the entry panel: this year or the previous one.
     void jahreswahl_belegen();
     void Jahreswahl_Change(int zeile);

@@ -132,6 +132,14 @@ void Haushalts_window::pop_ups_neu_belegen()
     quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
 }
 
+void Haushalts_window::basisdaten_neu_belegen()
+{
+    if (!speicher || !eingabe_offen())
+        return;
+    formular_begleiter::wahl_behalten({haushaltstyp, untertyp, quellkonto, zielkonto}, [this] { pop_ups_neu_belegen(); });
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
+}
+
 void Haushalts_window::neue_untertypen()
 {
     KAVELO_daten* j = eingabe_daten();

@@ -1,6 +1,8 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -186,18 +188,9 @@ void Haushaltsposteneingabe::erstelle_controls()
     drag_timer->setInterval(50);
     connect(drag_timer, &QTimer::timeout, this, [this] { Drag_flag = false; });
 
-    setTabOrder(unter_posten[5], Name);
-    for (std::size_t i = 0; i < 5; ++i)
-        setTabOrder(unter_posten[i], unter_posten[i + 1]);
-    setTabOrder(Name, Anzeigeposition);
-    setTabOrder(Anzeigeposition, keine_uebernahme);
-    setTabOrder(keine_uebernahme, posten_loeschen);
-    setTabOrder(posten_loeschen, eingabe_ok);
-    setTabOrder(eingabe_ok, haushaltsposten_art);
-    setTabOrder(haushaltsposten_art, gefahrene_strecke);
-    setTabOrder(gefahrene_strecke, Streckenwahl);
-    setTabOrder(Streckenwahl, eingabeende);
-    setTabOrder(eingabeende, haushaltsposten);
+    tab_folge::kette({unter_posten[0], unter_posten[1], unter_posten[2], unter_posten[3], unter_posten[4],
+                      unter_posten[5], Name, Anzeigeposition, keine_uebernahme, posten_loeschen, eingabe_ok,
+                      haushaltsposten_art, gefahrene_strecke, Streckenwahl, eingabeende, haushaltsposten});
 }
 
 void Haushaltsposteneingabe::Event_Open()
@@ -218,8 +211,10 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
             auto& liste = Felder_dim::haushalts_daten;
             const bool geladen = std::any_of(liste.begin(), liste.end(),
                                              [this](const auto& jahr) { return jahr.get() == speicher; });
-            if (speicher && geladen)
+            if (speicher && geladen) {
                 speicher->index_erstellen(KD::k_haus);
+                formular_begleiter::basisdaten_geaendert();
+            }
             if (!liste.empty() && liste.front())
                 liste.front()->initiere_fenster_neu();
             Dienstprogramme::auto_speichern_an();

@@ -7,6 +7,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 
 namespace KD = Konstanten_definitionen;
 
@@ -42,6 +43,8 @@ void Konto_ueberpruefungs_abfrage::CreateControls()
     weiter_->setDefault(true);
     weiter_->setAutoDefault(true);
     connect(weiter_, &QPushButton::clicked, this, [this] { weiter_Action(); });
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(konten_[0], konten_[1]);
     setTabOrder(konten_[1], weiter_);
 }

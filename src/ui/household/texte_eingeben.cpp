@@ -1,6 +1,7 @@
 #include "ui/household/texte_eingeben.h"
 
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
@@ -183,6 +184,8 @@ void texte_eingeben::erstelle_controls()
     StaticText5->setText(KD::k_txt_zielkonto());
     GroupBox1->lower();
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, textfeld);
     setTabOrder(textfeld, Abbruch);
     setTabOrder(Abbruch, loeschen);

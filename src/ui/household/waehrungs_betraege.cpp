@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "ui/app/betragsfeld.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QApplication>
@@ -120,6 +121,8 @@ void waehrungs_betraege::erstelle_controls()
                 berechnen[i]->setChecked(true);
         });
     }
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(Betrag[0], berechnen[0]);
     setTabOrder(berechnen[0], berechnen[1]);
     setTabOrder(berechnen[1], Betrag[1]);

@@ -1,3 +1,4 @@
+#include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include "core/model/waehrungs_fenster_texte.h"
@@ -8,6 +9,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
+#include "ui/app/listen_linien.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -147,6 +149,11 @@ void waehrungs_eingabe::erstelle_controls()
     beende_import = control<QPushButton>(kurse, 160, 546, 190, 22, 12);
     beende_import->setText(waehrungstexte::k_txt_import_beenden());
     beende_import->setEnabled(false);
+    anker_.setzen(TabPanel1, "LTRB");
+    anker_.setzen(anzeige, "LTRB");
+    for (QWidget* w : {static_cast<QWidget*>(tagesuebernahme), static_cast<QWidget*>(loesche_import),
+                       static_cast<QWidget*>(Import), static_cast<QWidget*>(beende_import)})
+        anker_.setzen(w, "LB");
 
     connect(waehrungs_auswahl, &QComboBox::activated, this, &waehrungs_eingabe::waehrungs_auswahl_Change);
     connect(waehrungsuebernahme, &QPushButton::clicked, this, &waehrungs_eingabe::waehrungsuebernahme_Action);
@@ -159,6 +166,12 @@ void waehrungs_eingabe::erstelle_controls()
     connect(Import, &QPushButton::clicked, this, &waehrungs_eingabe::Import_Action);
     connect(loesche_import, &QPushButton::clicked, this, &waehrungs_eingabe::loesche_import_Action);
     connect(beende_import, &QPushButton::clicked, this, &waehrungs_eingabe::beende_import_Action);
+}
+
+void waehrungs_eingabe::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    anker_.anwenden();
 }
 
 // --- Currency definitions ---
@@ -207,6 +220,7 @@ void waehrungs_eingabe::waehrungsuebernahme_Action()
         melde(ergebnis.fehler_nr, ergebnis.meldung);
         return;
     }
+    formular_begleiter::basisdaten_geaendert();
     zeige_auswahl();
     zeige_felder();
     {
@@ -230,6 +244,8 @@ void waehrungs_eingabe::loeschen_Action()
         ergebnis = form_.loeschen(true);
     }
     melde(ergebnis.fehler_nr, ergebnis.meldung);
+    if (ergebnis.fehler_nr.isEmpty())
+        formular_begleiter::basisdaten_geaendert();
     zeige_auswahl();
     zeige_felder();
 }
@@ -295,7 +311,7 @@ void waehrungs_eingabe::heading_aendern(int spalten)
 
 void waehrungs_eingabe::anzeige_Open()
 {
-    anzeige->setShowGrid(Felder_dim::wagrechte_linien > 1 || Felder_dim::senkrechte_linien > 1);
+    listen_linien::aus_einstellungen(anzeige);
     QFont f = anzeige->font();
     if (!Felder_dim::anzeige_font.isEmpty())
         f.setFamily(Felder_dim::anzeige_font);

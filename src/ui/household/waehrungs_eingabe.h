@@ -3,6 +3,7 @@
 // first tab, the currency definitions on the second. One instance at a time.
 #include "core/model/kurs_eingabe.h"
 #include "core/model/waehrungs_definition.h"
+#include "ui/app/fenster_layout.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -71,6 +72,7 @@ public:
 
 protected:
     void belege_zeitraum();
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     waehrungs_eingabe();
@@ -101,5 +103,6 @@ private:
     QString datums_reihenfolge_;
     bool fuellt_ = false;
     bool jahr_fehlt_ = false;
+    fenster_layout::Anker_liste anker_;
     static QPointer<waehrungs_eingabe> instanz_;
 };

@@ -8,7 +8,9 @@
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_listen.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include <QComboBox>
@@ -71,9 +73,12 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     connect(Importformate, &QComboBox::currentIndexChanged, this, [this] { Importformate_Change(); });
     connect(Abbruch, &QPushButton::clicked, this, &QWidget::close);
     connect(importieren, &QPushButton::clicked, this, [this] { importieren_Action(); });
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(Importformate, konten);
     setTabOrder(konten, Abbruch);
     setTabOrder(Abbruch, importieren);
+    fenster_inhalt::leiste_einsetzen(this);
     // A changed catalogue renumbers the rows: the pop-up follows it.
     hoerer_ = Importformate::bei_aenderung([this] {
         const QString alt = gewaehltes_format_;

@@ -1,5 +1,6 @@
 // The import review window: its controls at the layout's places, the three roads that hand it
 // an import run, and what it holds of the program-wide state while it is open.
+#include "ui/household/formular_begleiter.h"
 #include "ui/import/import_zuordnung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -16,6 +17,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -114,6 +116,7 @@ ImportZuordnung::ImportZuordnung() : QWidget(nullptr, Qt::Window)
     Layout();
     CreateControls();
     controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     initialisiere_fenster();
     im_aufbau_ = false;
     Timer1->start();
@@ -262,6 +265,8 @@ void ImportZuordnung::_CreateControls1()
     daten_ins_fenster = zeitgeber(100, true);
     Timer2 = zeitgeber(10, true);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     QWidget* folge[] = {Quellkonto,   Zielkonto,     haushaltsposten, untertyp,          gefahrene_strecke,
                         Streckenwahl, getankte_liter, Liter_Meilen,   Datumeingabe,      Texteingabe,
                         Betragseingabe, Gutschrift,  Waehrungswahl,   Zinsbuchung,       steuer_pop_up,
@@ -325,12 +330,25 @@ void ImportZuordnung::initialisiere_fenster()
     speicher = arbeitsjahr();
     if (!speicher)
         return;
+    pop_ups_belegen();
+    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, importkonto);
+    importkonto->setCurrentIndex(importkonto->count() > 0 ? 0 : -1);
+}
+
+void ImportZuordnung::pop_ups_belegen()
+{
     Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, Quellkonto);
     Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, Zielkonto);
     Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, *speicher, haushaltsposten);
     untertypen_belegen();
-    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, importkonto);
-    importkonto->setCurrentIndex(importkonto->count() > 0 ? 0 : -1);
+}
+
+void ImportZuordnung::basisdaten_neu_belegen()
+{
+    if (!speicher || geschlossen_)
+        return;
+    formular_begleiter::wahl_behalten({haushaltsposten, untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_belegen(); });
+    Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);
 }
 
 void ImportZuordnung::konto_setzen(int zeile)

@@ -56,6 +56,9 @@ public:
 
     // --- Methods ---
     void initialisiere_fenster();
+    // After a change of the base data: the pop-ups refilled, the choices kept.
+    void basisdaten_neu_belegen();
+    void pop_ups_belegen();
     void bringe_daten_ins_fenster();
     void eingabefelder_belegen(int n);
     void eingabefelder_loeschen();

@@ -267,21 +267,7 @@ void ImportZuordnung::Gutschrift_Action(bool an)
 
 void ImportZuordnung::einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int zeile)
 {
-    const int vorher = box->property("vorher").toInt();
-    if (zeile == vorher)
-        return;
-    if (!shift_key_flag && umschalt()) {
-        const QString neu =
-            menge ? BF::menge_umrechnen(feld->text(), zeile == 1) : BF::strecke_umrechnen(feld->text(), zeile == 1);
-        if (neu.startsWith(QLatin1Char('M'))) {
-            // Back to the unit it had; that converts nothing.
-            setzen(box, vorher);
-            fehler_im_fenster(neu);
-            return;
-        }
-        feld->setText(neu);
-    }
-    box->setProperty("vorher", zeile);
+    formular_begleiter::einheit_gewechselt(box, feld, menge, zeile, !shift_key_flag && umschalt());
 }
 
 void ImportZuordnung::Waehrungswahl_Change()

@@ -11,6 +11,8 @@
 #include "core/base/zeichensaetze.h"
 #include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
+#include "ui/app/listen_linien.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
 
@@ -131,7 +133,7 @@ void importformat_festlegen::erstelle_controls()
     anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
     anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
     anzeige->setSortingEnabled(false);
-    anzeige->setShowGrid(Felder_dim::wagrechte_linien != 0 || Felder_dim::senkrechte_linien != 0);
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->verticalHeader()->hide();
     anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -199,6 +201,8 @@ void importformat_festlegen::erstelle_controls()
 
     anker_.setzen(anzeige, "LTRB");
     anker_.setzen(weiter, "RB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, trenner[0]);
     setTabOrder(trenner[0], trenner[1]);
     setTabOrder(trenner[1], computer_auswahl);

@@ -14,6 +14,7 @@
 #include "core/listings/dienstprogramme_export.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/import/im_exportauswahl.h"
 
@@ -150,6 +151,7 @@ neues_importformat::neues_importformat() : QWidget(nullptr, Qt::Window)
     setMinimumSize(64, 64);
     setMaximumSize(584, 800);
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 neues_importformat::~neues_importformat() = default;

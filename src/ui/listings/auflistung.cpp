@@ -21,6 +21,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -190,7 +191,10 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->setEditTriggers(QAbstractItemView::NoEditTriggers);
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
+    listen_linien::aus_einstellungen(anzeige);
     anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
+    // The rows as high as the list's text.
+    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     anzeige->horizontalHeader()->setStretchLastSection(false);
     anzeige->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -280,32 +284,13 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     if (Menu* m = App::menue_leiste()) {
         // The work runs after the menu has let go of the entry, which the export submenu
         // may rebuild meanwhile.
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                    QTimer::singleShot(0, this, [this, i = a->data().toInt()] { exportieren(i); });
-            });
-        for (QMenu* menue : m->menues())
-            connect(menue, &QMenu::aboutToShow, this, [this] {
-                if (isActiveWindow())
-                    Event_EnableMenuItems();
-            });
-        if (QAction* a = m->eintrag(QStringLiteral("Men_suchen")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    zeige_such_fenster();
-            });
+        m->fenster_export(this, [this](int i) { QTimer::singleShot(0, this, [this, i] { exportieren(i); }); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        m->fenster_eintrag(this, QStringLiteral("Men_suchen"), -1, [this] { zeige_such_fenster(); });
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow())
-                        speichern_als(i == 0 ? 75 : 132);
-                });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    drucken();
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { speichern_als(i == 0 ? 75 : 132); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { drucken(); });
     }
 
     such_fenster = new Such_fenster(this);

@@ -15,8 +15,10 @@
 #include "ui/app/app.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/listbox_inhalt_qt.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -154,6 +156,8 @@ void dauerauftrags_auflistung1::CreateControls()
     Timer2->setSingleShot(true);
     Timer2->setInterval(100);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, Export);
     setTabOrder(Export, filter_pop_up[0]);
     for (int i = 0; i < 3; ++i)
@@ -171,16 +175,10 @@ void dauerauftrags_auflistung1::CreateControls()
 
     if (Menu* m = App::menue_leiste()) {
         for (int i = 0; i < 2; ++i)
-            if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-                connect(a, &QAction::triggered, this, [this, i] {
-                    if (isActiveWindow())
-                        _sub_men_speichern_als_Action(i);
-                });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    _DateiDrucken_Action();
-            });
+            m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                               [this, i] { _sub_men_speichern_als_Action(i); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -190,6 +188,7 @@ void dauerauftrags_auflistung1::anzeige_Open()
                               KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(), KD::k_txt_quellkonto(),
                               KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QStringLiteral(" ")});
     anzeige->headerItem()->setTextAlignment(k_betrag, Qt::AlignRight | Qt::AlignVCenter);
+    listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();
     kopf->setSectionsClickable(false);
     kopf->setStretchLastSection(false);

@@ -19,6 +19,7 @@
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QCloseEvent>
@@ -91,6 +92,8 @@ void steuer_listung::CreateControls()
         StaticText1[i] = beschriftet<QLabel>(inhalt, o, texte[i], links[i], 31, breiten[i], 20, 12);
         StaticText1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(anzeige, jahr);
     setTabOrder(jahr, steuerwahl);
     setTabOrder(steuerwahl, waehrungswahl);
@@ -100,16 +103,9 @@ void steuer_listung::CreateControls()
     connect(waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { waehrungswahl_Change(); });
 
     if (Menu* m = App::menue_leiste()) {
-        if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-            connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-                if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                    _sub_men_export_Action(a->data().toInt());
-            });
-        if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))
-            connect(a, &QAction::triggered, this, [this] {
-                if (isActiveWindow())
-                    _DateiDrucken_Action();
-            });
+        m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
+        m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
+        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
     }
 }
 

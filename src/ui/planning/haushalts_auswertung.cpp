@@ -23,7 +23,9 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/menue.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QAction>
@@ -67,18 +69,6 @@ QLabel* label(QWidget* eltern, int l, int t, int b, int h, int groesse, const QS
 }
 
 QChar komma() { return QLocale().decimalPoint().at(0); }
-
-// The grid-line styles of the settings (2: lines) on a list of rows.
-void gitter_setzen(QTreeWidget* liste)
-{
-    QStringList linien;
-    if (Felder_dim::wagrechte_linien > 1)
-        linien << QStringLiteral("border-bottom: 1px solid palette(mid);");
-    if (Felder_dim::senkrechte_linien > 1)
-        linien << QStringLiteral("border-right: 1px solid palette(mid);");
-    liste->setStyleSheet(linien.isEmpty() ? QString()
-                                          : QStringLiteral("QTreeView::item { %1 }").arg(linien.join(QLatin1Char(' '))));
-}
 
 } // namespace
 
@@ -175,9 +165,7 @@ void Haushalts_auswertung::_CreateControls0()
         anzeige[static_cast<std::size_t>(i)] = l;
     }
     anzeige[0]->setAttribute(Qt::WA_MacShowFocusRect, false);
-    setTabOrder(Auswahl, waehrungs_anzeige);
-    setTabOrder(waehrungs_anzeige, auflistungsjahr);
-    setTabOrder(auflistungsjahr, TabPanel1);
+    tab_folge::kette({Auswahl, waehrungs_anzeige, auflistungsjahr, TabPanel1});
 }
 
 // --- Open handlers ---
@@ -196,7 +184,7 @@ void Haushalts_auswertung::auflistungsjahr_Open()
 
 void Haushalts_auswertung::anzeige_Open(QTreeWidget* liste)
 {
-    gitter_setzen(liste);
+    listen_linien::aus_einstellungen(liste);
     liste->header()->setSectionResizeMode(QHeaderView::Interactive);
     liste->header()->setMinimumSectionSize(10);
     liste->clear();
@@ -374,22 +362,10 @@ void Haushalts_auswertung::menues_verbinden()
     if (!m)
         return;
     for (int i = 0; i < 2; ++i)
-        if (QAction* a = m->eintrag(QStringLiteral("sub_men_speichern_als"), i))
-            connect(a, &QAction::triggered, this, [this, i] {
-                if (isActiveWindow())
-                    _sub_men_speichern_als_Action(i);
-            });
-    if (QMenu* ex = m->untermenue(QStringLiteral("MenDatenExport")))
-        connect(ex, &QMenu::triggered, this, [this](QAction* a) {
-            if (isActiveWindow() && a->objectName() == QLatin1String("sub_men_export"))
-                _sub_men_export_Action(a->data().toInt());
-        });
-    // After the application's own pass, so that this window's entries win while it is in front.
-    for (QMenu* menue : m->menues())
-        connect(menue, &QMenu::aboutToShow, this, [this] {
-            if (isActiveWindow())
-                Event_EnableMenuItems();
-        });
+        m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
+                           [this, i] { _sub_men_speichern_als_Action(i); });
+    m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
+    m->fenster_freigabe(this, [this, m] { Event_EnableMenuItems(m); });
 }
 
 void Haushalts_auswertung::Event_EnableMenuItems() { Event_EnableMenuItems(App::menue_leiste()); }

@@ -17,8 +17,10 @@
 #include "core/program/jahreswechsel.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/listen_fueller.h"
+#include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
 #include <QApplication>
@@ -138,6 +140,7 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
          KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(), QString()}};
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
+        listen_linien::aus_einstellungen(l);
         l->setFont(f);
         l->setHeaderLabels(koepfe[i]);
         l->headerItem()->setTextAlignment(koepfe[i].size() - 2, Qt::AlignRight | Qt::AlignVCenter);
@@ -312,17 +315,13 @@ void haushaltsplanung::_CreateControls2()
                 eingabefelder_belegen(l->indexOfTopLevelItem(l->currentItem()), f);
         });
     }
-    QWidget* folge0[] = {Datumeingabe[0], Texteingabe[0], Betragseingabe[0], Waehrungswahl[0], Haushaltsposten[0],
-                         untertyp[0],     buchen[0],      buchung_loeschen[0], Formular_loeschen[0],
-                         buchungen_und_dauerauftraege[0]};
-    for (std::size_t i = 1; i < std::size(folge0); ++i)
-        setTabOrder(folge0[i - 1], folge0[i]);
-    QWidget* folge1[] = {Datumeingabe[1],    Texteingabe[1],  Betragseingabe[1],         Waehrungswahl[1],
-                         Haushaltsposten[1], untertyp[1],     letztes_ausfuehrungsdatum, wiederholung_alle,
-                         buchen[1],          buchung_loeschen[1], monat_tag_wahl,        buchungen_und_dauerauftraege[1],
-                         Formular_loeschen[1]};
-    for (std::size_t i = 1; i < std::size(folge1); ++i)
-        setTabOrder(folge1[i - 1], folge1[i]);
+    tab_folge::kette({Datumeingabe[0], Texteingabe[0], Betragseingabe[0], Waehrungswahl[0],
+                      Haushaltsposten[0], untertyp[0], buchen[0], buchung_loeschen[0], Formular_loeschen[0],
+                      buchungen_und_dauerauftraege[0]});
+    tab_folge::kette({Datumeingabe[1], Texteingabe[1], Betragseingabe[1], Waehrungswahl[1],
+                      Haushaltsposten[1], untertyp[1], letztes_ausfuehrungsdatum, wiederholung_alle,
+                      buchen[1], buchung_loeschen[1], monat_tag_wahl, buchungen_und_dauerauftraege[1],
+                      Formular_loeschen[1]});
 }
 
 void haushaltsplanung::_CreateControls3()

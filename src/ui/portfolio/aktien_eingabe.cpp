@@ -17,7 +17,9 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
@@ -94,6 +96,7 @@ aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
     setMinimumSize(474, 354);
     setMaximumSize(32000, 32000);
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 
     groesse_fertig_ = new QTimer(this);
     groesse_fertig_->setSingleShot(true);
@@ -170,6 +173,8 @@ void aktien_eingabe::erstelle_controls()
     StaticText2->setText(DT::k_txt_aktie());
     StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(aktienwahl, Waehrungswahl);
     setTabOrder(Waehrungswahl, TabPanel1);
     setTabOrder(TabPanel1, Import);
@@ -185,12 +190,10 @@ void aktien_eingabe::erstelle_controls()
     setTabOrder(loeschen, aktien_ein[4]);
 
     anker_.setzen(TabPanel1, "LTRB");
-    // A hidden page gets its size late: its controls follow the tab panel's size instead.
-    seiten_anker_ = {{{anzeige, anzeige->geometry(), true},
-                      {tagesuebernahme, tagesuebernahme->geometry(), false},
-                      {kurse_loeschen, kurse_loeschen->geometry(), false},
-                      {anwahl, anwahl->geometry(), false}}};
-    tab_basis_ = TabPanel1->size();
+    anker_.setzen(anzeige, "LTRB");
+    for (QWidget* w : {static_cast<QWidget*>(tagesuebernahme), static_cast<QWidget*>(kurse_loeschen),
+                       static_cast<QWidget*>(anwahl)})
+        anker_.setzen(w, "LB");
 
     connect(aktienwahl, &QComboBox::currentIndexChanged, this, [this] { aktienwahl_Change(); });
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
@@ -250,8 +253,6 @@ void aktien_eingabe::resizeEvent(QResizeEvent* e)
     anker_.anwenden();
     if (!anzeige)
         return;
-    for (const Seiten_anker& a : seiten_anker_)
-        a.w->setGeometry(fenster_layout::verankert(a.basis, tab_basis_, TabPanel1->size(), true, a.mit, a.mit, true));
     liste_folgt();
 }
 

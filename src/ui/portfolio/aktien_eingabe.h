@@ -120,13 +120,6 @@ private:
     QStringList gezeigt_;  // price texts as the list was filled
     bool fuellt_ = false;
     fenster_layout::Anker_liste anker_;
-    struct Seiten_anker {
-        QWidget* w;
-        QRect basis;
-        bool mit;  // grows with the page; else keeps its distance to the bottom edge
-    };
-    std::array<Seiten_anker, 4> seiten_anker_{};
-    QSize tab_basis_;
     QTimer* groesse_fertig_ = nullptr;
     static QPointer<aktien_eingabe> instanz_;
 };

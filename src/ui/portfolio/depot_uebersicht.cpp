@@ -19,7 +19,9 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -121,6 +123,7 @@ depot_uebersicht::depot_uebersicht() : QWidget(nullptr, Qt::Window)
     setMinimumSize(620, 400);
     setMaximumSize(1024, 1024);
     erstelle_controls();
+    inhalt_ = fenster_inhalt::leiste_einsetzen(this);
     Event_Open();
 }
 
@@ -139,7 +142,7 @@ void depot_uebersicht::resizeEvent(QResizeEvent* e)
     // Every page grows with the window, so each control follows the window's own change.
     for (const Anker& a : anker_)
         if (a.w)
-            a.w->setGeometry(fenster_layout::verankert(a.basis, k_basis, size(), a.l, a.t, a.r, a.b));
+            a.w->setGeometry(fenster_layout::verankert(a.basis, k_basis, inhalt_ ? inhalt_->size() : size(), a.l, a.t, a.r, a.b));
     spalten_breiten(anzeige, k_breiten_bestand);
     spalten_breiten(anzeige_buchungen, k_breiten_buchungen);
     spalten_breiten(anzeige_watchlist, k_breiten_watchlist);
@@ -182,6 +185,8 @@ void depot_uebersicht::erstelle_controls()
 
     verankern(tabpanel1, "LTRB");
     verankern(ende_der_bearbeitung, "LB");
+    // Tab keeps the order this window builds.
+    tab_folge::eigene(this);
     setTabOrder(tabpanel1, Depotauswahl);
     setTabOrder(Depotauswahl, waehrungseingabe[0]);
     setTabOrder(waehrungseingabe[0], ende_der_bearbeitung);

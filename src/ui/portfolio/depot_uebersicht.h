@@ -186,5 +186,6 @@ private:
         bool l, t, r, b;
     };
     std::vector<Anker> anker_;
+    QPointer<QWidget> inhalt_; // below the menu bar
     void verankern(QWidget* w, const char* anker);
 };

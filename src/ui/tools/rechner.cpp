@@ -4,6 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/info_und_waehrungsrechner_texte.h"
 #include "core/base/meldungen.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/fenster_lage.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -46,11 +47,16 @@ Rechner* Rechner::instanz()
 
 bool Rechner::offen() { return !offenes().isNull(); }
 
+Rechner::~Rechner() { Dienstprogramme::vor_dem_speichern_abmelden(vor_dem_speichern_); }
+
 Rechner::Rechner() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     using fenster_layout::control;
     setAttribute(Qt::WA_DeleteOnClose);
+    // A save while the window is open writes its place as it is now (the quit saves before
+    // the window closes).
+    vor_dem_speichern_ = Dienstprogramme::vor_dem_speichern_anmelden([this] { lage_merken(); });
     setWindowTitle(Info_und_waehrungsrechner_texte::k_txt_rechner());
     setFixedSize(200, 307);
     setFocusPolicy(Qt::StrongFocus);
@@ -133,8 +139,13 @@ void Rechner::Event_Open()
     fenster_koordinaten = fenster_lage::lesen(Felder_dim::fenster_grunddaten.value(k_eintrag), Felder_dim::max_x_pos);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect verfuegbar = s ? s->availableGeometry() : QRect();
-    if (const auto ort = fenster_lage::ort(fenster_koordinaten, size(), verfuegbar))
-        move(*ort);
+    // The saved place is the window's own area without the frame, as it is recorded; the
+    // frame, as far as it is known, stays on the screen too.
+    const QRect rahmen = frameGeometry(), innen = geometry();
+    const QRect platz = verfuegbar.adjusted(innen.left() - rahmen.left(), innen.top() - rahmen.top(),
+                                            innen.right() - rahmen.right(), innen.bottom() - rahmen.bottom());
+    if (const auto ort = fenster_lage::ort(fenster_koordinaten, size(), verfuegbar.isValid() ? platz : verfuegbar))
+        setGeometry(QRect(*ort, size()));
     else if (verfuegbar.isValid())
         move(verfuegbar.center() - QPoint(width() / 2, height() / 2));
     setFocus();
@@ -151,12 +162,17 @@ void Rechner::Event_Close()
     if (geschlossen_)
         return;
     geschlossen_ = true;
-    if (const auto eintrag = fenster_lage::neuer_eintrag(fenster_koordinaten, QRect(pos(), size()))) {
+    lage_merken();
+    Felder_dim::rechner_flag = false;
+}
+
+void Rechner::lage_merken()
+{
+    if (const auto eintrag = fenster_lage::neuer_eintrag(fenster_koordinaten, geometry())) {
         while (Felder_dim::fenster_grunddaten.size() <= k_eintrag)
             Felder_dim::fenster_grunddaten << QString();
         Felder_dim::fenster_grunddaten[k_eintrag] = *eintrag;
     }
-    Felder_dim::rechner_flag = false;
 }
 
 void Rechner::datiere_uebergabe_felder_auf()

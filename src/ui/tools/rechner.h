@@ -30,6 +30,7 @@ public:
     // The open calculator, or a new one (built, opened and visible).
     static Rechner* instanz();
     static bool offen();
+    ~Rechner() override;
 
     QPushButton* ziffer(int i) const { return i >= 0 && i < 11 ? ziffern_[i] : nullptr; }
     QToolButton* operator_knopf(int i) const { return i >= 0 && i < 12 ? operatoren_[i] : nullptr; }
@@ -52,6 +53,8 @@ private:
     Rechner();
     void Event_Open();
     void Event_Close();
+    // Writes the window's place into its entry when it differs from the one read at opening.
+    void lage_merken();
     void uebergabe_Change(int zeile);
     bool taste(QKeyEvent* e, bool im_anzeigefeld);
 
@@ -71,4 +74,5 @@ private:
     std::array<int, 4> fenster_koordinaten{0, 0, 0, 0};
     bool befehl_ = false;
     bool geschlossen_ = false;
+    int vor_dem_speichern_ = 0;
 };

@@ -45,7 +45,11 @@ TEST_F(Schluesselbunditem, ARefusalIsToldAndTheRunKnowsNoPasswordAfterwards) {
     F::e_key_chainpassword = QStringLiteral("alt");
     schluesselbund::ausfuehren({true, QStringLiteral("geheim1")});
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("Can't access item: verweigert"));
+    EXPECT_EQ(meldungen.dialoge.last().text, QStringLiteral("Kein Zugriff auf den Eintrag im Schlüsselbund: verweigert"));
+    // The keychain's own (English) message only stands below the German ones.
+    EXPECT_EQ(meldungen.dialoge.last().erklaerung,
+              QStringLiteral("Das Passwort wurde nicht im Schlüsselbund gespeichert und muss beim Start eingegeben "
+                             "werden.\nAccess denied by the keychain"));
     EXPECT_TRUE(F::e_key_chainpassword.isEmpty());
     EXPECT_TRUE(bund.eintraege.isEmpty());
 

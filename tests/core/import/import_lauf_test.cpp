@@ -171,6 +171,45 @@ TEST_F(Importlauf, RecordsKeepTheirBlanksAndLines)
     EXPECT_EQ(lauf.e_daten_zeilen, (std::vector<int>{1, 3, 5}));
 }
 
+// Line numbers as an editor shows them: a lone CR ends a line like LF and CR LF do.
+TEST_F(Importlauf, ALoneCarriageReturnEndsALine)
+{
+    Import_daten cr;
+    cr.e_zeilen_trenner = QStringLiteral("\r");
+    saetze_aufnehmen(QStringLiteral("a\r\nb\rc\r\nd"), cr);
+    EXPECT_EQ(cr.e_daten, (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(cr.e_daten_zeilen, (std::vector<int>{1, 2, 3, 4}));
+
+    Import_daten lf;
+    saetze_aufnehmen(QStringLiteral("x\ry\nz\n\rw"), lf);
+    EXPECT_EQ(lf.e_daten, (QStringList{"x y", "z", "w"}));
+    EXPECT_EQ(lf.e_daten_zeilen, (std::vector<int>{1, 3, 5}));
+}
+
+// An unsigned amount takes its direction from the kind of entry; an empty or unknown kind
+// leaves it open, which the error list says for the line. Loose amounts name their line too.
+TEST_F(Importlauf, AKindThatNamesNoDirectionIsSaid)
+{
+    const QString fmt = "F" + tab + "-1:0" + tab + "4:59:0;5;6;14:13";
+    const Import_daten lauf = lauf_ueber(fmt, QStringLiteral(
+        "01.02.2024;A;5,00;\r"
+        "02.02.2024;B;5,00;Umbuchung\r"
+        "03.02.2024;C;-5,00;\r"
+        "04.02.2024;D;5,00;Lastschrift\r"
+        "05.02.2024;E;5,00;Zahlungseingang\r"
+        "06.02.2024;F;1.2,50;Lastschrift\r"
+        "07.02.2024;G;,5;Lastschrift"));
+    ASSERT_EQ(lauf.daten.size(), 7u);
+    EXPECT_EQ(Import_pruefung::fehler_zeilen(lauf),
+              (QStringList{"Zeile 1: Buchungsart fehlt; ob der Betrag ein Eingang oder eine Belastung ist, bleibt offen.",
+                           "Zeile 2: Buchungsart „Umbuchung“ ist unbekannt; ob der Betrag ein Eingang oder eine "
+                           "Belastung ist, bleibt offen.",
+                           "Zeile 6: Falscher Betrag !", "Zeile 7: Falscher Betrag !"}));
+    EXPECT_EQ(lauf.daten[2].feld(Z::f_vorzeichen), "1");
+    EXPECT_EQ(lauf.daten[3].feld(Z::f_vorzeichen), "1");
+    EXPECT_EQ(lauf.daten[4].feld(Z::f_vorzeichen), "0");
+}
+
 TEST_F(Importlauf, FieldsAreCutCleanedAndRuled)
 {
     // Columns: date, text, amount, currency, kind, buy, sell, source bank code, target account no.
@@ -216,13 +255,14 @@ TEST_F(Importlauf, FieldsAreCutCleanedAndRuled)
     EXPECT_EQ(komma.daten[0].feld(Z::f_text), "Miete, Mai");
     EXPECT_EQ(komma.daten[0].feld(Z::f_betrag), "-12.50");
 
-    // A quote never closed protects nothing, and says so for its line.
+    // A quote never closed protects nothing, and says so for its line (as for its missing kind).
     const Import_daten offen = lauf_ueber(fmt, QStringLiteral("06.02.2024;\"offen;1,00;EUR"));
     ASSERT_EQ(offen.daten.size(), 1u);
     EXPECT_EQ(offen.daten[0].feld(Z::f_text), "\"offen");
     EXPECT_EQ(offen.daten[0].feld(Z::f_betrag), "1.00");
     EXPECT_EQ(Import_pruefung::fehler_zeile(offen.daten[0]),
-              "Zeile 1: Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.");
+              "Zeile 1: Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.; Buchungsart fehlt; "
+              "ob der Betrag ein Eingang oder eine Belastung ist, bleibt offen.");
 }
 
 // A quote that opens on one line and is not closed there swallows no later line: the faulty

@@ -45,8 +45,17 @@ TEST_F(Pruefungen, BookingAmountAndSign)
         {"1.234,56-", "", "-1234.56", "1", false},
         {"-1,234.5", "", "-1234.50", "1", false},
         {"12", "", "12.00", "0", false},
-        {",5", "", "0.50", "0", false},
-        {"5,", "", "5.00", "0", false},
+        {"1.234.567,89", "", "1234567.89", "0", false},
+        {"1,234,567.89", "", "1234567.89", "0", false},
+        // Loosely written numbers are no amounts: a digit on both sides of the decimal mark,
+        // thousands marks before it and three digits behind each.
+        {",5", "", "M002", "0", true},
+        {"5,", "", "M002", "0", true},
+        {"-,5", "", "M002", "1", true},
+        {"1.2,50", "", "M002", "0", true},
+        {"12.34,56", "", "M002", "0", true},
+        {"1234.567,89", "", "M002", "0", true},
+        {"1.234,5.6", "", "M002", "0", true},
         {"1.234", "", "M002", "0", true},       // one mark: the point is the decimal mark
         {"1 234,56", "", "M002", "0", true},
         {"abc-", "", "M002", "1", true},        // the sign is set before the check fails
@@ -55,9 +64,11 @@ TEST_F(Pruefungen, BookingAmountAndSign)
         {"5,00", "0", "5.00", "0", false},
         {"5,00-", "0", "-5.00", "1", false},    // only a minus makes a debit
         {"", "1", "", "1", false},              // no amount: nothing touched
-        // Beyond twelve whole digits the cents could not be kept; leading zeros do not count.
-        {"999999999999,99", "", "999999999999.99", "0", false},
+        // Beyond what the year's sums carry to the cent; leading zeros do not count.
+        {"9999999999,99", "", "9999999999.99", "0", false},
         {"00000000000012,34", "", "00000000000012.34", "0", false},
+        {"10000000000", "", "M002", "0", true},
+        {"999999999999,99", "", "M002", "0", true},
         {"1000000000000", "", "M002", "0", true},
         {"100000000000000000000,00-", "", "M002", "1", true},
     };

@@ -11,6 +11,8 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "ui/household/hauptfenster_fixture.h"
@@ -62,6 +64,20 @@ struct Pruefung : hauptfenster_fixture::Test {
     }
     static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
 };
+
+// The grid lines chosen in the preferences are those of the next review's list.
+TEST_F(Pruefung, DieListeZeigtDieLinienDerVoreinstellungen)
+{
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile);
+        oeffnen();
+        ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);
+        QApplication::processEvents();
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(u->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
+        u->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)
 {

@@ -11,6 +11,8 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -88,6 +90,26 @@ struct Aenderungsfenster : buchungs_fixture::Test {
         return t;
     }
 };
+
+// The grid lines chosen in the preferences are those of the next change window's list.
+TEST_F(Aenderungsfenster, TheListTakesTheGridLinesOfThePreferences)
+{
+    buche(20240305, kasse, 10.0);
+    buche(20240306, kasse, 7.0);
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile);
+        edit_auswahl* w = oeffnen();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        suchen(w, 3);
+        ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Aenderungsfenster, SearchesAMonthAndLoadsByTheRowsNumbersAndCodes)
 {

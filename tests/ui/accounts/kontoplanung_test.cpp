@@ -5,7 +5,10 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "support/menue_leiste.h"
 #include "support/zeitgeber.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
 #include "ui/accounts/kontodaten.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "ui/listings/listen_druck.h"
@@ -296,6 +299,52 @@ TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)
     EXPECT_EQ(b->Datumeingabe[0]->geometry(), datum);
     b->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Two plans, the one without sums in front: print, export and Ctrl+P of the other one's own
+// bar serve that plan's sums.
+TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
+{
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    QPointer<Kontoplanung> vorne = Kontoplanung::neues_fenster();
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(vorne && f);
+    vorne->show();
+    f->show();
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Kasse"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    f->uebernehme_konto->click();
+    f->TabPanel1->setCurrentIndex(3);
+    f->waehlen[1]->click();
+    f->summen_list_ausfuehren->click();
+    ASSERT_TRUE(f->daten_verfuegbar_flag);
+    ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
+
+    {
+        menue_leiste::Druck_mitschrift druck;
+        ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Drucken"}));
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Kasse"))) << druck.texte.join('|').toStdString();
+    }
+    const QString export_pfad = ordner.filePath(QStringLiteral("plan.txt"));
+    meldungen.dateinamen = {export_pfad};
+    ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Daten exportieren", "Daten exportieren"}));
+    QFile export_datei(export_pfad);
+    ASSERT_TRUE(export_datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(export_datei.readAll().contains("Kasse"));
+
+    // Ctrl+P in the sums list, with no menu opened since the sums were made.
+    {
+        menue_leiste::Druck_mitschrift druck;
+        menue_leiste::kuerzel(f->summen_list, Qt::Key_P);
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Kasse")));
+    }
+    vorne->close();
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

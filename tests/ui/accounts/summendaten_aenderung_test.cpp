@@ -8,11 +8,14 @@
 #include "core/base/datum.h"
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/listen_linien_pruefung.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QFile>
 #include <QLocale>
@@ -306,6 +309,76 @@ TEST_F(Summendatenfenster, EineNeuberechnungOhneUebernahmeSpeichertDieGleichenBy
     d().speicher_flag = true;
     d().speichern();
     EXPECT_EQ(lies(), vorher);
+}
+
+// Enlarged on page 1, the window's other pages follow when the user clicks their tabs: grids
+// grow, controls held at the bottom or right move, the others keep their places.
+TEST_F(Summendatenfenster, AlleSeitenFolgenDerFenstergroesse)
+{
+    QApplication::processEvents();
+    struct Erwartet {
+        QWidget* w;
+        int seite, dx, dy, db, dh;
+    };
+    const std::vector<Erwartet> controls = {
+        {w->anzeige_kontostaende, 0, 0, 0, 100, 100},
+        {w->konto_neu_berechnen, 0, 0, 100, 0, 0},
+        {w->Konten_auswahl, 0, 0, 0, 0, 0},
+        {w->Haushalts_summen_daten_anzeige, 1, 0, 0, 100, 100},
+        {w->Berechne_haushaltsdaten_neu, 1, 0, 100, 0, 0},
+        {w->km_vorjahr, 1, 0, 100, 0, 0},
+        {w->Auswahl_Haushaltsposten, 1, 0, 0, 0, 0},
+        {w->posten_loeschen, 2, 100, 0, 0, 0},
+        {w->konten_posten_loeschen_rueckgaengig_machen, 2, 0, 100, 0, 0},
+        {w->geloeschte_konten, 2, 0, 0, 0, 0},
+        {w->umlaute_suchen, 3, 0, 0, 0, 0},
+        {w->Bearbeitungs_ende, -1, 100, 100, 0, 0},
+    };
+    std::vector<QRect> vorher;
+    for (const Erwartet& e : controls)
+        vorher.push_back(e.w->geometry());
+    ASSERT_EQ(w->TabPanel1->currentIndex(), 0);
+    w->resize(w->width() + 100, w->height() + 100);
+    QApplication::processEvents();
+    for (int seite = 0; seite < 4; ++seite) {
+        QTabBar* reiter = w->TabPanel1->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(seite).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w->TabPanel1->currentIndex(), seite);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Erwartet& e = controls[i];
+            if (e.seite != seite && !(e.seite < 0 && seite == 0))
+                continue;
+            const QRect r = e.w->geometry();
+            const QRect a = vorher[i];
+            EXPECT_EQ(r.topLeft(), a.topLeft() + QPoint(e.dx, e.dy)) << "Seite " << seite + 1 << ", Control " << i;
+            EXPECT_EQ(r.size(), a.size() + QSize(e.db, e.dh)) << "Seite " << seite + 1 << ", Control " << i;
+            // Wholly inside its page.
+            EXPECT_TRUE(e.w->parentWidget()->rect().contains(r)) << "Seite " << seite + 1 << ", Control " << i;
+        }
+    }
+}
+
+// The two grids draw the grid lines of the settings, not the table's own grid.
+TEST_F(Summendatenfenster, DieRasterZeigenDieLinienDerEinstellungen)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige_kontostaende, false, false));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // "Waagrechte Linien" as the settings give it.
+    Felder_dim::wagrechte_linien = 2;
+    Felder_dim::senkrechte_linien = 1;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    w->show();
+    konto_waehlen(giro);
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige_kontostaende, true, false));
+    QTabBar* reiter = w->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(listen_linien_pruefung::zeigt(w->Haushalts_summen_daten_anzeige, true, false));
 }
 
 } // namespace

@@ -30,8 +30,10 @@
 #include "ui/tools/ueberpruefung.h"
 #include "ui/tools/waehrungs_rechner.h"
 #include "core/base/konstanten_definitionen.h"
+#include "support/menue_leiste.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 #include <functional>
@@ -109,6 +111,61 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
         QApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Each window opened by an item shows the bar with the six menus above its controls, and the
+// calculators' shortcuts typed into it open the calculators.
+TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
+{
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    App::handler_binden(menue);
+    const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
+        {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
+        {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
+        {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
+        {"Men_aendern", offenes_fenster<edit_auswahl>},
+        {"Men_aktiendaten", offenes_fenster<aktien_eingabe>},
+        {"Men_depoteingabe", offenes_fenster<depot_uebersicht>},
+        {"MenDatenImport", offenes_fenster<im_exportauswahl>},
+        {"MenImportFormate", offenes_fenster<neues_importformat>},
+        {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
+        {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
+        {"Men_steuerlistung", offenes_fenster<steuer_listung>},
+        {"Men_aufli_dauer", offenes_fenster<dauerauftrags_auflistung1>},
+    };
+    for (const auto& [name, fenster] : faelle) {
+        SCOPED_TRACE(name);
+        menue.freigaben_setzen();
+        menue.eintrag(QString::fromLatin1(name))->trigger();
+        QApplication::processEvents();
+        QWidget* offen = fenster();
+        ASSERT_NE(offen, nullptr);
+        QMenuBar* leiste = menue_leiste::leiste(offen);
+        ASSERT_NE(leiste, nullptr);
+        EXPECT_EQ(leiste->actions().size(), 6);
+        EXPECT_TRUE(leiste->isVisible());
+        const int unten = leiste->geometry().bottom();
+        for (QWidget* c : offen->findChildren<QWidget*>()) {
+            if (c->isWindow() || !c->isVisible() || c == leiste || leiste->isAncestorOf(c) || c->parentWidget() != offen
+                && c->parentWidget()->parentWidget() != offen)
+                continue;
+            EXPECT_GT(c->mapTo(offen, QPoint(0, 0)).y(), unten) << c->metaObject()->className();
+        }
+        QWidget* control = offen->focusWidget() ? offen->focusWidget() : offen;
+        menue_leiste::kuerzel(control, Qt::Key_7);
+        QWidget* rechner = offenes_fenster<Rechner>();
+        ASSERT_NE(rechner, nullptr);
+        rechner->close();
+        menue_leiste::kuerzel(control, Qt::Key_3);
+        QWidget* waehrung = offenes_fenster<waehrungs_rechner>();
+        ASSERT_NE(waehrung, nullptr);
+        waehrung->close();
+        offen->close();
+        QApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    App::menue_leiste_setzen(nullptr);
 }
 
 TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)

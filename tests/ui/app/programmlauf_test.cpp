@@ -12,19 +12,26 @@
 #include "core/app/programmzustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/jahr_fixture.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/app.h"
 #include "ui/app/start_window.h"
+#include "ui/household/haushalts_window.h"
+#include "ui/tools/rechner.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -37,6 +44,23 @@ QByteArray lies(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+int lauf_ende_marke = 0;
+
+// The window positions that a settings file or a year file holds: the text after
+// "FENSTERPOSITIONEN:" up to the end of its line or field, split at TAB.
+QStringList gespeicherte_fensterlagen(const QByteArray& inhalt)
+{
+    const QByteArray schluessel("FENSTERPOSITIONEN:");
+    const qsizetype anfang = inhalt.indexOf(schluessel);
+    if (anfang < 0)
+        return {};
+    qsizetype ende = anfang + schluessel.size();
+    while (ende < inhalt.size() && inhalt.at(ende) != '\r' && inhalt.at(ende) != '\b')
+        ++ende;
+    return QString::fromLatin1(inhalt.mid(anfang + schluessel.size(), ende - anfang - schluessel.size()))
+        .split(QLatin1Char('\t'));
 }
 
 // While a question is on screen a second request to end the program arrives (the event loop
@@ -64,6 +88,7 @@ struct Programmlauf : testing::Test {
     QString ordner;  // data folder, ending with '/'
     int jahr = 0;
     int beendet = 0;
+    int linien = 0;  // the stored grid-line choice
 
     void SetUp() override
     {
@@ -118,7 +143,7 @@ struct Programmlauf : testing::Test {
     // Settings and a year file of the calendar year, as the first start and some work leave
     // them: accounts Giro and Kasse, items Miete and Lebensmittel, two bookings and, on
     // request, a one-time standing order due on 1 January; last saved today.
-    void fixture_anlegen(bool mit_dauerauftrag)
+    void fixture_anlegen(bool mit_dauerauftrag, const QStringList& fensterlagen = {})
     {
         KD::Definitionen();
         Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
@@ -142,7 +167,7 @@ struct Programmlauf : testing::Test {
         z[5] = QStringLiteral("AUTOSPEICHERN:0");
         z[6] = QStringLiteral("FREI:");
         z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
-        z[8] = QStringLiteral("ZEIGE_LINIEN:0");
+        z[8] = QStringLiteral("ZEIGE_LINIEN:%1").arg(linien);
         z[11] = QStringLiteral("ZEILEN_PER_SEITE:0");
         z[12] = QStringLiteral("ANZEIGEFONT:Monaco");
         z[13] = QStringLiteral("FONTGROESSE_ANZEIGE:11");
@@ -152,6 +177,10 @@ struct Programmlauf : testing::Test {
         z[24] = QStringLiteral("AUTODATEN_ANZEIGE:0");
         z[25] = QStringLiteral("AUTODATEN_EINGABE:0");
         z[26] = QStringLiteral("FEHLER_PROTOKOLL:1");
+        if (!fensterlagen.isEmpty()) {
+            Felder_dim::fenster_grunddaten = fensterlagen;
+            z[9] = QStringLiteral("FENSTERPOSITIONEN:") + fensterlagen.join(QLatin1Char('\t')) + QLatin1Char('\t');
+        }
         Felder_dim::checke_inf_pfad();
         Felder_dim::speichere_inf_daten();
         ASSERT_TRUE(QFile::exists(einstellungsdatei())) << einstellungsdatei().toStdString();
@@ -195,6 +224,23 @@ struct Programmlauf : testing::Test {
         EXPECT_FALSE(Felder_dim::programm_start);
     }
 
+    // The quit road as the user takes it, "Speichern" when asked; then the program is gone
+    // with its windows and everything it held in memory, as after the end of the process.
+    void beenden_und_weg()
+    {
+        meldungen.antworten = {meldungen::Antwort::Ok};
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_FALSE(Programm_ende::prog_ende_flag);
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            fenster << w;
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+
     static KAVELO_daten& arbeitsjahr() { return *Felder_dim::haushalts_daten.at(0); }
     int buchungen_mit(const QString& text) const
     {
@@ -211,6 +257,54 @@ struct Programmlauf : testing::Test {
         return n;
     }
 };
+
+// Started on a stored grid-line choice, the main window's lists draw those lines: the
+// overview lists and the booking list both kinds, the balance sum only the vertical ones.
+struct Gitterstart : Programmlauf {
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        Hauptfenster_timer::pruef_datum.clear();
+        Programmlauf::TearDown();
+    }
+    void pruefen(bool wagrecht, bool senkrecht)
+    {
+        fixture_anlegen(false);
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        // A booking through the entry panel gives the booking list its row.
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClicks(w->Betragseingabe, QStringLiteral("3,20"));
+        w->haushaltstyp->setCurrentIndex(1);
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->anzeige->topLevelItemCount() == 1; }, 5000));
+        QApplication::processEvents();
+        const std::pair<QTreeWidget*, const char*> listen[] = {
+            {w->haus_ListBox, "haus_ListBox"}, {w->konten_ListBox, "konten_ListBox"},
+            {w->ausein_listbox, "ausein_listbox"}, {w->anzeige, "anzeige"}};
+        for (const auto& [l, name] : listen)
+            EXPECT_TRUE(listen_linien_pruefung::zeigt(l, wagrecht, senkrecht)) << name;
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->bilanzsumme, false, senkrecht));
+        arbeitsjahr().speicher_flag = false;
+    }
+};
+
+TEST_F(Gitterstart, HorizontalLinesOfTheStoredSettings)
+{
+    linien = 1;
+    pruefen(true, false);
+}
+
+TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
+{
+    linien = 2;
+    pruefen(false, true);
+}
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)
 {
@@ -266,6 +360,68 @@ TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestio
     ASSERT_TRUE(wieder.laden());
     EXPECT_EQ(wieder.konton[2]->namen.value(0), QStringLiteral("Bargeld"));
     EXPECT_EQ(wieder.index_feld.size(), 3u);
+}
+
+TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
+{
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    lagen[8] = QStringLiteral("300;200;200;307");
+    fixture_anlegen(false, lagen);
+    // The main window as the application builds it.
+    Haushalts_window::als_hauptfenster_einrichten();
+    const std::unique_ptr<int, void (*)(int*)> fabrik_weg(&lauf_ende_marke, [](int*) {
+        Hauptfenster_verbindung::fabrik_setzen({});
+    });
+    auto pruefe_dateien = [this](const QString& haupt, const QString& rechner) {
+        for (const QString& pfad : {einstellungsdatei(), jahresdatei()}) {
+            SCOPED_TRACE(pfad.toStdString());
+            const QStringList gespeichert = gespeicherte_fensterlagen(lies(pfad));
+            EXPECT_EQ(gespeichert.value(0), haupt);
+            EXPECT_EQ(gespeichert.value(8), rechner);
+        }
+    };
+    // Entry panel left closed, left open, opened and closed again; the calculator open at the
+    // quit in some runs.
+    enum class Panel { zu, offen, auf_und_zu };
+    const std::pair<Panel, bool> laeufe[] = {
+        {Panel::zu, false}, {Panel::offen, true}, {Panel::auf_und_zu, false}, {Panel::offen, false}, {Panel::zu, true}};
+    int lauf = 0;
+    for (const auto& [panel, rechner] : laeufe) {
+        SCOPED_TRACE(++lauf);
+        starten();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(100, 60, 634, 500));
+        for (int klicks = panel == Panel::zu ? 0 : panel == Panel::offen ? 1 : 2; klicks > 0; --klicks)
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        EXPECT_EQ(w->geometry(), QRect(100, 60, 634, 500));
+        if (rechner) {
+            App::_men_rechner_Action();
+            ASSERT_TRUE(Rechner::offen());
+            EXPECT_EQ(Rechner::instanz()->geometry().topLeft(), QPoint(300, 200));
+        }
+        // A change in every run: every quit saves and writes the window positions.
+        arbeitsjahr().speicher_flag = true;
+        beenden_und_weg();
+        pruefe_dateien(lagen[0], lagen[8]);
+    }
+
+    // The calculator moved and still open at the quit: the quit's save writes its new place
+    // into the year file, whose window positions the next start takes.
+    starten();
+    App::_men_rechner_Action();
+    ASSERT_TRUE(Rechner::offen());
+    Rechner::instanz()->move(350, 250);
+    QApplication::processEvents();
+    const QRect neu = Rechner::instanz()->geometry();
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(8),
+              QStringLiteral("%1;%2;200;307").arg(neu.left()).arg(neu.top()));
+    starten();
+    App::_men_rechner_Action();
+    EXPECT_EQ(Rechner::instanz()->geometry().topLeft(), neu.topLeft());
 }
 
 TEST_F(Programmlauf, AfterASaveTheQuitAsksNothingAndLeavesTheFiles)

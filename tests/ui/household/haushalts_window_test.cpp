@@ -4,8 +4,12 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/household/haushalts_window.h"
+#include "support/menue_leiste.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -166,12 +170,13 @@ TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
     w->show();
     QApplication::processEvents();
     EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
-    EXPECT_EQ(w->haus_ListBox->y(), 226 - 177);
-    const int zu = w->height();
-    w->eingabe_oeffnen_schliessen->setChecked(true);
-    QApplication::processEvents();
+    // Closed, the two upper lists take the panel's room; the window keeps its size.
+    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226 - 177, 366, 160 + 177));
+    EXPECT_EQ(w->konten_ListBox->geometry(), QRect(386, 226 - 177, 238, 160 + 177));
+    const QRect zu = w->geometry();
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
-    EXPECT_EQ(w->height(), zu + 177);
+    EXPECT_EQ(w->geometry(), zu);
     EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, 366, 160));
     EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617, 146));
     EXPECT_EQ(w->Eingabe_ok->text(), "Buchen");
@@ -186,6 +191,53 @@ TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
     EXPECT_EQ(w->Belegnr->text(), "A-17");
     EXPECT_EQ(w->Label8.count(4), 1u);
     EXPECT_FALSE(w->Betrag[1]->isEnabled());
+}
+
+struct Hauptfenster_leiste : hauptfenster_fixture::Test {
+    Menu menue;
+    void SetUp() override
+    {
+        App::menue_leiste_setzen(&menue);
+        KD::export_menue_anzeige = [this](const QStringList& namen) { menue.export_eintraege_setzen(namen); };
+        hauptfenster_fixture::Test::SetUp();
+    }
+    void TearDown() override
+    {
+        hauptfenster_fixture::Test::TearDown();
+        KD::export_menue_anzeige = {};
+        App::menue_leiste_setzen(nullptr);
+    }
+    QByteArray lesen(const QString& name) const
+    {
+        QFile f(ordner.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Another window in front: save as text, export and the display kinds of the main window's
+// own bar serve the main window, and Ctrl+5 typed into its booking list too.
+TEST_F(Hauptfenster_leiste, ItsOwnBarAndShortcutsServeTheMainWindow)
+{
+    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    KD::initialisiere_export_menue();
+    w->show();
+    QWidget anderes;
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
+
+    meldungen.dateinamen = {ordner.filePath(QStringLiteral("liste.txt"))};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}));
+    EXPECT_TRUE(lesen(QStringLiteral("liste.txt")).contains("05.03.2024"));
+    meldungen.dateinamen = {ordner.filePath(QStringLiteral("liste.asc"))};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Kavelo"}));
+    EXPECT_TRUE(lesen(QStringLiteral("liste.asc")).startsWith("05.03.2024\t"));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Fenster", "Jahresist/Jahressoll"}));
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(1), "Jahresist");
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Jahressoll");
+
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_5);
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(1), "Monatsist");
+    EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Monatssoll");
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "support/waehrungs_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -43,6 +46,33 @@ TEST_F(WaehrungsEingabe, OneInstanceOpeningOnNoCurrency)
     EXPECT_EQ(fenster->anzeige->rowCount(), 30);  // March, days without rates
     EXPECT_EQ(fenster->waehrung_ein[1]->maxLength(), 3);
     EXPECT_EQ(fenster->StaticText1->text(), QStringLiteral("aktueller Kurs  1 EUR = "));
+}
+
+// Enlarged while the second page is in front, the window's rate page follows when its tab is
+// clicked: the list grows with the window, the buttons below it keep their distance to the bottom.
+TEST_F(WaehrungsEingabe, TheHiddenRatePageFollowsTheWindowsSize)
+{
+    fenster->show();
+    QApplication::processEvents();
+    QTabBar* reiter = fenster->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    ASSERT_EQ(fenster->TabPanel1->currentIndex(), 1);
+    const QRect liste = fenster->anzeige->geometry();
+    const QRect knopf = fenster->tagesuebernahme->geometry();
+    const QRect ende = fenster->beende_import->geometry();
+    const QRect wahl = fenster->waehrungswahl2->geometry();
+    const QRect uebernahme = fenster->waehrungsuebernahme->geometry();
+    fenster->resize(fenster->width() + 100, fenster->height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->waehrungsuebernahme->geometry(), uebernahme);
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+    QApplication::processEvents();
+    ASSERT_EQ(fenster->TabPanel1->currentIndex(), 0);
+    EXPECT_EQ(fenster->anzeige->geometry(), liste.adjusted(0, 0, 100, 100));
+    EXPECT_EQ(fenster->tagesuebernahme->geometry(), knopf.translated(0, 100));
+    EXPECT_EQ(fenster->beende_import->geometry(), ende.translated(0, 100));
+    EXPECT_EQ(fenster->waehrungswahl2->geometry(), wahl);
+    EXPECT_TRUE(fenster->anzeige->parentWidget()->rect().contains(fenster->beende_import->geometry()));
 }
 
 TEST_F(WaehrungsEingabe, TypeARateAndTakeItOver)

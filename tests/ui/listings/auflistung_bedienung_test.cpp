@@ -14,8 +14,14 @@
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
+#include "ui/listings/such_fenster.h"
+#include "support/menue_leiste.h"
+#include "support/listen_linien_pruefung.h"
+#include "support/voreinstellungen_waehlen.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -149,6 +155,30 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(zelle(w, miete, 0), QStringLiteral("Miete"));
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-100,00"));
+}
+
+// The grid lines, the list font and its size chosen in the preferences are those of the next
+// listing's result list.
+TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    for (const listen_linien_pruefung::Wahl& f : listen_linien_pruefung::k_wahlen) {
+        voreinstellungen_waehlen::waehlen(f.zeile, QStringLiteral("system"), QStringLiteral("14"));
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_EQ(daten(w).size(), 2);
+        QApplication::processEvents();
+        EXPECT_TRUE(listen_linien_pruefung::zeigt(w->anzeige, f.wagrecht, f.senkrecht)) << f.zeile;
+        // "system" is the desktop's standard font.
+        EXPECT_EQ(w->anzeige->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        EXPECT_EQ(w->anzeige->font().pixelSize(), 14);
+        // The rows as high as the text, not the table's default.
+        const int text = QFontMetrics(w->anzeige->font()).height();
+        EXPECT_GE(w->anzeige->rowHeight(0), text);
+        EXPECT_LE(w->anzeige->rowHeight(0), text + 6);
+        delete w;
+    }
 }
 
 TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)
@@ -290,6 +320,57 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     ASSERT_TRUE(komplett->isEnabled());
     komplett->trigger();
     EXPECT_TRUE(lesen(text).contains(w->windowTitle().toLatin1())) << w->windowTitle().toStdString();
+}
+
+// Two listings, the household one in front: each command chosen from the other one's own bar
+// or typed into it serves that listing.
+TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    Auflistung* haus = vorne();
+    klick(haus->auflistung_ausfuehren_button);
+    Auflistung* konto = oeffnen(KD::k_konto);
+    klick(konto->auflistung_ausfuehren_button);
+    ASSERT_TRUE(konto->lauf.daten_verfuegbar_flag);
+    ASSERT_NE(konto->lauf.fenster_ueberschrift, haus->lauf.fenster_ueberschrift);
+    ASSERT_TRUE(menue_leiste::nach_vorne(haus));
+
+    {
+        menue_leiste::Druck_mitschrift druck;
+        ASSERT_TRUE(menue_leiste::waehlen(konto, {"Datei", "Drucken"}));
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(konto->lauf.fenster_ueberschrift)) << druck.texte.join('|').toStdString();
+        EXPECT_FALSE(druck.texte.contains(haus->lauf.fenster_ueberschrift));
+    }
+    ASSERT_TRUE(menue_leiste::waehlen(konto, {"Editieren", "Suchen"}));
+    EXPECT_TRUE(konto->such_fenster->isVisible());
+    EXPECT_FALSE(haus->such_fenster->isVisible());
+    klick(konto->such_fenster->Abbruch);
+    ASSERT_TRUE(menue_leiste::nach_vorne(haus));
+
+    const QString text = ordner.filePath(QStringLiteral("konto.txt"));
+    meldungen.dateinamen = {text};
+    ASSERT_TRUE(menue_leiste::waehlen(konto, {"Datei", "Speichern als", "Text komplett speichern"}));
+    EXPECT_TRUE(lesen(text).startsWith("KAVELO : Auflistung der Buchungen des Konto Giro")) << lesen(text).toStdString();
+
+    const QString export_datei = ordner.filePath(QStringLiteral("konto.asc"));
+    meldungen.dateinamen = {export_datei};
+    ASSERT_TRUE(menue_leiste::waehlen(konto, {"Datei", "Daten exportieren", "Kavelo"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(export_datei); }, 3000));
+    EXPECT_TRUE(lesen(export_datei).contains("Buchung 20"));
+
+    // The shortcuts with the focus in the account listing's result list.
+    {
+        menue_leiste::Druck_mitschrift druck;
+        menue_leiste::kuerzel(konto->anzeige, Qt::Key_P);
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(konto->lauf.fenster_ueberschrift));
+    }
+    menue_leiste::kuerzel(konto->anzeige, Qt::Key_F);
+    EXPECT_TRUE(konto->such_fenster->isVisible());
+    EXPECT_FALSE(haus->such_fenster->isVisible());
 }
 
 TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)

@@ -12,6 +12,7 @@
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
 #include "support/zeitgeber.h"
+#include "support/menue_leiste.h"
 
 #include <QApplication>
 #include <QFile>
@@ -332,36 +333,57 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     EXPECT_TRUE(w->close());
 }
 
-// What a print draws: each text with its baseline, on a page of 800 by 500 points.
-struct Aufzeichnung final : Druckflaeche {
-    std::map<QString, int>* zeilen = nullptr;
-    int druckbare_breite() const override { return 800; }
-    int druckbare_hoehe() const override { return 500; }
-    void schrift_setzen(const QString&, int) override {}
-    void fett_setzen(bool) override {}
-    int text_hoehe() const override { return 10; }
-    int text_breite(const QString& t) const override { return 6 * static_cast<int>(t.size()); }
-    void zeichne(int, int y, int, const QString& t) override { (*zeilen)[t] = y; }
-    void neue_seite() override {}
-};
-
 TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
 {
     dauerauftrags_auflistung1* w = neue_liste();
     std::map<QString, int> zeile;
-    listbox_ausgabe::drucker_dienst_setzen([&zeile]() -> std::unique_ptr<Druckflaeche> {
-        auto a = std::make_unique<Aufzeichnung>();
-        a->zeilen = &zeile;
-        return a;
-    });
-    w->_DateiDrucken_Action();
-    listbox_ausgabe::drucker_dienst_setzen({});
+    {
+        menue_leiste::Druck_mitschrift druck;
+        w->_DateiDrucken_Action();
+        zeile = druck.zeilen;
+    }
     for (const char* t : {"Datum", "Text", "10.03.2023", "20.03.2024", "05.04.2024", "Miete alt"})
         ASSERT_TRUE(zeile.count(QString::fromLatin1(t))) << t;
     EXPECT_LT(zeile["Datum"], zeile["10.03.2023"]);
     EXPECT_EQ(zeile["10.03.2023"], zeile["Miete alt"]);
     EXPECT_LT(zeile["10.03.2023"], zeile["20.03.2024"]);
     EXPECT_LT(zeile["20.03.2024"], zeile["05.04.2024"]);
+}
+
+// Two standing-order listings, one narrowed to this year's Giro orders: print, text save and Ctrl+P of the
+// other one's own bar serve that one's rows.
+TEST_F(Dauerlistung, ItsOwnBarAndShortcutServeTheListingTheyWereUsedIn)
+{
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    dauerauftrags_auflistung1* vorne = neue_liste();
+    dauerauftrags_auflistung1* w = neue_liste();
+    ASSERT_NE(vorne, w);
+    waehle(vorne->filter_pop_up[0], QStringLiteral("Jahr: 2024"));
+    waehle(vorne->filter_pop_up[1], QStringLiteral("Giro"));
+    QTest::mouseClick(vorne->wende_filter_an, Qt::LeftButton);
+    ASSERT_EQ(texte(vorne), QStringList{"Miete"});
+    ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
+
+    {
+        menue_leiste::Druck_mitschrift druck;
+        ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Drucken"}));
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Miete alt"))) << druck.texte.join('|').toStdString();
+    }
+    const QString text_pfad = ordner.filePath(QStringLiteral("Kavelo.txt"));
+    meldungen.dateinamen = {text_pfad};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}));
+    QFile t(text_pfad);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(t.readAll().contains("Miete alt"));
+    {
+        menue_leiste::Druck_mitschrift druck;
+        menue_leiste::kuerzel(w->anzeige, Qt::Key_P);
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Miete alt")));
+    }
+    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/app/menue.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/steuer_listung.h"
+#include "support/menue_leiste.h"
 
 #include <QApplication>
 #include <QFile>
@@ -138,6 +139,46 @@ TEST_F(Steuerfenster, ExportAndPrintTakeTheListedRows)
     const int nutzer = Buchungs_bearbeitung::anzahl_genutzter_ergebnisse;
     w->close();
     EXPECT_EQ(Buchungs_bearbeitung::anzahl_genutzter_ergebnisse, nutzer - 1);
+}
+
+// Another window in front: export, print and Ctrl+P of the tax listing's own bar serve the
+// listed tax bookings.
+TEST_F(Steuerfenster, ItsOwnBarAndShortcutServeTheTaxListing)
+{
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    KD::export_menue_anzeige = [&menue](const QStringList& namen) { menue.export_eintraege_setzen(namen); };
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    KD::initialisiere_export_menue();
+    steuer_listung* w = steuer_listung::instanz();
+    w->show();
+    w->steuerwahl->setCurrentIndex(w->steuerwahl->findText(QStringLiteral("Spenden")));
+    QWidget anderes;
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
+
+    const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
+    meldungen.dateinamen = {pfad};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Kavelo"}));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.contains("Spende"));
+    EXPECT_FALSE(inhalt.contains("Fachbuch"));
+    {
+        menue_leiste::Druck_mitschrift druck;
+        ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Drucken"}));
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Spende"))) << druck.texte.join('|').toStdString();
+    }
+    {
+        menue_leiste::Druck_mitschrift druck;
+        menue_leiste::kuerzel(w->anzeige, Qt::Key_P);
+        EXPECT_EQ(druck.drucke, 1);
+        EXPECT_TRUE(druck.texte.contains(QStringLiteral("Spende")));
+    }
+    w->close();
+    KD::export_menue_anzeige = {};
+    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

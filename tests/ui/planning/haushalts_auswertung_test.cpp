@@ -5,9 +5,12 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "support/menue_leiste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QTabWidget>
@@ -204,6 +207,34 @@ TEST_F(Auswertungsfenster, MenueExporteUndBerichte)
     // A cancelled dialog writes nothing.
     f->_sub_men_export_Action(0);
     EXPECT_TRUE(meldungen.dialoge.empty());
+}
+
+// Another window in front: the export and the text save of the evaluation's own bar write
+// the evaluation's sums.
+TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
+{
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    Haushalts_auswertung* f = Haushalts_auswertung::instanz();
+    f->show();
+    f->Auswahl->setCurrentIndex(miete);
+    QWidget anderes;
+    ASSERT_TRUE(menue_leiste::nach_vorne(&anderes));
+
+    const QString pfad = ordner.filePath(QStringLiteral("alle.asc"));
+    meldungen.dateinamen = {pfad};
+    ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Daten exportieren", "aller Haushaltsposten"}));
+    QFile alle(pfad);
+    ASSERT_TRUE(alle.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(alle.readAll().contains("\t120,00\t100,00\t-20,00"));
+
+    const QString bericht = ordner.filePath(QStringLiteral("posten.txt"));
+    meldungen.dateinamen = {bericht};
+    ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Speichern als", "des ausgewählten Haushaltsposten"}));
+    QFile posten(bericht);
+    ASSERT_TRUE(posten.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(posten.readAll().contains("Haushaltsauswertung f\x9fr Posten Miete"));
+    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

@@ -139,8 +139,9 @@ TEST_F(Rechnerfenster, ReopensAtItsSavedPlaceWithAFreshState)
     const QRect schirm = r->screen()->availableGeometry();
     QTest::keyClicks(r, QStringLiteral("42"));
     QTest::mouseClick(r->operator_knopf(9), Qt::LeftButton); // "MIN"
-    const QPoint ziel = schirm.topLeft() + QPoint(30, 40);
-    r->move(ziel);
+    r->move(schirm.topLeft() + QPoint(30, 40));
+    // The place recorded is the window's own area, without the frame.
+    const QPoint ziel = r->geometry().topLeft();
     r->close();
     QApplication::processEvents();
     EXPECT_FALSE(Felder_dim::rechner_flag);
@@ -148,7 +149,7 @@ TEST_F(Rechnerfenster, ReopensAtItsSavedPlaceWithAFreshState)
               QStringLiteral("%1;%2;200;307").arg(ziel.x()).arg(ziel.y()));
 
     r = aus_dem_menue();
-    EXPECT_EQ(r->pos(), ziel);
+    EXPECT_EQ(r->geometry().topLeft(), ziel);
     EXPECT_EQ(r->size(), QSize(200, 307));
     EXPECT_EQ(r->Anzeige->text(), QString());
     EXPECT_EQ(r->memory->text().mid(4).trimmed(), QStringLiteral("0.00"));
@@ -158,7 +159,7 @@ TEST_F(Rechnerfenster, ReopensAtItsSavedPlaceWithAFreshState)
     // A place off the screen is brought back inside it as a whole.
     Felder_dim::fenster_grunddaten[8] = QStringLiteral("-900;-900;200;307");
     r = aus_dem_menue();
-    EXPECT_TRUE(schirm.contains(QRect(r->pos(), r->size())));
+    EXPECT_TRUE(schirm.contains(r->frameGeometry()));
 }
 
 TEST_F(Rechnerfenster, KeysAndCommandW)

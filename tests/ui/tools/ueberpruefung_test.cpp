@@ -3,11 +3,16 @@
 
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/app/programm_ende.h"
+#include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
+#include "ui/app/einrichtungs_window.h"
 #include "ui/tools/test_anzeige.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -172,6 +177,50 @@ TEST_F(Interne_daten_fenster, HouseholdItemsAndTheTestWindow)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(t->Eingabe(i)->text().isEmpty());
     EXPECT_TRUE(t->Anzeige(2)->text().isEmpty());
+}
+
+// The setup opened on a year with data is left again by closing it: the year and its file stay
+// as they were and the program goes on.
+TEST_F(Interne_daten_fenster, TheSetupOpenedHereClosesAndLeavesTheYear)
+{
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    d().speicher_flag = true;
+    d().speichern();
+    QFile datei(d().datei_name + QStringLiteral(".kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+    const std::size_t konten = d().konton.size();
+    int beendet = 0;
+    Programm_ende::ende_setzen([&] { ++beendet; });
+
+    for (int weg = 0; weg < 2; ++weg) {
+        QTest::mouseClick(w->PushButton11, Qt::LeftButton);
+        QPointer<Einrichtungs_window> e = Einrichtungs_window::instanz();
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_TRUE(e->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QTest::mouseClick(anzeige_window::instanz()->schliessen_knopf, Qt::LeftButton);
+        if (weg == 0)
+            QTest::keyClick(e, Qt::Key_W, Qt::ControlModifier);
+        else
+            e->close();  // what the close box does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(e) << weg;
+    }
+    Programm_ende::ende_setzen({});
+    EXPECT_EQ(beendet, 0);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_EQ(d().konton.size(), konten);
+    EXPECT_FALSE(d().speicher_flag);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
+    // The internal data window goes on working.
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
+    EXPECT_GT(w->auswahl->topLevelItemCount(), 0);
 }
 
 } // namespace

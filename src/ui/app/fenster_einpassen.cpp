@@ -219,14 +219,15 @@ QSize einpassen(QWidget* p);
 // The growth a control needs, its own children fitted first.
 QSize bedarf(QWidget* c)
 {
+    // QSize() is (-1, -1): no growth is (0, 0).
     if (auto* t = qobject_cast<QTabWidget*>(c)) {
-        QSize g;
+        QSize g(0, 0);
         for (int i = 0; i < t->count(); ++i)
             g = g.expandedTo(einpassen(t->widget(i)));
         return g;
     }
     if (auto* s = qobject_cast<QStackedWidget*>(c)) {
-        QSize g;
+        QSize g(0, 0);
         for (int i = 0; i < s->count(); ++i)
             g = g.expandedTo(einpassen(s->widget(i)));
         return g;
@@ -259,7 +260,7 @@ QSize einpassen(QWidget* p)
         }
     }
     if (frei_gesetzt.empty())
-        return {};
+        return QSize(0, 0);
     const QRect vorher = umriss(frei_gesetzt);
     std::vector<Wachsen> wachsen;
     for (QWidget* w : frei_gesetzt) {
@@ -268,7 +269,7 @@ QSize einpassen(QWidget* p)
             wachsen.push_back({w, g.width(), g.height()});
     }
     if (wachsen.empty())
-        return {};
+        return QSize(0, 0);
     // From the left and the top, so that a moved control is placed before it is looked at.
     std::sort(wachsen.begin(), wachsen.end(), [](const Wachsen& a, const Wachsen& b) {
         return a.w->x() != b.w->x() ? a.w->x() < b.w->x() : a.w->y() < b.w->y();

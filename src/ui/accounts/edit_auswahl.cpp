@@ -19,6 +19,7 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
@@ -103,6 +104,7 @@ edit_auswahl::edit_auswahl() : QWidget(nullptr, Qt::Window)
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     if (Menu* m = App::menue_leiste())
         m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+    fenster_einpassen::vor_dem_zeigen(this); // at its own size, before the stored one
     Event_Open();
     im_aufbau_ = false;
 }

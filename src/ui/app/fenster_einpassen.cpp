@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -30,7 +31,9 @@ namespace fenster_einpassen {
 namespace {
 
 constexpr const char* k_eingepasst = "kavelo_eingepasst";
+constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
 bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
+QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
 
 bool im_layout(const QLayout* l, const QWidget* w)
 {
@@ -82,12 +85,14 @@ int knopf_breite(const QPushButton* k)
     return w;
 }
 
-int auswahl_breite(const QComboBox* c)
+// The width for the widest item, or only for the item shown.
+int auswahl_breite(const QComboBox* c, bool nur_gezeigt = false)
 {
     int text = 0;
     const QFontMetrics fm = c->fontMetrics();
     for (int i = 0; i < c->count(); ++i)
-        text = std::max(text, fm.horizontalAdvance(c->itemText(i)) + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4));
+        if (!nur_gezeigt || i == c->currentIndex())
+            text = std::max(text, fm.horizontalAdvance(c->itemText(i)) + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4));
     if (c->isEditable())
         text = std::max(text, fm.horizontalAdvance(c->currentText()));
     if (text == 0)
@@ -119,6 +124,22 @@ int noetige_hoehe(const QWidget* w)
     if (!l || !l->wordWrap() || l->text().isEmpty())
         return 0;
     return l->heightForWidth(l->width());
+}
+
+// The room a panel has. A page of a stack not shown yet has not been given its size: it
+// will fill its stack, the stack of a tab panel not shown yet the panel below its tabs.
+QSize flaeche(const QWidget* p)
+{
+    const auto* stapel = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (!stapel || p->isVisible())
+        return p->size();
+    const auto* tabs = qobject_cast<const QTabWidget*>(stapel->parentWidget());
+    if (!tabs)
+        return stapel->contentsRect().size();
+    if (stapel->isVisible())
+        return stapel->size();
+    const int rahmen = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return tabs->size() - QSize(rahmen, rahmen + tabs->tabBar()->sizeHint().height());
 }
 
 struct Wachsen {
@@ -187,7 +208,7 @@ void anwenden(const std::vector<QWidget*>& geschwister, const Wachsen& g)
         if (a & Qt::AlignRight)
             links = std::min(g.dx, frei_links);
         else if (a & Qt::AlignHCenter) {
-            const int bis_rand = std::min(frei_rechts, c->parentWidget()->width() - 1 - alt.right());
+            const int bis_rand = std::min(frei_rechts, flaeche(c->parentWidget()).width() - 1 - alt.right());
             links = std::min(frei_links, std::max(g.dx / 2, g.dx - std::max(bis_rand, 0)));
         }
         const int rechts = g.dx - links;
@@ -214,7 +235,8 @@ QRect umriss(const std::vector<QWidget*>& kinder)
     return r;
 }
 
-QSize einpassen(QWidget* p);
+QSize einpassen(QWidget* p, QSize* knapp = nullptr);
+
 
 // The growth a control needs, its own children fitted first.
 QSize bedarf(QWidget* c)
@@ -239,9 +261,12 @@ QSize bedarf(QWidget* c)
     return QSize(std::max(0, b - c->width()), std::max(0, h - c->height()));
 }
 
-// Fits the children of p; the growth p itself needs to hold them.
-QSize einpassen(QWidget* p)
+// Fits the children of p; the growth p itself needs to hold them with its margins (knapp:
+// without them).
+QSize einpassen(QWidget* p, QSize* knapp)
 {
+    if (knapp)
+        *knapp = QSize(0, 0);
     std::vector<QWidget*> frei_gesetzt;
     std::vector<QWidget*> im_layout_gesetzt;
     for (QObject* o : p->children()) {
@@ -253,9 +278,15 @@ QSize einpassen(QWidget* p)
     for (QWidget* w : im_layout_gesetzt) {
         if (!ist_behaelter(w) && !qobject_cast<QTabWidget*>(w) && !qobject_cast<QStackedWidget*>(w))
             continue;
-        const QSize g = bedarf(w);
+        // Its minimum holds the controls; the window grows by the margins too. A stored
+        // smaller size of the window then still comes back.
+        QSize ohne_rand;
+        const QSize g = ist_behaelter(w) ? einpassen(w, &ohne_rand) : bedarf(w);
+        if (!ist_behaelter(w))
+            ohne_rand = g;
         if (!g.isNull()) {
-            w->setMinimumSize(w->minimumSize().expandedTo(w->size() + g));
+            w->setMinimumSize(w->minimumSize().expandedTo(w->size() + ohne_rand));
+            layout_wachstum = layout_wachstum.expandedTo(g);
             mindestgroesse_gesetzt = true;
         }
     }
@@ -264,7 +295,15 @@ QSize einpassen(QWidget* p)
     const QRect vorher = umriss(frei_gesetzt);
     std::vector<Wachsen> wachsen;
     for (QWidget* w : frei_gesetzt) {
-        const QSize g = bedarf(w);
+        QSize g = bedarf(w);
+        // A pop-up's open list shows its whole items: the box pushes the controls after it
+        // for the item it shows, and grows for its widest one only into free room.
+        if (const auto* c = qobject_cast<const QComboBox*>(w); c && g.width() > 0) {
+            const int gezeigt = std::max(0, auswahl_breite(c, true) - c->width());
+            const int rand = flaeche(p).width() - 1 - c->geometry().right();
+            const int platz = std::max(0, std::min(frei(frei_gesetzt, c, c->geometry(), 0) - 2, rand - 4));
+            g.setWidth(std::max(gezeigt, std::min(g.width(), platz)));
+        }
         if (g.width() > 0 || g.height() > 0)
             wachsen.push_back({w, g.width(), g.height()});
     }
@@ -278,10 +317,13 @@ QSize einpassen(QWidget* p)
         anwenden(frei_gesetzt, g);
     const QRect nachher = umriss(frei_gesetzt);
     // The margin the layout left at the right and bottom stays, up to 10 pixels.
-    const int rand_r = std::clamp(p->width() - 1 - vorher.right(), 0, 10);
-    const int rand_u = std::clamp(p->height() - 1 - vorher.bottom(), 0, 10);
-    return QSize(std::max(0, nachher.right() + 1 + rand_r - p->width()),
-                 std::max(0, nachher.bottom() + 1 + rand_u - p->height()));
+    const QSize da = flaeche(p);
+    if (knapp)
+        *knapp = QSize(std::max(0, nachher.right() + 1 - da.width()), std::max(0, nachher.bottom() + 1 - da.height()));
+    const int rand_r = std::clamp(da.width() - 1 - vorher.right(), 0, 10);
+    const int rand_u = std::clamp(da.height() - 1 - vorher.bottom(), 0, 10);
+    return QSize(std::max(0, nachher.right() + 1 + rand_r - da.width()),
+                 std::max(0, nachher.bottom() + 1 + rand_u - da.height()));
 }
 
 class Beobachter : public QObject {
@@ -298,7 +340,8 @@ public:
         if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop || art == Qt::SplashScreen)
             return false;
         w->setProperty(k_eingepasst, true);
-        texte_einpassen(w);
+        if (!w->property(k_texte_eingepasst).toBool())
+            texte_einpassen(w);
         auf_bildschirm(w);
         // A window placed by its opener right after it is shown.
         QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
@@ -334,6 +377,15 @@ int noetige_breite(const QWidget* w)
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return feld_breite(e);
     return 0;
+}
+
+void vor_dem_zeigen(QWidget* fenster)
+{
+    fenster->ensurePolished();
+    if (QLayout* l = fenster->layout())
+        l->activate(); // its panels get their sizes
+    fenster->setProperty(k_texte_eingepasst, true);
+    texte_einpassen(fenster);
 }
 
 void kopf_einpassen(QHeaderView* kopf)
@@ -397,7 +449,14 @@ void kopf_einpassen(QHeaderView* kopf)
 void texte_einpassen(QWidget* fenster)
 {
     mindestgroesse_gesetzt = false;
-    const QSize g = einpassen(fenster);
+    layout_wachstum = QSize(0, 0);
+    QSize g = einpassen(fenster);
+    QLayout* l = fenster->layout();
+    if (l && mindestgroesse_gesetzt) {
+        // A window of an explicit minimum size does not take its layout's larger one itself.
+        l->activate();
+        g = g.expandedTo(layout_wachstum).expandedTo(fenster->minimumSizeHint() - fenster->size());
+    }
     if (!g.isNull()) {
         // The window's own resizing would move its controls a second time: they keep the
         // places just given.
@@ -416,7 +475,6 @@ void texte_einpassen(QWidget* fenster)
             if (c)
                 c->setGeometry(r);
     }
-    QLayout* l = fenster->layout();
     if (l && mindestgroesse_gesetzt)
         l->activate();
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())

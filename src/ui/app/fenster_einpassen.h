@@ -16,6 +16,10 @@ int noetige_breite(const QWidget* w);
 // Grows the text controls of the window that are too small for their texts.
 void texte_einpassen(QWidget* fenster);
 
+// Fits the texts now, at the window's own size, for a window that takes a stored size
+// before it is shown; showing it then does not fit them again.
+void vor_dem_zeigen(QWidget* fenster);
+
 // Widens the sections of a list heading that are narrower than their texts.
 void kopf_einpassen(QHeaderView* kopf);
 

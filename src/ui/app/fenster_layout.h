@@ -78,9 +78,8 @@ public:
     {
         const QString a = QString::fromLatin1(anker);
         QWidget* bezug = anker_bezug(w->parentWidget());
-        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), bezug->size(),
-                              a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')),
-                              a.contains(QLatin1Char('B'))});
+        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), a.contains(QLatin1Char('L')),
+                              a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
     }
     // In the order set, so that a container has its size before its children follow it.
     void anwenden()
@@ -88,12 +87,12 @@ public:
         for (Eintrag& e : eintraege_) {
             if (!e.w || !e.bezug)
                 continue;
+            // Placed anew since: that place stands at the present size.
             if (e.w->geometry() != e.zuletzt) {
                 e.basis = e.w->geometry();
-                e.eltern_basis = e.eltern_zuletzt;
+                e.eltern_basis = e.bezug->size();
             }
-            e.eltern_zuletzt = e.bezug->size();
-            e.zuletzt = verankert(e.basis, e.eltern_basis, e.eltern_zuletzt, e.l, e.t, e.r, e.b);
+            e.zuletzt = verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b);
             e.w->setGeometry(e.zuletzt);
         }
     }
@@ -105,7 +104,6 @@ private:
         QRect basis;
         QSize eltern_basis;
         QRect zuletzt;
-        QSize eltern_zuletzt;
         bool l, t, r, b;
     };
     std::vector<Eintrag> eintraege_;

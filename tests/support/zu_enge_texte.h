@@ -62,8 +62,12 @@ inline QStringList zu_enge_texte(QWidget* fenster)
                 continue;
             if (l->wordWrap())
                 melden(c, t, l->heightForWidth(l->width()), l->height());
-            else
+            else {
                 melden(c, t, breiteste_zeile(fm, t) + 2 * (l->margin() + l->frameWidth()) + std::max(0, l->indent()), l->width());
+                // Lower than its lines, it loses their descenders.
+                melden(c, t, static_cast<int>(t.count(QLatin1Char('\n')) + 1) * fm.height() + 2 * (l->margin() + l->frameWidth()),
+                       l->height());
+            }
         } else if (auto* k = qobject_cast<QPushButton*>(c)) {
             // The text within the area the style draws it in.
             const QString t = ohne_kuerzel_text(k->text());

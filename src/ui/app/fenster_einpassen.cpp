@@ -117,13 +117,17 @@ int feld_breite(const QLineEdit* e)
     return e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 2 * rahmen + 4 + 1;
 }
 
-// The height a word-wrapped label needs at its width.
+// The height a label needs: a word-wrapped one at its width.
 int noetige_hoehe(const QWidget* w)
 {
     const auto* l = qobject_cast<const QLabel*>(w);
-    if (!l || !l->wordWrap() || l->text().isEmpty())
+    if (!l || l->text().isEmpty() || !l->pixmap().isNull())
         return 0;
-    return l->heightForWidth(l->width());
+    if (l->wordWrap())
+        return l->heightForWidth(l->width());
+    // A line lower than the font loses its descenders.
+    const int zeilen = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
+    return zeilen * l->fontMetrics().height() + 2 * (l->margin() + l->frameWidth());
 }
 
 // The room a panel has. A page of a stack not shown yet has not been given its size: it

@@ -58,9 +58,9 @@ struct Startfenster : testing::Test {
 TEST_F(Startfenster, ShowsTheVersionAndIgnoresClicksWhileStarting)
 {
     EXPECT_EQ(fenster->Version->text(), QStringLiteral("3.03 vom  16.02.2013 (B83)"));
-    // Wider only where its texts need it.
+    // Larger only where its texts need it.
     EXPECT_GE(fenster->width(), 440);
-    EXPECT_EQ(fenster->height(), 360);
+    EXPECT_GE(fenster->height(), 360);
     EXPECT_EQ(texte_pruefung::zu_enge_texte(fenster), QStringList());
     EXPECT_EQ(fenster->ProgressBar1->value(), 1);
     EXPECT_EQ(fenster->ProgressBar1->maximum(), 50);

@@ -565,6 +565,7 @@ void listbox_ausgabe::stelle_startpunkte_fest(Druckflaeche& g, int w, int letzte
         const int h = (w - (d + s) - a - 4 * s) / 2 + 2 * s;
         breiten = {d + s, h, h, a};
         dehnung = 3;
+        flexibel_ = {1, 2};
     } else if (letzte == 5) {
         breiten = {d, k, k, m, a};
         flexibel = {1, 2};
@@ -606,6 +607,46 @@ void listbox_ausgabe::stelle_startpunkte_fest(Druckflaeche& g, int w, int letzte
     int& dehn = breiten[static_cast<std::size_t>(dehnung)];
     dehn = std::max(dehn + w - (summe + (c - 1) * s), 0);
     druck_positionen = breiten;
+    if (letzte != 4) {
+        flexibel_ = flexibel;
+        flexibel_.push_back(dehnung);
+    }
+}
+
+void listbox_ausgabe::spalten_einpassen(Druckflaeche& g, int letzte)
+{
+    const int n = std::min(letzte + 1, static_cast<int>(druck_positionen.size()));
+    std::vector<int> noetig(static_cast<std::size_t>(std::max(n, 0)), 0);
+    g.fett_setzen(true);
+    for (int j = 0; j < n; ++j)
+        noetig[static_cast<std::size_t>(j)] = g.text_breite(anzeige.koepfe.value(j).trimmed());
+    g.fett_setzen(false);
+    for (int j = 0; j < n; ++j) {
+        if (std::find(flexibel_.begin(), flexibel_.end(), j) != flexibel_.end())
+            continue;
+        for (const QStringList& z : anzeige.zeilen)
+            noetig[static_cast<std::size_t>(j)] = std::max(noetig[static_cast<std::size_t>(j)], g.text_breite(z.value(j).trimmed()));
+    }
+    for (int j = 0; j < n; ++j) {
+        int fehlt = noetig[static_cast<std::size_t>(j)] - druck_positionen[static_cast<std::size_t>(j)];
+        // The room comes from the columns with the most to spare.
+        while (fehlt > 0) {
+            int geber = -1, spare = 0;
+            for (int i = 0; i < n; ++i) {
+                const int frei = druck_positionen[static_cast<std::size_t>(i)] - noetig[static_cast<std::size_t>(i)];
+                if (i != j && frei > spare) {
+                    geber = i;
+                    spare = frei;
+                }
+            }
+            if (geber < 0)
+                break;
+            const int d = std::min(fehlt, spare);
+            druck_positionen[static_cast<std::size_t>(geber)] -= d;
+            druck_positionen[static_cast<std::size_t>(j)] += d;
+            fehlt -= d;
+        }
+    }
 }
 
 bool listbox_ausgabe::drucken_von_daten(const Listbox_inhalt& liste, const QString& titel)
@@ -624,6 +665,7 @@ void listbox_ausgabe::drucke_daten(Druckflaeche& g)
     if (letzte <= 7 || (letzte == 9 && wiederholung))
         --letzte;
     letzte = std::min(letzte, static_cast<int>(druck_positionen.size()) - 1);
+    spalten_einpassen(g, letzte);
     const int links = raender_definitionen[k_linker_rand];
     const int oben = raender_definitionen[k_oberer_rand];
     const int gap = w_len_1_zeichen;

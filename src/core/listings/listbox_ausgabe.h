@@ -68,6 +68,10 @@ public:
     // The print column widths of a list whose last column index is letzte (repetition:
     // a standing-order list); widths plus one-blank gaps fill the printable width.
     void stelle_startpunkte_fest(Druckflaeche& g, int w, int letzte, bool wiederholung);
+    // Widens the printed columns 0..letzte that are narrower than their bold heading, and those
+    // whose cells are not shortened (dates, repetition, amounts) narrower than their widest
+    // cell, by the room the others spare beyond their own needs.
+    void spalten_einpassen(Druckflaeche& g, int letzte);
     // Widths of a sums list; true for the one-line layout, false for the block layout.
     bool stelle_summen_startpunkte_fest(Druckflaeche& g, int spalten, int w, int auflistungs_art);
     // The pages onto an open print surface (the printer dialog already answered).
@@ -92,6 +96,7 @@ public:
     int w_len_1_zeichen = 0;
 
 private:
+    std::vector<int> flexibel_;  // printed columns whose texts are shortened to their width
     // The pages of a listing: rows built by zeile, filled at the end while k < fuellen_bis.
     QByteArray seitenweise(const QByteArray& kopf, const std::function<void(QByteArray&, const QStringList&)>& zeile,
                            int zusatz_fuellzeile);

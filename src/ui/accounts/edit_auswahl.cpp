@@ -20,6 +20,7 @@
 #include "core/tools/fenster_lage.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/betragsfeld.h"
@@ -96,6 +97,7 @@ edit_auswahl::edit_auswahl()
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     if (Menu* m = App::menue_leiste())
         m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+    fenster_einpassen::vor_dem_zeigen(this); // at its own size, before the stored one
     Event_Open();
     im_aufbau_ = false;
 }

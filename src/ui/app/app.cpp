@@ -1,4 +1,5 @@
 #include "ui/app/app.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/fehler_behandlung.h"
@@ -111,6 +112,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     laufend = this;
     // The start window closes before the main window exists; the quit road ends the program.
     setQuitOnLastWindowClosed(false);
+    fenster_einpassen::installieren();
     fortschritt::installieren(&fortschritt_);
     textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
     Programm_ende::ende_setzen(&App::programm_beenden);

@@ -70,22 +70,31 @@ inline QWidget* anker_bezug(QWidget* eltern)
     return eltern;
 }
 
-// Controls with their anchors ("LTRB" letters), kept at their places as parents resize.
+// Controls with their anchors ("LTRB" letters), kept at their places as parents resize. A
+// control placed anew from elsewhere (a text that needed more room) keeps that place as its base.
 class Anker_liste {
 public:
     void setzen(QWidget* w, const char* anker)
     {
         const QString a = QString::fromLatin1(anker);
         QWidget* bezug = anker_bezug(w->parentWidget());
-        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), a.contains(QLatin1Char('L')),
+        eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), a.contains(QLatin1Char('L')),
                               a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
     }
     // In the order set, so that a container has its size before its children follow it.
-    void anwenden() const
+    void anwenden()
     {
-        for (const Eintrag& e : eintraege_)
-            if (e.w && e.bezug)
-                e.w->setGeometry(verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b));
+        for (Eintrag& e : eintraege_) {
+            if (!e.w || !e.bezug)
+                continue;
+            // Placed anew since: that place stands at the present size.
+            if (e.w->geometry() != e.zuletzt) {
+                e.basis = e.w->geometry();
+                e.eltern_basis = e.bezug->size();
+            }
+            e.zuletzt = verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b);
+            e.w->setGeometry(e.zuletzt);
+        }
     }
 
 private:
@@ -94,6 +103,7 @@ private:
         QPointer<QWidget> bezug;
         QRect basis;
         QSize eltern_basis;
+        QRect zuletzt;
         bool l, t, r, b;
     };
     std::vector<Eintrag> eintraege_;

@@ -26,7 +26,7 @@ QFont schrift(const QFont& basis, int groesse, bool fett, bool kursiv)
 
 } // namespace
 
-Fehleranzeige_basis::Fehleranzeige_basis(QWidget* eltern, const Masse& m) : QDialog(eltern), masse_(m)
+Fehleranzeige_basis::Fehleranzeige_basis(QWidget* eltern, const Masse& m) : QDialog(eltern)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Depot_konto_texte::k_txt_title_anzeige_gefundener_fehler());
@@ -69,7 +69,6 @@ void Fehleranzeige_basis::PushButton1_Action() { close(); }
 
 void Fehleranzeige_basis::anzeige_hoehe_setzen(int hoehe)
 {
-    masse_.anzeige.setHeight(hoehe - (height() - masse_.groesse.height()));
     anzeige->resize(anzeige->width(), hoehe);
 }
 
@@ -84,14 +83,15 @@ QString Fehleranzeige_basis::text() const { return text_; }
 void Fehleranzeige_basis::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    const int dx = width() - masse_.groesse.width();
-    const int dy = height() - masse_.groesse.height();
-    anzeige->resize(masse_.anzeige.width() + dx, masse_.anzeige.height() + dy);
-    PushButton1->move(masse_.knopf.left(), masse_.knopf.top() + dy);
-    anzeige_text->setGeometry(masse_.anzeige_text.left(), masse_.anzeige_text.top() + dy,
-                              masse_.anzeige_text.width() + dx, masse_.anzeige_text.height());
-    unbekannte_aktie->setGeometry(masse_.unbekannte_aktie.left(), masse_.unbekannte_aktie.top() + dy,
-                                  masse_.unbekannte_aktie.width() + dx, masse_.unbekannte_aktie.height());
+    // The controls follow the change of size from where they stand.
+    if (!e->oldSize().isValid())
+        return;
+    const int dx = e->size().width() - e->oldSize().width();
+    const int dy = e->size().height() - e->oldSize().height();
+    anzeige->resize(anzeige->width() + dx, anzeige->height() + dy);
+    PushButton1->move(PushButton1->x(), PushButton1->y() + dy);
+    for (QLabel* l : {anzeige_text, unbekannte_aktie})
+        l->setGeometry(l->x(), l->y() + dy, l->width() + dx, l->height());
 }
 
 gesamt_fehleranzeige::gesamt_fehleranzeige(QWidget* melder)

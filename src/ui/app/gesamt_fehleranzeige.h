@@ -33,7 +33,6 @@ protected:
 
 private:
     void PushButton1_Action();
-    Masse masse_;
     QString text_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The font of the booking lists and their column-width texts ("69,104,0": pixels, "%" of the
 // list's width, 0 hides the column).
+#include "ui/app/fenster_einpassen.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -42,6 +44,8 @@ inline void spalten_setzen(QTreeWidget* liste, const QString& spalten)
         liste->setColumnHidden(i, false);
         liste->setColumnWidth(i, w);
     }
+    // No heading narrower than its text.
+    fenster_einpassen::kopf_einpassen(liste->header());
 }
 
 } // namespace listen_spalten

@@ -158,7 +158,7 @@ void start_window::paintEvent(QPaintEvent*)
     if (bild.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, bild);
+    p.drawPixmap(rect(), bild); // the window may have grown for its texts
 }
 
 void start_window::mousePressEvent(QMouseEvent* e)

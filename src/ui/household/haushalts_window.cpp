@@ -1,6 +1,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/import/neues_importformat.h"
 
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 
@@ -155,6 +156,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
         move(s->availableGeometry().center() - QPoint(317, 290));
     offenes_fenster = this;
     listen_einstellungen();
+    fenster_einpassen::vor_dem_zeigen(this); // at its own size, before the stored one
     Event_Open();
     in_aufbau_ = false;
 }

@@ -17,6 +17,7 @@
 #include "core/import/importformate.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
@@ -342,6 +343,8 @@ void ImportZuordnung::spaltenbreiten_setzen()
         anzeige->setColumnWidth(i, i == 6 ? rest : b);
         rest -= i == 6 ? rest : b;
     }
+    // Headings wider than their share take it from the columns with the most to spare.
+    fenster_einpassen::kopf_einpassen(anzeige->header());
 }
 
 // --- The run ---

@@ -127,6 +127,38 @@ TEST_F(Druck, PagesRepeatTitleAndHeadingsAndAlignAmountsRight)
     EXPECT_FALSE(listbox_ausgabe().drucken_von_daten(liste, "T"));
 }
 
+TEST_F(Druck, HeadingsAndShortCellsFitTheirPrintedColumns)
+{
+    // A standing-order list: "Wiedhlg." over the short repetition column, "unbefristet" in a
+    // date column; the text columns give the room.
+    Listbox_inhalt liste{{"Datum", "Wiedhlg.", "Ende", "Haushaltsposten", "Unterposten", "Quelle", "Ziel", "Text", "Betrag", " "}, {}};
+    liste.zeilen.push_back({"01.01.2024", "1M", "unbefristet", "Miete", "", "Giro", "", "Dauerauftrag", "-5.00 EUR", "x"});
+    for (int breite : {600}) {
+        listbox_ausgabe a;
+        Flaeche g;
+        g.breite = breite;
+        a.anzeige = liste;
+        a.drucke_daten(g);
+        const int gap = 6;
+        int x = 20;
+        for (int j = 0; j + 1 < static_cast<int>(liste.koepfe.size()); ++j) {
+            const QString kopf = liste.koepfe[j];
+            const int b = a.druck_positionen[static_cast<std::size_t>(j)];
+            if (breite == 600) {
+                ASSERT_EQ(g.mit(kopf).size(), 1u) << kopf.toStdString();
+                EXPECT_GE(b, g.text_breite(kopf)) << kopf.toStdString();
+                EXPECT_GE(g.mit(kopf)[0].x, x) << kopf.toStdString();
+            }
+            x += b + gap;
+        }
+        if (breite == 600) {
+            EXPECT_GE(a.druck_positionen[2], g.text_breite("unbefristet"));
+            EXPECT_GE(a.druck_positionen[8], g.text_breite("-5.00 EUR"));
+        }
+        EXPECT_LE(x - gap, 20 + breite - 40) << "the columns stay within the printable width";
+    }
+}
+
 Listbox_inhalt summenliste(int monate, int zeilen, bool haus)
 {
     Listbox_inhalt l;

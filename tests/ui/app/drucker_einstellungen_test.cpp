@@ -10,6 +10,7 @@
 #include "support/meldungen_fake.h"
 #include "ui/app/seiten_einrichtung.h"
 
+#include "support/zu_enge_texte.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -70,7 +71,10 @@ struct Druckereinstellungen : testing::Test {
 TEST_F(Druckereinstellungen, OpensFilledFromThePrintSettings) {
     oeffnen();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Druckereinstellungen"));
-    EXPECT_EQ(w->size(), QSize(377, 227));
+    // Wider only where the font pop-up's names need it.
+    EXPECT_GE(w->width(), 377);
+    EXPECT_EQ(w->height(), 227);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(w), QStringList());
     EXPECT_EQ(Drucker_einstellungen::instanz(), w.data());
     EXPECT_EQ(w->GroupBox1->title(), QString::fromUtf8("Ränder"));
     const char* erwartet[] = {"1,48", "0,49", "0,99", "0,99"};

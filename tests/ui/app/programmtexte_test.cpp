@@ -18,7 +18,7 @@
 namespace {
 
 // A title that names a program names KAVELO.
-void nennt_nur_kavelo(const QString& text)
+void titel_nennt_kavelo(const QString& text)
 {
     EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
@@ -30,7 +30,7 @@ TEST_F(Programmtexte, TheSetupNamesKaveloAndTheMenuOfItemsAndAccounts)
 {
     Einrichtungs_window* e = Einrichtungs_window::instanz();
     e->show();
-    nennt_nur_kavelo(e->windowTitle());
+    titel_nennt_kavelo(e->windowTitle());
     EXPECT_TRUE(e->windowTitle().contains(QStringLiteral("KAVELO")));
 
     // The welcome text beside it sends the user to the menu that holds the two items.
@@ -38,7 +38,7 @@ TEST_F(Programmtexte, TheSetupNamesKaveloAndTheMenuOfItemsAndAccounts)
     const QString text = anzeige_window::instanz()->anzeige->toPlainText();
     ASSERT_TRUE(text.startsWith(QStringLiteral("Willkommen bei KAVELO")));
     Menu menue;
-    nennt_nur_kavelo(text);
+    titel_nennt_kavelo(text);
     for (QMenu* m : menue.menues()) {
         if (!text.contains(QLatin1Char('"') + m->title() + QLatin1Char('"')))
             continue;

@@ -192,11 +192,22 @@ TEST_F(Shell_fenster, ImportErrorsShowTheLegendAndTheWindowStretches)
     EXPECT_EQ(f->text(), Konstanten_definitionen::fehler_text[0] + Konstanten_definitionen::k_txt_zeilenumbruch);
     EXPECT_TRUE(f->anzeige_text->isVisible());
     EXPECT_TRUE(f->unbekannte_aktie->isVisible());
-    EXPECT_EQ(f->anzeige_text->geometry(), QRect(71, 130, 288, 19));
-    EXPECT_EQ(f->anzeige->height(), 104);
-    f->resize(510, 306);
+    // The legend lines keep their place and width; they are as high as their wrapped text needs.
+    for (QLabel* l : {f->anzeige_text, f->unbekannte_aktie}) {
+        EXPECT_GE(l->height(), 19);
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    }
+    EXPECT_EQ(f->anzeige_text->pos(), QPoint(71, 130));
+    EXPECT_EQ(f->anzeige_text->width(), 288);
+    EXPECT_EQ(f->anzeige->size(), QSize(336, 104));
+    EXPECT_EQ(f->PushButton1->pos().x(), 170);
+    EXPECT_GE(f->PushButton1->pos().y(), 174);
+    EXPECT_GE(f->height(), 206);
+    const QSize vorher = f->size();
+    const QPoint knopf = f->PushButton1->pos();
+    f->resize(vorher + QSize(100, 100));
     EXPECT_EQ(f->anzeige->size(), QSize(436, 204));
-    EXPECT_EQ(f->PushButton1->pos(), QPoint(170, 274));
+    EXPECT_EQ(f->PushButton1->pos(), knopf + QPoint(0, 100));
     EXPECT_EQ(f->Canvas1->pos(), QPoint(13, 25));
     EXPECT_EQ(f->minimumSize(), QSize(350, 184));
     EXPECT_FALSE(f->Canvas1->pixmap().isNull());

@@ -11,6 +11,7 @@
 #include "support/schluesselbund_fake.h"
 #include "ui/app/start_window.h"
 
+#include "support/zu_enge_texte.h"
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,7 +58,10 @@ struct Startfenster : testing::Test {
 TEST_F(Startfenster, ShowsTheVersionAndIgnoresClicksWhileStarting)
 {
     EXPECT_EQ(fenster->Version->text(), QStringLiteral("3.03 vom  16.02.2013 (B83)"));
-    EXPECT_EQ(fenster->size(), QSize(440, 360));
+    // Larger only where its texts need it.
+    EXPECT_GE(fenster->width(), 440);
+    EXPECT_GE(fenster->height(), 360);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(fenster), QStringList());
     EXPECT_EQ(fenster->ProgressBar1->value(), 1);
     EXPECT_EQ(fenster->ProgressBar1->maximum(), 50);
     EXPECT_EQ(start_window::instanz(), fenster.data());

@@ -10,6 +10,7 @@
 #include "ui/household/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
 
+#include "support/zu_enge_texte.h"
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -416,18 +417,25 @@ TEST_F(Eingabefenster, GeometryAndAnchors)
     }
     Felder_dim::fenster_grunddaten[1] = QStringLiteral("1;2;3");
     Haushalts_eingabe* f = menue();
-    EXPECT_EQ(f->size(), QSize(634, 512));
-    f->resize(634, 612);
+    // Wider only where a caption needs it; the controls after it moved by as much.
+    EXPECT_GE(f->width(), 634);
+    EXPECT_EQ(f->height(), 512);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(f), QStringList());
+    const int breite = f->width(), mehr = breite - 634;
+    const int box = f->box1->width(), text = f->Texteingabe->width(), betrag = f->Betragseingabe->x(),
+              ok = f->Eingabe_ok->x();
+    EXPECT_EQ(box, 620 + mehr);
+    f->resize(breite, 612);
     EXPECT_EQ(f->Quellkonto->height(), 300);
     EXPECT_EQ(f->GroupBox2->height(), 377);
     EXPECT_EQ(f->Eingabe_ok->y(), 572);
     EXPECT_EQ(f->Jahreswahl->y(), 524 - 174);
     EXPECT_EQ(f->Datumeingabe->pos(), QPoint(14, 36));
-    f->resize(734, 612);
-    EXPECT_EQ(f->box1->width(), 720);
-    EXPECT_EQ(f->Texteingabe->width(), 361);
-    EXPECT_EQ(f->Betragseingabe->x(), 527 - 4);
-    EXPECT_EQ(f->Eingabe_ok->x(), 438);
+    f->resize(breite + 100, 612);
+    EXPECT_EQ(f->box1->width(), box + 100);
+    EXPECT_EQ(f->Texteingabe->width(), text + 100);
+    EXPECT_EQ(f->Betragseingabe->x(), betrag + 100);
+    EXPECT_EQ(f->Eingabe_ok->x(), ok);
     f->resize(900, 612);
     EXPECT_EQ(f->width(), 800);
 }

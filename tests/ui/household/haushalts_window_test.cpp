@@ -8,6 +8,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 
+#include "support/zu_enge_texte.h"
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -171,14 +172,28 @@ TEST_F(Hauptfenster, TheEntryPanelOpensAndClosesWithItsTriangle)
     QApplication::processEvents();
     EXPECT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
     // Closed, the two upper lists take the panel's room; the window keeps its size.
-    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226 - 177, 366, 160 + 177));
-    EXPECT_EQ(w->konten_ListBox->geometry(), QRect(386, 226 - 177, 238, 160 + 177));
+    // At the Part's width of 634, or wider where the panel's captions need it: the two halves
+    // share what is more.
+    const auto halb = [](const QRect& r, int x, int breite) {
+        return QRect(x, r.y(), breite, r.height());
+    };
+    const int mehr = w->inhalt->width() - 634;
+    EXPECT_GE(mehr, 0);
+    const QRect haus_zu = w->haus_ListBox->geometry(), konten_zu = w->konten_ListBox->geometry();
+    EXPECT_EQ(halb(haus_zu, 4, 366), QRect(4, 226 - 177, 366, 160 + 177));
+    EXPECT_EQ(halb(konten_zu, konten_zu.x(), 238), QRect(konten_zu.x(), 226 - 177, 238, 160 + 177));
+    EXPECT_EQ(haus_zu.x(), 4);
+    EXPECT_EQ(konten_zu.x() - haus_zu.right(), 386 - 369);
+    EXPECT_GE(haus_zu.width(), 366);
+    EXPECT_GE(konten_zu.width(), 238);
+    EXPECT_LE(konten_zu.right(), w->inhalt->width() - 10);
     const QRect zu = w->geometry();
     QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
     EXPECT_EQ(w->geometry(), zu);
-    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, 366, 160));
-    EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617, 146));
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(w), QStringList());
+    EXPECT_EQ(w->haus_ListBox->geometry(), QRect(4, 226, haus_zu.width(), 160));
+    EXPECT_EQ(w->anzeige->geometry(), QRect(4, 429, 617 + mehr, 146));
     EXPECT_EQ(w->Eingabe_ok->text(), "Buchen");
     EXPECT_EQ(w->umschaltung_eingabe->currentText(), "Standart");
     EXPECT_EQ(w->Datumeingabe->maxLength(), 10);

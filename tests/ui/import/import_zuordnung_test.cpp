@@ -16,6 +16,7 @@
 #include "support/zeitgeber.h"
 #include "ui/import/import_fixture.h"
 
+#include "support/zu_enge_texte.h"
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -527,6 +529,22 @@ TEST_F(Importpruefung, LongAmountsAreNormalisedOrRefusedNeverCut)
     // It can be discarded.
     w->buchung_loeschen->click();
     EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
+}
+
+TEST_F(Importpruefung, HeadingsStayWholeAndTheAmountInViewAsTheWindowResizes)
+{
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QSize anfang = w->size();
+    for (const QSize s : {anfang, anfang + QSize(200, 0), anfang, anfang + QSize(60, 40)}) {
+        w->resize(s);
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << s.width() << "x" << s.height());
+        EXPECT_EQ(texte_pruefung::zu_enge_texte(w), QStringList());
+        QHeaderView* kopf = w->anzeige->header();
+        EXPECT_LE(kopf->sectionPosition(6) + kopf->sectionSize(6), w->anzeige->viewport()->width());
+    }
 }
 
 } // namespace

@@ -1,0 +1,523 @@
+#include "ui/app/fenster_einpassen.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace fenster_einpassen {
+
+namespace {
+
+constexpr const char* k_eingepasst = "kavelo_eingepasst";
+constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
+bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
+QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
+
+bool im_layout(const QLayout* l, const QWidget* w)
+{
+    if (!l)
+        return false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w || (it->layout() && im_layout(it->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+bool vom_layout_gesetzt(const QWidget* w)
+{
+    const QWidget* p = w->parentWidget();
+    return p && p->layout() && (im_layout(p->layout(), w) || p->layout()->menuBar() == w);
+}
+
+// A plain panel whose children stand at fixed places.
+bool ist_behaelter(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w))
+        return true;
+    const QMetaObject* m = w->metaObject();
+    return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject;
+}
+
+QString ohne_kuerzel(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+int knopf_breite(const QPushButton* k)
+{
+    const QStyle* s = k->style();
+    // As the style sizes a button: its margin once, its frame on both sides.
+    int w = k->fontMetrics().horizontalAdvance(ohne_kuerzel(k->text())) + s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k) +
+            2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, k);
+    if (!k->icon().isNull())
+        w += k->iconSize().width() + 4;
+    if (k->isDefault() || k->autoDefault())
+        w += 2 * s->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, k);
+    if (k->menu())
+        w += s->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, k);
+    return w;
+}
+
+// The width for the widest item, or only for the item shown.
+int auswahl_breite(const QComboBox* c, bool nur_gezeigt = false)
+{
+    int text = 0;
+    const QFontMetrics fm = c->fontMetrics();
+    for (int i = 0; i < c->count(); ++i)
+        if (!nur_gezeigt || i == c->currentIndex())
+            text = std::max(text, fm.horizontalAdvance(c->itemText(i)) + (c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4));
+    if (c->isEditable())
+        text = std::max(text, fm.horizontalAdvance(c->currentText()));
+    if (text == 0)
+        return 0;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    // A box of nothing but its arrow is a pop-up button: it shows its items only when open.
+    if (c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() <= 0)
+        return 0;
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text, fm.height()), c).width();
+}
+
+int feld_breite(const QLineEdit* e)
+{
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+        return 0;
+    const QMargins m = e->textMargins();
+    const int rahmen = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    // The line edit keeps 2 pixels each side of its text.
+    return e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 2 * rahmen + 4 + 1;
+}
+
+// The height a label needs: a word-wrapped one at its width.
+int noetige_hoehe(const QWidget* w)
+{
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().isEmpty() || !l->pixmap().isNull())
+        return 0;
+    if (l->wordWrap())
+        return l->heightForWidth(l->width());
+    // A line lower than the font loses its descenders.
+    const int zeilen = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
+    return zeilen * l->fontMetrics().height() + 2 * (l->margin() + l->frameWidth());
+}
+
+// The room a panel has. A page of a stack not shown yet has not been given its size: it
+// will fill its stack, the stack of a tab panel not shown yet the panel below its tabs.
+QSize flaeche(const QWidget* p)
+{
+    const auto* stapel = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (!stapel || p->isVisible())
+        return p->size();
+    const auto* tabs = qobject_cast<const QTabWidget*>(stapel->parentWidget());
+    if (!tabs)
+        return stapel->contentsRect().size();
+    if (stapel->isVisible())
+        return stapel->size();
+    const int rahmen = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    return tabs->size() - QSize(rahmen, rahmen + tabs->tabBar()->sizeHint().height());
+}
+
+struct Wachsen {
+    QWidget* w;
+    int dx, dy;
+};
+
+bool senkrecht_ueberlappt(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+bool waagrecht_ueberlappt(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
+
+// Moves the siblings that stand after the control (to its right, or below it) by the same
+// amount, and those after them that the moved ones would cover.
+void nachfolger_schieben(const std::vector<QWidget*>& geschwister, QWidget* c, QRect alt, int d, bool waagrecht)
+{
+    std::vector<QWidget*> bewegt{c};
+    std::vector<QRect> alte{alt};
+    for (size_t k = 0; k < bewegt.size(); ++k) {
+        const QRect a = alte[k];
+        for (QWidget* s : geschwister) {
+            if (std::find(bewegt.begin(), bewegt.end(), s) != bewegt.end())
+                continue;
+            const QRect g = s->geometry();
+            const bool danach = waagrecht ? (g.left() >= a.right() - 1 && senkrecht_ueberlappt(g, a))
+                                          : (g.top() >= a.bottom() - 1 && waagrecht_ueberlappt(g, a));
+            if (!danach)
+                continue;
+            bewegt.push_back(s);
+            alte.push_back(g);
+            s->move(g.topLeft() + (waagrecht ? QPoint(d, 0) : QPoint(0, d)));
+        }
+    }
+}
+
+// Free pixels from the rectangle to the nearest sibling in its row (rechts) or column.
+int frei(const std::vector<QWidget*>& geschwister, const QWidget* c, QRect r, int richtung)
+{
+    int f = 1 << 20;
+    for (const QWidget* s : geschwister) {
+        if (s == c)
+            continue;
+        const QRect g = s->geometry();
+        if (richtung == 0 && senkrecht_ueberlappt(g, r) && g.left() > r.right() - 1)
+            f = std::min(f, g.left() - r.right() - 1);
+        else if (richtung == 1 && senkrecht_ueberlappt(g, r) && g.right() < r.left() + 1)
+            f = std::min(f, r.left() - g.right() - 1);
+        else if (richtung == 2 && waagrecht_ueberlappt(g, r) && g.top() > r.bottom() - 1)
+            f = std::min(f, g.top() - r.bottom() - 1);
+    }
+    if (richtung == 1)
+        f = std::min(f, r.left());
+    return std::max(f, 0);
+}
+
+void anwenden(const std::vector<QWidget*>& geschwister, const Wachsen& g)
+{
+    QWidget* c = g.w;
+    if (g.dx > 0) {
+        const QRect alt = c->geometry();
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const Qt::Alignment a = l ? l->alignment() : Qt::AlignLeft;
+        // A right-aligned or centred text grows into the room at its left as far as there is
+        // some, a centred one half, more where its right has none; the rest to the right.
+        const int frei_links = frei(geschwister, c, alt, 1);
+        const int frei_rechts = frei(geschwister, c, alt, 0);
+        int links = 0;
+        if (a & Qt::AlignRight)
+            links = std::min(g.dx, frei_links);
+        else if (a & Qt::AlignHCenter) {
+            const int bis_rand = std::min(frei_rechts, flaeche(c->parentWidget()).width() - 1 - alt.right());
+            links = std::min(frei_links, std::max(g.dx / 2, g.dx - std::max(bis_rand, 0)));
+        }
+        const int rechts = g.dx - links;
+        c->setGeometry(alt.adjusted(-links, 0, rechts, 0));
+        const int schub = rechts - std::max(0, frei_rechts - 2);
+        if (rechts > 0 && schub > 0)
+            nachfolger_schieben(geschwister, c, alt, schub, true);
+    }
+    if (g.dy > 0) {
+        const QRect alt = c->geometry();
+        const int platz = frei(geschwister, c, alt, 2);
+        c->setGeometry(alt.adjusted(0, 0, 0, g.dy));
+        const int schub = g.dy - std::max(0, platz - 2);
+        if (schub > 0)
+            nachfolger_schieben(geschwister, c, alt, schub, false);
+    }
+}
+
+QRect umriss(const std::vector<QWidget*>& kinder)
+{
+    QRect r;
+    for (const QWidget* k : kinder)
+        r |= k->geometry();
+    return r;
+}
+
+QSize einpassen(QWidget* p, QSize* knapp = nullptr);
+
+
+// The growth a control needs, its own children fitted first.
+QSize bedarf(QWidget* c)
+{
+    // QSize() is (-1, -1): no growth is (0, 0).
+    if (auto* t = qobject_cast<QTabWidget*>(c)) {
+        QSize g(0, 0);
+        for (int i = 0; i < t->count(); ++i)
+            g = g.expandedTo(einpassen(t->widget(i)));
+        return g;
+    }
+    if (auto* s = qobject_cast<QStackedWidget*>(c)) {
+        QSize g(0, 0);
+        for (int i = 0; i < s->count(); ++i)
+            g = g.expandedTo(einpassen(s->widget(i)));
+        return g;
+    }
+    if (ist_behaelter(c))
+        return einpassen(c);
+    const int b = noetige_breite(c);
+    const int h = noetige_hoehe(c);
+    return QSize(std::max(0, b - c->width()), std::max(0, h - c->height()));
+}
+
+// Fits the children of p; the growth p itself needs to hold them with its margins (knapp:
+// without them).
+QSize einpassen(QWidget* p, QSize* knapp)
+{
+    if (knapp)
+        *knapp = QSize(0, 0);
+    std::vector<QWidget*> frei_gesetzt;
+    std::vector<QWidget*> im_layout_gesetzt;
+    for (QObject* o : p->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen))
+            continue;
+        (vom_layout_gesetzt(w) ? im_layout_gesetzt : frei_gesetzt).push_back(w);
+    }
+    for (QWidget* w : im_layout_gesetzt) {
+        if (!ist_behaelter(w) && !qobject_cast<QTabWidget*>(w) && !qobject_cast<QStackedWidget*>(w))
+            continue;
+        // Its minimum holds the controls; the window grows by the margins too. A stored
+        // smaller size of the window then still comes back.
+        QSize ohne_rand;
+        const QSize g = ist_behaelter(w) ? einpassen(w, &ohne_rand) : bedarf(w);
+        if (!ist_behaelter(w))
+            ohne_rand = g;
+        if (!g.isNull()) {
+            w->setMinimumSize(w->minimumSize().expandedTo(w->size() + ohne_rand));
+            layout_wachstum = layout_wachstum.expandedTo(g);
+            mindestgroesse_gesetzt = true;
+        }
+    }
+    if (frei_gesetzt.empty())
+        return QSize(0, 0);
+    const QRect vorher = umriss(frei_gesetzt);
+    std::vector<Wachsen> wachsen;
+    for (QWidget* w : frei_gesetzt) {
+        QSize g = bedarf(w);
+        // A pop-up's open list shows its whole items: the box pushes the controls after it
+        // for the item it shows, and grows for its widest one only into free room.
+        if (const auto* c = qobject_cast<const QComboBox*>(w); c && g.width() > 0) {
+            const int gezeigt = std::max(0, auswahl_breite(c, true) - c->width());
+            const int rand = flaeche(p).width() - 1 - c->geometry().right();
+            const int platz = std::max(0, std::min(frei(frei_gesetzt, c, c->geometry(), 0) - 2, rand - 4));
+            g.setWidth(std::max(gezeigt, std::min(g.width(), platz)));
+        }
+        if (g.width() > 0 || g.height() > 0)
+            wachsen.push_back({w, g.width(), g.height()});
+    }
+    if (wachsen.empty())
+        return QSize(0, 0);
+    // From the left and the top, so that a moved control is placed before it is looked at.
+    std::sort(wachsen.begin(), wachsen.end(), [](const Wachsen& a, const Wachsen& b) {
+        return a.w->x() != b.w->x() ? a.w->x() < b.w->x() : a.w->y() < b.w->y();
+    });
+    for (const Wachsen& g : wachsen)
+        anwenden(frei_gesetzt, g);
+    const QRect nachher = umriss(frei_gesetzt);
+    // The margin the layout left at the right and bottom stays, up to 10 pixels.
+    const QSize da = flaeche(p);
+    if (knapp)
+        *knapp = QSize(std::max(0, nachher.right() + 1 - da.width()), std::max(0, nachher.bottom() + 1 - da.height()));
+    const int rand_r = std::clamp(da.width() - 1 - vorher.right(), 0, 10);
+    const int rand_u = std::clamp(da.height() - 1 - vorher.bottom(), 0, 10);
+    return QSize(std::max(0, nachher.right() + 1 + rand_r - da.width()),
+                 std::max(0, nachher.bottom() + 1 + rand_u - da.height()));
+}
+
+class Beobachter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->property(k_eingepasst).toBool())
+            return false;
+        const Qt::WindowType art = w->windowType();
+        if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop || art == Qt::SplashScreen)
+            return false;
+        w->setProperty(k_eingepasst, true);
+        if (!w->property(k_texte_eingepasst).toBool())
+            texte_einpassen(w);
+        auf_bildschirm(w);
+        // A window placed by its opener right after it is shown.
+        QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+            if (f && f->isVisible())
+                auf_bildschirm(f);
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+void installieren()
+{
+    static QPointer<Beobachter> beobachter;
+    if (!beobachter && qApp)
+        qApp->installEventFilter(beobachter = new Beobachter(qApp));
+}
+
+int noetige_breite(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || l->wordWrap())
+            return 0;
+        return l->sizeHint().width();
+    }
+    if (const auto* k = qobject_cast<const QPushButton*>(w))
+        return k->text().isEmpty() ? 0 : knopf_breite(k);
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return auswahl_breite(c);
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return feld_breite(e);
+    return 0;
+}
+
+void vor_dem_zeigen(QWidget* fenster)
+{
+    fenster->ensurePolished();
+    if (QLayout* l = fenster->layout())
+        l->activate(); // its panels get their sizes
+    fenster->setProperty(k_texte_eingepasst, true);
+    texte_einpassen(fenster);
+}
+
+void kopf_einpassen(QHeaderView* kopf)
+{
+    if (!kopf || kopf->orientation() != Qt::Horizontal || !kopf->model())
+        return;
+    const int n = kopf->count();
+    QStyleOptionHeader opt;
+    opt.initFrom(kopf);
+    opt.orientation = Qt::Horizontal;
+    std::vector<int> noetig(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        opt.text = kopf->model()->headerData(i, Qt::Horizontal).toString();
+        opt.section = i;
+        if (!opt.text.isEmpty())
+            noetig[static_cast<std::size_t>(i)] =
+                kopf->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), kopf).width();
+    }
+    const auto veraenderbar = [kopf, n](int i) {
+        return !kopf->isSectionHidden(i) && !(i == n - 1 && kopf->stretchLastSection()) &&
+               (kopf->sectionResizeMode(i) == QHeaderView::Interactive || kopf->sectionResizeMode(i) == QHeaderView::Fixed);
+    };
+    const auto spare = [&](int j) { return kopf->sectionSize(j) - noetig[static_cast<std::size_t>(j)]; };
+    // A widened section takes its room from the sections with the most to spare beyond their
+    // own headings, where the list's columns would no longer fit into the list otherwise.
+    // (Its viewport may not have its size yet while the window is being shown.)
+    const auto* liste = qobject_cast<const QAbstractItemView*>(kopf->parentWidget());
+    const int platz = liste ? liste->maximumViewportSize().width() -
+                                  (liste->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                                       ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste)
+                                       : 0)
+                            : 0;
+    const auto abgeben = [&](int i, int menge) {
+        while (menge > 0) {
+            int geber = -1;
+            for (int j = 0; j < n; ++j)
+                if (j != i && veraenderbar(j) && spare(j) > 0 && (geber < 0 || spare(j) > spare(geber)))
+                    geber = j;
+            if (geber < 0)
+                return;
+            const int d = std::min(menge, spare(geber));
+            kopf->resizeSection(geber, kopf->sectionSize(geber) - d);
+            menge -= d;
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const int fehlt = noetig[static_cast<std::size_t>(i)] - kopf->sectionSize(i);
+        if (kopf->isSectionHidden(i) || fehlt <= 0)
+            continue;
+        if (i == n - 1 && kopf->stretchLastSection()) {
+            abgeben(i, fehlt); // the last section fills what the others leave
+        } else if (veraenderbar(i)) {
+            const bool passte = kopf->length() <= platz;
+            kopf->resizeSection(i, noetig[static_cast<std::size_t>(i)]);
+            if (passte && !kopf->stretchLastSection())
+                abgeben(i, kopf->length() - platz);
+        }
+    }
+}
+
+void texte_einpassen(QWidget* fenster)
+{
+    mindestgroesse_gesetzt = false;
+    layout_wachstum = QSize(0, 0);
+    QSize g = einpassen(fenster);
+    QLayout* l = fenster->layout();
+    if (l && mindestgroesse_gesetzt) {
+        // A window of an explicit minimum size does not take its layout's larger one itself.
+        l->activate();
+        g = g.expandedTo(layout_wachstum).expandedTo(fenster->minimumSizeHint() - fenster->size());
+    }
+    if (!g.isNull()) {
+        // The window's own resizing would move its controls a second time: they keep the
+        // places just given.
+        std::vector<std::pair<QPointer<QWidget>, QRect>> plaetze;
+        for (QWidget* c : fenster->findChildren<QWidget*>())
+            if (!c->isWindow() && !vom_layout_gesetzt(c))
+                plaetze.emplace_back(c, c->geometry());
+        const QSize neu = fenster->size() + g;
+        if (fenster->minimumSize() == fenster->maximumSize())
+            fenster->setFixedSize(neu);
+        else {
+            fenster->setMaximumSize(fenster->maximumSize().expandedTo(neu));
+            fenster->resize(neu);
+        }
+        for (const auto& [c, r] : plaetze)
+            if (c)
+                c->setGeometry(r);
+    }
+    if (l && mindestgroesse_gesetzt)
+        l->activate();
+    for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
+        kopf_einpassen(k);
+}
+
+void auf_bildschirm(QWidget* fenster)
+{
+    QScreen* s = fenster->screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    // Before the window manager framed it, its frame is taken to be that of the windows framed.
+    QMargins rand;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        const QMargins m = w->isVisible() ? w->frameMargins() : QMargins();
+        rand = QMargins(std::max(rand.left(), m.left()), std::max(rand.top(), m.top()), std::max(rand.right(), m.right()),
+                        std::max(rand.bottom(), m.bottom()));
+    }
+    if (fenster->frameGeometry() != fenster->geometry())
+        rand = QMargins();
+    const auto rahmen = [&] {
+        const QRect f = fenster->frameGeometry();
+        return QRect(f.topLeft(), f.size() + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
+    };
+    if (rahmen().width() > frei.width() || rahmen().height() > frei.height()) {
+        const QSize ziel = (frei.size() - (rahmen().size() - fenster->size()))
+                               .expandedTo(fenster->minimumSize())
+                               .expandedTo(fenster->minimumSizeHint());
+        fenster->resize(fenster->size().boundedTo(ziel.expandedTo(QSize(1, 1))));
+    }
+    const QRect r = rahmen();
+    QPoint ziel = r.topLeft();
+    ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.right() + 1 - r.width())));
+    ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() + 1 - r.height())));
+    if (ziel != r.topLeft())
+        fenster->move(ziel);
+}
+
+} // namespace fenster_einpassen

@@ -1,0 +1,30 @@
+#pragma once
+// Windows whose controls stand at fixed places: when a window is first shown, every text
+// control too small for its text with this desktop's fonts grows and the controls after it
+// move, list headings widen to their texts, and the window is placed on the available screen.
+#include <QHeaderView>
+#include <QWidget>
+
+namespace fenster_einpassen {
+
+// Fits and places every window of the application once, when it is first shown.
+void installieren();
+
+// The width a text control needs for its whole text (0: not a text control).
+int noetige_breite(const QWidget* w);
+
+// Grows the text controls of the window that are too small for their texts.
+void texte_einpassen(QWidget* fenster);
+
+// Fits the texts now, at the window's own size, for a window that takes a stored size
+// before it is shown; showing it then does not fit them again.
+void vor_dem_zeigen(QWidget* fenster);
+
+// Widens the sections of a list heading that are narrower than their texts.
+void kopf_einpassen(QHeaderView* kopf);
+
+// Shrinks the window to the available screen where its minimum size allows and moves it
+// wholly onto it (to the screen's top left where it is larger still).
+void auf_bildschirm(QWidget* fenster);
+
+} // namespace fenster_einpassen

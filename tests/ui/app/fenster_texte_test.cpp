@@ -1,0 +1,216 @@
+// Every window of the program opened at its default size on the working year of the main
+// window's fixture: each visible text fits its control, and the window stands wholly on the
+// screen (the test program's offscreen screen is 1280x800).
+#include "ui/household/hauptfenster_fixture.h"
+#include "core/app/textanzeige.h"
+#include "core/model/fensterbearbeitung.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/kontodaten.h"
+#include "ui/accounts/kontoplanung.h"
+#include "ui/accounts/summendaten_aenderung.h"
+#include "ui/accounts/waehrungs_umstellung_konto.h"
+#include "ui/app/about_window.h"
+#include "ui/app/aendere_daten.h"
+#include "ui/app/anzeige_window.h"
+#include "ui/app/drucker_einstellungen.h"
+#include "ui/app/einrichtungs_window.h"
+#include "ui/app/einstellungen.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/app/passwort_eingabe.h"
+#include "ui/app/speicher_anzeige.h"
+#include "ui/app/start_window.h"
+#include "ui/household/dauer_eingabe.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/haushaltsposteneingabe.h"
+#include "ui/household/texte_eingeben.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/import_zuordnung.h"
+#include "core/import/formatzuordnung.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "support/zeitgeber.h"
+#include "support/zu_enge_texte.h"
+#include "ui/import/neues_importformat.h"
+#include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/planning/haushalts_auswertung.h"
+#include "ui/planning/haushaltsplanung.h"
+#include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "ui/portfolio/depot_uebersicht.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace {
+
+using texte_pruefung::zu_enge_texte;
+
+struct Fensteroeffner {
+    const char* name;
+    std::function<QWidget*(Haushalts_window*)> oeffnen;
+};
+
+
+QWidget* gezeigt(QWidget* w)
+{
+    if (w && !w->isVisible())
+        w->show();
+    return w;
+}
+
+const Fensteroeffner k_fenster[] = {
+    {"Hauptfenster", [](Haushalts_window* w) -> QWidget* { return w; }},
+    {"Startfenster", [](Haushalts_window*) -> QWidget* { return start_window::instanz(); }},
+    {"Ueber", [](Haushalts_window*) -> QWidget* { return gezeigt(AboutWindow::instanz()); }},
+    {"Anzeige", [](Haushalts_window*) -> QWidget* { return gezeigt(anzeige_window::instanz()); }},
+    {"Einstellungen", [](Haushalts_window*) -> QWidget* { return gezeigt(Einstellungen::instanz()); }},
+    {"Druckereinstellungen", [](Haushalts_window*) -> QWidget* { return gezeigt(Drucker_einstellungen::instanz()); }},
+    {"Speichern", [](Haushalts_window*) -> QWidget* { return gezeigt(speicher_anzeige::instanz()); }},
+    {"Aenderungen", [](Haushalts_window*) -> QWidget* { return gezeigt(aendere_daten::instanz()); }},
+    {"Fehlerliste", [](Haushalts_window* w) -> QWidget* {
+         return fehleranzeige::importfehler_zeigen(w, {QStringLiteral("Zeile 2: Datum fehlt")});
+     }},
+    {"Passwort", [](Haushalts_window* w) -> QWidget* { return gezeigt(passwort_eingabe::instanz(w)); }},
+    {"Texte", [](Haushalts_window*) -> QWidget* { return gezeigt(texte_eingeben::instanz()); }},
+    {"Buchungseingabe", [](Haushalts_window*) -> QWidget* {
+         Haushalts_eingabe::menue_buchungseingabe();
+         return Haushalts_eingabe::offene_instanz();
+     }},
+    {"Dauerauftrag", [](Haushalts_window*) -> QWidget* { return gezeigt(dauer_eingabe::instanz()); }},
+    {"Haushaltsposten", [](Haushalts_window*) -> QWidget* { return gezeigt(Haushaltsposteneingabe::instanz()); }},
+    {"Waehrungen", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_eingabe::instanz()); }},
+    {"Kontodaten", [](Haushalts_window*) -> QWidget* { return gezeigt(Kontodaten::instanz()); }},
+    {"Kontoplanung", [](Haushalts_window*) -> QWidget* { return gezeigt(Kontoplanung::neues_fenster()); }},
+    {"Summendaten", [](Haushalts_window*) -> QWidget* { return gezeigt(summendaten_aenderung::instanz()); }},
+    {"Aenderungsfenster", [](Haushalts_window*) -> QWidget* { return gezeigt(edit_auswahl::instanz()); }},
+    {"Buchungspruefung", [](Haushalts_window*) -> QWidget* { return gezeigt(buchungs_ueberpruefung::instanz()); }},
+    {"Waehrungsumstellung", [](Haushalts_window* w) -> QWidget* { return gezeigt(new Waehrungs_umstellung_konto(w)); }},
+    {"Auflistung", [](Haushalts_window*) -> QWidget* {
+         Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
+         Fensterbearbeitung::oeffne_auflistungsfenster();
+         return dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+     }},
+    {"Dauerauftragsliste", [](Haushalts_window*) -> QWidget* { return gezeigt(dauerauftrags_auflistung1::instanz()); }},
+    {"Steuerliste", [](Haushalts_window*) -> QWidget* { return gezeigt(steuer_listung::instanz()); }},
+    {"Planung", [](Haushalts_window*) -> QWidget* { return gezeigt(haushaltsplanung::instanz()); }},
+    {"Auswertung", [](Haushalts_window*) -> QWidget* { return gezeigt(Haushalts_auswertung::instanz()); }},
+    {"FixeKosten", [](Haushalts_window*) -> QWidget* { return gezeigt(fixe_kosten_berechnen::instanz()); }},
+    {"Aktiendaten", [](Haushalts_window*) -> QWidget* { return gezeigt(aktien_eingabe::instanz()); }},
+    {"Depot", [](Haushalts_window*) -> QWidget* { return gezeigt(depot_uebersicht::instanz()); }},
+    {"Kursalarm", [](Haushalts_window*) -> QWidget* { return gezeigt(anzeige_aktien_kurs_ueberschritten::instanz()); }},
+    {"ImExport", [](Haushalts_window*) -> QWidget* { return gezeigt(im_exportauswahl::instanz()); }},
+    {"Importpruefung", [](Haushalts_window*) -> QWidget* {
+         Buchungs_bearbeitung::zuruecksetzen();
+         Buchungs_bearbeitung::init();
+         Felder_dim::Eingabe_flag = true;
+         ImportZuordnung::import_lauf = [](int, const QString&) {
+             zerlegter_datensatz s;
+             s.zeile = 2;
+             s.setze(zerlegter_datensatz::f_datum, Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
+             s.setze(zerlegter_datensatz::f_text, QStringLiteral("Miete März"));
+             s.setze(zerlegter_datensatz::f_betrag, QStringLiteral("-450.00"));
+             s.setze(zerlegter_datensatz::f_waehrung, QStringLiteral("EUR"));
+             s.setze(zerlegter_datensatz::f_vorzeichen, QStringLiteral("1"));
+             Import_daten l;
+             l.daten.push_back(s);
+             return l;
+         };
+         ImportZuordnung::import_starten(1, 1);
+         ImportZuordnung* f = ImportZuordnung::offene_instanz();
+         if (f)
+             zeitgeber_abwarten(f);
+         return f;
+     }},
+    {"NeuesImportformat", [](Haushalts_window*) -> QWidget* { return gezeigt(neues_importformat::instanz()); }},
+    {"Rechner", [](Haushalts_window*) -> QWidget* { return gezeigt(Rechner::instanz()); }},
+    {"Waehrungsrechner", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_rechner::instanz()); }},
+    {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return gezeigt(ueberpruefung::instanz()); }},
+};
+
+struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        Auflistung::fabrik_einrichten();
+        textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
+        // The main window at the bottom right of the screen: windows placed by it stay on the screen.
+        const QRect schirm = w->screen()->availableGeometry();
+        w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        for (auto* f : Felder_dim::alle_auflistungs_fenster)
+            if (auto* a = dynamic_cast<Auflistung*>(f))
+                delete a;
+        if (ImportZuordnung* z = ImportZuordnung::offene_instanz()) {
+            z->importierte_daten.reset();
+            z->close();
+        }
+        ImportZuordnung::import_lauf = {};
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && !t->parentWidget())
+                t->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fensterbearbeitung::auflistungs_fabrik_setzen({});
+        textanzeige::fabrik_setzen(nullptr);
+        hauptfenster_fixture::Test::TearDown();
+    }
+};
+
+TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
+{
+    QWidget* f = GetParam().oeffnen(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+
+    EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
+    // The other pages of its tabs.
+    for (QTabWidget* t : f->findChildren<QTabWidget*>()) {
+        if (!t->isVisibleTo(f))
+            continue;
+        const int vorne = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == vorne || !t->isTabEnabled(i))
+                continue;
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString() << ", " << t->tabText(i).toStdString();
+        }
+        t->setCurrentIndex(vorne);
+    }
+
+    const QRect schirm = f->screen()->availableGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
+    const QRect r = f->frameGeometry();
+    EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(k_fenster),
+                         [](const testing::TestParamInfo<Fensteroeffner>& i) { return std::string(i.param.name); });
+
+} // namespace

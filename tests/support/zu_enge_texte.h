@@ -2,6 +2,7 @@
 // The controls of a window whose visible text does not fit them with this desktop's fonts.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,25 @@ inline QStringList zu_enge_texte(QWidget* fenster)
                 melden(c, t, kfm.horizontalAdvance(t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
                        kopf->sectionSize(i));
             }
+        }
+    }
+    return funde;
+}
+
+// Pop-ups that stand in a frame drawn behind them (a group box beside them, not their parent)
+// and reach over its edge.
+inline QStringList ueber_den_rahmen(QWidget* fenster)
+{
+    QStringList funde;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>()) {
+        if (c->window() != fenster || !c->isVisibleTo(fenster) || !c->parentWidget())
+            continue;
+        for (QObject* o : c->parentWidget()->children()) {
+            auto* r = qobject_cast<QGroupBox*>(o);
+            if (!r || !r->isVisibleTo(fenster) || !r->geometry().contains(c->geometry().topLeft()))
+                continue;
+            if (!r->geometry().contains(c->geometry()))
+                funde << QStringLiteral("\"%1\" reicht über \"%2\"").arg(c->currentText(), r->title());
         }
     }
     return funde;

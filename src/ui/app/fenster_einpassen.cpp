@@ -304,7 +304,11 @@ QSize einpassen(QWidget* p, QSize* knapp)
         // for the item it shows, and grows for its widest one only into free room.
         if (const auto* c = qobject_cast<const QComboBox*>(w); c && g.width() > 0) {
             const int gezeigt = std::max(0, auswahl_breite(c, true) - c->width());
-            const int rand = flaeche(p).width() - 1 - c->geometry().right();
+            int rand = flaeche(p).width() - 1 - c->geometry().right();
+            // A frame drawn behind the box (a sibling, not its parent) bounds it as well.
+            for (const QWidget* r : frei_gesetzt)
+                if (r != c && ist_behaelter(r) && r->geometry().contains(c->geometry()))
+                    rand = std::min(rand, r->geometry().right() - 6 - c->geometry().right());
             const int platz = std::max(0, std::min(frei(frei_gesetzt, c, c->geometry(), 0) - 2, rand - 4));
             g.setWidth(std::max(gezeigt, std::min(g.width(), platz)));
         }

@@ -188,6 +188,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     QApplication::processEvents();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
     // The other pages of its tabs.
     for (QTabWidget* t : f->findChildren<QTabWidget*>()) {
         if (!t->isVisibleTo(f))
@@ -199,6 +200,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
             t->setCurrentIndex(i);
             QApplication::processEvents();
             EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString() << ", " << t->tabText(i).toStdString();
+            EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString() << ", " << t->tabText(i).toStdString();
         }
         t->setCurrentIndex(vorne);
     }

@@ -299,6 +299,8 @@ TEST_F(Dauerlistung, TheStoredFrameIsClampedAndAShortOneIgnored)
     EXPECT_GE(kurz->width(), 757);
     EXPECT_GE(kurz->height(), 549);
     EXPECT_EQ(texte_pruefung::zu_enge_texte(kurz), QStringList());
+    // The two filter buttons keep standing one above the other.
+    EXPECT_EQ(kurz->loesche_filter->geometry().left(), kurz->wende_filter_an->geometry().left());
 }
 
 TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)

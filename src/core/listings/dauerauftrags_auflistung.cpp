@@ -49,11 +49,10 @@ void abschliessen(Filter_popup& p)
     p.aktiv = p.popup.anzahl() >= 3;
 }
 
-void namen_fuellen(const KAVELO_daten& d, int typ, const std::vector<bool>& marken, const QString& erste,
-                   Filter_popup& p)
+void namen_fuellen(const KAVELO_daten& d, int typ, const std::vector<bool>& marken, int i, Filter_popup& p)
 {
     p.popup.leeren();
-    p.popup.zeile(erste, QStringLiteral("0"));
+    p.popup.zeile(erste_zeile(i), QStringLiteral("0"));
     for (const auto& [position, nr] : nach_position(d, typ, marken))
         p.popup.zeile(d.b_typ_out(typ, position, 0), QString::number(nr));
     abschliessen(p);
@@ -66,6 +65,15 @@ void markieren(std::vector<bool>& marken, int nr)
 }
 
 } // namespace
+
+QString erste_zeile(int i)
+{
+    switch (i) {
+    case 0: return Auflistungs_texte::k_txt_gesamter_zeitraum();
+    case 3: return KD::k_txt_alle_haushaltsposten();
+    default: return KD::k_txt_alle_Konten();
+    }
+}
 
 bool passt(const index_datum& auftrag, const Filter& f)
 {
@@ -130,7 +138,7 @@ void belege_filter(KAVELO_daten& speicher, const std::vector<Zeile>& zeilen, std
     if (frei(0)) {
         Filter_popup& p = popups[0];
         p.popup.leeren();
-        p.popup.zeile(Auflistungs_texte::k_txt_gesamter_zeitraum(), QStringLiteral("0"));
+        p.popup.zeile(erste_zeile(0), QStringLiteral("0"));
         for (int m = 1; m <= 12; ++m)
             if (monate[static_cast<std::size_t>(m)])
                 p.popup.zeile(KD::monate.value(m), QString::number(m));
@@ -140,11 +148,11 @@ void belege_filter(KAVELO_daten& speicher, const std::vector<Zeile>& zeilen, std
         abschliessen(p);
     }
     if (frei(1))
-        namen_fuellen(speicher, KD::k_konto, quellen, KD::k_txt_alle_Konten(), popups[1]);
+        namen_fuellen(speicher, KD::k_konto, quellen, 1, popups[1]);
     if (frei(2))
-        namen_fuellen(speicher, KD::k_konto, ziele, KD::k_txt_alle_Konten(), popups[2]);
+        namen_fuellen(speicher, KD::k_konto, ziele, 2, popups[2]);
     if (frei(3))
-        namen_fuellen(speicher, KD::k_haus, posten, KD::k_txt_alle_haushaltsposten(), popups[3]);
+        namen_fuellen(speicher, KD::k_haus, posten, 3, popups[3]);
 }
 
 Filter Filter_anwenden(const std::array<int, 4>& tags)

@@ -48,6 +48,9 @@ struct Filter_popup {
     bool aktiv = false;
 };
 
+// The first row of pop-up i (tag 0): the whole period, all accounts, all household items.
+QString erste_zeile(int i);
+
 // Refills every pop-up whose first row (or none) is chosen from the orders of the rows
 // listed; a pop-up with a value chosen keeps its rows. Numbers outside the year's account
 // or item numbering, and accounts or items the year no longer has, add nothing.

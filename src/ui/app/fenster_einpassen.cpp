@@ -166,8 +166,11 @@ void nachfolger_schieben(const std::vector<QWidget*>& geschwister, QWidget* c, Q
             if (std::find(bewegt.begin(), bewegt.end(), s) != bewegt.end())
                 continue;
             const QRect g = s->geometry();
-            const bool danach = waagrecht ? (g.left() >= a.right() - 1 && senkrecht_ueberlappt(g, a))
-                                          : (g.top() >= a.bottom() - 1 && waagrecht_ueberlappt(g, a));
+            // A moved control's column (same left edge and width, beyond the grown control) stays one.
+            const bool spalte = waagrecht && k > 0 && g.left() == a.left() && g.width() == a.width() &&
+                                g.left() >= alt.right() - 1;
+            const bool danach = spalte || (waagrecht ? (g.left() >= a.right() - 1 && senkrecht_ueberlappt(g, a))
+                                                     : (g.top() >= a.bottom() - 1 && waagrecht_ueberlappt(g, a)));
             if (!danach)
                 continue;
             bewegt.push_back(s);

@@ -14,6 +14,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_linien.h"
@@ -67,6 +68,13 @@ dauerauftrags_auflistung1::dauerauftrags_auflistung1() : QWidget(nullptr, Qt::Wi
     setMaximumSize(32000, 32000);
     CreateControls();
     anzeige_Open();
+    // The pop-ups hold their first rows from the start, so the window is fitted to them at
+    // its own size before the stored one applies; listing refills them.
+    for (std::size_t i = 0; i < filter_pop_up.size(); ++i) {
+        filter_pop_up[i]->addItem(DA::erste_zeile(static_cast<int>(i)), 0);
+        filter_pop_up[i]->setEnabled(false);
+    }
+    fenster_einpassen::vor_dem_zeigen(this);
     Event_Open();
 }
 

@@ -111,7 +111,8 @@ const Fensteroeffner k_fenster[] = {
          Fensterbearbeitung::oeffne_auflistungsfenster();
          return dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
      }},
-    {"Dauerauftragsliste", [](Haushalts_window*) -> QWidget* { return gezeigt(dauerauftrags_auflistung1::instanz()); }},
+    {"Dauerauftragsliste", [](Haushalts_window*) -> QWidget* { return dauerauftrags_auflistung1::Men_aufli_dauer(); }},
+    {"Dauerauftraege_bearbeiten", [](Haushalts_window*) -> QWidget* { return dauerauftrags_auflistung1::Men_dauer_aend(); }},
     {"Steuerliste", [](Haushalts_window*) -> QWidget* { return gezeigt(steuer_listung::instanz()); }},
     {"Planung", [](Haushalts_window*) -> QWidget* { return gezeigt(haushaltsplanung::instanz()); }},
     {"Auswertung", [](Haushalts_window*) -> QWidget* { return gezeigt(Haushalts_auswertung::instanz()); }},

@@ -13,6 +13,7 @@
 #include "ui/listings/pdf_seite.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
+#include "support/zu_enge_texte.h"
 
 #include <QApplication>
 #include <QFile>
@@ -294,8 +295,12 @@ TEST_F(Dauerlistung, TheStoredFrameIsClampedAndAShortOneIgnored)
 
     Felder_dim::fenster_grunddaten[5] = QStringLiteral("0;0;0;");
     dauerauftrags_auflistung1* kurz = neue_liste();
-    EXPECT_EQ(kurz->size(), QSize(757, kurz->height()));
+    // Its own size: the Part's, wider where the filters' first rows need it.
+    EXPECT_GE(kurz->width(), 757);
     EXPECT_GE(kurz->height(), 549);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(kurz), QStringList());
+    // The two filter buttons keep standing one above the other.
+    EXPECT_EQ(kurz->loesche_filter->geometry().left(), kurz->wende_filter_an->geometry().left());
 }
 
 TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)

@@ -146,9 +146,11 @@ TEST_F(Basisdaten_im_formular, ACurrencyMadeWhileThePanelIsOpenIsChosenAndBooked
         if (w->waehrungs_auswahl->itemText(i).startsWith(QStringLiteral("GBP")))
             zeile = i;
     ASSERT_GT(zeile, 0);
+    // Chosen by the arrow keys in the pop-up.
     w->waehrungs_auswahl->setFocus();
-    w->waehrungs_auswahl->setCurrentIndex(zeile);
-    emit w->waehrungs_auswahl->activated(zeile);
+    for (int i = 0; i < w->waehrungs_auswahl->count() && w->waehrungs_auswahl->currentIndex() != zeile; ++i)
+        QTest::keyClick(w->waehrungs_auswahl, w->waehrungs_auswahl->currentIndex() < zeile ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(w->waehrungs_auswahl->currentIndex(), zeile);
     QTest::keyClicks(w->waehrung_ein[3], QStringLiteral("0,86"));
     QTest::mouseClick(w->waehrungsuebernahme, Qt::LeftButton);
     ASSERT_TRUE(meldungen.dialoge.isEmpty());

@@ -96,7 +96,10 @@ struct Voreinstellungen : testing::Test {
         });
         QDir().mkpath(ordner);
         App::Event_Open();
-        ASSERT_TRUE(Einrichtungs_window::instanz()->Weiter_Action());
+        // "Weiter" clicked: the setup finishes the first year.
+        ASSERT_NE(Einrichtungs_window::instanz(), nullptr);
+        QTest::mouseClick(Einrichtungs_window::instanz()->Weiter, Qt::LeftButton);
+        ASSERT_FALSE(F::neuer_start);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -381,11 +381,17 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
     lagen[0] = QStringLiteral("100;60;634;500");
     lagen[8] = QStringLiteral("300;200;200;307");
     fixture_anlegen(false, lagen);
-    // The main window as the application builds it.
+    // The main window as the application builds it, with its menu bar.
     Haushalts_window::als_hauptfenster_einrichten();
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
+    App::handler_binden(menue);
     const std::unique_ptr<int, void (*)(int*)> fabrik_weg(&lauf_ende_marke, [](int*) {
         Hauptfenster_verbindung::fabrik_setzen({});
+        App::menue_leiste_setzen(nullptr);
     });
+    // The calculator opened by its shortcut, typed into the main window's booking list.
+    auto rechner_oeffnen = [] { menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_7); };
     auto pruefe_dateien = [this](const QString& haupt, const QString& rechner) {
         for (const QString& pfad : {einstellungsdatei(), jahresdatei()}) {
             SCOPED_TRACE(pfad.toStdString());
@@ -410,7 +416,7 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
             QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
         EXPECT_EQ(w->geometry(), QRect(100, 60, 634, 500));
         if (rechner) {
-            App::_men_rechner_Action();
+            rechner_oeffnen();
             ASSERT_TRUE(Rechner::offen());
             EXPECT_EQ(Rechner::instanz()->geometry().topLeft(), QPoint(300, 200));
         }
@@ -423,7 +429,7 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
     // The calculator moved and still open at the quit: the quit's save writes its new place
     // into the year file, whose window positions the next start takes.
     starten();
-    App::_men_rechner_Action();
+    rechner_oeffnen();
     ASSERT_TRUE(Rechner::offen());
     Rechner::instanz()->move(350, 250);
     QApplication::processEvents();
@@ -433,7 +439,7 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
     EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(8),
               QStringLiteral("%1;%2;200;307").arg(neu.left()).arg(neu.top()));
     starten();
-    App::_men_rechner_Action();
+    rechner_oeffnen();
     EXPECT_EQ(Rechner::instanz()->geometry().topLeft(), neu.topLeft());
 }
 

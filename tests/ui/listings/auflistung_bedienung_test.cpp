@@ -88,16 +88,19 @@ struct Listenbedienung : listenfenster::Listenfenster {
                 d << zelle(w, r, 0);
         return d;
     }
-    // The "Datei" menu of the window's own menu bar, about to show, so that the window sets
-    // its items.
+    // The "Datei" menu of the window's own menu bar, opened by a click and closed again, so
+    // that the window has set its items.
     static QMenu* datei_menue(Auflistung* w)
     {
-        auto* leiste = w->findChild<QMenuBar*>();
+        QMenuBar* leiste = menue_leiste::leiste(w);
         if (!leiste || leiste->actions().isEmpty())
             return nullptr;
-        QMenu* m = leiste->actions().front()->menu();
-        emit m->aboutToShow();
-        return m;
+        QAction* datei = leiste->actions().front();
+        menue_leiste::nach_vorne(w);
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei).center());
+        QApplication::processEvents();
+        menue_leiste::popups_schliessen();
+        return datei->menu();
     }
     // The visible entries of the export submenu.
     QList<QAction*> export_eintraege() const

@@ -340,13 +340,16 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
 
 TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
 {
+    Menu menue;
+    App::menue_leiste_setzen(&menue);
     dauerauftrags_auflistung1* w = neue_liste();
     std::map<QString, int> zeile;
     {
         menue_leiste::Druck_mitschrift druck;
-        w->_DateiDrucken_Action();
+        ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Drucken"}));
         zeile = druck.zeilen;
     }
+    App::menue_leiste_setzen(nullptr);
     for (const char* t : {"Datum", "Text", "10.03.2023", "20.03.2024", "05.04.2024", "Miete alt"})
         ASSERT_TRUE(zeile.count(QString::fromLatin1(t))) << t;
     EXPECT_LT(zeile["Datum"], zeile["10.03.2023"]);

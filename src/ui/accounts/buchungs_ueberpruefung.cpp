@@ -51,8 +51,6 @@ using fenster_layout::control;
 
 namespace {
 
-QPointer<buchungs_ueberpruefung> offenes;
-
 // The stored position of the review among the window positions.
 constexpr int k_fensterposition = 4;
 
@@ -115,23 +113,21 @@ struct buchungs_ueberpruefung::Sitzung {
 
 buchungs_ueberpruefung* buchungs_ueberpruefung::instanz()
 {
-    if (!offenes && !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front()) {
+    if (!offen_ && !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front()) {
         KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
         // The registry reaches the open review under its type, to rewrite rows changed elsewhere.
         Fensterbearbeitung::fenster_suche_setzen(QStringLiteral("bupr"),
-                                                 []() -> Fensterbearbeitung::Gefundene_buchungen_fenster* { return offenes; });
-        offenes = new buchungs_ueberpruefung(jahr, std::make_unique<Sitzung>(jahr));
-        offenes->setAttribute(Qt::WA_DeleteOnClose);
+                                                 []() -> Fensterbearbeitung::Gefundene_buchungen_fenster* { return offen_; });
+        offen_ = new buchungs_ueberpruefung(jahr, std::make_unique<Sitzung>(jahr));
+        offen_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    return offenes;
+    return offen_;
 }
-
-buchungs_ueberpruefung* buchungs_ueberpruefung::offene_instanz() { return offenes; }
 
 void buchungs_ueberpruefung::offene_haken_uebernehmen()
 {
-    if (offenes && offenes->bearbeitetes_konto > 0)
-        offenes->bearbeitete_daten_uebernehmen();
+    if (offen_ && offen_->bearbeitetes_konto > 0)
+        offen_->bearbeitete_daten_uebernehmen();
 }
 
 buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_ptr<Sitzung> sitzung)
@@ -353,8 +349,7 @@ void buchungs_ueberpruefung::schliessen_schritte()
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
     lage_merken();
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
-    if (offenes == this)
-        offenes = nullptr;
+    nicht_mehr_offen(this);
 }
 
 void buchungs_ueberpruefung::lage_merken() { fenster_lage::eintragen(k_fensterposition, x_y, geometry()); }

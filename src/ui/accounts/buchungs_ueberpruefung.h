@@ -33,6 +33,7 @@ class waehrungs_betraege;
 class QDialog;
 
 class buchungs_ueberpruefung final : public Formular_fenster,
+                                     public Einmal_offen<buchungs_ueberpruefung>,
                                      public Fensterbearbeitung::Gefundene_buchungen_fenster,
                                      public formular_begleiter::Buchungs_zustand {
 public:
@@ -41,8 +42,6 @@ public:
     // The open review; created and opened on the working year when none is open (nullptr
     // without a working year).
     static buchungs_ueberpruefung* instanz();
-    // The open review, or nullptr.
-    static buchungs_ueberpruefung* offene_instanz();
     // The quit road: the ticks of an open review become reconciliation marks before the
     // program asks whether to save.
     static void offene_haken_uebernehmen();

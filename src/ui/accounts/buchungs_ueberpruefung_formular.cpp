@@ -149,13 +149,7 @@ void buchungs_ueberpruefung::haushaltsposten_Change()
     const int nr = r > 0 ? haushaltsposten->itemData(r).toInt() : 0;
     gewaehlter_haushaltsposten = nr > 0 ? formjahr().nr_zu_index(KD::k_haus, nr) : 1;
     untertypen_belegen();
-    if (r < 1) {
-        posten_waehrungen[0].clear();
-        guthaben_posten = 0;
-        Gutschrift->setChecked(false);
-    } else {
-        posten_waehrungen[0] = speicher->haushalts_waehrung.trimmed();
-    }
+    formular_begleiter::posten_waehrung_setzen(*this, speicher, r >= 1);
     timer1_starten();
 }
 

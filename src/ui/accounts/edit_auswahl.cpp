@@ -55,23 +55,15 @@ namespace HT = Haushalts_eingabe_texte;
 namespace ET = edit_auswahl_texte;
 using fenster_layout::control;
 
-namespace {
-
-QPointer<edit_auswahl> offen;
-
-} // namespace
-
 edit_auswahl* edit_auswahl::instanz()
 {
-    return formular_begleiter::einmal_offen(offen, [] { return new edit_auswahl(); });
+    return einmal([] { return new edit_auswahl(); });
 }
-
-edit_auswahl* edit_auswahl::offene_instanz() { return offen; }
 
 void edit_auswahl::menue_oeffnen()
 {
     KAVELO_daten* j = formular_begleiter::arbeitsjahr();
-    if (!j || offen)
+    if (!j || offen_)
         return;
     // The window holds the date check's stop and the pause of automatic saving until it
     // closes; the data are saved before anything is changed.
@@ -105,8 +97,7 @@ edit_auswahl::edit_auswahl()
 edit_auswahl::~edit_auswahl()
 {
     Event_Close();
-    if (offen == this)
-        offen = nullptr;
+    nicht_mehr_offen(this);
 }
 
 void edit_auswahl::Layout()
@@ -350,8 +341,7 @@ void edit_auswahl::schliessen_schritte()
     begleiter_schliessen();
     lage_merken();
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
-    if (offen == this)
-        offen = nullptr;
+    nicht_mehr_offen(this);
 }
 
 // Place as move() takes it (the frame's corner), size of the content.

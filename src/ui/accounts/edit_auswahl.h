@@ -36,13 +36,12 @@ class QTimer;
 class QTreeWidget;
 
 class edit_auswahl final : public Formular_fenster,
+                           public Einmal_offen<edit_auswahl>,
                            public Fensterbearbeitung::Gefundene_buchungen_fenster,
                            public formular_begleiter::Buchungs_zustand {
 public:
     // The open window, or a new one (built, not shown).
     static edit_auswahl* instanz();
-    // The open window, or nullptr.
-    static edit_auswahl* offene_instanz();
     // The menu road: saves, opens the window over the working year and prepares its form.
     static void menue_oeffnen();
     ~edit_auswahl() override;

@@ -176,13 +176,7 @@ void edit_auswahl::zusatz_laden(const BF::Geladene_buchung& g)
     }
     if (aktiendaten_flag > 0) {
         waehrungs_betraege* c = begleiter();
-        c->nur_pop_up_eingabe();
-        const int m = c->anzeige_modus();
-        if (zweites_waehrungsflag > 0 && m < 2)
-            c->setze_anzeige_modus(2);
-        else if (zweites_waehrungsflag == 0 && m > 0)
-            c->setze_anzeige_modus(0);
-        c->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr, 0);
+        c->aktien_einer_buchung(zweites_waehrungsflag, (aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr);
         Fensterbearbeitung::aktiendaten_fenster_belegen(g.satz.feld(F::f_aktien), *c);
     } else if (waehrungs_betrag_fenster) {
         if (zweites_waehrungsflag > 0 && waehrungs_betrag_fenster->anzeige_modus() != 1)
@@ -325,13 +319,7 @@ void edit_auswahl::haushaltsposten_Change()
     const int position = j && nr != 0 ? j->nr_zu_index(KD::k_haus, nr) : 0;
     gewaehlter_haushaltsposten = position > 1 ? position : 1;
     untertypen_belegen();
-    if (gewaehlter_haushaltsposten <= 1) {
-        posten_waehrungen[0].clear();
-        guthaben_posten = 0;
-        Gutschrift->setChecked(false);
-    } else {
-        posten_waehrungen[0] = j->haushalts_waehrung.trimmed();
-    }
+    formular_begleiter::posten_waehrung_setzen(*this, j, gewaehlter_haushaltsposten > 1);
     check_planen();
 }
 

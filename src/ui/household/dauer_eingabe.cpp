@@ -38,8 +38,6 @@ using fenster_layout::control;
 
 namespace {
 
-QPointer<dauer_eingabe> gemeinsam;
-
 constexpr int k_breite = 634;
 
 } // namespace
@@ -58,9 +56,7 @@ dauer_eingabe::dauer_eingabe()
 
 dauer_eingabe::~dauer_eingabe() { Event_Close(); }
 
-dauer_eingabe* dauer_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
-
-dauer_eingabe* dauer_eingabe::offene_instanz() { return gemeinsam; }
+dauer_eingabe* dauer_eingabe::instanz() { return einmal([] { return new dauer_eingabe(); }); }
 
 void dauer_eingabe::CreateControls()
 {
@@ -212,8 +208,7 @@ void dauer_eingabe::schliessen_schritte()
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner);
     // Input lock and date check go back as far as this window took them.
     sitzung_.freigeben();
-    if (gemeinsam == this)
-        gemeinsam = nullptr;
+    nicht_mehr_offen(this);
 }
 
 // The stored frame follows the window only when the user moved or sized it.
@@ -235,9 +230,9 @@ void dauer_eingabe::menue_dauereingabe()
     KAVELO_daten* jahr = formular_begleiter::arbeitsjahr();
     if (!jahr || Felder_dim::dauer_aenderungs_flag)
         return;
-    if (Felder_dim::Dauerein_flag && gemeinsam) {
-        gemeinsam->raise();
-        gemeinsam->activateWindow();
+    if (Felder_dim::Dauerein_flag && offen_) {
+        offen_->raise();
+        offen_->activateWindow();
         return;
     }
     dauer_eingabe* w = instanz();

@@ -36,7 +36,9 @@ public:
     virtual void dauer_eingabe_geschlossen(bool geaendert) = 0;
 };
 
-class dauer_eingabe final : public Formular_fenster, public formular_begleiter::Listen_zustand {
+class dauer_eingabe final : public Formular_fenster,
+                            public Einmal_offen<dauer_eingabe>,
+                            public formular_begleiter::Listen_zustand {
 public:
     // A new window, not the shared instance (the listing road makes these).
     dauer_eingabe();
@@ -44,8 +46,6 @@ public:
 
     // The shared instance for entry mode; created when none is open.
     static dauer_eingabe* instanz();
-    // The shared instance while it is open, else nullptr.
-    static dauer_eingabe* offene_instanz();
 
     // The menu road: entry into the working year; an open entry window comes to the front.
     static void menue_dauereingabe();

@@ -91,16 +91,8 @@ void dauer_eingabe::neue_untertypen() { formular_begleiter::untertypen_neu(*this
 
 void dauer_eingabe::Quellkonto_Change()
 {
-    if (zeile(Quellkonto) < 0) {
-        // With a single account the first row is the only one to fall back on.
-        const int ersatz = BF::ersatz_quellkonto_zeile(Quellkonto->topLevelItemCount());
-        if (kein_update_flag || ersatz < 0)
-            return;
-        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
-        waehlen(Quellkonto, ersatz);
-        return;
-    }
-    waehrung_setzen->start();
+    if (formular_begleiter::quellkonto_gewaehlt(Quellkonto, kein_update_flag, waehlen))
+        waehrung_setzen->start();
 }
 
 void dauer_eingabe::Haushaltstyp_Change()

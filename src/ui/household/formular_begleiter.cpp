@@ -3,6 +3,7 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
@@ -75,13 +76,7 @@ void buchung_zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
     // The share page for a side that holds securities (the lists' rule, type 7 or more).
     if (aktiendaten_flag > 0) {
         waehrungs_betraege* z = zeigen(fenster, eigentuemer);
-        z->nur_pop_up_eingabe();
-        const int modus = z->anzeige_modus();
-        if (zweites_waehrungsflag > 0 && modus < 2)
-            z->setze_anzeige_modus(2);
-        else if (zweites_waehrungsflag == 0 && modus > 0)
-            z->setze_anzeige_modus(0);
-        z->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr, 0);
+        z->aktien_einer_buchung(zweites_waehrungsflag, (aktiendaten_flag & 1) != 0 ? quellkonto_nr : zielkonto_nr);
         Fensterbearbeitung::aktiendaten_fenster_belegen(g.aktien_daten, *z);
     } else if (fenster) {
         if (zweites_waehrungsflag > 0) {
@@ -91,6 +86,19 @@ void buchung_zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
             schliessen(fenster);
         }
     }
+}
+
+bool quellkonto_gewaehlt(QTreeWidget* quellkonto, bool kein_update_flag, void (*waehlen)(QTreeWidget*, int))
+{
+    if (auswahl_listen::zeile(quellkonto) >= 0)
+        return true;
+    // With a single account the first row is the only one to fall back on.
+    const int ersatz = BF::ersatz_quellkonto_zeile(quellkonto->topLevelItemCount());
+    if (kein_update_flag || ersatz < 0)
+        return false;
+    Dienstprogramme::fehler(Konstanten_definitionen::fehler_nr_kein_quellkonto());
+    waehlen(quellkonto, ersatz);
+    return false;
 }
 
 void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)

@@ -29,20 +29,6 @@ namespace formular_begleiter {
 // The working year (the first year loaded), or none.
 KAVELO_daten* arbeitsjahr();
 
-// A form window held once: the open one, else a new one from neu (built, not shown).
-template <class Fenster, class Neu>
-Fenster* einmal_offen(QPointer<Fenster>& offen, Neu neu)
-{
-    if (!offen)
-        offen = neu();
-    return offen;
-}
-template <class Fenster>
-Fenster* einmal_offen(QPointer<Fenster>& offen)
-{
-    return einmal_offen(offen, [] { return new Fenster(); });
-}
-
 // The window sized breite × hoehe, without a maximise button, in the middle of the screen's free
 // area.
 void mittig_setzen(QWidget* fenster, int breite, int hoehe);
@@ -175,6 +161,11 @@ void einheiten_waehlen(QComboBox* strecke, QComboBox* menge);
 // unit it had chosen again.
 void einheit_gewechselt(QComboBox* box, QLineEdit* feld, bool menge, int zeile, bool umrechnen);
 
+// The source list of a list form without a choice: with a single account its row is chosen
+// again through the window's waehlen and the missing account said, unless the lists stand
+// still. True while a row is chosen.
+bool quellkonto_gewaehlt(QTreeWidget* quellkonto, bool kein_update_flag, void (*waehlen)(QTreeWidget*, int));
+
 // The date pop-up: today and the 14 days before it, no row chosen; a chosen row goes into
 // the date field and the focus moves on to the text field.
 void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text);
@@ -220,6 +211,20 @@ void popupformular_verbinden(Form* w)
     QObject::connect(w->buchung_loeschen, &QPushButton::clicked, w, [w] { w->buchung_loeschen_Action(); });
     QObject::connect(w->Formular_loeschen, &QPushButton::clicked, w, [w] { w->Formular_loeschen_Action(); });
     QObject::connect(w->buchen, &QPushButton::clicked, w, [w] { w->buchen_Action(); });
+}
+
+// An item chosen in a pop-up form (change window, booking review): the item side books in the
+// household currency; without one it has no currency and the credit goes off.
+template <class Form, class Jahr>
+void posten_waehrung_setzen(Form& w, const Jahr* jahr, bool gewaehlt)
+{
+    if (gewaehlt && jahr) {
+        w.posten_waehrungen[0] = jahr->haushalts_waehrung.trimmed();
+        return;
+    }
+    w.posten_waehrungen[0].clear();
+    w.guthaben_posten = 0;
+    w.Gutschrift->setChecked(false);
 }
 
 // The forms whose item, sub-item and accounts are lists (booking entry, standing orders), on their

@@ -4,6 +4,7 @@
 // window becoming the front window or leaving it.
 #include "ui/app/fenster_layout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QCloseEvent;
@@ -39,4 +40,29 @@ protected:
 
     fenster_layout::Anker_liste anker_;
     bool geschlossen_ = false;
+};
+
+// A form window the program holds once: offene_instanz() is the open one, or none.
+template <class Fenster>
+class Einmal_offen {
+public:
+    static Fenster* offene_instanz() { return offen_; }
+
+protected:
+    // The open window, else the one neu builds.
+    template <class Neu>
+    static Fenster* einmal(Neu neu)
+    {
+        if (!offen_)
+            offen_ = neu();
+        return offen_;
+    }
+    // w closes: it is no longer the one held.
+    static void nicht_mehr_offen(const Fenster* w)
+    {
+        if (offen_.data() == w)
+            offen_ = nullptr;
+    }
+
+    static inline QPointer<Fenster> offen_;
 };

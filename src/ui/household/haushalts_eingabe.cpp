@@ -43,8 +43,6 @@ using fenster_layout::control;
 
 namespace {
 
-QPointer<Haushalts_eingabe> gemeinsam;
-
 // Every open entry window, so that a closing change window leaves the year's change mark to
 // another change window of the same year.
 std::vector<QPointer<Haushalts_eingabe>>& offene_fenster()
@@ -96,9 +94,7 @@ Haushalts_eingabe::~Haushalts_eingabe()
     std::erase_if(offene_fenster(), [this](const QPointer<Haushalts_eingabe>& p) { return p.isNull() || p == this; });
 }
 
-Haushalts_eingabe* Haushalts_eingabe::instanz() { return formular_begleiter::einmal_offen(gemeinsam); }
-
-Haushalts_eingabe* Haushalts_eingabe::offene_instanz() { return gemeinsam; }
+Haushalts_eingabe* Haushalts_eingabe::instanz() { return einmal([] { return new Haushalts_eingabe(); }); }
 
 void Haushalts_eingabe::CreateControls()
 {
@@ -265,8 +261,7 @@ void Haushalts_eingabe::schliessen_schritte()
     if (alter_datensatz)
         alter_datensatz->edit_flag = false;
     Bearbeitung_in_gange = false;
-    if (gemeinsam == this)
-        gemeinsam = nullptr;
+    nicht_mehr_offen(this);
 }
 
 int Haushalts_eingabe::erlaubte_breite(int breite) const { return std::min(breite, Hauptfenster_layout::k_max_breite); }

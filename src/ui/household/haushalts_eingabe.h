@@ -37,6 +37,7 @@ public:
 };
 
 class Haushalts_eingabe final : public Formular_fenster,
+                                public Einmal_offen<Haushalts_eingabe>,
                                 public formular_begleiter::Buchungs_zustand,
                                 public formular_begleiter::Listen_zustand {
 public:
@@ -46,8 +47,6 @@ public:
 
     // The shared instance for free entry; created when none is open.
     static Haushalts_eingabe* instanz();
-    // The shared instance while it is open, else nullptr.
-    static Haushalts_eingabe* offene_instanz();
 
     // The menu road: free entry into the working year. Nothing while booking entry is open.
     static void menue_buchungseingabe();

@@ -108,16 +108,9 @@ void Haushalts_eingabe::neue_untertypen()
 
 void Haushalts_eingabe::Quellkonto_Change()
 {
-    const int r = zeile(Quellkonto);
-    if (r < 0) {
-        // With a single account the first row is the only one to fall back on.
-        const int ersatz = BF::ersatz_quellkonto_zeile(Quellkonto->topLevelItemCount());
-        if (kein_update_flag || ersatz < 0)
-            return;
-        Dienstprogramme::fehler(KD::fehler_nr_kein_quellkonto());
-        waehlen(Quellkonto, ersatz);
+    if (!formular_begleiter::quellkonto_gewaehlt(Quellkonto, kein_update_flag, waehlen))
         return;
-    }
+    const int r = zeile(Quellkonto);
     quellkonto_nr = zeilen_nr(Quellkonto, r);
     const BF::Konto_bits b = speicher ? BF::konto_bits(BF::kontotyp(eingabejahr(), quellkonto_nr), 1) : BF::Konto_bits{};
     aktiendaten_flag = (aktiendaten_flag & 2) | b.aktien;

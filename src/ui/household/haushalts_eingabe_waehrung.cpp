@@ -63,11 +63,8 @@ void Haushalts_eingabe::oeffne_waehrungseingabe_fenster(bool melden)
             return;  // the pending refresh reads the fields as they are then
         merke_top_pos = y();
         oeffne_waehrungs_fenster_flag = true;
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
+        formular_begleiter::zeigen(waehrungs_betrag_fenster, this)->nur_pop_up_eingabe();
         Timer1->start();
-        waehrungs_betrag_fenster->nur_pop_up_eingabe();
     } else if (waehrungs_betrag_fenster) {
         waehrungs_betrag_fenster->close();
         Timer2->start();

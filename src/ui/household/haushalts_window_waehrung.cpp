@@ -128,12 +128,9 @@ void Haushalts_window::oeffne_waehrungseingabe_fenster(bool melden)
     if (noetig && !oeffne_waehrungs_fenster_flag) {
         merke_top_pos = geometry().top();
         oeffne_waehrungs_fenster_flag = true;
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
         loesche_waherungsbetrag_win_timer->stop();
-        waehrungs_betrag_fenster->show();
+        formular_begleiter::zeigen(waehrungs_betrag_fenster, this)->nur_pop_up_eingabe();
         checke_waehrungsbetrag_timer->start();
-        waehrungs_betrag_fenster->nur_pop_up_eingabe();
     } else if (!noetig && waehrungs_betrag_fenster) {
         waehrungs_fenster_schliessen(false);
     }
@@ -225,27 +222,16 @@ void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, 
     const bool gefunden = BF::zeilen_aus_buchung(z, w, weitere, satz.feld(zerlegter_datensatz::f_betrag), datum);
     waehrungen_uebernehmen(w);
     if (gefunden) {
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-        waehrungs_betrag_fenster->zeilen_setzen(z);
+        formular_begleiter::zeigen(waehrungs_betrag_fenster, this)->zeilen_setzen(z);
         waehrungs_betrag_fenster->waehrung = waehrung;
         waehrungs_betrag_fenster->e_betrag = satz.feld(zerlegter_datensatz::f_betrag);
         waehrungs_betrag_fenster->e_datum = datum;
     }
     if (aktiendaten_flag > 0) {
-        if (!waehrungs_betrag_fenster)
-            waehrungs_betrag_fenster = new waehrungs_betraege(this);
-        waehrungs_betrag_fenster->show();
-        waehrungs_betrag_fenster->nur_pop_up_eingabe();
-        const int m = waehrungs_betrag_fenster->anzeige_modus();
-        if (zweites_waehrungsflag > 0 && m < 2)
-            waehrungs_betrag_fenster->setze_anzeige_modus(2);
-        else if (zweites_waehrungsflag == 0 && m > 0)
-            waehrungs_betrag_fenster->setze_anzeige_modus(0);
+        formular_begleiter::zeigen(waehrungs_betrag_fenster, this);
         const int quelle = quellkonto->currentIndex() >= 0 ? quellkonto->currentData().toInt() : 0;
         const int ziel = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
-        waehrungs_betrag_fenster->belege_aktien_pop_up((aktiendaten_flag & 1) != 0 ? quelle : ziel, 0);
+        waehrungs_betrag_fenster->aktien_einer_buchung(zweites_waehrungsflag, (aktiendaten_flag & 1) != 0 ? quelle : ziel);
         Fensterbearbeitung::aktiendaten_fenster_belegen(satz.feld(zerlegter_datensatz::f_aktien),
                                                         *waehrungs_betrag_fenster);
     } else if (waehrungs_betrag_fenster) {

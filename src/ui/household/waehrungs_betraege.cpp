@@ -388,6 +388,17 @@ void waehrungs_betraege::nur_pop_up_eingabe()
         f->setEnabled(false);
 }
 
+void waehrungs_betraege::aktien_einer_buchung(int zweites_waehrungsflag, int konto)
+{
+    nur_pop_up_eingabe();
+    const int modus = anzeige_modus();
+    if (zweites_waehrungsflag > 0 && modus < 2)
+        setze_anzeige_modus(2);
+    else if (zweites_waehrungsflag == 0 && modus > 0)
+        setze_anzeige_modus(0);
+    belege_aktien_pop_up(konto, 0);
+}
+
 aktienverwaltung::Aktienseite waehrungs_betraege::aktien_seite() const
 {
     aktienverwaltung::Aktienseite s;

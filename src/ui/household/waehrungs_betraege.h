@@ -87,6 +87,9 @@ public:
     // Fills it again whatever account it holds (a share was added to the registry).
     void aktien_pop_up_neu_belegen(int konto, int modus);
     void nur_pop_up_eingabe();
+    // The share page of a loaded booking: pop-ups only, beside the amounts when a second
+    // currency is booked too, the shares of the given account.
+    void aktien_einer_buchung(int zweites_waehrungsflag, int konto);
     // The share page as typed, for aktienverwaltung::aktien_daten_holen.
     aktienverwaltung::Aktienseite aktien_seite() const;
     // The rows, and with a share side the share data, into a booking form's fields.

@@ -50,8 +50,6 @@ using fenster_layout::control;
 
 namespace {
 
-QPointer<ImportZuordnung> offen;
-
 // Shares of the list's width per column; the last column is never seen.
 constexpr std::array<int, Import_pruefung::k_spalten> k_spalten_prozent{12, 12, 12, 12, 12, 26, 15, 0};
 
@@ -61,22 +59,20 @@ std::function<Import_daten(int, const QString&)> ImportZuordnung::import_lauf;
 
 ImportZuordnung* ImportZuordnung::instanz()
 {
-    return formular_begleiter::einmal_offen(offen, [] {
+    return einmal([] {
         auto* neu = new ImportZuordnung();
         neu->show();
         return neu;
     });
 }
 
-ImportZuordnung* ImportZuordnung::offene_instanz() { return offen; }
-
-bool ImportZuordnung::beenden_erlaubt() { return !offen || offen->ungebuchte_verwerfen(); }
+bool ImportZuordnung::beenden_erlaubt() { return !offen_ || offen_->ungebuchte_verwerfen(); }
 
 void ImportZuordnung::import_starten(int format_index, int konto_zeile)
 {
     if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
-    if (offen && !offen->ungebuchte_verwerfen())
+    if (offen_ && !offen_->ungebuchte_verwerfen())
         return;
     Import_daten lauf = import_lauf(format_index, QString());
     ImportZuordnung* w = instanz();
@@ -98,7 +94,7 @@ void ImportZuordnung::format_uebernehmen(const Formatzuordnung::Ergebnis& e)
 {
     if (!import_lauf || !formular_begleiter::arbeitsjahr())
         return;
-    if (offen && !offen->ungebuchte_verwerfen())
+    if (offen_ && !offen_->ungebuchte_verwerfen())
         return;
     ImportZuordnung* w = instanz();
     w->show();
@@ -510,8 +506,7 @@ void ImportZuordnung::schliessen_schritte()
     begleiter_schliessen();
     // Booking input is allowed again as far as this window locked it.
     sitzung_.freigeben();
-    if (offen == this)
-        offen = nullptr;
+    nicht_mehr_offen(this);
 }
 
 void ImportZuordnung::nach_groessenaenderung() { spaltenbreiten_setzen(); }

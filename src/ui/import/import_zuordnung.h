@@ -33,7 +33,9 @@ class QTimer;
 class QTreeView;
 class Importzeilen_modell;
 
-class ImportZuordnung final : public Formular_fenster, public formular_begleiter::Waehrungs_zustand {
+class ImportZuordnung final : public Formular_fenster,
+                              public Einmal_offen<ImportZuordnung>,
+                              public formular_begleiter::Waehrungs_zustand {
 public:
     // The import driver: a run for a format index (0 the one-off format, 1 and up a stored
     // one) and the file's text (empty: the driver asks for the file).
@@ -41,8 +43,6 @@ public:
 
     // The open window, or a new one, initialised and shown.
     static ImportZuordnung* instanz();
-    // The open window, or nullptr.
-    static ImportZuordnung* offene_instanz();
     // The quit road's question: true without an open window, or when no record waits or the
     // user agrees to drop those that do.
     static bool beenden_erlaubt();

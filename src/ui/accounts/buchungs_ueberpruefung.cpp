@@ -179,8 +179,7 @@ void buchungs_ueberpruefung::CreateControls()
     const QPoint b(13, 58);
     formular_begleiter::kopffelder_bauen(*this, box1, b, {{33, 92}, {125, 92}, 261, {413, 91}}, nullptr);
     Waehrungswahl = control<QComboBox>(box1, b, 529, 91, 76, 20, 12);
-    Zinsbuchung = control<QCheckBox>(box1, b, 275, 115, 179, 18, 10);
-    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    Zinsbuchung = formfeld<QCheckBox>(box1, b, {275, 115, 179, 18}, 10, "", HT::k_txt_Zinsbuchung_fuer_Quellkonto());
     StaticText1_[2] = beschriftung(box1, b, KD::k_txt_datum(), 39, 75, 47, 16, 10);
     StaticText4 = beschriftung(box1, b, KD::k_txt_betrag(), 414, 74, 60, 16, 10);
     StaticText9 = beschriftung(box1, b, QStringLiteral("Text"), 131, 75, 60, 16, 10);
@@ -192,8 +191,7 @@ void buchungs_ueberpruefung::CreateControls()
     Liter_Meilen->hide();
     StaticText11 = beschriftung(box1, b, AT::k_txt_fahrstrecke(), 16, 168, 85, 20, 10);
     StaticText12 = beschriftung(box1, b, AT::k_txt_getankt(), 348, 167, 85, 20, 10);
-    Gutschrift = control<QCheckBox>(this, w, 457, 114, 175, 18, 10);
-    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
+    Gutschrift = formfeld<QCheckBox>(this, w, {457, 114, 175, 18}, 10, "", HT::k_txt_Gutschrift_fuer_Quellkonto());
 
     GroupBox2 = gruppe(13, 195, 620, 78, HT::k_txt_wahl_konten_haushaltsposten(), nullptr);
     const QPoint g(13, 195);
@@ -206,21 +204,15 @@ void buchungs_ueberpruefung::CreateControls()
     StaticText7 = beschriftung(GroupBox2, g, KD::k_txt_haushaltstyp(), 301, 215, 116, 16, 12);
     StaticText8 = beschriftung(GroupBox2, g, KD::k_txt_untertyp(), 301, 243, 92, 16, 12);
 
-    buchung_loeschen = control<QPushButton>(this, w, 66, 279, 71, 20, 12);
-    buchung_loeschen->setText(AT::k_txt_loeschen());
+    buchung_loeschen = formfeld<QPushButton>(this, w, {66, 279, 71, 20}, 12, "", AT::k_txt_loeschen());
     buchung_loeschen->setEnabled(false);
-    Formular_loeschen = control<QPushButton>(this, w, 251, 280, 131, 21, 12);
-    Formular_loeschen->setText(Kontodaten_texte::k_txt_formular_loeschen());
-    buchen = control<QPushButton>(this, w, 485, 283, 76, 18, 12);
-    buchen->setText(AT::k_txt_buchen());
+    Formular_loeschen = formfeld<QPushButton>(this, w, {251, 280, 131, 21}, 12, "", Kontodaten_texte::k_txt_formular_loeschen());
+    buchen = formfeld<QPushButton>(this, w, {485, 283, 76, 18}, 12, "", AT::k_txt_buchen());
     buchen->setDefault(true);
     buchen->setAutoDefault(true);
-    alle_ankreuzen = control<QPushButton>(this, w, 23, 478, 166, 20, 10);
-    alle_ankreuzen->setText(KT::k_txt_alle_ankreuzen());
-    bearbeitungsende = control<QPushButton>(this, w, 463, 478, 158, 20, 10);
-    bearbeitungsende->setText(AT::k_txt_bearbeitungsende());
-    AngekreuzteBuchungen_weg = control<QPushButton>(this, w, 215, 478, 218, 20, 10);
-    AngekreuzteBuchungen_weg->setText(KT::k_txt_angekreuzte_Buchungen_uebernehmen());
+    alle_ankreuzen = formfeld<QPushButton>(this, w, {23, 478, 166, 20}, 10, "", KT::k_txt_alle_ankreuzen());
+    bearbeitungsende = formfeld<QPushButton>(this, w, {463, 478, 158, 20}, 10, "", AT::k_txt_bearbeitungsende());
+    AngekreuzteBuchungen_weg = formfeld<QPushButton>(this, w, {215, 478, 218, 20}, 10, "", KT::k_txt_angekreuzte_Buchungen_uebernehmen());
 
     bearbeite_antwort = zeitgeber(1);
     Timer1 = zeitgeber(10);

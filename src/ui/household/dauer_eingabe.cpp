@@ -63,8 +63,7 @@ void dauer_eingabe::CreateControls()
     const QPoint w0(0, 0);
     Eingaben_fuer_dauerauftraege = gruppe(7, 408, 612, 49, HT::k_txt_Eingaben_fuer_Dauerauftraege(), "LB");
     const QPoint b0 = Eingaben_fuer_dauerauftraege->pos();
-    txt_wiederholung_alle = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 300, 430, 114, 17, 10);
-    txt_wiederholung_alle->setText(HT::k_txt_wiederholung_alle());
+    txt_wiederholung_alle = formfeld<QLabel>(Eingaben_fuer_dauerauftraege, b0, {300, 430, 114, 17}, 10, "", HT::k_txt_wiederholung_alle());
     txt_wiederholung_alle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     buchungs_daten1 = gruppe(4, 2, 620, 131, HT::k_txt_Eingaben_von_Buchungsdaten(), "LT");
@@ -75,26 +74,18 @@ void dauer_eingabe::CreateControls()
     fett.setBold(true);
     Betragseingabe->setFont(fett);
     Waehrungswahl = control<QComboBox>(buchungs_daten1, b1, 534, 34, 81, 20, 12);
-    kein_loeschen = control<QCheckBox>(buchungs_daten1, b1, 20, 64, 412, 15, 10);
-    kein_loeschen->setText(HT::k_txt_kein_loeschen_form_daten());
-    Gutschrift = control<QCheckBox>(buchungs_daten1, b1, 440, 59, 175, 20, 10);
-    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
-    Zinsbuchung = control<QCheckBox>(buchungs_daten1, b1, 440, 76, 179, 18, 10);
-    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
-    StaticText1 = control<QLabel>(buchungs_daten1, b1, 15, 17, 47, 16, 10);
-    StaticText1->setText(KD::k_txt_datum());
-    StaticText2 = control<QLabel>(buchungs_daten1, b1, 123, 17, 60, 16, 10);
-    StaticText2->setText(QStringLiteral("Text"));
-    StaticText3 = control<QLabel>(buchungs_daten1, b1, 414, 17, 60, 16, 10);
-    StaticText3->setText(KD::k_txt_betrag());
+    kein_loeschen = formfeld<QCheckBox>(buchungs_daten1, b1, {20, 64, 412, 15}, 10, "", HT::k_txt_kein_loeschen_form_daten());
+    Gutschrift = formfeld<QCheckBox>(buchungs_daten1, b1, {440, 59, 175, 20}, 10, "", HT::k_txt_Gutschrift_fuer_Quellkonto());
+    Zinsbuchung = formfeld<QCheckBox>(buchungs_daten1, b1, {440, 76, 179, 18}, 10, "", HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    StaticText1 = formfeld<QLabel>(buchungs_daten1, b1, {15, 17, 47, 16}, 10, "", KD::k_txt_datum());
+    StaticText2 = formfeld<QLabel>(buchungs_daten1, b1, {123, 17, 60, 16}, 10, "", QStringLiteral("Text"));
+    StaticText3 = formfeld<QLabel>(buchungs_daten1, b1, {414, 17, 60, 16}, 10, "", KD::k_txt_betrag());
     feste_texte = control<QComboBox>(buchungs_daten1, b1, 384, 34, 21, 20, 10);
     datum_popup = control<QComboBox>(buchungs_daten1, b1, 96, 34, 20, 20, 10);
     steuer_pop_up = control<QComboBox>(buchungs_daten1, b1, 83, 83, 232, 18, 10);
-    StaticText7 = control<QLabel>(buchungs_daten1, b1, 15, 83, 58, 18, 10);
-    StaticText7->setText(AT::k_txt_steuerkategorie());
+    StaticText7 = formfeld<QLabel>(buchungs_daten1, b1, {15, 83, 58, 18}, 10, "", AT::k_txt_steuerkategorie());
     Belegnr = control<QLineEdit>(buchungs_daten1, b1, 83, 106, 225, 20, 12);
-    StaticText8 = control<QLabel>(buchungs_daten1, b1, 15, 107, 68, 20, 10);
-    StaticText8->setText(AT::k_txt_beleg_nr());
+    StaticText8 = formfeld<QLabel>(buchungs_daten1, b1, {15, 107, 68, 20}, 10, "", AT::k_txt_beleg_nr());
     for (QLabel* l : {StaticText1, StaticText2, StaticText3, StaticText7, StaticText8})
         l->lower();
 
@@ -113,27 +104,22 @@ void dauer_eingabe::CreateControls()
     Exportauswahl->setCurrentIndex(0);
     Exportauswahl->setEnabled(false);
     Exportauswahl->hide();
-    StaticText4 = control<QLabel>(GroupBox2, b2, 18, 384, 54, 16, 10);
-    StaticText4->setText(QStringLiteral("Export"));
+    StaticText4 = formfeld<QLabel>(GroupBox2, b2, {18, 384, 54, 16}, 10, "", QStringLiteral("Export"));
     StaticText4->hide();
 
     letztes_ausfuehrungsdatum = control<QLineEdit>(Eingaben_fuer_dauerauftraege, b0, 198, 427, 80, 22, 12);
     letztes_ausfuehrungsdatum->setMaxLength(10);
     wiederholung_alle = control<QLineEdit>(Eingaben_fuer_dauerauftraege, b0, 420, 427, 41, 22, 12);
     monat_tag_wahl = control<QComboBox>(Eingaben_fuer_dauerauftraege, b0, 473, 427, 104, 22, 12);
-    txt_letztes_ausfuehrungsdatum = control<QLabel>(Eingaben_fuer_dauerauftraege, b0, 25, 431, 170, 16, 10);
-    txt_letztes_ausfuehrungsdatum->setText(HT::k_txt_letztes_ausfuehrungsdatum());
+    txt_letztes_ausfuehrungsdatum = formfeld<QLabel>(Eingaben_fuer_dauerauftraege, b0, {25, 431, 170, 16}, 10, "", HT::k_txt_letztes_ausfuehrungsdatum());
     txt_letztes_ausfuehrungsdatum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Eingabe_ok = control<QPushButton>(this, w0, 430, 474, 74, 24, 12);
-    Eingabe_ok->setText(AT::k_txt_buchen());
+    Eingabe_ok = formfeld<QPushButton>(this, w0, {430, 474, 74, 24}, 12, "", AT::k_txt_buchen());
     Eingabe_ok->setDefault(true);
     Eingabe_ok->setAutoDefault(false);
-    EingabeEnde = control<QPushButton>(this, w0, 52, 474, 100, 24, 12);
-    EingabeEnde->setText(HT::k_txt_eingabeende());
+    EingabeEnde = formfeld<QPushButton>(this, w0, {52, 474, 100, 24}, 12, "", HT::k_txt_eingabeende());
     EingabeEnde->setAutoDefault(false);
-    Loeschen = control<QPushButton>(this, w0, 264, 474, 73, 24, 12);
-    Loeschen->setText(AT::k_txt_loeschen());
+    Loeschen = formfeld<QPushButton>(this, w0, {264, 474, 73, 24}, 12, "", AT::k_txt_loeschen());
     Loeschen->setEnabled(false);
     Loeschen->setAutoDefault(false);
     for (QWidget* w : {static_cast<QWidget*>(Eingabe_ok), static_cast<QWidget*>(EingabeEnde),

@@ -31,6 +31,21 @@ protected:
     // takes it (none for nullptr).
     QGroupBox* gruppe(int links, int oben, int breite, int hoehe, const QString& titel, const char* anker,
                       int groesse = 12);
+    // A control of the form in eltern (whose window origin is ursprung) at the layout's window
+    // rectangle, with its text where it has one, following the edges anker names ("" none).
+    template <class T>
+    T* formfeld(QWidget* eltern, QPoint ursprung, QRect lage, int groesse, const char* anker,
+                const QString& text = QString())
+    {
+        auto* c = fenster_layout::control<T>(eltern, ursprung, lage.x(), lage.y(), lage.width(), lage.height(), groesse);
+        if constexpr (requires { c->setText(text); }) {
+            if (!text.isNull())
+                c->setText(text);
+        }
+        if (*anker)
+            anker_.setzen(c, anker);
+        return c;
+    }
     // A timer of the window that runs ms after its start, once unless einmal is false.
     QTimer* zeitgeber(int ms, bool einmal = true);
 

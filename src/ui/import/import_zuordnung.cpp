@@ -176,26 +176,19 @@ void ImportZuordnung::_CreateControls0()
     formular_begleiter::kopffelder_bauen(*this, box1, b1, {{33, 54}, {133, 55}, 261, {413, 56}}, &anker_);
     Texteingabe->setMaxLength(54);
     Betragseingabe->setMaxLength(Import_pruefung::k_max_betrag_zeichen);
-    Gutschrift = control<QCheckBox>(box1, b1, 413, 79, 175, 18, 10);
-    Gutschrift->setText(HT::k_txt_Gutschrift_fuer_Quellkonto());
-    anker_.setzen(Gutschrift, "TR");
+    Gutschrift = formfeld<QCheckBox>(box1, b1, {413, 79, 175, 18}, 10, "TR", HT::k_txt_Gutschrift_fuer_Quellkonto());
     StaticText1[1] = etikett(box1, 34, 37, 47, 16, 10, KD::k_txt_datum(), false);
     anker_.setzen(StaticText1[1], "LT");
     StaticText1[0] = etikett(box1, 139, 38, 60, 16, 10, QStringLiteral("Text"), false);
     anker_.setzen(StaticText1[0], "LT");
     StaticText2 = etikett(box1, 414, 39, 60, 16, 10, KD::k_txt_betrag(), false);
     anker_.setzen(StaticText2, "TR");
-    Waehrungswahl = control<QComboBox>(box1, b1, 529, 56, 76, 20, 12);
-    anker_.setzen(Waehrungswahl, "TR");
-    Zinsbuchung = control<QCheckBox>(box1, b1, 414, 102, 179, 18, 10);
-    Zinsbuchung->setText(HT::k_txt_Zinsbuchung_fuer_Quellkonto());
-    anker_.setzen(Zinsbuchung, "LT");
-    steuer_pop_up = control<QComboBox>(box1, b1, 130, 80, 225, 18, 10);
-    anker_.setzen(steuer_pop_up, "LT");
+    Waehrungswahl = formfeld<QComboBox>(box1, b1, {529, 56, 76, 20}, 12, "TR");
+    Zinsbuchung = formfeld<QCheckBox>(box1, b1, {414, 102, 179, 18}, 10, "LT", HT::k_txt_Zinsbuchung_fuer_Quellkonto());
+    steuer_pop_up = formfeld<QComboBox>(box1, b1, {130, 80, 225, 18}, 10, "LT");
     StaticText10 = etikett(box1, 33, 80, 58, 18, 10, AT::k_txt_steuerkategorie(), false);
     anker_.setzen(StaticText10, "LT");
-    Belegnr = control<QLineEdit>(box1, b1, 130, 102, 225, 20, 12);
-    anker_.setzen(Belegnr, "LT");
+    Belegnr = formfeld<QLineEdit>(box1, b1, {130, 102, 225, 20}, 12, "LT");
     StaticText7 = etikett(box1, 30, 108, 100, 20, 10, AT::k_txt_beleg_nr(), false);
     anker_.setzen(StaticText7, "LT");
 }
@@ -233,8 +226,7 @@ void ImportZuordnung::_CreateControls1()
                                                                  244, 277, 131, 21, 12);
     Eingabeende = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_bearbeitungsende(), 485, 538, 116, 20, 9);
     Importdatei_waehlen = control<QComboBox>(this, w0, 34, 538, 134, 22, 9);
-    StaticText8 = control<QLabel>(this, w0, 194, 541, 112, 13, 9);
-    StaticText8->setText(IT::k_txt_importkonto());
+    StaticText8 = formfeld<QLabel>(this, w0, {194, 541, 112, 13}, 9, "", IT::k_txt_importkonto());
     StaticText8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     importkonto = control<QComboBox>(this, w0, 324, 541, 139, 15, 9);
     for (QWidget* c : {buchung_loeschen, buchen, Formular_loeschen})

@@ -135,10 +135,7 @@ buchungs_ueberpruefung::buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_p
 {
     speicher = &jahr;
     fenster_nr = sitzung_->register_eintrag.nummer;
-    CreateControls();
-    fenster_inhalt::leiste_einsetzen(this);
-    controls_verbinden();
-    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    aufbauen(true, false);
     Event_Open();
     in_aufbau_ = false;
 }

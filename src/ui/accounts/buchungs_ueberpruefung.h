@@ -71,7 +71,7 @@ public:
     void eingabefelder_loeschen();
     void pop_ups_neu_belegen();
     // After a change of the base data: the pop-ups refilled, the choices kept.
-    void basisdaten_neu_belegen();
+    void basisdaten_neu_belegen() override;
     void untertypen_belegen();
     void anderes_jahr(int jahr);
     void Waehrungswahl_Change();
@@ -155,8 +155,8 @@ protected:
 private:
     struct Sitzung;
     buchungs_ueberpruefung(KAVELO_daten& jahr, std::unique_ptr<Sitzung> sitzung);
-    void CreateControls();
-    void controls_verbinden();
+    void CreateControls() override;
+    void controls_verbinden() override;
     void Event_Open();
     // Records the place when it differs from the stored one (at close and before a save).
     void lage_merken();

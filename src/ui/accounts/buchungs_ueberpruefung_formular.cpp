@@ -347,9 +347,7 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
     zweites_waehrungsflag = 0;
     aktiendaten_flag = 0;
     timer1_starten();
-    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
-    gefahrene_strecke->clear();
-    getankte_liter->clear();
+    formular_begleiter::autofelder_leeren(*this);
     // The loaded booking is let go, so a following "Buchen" adds a booking instead of
     // overwriting it.
     if (gewaehlter_datensatzn)
@@ -392,9 +390,7 @@ void buchungs_ueberpruefung::buchung_loeschen_Action()
 {
     if (!gewaehlter_datensatzn)
         return;
-    datensatz_neu = nullptr;
-    aenderung_bearbeiten();
-    eingabefelder_loeschen();
+    formular_begleiter::geladene_loeschen(*this);
     gewaehlter_datensatzn = nullptr;
 }
 
@@ -463,12 +459,7 @@ void buchungs_ueberpruefung::checke_zusatzwaehrungsanzeige()
     } else if (!Betragseingabe->text().isEmpty() || !Datumeingabe->text().isEmpty()) {
         eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
     }
-    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
-                                              z->anzeige_modus(), quellkonto_nr, zielkonto_nr);
-    if (a.modus >= 0)
-        z->setze_anzeige_modus(a.modus);
-    if (aktiendaten_flag > 0) {
+    if (aktiendaten_flag > 0)
         z->nur_pop_up_eingabe();
-        z->belege_aktien_pop_up(a.konto, 0);
-    }
+    z->anzeige_fuer(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag, quellkonto_nr, zielkonto_nr);
 }

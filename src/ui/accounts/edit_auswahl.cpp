@@ -83,12 +83,7 @@ edit_auswahl::edit_auswahl()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
-    CreateControls();
-    fenster_inhalt::leiste_einsetzen(this);
-    controls_verbinden();
-    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
-    if (Menu* m = App::menue_leiste())
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+    aufbauen(true, true);
     fenster_einpassen::vor_dem_zeigen(this); // at its own size, before the stored one
     Event_Open();
     im_aufbau_ = false;

@@ -54,7 +54,7 @@ public:
     void anderes_jahr(int jahr);
     void pop_ups_neu_belegen(bool vorjahr);
     // After a change of the base data: the pop-ups refilled, the choices kept.
-    void basisdaten_neu_belegen();
+    void basisdaten_neu_belegen() override;
     void formular_pop_ups_belegen(KAVELO_daten& jahr, const Fensterbearbeitung::Popup& konten);
     void eingabefelder_belegen();
     void untertypen_belegen();
@@ -83,7 +83,7 @@ public:
     void waehrung_setzen_Action();
     void checke_waehrungsbetraege_Action();
     void bearbeitung_Action();
-    void Event_EnableMenuItems();
+    void Event_EnableMenuItems() override;
 
     // --- The registry's view ---
     int such_slot() const override { return suchergebnis_index; }
@@ -145,10 +145,10 @@ protected:
 private:
     edit_auswahl();
     void Layout();
-    void CreateControls();
+    void CreateControls() override;
     void _CreateControls0();
     void _CreateControls1();
-    void controls_verbinden();
+    void controls_verbinden() override;
     void Event_Open();
     // Records the place when it differs from the stored one (at close and before a save).
     void lage_merken();

@@ -113,9 +113,7 @@ void edit_auswahl::buchung_loeschen_Action()
             return;
         }
     }
-    datensatz_neu = nullptr;
-    aenderung_bearbeiten();
-    eingabefelder_loeschen();
+    formular_begleiter::geladene_loeschen(*this);
     shift_key_flag = false;
 }
 

@@ -231,9 +231,7 @@ void edit_auswahl::eingabefelder_loeschen()
     aktiendaten_flag = 0;
     posten_waehrungen = {};
     begleiter_schliessen();
-    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
-    gefahrene_strecke->clear();
-    getankte_liter->clear();
+    formular_begleiter::autofelder_leeren(*this);
     if (gewaehlter_datensatzn)
         gewaehlter_datensatzn->edit_flag = false;
     anzeige_index = -1;
@@ -372,11 +370,7 @@ void edit_auswahl::checke_zusatzwaehrungsanzeige()
     if (aktiendaten_flag > 0) {
         waehrungs_betraege* c = begleiter();
         c->nur_pop_up_eingabe();
-        const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
-                                                  c->anzeige_modus(), quellkonto_nr, zielkonto_nr);
-        if (a.modus >= 0)
-            c->setze_anzeige_modus(a.modus);
-        c->belege_aktien_pop_up(a.konto, 0);
+        c->anzeige_fuer(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag, quellkonto_nr, zielkonto_nr);
     } else if (waehrungs_betrag_fenster) {
         if (zweites_waehrungsflag < 1)
             begleiter_schliessen();

@@ -47,10 +47,7 @@ dauer_eingabe::dauer_eingabe()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_txt_titel_eingabe_dauerauftraege());
     formular_begleiter::mittig_setzen(this, k_breite, 508);
-    CreateControls();
-    fenster_inhalt::leiste_einsetzen(this);
-    controls_verbinden();
-    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    aufbauen(true, false);
     Event_Open();
 }
 
@@ -155,14 +152,9 @@ void dauer_eingabe::CreateControls()
 
 void dauer_eingabe::Event_Open()
 {
-    if (Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(2), x_y)) {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        const int oben = s ? s->availableGeometry().top() : 0;
-        const QRect r =
-            Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
-        // The window's own area, as it is recorded (move() would place the frame there).
-        setGeometry(r.left(), r.top(), k_breite, r.height());
-    }
+    // The window's own area, as it is recorded (move() would place the frame there).
+    if (const std::optional<QRect> r = formular_begleiter::gespeicherte_lage(2, x_y))
+        setGeometry(r->left(), r->top(), k_breite, r->height());
     vor_dem_speichern_.emplace([this] { lage_merken(); });
     loesche_flag = true;
     Quellkonto->setHeaderLabels({KD::k_txt_quellkonto(), QString()});

@@ -61,7 +61,7 @@ public:
     bool hole_naechsten_posten();
     void pop_ups_neu_belegen();
     // After a change of the base data: the pop-ups refilled, the choices kept.
-    void basisdaten_neu_belegen();
+    void basisdaten_neu_belegen() override;
     void neue_untertypen();
     Buchungs_formular::Felder formular_felder() const;
 
@@ -114,8 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void CreateControls();
-    void controls_verbinden();
+    void CreateControls() override;
+    void controls_verbinden() override;
     void Event_Open();
     // Records the place when it differs from the stored one (at close and before a save).
     void lage_merken();

@@ -3,6 +3,7 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
+#include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -34,6 +35,15 @@ KAVELO_daten* arbeitsjahr()
 {
     auto& liste = Felder_dim::haushalts_daten;
     return liste.empty() ? nullptr : liste.front().get();
+}
+
+std::optional<QRect> gespeicherte_lage(int nr, std::array<int, 4>& x_y)
+{
+    if (!Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(nr), x_y))
+        return std::nullopt;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const int oben = s ? s->availableGeometry().top() : 0;
+    return Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
 }
 
 waehrungs_betraege* zeigen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer)

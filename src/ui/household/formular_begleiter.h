@@ -19,7 +19,9 @@
 #include <QSignalBlocker>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 
 class QWidget;
@@ -28,6 +30,10 @@ namespace formular_begleiter {
 
 // The working year (the first year loaded), or none.
 KAVELO_daten* arbeitsjahr();
+
+// The entry windows' stored place number nr (x_y takes its four numbers), kept within the
+// screen's free area; none when nothing readable is stored.
+std::optional<QRect> gespeicherte_lage(int nr, std::array<int, 4>& x_y);
 
 // The window sized breite × hoehe, without a maximise button, in the middle of the screen's free
 // area.
@@ -156,6 +162,15 @@ void gutschrift_geklickt(QCheckBox* box, bool an, int haushaltstyp_index, int ei
 // "vorher" for the Shift conversion; no signal is raised.
 void einheiten_waehlen(QComboBox* strecke, QComboBox* menge);
 
+// The car row emptied, its units those of the entry setting.
+template <class Form>
+void autofelder_leeren(Form& w)
+{
+    einheiten_waehlen(w.Streckenwahl, w.Liter_Meilen);
+    w.gefahrene_strecke->clear();
+    w.getankte_liter->clear();
+}
+
 // Row zeile chosen in a car unit pop-up for feld (menge: the fuel amount, else the distance):
 // with umrechnen the typed value is converted; a value that cannot be is reported and the
 // unit it had chosen again.
@@ -225,6 +240,16 @@ void posten_waehrung_setzen(Form& w, const Jahr* jahr, bool gewaehlt)
     w.posten_waehrungen[0].clear();
     w.guthaben_posten = 0;
     w.Gutschrift->setChecked(false);
+}
+
+// The loaded booking of a pop-up form deleted: the change goes through as one without a new
+// booking, and the form is emptied.
+template <class Form>
+void geladene_loeschen(Form& w)
+{
+    w.datensatz_neu = nullptr;
+    w.aenderung_bearbeiten();
+    w.eingabefelder_loeschen();
 }
 
 // The forms whose item, sub-item and accounts are lists (booking entry, standing orders), on their

@@ -1,5 +1,10 @@
 #include "ui/household/formular_fenster.h"
 
+#include "ui/app/app.h"
+#include "ui/app/fenster_inhalt.h"
+#include "ui/app/menue.h"
+#include "ui/household/formular_begleiter.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
@@ -7,6 +12,19 @@
 #include <QTimer>
 
 Formular_fenster::Formular_fenster() : QWidget(nullptr, Qt::Window) {}
+
+void Formular_fenster::aufbauen(bool mit_leiste, bool eigene_freigabe)
+{
+    CreateControls();
+    if (mit_leiste)
+        fenster_inhalt::leiste_einsetzen(this);
+    controls_verbinden();
+    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    if (eigene_freigabe) {
+        if (Menu* m = App::menue_leiste())
+            m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+    }
+}
 
 void Formular_fenster::Event_Close()
 {

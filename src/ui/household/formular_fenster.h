@@ -17,6 +17,14 @@ class Formular_fenster : public QWidget {
 protected:
     Formular_fenster();
 
+    // The controls built and connected, the menu bar set in (mit_leiste), the window signed on for
+    // changes of the base data and, with eigene_freigabe, for the enabling of its menu items.
+    void aufbauen(bool mit_leiste, bool eigene_freigabe);
+    virtual void CreateControls() = 0;
+    virtual void controls_verbinden() = 0;
+    virtual void basisdaten_neu_belegen() = 0;
+    virtual void Event_EnableMenuItems() {}
+
     // The closing steps, once: by the close box, by the window's own end and on destruction.
     void Event_Close();
     virtual void schliessen_schritte() = 0;

@@ -77,12 +77,7 @@ Haushalts_eingabe::Haushalts_eingabe()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     formular_begleiter::mittig_setzen(this, 634, 512);
-    CreateControls();
-    fenster_inhalt::leiste_einsetzen(this);
-    controls_verbinden();
-    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
-    if (Menu* m = App::menue_leiste())
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+    aufbauen(true, true);
     offene_fenster().emplace_back(this);
     Event_Open();
     in_aufbau_ = false;
@@ -179,13 +174,9 @@ void Haushalts_eingabe::CreateControls()
 
 void Haushalts_eingabe::Event_Open()
 {
-    if (Hauptfenster_layout::geometrie_lesen(Felder_dim::fenster_grunddaten.value(1), x_y)) {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        const int oben = s ? s->availableGeometry().top() : 0;
-        const QRect r =
-            Hauptfenster_layout::eingabefenster_geometrie(x_y, oben, Felder_dim::max_x_pos, Felder_dim::max_y_pos);
-        move(r.topLeft());
-        resize(r.size());
+    if (const std::optional<QRect> r = formular_begleiter::gespeicherte_lage(1, x_y)) {
+        move(r->topLeft());
+        resize(r->size());
     } else if (y() <= 30) {
         move(x(), 40);
     }

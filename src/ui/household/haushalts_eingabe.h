@@ -67,7 +67,7 @@ public:
     bool hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung, int zeile, bool auflistung);
     void pop_ups_neu_belegen();
     // After a change of the base data: the pop-ups refilled, the choices kept.
-    void basisdaten_neu_belegen();
+    void basisdaten_neu_belegen() override;
     void neue_untertypen();
     void anderes_jahr(int jahr);
     Buchungs_formular::Felder formular_felder() const;
@@ -94,7 +94,7 @@ public:
     void checke_zusatzwaehrungsanzeige();
     void bearbeite_eingabe();
     void fehler_anzeige(const QStringList& fehler);
-    void Event_EnableMenuItems();
+    void Event_EnableMenuItems() override;
 
     // The row selected in a list, -1 none; selecting by code runs the list's handler at once.
     static int zeile(const QTreeWidget* liste);
@@ -139,8 +139,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void CreateControls();
-    void controls_verbinden();
+    void CreateControls() override;
+    void controls_verbinden() override;
     void Event_Open();
     void feste_texte_belegen();
     // Date and amount as the currency check reads them; a fault is reported at once.

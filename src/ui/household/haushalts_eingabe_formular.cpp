@@ -263,9 +263,7 @@ void Haushalts_eingabe::formular_loeschen()
         }
         waehrungs_betrag_fenster = nullptr;
     }
-    formular_begleiter::einheiten_waehlen(Streckenwahl, Liter_Meilen);
-    gefahrene_strecke->clear();
-    getankte_liter->clear();
+    formular_begleiter::autofelder_leeren(*this);
     Datumeingabe->setFocus();
 }
 

@@ -102,10 +102,5 @@ void Haushalts_eingabe::checke_zusatzwaehrungsanzeige()
         if (zweites_waehrungsflag > 0)
             z->show();
     }
-    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
-                                              z->anzeige_modus(), quellkonto_nr, zielkonto_nr);
-    if (a.modus >= 0)
-        z->setze_anzeige_modus(a.modus);
-    if (aktiendaten_flag > 0)
-        z->belege_aktien_pop_up(a.konto, 0);
+    z->anzeige_fuer(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag, quellkonto_nr, zielkonto_nr);
 }

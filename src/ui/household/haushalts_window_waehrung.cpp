@@ -162,12 +162,7 @@ void Haushalts_window::checke_zusatzwaehrungsanzeige()
     }
     const int quelle = quellkonto->currentIndex() >= 0 ? quellkonto->currentData().toInt() : 0;
     const int ziel = zielkonto->currentIndex() > 0 ? zielkonto->currentData().toInt() : 0;
-    const BF::Anzeige a = BF::anzeige_waehlen(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag,
-                                              f->anzeige_modus(), quelle, ziel);
-    if (a.modus >= 0)
-        f->setze_anzeige_modus(a.modus);
-    if (aktiendaten_flag > 0)
-        f->belege_aktien_pop_up(a.konto, 0);
+    f->anzeige_fuer(aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag, quelle, ziel);
 }
 
 void Haushalts_window::loesche_waherungsbetrag_win_timer_Action()

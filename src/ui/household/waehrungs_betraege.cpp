@@ -5,6 +5,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
 #include "core/tools/fenster_lage.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -386,6 +387,17 @@ void waehrungs_betraege::nur_pop_up_eingabe()
     alle_eingaben_moeglich_flag = false;
     for (QLineEdit* f : {eingabe_aktien_name, eingabe_isin, eingabe_wkn, eingabe_symbol})
         f->setEnabled(false);
+}
+
+void waehrungs_betraege::anzeige_fuer(int aktiendaten_flag, int investmentdaten_flag, int zweites_waehrungsflag,
+                                      int quelle, int ziel)
+{
+    const Buchungs_formular::Anzeige a = Buchungs_formular::anzeige_waehlen(
+        aktiendaten_flag, investmentdaten_flag, zweites_waehrungsflag, anzeige_modus(), quelle, ziel);
+    if (a.modus >= 0)
+        setze_anzeige_modus(a.modus);
+    if (aktiendaten_flag > 0)
+        belege_aktien_pop_up(a.konto, 0);
 }
 
 void waehrungs_betraege::aktien_einer_buchung(int zweites_waehrungsflag, int konto)

@@ -87,6 +87,9 @@ public:
     // Fills it again whatever account it holds (a share was added to the registry).
     void aktien_pop_up_neu_belegen(int konto, int modus);
     void nur_pop_up_eingabe();
+    // The page the form's choices ask for (the flags of its accounts and currencies, the accounts
+    // quelle and ziel), with the shares of the account that holds them.
+    void anzeige_fuer(int aktiendaten_flag, int investmentdaten_flag, int zweites_waehrungsflag, int quelle, int ziel);
     // The share page of a loaded booking: pop-ups only, beside the amounts when a second
     // currency is booked too, the shares of the given account.
     void aktien_einer_buchung(int zweites_waehrungsflag, int konto);

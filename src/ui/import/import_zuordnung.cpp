@@ -108,9 +108,7 @@ ImportZuordnung::ImportZuordnung()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
-    CreateControls();
-    controls_verbinden();
-    formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
+    aufbauen(false, false);
     initialisiere_fenster();
     im_aufbau_ = false;
     Timer1->start();

@@ -60,7 +60,7 @@ public:
     // --- Methods ---
     void initialisiere_fenster();
     // After a change of the base data: the pop-ups refilled, the choices kept.
-    void basisdaten_neu_belegen();
+    void basisdaten_neu_belegen() override;
     void pop_ups_belegen();
     void bringe_daten_ins_fenster();
     void eingabefelder_belegen(int n);
@@ -147,10 +147,10 @@ protected:
 private:
     ImportZuordnung();
     void Layout();
-    void CreateControls();
+    void CreateControls() override;
     void _CreateControls0();
     void _CreateControls1();
-    void controls_verbinden();
+    void controls_verbinden() override;
     void konto_setzen(int zeile);
     void quellkonto_waehrung(bool von_hand);
     void autodaten_zeigen();

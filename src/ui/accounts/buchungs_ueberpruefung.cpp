@@ -1,18 +1,15 @@
 // The booking review window: its controls, opening and closing with the shared resources it
 // holds, the account choice, the list and its ticks.
 #include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/household/formular_namen.h"
 
 #include "core/accounts/such_beschreibung.h"
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/base/fensterbearbeitung_spalten.h"
-#include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/hauptfenster_layout.h"
-#include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/tools/fenster_lage.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
@@ -42,12 +39,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
 namespace KT = Konto_ueberpruefungstexte;
 namespace BU = Buchungs_ueberpruefung;
-using fenster_layout::control;
 
 namespace {
 
@@ -358,11 +351,6 @@ void buchungs_ueberpruefung::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-void buchungs_ueberpruefung::aktivierung_geaendert()
-{
-    waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 
 // --- Account and list ---

@@ -35,7 +35,9 @@ class QDialog;
 class buchungs_ueberpruefung final : public Formular_fenster,
                                      public Einmal_offen<buchungs_ueberpruefung>,
                                      public Fensterbearbeitung::Gefundene_buchungen_fenster,
-                                     public formular_begleiter::Buchungs_zustand {
+                                     public formular_begleiter::Buchungs_zustand,
+                                     public formular_begleiter::Formular_felder,
+                                     public formular_begleiter::Auto_felder {
 public:
     ~buchungs_ueberpruefung() override;
 
@@ -128,15 +130,8 @@ public:
     QComboBox* Konto = nullptr;
     QLineEdit* Betragsanzeige = nullptr;
     QGroupBox* box1 = nullptr;
-    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
-    QCheckBox* Zinsbuchung = nullptr;
     QLabel *StaticText4 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr;
-    QComboBox* steuer_pop_up = nullptr;
-    QLineEdit *Belegnr = nullptr, *gefahrene_strecke = nullptr, *getankte_liter = nullptr;
-    QComboBox *Streckenwahl = nullptr, *Liter_Meilen = nullptr;
     QLabel *StaticText11 = nullptr, *StaticText12 = nullptr;
-    QCheckBox* Gutschrift = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QComboBox *Quellkonto = nullptr, *Zielkonto = nullptr, *haushaltsposten = nullptr, *untertyp = nullptr;
     QLabel *StaticText5 = nullptr, *StaticText6 = nullptr, *StaticText7 = nullptr, *StaticText8 = nullptr;
@@ -149,7 +144,6 @@ public:
 protected:
     void schliessen_schritte() override;
     void nach_groessenaenderung() override;
-    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -2,12 +2,12 @@
 // units, storing a changed, deleted or new booking, and the companion window's currencies.
 // The rules are the entry-form model's; this file moves them onto the window's controls.
 #include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/household/formular_namen.h"
 
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -27,8 +27,6 @@
 #include <QApplication>
 #include <QSignalBlocker>
 
-namespace KD = Konstanten_definitionen;
-namespace BF = Buchungs_formular;
 namespace BU = Buchungs_ueberpruefung;
 
 namespace {

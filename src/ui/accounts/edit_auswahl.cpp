@@ -1,18 +1,15 @@
 // The booking change window: its controls at the layout's places, the menu road that opens
 // it, and what it holds of the program-wide state while it is open.
 #include "ui/household/formular_begleiter.h"
+#include "ui/household/formular_namen.h"
 #include "ui/accounts/edit_auswahl.h"
 
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/base/fensterbearbeitung_spalten.h"
 #include "core/base/hauptfenster_layout.h"
-#include "core/base/haushalts_eingabe_texte.h"
-#include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung_popups.h"
@@ -49,11 +46,7 @@
 
 #include <algorithm>
 
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
 namespace ET = edit_auswahl_texte;
-using fenster_layout::control;
 
 edit_auswahl* edit_auswahl::instanz()
 {
@@ -341,12 +334,6 @@ void edit_auswahl::keyPressEvent(QKeyEvent* e)
 {
     if (!fenster_layout::dialog_tasten(this, e))
         QWidget::keyPressEvent(e);
-}
-
-void edit_auswahl::aktivierung_geaendert()
-{
-    if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
-        Event_EnableMenuItems();
 }
 
 void edit_auswahl::Event_EnableMenuItems()

@@ -38,7 +38,9 @@ class QTreeWidget;
 class edit_auswahl final : public Formular_fenster,
                            public Einmal_offen<edit_auswahl>,
                            public Fensterbearbeitung::Gefundene_buchungen_fenster,
-                           public formular_begleiter::Buchungs_zustand {
+                           public formular_begleiter::Buchungs_zustand,
+                           public formular_begleiter::Formular_felder,
+                           public formular_begleiter::Auto_felder {
 public:
     // The open window, or a new one (built, not shown).
     static edit_auswahl* instanz();
@@ -118,17 +120,8 @@ public:
     QPushButton* Posten_suchen = nullptr;
     std::array<QLabel*, 10> StaticText1{};
     QGroupBox* box1 = nullptr;
-    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
-    QCheckBox *Zinsbuchung = nullptr, *Gutschrift = nullptr;
-    QComboBox* steuer_pop_up = nullptr;
     QLabel* StaticText10 = nullptr;
-    QLineEdit* Belegnr = nullptr;
     QLabel* StaticText8 = nullptr;
-    QLineEdit* gefahrene_strecke = nullptr;
-    QComboBox* Streckenwahl = nullptr;
-    QLineEdit* getankte_liter = nullptr;
-    QComboBox* Liter_Meilen = nullptr;
     QLabel *StaticText11 = nullptr, *StaticText12 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QComboBox *Quellkonto = nullptr, *Zielkonto = nullptr, *haushaltsposten = nullptr, *untertyp = nullptr;
@@ -139,7 +132,6 @@ public:
 protected:
     void schliessen_schritte() override;
     void nach_groessenaenderung() override;
-    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

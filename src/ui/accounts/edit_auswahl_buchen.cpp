@@ -2,9 +2,9 @@
 // booking is built by the entry-form model and applied by Buchungs_aenderung; the window
 // keeps its found list and its rows in step.
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/household/formular_namen.h"
 
 #include "core/accounts/buchungs_aenderung.h"
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -29,7 +29,6 @@
 
 #include <algorithm>
 
-namespace BF = Buchungs_formular;
 namespace BA = Buchungs_aenderung;
 
 BF::Felder edit_auswahl::formular_felder() const

@@ -2,10 +2,10 @@
 // its pop-up rows carry, cleared again, the reactions of its fields and the companion window
 // of further currencies and share data.
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/household/formular_namen.h"
 
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/meldungen.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -29,8 +29,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace KD = Konstanten_definitionen;
-namespace BF = Buchungs_formular;
 using F = zerlegter_datensatz;
 
 namespace {
@@ -348,20 +346,8 @@ void edit_auswahl::checke_zusatzwaehrungsanzeige()
     const BF::Betrag_und_datum p = BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text());
     eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
     if (p.fehler.isEmpty()) {
-        BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
-        if (BF::zusatzfenster_noetig(w, p, 0))
-            begleiter();
-        zusatz_betraege::Zeilen zeilen;
-        if (waehrungs_betrag_fenster)
-            zeilen = waehrungs_betrag_fenster->zeilen();
-        BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
-        zweites_waehrungsflag = w.zweites_waehrungsflag;
-        if (waehrungs_betrag_fenster) {
-            waehrungs_betrag_fenster->zeilen_setzen(zeilen);
-            waehrungs_betrag_fenster->waehrung = waehrung;
-            waehrungs_betrag_fenster->e_betrag = p.betrag;
-            waehrungs_betrag_fenster->e_datum = p.datum;
-        }
+        formular_begleiter::zusatzzeilen_auffrischen(waehrungs_betrag_fenster, this, p, waehrung, posten_waehrungen,
+                                                     zweites_waehrungsflag, 0);
         if (zweites_waehrungsflag == 0 && aktiendaten_flag == 0)
             begleiter_schliessen();
         if (waehrungs_betrag_fenster)

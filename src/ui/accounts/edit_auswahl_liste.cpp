@@ -1,17 +1,15 @@
 // The booking change window's choice of year, month and account, the month search and the
 // list of the bookings found, kept row for row in step with the found list.
 #include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/formular_namen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
 
 #include "core/accounts/aenderungs_suche.h"
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -27,8 +25,6 @@
 
 #include <algorithm>
 
-namespace KD = Konstanten_definitionen;
-namespace BF = Buchungs_formular;
 using F = zerlegter_datensatz;
 
 void edit_auswahl::controls_verbinden()

@@ -1,16 +1,13 @@
 // The standing-order window: its controls at the layout's places, the two roads that open it,
 // and what it takes of the program-wide state while it is open.
 #include "ui/household/dauer_eingabe.h"
+#include "ui/household/formular_namen.h"
 
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/hauptfenster_layout.h"
-#include "core/base/haushalts_eingabe_texte.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -30,11 +27,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
-using fenster_layout::control;
 
 namespace {
 
@@ -194,12 +186,6 @@ void dauer_eingabe::lage_merken() { fenster_lage::eintragen(2, x_y, geometry());
 
 // The window keeps its width; only its height follows the user.
 int dauer_eingabe::erlaubte_breite(int) const { return k_breite; }
-
-void dauer_eingabe::keyPressEvent(QKeyEvent* e)
-{
-    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
-        QWidget::keyPressEvent(e);
-}
 
 // --- The two roads ---
 

@@ -38,7 +38,8 @@ public:
 
 class dauer_eingabe final : public Formular_fenster,
                             public Einmal_offen<dauer_eingabe>,
-                            public formular_begleiter::Listen_zustand {
+                            public formular_begleiter::Listen_zustand,
+                            public formular_begleiter::Formular_felder {
 public:
     // A new window, not the shared instance (the listing road makes these).
     dauer_eingabe();
@@ -73,9 +74,7 @@ public:
     void Gutschrift_Action(bool an);
     void Waehrungswahl_Change();
     void Eingabe_ok_Action();
-    void frage_konten_ab();
     void Loeschen_Action();
-    void EingabeEnde_Action();
     void waehrung_setzen_Action();
     void fehler_anzeige(const QStringList& fehler, const QString& text = QString());
 
@@ -94,12 +93,10 @@ public:
     // --- Controls ---
     QGroupBox *Eingaben_fuer_dauerauftraege = nullptr, *buchungs_daten1 = nullptr, *GroupBox2 = nullptr;
     QLabel* txt_wiederholung_alle = nullptr;
-    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr, *Belegnr = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
-    QCheckBox *kein_loeschen = nullptr, *Gutschrift = nullptr, *Zinsbuchung = nullptr;
+    QCheckBox* kein_loeschen = nullptr;
     QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr, *StaticText7 = nullptr,
            *StaticText8 = nullptr, *StaticText4 = nullptr, *txt_letztes_ausfuehrungsdatum = nullptr;
-    QComboBox *feste_texte = nullptr, *datum_popup = nullptr, *steuer_pop_up = nullptr;
+    QComboBox *feste_texte = nullptr, *datum_popup = nullptr;
     QTreeWidget *Quellkonto = nullptr, *Zielkonto = nullptr, *Haushaltstyp = nullptr, *Untertyp = nullptr;
     QLineEdit *letztes_ausfuehrungsdatum = nullptr, *wiederholung_alle = nullptr;
     QComboBox *monat_tag_wahl = nullptr, *Exportauswahl = nullptr;
@@ -111,14 +108,13 @@ public:
 protected:
     void schliessen_schritte() override;
     int erlaubte_breite(int breite) const override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void CreateControls() override;
-    void controls_verbinden() override;
     void Event_Open();
     // Records the place when it differs from the stored one (at close and before a save).
     void lage_merken();
+    void CreateControls() override;
+    void controls_verbinden() override;
     void aenderung_beenden();
 
     Dienstprogramme::Eingabe_sitzung sitzung_;

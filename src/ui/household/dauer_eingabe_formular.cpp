@@ -1,11 +1,10 @@
 // The standing-order window's form on its list boxes: the lists of the working (or previous)
 // year, the fields, clearing, loading, storing and deleting. The rules are the entry-form
 // model's and the standing-order form's.
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/meldungen.h"
 #include "core/model/fensterbearbeitung_popups.h"
@@ -23,10 +22,6 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace BF = Buchungs_formular;
 
 namespace {
 
@@ -254,14 +249,12 @@ void dauer_eingabe::Eingabe_ok_Action()
 {
     shift_key_flag = shift_gehalten();
     if (Felder_dim::k_flag_kontoabfrage) {
-        frage_konten_ab();
+        formular_begleiter::listen_konten_abfragen(*this);
         return;
     }
     bearbeite_eingabe();
     shift_key_flag = false;
 }
-
-void dauer_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void dauer_eingabe::bearbeite_eingabe()
 {
@@ -313,4 +306,3 @@ void dauer_eingabe::Loeschen_Action()
     close();
 }
 
-void dauer_eingabe::EingabeEnde_Action() { close(); }

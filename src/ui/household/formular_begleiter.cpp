@@ -111,6 +111,28 @@ bool quellkonto_gewaehlt(QTreeWidget* quellkonto, bool kein_update_flag, void (*
     return false;
 }
 
+waehrungs_betraege* zusatzzeilen_auffrischen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
+                                             const BF::Betrag_und_datum& p, const QString& waehrung,
+                                             const std::array<QString, 3>& posten_waehrungen,
+                                             int& zweites_waehrungsflag, int aktien)
+{
+    BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
+    if (BF::zusatzfenster_noetig(w, p, aktien))
+        begleiter(fenster, eigentuemer);
+    zusatz_betraege::Zeilen zeilen;
+    if (fenster)
+        zeilen = fenster->zeilen();
+    BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
+    zweites_waehrungsflag = w.zweites_waehrungsflag;
+    if (fenster) {
+        fenster->zeilen_setzen(zeilen);
+        fenster->waehrung = waehrung;
+        fenster->e_betrag = p.betrag;
+        fenster->e_datum = p.datum;
+    }
+    return fenster.data();
+}
+
 void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
 {
     const bool umschalt = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);

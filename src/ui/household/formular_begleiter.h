@@ -4,6 +4,7 @@
 // booking currency.
 #include "core/base/dienstprogramme_auto.h"
 #include "core/program/buchungs_formular.h"
+#include "core/program/buchungs_formular_waehrung.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/fensterbearbeitung_qt.h"
@@ -190,6 +191,14 @@ void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* tex
 // lies in a window which is no dialog).
 void tasten_einrichten(QWidget* bereich, QPushButton* ok, QPushButton* abbrechen);
 
+// The companion of a form for its amount and date p: it opens where the currencies (and with
+// aktien the shares) ask for it, and an open one takes the rows for that amount and date with the
+// form's currency, amount and date; zweites_waehrungsflag follows the rows. The open companion, or none.
+waehrungs_betraege* zusatzzeilen_auffrischen(QPointer<waehrungs_betraege>& fenster, QWidget* eigentuemer,
+                                             const Buchungs_formular::Betrag_und_datum& p, const QString& waehrung,
+                                             const std::array<QString, 3>& posten_waehrungen,
+                                             int& zweites_waehrungsflag, int aktien);
+
 // A new choice in the booking-currency pop-up: with Shift held a typed amount is converted; a
 // wrong amount is reported and the former currency chosen again without a new event.
 void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung);
@@ -256,7 +265,8 @@ void geladene_loeschen(Form& w)
 // members of the same names.
 
 // The controls both connect alike to their handlers: the source, item and sub-item lists, the
-// predefined texts, "Kein Löschen", the credit box, the three buttons and the two timers.
+// predefined texts, "Kein Löschen", the credit box, the three buttons (Return and Escape press the
+// first two) and the two timers.
 template <class Form>
 void listenformular_verbinden(Form* w)
 {
@@ -267,7 +277,8 @@ void listenformular_verbinden(Form* w)
     QObject::connect(w->kein_loeschen, &QCheckBox::toggled, w, [w](bool an) { w->loesche_flag = !an; });
     QObject::connect(w->Gutschrift, &QCheckBox::clicked, w, [w](bool an) { w->Gutschrift_Action(an); });
     QObject::connect(w->Eingabe_ok, &QPushButton::clicked, w, [w] { w->Eingabe_ok_Action(); });
-    QObject::connect(w->EingabeEnde, &QPushButton::clicked, w, [w] { w->EingabeEnde_Action(); });
+    QObject::connect(w->EingabeEnde, &QPushButton::clicked, w, &QWidget::close);
+    w->tasten_an(w->Eingabe_ok, w->EingabeEnde);
     QObject::connect(w->Loeschen, &QPushButton::clicked, w, [w] { w->Loeschen_Action(); });
     // The storing timer: stopped, the entry stored, the Shift mark dropped.
     QObject::connect(w->bearbeitung, &QTimer::timeout, w, [w] {

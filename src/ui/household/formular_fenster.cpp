@@ -3,11 +3,15 @@
 #include "ui/app/app.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/menue.h"
+#include "ui/household/auswahl_listen.h"
 #include "ui/household/formular_begleiter.h"
+#include "ui/household/formular_zustand.h"
+#include "ui/household/waehrungs_betraege.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -68,6 +72,25 @@ void Formular_fenster::resizeEvent(QResizeEvent* e)
     }
     anker_.anwenden();
     nach_groessenaenderung();
+}
+
+void Formular_fenster::aktivierung_geaendert()
+{
+    auto* z = dynamic_cast<formular_begleiter::Waehrungs_zustand*>(this);
+    if (z && waehrungs_betraege::aktivierung_folgen(this, z->waehrungs_betrag_fenster, z->fenster_deaktiv))
+        Event_EnableMenuItems();
+}
+
+void Formular_fenster::tasten_an(QPushButton* ok, QPushButton* ende)
+{
+    ok_ = ok;
+    ende_ = ende;
+}
+
+void Formular_fenster::keyPressEvent(QKeyEvent* e)
+{
+    if (!ok_ || !ende_ || !auswahl_listen::taste(this, e, ok_, ende_))
+        QWidget::keyPressEvent(e);
 }
 
 void Formular_fenster::changeEvent(QEvent* e)

@@ -10,10 +10,17 @@
 class QCloseEvent;
 class QEvent;
 class QGroupBox;
+class QKeyEvent;
+class QPushButton;
 class QResizeEvent;
 class QTimer;
 
 class Formular_fenster : public QWidget {
+public:
+    // Return and Enter press ok, Escape presses ende, Ctrl+W closes, where no control of the
+    // window takes the key itself.
+    void tasten_an(QPushButton* ok, QPushButton* ende);
+
 protected:
     Formular_fenster();
 
@@ -32,8 +39,9 @@ protected:
     virtual int erlaubte_breite(int breite) const { return breite; }
     // After the anchored controls have their places: what else follows the size.
     virtual void nach_groessenaenderung() {}
-    // The open window became the front window or left it.
-    virtual void aktivierung_geaendert() {}
+    // The open window became the front window or left it: a booking form's companion follows it,
+    // and the window's menu items are enabled anew when it came to the front.
+    virtual void aktivierung_geaendert();
 
     // A group box of the window at window coordinates with its title; anker as the anchor list
     // takes it (none for nullptr).
@@ -60,9 +68,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
     fenster_layout::Anker_liste anker_;
     bool geschlossen_ = false;
+
+private:
+    QPushButton* ok_ = nullptr;
+    QPushButton* ende_ = nullptr;
 };
 
 // A form window the program holds once: offene_instanz() is the open one, or none.

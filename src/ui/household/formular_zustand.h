@@ -9,10 +9,33 @@
 #include <memory>
 
 class KAVELO_daten;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class index_datum;
 class waehrungs_betraege;
 
 namespace formular_begleiter {
+
+// The controls every booking form has under these names, which the shared form pieces read.
+struct Formular_felder {
+    QLineEdit* Datumeingabe = nullptr;
+    QLineEdit* Texteingabe = nullptr;
+    QLineEdit* Betragseingabe = nullptr;
+    QComboBox* Waehrungswahl = nullptr;  // set and read by currency code
+    QCheckBox* Gutschrift = nullptr;
+    QCheckBox* Zinsbuchung = nullptr;
+    QComboBox* steuer_pop_up = nullptr;
+    QLineEdit* Belegnr = nullptr;
+};
+
+// The car row of the forms that book car data.
+struct Auto_felder {
+    QLineEdit* gefahrene_strecke = nullptr;
+    QComboBox* Streckenwahl = nullptr;
+    QLineEdit* getankte_liter = nullptr;
+    QComboBox* Liter_Meilen = nullptr;
+};
 
 struct Waehrungs_zustand {
     bool shift_key_flag = false;  // Shift held when the booking was asked for

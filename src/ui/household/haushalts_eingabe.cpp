@@ -1,16 +1,13 @@
 // The booking entry window: its controls at the layout's places, the two roads that open it,
 // and what it takes of the program-wide state while it is open.
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/formular_namen.h"
 
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/base/hauptfenster_layout.h"
-#include "core/base/haushalts_eingabe_texte.h"
-#include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
@@ -35,11 +32,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
-using fenster_layout::control;
 
 namespace {
 
@@ -226,19 +218,6 @@ void Haushalts_eingabe::schliessen_schritte()
 }
 
 int Haushalts_eingabe::erlaubte_breite(int breite) const { return std::min(breite, Hauptfenster_layout::k_max_breite); }
-
-void Haushalts_eingabe::keyPressEvent(QKeyEvent* e)
-{
-    if (!auswahl_listen::taste(this, e, Eingabe_ok, EingabeEnde))
-        QWidget::keyPressEvent(e);
-}
-
-void Haushalts_eingabe::aktivierung_geaendert()
-{
-    // The companion window is only seen while this window is the front window.
-    if (waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv))
-        Event_EnableMenuItems();
-}
 
 void Haushalts_eingabe::Event_EnableMenuItems()
 {

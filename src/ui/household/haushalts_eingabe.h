@@ -39,7 +39,9 @@ public:
 class Haushalts_eingabe final : public Formular_fenster,
                                 public Einmal_offen<Haushalts_eingabe>,
                                 public formular_begleiter::Buchungs_zustand,
-                                public formular_begleiter::Listen_zustand {
+                                public formular_begleiter::Listen_zustand,
+                                public formular_begleiter::Formular_felder,
+                                public formular_begleiter::Auto_felder {
 public:
     // A new window, not the shared instance (the listing road makes these).
     Haushalts_eingabe();
@@ -83,9 +85,7 @@ public:
     void einheit_Change(QComboBox* box, QLineEdit* feld, bool menge, int zeile);
     void Waehrungswahl_Change();
     void Eingabe_ok_Action();
-    void frage_konten_ab();
     void Loeschen_Action();
-    void EingabeEnde_Action();
     void waehrung_setzen_Action();
     void Timer1_Action();
     void Timer2_Action();
@@ -117,13 +117,9 @@ public:
 
     // --- Controls ---
     QGroupBox* box1 = nullptr;
-    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
-    QCheckBox *kein_loeschen = nullptr, *Gutschrift = nullptr, *Zinsbuchung = nullptr;
-    QLineEdit *Belegnr = nullptr, *gefahrene_strecke = nullptr, *getankte_liter = nullptr;
-    QComboBox *Streckenwahl = nullptr, *Liter_Meilen = nullptr;
+    QCheckBox* kein_loeschen = nullptr;
     QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr;
-    QComboBox *feste_texte = nullptr, *datum_pop_up = nullptr, *steuer_pop_up = nullptr;
+    QComboBox *feste_texte = nullptr, *datum_pop_up = nullptr;
     QLabel *StaticText7 = nullptr, *StaticText8 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QTreeWidget *Quellkonto = nullptr, *Zielkonto = nullptr, *Haushaltstyp = nullptr, *Untertyp = nullptr;
@@ -135,8 +131,6 @@ public:
 protected:
     void schliessen_schritte() override;
     int erlaubte_breite(int breite) const override;
-    void aktivierung_geaendert() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void CreateControls() override;

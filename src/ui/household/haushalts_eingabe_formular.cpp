@@ -1,12 +1,11 @@
 // The booking entry window's form on its list boxes: the lists of the entry year, the fields,
 // clearing, storing and deleting. The rules are the entry-form model's.
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
@@ -22,10 +21,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace BF = Buchungs_formular;
 
 namespace {
 
@@ -282,12 +277,10 @@ void Haushalts_eingabe::Eingabe_ok_Action()
 {
     shift_key_flag = shift_gehalten();
     if (Felder_dim::k_flag_kontoabfrage)
-        frage_konten_ab();
+        formular_begleiter::listen_konten_abfragen(*this);
     else
         bearbeitung->start();
 }
-
-void Haushalts_eingabe::frage_konten_ab() { formular_begleiter::listen_konten_abfragen(*this); }
 
 void Haushalts_eingabe::bearbeite_eingabe()
 {
@@ -337,4 +330,3 @@ void Haushalts_eingabe::Loeschen_Action()
     ende_der_aenderung(nullptr, nummer);
 }
 
-void Haushalts_eingabe::EingabeEnde_Action() { close(); }

@@ -2,6 +2,7 @@
 // user had typed the booking, with the lists of its own year, its further amounts and its
 // share data on the companion window.
 #include "core/base/dienstprogramme_fehler.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
@@ -14,8 +15,6 @@
 
 #include <QCheckBox>
 #include <QSignalBlocker>
-
-namespace BF = Buchungs_formular;
 
 QString Haushalts_eingabe::aenderung_abgelehnt(KAVELO_daten& speicher, const index_datum& buchung)
 {

@@ -2,6 +2,7 @@
 // window for amounts in further currencies and the share data of securities bookings. The
 // rules are the entry-form model's; this file moves them onto the window's controls.
 #include "core/base/dienstprogramme_fehler.h"
+#include "ui/household/formular_namen.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "ui/household/eingabe_meldung_qt.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
-
-namespace BF = Buchungs_formular;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "ui/household/haushalts_window.h"
+#include "ui/household/formular_namen.h"
 #include "ui/import/neues_importformat.h"
 
 #include "ui/app/fenster_einpassen.h"
@@ -8,14 +9,10 @@
 #include "core/app/hauptfenster_menue.h"
 #include "core/app/programm_ende.h"
 #include "core/app/app_texte.h"
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fensterbearbeitung_spalten.h"
 #include "core/base/hauptfenster_layout.h"
-#include "core/base/haushalts_eingabe_texte.h"
-#include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/meldungen.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -30,7 +27,6 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/app.h"
-#include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
@@ -48,8 +44,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-
-namespace KD = Konstanten_definitionen;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/hauptfenster_timer.h"
+#include "ui/household/formular_zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +52,9 @@ class Haushalts_window final : public QMainWindow,
                                public Hauptfenster_verbindung,
                                public Buchungsliste_verbindung,
                                public Datums_pruefung_verbindung,
-                               private Hauptfenster_timer::Datums_anzeige {
+                               private Hauptfenster_timer::Datums_anzeige,
+                               public formular_begleiter::Formular_felder,
+                               public formular_begleiter::Auto_felder {
 public:
     Haushalts_window();
     ~Haushalts_window() override;
@@ -205,12 +208,8 @@ public:
 
     // --- Entry panel ---
     QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr;
-    QLineEdit* Datumeingabe = nullptr;
     QComboBox* datum_pop_up = nullptr;
-    QLineEdit* Texteingabe = nullptr;
     QComboBox* feste_texte = nullptr;
-    QLineEdit* Betragseingabe = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
     QStackedWidget* eingabe_panels = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     QComboBox *quellkonto = nullptr, *haushaltstyp = nullptr, *zielkonto = nullptr, *untertyp = nullptr;
@@ -219,19 +218,15 @@ public:
     QComboBox* Jahreswahl = nullptr;
     QPushButton *loesche_formular = nullptr, *Loesche_posten = nullptr, *Eingabe_ok = nullptr;
     // page 0
-    QCheckBox *kein_loeschen = nullptr, *Gutschrift = nullptr, *Zinsbuchung = nullptr;
+    QCheckBox* kein_loeschen = nullptr;
     // page 1
     QLabel *txt_letztes_ausfuehrungsdatum = nullptr, *txt_wiederholung_alle = nullptr;
     QLineEdit *letztes_ausfuehrungsdatum = nullptr, *wiederholung_alle = nullptr;
     QComboBox* monat_tag_wahl = nullptr;
     // page 2
     QLabel *StaticText7 = nullptr, *StaticText8 = nullptr;
-    QComboBox* steuer_pop_up = nullptr;
-    QLineEdit* Belegnr = nullptr;
     // page 3
     QLabel *StaticText10 = nullptr, *StaticText9 = nullptr;
-    QLineEdit *getankte_liter = nullptr, *gefahrene_strecke = nullptr;
-    QComboBox *Liter_Meilen = nullptr, *Streckenwahl = nullptr;
     // page 4: control arrays and headings
     std::array<QCheckBox*, 3> berechnen{};
     std::array<QLineEdit*, 3> Betrag{};

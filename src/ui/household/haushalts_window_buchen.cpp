@@ -1,13 +1,11 @@
 // The entry panel's choices and its storing: the form goes to the entry-form model in core,
 // which builds, checks and stores the booking; the window shows the errors or clears itself.
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/meldungen.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
@@ -17,10 +15,6 @@
 #include "ui/household/texte_eingeben.h"
 
 #include <QApplication>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace BF = Buchungs_formular;
 
 void Haushalts_window::buchen_verbinden()
 {

@@ -1,9 +1,7 @@
 // The entry panel's fields and its six pages, at the layout's places.
 #include "core/base/kontodaten_texte.h"
-#include "core/base/allgemeine_text_definitionen.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
-#include "core/base/haushalts_eingabe_texte.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "ui/app/betragsfeld.h"
@@ -12,10 +10,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
 
 namespace {
 

@@ -1,15 +1,12 @@
 // The entry panel's year choice: entries go into the working year or into the previous one,
 // whose items and accounts the pop-ups then show.
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
-#include "core/program/buchungs_formular.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QSignalBlocker>
-
-namespace BF = Buchungs_formular;
 
 void Haushalts_window::jahreswahl_belegen()
 {

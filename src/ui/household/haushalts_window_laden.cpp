@@ -1,8 +1,8 @@
 // The entry panel takes a booking of its list back for change, asks for the accounts before
 // storing when the settings want it, keeps the source account chosen and checks the date and
 // amount when the amount field is left.
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_fehler.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/meldungen.h"
@@ -12,8 +12,6 @@
 #include "ui/household/formular_begleiter.h"
 
 #include <QApplication>
-
-namespace BF = Buchungs_formular;
 
 namespace {
 

@@ -2,8 +2,8 @@
 // companion window with the further-currency rows and the share page, which the panel opens,
 // refreshes, reads when storing and closes.
 #include "core/base/dienstprogramme_fehler.h"
+#include "ui/household/formular_namen.h"
 #include "core/base/felder_dim.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/household/eingabe_meldung_qt.h"
@@ -18,11 +18,7 @@
 
 #include <functional>
 
-namespace KD = Konstanten_definitionen;
-namespace BF = Buchungs_formular;
-
 namespace {
-
 
 } // namespace
 

@@ -1,15 +1,12 @@
 // The import review window: its controls at the layout's places, the three roads that hand it
 // an import run, and what it holds of the program-wide state while it is open.
 #include "ui/household/formular_begleiter.h"
+#include "ui/household/formular_namen.h"
 #include "ui/import/import_zuordnung.h"
 #include "ui/import/import_zeilen_modell.h"
 
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
-#include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/importzuordnung_texte.h"
-#include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
 #include "core/import/formatzuordnung.h"
@@ -42,11 +39,7 @@
 
 #include <algorithm>
 
-namespace KD = Konstanten_definitionen;
-namespace AT = allgemeine_text_definitionen;
-namespace HT = Haushalts_eingabe_texte;
 namespace IT = ImportZuordnung_texte;
-using fenster_layout::control;
 
 namespace {
 
@@ -507,11 +500,6 @@ void ImportZuordnung::keyPressEvent(QKeyEvent* e)
         return;
     if (!fenster_layout::dialog_tasten(this, e))
         QWidget::keyPressEvent(e);
-}
-
-void ImportZuordnung::aktivierung_geaendert()
-{
-    waehrungs_betraege::aktivierung_folgen(this, waehrungs_betrag_fenster, fenster_deaktiv);
 }
 
 waehrungs_betraege* ImportZuordnung::begleiter() { return formular_begleiter::begleiter(waehrungs_betrag_fenster, this); }

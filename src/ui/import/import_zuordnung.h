@@ -35,7 +35,9 @@ class Importzeilen_modell;
 
 class ImportZuordnung final : public Formular_fenster,
                               public Einmal_offen<ImportZuordnung>,
-                              public formular_begleiter::Waehrungs_zustand {
+                              public formular_begleiter::Waehrungs_zustand,
+                              public formular_begleiter::Formular_felder,
+                              public formular_begleiter::Auto_felder {
 public:
     // The import driver: a run for a format index (0 the one-off format, 1 and up a stored
     // one) and the file's text (empty: the driver asks for the file).
@@ -114,21 +116,11 @@ public:
     QGroupBox* GroupBox2 = nullptr;
     QComboBox *Quellkonto = nullptr, *Zielkonto = nullptr, *haushaltsposten = nullptr, *untertyp = nullptr;
     QLabel *StaticText3 = nullptr, *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr;
-    QLineEdit* gefahrene_strecke = nullptr;
-    QComboBox* Streckenwahl = nullptr;
-    QLineEdit* getankte_liter = nullptr;
-    QComboBox* Liter_Meilen = nullptr;
     QLabel *StaticText11 = nullptr, *StaticText12 = nullptr;
     QGroupBox* box1 = nullptr;
-    QLineEdit *Datumeingabe = nullptr, *Texteingabe = nullptr, *Betragseingabe = nullptr;
-    QCheckBox* Gutschrift = nullptr;
     std::array<QLabel*, 2> StaticText1{};   // 1 "Datum", 0 "Text"
     QLabel* StaticText2 = nullptr;
-    QComboBox* Waehrungswahl = nullptr;
-    QCheckBox* Zinsbuchung = nullptr;
-    QComboBox* steuer_pop_up = nullptr;
     QLabel* StaticText10 = nullptr;
-    QLineEdit* Belegnr = nullptr;
     QLabel* StaticText7 = nullptr;
     QTreeView* anzeige = nullptr;       // the run's records, one row each (Importzeilen_modell)
     QPushButton *buchung_loeschen = nullptr, *buchen = nullptr, *Formular_loeschen = nullptr, *Eingabeende = nullptr;
@@ -141,7 +133,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void schliessen_schritte() override;
     void nach_groessenaenderung() override;
-    void aktivierung_geaendert() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -2,11 +2,11 @@
 // rows carry, cleared again, the reactions of its choices, the companion window of further
 // currencies, and the booking of the completed form.
 #include "ui/import/import_zuordnung.h"
+#include "ui/household/formular_namen.h"
 
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
-#include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/import/import_pruefung.h"
 #include "core/model/fensterbearbeitung_popups.h"
@@ -30,8 +30,6 @@
 
 #include <algorithm>
 
-namespace KD = Konstanten_definitionen;
-namespace BF = Buchungs_formular;
 namespace IP = Import_pruefung;
 
 namespace {
@@ -306,24 +304,13 @@ void ImportZuordnung::checke_zusatzwaehrungsanzeige(bool melden)
         }
         return;
     }
-    BF::Waehrungen w{waehrung, posten_waehrungen, zweites_waehrungsflag};
-    if (BF::zusatzfenster_noetig(w, p, aktiendaten_flag))
-        begleiter();
-    zusatz_betraege::Zeilen zeilen;
-    if (waehrungs_betrag_fenster)
-        zeilen = waehrungs_betrag_fenster->zeilen();
-    BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
-    zweites_waehrungsflag = w.zweites_waehrungsflag;
-    if (!waehrungs_betrag_fenster)
+    if (!formular_begleiter::zusatzzeilen_auffrischen(waehrungs_betrag_fenster, this, p, waehrung, posten_waehrungen,
+                                                      zweites_waehrungsflag, aktiendaten_flag))
         return;
     if (zweites_waehrungsflag == 0) {
         begleiter_schliessen();
         return;
     }
-    waehrungs_betrag_fenster->zeilen_setzen(zeilen);
-    waehrungs_betrag_fenster->waehrung = waehrung;
-    waehrungs_betrag_fenster->e_betrag = p.betrag;
-    waehrungs_betrag_fenster->e_datum = p.datum;
     if (waehrungs_betrag_fenster->anzeige_modus() != 1)
         waehrungs_betrag_fenster->setze_anzeige_modus(1);
 }

@@ -3,13 +3,15 @@
 // a new amount, the calculator, the menu while the panel is open and the automatic save.
 #include "core/base/felder_dim.h"
 #include "core/model/index_datum.h"
-#include "core/program/dienstprogramme_speichern.h"
 #include "support/waehrungs_fixture.h"
 #include "ui/app/app.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/household/haushalts_eingabe.h"
 #include "ui/household/panel_fixture.h"
+#include "ui/planning/haushaltsplanung.h"
+#include "ui/tools/rechner.h"
+#include "support/menue_leiste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,8 +24,12 @@ namespace {
 using namespace panel_fixture;
 
 struct Formular : panel_fixture::Test {
+    // The application's menu bar, which the main window shows as the program builds it.
+    Menu menue;
     void SetUp() override
     {
+        App::menue_leiste_setzen(&menue);
+        App::handler_binden(menue);
         panel_fixture::Test::SetUp();
         if (HasFatalFailure())
             return;
@@ -31,6 +37,16 @@ struct Formular : panel_fixture::Test {
         Felder_dim::eingabe_sperre_flag = true;
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (dynamic_cast<Rechner*>(t) || dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<haushaltsplanung*>(t))
+                t->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        panel_fixture::Test::TearDown();
+        App::menue_leiste_setzen(nullptr);
     }
     // A double click on a row of the booking list loads it for change.
     void laden(int zeile)
@@ -221,48 +237,64 @@ TEST_F(Formular, ATypedAmountReplacesTheShownOneByMouseByProgramAndByTab)
 
 TEST_F(Formular, TheOpenPanelsAmountFieldIsTheCalculatorsTarget)
 {
-    const auto ziel = [this] {
-        for (const auto& z : Dienstprogramme::rechner_ziele())
-            if (Dienstprogramme::an_rechner_ziel_uebergeben(z.nummer, QStringLiteral("42.00")) &&
-                w->Betragseingabe->text() == "42.00")
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(ziel());
-    w->eingabe_oeffnen_schliessen->click();
-    w->Betragseingabe->clear();
-    EXPECT_FALSE(ziel());
+    // The calculator opened by its shortcut in the main window; 42 typed into it and handed
+    // over by a click on the panel's row of its hand-over pop-up.
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    Rechner* r = Rechner::instanz();
+    QTest::keyClicks(r, QStringLiteral("42="));
+    const int zeile = r->uebergabe->findText(w->windowTitle());
+    ASSERT_GT(zeile, 0);
+    ASSERT_TRUE(r->uebergabe->isEnabled());
+    QTest::mouseClick(r->uebergabe, Qt::LeftButton);
+    QAbstractItemView* liste = r->uebergabe->view();
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000));
+    // The mouse moves onto the row first: a release where the press opened the list is ignored.
+    const QPoint ort = liste->visualRect(liste->model()->index(zeile, 0)).center();
+    QTest::mouseMove(liste->viewport(), ort);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Betragseingabe->text(), "42,00");
+    // The panel closed by a click: the calculator no longer offers it.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    ASSERT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_EQ(r->uebergabe->findText(w->windowTitle()), -1);
 }
 
 TEST_F(Formular, WhileThePanelIsOpenItsMenuItemsCannotBeChosen)
 {
-    Menu menue;
-    App::handler_binden(menue);
     // A change in progress in the panel.
     laden(0);
-    for (const char* name : {"MenKonto_ein", "Mein_ein_plan"}) {
-        menue.freigaben_setzen();
-        QAction* a = menue.eintrag(QString::fromLatin1(name));
-        ASSERT_TRUE(a);
-        EXPECT_FALSE(a->isEnabled()) << name;
-        a->trigger();
-        QApplication::processEvents();
-    }
+    // Neither from the main window's own bar nor by the shortcut typed into the panel.
+    EXPECT_FALSE(menue_leiste::waehlen(w, {"Eingaben", "Buchungen eingeben"}));
+    EXPECT_FALSE(menue_leiste::waehlen(w, {"Eingaben", "Planungssummen eingeben"}));
+    menue_leiste::kuerzel(w->Texteingabe, Qt::Key_E);
+    EXPECT_EQ(menue_leiste::offenes_fenster<Haushalts_eingabe>(), nullptr);
+    EXPECT_EQ(menue_leiste::offenes_fenster<haushaltsplanung>(), nullptr);
     EXPECT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
     EXPECT_TRUE(w->aenderungs_flag);
-    w->eingabe_oeffnen_schliessen->click();
-    menue.freigaben_setzen();
-    EXPECT_TRUE(menue.eintrag(QStringLiteral("MenKonto_ein"))->isEnabled());
-    EXPECT_TRUE(menue.eintrag(QStringLiteral("Mein_ein_plan"))->isEnabled());
+    EXPECT_TRUE(w->Loesche_posten->isEnabled());
+    // The panel closed by a click: both items open their windows again.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    ASSERT_FALSE(w->eingabe_von_haushaltsdaten->isVisible());
+    EXPECT_TRUE(menue_leiste::waehlen(w, {"Eingaben", "Planungssummen eingeben"}));
+    EXPECT_NE(menue_leiste::offenes_fenster<haushaltsplanung>(), nullptr);
+    EXPECT_TRUE(menue_leiste::waehlen(w, {"Eingaben", "Buchungen eingeben"}));
+    EXPECT_NE(menue_leiste::offenes_fenster<Haushalts_eingabe>(), nullptr);
 }
 
 TEST_F(Formular, AnAutomaticSaveKeepsAHalfTypedEntryAndAChangeInProgress)
 {
     laden(0);
     tippe(w->Belegnr, "B-7");
-    w->Betragseingabe->setText(QStringLiteral("550"));
+    tippe(w->Betragseingabe, "550");
+    // The window's own save timer reaches the end of the saving interval.
     d().speicher_flag = true;
-    Dienstprogramme::automatisches_speichern();
+    Felder_dim::auto_speicher_flag = true;
+    Felder_dim::speicher_intervall_zaehler = 1;
+    w->speicher_timer->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !d().speicher_flag; }, 2000));
+    w->speicher_timer->start(60000);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), 0);
     EXPECT_TRUE(w->aenderungs_flag);
     EXPECT_EQ(w->Betragseingabe->text(), "550");

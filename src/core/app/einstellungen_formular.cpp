@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/verschluesselung.h"
@@ -190,6 +191,8 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
             ex += code;
         }
         zeile(19, ex);
+        // New entries of this run take the home currency just chosen.
+        waehrungsverwaltung::waehrungen_checken();
     }
     const QString art = f.anzeige_art == 0   ? QStringLiteral("0")
                         : f.anzeige_art == 1 ? QStringLiteral("1")

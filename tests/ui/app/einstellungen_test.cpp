@@ -21,12 +21,14 @@
 #include "core/settings/startpruefung.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
+#include "support/zeitgeber.h"
 #include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/household/waehrungs_betraege.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -262,6 +264,39 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     EXPECT_TRUE(posten.join(',').contains(QStringLiteral("Lebensmittel"))) << posten.join(',').toStdString();
     EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Kasse"))) << konten.join(',').toStdString();
     EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Girokonto"))) << konten.join(',').toStdString();
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// Right after the first start the entry panel books in the home currency chosen there: a
+// booking in it asks for no further currency.
+TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency) {
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    ASSERT_TRUE(w->Betragseingabe->isVisible());
+    const auto tippe = [](QLineEdit* feld, const QString& text) {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QTest::keyClicks(feld, text);
+    };
+    tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
+    tippe(w->Texteingabe, QStringLiteral("Brot"));
+    tippe(w->Betragseingabe, QStringLiteral("5"));
+    w->haushaltstyp->setFocus();
+    QTest::keyClick(w->haushaltstyp, Qt::Key_Home);
+    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);
+    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);  // "-Lebensmittel"
+    QTest::qWait(300);  // the currency check runs behind the choice
+    EXPECT_FALSE(w->waehrungs_betrag_fenster && w->waehrungs_betrag_fenster->isVisible());
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    zeitgeber_abwarten(w);
+    const auto& e = F::haushalts_daten.front()->eingabenn;
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[e.size() - 2]->e_text, QStringLiteral("Brot"));
+    EXPECT_EQ(e[e.size() - 2]->waehrung[0].text(), QStringLiteral("EUR"));
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 

@@ -316,13 +316,17 @@ TEST_F(Importfenster, UtfEightWithoutAMarkIsDetectedAndCanBeChosen)
     Felder_dim::kavelo_30_flag = true;
     f->spalte_zuordnen(0, QStringLiteral("Datum"));
     EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
-    // A column without dates: said, and the date format stays as it was.
+    // A column without dates: said, and the date format stays as the user chose it.
     f->spalte_zuordnen(0, KD::k_txt_nicht_belegt());
+    f->Datums_wahl->setFocus();
+    QTest::keyClick(f->Datums_wahl, Qt::Key_Down);
+    const QString gewaehlt = f->Datums_wahl->currentData().toString();
+    ASSERT_NE(gewaehlt, QStringLiteral("46:0.1.2"));
     f->spalte_zuordnen(1, QStringLiteral("Datum"));
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(meldungen.dialoge.back().text,
               QStringLiteral("Datum konnte nicht analysiert werden. Bitte Format manuell eingeben"));
-    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), gewaehlt);
     f->spalte_zuordnen(1, KD::k_txt_nicht_belegt());
 
     f->spalte_zuordnen(0, QStringLiteral("Datum"));

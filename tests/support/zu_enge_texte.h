@@ -1,7 +1,10 @@
 #pragma once
 // The controls of a window whose visible text does not fit them with this desktop's fonts.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,6 +135,38 @@ inline QStringList ueber_den_rahmen(QWidget* fenster)
             if (!r->geometry().contains(c->geometry()))
                 funde << QStringLiteral("\"%1\" reicht über \"%2\"").arg(c->currentText(), r->title());
         }
+    }
+    return funde;
+}
+
+// Visible controls that stand partly outside the panel that holds them, so that the panel cuts
+// them off (a button below the window's bottom edge).
+inline QStringList abgeschnitten(QWidget* fenster)
+{
+    QStringList funde;
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        QWidget* p = c->parentWidget();
+        if (c->isWindow() || !p || c->window() != fenster || !c->isVisibleTo(fenster) || !p->isVisibleTo(fenster))
+            continue;
+        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLabel*>(c) && !qobject_cast<QLineEdit*>(c) &&
+            !qobject_cast<QComboBox*>(c))
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+            continue;  // the contents of a scroll area scroll
+        QRect r = c->geometry();
+        // A label's text stands where its alignment puts it; its letters must be seen.
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+            if (l->text().isEmpty())
+                continue;  // a picture
+            const QFontMetrics fm = l->fontMetrics();
+            const QRect zeile = QStyle::alignedRect(Qt::LeftToRight, l->alignment(), fm.size(0, l->text()),
+                                                    l->contentsRect());
+            r = fm.tightBoundingRect(l->text()).translated(zeile.left(), zeile.top() + fm.ascent()).translated(l->pos());
+        }
+        if (!p->rect().contains(r))
+            funde << QStringLiteral("%1 \"%2\" %3,%4 %5x%6 in %7x%8")
+                         .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName().isEmpty() ? c->property("text").toString() : c->objectName())
+                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(p->width()).arg(p->height());
     }
     return funde;
 }

@@ -78,6 +78,11 @@ AboutWindow::AboutWindow()
     Canvas3->setPixmap(bilder::ZaderirI128x128());
     StaticText1 = beschriftung(this, start_window_texte::k_txt_kavelo_fuer(), QRect(164, -6, 290, 43), 20, true,
                                Qt::AlignHCenter, false);
+    // The title's box begins above the window's top edge; its letters stand below it.
+    const QFontMetrics titel(StaticText1->font());
+    const int tinte_oben = StaticText1->y() + titel.ascent() + titel.tightBoundingRect(StaticText1->text()).top();
+    if (tinte_oben < 0)
+        StaticText1->move(StaticText1->x(), StaticText1->y() - tinte_oben);
     Version = beschriftung(this, QStringLiteral("Version ") + Felder_dim::e_version, QRect(164, 40, 290, 20), 0,
                            false, Qt::AlignHCenter, false);
     StaticText3 = beschriftung(this, start_window_texte::k_txt_finanzprogramm_fuer_privatleute(),

@@ -85,8 +85,12 @@ public:
     void anwenden()
     {
         for (Eintrag& e : eintraege_) {
-            if (!e.w || !e.bezug)
+            if (!e.w || !e.w->parentWidget())
                 continue;
+            // Moved into a panel since (the panel below a window's menu bar, made at the window's
+            // size then): the panel's size is followed from the same base.
+            if (QWidget* bezug = anker_bezug(e.w->parentWidget()); bezug != e.bezug)
+                e.bezug = bezug;
             // Placed anew since: that place stands at the present size.
             if (e.w->geometry() != e.zuletzt) {
                 e.basis = e.w->geometry();

@@ -6,6 +6,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/app/menue.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/accounts/summendaten_aenderung.h"
@@ -98,6 +99,8 @@ const Fensteroeffner k_fenster[] = {
          return Haushalts_eingabe::offene_instanz();
      }},
     {"Dauerauftrag", [](Haushalts_window*) -> QWidget* { return gezeigt(dauer_eingabe::instanz()); }},
+    {"Dauerauftrag_menue", [](Haushalts_window*) -> QWidget* { dauer_eingabe::menue_dauereingabe(); return dauer_eingabe::offene_instanz(); }},
+    {"Aenderungsfenster_menue", [](Haushalts_window*) -> QWidget* { edit_auswahl::menue_oeffnen(); return edit_auswahl::offene_instanz(); }},
     {"Haushaltsposten", [](Haushalts_window*) -> QWidget* { return gezeigt(Haushaltsposteneingabe::instanz()); }},
     {"Waehrungen", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_eingabe::instanz()); }},
     {"Kontodaten", [](Haushalts_window*) -> QWidget* { return gezeigt(Kontodaten::instanz()); }},
@@ -150,8 +153,12 @@ const Fensteroeffner k_fenster[] = {
 };
 
 struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
+    // The application's menu bar, which the windows show as the program builds them.
+    Menu menue;
     void SetUp() override
     {
+        App::menue_leiste_setzen(&menue);
+        App::handler_binden(menue);
         hauptfenster_fixture::Test::SetUp();
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
@@ -178,6 +185,7 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Fensterbearbeitung::auflistungs_fabrik_setzen({});
         textanzeige::fabrik_setzen(nullptr);
         hauptfenster_fixture::Test::TearDown();
+        App::menue_leiste_setzen(nullptr);
     }
 };
 
@@ -190,6 +198,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::abgeschnitten(f), QStringList()) << f->windowTitle().toStdString();
     // The other pages of its tabs.
     for (QTabWidget* t : f->findChildren<QTabWidget*>()) {
         if (!t->isVisibleTo(f))

@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -119,14 +118,6 @@ bool ausgang(const QString& art)
             return true;
     return false;
 }
-
-// Fields whose values repeat from line to line (dates, items, accounts, currencies, codes):
-// one text each is kept for all records of a run.
-constexpr int k_geteilte_felder[] = {
-    Z::f_datum, Z::f_haushaltstyp, Z::f_unter_typ, Z::f_quellkonto, Z::f_zielkonto, Z::f_waehrung,
-    Z::f_vorzeichen, Z::f_waehrung2, Z::f_waehrung3, Z::f_waehrung4, Z::f_kurs_waehrung, Z::f_kauf_verkauf,
-    Z::f_aktien, Z::f_aktien_name, Z::f_isin, Z::f_wkn, Z::f_blz_quelle, Z::f_kontonr_quelle, Z::f_blz_ziel,
-    Z::f_kontonr_ziel, Z::f_quellwaehrung, Z::f_symbol, Z::f_zeilenart};
 
 // Line ends as an editor counts them: CR LF, LF and a lone CR each end one line.
 qsizetype zeilenenden(QStringView text, qsizetype von, qsizetype bis)
@@ -346,7 +337,6 @@ Import_daten& ascii_import(Import_daten& lauf)
     lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
     Namenssuche suche;
     Datumssuche dati;
-    QSet<QString> geteilt;  // values that repeat from line to line, kept once
     int felder_zuletzt = 0;  // fields the last record filled: room for as many in the next
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
         bool offen = false;
@@ -423,17 +413,8 @@ Import_daten& ascii_import(Import_daten& lauf)
             bestimme_konten(satz, &suche);
         if (satz.aktien_flag)
             bestimme_aktie(satz);
-        for (const int n : k_geteilte_felder) {
-            const QString& wert = satz.datensatz_zerlegt.at(n);
-            if (wert.isEmpty())
-                continue;
-            auto it = geteilt.constFind(wert);
-            if (it == geteilt.cend())
-                it = geteilt.insert(wert);
-            if (!wert.isSharedWith(*it))
-                satz.setze(n, *it);
-        }
         felder_zuletzt = satz.datensatz_zerlegt.belegt();
+        satz.datensatz_zerlegt.packen();  // read only from now on
         lauf.daten.push_back(std::move(satz));
     }
     lauf.e_daten.clear();

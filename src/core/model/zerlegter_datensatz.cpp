@@ -1,0 +1,184 @@
+#include "core/model/zerlegter_datensatz.h"
+
+#include <cstring>
+#include <utility>
+
+// A packed block: its size in bytes (4 bytes), the width of a character (1 or 2), then for
+// each field with room, by number, its length in characters (7 bits a byte, the high bit
+// says that a byte follows) and its characters.
+namespace {
+
+constexpr std::size_t k_kopf = 5;
+
+std::uint32_t blockgroesse(const unsigned char* block)
+{
+    std::uint32_t g = 0;
+    std::memcpy(&g, block, sizeof g);
+    return g;
+}
+
+std::size_t laengen_bytes(qsizetype n)
+{
+    std::size_t k = 1;
+    for (; n >= 0x80; n >>= 7)
+        ++k;
+    return k;
+}
+
+void laenge_schreiben(unsigned char*& p, qsizetype n)
+{
+    for (; n >= 0x80; n >>= 7)
+        *p++ = static_cast<unsigned char>((n & 0x7f) | 0x80);
+    *p++ = static_cast<unsigned char>(n);
+}
+
+qsizetype laenge_lesen(const unsigned char*& p)
+{
+    qsizetype n = 0;
+    for (int schritt = 0;; schritt += 7) {
+        const unsigned char c = *p++;
+        n |= static_cast<qsizetype>(c & 0x7f) << schritt;
+        if (!(c & 0x80))
+            return n;
+    }
+}
+
+QString text_an(const unsigned char* p, qsizetype laenge, int breite)
+{
+    if (breite == 1)
+        return QString::fromLatin1(reinterpret_cast<const char*>(p), laenge);
+    QString t(laenge, Qt::Uninitialized);
+    std::memcpy(t.data(), p, static_cast<std::size_t>(laenge) * 2);
+    return t;
+}
+
+} // namespace
+
+Felderliste::Felderliste(const Felderliste& andere) : maske_(andere.maske_), groesse_(andere.groesse_)
+{
+    if (andere.offen_)
+        offen_ = std::make_unique<QList<QString>>(*andere.offen_);
+    if (andere.block_) {
+        const std::uint32_t g = blockgroesse(andere.block_.get());
+        block_ = std::make_unique_for_overwrite<unsigned char[]>(g);
+        std::memcpy(block_.get(), andere.block_.get(), g);
+    }
+}
+
+Felderliste& Felderliste::operator=(const Felderliste& andere)
+{
+    if (this != &andere)
+        *this = Felderliste(andere);
+    return *this;
+}
+
+Felderliste::Felderliste(Felderliste&& andere) noexcept
+    : maske_(std::exchange(andere.maske_, 0)), groesse_(std::exchange(andere.groesse_, 0)),
+      offen_(std::move(andere.offen_)), block_(std::move(andere.block_))
+{
+}
+
+Felderliste& Felderliste::operator=(Felderliste&& andere) noexcept
+{
+    maske_ = std::exchange(andere.maske_, 0);
+    groesse_ = std::exchange(andere.groesse_, 0);
+    offen_ = std::move(andere.offen_);
+    block_ = std::move(andere.block_);
+    return *this;
+}
+
+QList<QString>& Felderliste::offen()
+{
+    if (block_)
+        auspacken();
+    if (!offen_)
+        offen_ = std::make_unique<QList<QString>>();
+    return *offen_;
+}
+
+QString& Felderliste::operator[](int n)
+{
+    QList<QString>& werte = offen();
+    if (n >= groesse_)
+        groesse_ = n + 1;
+    const std::uint64_t bit = std::uint64_t{1} << n;
+    const int s = std::popcount(maske_ & (bit - 1));
+    if (!(maske_ & bit)) {
+        maske_ |= bit;
+        werte.insert(s, QString());
+    }
+    return werte[s];
+}
+
+void Felderliste::reserve(int n)
+{
+    if (!block_)
+        offen().reserve(n);
+}
+
+QStringList Felderliste::liste() const
+{
+    QStringList l;
+    l.reserve(groesse_);
+    for (int n = 0; n < groesse_; ++n)
+        l.append(at(n));
+    return l;
+}
+
+QString Felderliste::gepackt_an(int s) const
+{
+    const unsigned char* p = block_.get() + k_kopf;
+    const int breite = block_[4];
+    for (int i = 0; i < s; ++i)
+        p += laenge_lesen(p) * breite;
+    const qsizetype laenge = laenge_lesen(p);
+    return text_an(p, laenge, breite);
+}
+
+void Felderliste::packen()
+{
+    if (!offen_)
+        return;
+    bool latin1 = true;
+    std::size_t groesse = k_kopf;
+    for (const QString& w : *offen_) {
+        latin1 = latin1 && std::all_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() < 0x100; });
+        groesse += laengen_bytes(w.size()) + static_cast<std::size_t>(w.size());
+    }
+    if (!latin1)
+        for (const QString& w : *offen_)
+            groesse += static_cast<std::size_t>(w.size());
+    auto block = std::make_unique_for_overwrite<unsigned char[]>(groesse);
+    const auto g = static_cast<std::uint32_t>(groesse);
+    std::memcpy(block.get(), &g, sizeof g);
+    block[4] = latin1 ? 1 : 2;
+    unsigned char* p = block.get() + k_kopf;
+    for (const QString& w : *offen_) {
+        laenge_schreiben(p, w.size());
+        if (latin1) {
+            for (const QChar c : w)
+                *p++ = static_cast<unsigned char>(c.unicode());
+        } else {
+            std::memcpy(p, w.constData(), static_cast<std::size_t>(w.size()) * 2);
+            p += w.size() * 2;
+        }
+    }
+    block_ = std::move(block);
+    offen_.reset();
+}
+
+void Felderliste::auspacken()
+{
+    auto werte = std::make_unique<QList<QString>>();
+    const int anzahl = belegt();
+    werte->reserve(anzahl);
+    const unsigned char* p = block_.get() + k_kopf;
+    const int breite = block_[4];
+    for (int i = 0; i < anzahl; ++i) {
+        const qsizetype laenge = laenge_lesen(p);
+        werte->append(text_an(p, laenge, breite));
+        p += laenge * breite;
+    }
+    offen_ = std::move(werte);
+    block_.reset();
+}

@@ -451,7 +451,7 @@ Import_daten& ascii_import(Import_daten& lauf)
     return lauf;
 }
 
-qsizetype textstueck_bytes = qsizetype{1} << 20;
+qsizetype textstueck_bytes = qsizetype{1} << 18;
 
 namespace {
 

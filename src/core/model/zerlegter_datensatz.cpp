@@ -3,19 +3,12 @@
 #include <cstring>
 #include <utility>
 
-// A packed block: its size in bytes (4 bytes), the width of a character (1 or 2), then for
-// each field with room, by number, its length in characters (7 bits a byte, the high bit
-// says that a byte follows) and its characters.
+// A packed block: the width of a character (1 or 2), then for each field with room, by
+// number, its length in characters (7 bits a byte, the high bit says that a byte follows)
+// and its characters.
 namespace {
 
-constexpr std::size_t k_kopf = 5;
-
-std::uint32_t blockgroesse(const unsigned char* block)
-{
-    std::uint32_t g = 0;
-    std::memcpy(&g, block, sizeof g);
-    return g;
-}
+constexpr std::size_t k_kopf = 1;
 
 std::size_t laengen_bytes(qsizetype n)
 {
@@ -56,12 +49,13 @@ QString text_an(const unsigned char* p, qsizetype laenge, int breite)
 
 Felderliste::Felderliste(const Felderliste& andere) : maske_(andere.maske_), groesse_(andere.groesse_)
 {
-    if (andere.offen_)
-        offen_ = std::make_unique<QList<QString>>(*andere.offen_);
-    if (andere.block_) {
-        const std::uint32_t g = blockgroesse(andere.block_.get());
-        block_ = std::make_unique_for_overwrite<unsigned char[]>(g);
-        std::memcpy(block_.get(), andere.block_.get(), g);
+    if (andere.gepackt_) {
+        const std::size_t g = andere.blockgroesse();
+        block_ = new unsigned char[g];
+        std::memcpy(block_, andere.block_, g);
+        gepackt_ = true;
+    } else if (andere.offen_) {
+        offen_ = new QList<QString>(*andere.offen_);
     }
 }
 
@@ -74,25 +68,49 @@ Felderliste& Felderliste::operator=(const Felderliste& andere)
 
 Felderliste::Felderliste(Felderliste&& andere) noexcept
     : maske_(std::exchange(andere.maske_, 0)), groesse_(std::exchange(andere.groesse_, 0)),
-      offen_(std::move(andere.offen_)), block_(std::move(andere.block_))
+      gepackt_(andere.gepackt_)
 {
+    uebernehmen(andere);
 }
 
 Felderliste& Felderliste::operator=(Felderliste&& andere) noexcept
 {
-    maske_ = std::exchange(andere.maske_, 0);
-    groesse_ = std::exchange(andere.groesse_, 0);
-    offen_ = std::move(andere.offen_);
-    block_ = std::move(andere.block_);
+    if (this != &andere) {
+        freigeben();
+        maske_ = std::exchange(andere.maske_, 0);
+        groesse_ = std::exchange(andere.groesse_, 0);
+        gepackt_ = andere.gepackt_;
+        uebernehmen(andere);
+    }
     return *this;
+}
+
+void Felderliste::uebernehmen(Felderliste& andere) noexcept
+{
+    if (andere.gepackt_)
+        block_ = std::exchange(andere.block_, nullptr);
+    else
+        offen_ = std::exchange(andere.offen_, nullptr);
+    andere.offen_ = nullptr;
+    andere.gepackt_ = false;
+}
+
+void Felderliste::freigeben()
+{
+    if (gepackt_)
+        delete[] block_;
+    else
+        delete offen_;
+    offen_ = nullptr;
+    gepackt_ = false;
 }
 
 QList<QString>& Felderliste::offen()
 {
-    if (block_)
+    if (gepackt_)
         auspacken();
     if (!offen_)
-        offen_ = std::make_unique<QList<QString>>();
+        offen_ = new QList<QString>();
     return *offen_;
 }
 
@@ -112,7 +130,7 @@ QString& Felderliste::operator[](int n)
 
 void Felderliste::reserve(int n)
 {
-    if (!block_)
+    if (!gepackt_)
         offen().reserve(n);
 }
 
@@ -125,10 +143,19 @@ QStringList Felderliste::liste() const
     return l;
 }
 
+std::size_t Felderliste::blockgroesse() const
+{
+    const unsigned char* p = block_ + k_kopf;
+    const int breite = block_[0];
+    for (int i = belegt(); i > 0; --i)
+        p += laenge_lesen(p) * breite;
+    return static_cast<std::size_t>(p - block_);
+}
+
 QString Felderliste::gepackt_an(int s) const
 {
-    const unsigned char* p = block_.get() + k_kopf;
-    const int breite = block_[4];
+    const unsigned char* p = block_ + k_kopf;
+    const int breite = block_[0];
     for (int i = 0; i < s; ++i)
         p += laenge_lesen(p) * breite;
     const qsizetype laenge = laenge_lesen(p);
@@ -137,23 +164,22 @@ QString Felderliste::gepackt_an(int s) const
 
 void Felderliste::packen()
 {
-    if (!offen_)
+    if (gepackt_ || !offen_)
         return;
+    const QList<QString>& werte = *offen_;
     bool latin1 = true;
     std::size_t groesse = k_kopf;
-    for (const QString& w : *offen_) {
+    for (const QString& w : werte) {
         latin1 = latin1 && std::all_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() < 0x100; });
         groesse += laengen_bytes(w.size()) + static_cast<std::size_t>(w.size());
     }
     if (!latin1)
-        for (const QString& w : *offen_)
+        for (const QString& w : werte)
             groesse += static_cast<std::size_t>(w.size());
-    auto block = std::make_unique_for_overwrite<unsigned char[]>(groesse);
-    const auto g = static_cast<std::uint32_t>(groesse);
-    std::memcpy(block.get(), &g, sizeof g);
-    block[4] = latin1 ? 1 : 2;
-    unsigned char* p = block.get() + k_kopf;
-    for (const QString& w : *offen_) {
+    auto* block = new unsigned char[groesse];
+    block[0] = latin1 ? 1 : 2;
+    unsigned char* p = block + k_kopf;
+    for (const QString& w : werte) {
         laenge_schreiben(p, w.size());
         if (latin1) {
             for (const QChar c : w)
@@ -163,22 +189,24 @@ void Felderliste::packen()
             p += w.size() * 2;
         }
     }
-    block_ = std::move(block);
-    offen_.reset();
+    delete offen_;
+    block_ = block;
+    gepackt_ = true;
 }
 
 void Felderliste::auspacken()
 {
-    auto werte = std::make_unique<QList<QString>>();
+    auto* werte = new QList<QString>();
     const int anzahl = belegt();
     werte->reserve(anzahl);
-    const unsigned char* p = block_.get() + k_kopf;
-    const int breite = block_[4];
+    const unsigned char* p = block_ + k_kopf;
+    const int breite = block_[0];
     for (int i = 0; i < anzahl; ++i) {
         const qsizetype laenge = laenge_lesen(p);
         werte->append(text_an(p, laenge, breite));
         p += laenge * breite;
     }
-    offen_ = std::move(werte);
-    block_.reset();
+    delete[] block_;
+    offen_ = werte;
+    gepackt_ = false;
 }

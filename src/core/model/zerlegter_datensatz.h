@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 
 // The text fields of a record by number, below 64. Only fields that were set take room (an
 // import record sets a few of its 48), each read in constant time; a field never set reads
@@ -24,7 +23,7 @@ public:
     Felderliste& operator=(const Felderliste& andere);
     Felderliste(Felderliste&& andere) noexcept;
     Felderliste& operator=(Felderliste&& andere) noexcept;
-    ~Felderliste() = default;
+    ~Felderliste() { freigeben(); }
 
     int size() const { return groesse_; }
     QString at(int n) const
@@ -32,7 +31,7 @@ public:
         const int s = platz(n);
         if (s < 0)
             return QString();
-        return offen_ ? offen_->at(s) : gepackt_an(s);
+        return gepackt_ ? gepackt_an(s) : offen_->at(s);
     }
     QString value(int n) const { return at(n); }
     QString operator[](int n) const { return at(n); }
@@ -52,7 +51,7 @@ public:
     QStringList liste() const;
     // Packs the texts into one block (see above); a list without a field with room stays.
     void packen();
-    bool gepackt() const { return static_cast<bool>(block_); }
+    bool gepackt() const { return gepackt_; }
 
     class const_iterator {
     public:
@@ -75,13 +74,19 @@ private:
         return std::popcount(maske_ & ((std::uint64_t{1} << n) - 1));
     }
     QString gepackt_an(int s) const;
+    std::size_t blockgroesse() const;
     void auspacken();
     QList<QString>& offen();
+    void freigeben();
+    void uebernehmen(Felderliste& andere) noexcept;  // its storage, which it then lacks
 
     std::uint64_t maske_ = 0;  // bit n: field n has room
+    union {
+        QList<QString>* offen_ = nullptr;  // the fields with room, by number
+        unsigned char* block_;             // or the same packed (see packen)
+    };
     int groesse_ = 0;
-    std::unique_ptr<QList<QString>> offen_;  // the fields with room, by number
-    std::unique_ptr<unsigned char[]> block_; // or the same packed (see packen)
+    bool gepackt_ = false;
 };
 
 class zerlegter_datensatz {

@@ -451,7 +451,7 @@ Import_daten& ascii_import(Import_daten& lauf)
     return lauf;
 }
 
-qsizetype textstueck_bytes = qsizetype{1} << 18;
+qsizetype stueckgroesse = qsizetype{1} << 18;
 
 namespace {
 
@@ -510,20 +510,41 @@ private:
     int zeile_ = 1;
 };
 
-// A piece of the bytes ends after a line end, so that a character or a CR LF is never cut.
-qsizetype stueck_ende(const QByteArray& bytes, qsizetype von)
+// Feeds the units (bytes or characters) of a text from ab on to the records a piece at a time.
+// A piece ends after a line end, so that no character and no CR LF is cut; text_von gives
+// the text of the units from von to bis.
+template <class Einheiten, class Text>
+void stueckweise(Import_daten& lauf, const Einheiten& einheiten, qsizetype ab, Text&& text_von)
 {
-    const qsizetype n = bytes.size();
-    qsizetype e = std::min(n, von + std::max<qsizetype>(1, textstueck_bytes));
-    for (; e < n; ++e)
-        if (bytes[e - 1] == '\n' || (bytes[e - 1] == '\r' && bytes[e] != '\n'))
-            break;
-    return e;
+    const qsizetype n = einheiten.size();
+    Satzfolge folge(lauf);
+    if (ab >= n) {
+        folge.stueck(QString(), true);
+        return;
+    }
+    for (qsizetype von = ab; von < n;) {
+        qsizetype bis = std::min(n, von + std::max<qsizetype>(1, stueckgroesse));
+        for (; bis < n; ++bis)
+            if (einheiten[bis - 1] == u'\n' || (einheiten[bis - 1] == u'\r' && einheiten[bis] != u'\n'))
+                break;
+        const std::size_t saetze = folge.stueck(text_von(von, bis), bis == n);
+        // Room for the records the rest will likely bring, so that the list is not moved
+        // (and held twice) when it is full.
+        if (bis < n && saetze > 0) {
+            const double je_einheit = static_cast<double>(saetze) / static_cast<double>(bis - ab);
+            const auto erwartet = static_cast<std::size_t>(je_einheit * static_cast<double>(n - ab) * 1.0625) + 16;
+            if (lauf.daten.capacity() < erwartet)
+                lauf.daten.reserve(erwartet);
+        }
+        von = bis;
+    }
 }
 
 void satzweise_importieren(Import_daten& lauf, QString text)
 {
-    Satzfolge(lauf).stueck(std::move(text), true);
+    stueckweise(lauf, text, 0, [&](qsizetype von, qsizetype bis) {
+        return von == 0 && bis == text.size() ? text : text.sliced(von, bis - von);
+    });
 }
 
 void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
@@ -552,24 +573,8 @@ void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
         }
     };
 
-    Satzfolge folge(lauf);
-    if (ab >= bytes.size()) {
-        folge.stueck(QString(), true);
-        return;
-    }
-    for (qsizetype von = ab; von < bytes.size();) {
-        const qsizetype bis = stueck_ende(bytes, von);
-        const std::size_t saetze = folge.stueck(text_von(QByteArrayView(bytes).sliced(von, bis - von)), bis == bytes.size());
-        // Room for the records the rest of the file will likely bring, so that the list is
-        // not moved (and held twice) when it is full.
-        if (bis < bytes.size() && saetze > 0) {
-            const double je_byte = static_cast<double>(saetze) / static_cast<double>(bis - ab);
-            const auto erwartet = static_cast<std::size_t>(je_byte * static_cast<double>(bytes.size() - ab) * 1.0625) + 16;
-            if (lauf.daten.capacity() < erwartet)
-                lauf.daten.reserve(erwartet);
-        }
-        von = bis;
-    }
+    stueckweise(lauf, bytes, ab,
+                [&](qsizetype von, qsizetype bis) { return text_von(QByteArrayView(bytes).sliced(von, bis - von)); });
 }
 
 } // namespace

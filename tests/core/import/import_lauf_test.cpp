@@ -552,7 +552,7 @@ TEST_F(Importlauf, FaultyLinesGiveOneErroneousRecordEach)
     }
 }
 
-// A file is decoded and cut a piece at a time: whatever the size of the pieces, the run
+// A file (or a decoded text) is cut a piece at a time: whatever the size of the pieces, the run
 // gives the records, lines and errors of the whole file at once, also when a piece ends
 // inside a quoted field, a CR LF or a UTF-8 character.
 TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
@@ -593,7 +593,7 @@ TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
     importdatei_waehlen = [&] { return pfad; };
-    const qsizetype vorher = textstueck_bytes;
+    const qsizetype vorher = stueckgroesse;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.bytes.left(60).toStdString());
         QFile datei(pfad);
@@ -601,19 +601,22 @@ TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
         datei.write(f.bytes);
         datei.close();
         const int index = f.index >= 0 ? f.index : format(f.beschreibung);
+        // The file, and a text already decoded (as the field assignment window hands it over).
         auto abbilder = [&](qsizetype stueck) {
-            textstueck_bytes = stueck;
-            const Import_daten lauf = importieren(index);
+            stueckgroesse = stueck;
             QStringList ist;
-            for (const Z& satz : lauf.daten)
-                ist << abbild(satz);
-            return ist << lauf.e_fehler.join(QLatin1Char(','));
+            for (const Import_daten& lauf : {importieren(index), importieren_dekodiert(index, QString::fromUtf8(f.bytes))}) {
+                for (const Z& satz : lauf.daten)
+                    ist << abbild(satz);
+                ist << lauf.e_fehler.join(QLatin1Char(','));
+            }
+            return ist;
         };
         const QStringList ganz = abbilder(qsizetype{1} << 30);
         for (const qsizetype stueck : {1, 2, 3, 5, 16, 100})
             EXPECT_EQ(abbilder(stueck), ganz) << stueck;
     }
-    textstueck_bytes = vorher;
+    stueckgroesse = vorher;
 }
 
 TEST_F(Importlauf, HostileBytesNeverReachAField)

@@ -116,11 +116,14 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
     bool satz_offen = false;     // the record has a quote that does not close
 
     std::size_t unsicher_ab = SIZE_MAX;
-    auto satzzahl = [&] { return grenzen ? grenzen->saetze.size() : static_cast<std::size_t>(z.saetze.size()); };
+    auto satzzahl = [&] {
+        return grenzen ? grenzen->saetze.size() : static_cast<std::size_t>(z.saetze.size());
+    };
     // Whether the text holds teil at pos; a start of it at the end may go on beyond.
     auto steht = [&](qsizetype pos, const QString& teil) {
         if (!steht_bei(text, pos, teil)) {
-            if (grenzen && !teil.isEmpty() && pos + teil.size() > n && QStringView(teil).startsWith(QStringView(text).mid(pos)))
+            if (grenzen && !teil.isEmpty() && pos + teil.size() > n &&
+                QStringView(teil).startsWith(QStringView(text).mid(pos)))
                 unsicher_ab = std::min(unsicher_ab, satzzahl());
             return false;
         }
@@ -248,7 +251,8 @@ QStringList saetze(const QString& text, const QString& satz_trenner, const QStri
     return zerlege_mit<false>(text, satz_trenner, feld_trenner).saetze;
 }
 
-Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner, bool ende)
+Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner,
+                        bool ende)
 {
     Satzgrenzen g;
     zerlege_mit<false>(text, satz_trenner, feld_trenner, &g, ende);

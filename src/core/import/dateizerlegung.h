@@ -62,7 +62,8 @@ struct Satzgrenzen {
     std::vector<std::pair<qsizetype, qsizetype>> saetze;
     std::size_t fertig = 0;
 };
-Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner, bool ende);
+Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner,
+                        bool ende);
 // The fields of one record, cut as zerlege cuts them; none for an empty record. offen: set
 // when a quote of the record does not close.
 QStringList felder(const QString& satz, const QString& feld_trenner, bool* offen = nullptr);

@@ -156,8 +156,10 @@ void abschliessen(Import_daten& lauf)
 
 void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
 {
-    if (ohne_buchungen(lauf))
-        saetze_aufnehmen(dekodiert ? text : dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
+    if (ohne_buchungen(lauf) && dekodiert)
+        saetze_aufnehmen(text, lauf);
+    else if (ohne_buchungen(lauf))
+        saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
     else if (dekodiert)
         satzweise_importieren(lauf, text);
     else
@@ -331,16 +333,22 @@ struct Satzimport {
                 muster.betrags_flag = true;
                 break;
             case Z::f_anzahl: muster.aktien_flag = muster.betrags_flag = true; break;
-            case Z::f_aktien_name: case Z::f_isin: case Z::f_wkn: case Z::f_symbol: muster.aktien_flag = true; break;
+            case Z::f_aktien_name: case Z::f_isin: case Z::f_wkn: case Z::f_symbol:
+                muster.aktien_flag = true;
+                break;
             default: break;
             }
         }
     }
 
-    int feld_von(int j) const { return j < static_cast<int>(lauf.w_steuerung.size()) ? lauf.w_steuerung[j] : -1; }
+    int feld_von(int j) const
+    {
+        return j < static_cast<int>(lauf.w_steuerung.size()) ? lauf.w_steuerung[j] : -1;
+    }
     int index_von(int j) const
     {
-        return j < static_cast<int>(lauf.index_zerlegter_datensatz.size()) ? lauf.index_zerlegter_datensatz[j] : -1;
+        const auto& index = lauf.index_zerlegter_datensatz;
+        return j < static_cast<int>(index.size()) ? index[j] : -1;
     }
 
     // The raw record from line zeile: its checked record joins the run unless it is no booking.
@@ -443,8 +451,8 @@ Import_daten& ascii_import(Import_daten& lauf)
     lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
     for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
         const QString roh = std::exchange(lauf.e_daten[i], QString());  // not kept past its split
-        import.aufnehmen(roh, i < static_cast<qsizetype>(lauf.e_daten_zeilen.size()) ? lauf.e_daten_zeilen[i]
-                                                                                      : static_cast<int>(i) + 1);
+        const bool mit_zeile = i < static_cast<qsizetype>(lauf.e_daten_zeilen.size());
+        import.aufnehmen(roh, mit_zeile ? lauf.e_daten_zeilen[i] : static_cast<int>(i) + 1);
     }
     lauf.e_daten.clear();
     lauf.e_daten_zeilen.clear();
@@ -476,7 +484,8 @@ public:
             rest_ = std::move(text);
         else
             rest_ += text;
-        const Dateizerlegung::Satzgrenzen g = Dateizerlegung::satzgrenzen(rest_, trenner_, feld_trenner_, ende);
+        const Dateizerlegung::Satzgrenzen g =
+            Dateizerlegung::satzgrenzen(rest_, trenner_, feld_trenner_, ende);
         const QStringView ganz(rest_);
         for (std::size_t k = 0; k < g.fertig; ++k) {
             const auto [anfang, laenge] = g.saetze[k];
@@ -532,7 +541,8 @@ void stueckweise(Import_daten& lauf, const Einheiten& einheiten, qsizetype ab, T
         // (and held twice) when it is full.
         if (bis < n && saetze > 0) {
             const double je_einheit = static_cast<double>(saetze) / static_cast<double>(bis - ab);
-            const auto erwartet = static_cast<std::size_t>(je_einheit * static_cast<double>(n - ab) * 1.0625) + 16;
+            const double rest = static_cast<double>(n - ab);
+            const auto erwartet = static_cast<std::size_t>(je_einheit * rest * 1.0625) + 16;
             if (lauf.daten.capacity() < erwartet)
                 lauf.daten.reserve(erwartet);
         }
@@ -573,8 +583,9 @@ void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
         }
     };
 
-    stueckweise(lauf, bytes, ab,
-                [&](qsizetype von, qsizetype bis) { return text_von(QByteArrayView(bytes).sliced(von, bis - von)); });
+    stueckweise(lauf, bytes, ab, [&](qsizetype von, qsizetype bis) {
+        return text_von(QByteArrayView(bytes).sliced(von, bis - von));
+    });
 }
 
 } // namespace

@@ -570,7 +570,8 @@ TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
         int index = -1;  // a built-in entry instead
     };
     std::vector<Fall> faelle;
-    for (const char* name : {"giro_utf8_bom.csv", "kontoauszug_1252.csv", "kasse_macroman.txt", "format3_bank.txt"}) {
+    for (const char* name :
+         {"giro_utf8_bom.csv", "kontoauszug_1252.csv", "kasse_macroman.txt", "format3_bank.txt"}) {
         QFile datei(daten_pfad(QString::fromLatin1(name)));
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
         faelle.push_back({datei.readAll(), QString(), QByteArray(name).startsWith("kasse") ? 1 : 3});
@@ -605,7 +606,8 @@ TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
         auto abbilder = [&](qsizetype stueck) {
             stueckgroesse = stueck;
             QStringList ist;
-            for (const Import_daten& lauf : {importieren(index), importieren_dekodiert(index, QString::fromUtf8(f.bytes))}) {
+            const QString text = QString::fromUtf8(f.bytes);
+            for (const Import_daten& lauf : {importieren(index), importieren_dekodiert(index, text)}) {
                 for (const Z& satz : lauf.daten)
                     ist << abbild(satz);
                 ist << lauf.e_fehler.join(QLatin1Char(','));

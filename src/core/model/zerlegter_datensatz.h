@@ -14,7 +14,8 @@
 // import record sets a few of its 48), each read in constant time; a field never set reads
 // as the empty text. The size counts fields as a list of that size would.
 // A list that is only read from now on can be packed: its texts then lie in one block, one
-// byte a character when each fits in Latin-1, and a read hands out a copy. A write unpacks.
+// byte a character when each fits in Latin-1, and a read walks the lengths of the fields
+// before it and hands out a copy. A write unpacks.
 class Felderliste {
 public:
     Felderliste() = default;

@@ -91,9 +91,12 @@ Analyse analysiere(const QString& text, const QString& pfad)
 
 namespace {
 
-// The splitter; without mit_feldern only the records are cut (their fields stay empty).
+// The splitter; without mit_feldern only the records are cut (their fields stay empty). With
+// grenzen the records go there as places, and so does the first record whose cut looked for
+// text beyond the end.
 template <bool mit_feldern>
-Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
+Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QString& feld_trenner,
+                      Satzgrenzen* grenzen = nullptr, bool ende_des_textes = true)
 {
     Zerlegung z;
     if (text.isEmpty())
@@ -112,11 +115,28 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
     bool feld_begonnen = false;  // the record has a field so far (an empty record has none)
     bool satz_offen = false;     // the record has a quote that does not close
 
+    std::size_t unsicher_ab = SIZE_MAX;
+    auto satzzahl = [&] {
+        return grenzen ? grenzen->saetze.size() : static_cast<std::size_t>(z.saetze.size());
+    };
+    // Whether the text holds teil at pos; a start of it at the end may go on beyond.
+    auto steht = [&](qsizetype pos, const QString& teil) {
+        if (!steht_bei(text, pos, teil)) {
+            if (grenzen && !teil.isEmpty() && pos + teil.size() > n &&
+                QStringView(teil).startsWith(QStringView(text).mid(pos)))
+                unsicher_ab = std::min(unsicher_ab, satzzahl());
+            return false;
+        }
+        return true;
+    };
     auto satz_ende = [&](qsizetype ende) {
         if (satz_offen)
-            z.offen.push_back(z.saetze.size());
+            z.offen.push_back(satzzahl());
         satz_offen = false;
-        z.saetze.append(text.mid(satz_anfang, ende - satz_anfang));
+        if (grenzen)
+            grenzen->saetze.emplace_back(satz_anfang, ende - satz_anfang);
+        else
+            z.saetze.append(text.mid(satz_anfang, ende - satz_anfang));
         if constexpr (mit_feldern) {
             if (feld_begonnen || !feld.isEmpty())
                 felder.append(feld);
@@ -149,7 +169,7 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
                     ++i;
                     break;
                 }
-                if (c == satz0 && steht_bei(text, i, satz_trenner) && ++zeilen > k_max_zeilen_im_feld)
+                if (c == satz0 && steht(i, satz_trenner) && ++zeilen > k_max_zeilen_im_feld)
                     break;
                 qsizetype naechstes = i + 1;
                 while (naechstes < n && text.at(naechstes) != quote && text.at(naechstes) != satz0)
@@ -158,10 +178,14 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
                     inhalt += QStringView(text).mid(i, naechstes - i);
                 i = naechstes;
             }
+            if (!geschlossen && i >= n)
+                unsicher_ab = std::min(unsicher_ab, satzzahl());
             // Across a record separator only a quote that ends the field closes it: any other
             // would join the following lines into this record.
-            if (geschlossen && zeilen > 0 && i < n && !steht_bei(text, i, feld_trenner) &&
-                !steht_bei(text, i, satz_trenner) && text.at(i) != u'\r' && text.at(i) != u'\n')
+            if (geschlossen && zeilen > 0 && i >= n)
+                unsicher_ab = std::min(unsicher_ab, satzzahl());
+            if (geschlossen && zeilen > 0 && i < n && !steht(i, feld_trenner) && !steht(i, satz_trenner) &&
+                text.at(i) != u'\r' && text.at(i) != u'\n')
                 geschlossen = false;
             if (geschlossen) {
                 if constexpr (mit_feldern)
@@ -176,13 +200,13 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
             satz_offen = true;
         }
         const QChar c = text.at(pos);
-        if (c == satz0 && steht_bei(text, pos, satz_trenner)) {
+        if (c == satz0 && steht(pos, satz_trenner)) {
             satz_ende(pos);
             pos += satz_trenner.size();
             satz_anfang = pos;
             continue;
         }
-        if (c == feld0 && steht_bei(text, pos, feld_trenner)) {
+        if (c == feld0 && steht(pos, feld_trenner)) {
             if constexpr (mit_feldern) {
                 felder.append(feld);
                 feld.clear();
@@ -209,6 +233,9 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
     }
     satz_ende(n);
     z.spalten_zahl = std::min(z.spalten_zahl, Importformate::k_max_spalten);
+    if (grenzen)
+        grenzen->fertig = ende_des_textes ? grenzen->saetze.size()
+                                          : std::min(unsicher_ab, grenzen->saetze.size() - 1);
     return z;
 }
 
@@ -222,6 +249,14 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
 QStringList saetze(const QString& text, const QString& satz_trenner, const QString& feld_trenner)
 {
     return zerlege_mit<false>(text, satz_trenner, feld_trenner).saetze;
+}
+
+Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner,
+                        bool ende)
+{
+    Satzgrenzen g;
+    zerlege_mit<false>(text, satz_trenner, feld_trenner, &g, ende);
+    return g;
 }
 
 QStringList felder(const QString& satz, const QString& feld_trenner, bool* offen)

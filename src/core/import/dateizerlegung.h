@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace Dateizerlegung {
@@ -54,6 +55,15 @@ Zerlegung zerlege(const QString& text, const QString& satz_trenner, const QStrin
 
 // The records alone, as zerlege cuts them.
 QStringList saetze(const QString& text, const QString& satz_trenner, const QString& feld_trenner);
+// Where saetze cuts a piece of a text that goes on (ende false) or ends with it: each
+// record's start and length in the piece. The first `fertig` records are cut as they would be
+// in the whole text; the rest (at least the last, unless the text ends) may still grow.
+struct Satzgrenzen {
+    std::vector<std::pair<qsizetype, qsizetype>> saetze;
+    std::size_t fertig = 0;
+};
+Satzgrenzen satzgrenzen(const QString& text, const QString& satz_trenner, const QString& feld_trenner,
+                        bool ende);
 // The fields of one record, cut as zerlege cuts them; none for an empty record. offen: set
 // when a quote of the record does not close.
 QStringList felder(const QString& satz, const QString& feld_trenner, bool* offen = nullptr);

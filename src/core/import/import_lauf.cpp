@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -120,14 +119,6 @@ bool ausgang(const QString& art)
     return false;
 }
 
-// Fields whose values repeat from line to line (dates, items, accounts, currencies, codes):
-// one text each is kept for all records of a run.
-constexpr int k_geteilte_felder[] = {
-    Z::f_datum, Z::f_haushaltstyp, Z::f_unter_typ, Z::f_quellkonto, Z::f_zielkonto, Z::f_waehrung,
-    Z::f_vorzeichen, Z::f_waehrung2, Z::f_waehrung3, Z::f_waehrung4, Z::f_kurs_waehrung, Z::f_kauf_verkauf,
-    Z::f_aktien, Z::f_aktien_name, Z::f_isin, Z::f_wkn, Z::f_blz_quelle, Z::f_kontonr_quelle, Z::f_blz_ziel,
-    Z::f_kontonr_ziel, Z::f_quellwaehrung, Z::f_symbol, Z::f_zeilenart};
-
 // Line ends as an editor counts them: CR LF, LF and a lone CR each end one line.
 qsizetype zeilenenden(QStringView text, qsizetype von, qsizetype bis)
 {
@@ -147,27 +138,36 @@ void melden(Import_daten& lauf, const QString& text, const QString& erklaerung =
     meldungen::meldung(text, erklaerung);
 }
 
-// The records of the decoded text, split and checked. The text goes before the records are
-// split into fields, so that the two are never held at once.
-void verarbeiten_dekodiert(Import_daten& lauf, QString text)
+// The records of a decoded text or of a file's bytes, split, checked and added to the run
+// one after the other (defined below).
+void satzweise_importieren(Import_daten& lauf, QString text);
+void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes);
+
+bool ohne_buchungen(const Import_daten& lauf)
 {
-    saetze_aufnehmen(text, lauf);
-    text = QString();
-    if (lauf.import_typ != -4 && lauf.import_typ != -5)
-        ascii_import(lauf);
+    return lauf.import_typ == -4 || lauf.import_typ == -5;
+}
+
+void abschliessen(Import_daten& lauf)
+{
     konsolodiere_fehler(lauf);
     lauf.zerlegte_daten_vorhanden = true;
 }
 
 void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
 {
-    if (dekodiert)
-        verarbeiten_dekodiert(lauf, text);
+    if (ohne_buchungen(lauf) && dekodiert)
+        saetze_aufnehmen(text, lauf);
+    else if (ohne_buchungen(lauf))
+        saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
+    else if (dekodiert)
+        satzweise_importieren(lauf, text);
     else
-        verarbeiten_dekodiert(lauf, dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer));
+        satzweise_importieren(lauf, zeichensaetze::nach_macroman(text));
+    abschliessen(lauf);
 }
 
-// The chosen import file read and decoded straight from its bytes.
+// The chosen import file read, and decoded piece by piece straight from its bytes.
 void datei_verarbeiten(Import_daten& lauf)
 {
     const QString pfad = importdatei_waehlen ? importdatei_waehlen() : QString();
@@ -176,9 +176,11 @@ void datei_verarbeiten(Import_daten& lauf)
     std::optional<QByteArray> bytes = datei_bytes_lesen(pfad, &lauf.meldung);
     if (!bytes || bytes->isEmpty())
         return;
-    QString text = dekodierter_text(*bytes, lauf.computer);
-    bytes.reset();
-    verarbeiten_dekodiert(lauf, std::move(text));
+    if (ohne_buchungen(lauf))
+        saetze_aufnehmen(dekodierter_text(*bytes, lauf.computer), lauf);
+    else
+        satzweise_importieren(lauf, *bytes);
+    abschliessen(lauf);
 }
 
 Import_daten lauf_ausfuehren(int format_index, QString text, bool dekodiert)
@@ -310,48 +312,50 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
     return lauf;
 }
 
-Import_daten& ascii_import(Import_daten& lauf)
-{
-    const QString& trenner = lauf.e_daten_trenner;
-    const bool csv = trenner == QLatin1String(",") || trenner == QLatin1String(";");
-    const QString quote = KD::k_txt_anfuehrungszeichen();
-    const int spalten = lauf.anzahl_daten_felder + 1;
-    auto feld_von = [&](int j) { return j < static_cast<int>(lauf.w_steuerung.size()) ? lauf.w_steuerung[j] : -1; };
-    auto index_von = [&](int j) {
-        return j < static_cast<int>(lauf.index_zerlegter_datensatz.size()) ? lauf.index_zerlegter_datensatz[j] : -1;
-    };
+namespace {
 
-    // The flags follow from the columns alone.
-    Z muster;
-    bool mit_betrag = false;
-    for (int j = 0; j < spalten; ++j) {
-        if (feld_von(j) < 0)
-            continue;
-        mit_betrag = mit_betrag || index_von(j) == Z::f_betrag;
-        switch (index_von(j)) {
-        case Z::f_datum: muster.datum_flag = true; break;
-        case Z::f_haushaltstyp: case Z::f_quellkonto: case Z::f_zielkonto:
-        case Z::f_blz_quelle: case Z::f_kontonr_quelle: case Z::f_blz_ziel: case Z::f_kontonr_ziel:
-            muster.konten_flag = true;
-            break;
-        case Z::f_betrag: case Z::f_betrag2: case Z::f_betrag3: case Z::f_kurs: case Z::f_quellbetrag:
-            muster.betrags_flag = true;
-            break;
-        case Z::f_anzahl: muster.aktien_flag = muster.betrags_flag = true; break;
-        case Z::f_aktien_name: case Z::f_isin: case Z::f_wkn: case Z::f_symbol: muster.aktien_flag = true; break;
-        default: break;
+// The split and checks of one raw record after the other, for one run.
+struct Satzimport {
+    explicit Satzimport(Import_daten& l) : lauf(l)
+    {
+        // The flags follow from the columns alone.
+        for (int j = 0; j < spalten; ++j) {
+            if (feld_von(j) < 0)
+                continue;
+            mit_betrag = mit_betrag || index_von(j) == Z::f_betrag;
+            switch (index_von(j)) {
+            case Z::f_datum: muster.datum_flag = true; break;
+            case Z::f_haushaltstyp: case Z::f_quellkonto: case Z::f_zielkonto:
+            case Z::f_blz_quelle: case Z::f_kontonr_quelle: case Z::f_blz_ziel: case Z::f_kontonr_ziel:
+                muster.konten_flag = true;
+                break;
+            case Z::f_betrag: case Z::f_betrag2: case Z::f_betrag3: case Z::f_kurs: case Z::f_quellbetrag:
+                muster.betrags_flag = true;
+                break;
+            case Z::f_anzahl: muster.aktien_flag = muster.betrags_flag = true; break;
+            case Z::f_aktien_name: case Z::f_isin: case Z::f_wkn: case Z::f_symbol:
+                muster.aktien_flag = true;
+                break;
+            default: break;
+            }
         }
     }
 
-    lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
-    Namenssuche suche;
-    Datumssuche dati;
-    QSet<QString> geteilt;  // values that repeat from line to line, kept once
-    int felder_zuletzt = 0;  // fields the last record filled: room for as many in the next
-    for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
+    int feld_von(int j) const
+    {
+        return j < static_cast<int>(lauf.w_steuerung.size()) ? lauf.w_steuerung[j] : -1;
+    }
+    int index_von(int j) const
+    {
+        const auto& index = lauf.index_zerlegter_datensatz;
+        return j < static_cast<int>(index.size()) ? index[j] : -1;
+    }
+
+    // The raw record from line zeile: its checked record joins the run unless it is no booking.
+    void aufnehmen(const QString& roh, int zeile)
+    {
         bool offen = false;
-        const QStringList felder = Dateizerlegung::felder(lauf.e_daten[i], trenner, &offen);
-        lauf.e_daten[i] = QString();  // the raw record is no longer needed
+        const QStringList felder = Dateizerlegung::felder(roh, trenner, &offen);
         Z satz = muster;
         satz.datensatz_zerlegt.reserve(felder_zuletzt);
         if (offen)
@@ -401,9 +405,8 @@ Import_daten& ascii_import(Import_daten& lauf)
                 satz.setze(s, wert);
         }
         if (verworfen)
-            continue;
-        satz.zeile = i < static_cast<qsizetype>(lauf.e_daten_zeilen.size()) ? lauf.e_daten_zeilen[i]
-                                                                              : static_cast<int>(i) + 1;
+            return;
+        satz.zeile = zeile;
         // A line without the amount its format has a column for (a cut or shifted line).
         if (mit_betrag && satz.feld(Z::f_betrag).isEmpty())
             satz.e_fehler << KD::fehler_nr_betrag();
@@ -423,23 +426,169 @@ Import_daten& ascii_import(Import_daten& lauf)
             bestimme_konten(satz, &suche);
         if (satz.aktien_flag)
             bestimme_aktie(satz);
-        for (const int n : k_geteilte_felder) {
-            const QString& wert = satz.datensatz_zerlegt.at(n);
-            if (wert.isEmpty())
-                continue;
-            auto it = geteilt.constFind(wert);
-            if (it == geteilt.cend())
-                it = geteilt.insert(wert);
-            if (!wert.isSharedWith(*it))
-                satz.setze(n, *it);
-        }
         felder_zuletzt = satz.datensatz_zerlegt.belegt();
+        satz.datensatz_zerlegt.packen();  // read only from now on
         lauf.daten.push_back(std::move(satz));
+    }
+
+    Import_daten& lauf;
+    const QString trenner = lauf.e_daten_trenner;
+    const bool csv = trenner == QLatin1String(",") || trenner == QLatin1String(";");
+    const QString quote = KD::k_txt_anfuehrungszeichen();
+    const int spalten = lauf.anzahl_daten_felder + 1;
+    Z muster;  // the flags, which follow from the columns alone
+    bool mit_betrag = false;
+    Namenssuche suche;
+    Datumssuche dati;
+    int felder_zuletzt = 0;  // fields the last record filled: room for as many in the next
+};
+
+} // namespace
+
+Import_daten& ascii_import(Import_daten& lauf)
+{
+    Satzimport import(lauf);
+    lauf.daten.reserve(lauf.daten.size() + static_cast<std::size_t>(lauf.e_daten.size()));
+    for (qsizetype i = 0; i < lauf.e_daten.size(); ++i) {
+        const QString roh = std::exchange(lauf.e_daten[i], QString());  // not kept past its split
+        const bool mit_zeile = i < static_cast<qsizetype>(lauf.e_daten_zeilen.size());
+        import.aufnehmen(roh, mit_zeile ? lauf.e_daten_zeilen[i] : static_cast<int>(i) + 1);
     }
     lauf.e_daten.clear();
     lauf.e_daten_zeilen.clear();
     return lauf;
 }
+
+qsizetype stueckgroesse = qsizetype{1} << 18;
+
+namespace {
+
+// Cuts the records off a text that comes in pieces, where saetze_aufnehmen cuts the whole
+// text, and hands each with its line to the run's import. Only the text not yet cut for
+// certain is kept.
+class Satzfolge {
+public:
+    explicit Satzfolge(Import_daten& lauf)
+        : trenner_(lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner),
+          feld_trenner_(lauf.e_daten_trenner), import_(lauf)
+    {
+        lauf.daten.clear();
+        lauf.e_daten.clear();
+        lauf.e_daten_zeilen.clear();
+    }
+
+    // The next piece of the text; ende: the text ends with it. Returns the records so far.
+    std::size_t stueck(QString text, bool ende)
+    {
+        if (rest_.isEmpty())
+            rest_ = std::move(text);
+        else
+            rest_ += text;
+        const Dateizerlegung::Satzgrenzen g =
+            Dateizerlegung::satzgrenzen(rest_, trenner_, feld_trenner_, ende);
+        const QStringView ganz(rest_);
+        for (std::size_t k = 0; k < g.fertig; ++k) {
+            const auto [anfang, laenge] = g.saetze[k];
+            const QStringView satz = ganz.mid(anfang, laenge);
+            qsizetype inhalt = 0;
+            while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
+                ++inhalt;
+            zeile_ += static_cast<int>(zeilenenden(ganz, gezaehlt_, anfang + inhalt));
+            gezaehlt_ = anfang + inhalt;
+            const QString rein = ohne_zeilenenden(satz.toString());
+            if (!rein.trimmed().isEmpty())
+                import_.aufnehmen(rein, zeile_);
+        }
+        if (ende) {
+            rest_ = QString();
+        } else {
+            const qsizetype schnitt = g.fertig < g.saetze.size() ? g.saetze[g.fertig].first : rest_.size();
+            zeile_ += static_cast<int>(zeilenenden(ganz, gezaehlt_, schnitt));
+            gezaehlt_ = 0;
+            rest_ = rest_.sliced(schnitt);
+        }
+        return import_.lauf.daten.size();
+    }
+
+private:
+    const QString trenner_;
+    const QString feld_trenner_;
+    Satzimport import_;
+    QString rest_;           // the text from the first record not yet cut for certain
+    qsizetype gezaehlt_ = 0; // in rest_: line ends before it are counted
+    int zeile_ = 1;
+};
+
+// Feeds the units (bytes or characters) of a text from ab on to the records a piece at a time.
+// A piece ends after a line end, so that no character and no CR LF is cut; text_von gives
+// the text of the units from von to bis.
+template <class Einheiten, class Text>
+void stueckweise(Import_daten& lauf, const Einheiten& einheiten, qsizetype ab, Text&& text_von)
+{
+    const qsizetype n = einheiten.size();
+    Satzfolge folge(lauf);
+    if (ab >= n) {
+        folge.stueck(QString(), true);
+        return;
+    }
+    for (qsizetype von = ab; von < n;) {
+        qsizetype bis = std::min(n, von + std::max<qsizetype>(1, stueckgroesse));
+        for (; bis < n; ++bis)
+            if (einheiten[bis - 1] == u'\n' || (einheiten[bis - 1] == u'\r' && einheiten[bis] != u'\n'))
+                break;
+        const std::size_t saetze = folge.stueck(text_von(von, bis), bis == n);
+        // Room for the records the rest will likely bring, so that the list is not moved
+        // (and held twice) when it is full.
+        if (bis < n && saetze > 0) {
+            const double je_einheit = static_cast<double>(saetze) / static_cast<double>(bis - ab);
+            const double rest = static_cast<double>(n - ab);
+            const auto erwartet = static_cast<std::size_t>(je_einheit * rest * 1.0625) + 16;
+            if (lauf.daten.capacity() < erwartet)
+                lauf.daten.reserve(erwartet);
+        }
+        von = bis;
+    }
+}
+
+void satzweise_importieren(Import_daten& lauf, QString text)
+{
+    stueckweise(lauf, text, 0, [&](qsizetype von, qsizetype bis) {
+        return von == 0 && bis == text.size() ? text : text.sliced(von, bis - von);
+    });
+}
+
+void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
+{
+    // The character set follows from all the bytes, as in dekodierter_text; each byte (or
+    // UTF-8 sequence) then stands for itself.
+    static const QByteArray bom("\xEF\xBB\xBF");
+    const int computer = lauf.computer;
+    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
+    qsizetype ab = 0;
+    int satz = 0;  // 3 UTF-8, 1 Windows ANSI, 2 Atari, 0 MacRoman
+    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
+        satz = 0;
+    else if (bytes.startsWith(bom))
+        satz = zeichensaetze::k_computer_utf8, ab = bom.size();
+    else if (computer == zeichensaetze::k_computer_utf8 || zeichensaetze::ist_utf8_mit_sonderzeichen(bytes))
+        satz = zeichensaetze::k_computer_utf8;
+    else
+        satz = computer == 1 || computer == 2 ? computer : 0;
+    auto text_von = [satz](QByteArrayView b) {
+        switch (satz) {
+        case zeichensaetze::k_computer_utf8: return QString::fromUtf8(b);
+        case 1: return zeichensaetze::von_windows_ansi(b);
+        case 2: return zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(b.toByteArray()));
+        default: return zeichensaetze::von_macroman(b);
+        }
+    };
+
+    stueckweise(lauf, bytes, ab, [&](qsizetype von, qsizetype bis) {
+        return text_von(QByteArrayView(bytes).sliced(von, bis - von));
+    });
+}
+
+} // namespace
 
 Import_daten importieren(int format_index, const QString& text)
 {

@@ -18,6 +18,10 @@ inline constexpr int k_kurs_import = -2000;
 // Files above this size are not read.
 inline constexpr qint64 k_max_dateigroesse = 50LL * 1024 * 1024;
 
+// An import file is decoded and cut into records this many bytes at a time (a text already
+// decoded this many characters at a time).
+extern qsizetype stueckgroesse;
+
 // The open-file dialog: the chosen path, or empty when the user cancelled.
 extern std::function<QString()> importdatei_waehlen;
 // The field assignment window in share-price mode, shown modally: its take-over (the

@@ -13,32 +13,31 @@
 // The text fields of a record by number, below 64. Only fields that were set take room (an
 // import record sets a few of its 48), each read in constant time; a field never set reads
 // as the empty text. The size counts fields as a list of that size would.
+// A list that is only read from now on can be packed: its texts then lie in one block, one
+// byte a character when each fits in Latin-1, and a read walks the lengths of the fields
+// before it and hands out a copy. A write unpacks.
 class Felderliste {
 public:
     Felderliste() = default;
     explicit Felderliste(int groesse) : groesse_(groesse) {}
+    Felderliste(const Felderliste& andere);
+    Felderliste& operator=(const Felderliste& andere);
+    Felderliste(Felderliste&& andere) noexcept;
+    Felderliste& operator=(Felderliste&& andere) noexcept;
+    ~Felderliste() { freigeben(); }
 
     int size() const { return groesse_; }
-    const QString& at(int n) const
+    QString at(int n) const
     {
         const int s = platz(n);
-        return s < 0 ? leer() : werte_.at(s);
+        if (s < 0)
+            return QString();
+        return gepackt_ ? gepackt_an(s) : offen_->at(s);
     }
     QString value(int n) const { return at(n); }
-    const QString& operator[](int n) const { return at(n); }
+    QString operator[](int n) const { return at(n); }
     // Field n for writing; it takes room from now on.
-    QString& operator[](int n)
-    {
-        if (n >= groesse_)
-            groesse_ = n + 1;
-        const std::uint64_t bit = std::uint64_t{1} << n;
-        const int s = std::popcount(maske_ & (bit - 1));
-        if (!(maske_ & bit)) {
-            maske_ |= bit;
-            werte_.insert(s, QString());
-        }
-        return werte_[s];
-    }
+    QString& operator[](int n);
     // Sets field n; an empty text for a field never set takes no room.
     void setze(int n, const QString& wert)
     {
@@ -47,22 +46,18 @@ public:
         else
             (*this)[n] = wert;
     }
-    void reserve(int n) { werte_.reserve(n); }
+    void reserve(int n);
     // The number of fields that take room.
     int belegt() const { return std::popcount(maske_); }
-    QStringList liste() const
-    {
-        QStringList l;
-        l.reserve(groesse_);
-        for (int n = 0; n < groesse_; ++n)
-            l.append(at(n));
-        return l;
-    }
+    QStringList liste() const;
+    // Packs the texts into one block (see above); a list without a field with room stays.
+    void packen();
+    bool gepackt() const { return gepackt_; }
 
     class const_iterator {
     public:
         const_iterator(const Felderliste* l, int n) : l_(l), n_(n) {}
-        const QString& operator*() const { return l_->at(n_); }
+        QString operator*() const { return l_->at(n_); }
         const_iterator& operator++() { ++n_; return *this; }
         bool operator!=(const const_iterator& o) const { return n_ != o.n_; }
     private:
@@ -73,21 +68,26 @@ public:
     const_iterator end() const { return {this, groesse_}; }
 
 private:
-    static const QString& leer()
-    {
-        static const QString l;
-        return l;
-    }
     int platz(int n) const
     {
         if (n < 0 || n >= 64 || !(maske_ >> n & 1))
             return -1;
         return std::popcount(maske_ & ((std::uint64_t{1} << n) - 1));
     }
+    QString gepackt_an(int s) const;
+    std::size_t blockgroesse() const;
+    void auspacken();
+    QList<QString>& offen();
+    void freigeben();
+    void uebernehmen(Felderliste& andere) noexcept;  // its storage, which it then lacks
 
     std::uint64_t maske_ = 0;  // bit n: field n has room
+    union {
+        QList<QString>* offen_ = nullptr;  // the fields with room, by number
+        unsigned char* block_;             // or the same packed (see packen)
+    };
     int groesse_ = 0;
-    QList<QString> werte_;     // the fields with room, by number
+    bool gepackt_ = false;
 };
 
 class zerlegter_datensatz {

@@ -552,6 +552,75 @@ TEST_F(Importlauf, FaultyLinesGiveOneErroneousRecordEach)
     }
 }
 
+// A file (or a decoded text) is cut a piece at a time: whatever the size of the pieces, the run
+// gives the records, lines and errors of the whole file at once, also when a piece ends
+// inside a quoted field, a CR LF or a UTF-8 character.
+TEST_F(Importlauf, PiecesOfAFileGiveTheRecordsOfTheWhole)
+{
+    const QString csv_lf = "Giro" + tab + "-1:1" + tab + "4:59:0;5;6;7:10" + tab + "46:0.1.2";
+    const QString csv_crlf = "Giro" + tab + "-1:1" + tab + "4:59:0;5;6;7:13,10" + tab + "46:0.1.2";
+    const QByteArray zitate("01.02.2024;\"Miete\r\nFebruar\";-500,00;EUR\r\n"
+                            "\r\n\r02.02.2024;\"offen;-1,00;EUR\r\n"
+                            "03.02.2024;\"a\"\"b\";12,50;EUR\r"
+                            "04.02.2024;\"\n\n\n\n\n\n\n\n\n\n\n\n\";1,00;EUR\n"
+                            "05.02.2024;\"Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac\";3,00;EUR\r\n\"\r\n");
+    struct Fall {
+        QByteArray bytes;
+        QString beschreibung;
+        int index = -1;  // a built-in entry instead
+    };
+    std::vector<Fall> faelle;
+    for (const char* name :
+         {"giro_utf8_bom.csv", "kontoauszug_1252.csv", "kasse_macroman.txt", "format3_bank.txt"}) {
+        QFile datei(daten_pfad(QString::fromLatin1(name)));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
+        faelle.push_back({datei.readAll(), QString(), QByteArray(name).startsWith("kasse") ? 1 : 3});
+    }
+    faelle[0].beschreibung = "Giro" + tab + "-1:1" + tab + "5:59:0;-1;5;6;7:13,10" + tab + "46:0.1.2";
+    faelle[1].beschreibung = "Kontoauszug" + tab + "-1:1" + tab + "7:59:0;-1;14;5;-1;6;7:13,10";
+    faelle[0].index = faelle[1].index = -1;
+    for (const QString& b : {csv_lf, csv_crlf}) {
+        faelle.push_back({zitate, b});
+        faelle.push_back({"\xEF\xBB\xBF" + zitate, b});
+    }
+    QRandomGenerator zufall(7);
+    for (int runde = 0; runde < 20; ++runde) {
+        QByteArray datei;
+        for (int i = zufall.bounded(0, 300); i > 0; --i)
+            datei += "\"\r\n;\xc3\xbc" "1a,"[zufall.bounded(10)];
+        faelle.push_back({datei, csv_crlf});
+    }
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+    importdatei_waehlen = [&] { return pfad; };
+    const qsizetype vorher = stueckgroesse;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bytes.left(60).toStdString());
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(f.bytes);
+        datei.close();
+        const int index = f.index >= 0 ? f.index : format(f.beschreibung);
+        // The file, and a text already decoded (as the field assignment window hands it over).
+        auto abbilder = [&](qsizetype stueck) {
+            stueckgroesse = stueck;
+            QStringList ist;
+            const QString text = QString::fromUtf8(f.bytes);
+            for (const Import_daten& lauf : {importieren(index), importieren_dekodiert(index, text)}) {
+                for (const Z& satz : lauf.daten)
+                    ist << abbild(satz);
+                ist << lauf.e_fehler.join(QLatin1Char(','));
+            }
+            return ist;
+        };
+        const QStringList ganz = abbilder(qsizetype{1} << 30);
+        for (const qsizetype stueck : {1, 2, 3, 5, 16, 100})
+            EXPECT_EQ(abbilder(stueck), ganz) << stueck;
+    }
+    stueckgroesse = vorher;
+}
+
 TEST_F(Importlauf, HostileBytesNeverReachAField)
 {
     const int index = format("Giro" + tab + "-1:1" + tab + "4:59:0;5;6;7:13,10");

@@ -136,3 +136,72 @@ TEST_F(Zerlegen, SteuerkategorieDaueraufrageUndAutodaten)
 }
 
 } // namespace
+
+// The numbered fields of a record, open and packed.
+namespace {
+
+// Texts a packed list must give back as they were: empty, Latin-1, beyond Latin-1, a length
+// that needs two and three length bytes, control characters and a lone surrogate.
+const QString k_felderliste_texte[] = {
+    QString(),
+    QStringLiteral("01.02.2024"),
+    QStringLiteral("Müller Straße ÄÖÜ ß é"),
+    QString::fromUtf8("Miete 12 € für März – Łódź"),
+    QString(200, u'x'),
+    QString(20000, u'ä'),
+    QString::fromUtf16(u"\t\r\n\u0001 Ende"),
+    QString(QChar(0xD800)) + QStringLiteral("-1.085,40"),
+};
+
+TEST(Felderliste, PackedFieldsReadAsTheyWereWritten)
+{
+    for (const bool mit_breitem_zeichen : {false, true}) {
+        Felderliste f(Z::k_anzahl_felder);
+        int n = 1;
+        for (const QString& t : k_felderliste_texte) {
+            if (!mit_breitem_zeichen && (t.contains(u'€') || t.contains(QChar(0xD800))))
+                continue;
+            f[n] = t;
+            n += 3;
+        }
+        f.setze(45, QStringLiteral("zuletzt"));
+        const QStringList vorher = f.liste();
+        const int belegt = f.belegt();
+        f.packen();
+        ASSERT_TRUE(f.gepackt());
+        EXPECT_EQ(f.liste(), vorher);
+        EXPECT_EQ(f.belegt(), belegt);
+        EXPECT_EQ(f.size(), Z::k_anzahl_felder);
+        EXPECT_EQ(f.at(2), QString());
+        EXPECT_EQ(f.at(63), QString());
+        EXPECT_EQ(f.at(100), QString());
+
+        // A copy is whole on its own; a write unpacks and leaves the other fields as they were.
+        Felderliste kopie = f;
+        f = Felderliste();
+        EXPECT_EQ(kopie.liste(), vorher);
+        kopie[4] = QStringLiteral("neu");
+        EXPECT_FALSE(kopie.gepackt());
+        QStringList erwartet = vorher;
+        erwartet[4] = QStringLiteral("neu");
+        EXPECT_EQ(kopie.liste(), erwartet);
+        kopie.packen();
+        EXPECT_EQ(kopie.liste(), erwartet);
+    }
+}
+
+TEST(Felderliste, AMovedRecordKeepsItsPackedFields)
+{
+    Z satz;
+    satz.setze(Z::f_text, QStringLiteral("Stadtwerke"));
+    satz.setze(Z::f_betrag, QStringLiteral("-1085.40"));
+    satz.datensatz_zerlegt.packen();
+    std::vector<Z> saetze;
+    saetze.push_back(std::move(satz));
+    saetze.insert(saetze.begin(), Z());
+    EXPECT_EQ(saetze[1].feld(Z::f_text), QStringLiteral("Stadtwerke"));
+    EXPECT_EQ(saetze[1].feld(Z::f_betrag), QStringLiteral("-1085.40"));
+    EXPECT_EQ(satz.feld(Z::f_text), QString());
+}
+
+} // namespace

@@ -216,8 +216,9 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     }
 
     const QRect schirm = f->screen()->availableGeometry();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
+    }
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

@@ -140,8 +140,8 @@ TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
         EXPECT_TRUE(leiste->isVisible());
         const int unten = leiste->geometry().bottom();
         for (QWidget* c : offen->findChildren<QWidget*>()) {
-            if (c->isWindow() || !c->isVisible() || c == leiste || leiste->isAncestorOf(c) || c->parentWidget() != offen
-                && c->parentWidget()->parentWidget() != offen)
+            if (c->isWindow() || !c->isVisible() || c == leiste || leiste->isAncestorOf(c) ||
+                (c->parentWidget() != offen && c->parentWidget()->parentWidget() != offen))
                 continue;
             EXPECT_GT(c->mapTo(offen, QPoint(0, 0)).y(), unten) << c->metaObject()->className();
         }

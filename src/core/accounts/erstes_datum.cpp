@@ -21,10 +21,7 @@ QString uebernehme_neues_erstes_datum(const QString& eingabe)
     const QString t = Felder_dim::datumf->datum_zu_hexdatum(false, eingabe);
     if (t.startsWith(QLatin1Char('M')))
         return t;
-    Felder_dim::erstes_datum = t;
-    Felder_dim::w_erstes_datum = t.toInt();
-    Felder_dim::w_erstes_jahr = Felder_dim::w_erstes_datum / 10000;
-    Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl(Felder_dim::w_erstes_datum, 8);
+    daten_wandlung::erstes_datum_setzen(t.toInt());
     const QString zeile = k_schluessel + QLatin1Char(':') + Verschluesselung::verschluesseln(Felder_dim::e_first_date);
     for (qsizetype i = Felder_dim::inf_daten.size() - 1; i >= 0; --i) {
         if (Felder_dim::inf_daten.at(i).section(QLatin1Char(':'), 0, 0) == k_schluessel) {

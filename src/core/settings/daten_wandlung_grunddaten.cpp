@@ -57,6 +57,13 @@ QString normierte_hexzahl(int zahl, int breite) {
     return text.right(breite);
 }
 
+void erstes_datum_setzen(int datum) {
+    Felder_dim::erstes_datum = QString::number(datum);
+    Felder_dim::w_erstes_datum = datum;
+    Felder_dim::w_erstes_jahr = datum / 10000;
+    Felder_dim::e_first_date = normierte_hexzahl(datum, 8);
+}
+
 QString wandele_inf_daten_out() {
     sichere_inf_zeilen();
     QString zeile9 = k_schluessel_fenster + QLatin1Char(':');

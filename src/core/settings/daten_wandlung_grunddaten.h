@@ -19,6 +19,10 @@ QString trenne_inf_daten(const QString& zeile);
 // "F" for a negative number) and cut to its last characters.
 QString normierte_hexzahl(int zahl, int breite);
 
+// The first date of the data (YYYYMMDD) in all four forms the program keeps of it, the
+// stored hexadecimal one included.
+void erstes_datum_setzen(int datum);
+
 // The settings block, without a CR after its last line; rebuilds settings line 9 from the
 // window positions first.
 QString wandele_inf_daten_out();

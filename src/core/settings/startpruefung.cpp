@@ -50,7 +50,7 @@ void sichere_inf_zeilen() {
 bool erster_start() {
     sichere_inf_zeilen();
     inf_daten[0] = QStringLiteral("JAHR:") + datum().aktuelles_jahr();
-    erstes_datum = datum().ak_datum(true);
+    daten_wandlung::erstes_datum_setzen(datum().ak_datum(true).toInt());
     const QString ordner = standard_datenordner();
     neuer_start = true;
     inf_daten[1] = QStringLiteral("PFAD:") + ordner;
@@ -180,7 +180,7 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
         }
         case meldungen::Antwort::Alternativ: {
             F::inf_daten[0] = QStringLiteral("JAHR:") + F::datumf->aktuelles_jahr();
-            F::erstes_datum = F::datumf->ak_datum(true);
+            daten_wandlung::erstes_datum_setzen(F::datumf->ak_datum(true).toInt());
             // The program's own folder is not writable on this system: its data folder instead.
             QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
             if (ordner.isEmpty()) ordner = F::standard_datenordner();

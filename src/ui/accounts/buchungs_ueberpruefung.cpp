@@ -21,6 +21,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/konto_ueberpruefungstexte.h"
 #include "core/model/such_ergebnisse.h"
+#include "core/base/dienstprogramme_fehler.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
@@ -297,12 +298,16 @@ void buchungs_ueberpruefung::initialisiere_fenster()
     such_index = sitzung_->slot.nummer;
     suchergebnis_ = Buchungs_bearbeitung::ergebnis(such_index);
     const int jahr = Felder_dim::aktuelles_jahr.toInt();
-    if (Such_beschreibung::pruefung(*suchergebnis_, jahr, Felder_dim::erstes_datum))
-        speicher->voriges_jahr_laden(QString::number(jahr - 1));
+    // Without a file of the previous year the review lists this year alone.
+    if (Such_beschreibung::pruefung(*suchergebnis_, jahr, Felder_dim::erstes_datum)
+        && !speicher->voriges_jahr_laden(QString::number(jahr - 1)))
+        Such_beschreibung::pruefung(*suchergebnis_, jahr, QString::number(jahr));
     {
         const QSignalBlocker ruhe(Konto);
         Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, Konto);
     }
+    // The form books in the default currency until an account or the pop-up chooses another.
+    waehrung = KD::anzeige_waehrung;
     pop_ups_neu_belegen();
     gewaehltes_jahr = Felder_dim::datumf->jahr();
     {
@@ -402,9 +407,12 @@ void buchungs_ueberpruefung::daten_suche()
     liste_.beginnen(k, stand);
     Betragsanzeige->setText(QString::number(stand, 'f', 2));
     Betragsanzeige->repaint();
-    Buchungs_bearbeitung::daten_suche(such_index);
+    const QString fehler = Buchungs_bearbeitung::daten_suche(such_index);
     buchungen_anzeigen();
     betragsanzeige_setzen();
+    // A year that could not be searched leaves the list empty, and the user is told.
+    if (!fehler.isEmpty())
+        Dienstprogramme::fehler(fehler);
 }
 
 void buchungs_ueberpruefung::betragsanzeige_setzen() { Betragsanzeige->setText(liste_.kontostand_text()); }

@@ -340,6 +340,8 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
         anzeige->clearSelection();
     }
     bearbeitungsende->setEnabled(true);
+    // A new entry is booked in the default currency until the form says otherwise.
+    waehrung = KD::anzeige_waehrung;
     posten_waehrungen = {};
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
     zweites_waehrungsflag = 0;

@@ -25,8 +25,10 @@
 #include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/app.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/einrichtungs_window.h"
+#include "ui/app/start_window.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -37,6 +39,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -298,6 +302,71 @@ TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency
     EXPECT_EQ(e[e.size() - 2]->e_text, QStringLiteral("Brot"));
     EXPECT_EQ(e[e.size() - 2]->waehrung[0].text(), QStringLiteral("EUR"));
     F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// The review of the first start's year lists the bookings of the account chosen, in the
+// default currency, and it still does after a quit and a start on the stored settings.
+TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterARestart) {
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    const auto tippe = [](QLineEdit* feld, const QString& text) {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QTest::keyClicks(feld, text);
+    };
+    tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
+    tippe(w->Texteingabe, QStringLiteral("Lohn"));
+    tippe(w->Betragseingabe, QStringLiteral("2000"));
+    w->quellkonto->setFocus();
+    QTest::keyClick(w->quellkonto, Qt::Key_Home);
+    QTest::keyClick(w->quellkonto, Qt::Key_Down);  // "Girokonto"
+    w->haushaltstyp->setFocus();
+    QTest::keyClick(w->haushaltstyp, Qt::Key_Home);
+    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);  // "+Gehalt"
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    zeitgeber_abwarten(w);
+
+    const auto pruefen = [this](const char* wann) {
+        SCOPED_TRACE(wann);
+        App::_Men_kontoeingaben_pruefen_Action();
+        buchungs_ueberpruefung* p = buchungs_ueberpruefung::offene_instanz();
+        ASSERT_NE(p, nullptr);
+        p->Konto->setFocus();
+        QTest::keyClick(p->Konto, Qt::Key_Home);
+        QTest::keyClick(p->Konto, Qt::Key_Down);
+        QTest::keyClick(p->Konto, Qt::Key_Down);  // "Girokonto"
+        ASSERT_EQ(p->Konto->currentText().trimmed(), QStringLiteral("Girokonto"));
+        zeitgeber_abwarten(p);
+        ASSERT_EQ(p->anzeige->topLevelItemCount(), 1);
+        EXPECT_EQ(p->anzeige->topLevelItem(0)->text(5), QStringLiteral("Lohn"));
+        EXPECT_FALSE(p->waehrungs_betrag_fenster && p->waehrungs_betrag_fenster->isVisible());
+        EXPECT_TRUE(meldungen.dialoge.empty());
+        p->close();
+    };
+    pruefen("after the first start");
+
+    // Quit with "Speichern", everything in memory gone, and a start on the stored files.
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMenu*>(f))
+            fenster << f;
+    for (const QPointer<QWidget>& f : fenster)
+        delete f.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    programmzustand::zuruecksetzen();
+    F::datumf.reset();
+    meldungen.dialoge.clear();
+    Haushalts_window::als_hauptfenster_einrichten();
+    App::Event_Open();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    pruefen("after a restart");
+    F::haushalts_daten.front()->speicher_flag = false;
 }
 
 TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {

@@ -1,6 +1,7 @@
 // Every window of the program opened at its default size on the working year of the main
-// window's fixture: each visible text fits its control, and the window stands wholly on the
-// screen (the test program's offscreen screen is 1280x800).
+// window's fixture, the windows that only a button, a shortcut or a typed entry opens opened
+// that way: each visible text fits its control, and the window stands wholly on the screen
+// (the test program's offscreen screen is 1280x800).
 #include "ui/household/hauptfenster_fixture.h"
 #include "core/app/textanzeige.h"
 #include "core/model/fensterbearbeitung.h"
@@ -43,7 +44,17 @@
 #include "ui/portfolio/depot_uebersicht.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/ueberpruefung.h"
+#include "ui/tools/test_anzeige.h"
 #include "ui/tools/waehrungs_rechner.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/listings/such_fenster.h"
+#include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +88,40 @@ QWidget* gezeigt(QWidget* w)
     if (w && !w->isVisible())
         w->show();
     return w;
+}
+
+// The internal data window as its menu item opens it.
+ueberpruefung* interne_daten_fenster()
+{
+    Konstanten_definitionen::internes_datenflag = true;
+    while (Felder_dim::haushalts_daten.size() < 2)
+        Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Menu* m = App::menue_leiste();
+    m->freigaben_setzen();
+    m->eintrag(QStringLiteral("Men_auswertung_interner_daten"))->trigger();
+    QApplication::processEvents();
+    return ueberpruefung::instanz();
+}
+
+// The main window's entry panel opened by its triangle, a form typed into it and left.
+void panel_formular(Haushalts_window* w, int posten, int quelle, int ziel, const char* betrag)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    w->Datumeingabe->clear();
+    QTest::keyClicks(w->Datumeingabe, QStringLiteral("12.03.2024"));
+    w->haushaltstyp->setCurrentIndex(posten);
+    w->quellkonto->setCurrentIndex(quelle);
+    w->zielkonto->setCurrentIndex(ziel);
+    zeitgeber_abwarten(w);
+    w->Betragseingabe->clear();
+    QTest::keyClicks(w->Betragseingabe, QString::fromLatin1(betrag));
+    QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->Betragseingabe, &weg);
+    zeitgeber_abwarten(w);
 }
 
 const Fensteroeffner k_fenster[] = {
@@ -147,11 +192,67 @@ const Fensteroeffner k_fenster[] = {
     {"Rechner", [](Haushalts_window*) -> QWidget* { return gezeigt(Rechner::instanz()); }},
     {"Waehrungsrechner", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_rechner::instanz()); }},
     {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return gezeigt(ueberpruefung::instanz()); }},
+    {"Einrichtung", [](Haushalts_window*) -> QWidget* {
+         QTest::mouseClick(interne_daten_fenster()->PushButton11, Qt::LeftButton);
+         return Einrichtungs_window::instanz();
+     }},
+    {"Testanzeige", [](Haushalts_window*) -> QWidget* {
+         QTest::mouseClick(interne_daten_fenster()->PushButton9, Qt::LeftButton);
+         return Felder_dim::testfenster;
+     }},
+    {"Importformat_festlegen", [](Haushalts_window*) -> QWidget* {
+         Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+         Konstanten_definitionen::datum_trenner = QStringLiteral(".");
+         importformat_festlegen::datei_waehlen = [](QWidget*) {
+             return testumgebung::daten(u"/importdateien/auszug_1252.csv");
+         };
+         Menu* m = App::menue_leiste();
+         m->freigaben_setzen();
+         m->eintrag(QStringLiteral("MenDatenImport"))->trigger();
+         QApplication::processEvents();
+         auto* wahl = dynamic_cast<im_exportauswahl*>(menue_leiste::offenes_fenster<im_exportauswahl>());
+         if (!wahl)
+             return nullptr;
+         QTest::mouseClick(wahl->importieren, Qt::LeftButton);
+         auto* f = dynamic_cast<importformat_festlegen*>(menue_leiste::offenes_fenster<importformat_festlegen>());
+         if (f) {
+             zeitgeber_abwarten(f);
+         }
+         return f;
+     }},
+    {"Kontoabfrage", [](Haushalts_window* w) -> QWidget* {
+         Felder_dim::k_flag_kontoabfrage = true;
+         panel_formular(w, 0, 0, 2, "50");
+         w->Texteingabe->setText(QStringLiteral("Bargeld"));
+         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+         zeitgeber_abwarten(w);
+         return w->findChild<Konto_ueberpruefungs_abfrage*>();
+     }},
+    {"Waehrungsbetraege", [](Haushalts_window* w) -> QWidget* {
+         panel_formular(w, 1, 2, 0, "100");  // rent from the dollar account
+         return w->waehrungs_betrag_fenster;
+     }},
+    {"Wertpapierbetraege", [](Haushalts_window* w) -> QWidget* {
+         Fensterbearbeitung::aktien_quelle_einrichten();
+         panel_formular(w, 0, 0, 4, "20");  // a share bought into the depot
+         return w->waehrungs_betrag_fenster;
+     }},
+    {"Suchfenster", [](Haushalts_window*) -> QWidget* {
+         Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
+         Fensterbearbeitung::oeffne_auflistungsfenster();
+         auto* a = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+         menue_leiste::kuerzel(a->anzeige, Qt::Key_F);
+         return a->such_fenster;
+     }},
 };
 
 struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
+    Menu menue;
+
     void SetUp() override
     {
+        App::menue_leiste_setzen(&menue);
+        App::handler_binden(menue);
         hauptfenster_fixture::Test::SetUp();
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
@@ -170,6 +271,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
             z->close();
         }
         ImportZuordnung::import_lauf = {};
+        importformat_festlegen::datei_waehlen = {};
+        Felder_dim::k_flag_kontoabfrage = false;
+        Konstanten_definitionen::internes_datenflag = false;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t != w && !t->parentWidget())
                 t->close();
@@ -178,6 +282,8 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Fensterbearbeitung::auflistungs_fabrik_setzen({});
         textanzeige::fabrik_setzen(nullptr);
         hauptfenster_fixture::Test::TearDown();
+        waehrungs_betraege::aktien_quelle = {};
+        App::menue_leiste_setzen(nullptr);
     }
 };
 
@@ -207,8 +313,9 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     }
 
     const QRect schirm = f->screen()->availableGeometry();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
+    }
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

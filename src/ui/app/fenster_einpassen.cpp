@@ -337,6 +337,19 @@ QSize einpassen(QWidget* p, QSize* knapp)
                  std::max(0, nachher.bottom() + 1 + rand_u - da.height()));
 }
 
+class Nachlauf : public QObject {
+public:
+    static constexpr const char* k_name = "kavelo_nach_dem_einpassen";
+    Nachlauf(QWidget* control, std::function<void(const Eingepasst&)> f) : QObject(control), f_(std::move(f))
+    {
+        setObjectName(k_name);
+    }
+    void operator()(const Eingepasst& e) const { f_(e); }
+
+private:
+    std::function<void(const Eingepasst&)> f_;
+};
+
 class Beobachter : public QObject {
 public:
     using QObject::QObject;
@@ -388,6 +401,11 @@ int noetige_breite(const QWidget* w)
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return feld_breite(e);
     return 0;
+}
+
+QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f)
+{
+    return new Nachlauf(control, std::move(f));
 }
 
 void vor_dem_zeigen(QWidget* fenster)
@@ -459,6 +477,10 @@ void kopf_einpassen(QHeaderView* kopf)
 
 void texte_einpassen(QWidget* fenster)
 {
+    std::vector<std::pair<QPointer<QWidget>, QRect>> vorher;
+    for (QWidget* c : fenster->findChildren<QWidget*>())
+        if (!c->isWindow())
+            vorher.emplace_back(c, c->geometry());
     mindestgroesse_gesetzt = false;
     layout_wachstum = QSize(0, 0);
     QSize g = einpassen(fenster);
@@ -490,6 +512,19 @@ void texte_einpassen(QWidget* fenster)
         l->activate();
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
         kopf_einpassen(k);
+    // The anchors take the places just given, at the sizes their parents have now (a window
+    // not shown yet has its layout's panels placed at its new size first).
+    if (l) {
+        l->invalidate();
+        l->activate();
+    }
+    Eingepasst eingepasst;
+    for (const auto& [c, r] : vorher)
+        if (c && c->geometry() != r)
+            eingepasst.insert(c);
+    for (QObject* o : fenster->findChildren<QObject*>(QLatin1String(Nachlauf::k_name)))
+        if (auto* n = dynamic_cast<Nachlauf*>(o); n && static_cast<QWidget*>(n->parent())->window() == fenster)
+            (*n)(eingepasst);
 }
 
 void auf_bildschirm(QWidget* fenster)

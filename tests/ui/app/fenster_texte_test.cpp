@@ -17,6 +17,7 @@
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
@@ -72,6 +73,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -322,5 +324,100 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(k_fenster),
                          [](const testing::TestParamInfo<Fensteroeffner>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// The main window resized as a window manager does it, after its texts were fitted at the
+// first show: the fitted places and widths are the ones its anchors keep.
+struct Eingepasste_anker : hauptfenster_fixture::Test {
+    // A list's own parts (scroll bars, viewport) follow the list, not the anchors.
+    bool in_einer_liste(const QWidget* c) const
+    {
+        for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p))
+                return true;
+        return false;
+    }
+    std::map<QWidget*, QRect> plaetze() const
+    {
+        std::map<QWidget*, QRect> p;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (!c->isWindow() && !in_einer_liste(c) && c->isVisibleTo(w))
+                p[c] = c->geometry();
+        return p;
+    }
+    void groesse(QSize s)
+    {
+        w->resize(s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == s; }));
+        QApplication::processEvents();
+    }
+    // Labels, buttons and check boxes, on every page of the panel, narrower than the fitting
+    // made them.
+    QStringList zu_schmal() const
+    {
+        QStringList funde;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (!qobject_cast<QComboBox*>(c) && !qobject_cast<QLineEdit*>(c) && !in_einer_liste(c) &&
+                fenster_einpassen::noetige_breite(c) > c->width())
+                funde << QStringLiteral("%1 \"%2\": %3 > %4")
+                             .arg(QString::fromLatin1(c->metaObject()->className()),
+                                  qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text()
+                                                           : qobject_cast<QAbstractButton*>(c)->text())
+                             .arg(fenster_einpassen::noetige_breite(c))
+                             .arg(c->width());
+        return funde;
+    }
+    // Sibling text controls that lie apart after the fit and overlap now.
+    QStringList ueberdeckt(const std::map<QWidget*, QRect>& vorher) const
+    {
+        QStringList funde;
+        for (const auto& [a, ra] : vorher)
+            for (const auto& [b, rb] : vorher)
+                if (a < b && a->parentWidget() == b->parentWidget() && fenster_einpassen::noetige_breite(a) > 0 &&
+                    fenster_einpassen::noetige_breite(b) > 0 && !ra.intersects(rb) && a->geometry().intersects(b->geometry()))
+                    funde << QStringLiteral("%1 / %2").arg(QString::fromLatin1(a->metaObject()->className()),
+                                                          QString::fromLatin1(b->metaObject()->className()));
+        return funde;
+    }
+};
+
+TEST_F(Eingepasste_anker, TheMainWindowKeepsItsFittedPlacesAsItIsResized)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    const QSize anfang = w->size();
+    const auto eingepasst = plaetze();
+    EXPECT_EQ(zu_schmal(), QStringList());
+
+    groesse(anfang + QSize(120, 90));
+    EXPECT_EQ(zu_schmal(), QStringList());
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    EXPECT_EQ(ueberdeckt(eingepasst), QStringList());
+    // The entry panel opened by its triangle at the new size, resized and closed again.
+    ASSERT_FALSE(w->eingabe_offen());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(zu_schmal(), QStringList());
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    const auto offen = plaetze();
+    groesse(anfang + QSize(60, 40));
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    EXPECT_EQ(ueberdeckt(offen), QStringList());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    groesse(anfang);
+
+    int anders = 0;
+    for (const auto& [c, r] : eingepasst)
+        if (c->geometry() != r && ++anders <= 10)
+            ADD_FAILURE() << c->metaObject()->className() << " " << c->objectName().toStdString() << ": " << r.x() << ","
+                          << r.y() << " " << r.width() << "x" << r.height() << " -> " << c->x() << "," << c->y() << " "
+                          << c->width() << "x" << c->height();
+    EXPECT_EQ(anders, 0);
+}
 
 } // namespace

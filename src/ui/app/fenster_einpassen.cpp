@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* k_eingepasst = "kavelo_eingepasst";
 constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
+constexpr const char* k_andere_schrift = "kavelo_andere_schrift";
 bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
 QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
 
@@ -127,7 +128,10 @@ int noetige_hoehe(const QWidget* w)
         return l->heightForWidth(l->width());
     // A line lower than the font loses its descenders.
     const int zeilen = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
-    return zeilen * l->fontMetrics().height() + 2 * (l->margin() + l->frameWidth());
+    int zeile = l->fontMetrics().height();
+    if (const QVariant andere = l->property(k_andere_schrift); andere.isValid())
+        zeile = std::max(zeile, QFontMetrics(andere.value<QFont>()).height());
+    return zeilen * zeile + 2 * (l->margin() + l->frameWidth());
 }
 
 // The room a panel has. A page of a stack not shown yet has not been given its size: it
@@ -355,6 +359,20 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::Expose && !ungerahmt_.empty() && o->isWindowType()) {
+            // On the screen, the window manager has framed it: placed again with its frame.
+            for (auto i = ungerahmt_.begin(); i != ungerahmt_.end();) {
+                QPointer<QWidget> w = *i;
+                if (w && w->windowHandle() != o) {
+                    ++i;
+                    continue;
+                }
+                i = ungerahmt_.erase(i);
+                if (w && w->frameGeometry() != w->geometry())
+                    auf_bildschirm(w);
+            }
+            return false;
+        }
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
@@ -367,6 +385,8 @@ public:
         if (!w->property(k_texte_eingepasst).toBool())
             texte_einpassen(w);
         auf_bildschirm(w);
+        if (w->frameGeometry() == w->geometry())
+            ungerahmt_.emplace_back(w);
         // A window placed by its opener right after it is shown.
         QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
             if (f && f->isVisible())
@@ -374,6 +394,9 @@ public:
         });
         return false;
     }
+
+private:
+    std::vector<QPointer<QWidget>> ungerahmt_; // shown before the window manager framed them
 };
 
 } // namespace
@@ -390,7 +413,13 @@ int noetige_breite(const QWidget* w)
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty() || l->wordWrap())
             return 0;
-        return l->sizeHint().width();
+        int b = l->sizeHint().width();
+        if (const QVariant andere = l->property(k_andere_schrift); andere.isValid()) {
+            const QFontMetrics fm(andere.value<QFont>());
+            for (const QString& zeile : l->text().split(QLatin1Char('\n')))
+                b = std::max(b, fm.horizontalAdvance(zeile) + 2 * (l->margin() + l->frameWidth()) + std::max(0, l->indent()));
+        }
+        return b;
     }
     if (const auto* k = qobject_cast<const QPushButton*>(w))
         return k->text().isEmpty() ? 0 : knopf_breite(k);
@@ -401,6 +430,11 @@ int noetige_breite(const QWidget* w)
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return feld_breite(e);
     return 0;
+}
+
+void auch_in_schrift(QWidget* label, const QFont& schrift)
+{
+    label->setProperty(k_andere_schrift, schrift);
 }
 
 QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f)

@@ -23,6 +23,10 @@ void texte_einpassen(QWidget* fenster);
 // before it is shown; showing it then does not fit them again.
 void vor_dem_zeigen(QWidget* fenster);
 
+// A label that shows its text in another font at times (a link under the mouse): it is
+// fitted to hold its text in that font too.
+void auch_in_schrift(QWidget* label, const QFont& schrift);
+
 // The controls a fitting moved or grew.
 using Eingepasst = std::set<const QWidget*>;
 

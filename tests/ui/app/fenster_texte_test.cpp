@@ -29,6 +29,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_zuordnung.h"
+#include "core/app/programmstart.h"
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
@@ -124,6 +125,19 @@ void panel_formular(Haushalts_window* w, int posten, int quelle, int ziel, const
     QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(w->Betragseingabe, &weg);
     zeitgeber_abwarten(w);
+}
+
+// A stored place at the screen's bottom right corner, as one kept from a larger screen; the
+// screen's bounds as the program's start takes them.
+void am_rand_gespeichert(int eintrag, QSize groesse)
+{
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
+    programmstart::bildschirm_grenzen(s.left(), s.top(), s.width(), s.height());
+    Felder_dim::fenster_grunddaten[eintrag] = QStringLiteral("%1;%2;%3;%4")
+                                                  .arg(s.right() - 150)
+                                                  .arg(s.bottom() - 120)
+                                                  .arg(groesse.width())
+                                                  .arg(groesse.height());
 }
 
 const Fensteroeffner k_fenster[] = {
@@ -239,6 +253,20 @@ const Fensteroeffner k_fenster[] = {
          panel_formular(w, 0, 0, 4, "20");  // a share bought into the depot
          return w->waehrungs_betrag_fenster;
      }},
+    {"Buchungseingabe_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(1, QSize(638, 535));
+         Haushalts_eingabe::menue_buchungseingabe();
+         return Haushalts_eingabe::offene_instanz();
+     }},
+    {"Dauerauftrag_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(2, QSize(638, 531));
+         return gezeigt(dauer_eingabe::instanz());
+     }},
+    {"Waehrungsbetraege_am_Rand", [](Haushalts_window* w) -> QWidget* {
+         am_rand_gespeichert(7, QSize(226, 184));
+         panel_formular(w, 1, 2, 0, "100");
+         return w->waehrungs_betrag_fenster;
+     }},
     {"Suchfenster", [](Haushalts_window*) -> QWidget* {
          Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
          Fensterbearbeitung::oeffne_auflistungsfenster();
@@ -259,6 +287,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
         // The main window at the bottom right of the screen: windows placed by it stay on the screen.
+        // Under a window manager, once it has framed the window.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && QTest::qWaitForWindowExposed(w))
+            QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         const QRect schirm = w->screen()->availableGeometry();
         w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
         QApplication::processEvents();
@@ -318,6 +349,8 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
     }
+    // A window manager frames and moves the window a moment later.
+    QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

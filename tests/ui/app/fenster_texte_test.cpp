@@ -258,6 +258,13 @@ const Fensteroeffner k_fenster[] = {
          Haushalts_eingabe::menue_buchungseingabe();
          return Haushalts_eingabe::offene_instanz();
      }},
+    // With no window framed yet, as the first window of a start: framed only once it is shown.
+    {"Buchungseingabe_allein_am_Rand", [](Haushalts_window* w) -> QWidget* {
+         w->hide();
+         am_rand_gespeichert(1, QSize(638, 535));
+         Haushalts_eingabe::menue_buchungseingabe();
+         return Haushalts_eingabe::offene_instanz();
+     }},
     {"Dauerauftrag_am_Rand", [](Haushalts_window*) -> QWidget* {
          am_rand_gespeichert(2, QSize(638, 531));
          return gezeigt(dauer_eingabe::instanz());

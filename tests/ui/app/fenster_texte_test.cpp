@@ -103,7 +103,7 @@ ueberpruefung* interne_daten_fenster()
     m->freigaben_setzen();
     m->eintrag(QStringLiteral("Men_auswertung_interner_daten"))->trigger();
     QApplication::processEvents();
-    return ueberpruefung::instanz();
+    return dynamic_cast<ueberpruefung*>(menue_leiste::offenes_fenster<ueberpruefung>());
 }
 
 // The main window's entry panel opened by its triangle, a form typed into it and left.
@@ -204,16 +204,28 @@ const Fensteroeffner k_fenster[] = {
              zeitgeber_abwarten(f);
          return f;
      }},
-    {"NeuesImportformat", [](Haushalts_window*) -> QWidget* { return gezeigt(neues_importformat::instanz()); }},
+    {"NeuesImportformat", [](Haushalts_window*) -> QWidget* {
+         Menu* m = App::menue_leiste();
+         m->freigaben_setzen();
+         m->eintrag(QStringLiteral("MenImportFormate"))->trigger();
+         QApplication::processEvents();
+         return menue_leiste::offenes_fenster<neues_importformat>();
+     }},
     {"Rechner", [](Haushalts_window*) -> QWidget* { return gezeigt(Rechner::instanz()); }},
     {"Waehrungsrechner", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_rechner::instanz()); }},
-    {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return gezeigt(ueberpruefung::instanz()); }},
+    {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return interne_daten_fenster(); }},
     {"Einrichtung", [](Haushalts_window*) -> QWidget* {
-         QTest::mouseClick(interne_daten_fenster()->PushButton11, Qt::LeftButton);
-         return Einrichtungs_window::instanz();
+         ueberpruefung* u = interne_daten_fenster();
+         if (!u)
+             return nullptr;
+         QTest::mouseClick(u->PushButton11, Qt::LeftButton);
+         return menue_leiste::offenes_fenster<Einrichtungs_window>();
      }},
     {"Testanzeige", [](Haushalts_window*) -> QWidget* {
-         QTest::mouseClick(interne_daten_fenster()->PushButton9, Qt::LeftButton);
+         ueberpruefung* u = interne_daten_fenster();
+         if (!u)
+             return nullptr;
+         QTest::mouseClick(u->PushButton9, Qt::LeftButton);
          return Felder_dim::testfenster;
      }},
     {"Importformat_festlegen", [](Haushalts_window*) -> QWidget* {

@@ -354,25 +354,27 @@ private:
     std::function<void(const Eingepasst&)> f_;
 };
 
+// A window shown before the window manager framed it is placed again with its frame, once the
+// window manager has framed it: looked at every 50 ms for two seconds, the frame counts once it
+// stands still (while the window manager puts the window into its frame, its place is passing).
+void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
+{
+    QTimer::singleShot(50, w, [f = QPointer<QWidget>(w), mal, zuletzt] {
+        if (!f || !f->isVisible())
+            return;
+        const QRect r = f->frameGeometry();
+        if (r != f->geometry() && r == zuletzt)
+            auf_bildschirm(f);
+        else if (mal > 1)
+            rahmen_abwarten(f, mal - 1, r);
+    });
+}
+
 class Beobachter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Expose && !ungerahmt_.empty() && o->isWindowType()) {
-            // On the screen, the window manager has framed it: placed again with its frame.
-            for (auto i = ungerahmt_.begin(); i != ungerahmt_.end();) {
-                QPointer<QWidget> w = *i;
-                if (w && w->windowHandle() != o) {
-                    ++i;
-                    continue;
-                }
-                i = ungerahmt_.erase(i);
-                if (w && w->frameGeometry() != w->geometry())
-                    auf_bildschirm(w);
-            }
-            return false;
-        }
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
@@ -385,8 +387,8 @@ public:
         if (!w->property(k_texte_eingepasst).toBool())
             texte_einpassen(w);
         auf_bildschirm(w);
-        if (w->frameGeometry() == w->geometry())
-            ungerahmt_.emplace_back(w);
+        if (w->frameGeometry() == w->geometry() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            rahmen_abwarten(w, 40, QRect());
         // A window placed by its opener right after it is shown.
         QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
             if (f && f->isVisible())
@@ -394,9 +396,6 @@ public:
         });
         return false;
     }
-
-private:
-    std::vector<QPointer<QWidget>> ungerahmt_; // shown before the window manager framed them
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ui/app/about_window.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/base/felder_dim.h"
@@ -124,6 +125,9 @@ Link_label::Link_label(const QString& text, const QUrl& url, QWidget* eltern) : 
     QFont f(QStringLiteral("Times"));
     f.setPointSize(14);
     setFont(f);
+    f.setBold(true);
+    f.setUnderline(true);
+    fenster_einpassen::auch_in_schrift(this, f); // the font under the mouse
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     farbe(Qt::blue);

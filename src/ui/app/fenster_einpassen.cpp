@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* k_eingepasst = "kavelo_eingepasst";
 constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
+constexpr const char* k_andere_schrift = "kavelo_andere_schrift";
 bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
 QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
 
@@ -127,7 +128,10 @@ int noetige_hoehe(const QWidget* w)
         return l->heightForWidth(l->width());
     // A line lower than the font loses its descenders.
     const int zeilen = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
-    return zeilen * l->fontMetrics().height() + 2 * (l->margin() + l->frameWidth());
+    int zeile = l->fontMetrics().height();
+    if (const QVariant andere = l->property(k_andere_schrift); andere.isValid())
+        zeile = std::max(zeile, QFontMetrics(andere.value<QFont>()).height());
+    return zeilen * zeile + 2 * (l->margin() + l->frameWidth());
 }
 
 // The room a panel has. A page of a stack not shown yet has not been given its size: it
@@ -337,6 +341,35 @@ QSize einpassen(QWidget* p, QSize* knapp)
                  std::max(0, nachher.bottom() + 1 + rand_u - da.height()));
 }
 
+class Nachlauf : public QObject {
+public:
+    static constexpr const char* k_name = "kavelo_nach_dem_einpassen";
+    Nachlauf(QWidget* control, std::function<void(const Eingepasst&)> f) : QObject(control), f_(std::move(f))
+    {
+        setObjectName(k_name);
+    }
+    void operator()(const Eingepasst& e) const { f_(e); }
+
+private:
+    std::function<void(const Eingepasst&)> f_;
+};
+
+// A window shown before the window manager framed it is placed again with its frame, once the
+// window manager has framed it: looked at every 50 ms for two seconds, the frame counts once it
+// stands still (while the window manager puts the window into its frame, its place is passing).
+void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
+{
+    QTimer::singleShot(50, w, [f = QPointer<QWidget>(w), mal, zuletzt] {
+        if (!f || !f->isVisible())
+            return;
+        const QRect r = f->frameGeometry();
+        if (r != f->geometry() && r == zuletzt)
+            auf_bildschirm(f);
+        else if (mal > 1)
+            rahmen_abwarten(f, mal - 1, r);
+    });
+}
+
 class Beobachter : public QObject {
 public:
     using QObject::QObject;
@@ -354,6 +387,8 @@ public:
         if (!w->property(k_texte_eingepasst).toBool())
             texte_einpassen(w);
         auf_bildschirm(w);
+        if (w->frameGeometry() == w->geometry() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            rahmen_abwarten(w, 40, QRect());
         // A window placed by its opener right after it is shown.
         QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
             if (f && f->isVisible())
@@ -377,7 +412,13 @@ int noetige_breite(const QWidget* w)
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty() || l->wordWrap())
             return 0;
-        return l->sizeHint().width();
+        int b = l->sizeHint().width();
+        if (const QVariant andere = l->property(k_andere_schrift); andere.isValid()) {
+            const QFontMetrics fm(andere.value<QFont>());
+            for (const QString& zeile : l->text().split(QLatin1Char('\n')))
+                b = std::max(b, fm.horizontalAdvance(zeile) + 2 * (l->margin() + l->frameWidth()) + std::max(0, l->indent()));
+        }
+        return b;
     }
     if (const auto* k = qobject_cast<const QPushButton*>(w))
         return k->text().isEmpty() ? 0 : knopf_breite(k);
@@ -388,6 +429,16 @@ int noetige_breite(const QWidget* w)
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return feld_breite(e);
     return 0;
+}
+
+void auch_in_schrift(QWidget* label, const QFont& schrift)
+{
+    label->setProperty(k_andere_schrift, schrift);
+}
+
+QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f)
+{
+    return new Nachlauf(control, std::move(f));
 }
 
 void vor_dem_zeigen(QWidget* fenster)
@@ -459,6 +510,10 @@ void kopf_einpassen(QHeaderView* kopf)
 
 void texte_einpassen(QWidget* fenster)
 {
+    std::vector<std::pair<QPointer<QWidget>, QRect>> vorher;
+    for (QWidget* c : fenster->findChildren<QWidget*>())
+        if (!c->isWindow())
+            vorher.emplace_back(c, c->geometry());
     mindestgroesse_gesetzt = false;
     layout_wachstum = QSize(0, 0);
     QSize g = einpassen(fenster);
@@ -490,6 +545,19 @@ void texte_einpassen(QWidget* fenster)
         l->activate();
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
         kopf_einpassen(k);
+    // The anchors take the places just given, at the sizes their parents have now (a window
+    // not shown yet has its layout's panels placed at its new size first).
+    if (l) {
+        l->invalidate();
+        l->activate();
+    }
+    Eingepasst eingepasst;
+    for (const auto& [c, r] : vorher)
+        if (c && c->geometry() != r)
+            eingepasst.insert(c);
+    for (QObject* o : fenster->findChildren<QObject*>(QLatin1String(Nachlauf::k_name)))
+        if (auto* n = dynamic_cast<Nachlauf*>(o); n && static_cast<QWidget*>(n->parent())->window() == fenster)
+            (*n)(eingepasst);
 }
 
 void auf_bildschirm(QWidget* fenster)

@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QWidget>
 
+#include <functional>
+#include <set>
+
 namespace fenster_einpassen {
 
 // Fits and places every window of the application once, when it is first shown.
@@ -19,6 +22,18 @@ void texte_einpassen(QWidget* fenster);
 // Fits the texts now, at the window's own size, for a window that takes a stored size
 // before it is shown; showing it then does not fit them again.
 void vor_dem_zeigen(QWidget* fenster);
+
+// A label that shows its text in another font at times (a link under the mouse): it is
+// fitted to hold its text in that font too.
+void auch_in_schrift(QWidget* label, const QFont& schrift);
+
+// The controls a fitting moved or grew.
+using Eingepasst = std::set<const QWidget*>;
+
+// Runs f each time the texts of the window that holds the control have been fitted, for as
+// long as the control lives, with the controls the fitting moved or grew: their places are the
+// anchors' base from then on. Destroying the returned object ends it earlier.
+QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f);
 
 // Widens the sections of a list heading that are narrower than their texts.
 void kopf_einpassen(QHeaderView* kopf);

@@ -1,6 +1,8 @@
 #pragma once
 // Placing controls at the layout's coordinates. Sizes of the layout are points of 1/72 inch
 // at 72 dots per inch: pixels here.
+#include "ui/app/fenster_einpassen.h"
+
 #include <QFont>
 #include <QKeyEvent>
 #include <QPoint>
@@ -71,11 +73,19 @@ inline QWidget* anker_bezug(QWidget* eltern)
 }
 
 // Controls with their anchors ("LTRB" letters), kept at their places as parents resize. A
-// control placed anew from elsewhere (a text that needed more room) keeps that place as its base.
+// control placed anew from elsewhere keeps that place as its base; once the window's texts are
+// fitted, the place a control was fitted to is its base.
 class Anker_liste {
 public:
+    Anker_liste() = default;
+    Anker_liste(const Anker_liste&) = delete;
+    Anker_liste& operator=(const Anker_liste&) = delete;
+    ~Anker_liste() { delete nachlauf_.data(); }
+
     void setzen(QWidget* w, const char* anker)
     {
+        if (!nachlauf_)
+            nachlauf_ = fenster_einpassen::nach_dem_einpassen(w, [this](const auto& e) { neu_fassen(e); });
         const QString a = QString::fromLatin1(anker);
         QWidget* bezug = anker_bezug(w->parentWidget());
         eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), a.contains(QLatin1Char('L')),
@@ -100,6 +110,20 @@ public:
             e.w->setGeometry(e.zuletzt);
         }
     }
+    // After the texts were fitted: a fitted control's present place, at its parent's present
+    // size, is its base; the others keep theirs and follow a window the fitting grew.
+    void neu_fassen(const fenster_einpassen::Eingepasst& eingepasst)
+    {
+        for (Eintrag& e : eintraege_) {
+            if (!e.w || !e.bezug)
+                continue;
+            e.zuletzt = e.w->geometry();
+            if (eingepasst.count(e.w)) {
+                e.basis = e.zuletzt;
+                e.eltern_basis = e.bezug->size();
+            }
+        }
+    }
 
 private:
     struct Eintrag {
@@ -111,6 +135,7 @@ private:
         bool l, t, r, b;
     };
     std::vector<Eintrag> eintraege_;
+    QPointer<QObject> nachlauf_;
 };
 
 // A control of the layout with its caption.

@@ -140,6 +140,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
     if (Menu* m = menue())
         setMenuBar(m->menueleiste(this));
     CreateControls();
+    fenster_einpassen::nach_dem_einpassen(this, [this](const auto& e) { anker_neu_fassen(e); });
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
     datums_timer_ = Fenster_timer(datum_ueberpruefung_qt);
     const int leiste = menuBar() ? menuBar()->sizeHint().height() : 0;
@@ -817,6 +818,24 @@ void Haushalts_window::anker_anwenden()
                 r.moveTop(r.top() + anzeige_hoehe);
         }
         a.w->setGeometry(r);
+    }
+}
+
+void Haushalts_window::anker_neu_fassen(const fenster_einpassen::Eingepasst& eingepasst)
+{
+    for (Anker& a : anker_) {
+        if (!a.w || !eingepasst.count(a.w))
+            continue;
+        // The base is the place with the entry panel open.
+        QRect r = a.w->geometry();
+        if (a.w->parentWidget() == inhalt && a.basis.top() > 201 && a.t) {
+            if (a.b)
+                r.setTop(r.top() - anzeige_hoehe);
+            else
+                r.moveTop(r.top() - anzeige_hoehe);
+        }
+        a.basis = r;
+        a.eltern_basis = a.w->parentWidget()->size();
     }
 }
 

@@ -28,6 +28,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class KAVELO_daten;
@@ -275,6 +276,8 @@ private:
     void Event_Moved();
     void listen_einstellungen();
     void anker_anwenden();
+    // After the fitting of the texts: the fitted places are the anchors' base.
+    void anker_neu_fassen(const std::set<const QWidget*>& eingepasst);
     void platzieren(QWidget* w, QWidget* eltern, int l, int t, int b, int h, const char* anker);
 
     // Hauptfenster_timer::Datums_anzeige

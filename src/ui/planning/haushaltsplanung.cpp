@@ -120,6 +120,14 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
+    // The places the fitting of the texts gives are the anchors' base.
+    fenster_einpassen::nach_dem_einpassen(this, [this](const fenster_einpassen::Eingepasst& e) {
+        for (Anker& a : anker_)
+            if (e.count(a.w)) {
+                a.basis = a.w->geometry();
+                a.fenster_basis = size();
+            }
+    });
 
     // The controls' open handlers.
     Fensterbearbeitung::Popup p;
@@ -608,14 +616,17 @@ void haushaltsplanung::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void haushaltsplanung::verankern(QWidget* w, const char* kanten) { anker_.push_back({w, w->geometry(), kanten}); }
+void haushaltsplanung::verankern(QWidget* w, const char* kanten)
+{
+    anker_.push_back({w, w->geometry(), QSize(640, 440), kanten});
+}
 
 void haushaltsplanung::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     for (const Anker& a : anker_) {
         const QString k = QString::fromLatin1(a.kanten);
-        a.w->setGeometry(fenster_layout::verankert(a.basis, QSize(640, 440), size(), k.contains(QLatin1Char('L')),
+        a.w->setGeometry(fenster_layout::verankert(a.basis, a.fenster_basis, size(), k.contains(QLatin1Char('L')),
                                                    k.contains(QLatin1Char('T')), k.contains(QLatin1Char('R')),
                                                    k.contains(QLatin1Char('B'))));
     }

@@ -131,6 +131,7 @@ private:
     struct Anker {
         QWidget* w;
         QRect basis;
+        QSize fenster_basis; // the window's size the base belongs to
         const char* kanten;
     };
     void verankern(QWidget* w, const char* kanten);

@@ -124,6 +124,14 @@ depot_uebersicht::depot_uebersicht() : QWidget(nullptr, Qt::Window)
     setMaximumSize(1024, 1024);
     erstelle_controls();
     inhalt_ = fenster_inhalt::leiste_einsetzen(this);
+    // The places the fitting of the texts gives are the anchors' base.
+    fenster_einpassen::nach_dem_einpassen(this, [this](const fenster_einpassen::Eingepasst& e) {
+        for (Anker& a : anker_)
+            if (a.w && e.count(a.w)) {
+                a.basis = a.w->geometry();
+                a.fenster_basis = inhalt_ ? inhalt_->size() : size();
+            }
+    });
     Event_Open();
 }
 
@@ -132,7 +140,7 @@ depot_uebersicht::~depot_uebersicht() = default;
 void depot_uebersicht::verankern(QWidget* w, const char* anker)
 {
     const QString a = QString::fromLatin1(anker);
-    anker_.push_back({w, w->geometry(), a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')),
+    anker_.push_back({w, w->geometry(), k_basis, a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')),
                       a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
 }
 
@@ -142,7 +150,7 @@ void depot_uebersicht::resizeEvent(QResizeEvent* e)
     // Every page grows with the window, so each control follows the window's own change.
     for (const Anker& a : anker_)
         if (a.w)
-            a.w->setGeometry(fenster_layout::verankert(a.basis, k_basis, inhalt_ ? inhalt_->size() : size(), a.l, a.t, a.r, a.b));
+            a.w->setGeometry(fenster_layout::verankert(a.basis, a.fenster_basis, inhalt_ ? inhalt_->size() : size(), a.l, a.t, a.r, a.b));
     spalten_breiten(anzeige, k_breiten_bestand);
     spalten_breiten(anzeige_buchungen, k_breiten_buchungen);
     spalten_breiten(anzeige_watchlist, k_breiten_watchlist);

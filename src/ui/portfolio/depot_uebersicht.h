@@ -183,6 +183,7 @@ private:
     struct Anker {
         QPointer<QWidget> w;
         QRect basis;
+        QSize fenster_basis; // the content's size the base belongs to
         bool l, t, r, b;
     };
     std::vector<Anker> anker_;

@@ -1,6 +1,7 @@
 // Every window of the program opened at its default size on the working year of the main
-// window's fixture: each visible text fits its control, and the window stands wholly on the
-// screen (the test program's offscreen screen is 1280x800).
+// window's fixture, the windows that only a button, a shortcut or a typed entry opens opened
+// that way: each visible text fits its control, and the window stands wholly on the screen
+// (the test program's offscreen screen is 1280x800).
 #include "ui/household/hauptfenster_fixture.h"
 #include "core/app/textanzeige.h"
 #include "core/model/fensterbearbeitung.h"
@@ -17,6 +18,7 @@
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
@@ -28,6 +30,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_zuordnung.h"
+#include "core/app/programmstart.h"
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
@@ -44,7 +47,17 @@
 #include "ui/portfolio/depot_uebersicht.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/ueberpruefung.h"
+#include "ui/tools/test_anzeige.h"
 #include "ui/tools/waehrungs_rechner.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/listings/such_fenster.h"
+#include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,6 +75,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -78,6 +92,53 @@ QWidget* gezeigt(QWidget* w)
     if (w && !w->isVisible())
         w->show();
     return w;
+}
+
+// The internal data window as its menu item opens it.
+ueberpruefung* interne_daten_fenster()
+{
+    Konstanten_definitionen::internes_datenflag = true;
+    while (Felder_dim::haushalts_daten.size() < 2)
+        Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Menu* m = App::menue_leiste();
+    m->freigaben_setzen();
+    m->eintrag(QStringLiteral("Men_auswertung_interner_daten"))->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<ueberpruefung*>(menue_leiste::offenes_fenster<ueberpruefung>());
+}
+
+// The main window's entry panel opened by its triangle, a form typed into it and left.
+void panel_formular(Haushalts_window* w, int posten, int quelle, int ziel, const char* betrag)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    w->Datumeingabe->clear();
+    QTest::keyClicks(w->Datumeingabe, QStringLiteral("12.03.2024"));
+    w->haushaltstyp->setCurrentIndex(posten);
+    w->quellkonto->setCurrentIndex(quelle);
+    w->zielkonto->setCurrentIndex(ziel);
+    zeitgeber_abwarten(w);
+    w->Betragseingabe->clear();
+    QTest::keyClicks(w->Betragseingabe, QString::fromLatin1(betrag));
+    QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->Betragseingabe, &weg);
+    zeitgeber_abwarten(w);
+}
+
+// A stored place at the screen's bottom right corner, as one kept from a larger screen; the
+// screen's bounds as the program's start takes them.
+void am_rand_gespeichert(int eintrag, QSize groesse)
+{
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
+    programmstart::bildschirm_grenzen(s.left(), s.top(), s.width(), s.height());
+    Felder_dim::fenster_grunddaten[eintrag] = QStringLiteral("%1;%2;%3;%4")
+                                                  .arg(s.right() - 150)
+                                                  .arg(s.bottom() - 120)
+                                                  .arg(groesse.width())
+                                                  .arg(groesse.height());
 }
 
 const Fensteroeffner k_fenster[] = {
@@ -146,10 +207,95 @@ const Fensteroeffner k_fenster[] = {
              zeitgeber_abwarten(f);
          return f;
      }},
-    {"NeuesImportformat", [](Haushalts_window*) -> QWidget* { return gezeigt(neues_importformat::instanz()); }},
+    {"NeuesImportformat", [](Haushalts_window*) -> QWidget* {
+         Menu* m = App::menue_leiste();
+         m->freigaben_setzen();
+         m->eintrag(QStringLiteral("MenImportFormate"))->trigger();
+         QApplication::processEvents();
+         return menue_leiste::offenes_fenster<neues_importformat>();
+     }},
     {"Rechner", [](Haushalts_window*) -> QWidget* { return gezeigt(Rechner::instanz()); }},
     {"Waehrungsrechner", [](Haushalts_window*) -> QWidget* { return gezeigt(waehrungs_rechner::instanz()); }},
-    {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return gezeigt(ueberpruefung::instanz()); }},
+    {"Ueberpruefung", [](Haushalts_window*) -> QWidget* { return interne_daten_fenster(); }},
+    {"Einrichtung", [](Haushalts_window*) -> QWidget* {
+         ueberpruefung* u = interne_daten_fenster();
+         if (!u)
+             return nullptr;
+         QTest::mouseClick(u->PushButton11, Qt::LeftButton);
+         return menue_leiste::offenes_fenster<Einrichtungs_window>();
+     }},
+    {"Testanzeige", [](Haushalts_window*) -> QWidget* {
+         ueberpruefung* u = interne_daten_fenster();
+         if (!u)
+             return nullptr;
+         QTest::mouseClick(u->PushButton9, Qt::LeftButton);
+         return Felder_dim::testfenster;
+     }},
+    {"Importformat_festlegen", [](Haushalts_window*) -> QWidget* {
+         Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+         Konstanten_definitionen::datum_trenner = QStringLiteral(".");
+         importformat_festlegen::datei_waehlen = [](QWidget*) {
+             return testumgebung::daten(u"/importdateien/auszug_1252.csv");
+         };
+         Menu* m = App::menue_leiste();
+         m->freigaben_setzen();
+         m->eintrag(QStringLiteral("MenDatenImport"))->trigger();
+         QApplication::processEvents();
+         auto* wahl = dynamic_cast<im_exportauswahl*>(menue_leiste::offenes_fenster<im_exportauswahl>());
+         if (!wahl)
+             return nullptr;
+         QTest::mouseClick(wahl->importieren, Qt::LeftButton);
+         auto* f = dynamic_cast<importformat_festlegen*>(menue_leiste::offenes_fenster<importformat_festlegen>());
+         if (f) {
+             zeitgeber_abwarten(f);
+         }
+         return f;
+     }},
+    {"Kontoabfrage", [](Haushalts_window* w) -> QWidget* {
+         Felder_dim::k_flag_kontoabfrage = true;
+         panel_formular(w, 0, 0, 2, "50");
+         w->Texteingabe->setText(QStringLiteral("Bargeld"));
+         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+         zeitgeber_abwarten(w);
+         return w->findChild<Konto_ueberpruefungs_abfrage*>();
+     }},
+    {"Waehrungsbetraege", [](Haushalts_window* w) -> QWidget* {
+         panel_formular(w, 1, 2, 0, "100");  // rent from the dollar account
+         return w->waehrungs_betrag_fenster;
+     }},
+    {"Wertpapierbetraege", [](Haushalts_window* w) -> QWidget* {
+         Fensterbearbeitung::aktien_quelle_einrichten();
+         panel_formular(w, 0, 0, 4, "20");  // a share bought into the depot
+         return w->waehrungs_betrag_fenster;
+     }},
+    {"Buchungseingabe_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(1, QSize(638, 535));
+         Haushalts_eingabe::menue_buchungseingabe();
+         return Haushalts_eingabe::offene_instanz();
+     }},
+    // With no window framed yet, as the first window of a start: framed only once it is shown.
+    {"Buchungseingabe_allein_am_Rand", [](Haushalts_window* w) -> QWidget* {
+         w->hide();
+         am_rand_gespeichert(1, QSize(638, 535));
+         Haushalts_eingabe::menue_buchungseingabe();
+         return Haushalts_eingabe::offene_instanz();
+     }},
+    {"Dauerauftrag_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(2, QSize(638, 531));
+         return gezeigt(dauer_eingabe::instanz());
+     }},
+    {"Waehrungsbetraege_am_Rand", [](Haushalts_window* w) -> QWidget* {
+         am_rand_gespeichert(7, QSize(226, 184));
+         panel_formular(w, 1, 2, 0, "100");
+         return w->waehrungs_betrag_fenster;
+     }},
+    {"Suchfenster", [](Haushalts_window*) -> QWidget* {
+         Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
+         Fensterbearbeitung::oeffne_auflistungsfenster();
+         auto* a = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+         menue_leiste::kuerzel(a->anzeige, Qt::Key_F);
+         return a->such_fenster;
+     }},
 };
 
 struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
@@ -163,6 +309,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
         // The main window at the bottom right of the screen: windows placed by it stay on the screen.
+        // Under a window manager, once it has framed the window.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && QTest::qWaitForWindowExposed(w))
+            QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         const QRect schirm = w->screen()->availableGeometry();
         w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
         QApplication::processEvents();
@@ -177,6 +326,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
             z->close();
         }
         ImportZuordnung::import_lauf = {};
+        importformat_festlegen::datei_waehlen = {};
+        Felder_dim::k_flag_kontoabfrage = false;
+        Konstanten_definitionen::internes_datenflag = false;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t != w && !t->parentWidget())
                 t->close();
@@ -185,6 +337,7 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Fensterbearbeitung::auflistungs_fabrik_setzen({});
         textanzeige::fabrik_setzen(nullptr);
         hauptfenster_fixture::Test::TearDown();
+        waehrungs_betraege::aktien_quelle = {};
         App::menue_leiste_setzen(nullptr);
     }
 };
@@ -219,11 +372,108 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
     }
+    // A window manager frames and moves the window a moment later.
+    QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(k_fenster),
                          [](const testing::TestParamInfo<Fensteroeffner>& i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// The main window resized as a window manager does it, after its texts were fitted at the
+// first show: the fitted places and widths are the ones its anchors keep.
+struct Eingepasste_anker : hauptfenster_fixture::Test {
+    // A list's own parts (scroll bars, viewport) follow the list, not the anchors.
+    bool in_einer_liste(const QWidget* c) const
+    {
+        for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p))
+                return true;
+        return false;
+    }
+    std::map<QWidget*, QRect> plaetze() const
+    {
+        std::map<QWidget*, QRect> p;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (!c->isWindow() && !in_einer_liste(c) && c->isVisibleTo(w))
+                p[c] = c->geometry();
+        return p;
+    }
+    void groesse(QSize s)
+    {
+        w->resize(s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == s; }));
+        QApplication::processEvents();
+    }
+    // Labels, buttons and check boxes, on every page of the panel, narrower than the fitting
+    // made them.
+    QStringList zu_schmal() const
+    {
+        QStringList funde;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (!qobject_cast<QComboBox*>(c) && !qobject_cast<QLineEdit*>(c) && !in_einer_liste(c) &&
+                fenster_einpassen::noetige_breite(c) > c->width())
+                funde << QStringLiteral("%1 \"%2\": %3 > %4")
+                             .arg(QString::fromLatin1(c->metaObject()->className()),
+                                  qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text()
+                                                           : qobject_cast<QAbstractButton*>(c)->text())
+                             .arg(fenster_einpassen::noetige_breite(c))
+                             .arg(c->width());
+        return funde;
+    }
+    // Sibling text controls that lie apart after the fit and overlap now.
+    QStringList ueberdeckt(const std::map<QWidget*, QRect>& vorher) const
+    {
+        QStringList funde;
+        for (const auto& [a, ra] : vorher)
+            for (const auto& [b, rb] : vorher)
+                if (a < b && a->parentWidget() == b->parentWidget() && fenster_einpassen::noetige_breite(a) > 0 &&
+                    fenster_einpassen::noetige_breite(b) > 0 && !ra.intersects(rb) && a->geometry().intersects(b->geometry()))
+                    funde << QStringLiteral("%1 / %2").arg(QString::fromLatin1(a->metaObject()->className()),
+                                                          QString::fromLatin1(b->metaObject()->className()));
+        return funde;
+    }
+};
+
+TEST_F(Eingepasste_anker, TheMainWindowKeepsItsFittedPlacesAsItIsResized)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    const QSize anfang = w->size();
+    const auto eingepasst = plaetze();
+    EXPECT_EQ(zu_schmal(), QStringList());
+
+    groesse(anfang + QSize(120, 90));
+    EXPECT_EQ(zu_schmal(), QStringList());
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    EXPECT_EQ(ueberdeckt(eingepasst), QStringList());
+    // The entry panel opened by its triangle at the new size, resized and closed again.
+    ASSERT_FALSE(w->eingabe_offen());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(zu_schmal(), QStringList());
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    const auto offen = plaetze();
+    groesse(anfang + QSize(60, 40));
+    EXPECT_EQ(zu_enge_texte(w), QStringList());
+    EXPECT_EQ(ueberdeckt(offen), QStringList());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    groesse(anfang);
+
+    int anders = 0;
+    for (const auto& [c, r] : eingepasst)
+        if (c->geometry() != r && ++anders <= 10)
+            ADD_FAILURE() << c->metaObject()->className() << " " << c->objectName().toStdString() << ": " << r.x() << ","
+                          << r.y() << " " << r.width() << "x" << r.height() << " -> " << c->x() << "," << c->y() << " "
+                          << c->width() << "x" << c->height();
+    EXPECT_EQ(anders, 0);
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
+#include "support/zu_enge_texte.h"
 #include "ui/app/about_window.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/anzeige_window.h"
@@ -302,6 +303,22 @@ TEST_F(Shell_fenster, AboutBoxIsSharedClosesByKeyOrBackgroundAndOpensLinks)
     QTest::mouseClick(zwei, Qt::LeftButton, {}, QPoint(300, 230));
     EXPECT_FALSE(zwei->isVisible());
     AboutWindow::url_oeffner_setzen({});
+}
+
+// The links change to their hover font under the mouse: their texts stay whole in it.
+TEST_F(Shell_fenster, TheAboutBoxLinksStayWholeUnderTheMouse)
+{
+    AboutWindow* f = AboutWindow::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (QLabel* link : {static_cast<QLabel*>(f->StaticText6), static_cast<QLabel*>(f->StaticText8)}) {
+        QTest::mouseMove(link, link->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([link] { return link->font().bold(); }));
+        EXPECT_EQ(texte_pruefung::zu_enge_texte(f), QStringList()) << link->text().toStdString();
+        QTest::mouseMove(f, QPoint(5, f->height() - 5));
+        ASSERT_TRUE(QTest::qWaitFor([link] { return !link->font().bold(); }));
+    }
+    f->close();
 }
 
 TEST_F(Shell_fenster, AMissingPictureIsLookedForAgain)

@@ -33,13 +33,6 @@ namespace {
 
 bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
 
-void waehrung_waehlen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    box->setCurrentIndex(p.gewaehlt);
-}
-
 // Selects the row tagged with the number; row 0 when none is.
 void nach_nummer_waehlen(QComboBox* box, int nr)
 {
@@ -118,7 +111,7 @@ void buchungs_ueberpruefung::Quellkonto_Change()
     }
     // A loaded booking keeps the currency it was booked in.
     if (datensatz_gewaehlt_nr < 1 && !posten_waehrungen[1].isEmpty())
-        waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
     timer1_starten();
 }
 
@@ -261,7 +254,7 @@ void buchungs_ueberpruefung::eingabe_felder_belegen()
     waehrung = g.waehrung;
     {
         const QSignalBlocker ruhe(Waehrungswahl);
-        waehrung_waehlen(Waehrungswahl, waehrung);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, waehrung);
     }
     // Items, accounts and sub-items are chosen by their numbers and codes, whatever rows the
     // pop-ups skip for empty names.

@@ -11,19 +11,6 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/waehrungs_betraege.h"
 
-#include <QApplication>
-#include <QSignalBlocker>
-
-namespace {
-
-void waehrung_waehlen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    box->setCurrentIndex(p.gewaehlt);
-}
-
-} // namespace
 
 void Haushalts_eingabe::Waehrungswahl_Change()
 {
@@ -39,7 +26,7 @@ void Haushalts_eingabe::waehrung_setzen_Action()
     posten_waehrungen[1] = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
     // A stored booking keeps the currency it was booked in.
     if (!aenderungs_flag && !posten_waehrungen[1].isEmpty())
-        waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
 }
 
 BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag(bool melden)

@@ -21,6 +21,7 @@
 #include "core/settings/startpruefung.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
+#include "support/programm_weg.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
@@ -89,6 +90,31 @@ struct Voreinstellungen : testing::Test {
         qputenv("HOME", altes_heim);
     }
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
+    // A click into the field, then the text typed.
+    static void tippe(QLineEdit* feld, const QString& text) {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+        QTest::keyClicks(feld, text);
+    }
+    // The first start done, the main window's entry panel opened by its triangle, and the
+    // first of this month typed as the date.
+    static Haushalts_window* eingerichtet_mit_panel(const QString& ordner) {
+        K::definiere_fehler();
+        Haushalts_window::als_hauptfenster_einrichten();
+        eingerichtet_in(ordner);
+        Haushalts_window* w = Haushalts_window::instanz();
+        if (!w)
+            return nullptr;
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
+        return w;
+    }
+    // The n-th row after the first of a pop-up, chosen by keys.
+    static void waehle(QComboBox* box, int n) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
     // A first start of another installation into ordner: folder and OK, then the setup's finish.
     static void eingerichtet_in(const QString& ordner) {
         F::checke_datei();
@@ -274,25 +300,13 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
 // Right after the first start the entry panel books in the home currency chosen there: a
 // booking in it asks for no further currency.
 TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency) {
-    K::definiere_fehler();
-    Haushalts_window::als_hauptfenster_einrichten();
-    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
-    Haushalts_window* w = Haushalts_window::instanz();
+    Haushalts_window* w = eingerichtet_mit_panel(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     ASSERT_TRUE(w->Betragseingabe->isVisible());
-    const auto tippe = [](QLineEdit* feld, const QString& text) {
-        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
-        QTest::keyClicks(feld, text);
-    };
-    tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
     tippe(w->Texteingabe, QStringLiteral("Brot"));
     tippe(w->Betragseingabe, QStringLiteral("5"));
-    w->haushaltstyp->setFocus();
-    QTest::keyClick(w->haushaltstyp, Qt::Key_Home);
-    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);
-    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);  // "-Lebensmittel"
+    waehle(w->haushaltstyp, 2);  // "-Lebensmittel"
     QTest::qWait(300);  // the currency check runs behind the choice
     EXPECT_FALSE(w->waehrungs_betrag_fenster && w->waehrungs_betrag_fenster->isVisible());
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
@@ -307,25 +321,12 @@ TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency
 // The review of the first start's year lists the bookings of the account chosen, in the
 // default currency, and it still does after a quit and a start on the stored settings.
 TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterARestart) {
-    K::definiere_fehler();
-    Haushalts_window::als_hauptfenster_einrichten();
-    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
-    Haushalts_window* w = Haushalts_window::instanz();
+    Haushalts_window* w = eingerichtet_mit_panel(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-    const auto tippe = [](QLineEdit* feld, const QString& text) {
-        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
-        QTest::keyClicks(feld, text);
-    };
-    tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
     tippe(w->Texteingabe, QStringLiteral("Lohn"));
     tippe(w->Betragseingabe, QStringLiteral("2000"));
-    w->quellkonto->setFocus();
-    QTest::keyClick(w->quellkonto, Qt::Key_Home);
-    QTest::keyClick(w->quellkonto, Qt::Key_Down);  // "Girokonto"
-    w->haushaltstyp->setFocus();
-    QTest::keyClick(w->haushaltstyp, Qt::Key_Home);
-    QTest::keyClick(w->haushaltstyp, Qt::Key_Down);  // "+Gehalt"
+    waehle(w->quellkonto, 1);  // "Girokonto"
+    waehle(w->haushaltstyp, 1);  // "+Gehalt"
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
     zeitgeber_abwarten(w);
 
@@ -334,10 +335,7 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
         App::_Men_kontoeingaben_pruefen_Action();
         buchungs_ueberpruefung* p = buchungs_ueberpruefung::offene_instanz();
         ASSERT_NE(p, nullptr);
-        p->Konto->setFocus();
-        QTest::keyClick(p->Konto, Qt::Key_Home);
-        QTest::keyClick(p->Konto, Qt::Key_Down);
-        QTest::keyClick(p->Konto, Qt::Key_Down);  // "Girokonto"
+        waehle(p->Konto, 2);  // "Girokonto"
         ASSERT_EQ(p->Konto->currentText().trimmed(), QStringLiteral("Girokonto"));
         zeitgeber_abwarten(p);
         ASSERT_EQ(p->anzeige->topLevelItemCount(), 1);
@@ -349,17 +347,8 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
     pruefen("after the first start");
 
     // Quit with "Speichern", everything in memory gone, and a start on the stored files.
-    meldungen.antworten = {meldungen::Antwort::Ok};
-    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget* f : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu*>(f))
-            fenster << f;
-    for (const QPointer<QWidget>& f : fenster)
-        delete f.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    programmzustand::zuruecksetzen();
-    F::datumf.reset();
+    programm_weg::beenden(meldungen);
+    programm_weg::weg();
     meldungen.dialoge.clear();
     Haushalts_window::als_hauptfenster_einrichten();
     App::Event_Open();

@@ -19,6 +19,7 @@
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/programm_weg.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
@@ -237,21 +238,9 @@ struct Programmlauf : testing::Test {
     // with its windows and everything it held in memory, as after the end of the process.
     void beenden_und_weg()
     {
-        meldungen.antworten = {meldungen::Antwort::Ok};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        programm_weg::beenden(meldungen);
         EXPECT_FALSE(Programm_ende::prog_ende_flag);
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            // Menus go with their owner: the application's with the application object, a
-            // window's with the window.
-            if (!qobject_cast<QMenu*>(w))
-                fenster << w;
-        }
-        for (const QPointer<QWidget>& w : fenster)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        programmzustand::zuruecksetzen();
-        Felder_dim::datumf.reset();
+        programm_weg::weg();
     }
 
     static KAVELO_daten& arbeitsjahr() { return *Felder_dim::haushalts_daten.at(0); }

@@ -5,6 +5,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 #include "support/zeitgeber.h"
 #include "ui/app/app.h"
@@ -305,8 +306,7 @@ TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)
 // bar serve that plan's sums.
 TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
+    Programm_menue leiste(false);
     QPointer<Kontoplanung> vorne = Kontoplanung::neues_fenster();
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     ASSERT_TRUE(vorne && f);
@@ -344,7 +344,6 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     vorne->close();
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "core/settings/startpruefung.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
+#include "support/menue_leiste.h"
+#include "support/programm_menue.h"
 #include "support/programm_weg.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
@@ -321,6 +323,7 @@ TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency
 // The review of the first start's year lists the bookings of the account chosen, in the
 // default currency, and it still does after a quit and a start on the stored settings.
 TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterARestart) {
+    Programm_menue leiste;
     Haushalts_window* w = eingerichtet_mit_panel(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
     tippe(w->Texteingabe, QStringLiteral("Lohn"));
@@ -329,10 +332,12 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
     waehle(w->haushaltstyp, 1);  // "+Gehalt"
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
     zeitgeber_abwarten(w);
+    // The review is chosen with the panel closed: while it is open the item is not offered.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
 
     const auto pruefen = [this](const char* wann) {
         SCOPED_TRACE(wann);
-        App::_Men_kontoeingaben_pruefen_Action();
+        ASSERT_TRUE(menue_leiste::waehlen(Haushalts_window::instanz(), {"Editieren", QString::fromUtf8("Überprüfe Kontoeingaben")}));
         buchungs_ueberpruefung* p = buchungs_ueberpruefung::offene_instanz();
         ASSERT_NE(p, nullptr);
         waehle(p->Konto, 2);  // "Girokonto"

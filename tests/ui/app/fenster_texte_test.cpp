@@ -34,6 +34,7 @@
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
+#include "support/programm_menue.h"
 #include "support/zu_enge_texte.h"
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/auflistung.h"
@@ -50,7 +51,6 @@
 #include "ui/tools/test_anzeige.h"
 #include "ui/tools/waehrungs_rechner.h"
 #include "ui/app/app.h"
-#include "ui/app/menue.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -300,11 +300,9 @@ const Fensteroeffner k_fenster[] = {
 
 struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
     // The application's menu bar, which the windows show as the program builds them.
-    Menu menue;
+    Programm_menue leiste;
     void SetUp() override
     {
-        App::menue_leiste_setzen(&menue);
-        App::handler_binden(menue);
         hauptfenster_fixture::Test::SetUp();
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
@@ -338,7 +336,6 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         textanzeige::fabrik_setzen(nullptr);
         hauptfenster_fixture::Test::TearDown();
         waehrungs_betraege::aktien_quelle = {};
-        App::menue_leiste_setzen(nullptr);
     }
 };
 

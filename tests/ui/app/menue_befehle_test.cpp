@@ -30,6 +30,7 @@
 #include "ui/tools/ueberpruefung.h"
 #include "ui/tools/waehrungs_rechner.h"
 #include "core/base/konstanten_definitionen.h"
+#include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 
 #include <QApplication>
@@ -110,9 +111,7 @@ TEST_F(Menuebefehle, TheBoundItemsOpenTheirWindows)
 // calculators' shortcuts typed into it open the calculators.
 TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
-    App::handler_binden(menue);
+    Programm_menue leiste;
     const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
         {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
         {"MenDauer_ein", offenes_fenster<dauer_eingabe>},
@@ -129,8 +128,8 @@ TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
     };
     for (const auto& [name, fenster] : faelle) {
         SCOPED_TRACE(name);
-        menue.freigaben_setzen();
-        menue.eintrag(QString::fromLatin1(name))->trigger();
+        leiste.menue.freigaben_setzen();
+        leiste.menue.eintrag(QString::fromLatin1(name))->trigger();
         QApplication::processEvents();
         QWidget* offen = fenster();
         ASSERT_NE(offen, nullptr);
@@ -158,7 +157,6 @@ TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
         QApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    App::menue_leiste_setzen(nullptr);
 }
 
 TEST_F(Menuebefehle, TheListingItemsOpenAListingWindowEach)

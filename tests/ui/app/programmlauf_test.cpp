@@ -16,6 +16,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
+#include "support/programm_menue.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
@@ -372,12 +373,9 @@ TEST_F(Programmlauf, WindowPlacesComeBackUnchangedThroughStartsAndQuits)
     fixture_anlegen(false, lagen);
     // The main window as the application builds it, with its menu bar.
     Haushalts_window::als_hauptfenster_einrichten();
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
-    App::handler_binden(menue);
+    Programm_menue leiste;
     const std::unique_ptr<int, void (*)(int*)> fabrik_weg(&lauf_ende_marke, [](int*) {
         Hauptfenster_verbindung::fabrik_setzen({});
-        App::menue_leiste_setzen(nullptr);
     });
     // The calculator opened by its shortcut, typed into the main window's booking list.
     auto rechner_oeffnen = [] { menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_7); };
@@ -440,12 +438,9 @@ TEST_F(Programmlauf, WindowsOpenAtTheQuitKeepTheirNewPlaces)
     lagen[0] = QStringLiteral("100;60;634;500");
     fixture_anlegen(false, lagen);
     Haushalts_window::als_hauptfenster_einrichten();
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
-    App::handler_binden(menue);
+    Programm_menue leiste;
     const std::unique_ptr<int, void (*)(int*)> weg(&lauf_ende_marke, [](int*) {
         Hauptfenster_verbindung::fabrik_setzen({});
-        App::menue_leiste_setzen(nullptr);
     });
     struct Fall {
         const char* eintrag;
@@ -460,8 +455,8 @@ TEST_F(Programmlauf, WindowsOpenAtTheQuitKeepTheirNewPlaces)
     };
     // Chosen with the mouse from the main window's menu bar.
     auto oeffnen = [&](const Fall& f) -> QWidget* {
-        const QAction* a = menue.eintrag(QString::fromLatin1(f.eintrag));
-        for (const QMenu* m : menue.menues()) {
+        const QAction* a = leiste.menue.eintrag(QString::fromLatin1(f.eintrag));
+        for (const QMenu* m : leiste.menue.menues()) {
             if (a && m->actions().contains(a)) {
                 EXPECT_TRUE(menue_leiste::waehlen(Haushalts_window::instanz(),
                                                   {m->title().remove(QLatin1Char('&')), a->text().remove(QLatin1Char('&'))}));

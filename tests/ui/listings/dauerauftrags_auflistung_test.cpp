@@ -11,6 +11,7 @@
 #include "ui/app/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
+#include "support/programm_menue.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
 #include "support/zu_enge_texte.h"
@@ -340,8 +341,7 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
 
 TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
+    Programm_menue leiste(false);
     dauerauftrags_auflistung1* w = neue_liste();
     std::map<QString, int> zeile;
     {
@@ -349,7 +349,6 @@ TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
         ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Drucken"}));
         zeile = druck.zeilen;
     }
-    App::menue_leiste_setzen(nullptr);
     for (const char* t : {"Datum", "Text", "10.03.2023", "20.03.2024", "05.04.2024", "Miete alt"})
         ASSERT_TRUE(zeile.count(QString::fromLatin1(t))) << t;
     EXPECT_LT(zeile["Datum"], zeile["10.03.2023"]);
@@ -362,8 +361,7 @@ TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)
 // other one's own bar serve that one's rows.
 TEST_F(Dauerlistung, ItsOwnBarAndShortcutServeTheListingTheyWereUsedIn)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
+    Programm_menue leiste(false);
     dauerauftrags_auflistung1* vorne = neue_liste();
     dauerauftrags_auflistung1* w = neue_liste();
     ASSERT_NE(vorne, w);
@@ -391,7 +389,6 @@ TEST_F(Dauerlistung, ItsOwnBarAndShortcutServeTheListingTheyWereUsedIn)
         EXPECT_EQ(druck.drucke, 1);
         EXPECT_TRUE(druck.texte.contains(QStringLiteral("Miete alt")));
     }
-    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

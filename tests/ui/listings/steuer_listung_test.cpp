@@ -9,6 +9,7 @@
 #include "ui/app/menue.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/steuer_listung.h"
+#include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 
 #include <QApplication>
@@ -145,9 +146,8 @@ TEST_F(Steuerfenster, ExportAndPrintTakeTheListedRows)
 // listed tax bookings.
 TEST_F(Steuerfenster, ItsOwnBarAndShortcutServeTheTaxListing)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
-    KD::export_menue_anzeige = [&menue](const QStringList& namen) { menue.export_eintraege_setzen(namen); };
+    Programm_menue leiste(false);
+    KD::export_menue_anzeige = [&leiste](const QStringList& namen) { leiste.menue.export_eintraege_setzen(namen); };
     KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
     KD::initialisiere_export_menue();
     steuer_listung* w = steuer_listung::instanz();
@@ -178,7 +178,6 @@ TEST_F(Steuerfenster, ItsOwnBarAndShortcutServeTheTaxListing)
     }
     w->close();
     KD::export_menue_anzeige = {};
-    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

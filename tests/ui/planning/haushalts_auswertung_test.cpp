@@ -7,6 +7,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 
 #include <QAction>
@@ -213,8 +214,7 @@ TEST_F(Auswertungsfenster, MenueExporteUndBerichte)
 // the evaluation's sums.
 TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
 {
-    Menu menue;
-    App::menue_leiste_setzen(&menue);
+    Programm_menue leiste(false);
     Haushalts_auswertung* f = Haushalts_auswertung::instanz();
     f->show();
     f->Auswahl->setCurrentIndex(miete);
@@ -234,7 +234,6 @@ TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
     QFile posten(bericht);
     ASSERT_TRUE(posten.open(QIODevice::ReadOnly));
     EXPECT_TRUE(posten.readAll().contains("Haushaltsauswertung f\x9fr Posten Miete"));
-    App::menue_leiste_setzen(nullptr);
 }
 
 } // namespace

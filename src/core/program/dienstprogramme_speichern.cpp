@@ -7,6 +7,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/base/lauf_sperre.h"
+#include "core/base/rueckrufe.h"
 
 #include <optional>
 #include <utility>
@@ -16,16 +17,11 @@ namespace {
 
 bool laeuft = false;
 
-struct Vorarbeit {
-    int nummer;
-    std::function<void()> arbeit;
-};
-std::vector<Vorarbeit>& vorarbeiten()
+Rueckrufe& vorarbeiten()
 {
-    static std::vector<Vorarbeit> liste;
+    static Rueckrufe liste;
     return liste;
 }
-int letzte_vorarbeit = 0;
 
 bool hat_aenderungen(const KAVELO_daten& daten) { return daten.speicher_flag || daten.dauer_speicher_flag; }
 
@@ -46,16 +42,9 @@ void buchungsliste_nach_dem_speichern(KAVELO_daten& daten)
 
 } // namespace
 
-int vor_dem_speichern_anmelden(std::function<void()> arbeit)
-{
-    vorarbeiten().push_back({++letzte_vorarbeit, std::move(arbeit)});
-    return letzte_vorarbeit;
-}
+int vor_dem_speichern_anmelden(std::function<void()> arbeit) { return vorarbeiten().anmelden(std::move(arbeit)); }
 
-void vor_dem_speichern_abmelden(int nummer)
-{
-    std::erase_if(vorarbeiten(), [nummer](const Vorarbeit& v) { return v.nummer == nummer; });
-}
+void vor_dem_speichern_abmelden(int nummer) { vorarbeiten().abmelden(nummer); }
 
 std::vector<KAVELO_daten*> zu_speichernde_jahre()
 {
@@ -79,10 +68,7 @@ QString automatisches_speichern()
     if (laeuft)
         return QString();
     Lauf_sperre sperre(laeuft);
-    // A copy: a window may sign off while its work runs.
-    for (const Vorarbeit& v : std::vector<Vorarbeit>(vorarbeiten()))
-        if (v.arbeit)
-            v.arbeit();
+    vorarbeiten().ausloesen();
     fortschritt::Speicher_anzeige anzeige;
     fortschritt::dienst().speicher_anzeige_maximum(1000);
 

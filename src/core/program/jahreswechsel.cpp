@@ -1,5 +1,6 @@
 #include "core/program/jahreswechsel.h"
 
+#include "core/base/rueckrufe.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -75,16 +76,12 @@ void einstellungen_auf_neues_jahr(int jahr) {
     inf_speicher_flag = true;
 }
 
-std::map<int, std::function<void()>>& zuhoerer() {
-    static std::map<int, std::function<void()>> liste;
+Rueckrufe& zuhoerer() {
+    static Rueckrufe liste;
     return liste;
 }
 
-void zuhoerer_benachrichtigen() {
-    const auto liste = zuhoerer();  // a listener may sign off while it is told
-    for (const auto& [nummer, rueckruf] : liste)
-        if (rueckruf) rueckruf();
-}
+void zuhoerer_benachrichtigen() { zuhoerer().ausloesen(); }
 
 } // namespace
 
@@ -190,12 +187,8 @@ void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr) {
     jahr.max_datum = jahr.min_datum + 1231;
 }
 
-int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) {
-    static int naechste = 0;
-    zuhoerer().emplace(++naechste, std::move(rueckruf));
-    return naechste;
-}
+int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }
 
-void bei_jahreswechsel_abmelden(int nummer) { zuhoerer().erase(nummer); }
+void bei_jahreswechsel_abmelden(int nummer) { zuhoerer().abmelden(nummer); }
 
 } // namespace Felder_dim

@@ -30,13 +30,6 @@ bool shift_gehalten() { return QApplication::keyboardModifiers().testFlag(Qt::Sh
 using auswahl_listen::zeile;
 using auswahl_listen::zeilen_nr;
 
-void waehrung_zeigen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    box->setCurrentIndex(p.gewaehlt);
-}
-
 } // namespace
 
 void dauer_eingabe::waehlen(QTreeWidget* liste, int r)
@@ -130,7 +123,7 @@ void dauer_eingabe::Waehrungswahl_Change()
     if (!r.fehler.isEmpty()) {
         Dienstprogramme::fehler(r.fehler);
         const QSignalBlocker ruhe(Waehrungswahl);
-        waehrung_zeigen(Waehrungswahl, waehrung);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, waehrung);
         return;
     }
     waehrung = r.waehrung;
@@ -148,7 +141,7 @@ void dauer_eingabe::waehrung_setzen_Action()
     if (code.isEmpty())
         code = Felder_dim::e_landes_waehrung.trimmed();
     const QSignalBlocker ruhe(Waehrungswahl);
-    waehrung_zeigen(Waehrungswahl, code);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, code);
     waehrung = code;
 }
 
@@ -204,7 +197,7 @@ bool dauer_eingabe::hole_naechsten_posten()
     waehrung = g.waehrung.trimmed();
     {
         const QSignalBlocker ruhe(Waehrungswahl);
-        waehrung_zeigen(Waehrungswahl, waehrung);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, waehrung);
     }
     Betragseingabe->setText(g.betrag);
     if (g.gutschrift)

@@ -140,10 +140,8 @@ void waehrung_gewaehlt(QComboBox* wahl, QLineEdit* betrag, QString& waehrung)
     if (!r.fehler.isEmpty()) {
         Dienstprogramme::fehler(r.fehler);
         // Back to the amount's currency; that choice is no new one.
-        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(wahl);
-        Fensterbearbeitung::waehrungs_pop_up_setzen(waehrung, p);
         const QSignalBlocker ruhe(wahl);
-        wahl->setCurrentIndex(p.gewaehlt);
+        Fensterbearbeitung::waehrung_waehlen(wahl, waehrung);
         return;
     }
     waehrung = r.waehrung;
@@ -366,12 +364,6 @@ Marke marke(const QTreeWidget* l, int r)
     return {z->text(1).isEmpty() ? QVariant() : QVariant(z->text(1)), z->text(0)};
 }
 
-int gewaehlte_zeile(const QTreeWidget* l)
-{
-    const QList<QTreeWidgetItem*> gewaehlt = l->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : l->indexOfTopLevelItem(gewaehlt.front());
-}
-
 } // namespace
 
 void basisdaten_geaendert()
@@ -412,7 +404,7 @@ void wahl_behalten(std::initializer_list<QTreeWidget*> listen, const std::functi
 {
     std::vector<Marke> marken;
     for (QTreeWidget* l : listen) {
-        const int r = gewaehlte_zeile(l);
+        const int r = auswahl_listen::zeile(l);
         marken.push_back(r >= 0 ? marke(l, r) : Marke{});
     }
     belegen();
@@ -423,7 +415,7 @@ void wahl_behalten(std::initializer_list<QTreeWidget*> listen, const std::functi
             continue;
         const int r =
             zeile_zur_marke(l, l->topLevelItemCount(), m, [](const QTreeWidget* x, int z) { return marke(x, z); });
-        if (r >= 0 && r != gewaehlte_zeile(l))
+        if (r >= 0 && r != auswahl_listen::zeile(l))
             waehlen(l, r);
     }
 }

@@ -54,10 +54,8 @@ bool Haushalts_eingabe::hole_naechsten_posten(const std::shared_ptr<index_datum>
     in_aufbau_ = true;
     waehrung = g.waehrung.trimmed();
     {
-        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
-        Fensterbearbeitung::waehrungs_pop_up_setzen(waehrung, p);
         const QSignalBlocker ruhe(Waehrungswahl);
-        Waehrungswahl->setCurrentIndex(p.gewaehlt);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, waehrung);
         const QSignalBlocker ruhe_betrag(Betragseingabe);
         Betragseingabe->setText(g.betrag);
     }

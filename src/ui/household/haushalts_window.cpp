@@ -95,11 +95,6 @@ QLabel* neues_label(QWidget* eltern, const QString& text, int groesse = 0, bool 
     return l;
 }
 
-KAVELO_daten* arbeitsjahr()
-{
-    return Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
-}
-
 } // namespace
 
 int Fenster_timer::modus() const
@@ -159,11 +154,10 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
 Haushalts_window::~Haushalts_window()
 {
     waehrungen_abmelden();
-    for (KAVELO_daten* j : {arbeitsjahr()})
-        if (j && j->haupt_window == this) {
-            j->haupt_window = nullptr;
-            j->fenster_flag = false;
-        }
+    if (KAVELO_daten* j = formular_begleiter::arbeitsjahr(); j && j->haupt_window == this) {
+        j->haupt_window = nullptr;
+        j->fenster_flag = false;
+    }
 }
 
 void Haushalts_window::platzieren(QWidget* w, QWidget* eltern, int l, int t, int b, int h, const char* anker)
@@ -514,7 +508,7 @@ void Haushalts_window::anzeige_Change()
 {
     const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
     const int r = gewaehlt.isEmpty() ? -1 : anzeige->indexOfTopLevelItem(gewaehlt.front());
-    KAVELO_daten* j = arbeitsjahr();
+    KAVELO_daten* j = formular_begleiter::arbeitsjahr();
     if (r < 0 || !j || r + 1 >= static_cast<int>(j->eingabenn.size())) {
         Fensterbearbeitung::daten_fuer_postendatenfenster(fenster_nr, nullptr, 2, 0);
         return;

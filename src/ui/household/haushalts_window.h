@@ -55,7 +55,8 @@ class Haushalts_window final : public QMainWindow,
                                public Datums_pruefung_verbindung,
                                private Hauptfenster_timer::Datums_anzeige,
                                public formular_begleiter::Formular_felder,
-                               public formular_begleiter::Auto_felder {
+                               public formular_begleiter::Auto_felder,
+                               public formular_begleiter::Waehrungs_zustand {
 public:
     Haushalts_window();
     ~Haushalts_window() override;
@@ -165,21 +166,14 @@ public:
     bool Bearbeitung_in_gange = false;
     bool loesche_flag = false;
     std::shared_ptr<index_datum> alter_datensatz;
-    bool shift_key_flag = false;
     bool vorjahres_flag = false;
     bool kein_update_flag = false;
     int haushaltstyp_index = 0;
-    bool autodaten_flag = false;
-    bool auto_posten_flag = false;
     int aktiendaten_flag = 0;
     int investmentdaten_flag = 0;
     QString waehrung;                          // booking currency code
-    std::array<QString, 3> posten_waehrungen;  // item, source and target currency
-    int zweites_waehrungsflag = 0;
-    QPointer<waehrungs_betraege> waehrungs_betrag_fenster;
     bool oeffne_waehrungs_fenster_flag = false;
     int merke_top_pos = 0;
-    bool fenster_deaktiv = false;
     QPointer<QDialog> fehlerfenster;  // the last error list shown
     int index_editierter_posten = -1;
     int index_fuer_rechner = 0;  // the calculator sign-on of the amount field while the panel is open

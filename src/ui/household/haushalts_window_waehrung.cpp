@@ -105,10 +105,7 @@ void Haushalts_window::waehrung_setzen_Action()
     posten_waehrungen[1] = code;
     if (aenderungs_flag)
         return;
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    if (p.gewaehlt >= 0)
-        Waehrungswahl->setCurrentIndex(p.gewaehlt);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, code);
 }
 
 void Haushalts_window::oeffne_waehrungseingabe_fenster(bool melden)
@@ -189,10 +186,7 @@ void Haushalts_window::waehrungen_zuruecksetzen(bool waehlen)
     posten_waehrungen = {};
     if (!waehlen)
         return;
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(Felder_dim::e_landes_waehrung, p);
-    if (p.gewaehlt >= 0)
-        Waehrungswahl->setCurrentIndex(p.gewaehlt);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, Felder_dim::e_landes_waehrung);
     waehrung = KD::anzeige_waehrung;
 }
 

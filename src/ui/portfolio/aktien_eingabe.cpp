@@ -316,9 +316,7 @@ void aktien_eingabe::belege_aktien_daten()
     aktien_ein[2]->setText(a.wkn);
     aktien_ein[4]->setText(a.Symbol);
     aktien_ein[3]->setText(aktien_stamm::kurs_text(a.aktueller_kurs));
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(a.waehrung, p);
-    Waehrungswahl->setCurrentIndex(p.gewaehlt);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, a.waehrung);
     loeschen->setEnabled(aktien_stamm::loeschen_moeglich(aktien_index));
 }
 

@@ -445,10 +445,7 @@ void buchungs_ueberpruefung::checke_zusatzwaehrungsanzeige()
         zusatz_betraege::Zeilen zeilen = z->zeilen();
         BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
         zweites_waehrungsflag = w.zweites_waehrungsflag;
-        z->zeilen_setzen(zeilen);
-        z->waehrung = waehrung;
-        z->e_betrag = p.betrag;
-        z->e_datum = p.datum;
+        z->buchung_setzen(zeilen, waehrung, p.betrag, p.datum);
     } else if (!Betragseingabe->text().isEmpty() || !Datumeingabe->text().isEmpty()) {
         eingabe_meldung::datum_betrag_melden(p, Datumeingabe, Betragseingabe, waehrungs_meldung_);
     }

@@ -166,11 +166,7 @@ void edit_auswahl::zusatz_laden(const BF::Geladene_buchung& g)
     zweites_waehrungsflag = w.zweites_waehrungsflag;
     posten_waehrungen = w.posten_waehrungen;
     if (gefunden) {
-        waehrungs_betraege* c = begleiter();
-        c->zeilen_setzen(z);
-        c->waehrung = waehrung;
-        c->e_betrag = g.betrag;
-        c->e_datum = g.datum;
+        begleiter()->buchung_setzen(z, waehrung, g.betrag, g.datum);
     }
     if (aktiendaten_flag > 0) {
         waehrungs_betraege* c = begleiter();

@@ -125,10 +125,7 @@ waehrungs_betraege* zusatzzeilen_auffrischen(QPointer<waehrungs_betraege>& fenst
     BF::zeilen_auffrischen(zeilen, w, p.betrag, p.datum);
     zweites_waehrungsflag = w.zweites_waehrungsflag;
     if (fenster) {
-        fenster->zeilen_setzen(zeilen);
-        fenster->waehrung = waehrung;
-        fenster->e_betrag = p.betrag;
-        fenster->e_datum = p.datum;
+        fenster->buchung_setzen(zeilen, waehrung, p.betrag, p.datum);
     }
     return fenster.data();
 }

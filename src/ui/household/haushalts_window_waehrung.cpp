@@ -207,10 +207,8 @@ void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, 
     const bool gefunden = BF::zeilen_aus_buchung(z, w, weitere, satz.feld(zerlegter_datensatz::f_betrag), datum);
     waehrungen_uebernehmen(w);
     if (gefunden) {
-        formular_begleiter::zeigen(waehrungs_betrag_fenster, this)->zeilen_setzen(z);
-        waehrungs_betrag_fenster->waehrung = waehrung;
-        waehrungs_betrag_fenster->e_betrag = satz.feld(zerlegter_datensatz::f_betrag);
-        waehrungs_betrag_fenster->e_datum = datum;
+        formular_begleiter::zeigen(waehrungs_betrag_fenster, this)
+            ->buchung_setzen(z, waehrung, satz.feld(zerlegter_datensatz::f_betrag), datum);
     }
     if (aktiendaten_flag > 0) {
         formular_begleiter::zeigen(waehrungs_betrag_fenster, this);

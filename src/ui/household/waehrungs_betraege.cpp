@@ -232,6 +232,15 @@ void waehrungs_betraege::zeige(const zusatz_betraege::Zeilen& z)
     }
 }
 
+void waehrungs_betraege::buchung_setzen(const zusatz_betraege::Zeilen& zeilen, const QString& w, const QString& betrag,
+                                         const QString& datum)
+{
+    zeilen_setzen(zeilen);
+    waehrung = w;
+    e_betrag = betrag;
+    e_datum = datum;
+}
+
 void waehrungs_betraege::zeilen_setzen(const zusatz_betraege::Zeilen& z)
 {
     zeige(z);

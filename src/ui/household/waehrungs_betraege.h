@@ -77,6 +77,9 @@ public:
     // The rows as they stand, and all of a row's controls set from a row.
     zusatz_betraege::Zeilen zeilen() const;
     void zeilen_setzen(const zusatz_betraege::Zeilen& zeilen);
+    // The rows with the booking's currency, amount and date they are worked out from.
+    void buchung_setzen(const zusatz_betraege::Zeilen& zeilen, const QString& waehrung, const QString& betrag,
+                        const QString& datum);
 
     // --- Share page and modes ---
     void setze_anzeige_modus(int modus);

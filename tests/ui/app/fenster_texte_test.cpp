@@ -309,7 +309,7 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         // The main window at the bottom right of the screen: windows placed by it stay on the screen.
         // Under a window manager, once it has framed the window.
         if (QGuiApplication::platformName() != QLatin1String("offscreen") && QTest::qWaitForWindowExposed(w))
-            QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
+            (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         const QRect schirm = w->screen()->availableGeometry();
         w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
         QApplication::processEvents();
@@ -370,7 +370,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
     }
     // A window manager frames and moves the window a moment later.
-    QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
+    (void)QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

@@ -103,17 +103,14 @@ void dauer_eingabe::CreateControls()
     txt_letztes_ausfuehrungsdatum = formfeld<QLabel>(Eingaben_fuer_dauerauftraege, b0, {25, 431, 170, 16}, 10, "", HT::k_txt_letztes_ausfuehrungsdatum());
     txt_letztes_ausfuehrungsdatum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Eingabe_ok = formfeld<QPushButton>(this, w0, {430, 474, 74, 24}, 12, "", AT::k_txt_buchen());
+    Eingabe_ok = formfeld<QPushButton>(this, w0, {430, 474, 74, 24}, 12, "LB", AT::k_txt_buchen());
     Eingabe_ok->setDefault(true);
     Eingabe_ok->setAutoDefault(false);
-    EingabeEnde = formfeld<QPushButton>(this, w0, {52, 474, 100, 24}, 12, "", HT::k_txt_eingabeende());
+    EingabeEnde = formfeld<QPushButton>(this, w0, {52, 474, 100, 24}, 12, "LB", HT::k_txt_eingabeende());
     EingabeEnde->setAutoDefault(false);
-    Loeschen = formfeld<QPushButton>(this, w0, {264, 474, 73, 24}, 12, "", AT::k_txt_loeschen());
+    Loeschen = formfeld<QPushButton>(this, w0, {264, 474, 73, 24}, 12, "LB", AT::k_txt_loeschen());
     Loeschen->setEnabled(false);
     Loeschen->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(Eingabe_ok), static_cast<QWidget*>(EingabeEnde),
-                       static_cast<QWidget*>(Loeschen)})
-        anker_.setzen(w, "LB");
 
     bearbeitung = zeitgeber(10);
     waehrung_setzen = zeitgeber(5);

@@ -58,7 +58,7 @@ protected:
             if (!text.isNull())
                 c->setText(text);
         }
-        if (*anker)
+        if (anker && *anker)
             anker_.setzen(c, anker);
         return c;
     }

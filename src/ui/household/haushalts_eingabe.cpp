@@ -122,17 +122,14 @@ void Haushalts_eingabe::CreateControls()
     anker_.setzen(Jahreswahl, "LB");
     StaticText6 = formfeld<QLabel>(GroupBox2, b2, {13, 425, 78, 17}, 12, "LB", HT::k_txt_posten_aus());
 
-    Eingabe_ok = formfeld<QPushButton>(this, w0, {438, 472, 74, 20}, 12, "", AT::k_txt_buchen());
+    Eingabe_ok = formfeld<QPushButton>(this, w0, {438, 472, 74, 20}, 12, "LB", AT::k_txt_buchen());
     Eingabe_ok->setDefault(true);
     Eingabe_ok->setAutoDefault(false);
-    anker_.setzen(Eingabe_ok, "LB");
-    EingabeEnde = formfeld<QPushButton>(this, w0, {52, 472, 100, 20}, 12, "", HT::k_txt_eingabeende());
+    EingabeEnde = formfeld<QPushButton>(this, w0, {52, 472, 100, 20}, 12, "LB", HT::k_txt_eingabeende());
     EingabeEnde->setAutoDefault(false);
-    anker_.setzen(EingabeEnde, "LB");
-    Loeschen = formfeld<QPushButton>(this, w0, {277, 472, 73, 20}, 12, "", AT::k_txt_loeschen());
+    Loeschen = formfeld<QPushButton>(this, w0, {277, 472, 73, 20}, 12, "LB", AT::k_txt_loeschen());
     Loeschen->setEnabled(false);
     Loeschen->setAutoDefault(false);
-    anker_.setzen(Loeschen, "LB");
 
     bearbeitung = zeitgeber(5);
     waehrung_setzen = zeitgeber(5);

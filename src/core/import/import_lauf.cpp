@@ -77,13 +77,35 @@ QString ohne_steuerzeichen(QString wert)
     return wert;
 }
 
+// The character set the run reads a file's bytes in, chosen from all of them as
+// zeichensaetze::importtext chooses it: 3 UTF-8 (always after a byte order mark, whose length
+// goes into *bom), 1 Windows ANSI, 2 Atari, 0 MacRoman (also for a computer outside 0 to 3,
+// so that its bytes stand as they came).
+int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom)
+{
+    constexpr qsizetype k_bom_laenge = 3;  // EF BB BF
+    *bom = Dateizerlegung::hat_utf8_bom(bytes) ? k_bom_laenge : 0;
+    const int erkannt = Dateizerlegung::erkannter_computer(bytes, computer);
+    return erkannt >= 1 && erkannt <= zeichensaetze::k_computer_utf8 ? erkannt : 0;
+}
+
+// Bytes (a whole file or a piece of it) in a character set zeichensatz_der_datei chose.
+QString im_zeichensatz(QByteArrayView bytes, int satz)
+{
+    switch (satz) {
+    case zeichensaetze::k_computer_utf8: return QString::fromUtf8(bytes);
+    case 1: return zeichensaetze::von_windows_ansi(bytes);
+    case 2: return zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(bytes.toByteArray()));
+    default: return zeichensaetze::von_macroman(bytes);
+    }
+}
+
 // The text of a file's bytes in the run's character set (see werte_importdaten_aus).
 QString dekodierter_text(const QByteArray& bytes, int computer)
 {
-    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
-    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
-        return zeichensaetze::von_macroman(bytes);  // no character set: the bytes as they came
-    return zeichensaetze::importtext(bytes, computer);
+    qsizetype bom = 0;
+    const int satz = zeichensatz_der_datei(bytes, computer, &bom);
+    return im_zeichensatz(QByteArrayView(bytes).sliced(bom), satz);
 }
 
 bool gleich(const QString& a, const char* b)
@@ -559,32 +581,12 @@ void satzweise_importieren(Import_daten& lauf, QString text)
 
 void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
 {
-    // The character set follows from all the bytes, as in dekodierter_text; each byte (or
-    // UTF-8 sequence) then stands for itself.
-    static const QByteArray bom("\xEF\xBB\xBF");
-    const int computer = lauf.computer;
-    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
+    // The character set follows from all the bytes, as in dekodierter_text; each piece is
+    // then read in it.
     qsizetype ab = 0;
-    int satz = 0;  // 3 UTF-8, 1 Windows ANSI, 2 Atari, 0 MacRoman
-    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
-        satz = 0;
-    else if (bytes.startsWith(bom))
-        satz = zeichensaetze::k_computer_utf8, ab = bom.size();
-    else if (computer == zeichensaetze::k_computer_utf8 || zeichensaetze::ist_utf8_mit_sonderzeichen(bytes))
-        satz = zeichensaetze::k_computer_utf8;
-    else
-        satz = computer == 1 || computer == 2 ? computer : 0;
-    auto text_von = [satz](QByteArrayView b) {
-        switch (satz) {
-        case zeichensaetze::k_computer_utf8: return QString::fromUtf8(b);
-        case 1: return zeichensaetze::von_windows_ansi(b);
-        case 2: return zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(b.toByteArray()));
-        default: return zeichensaetze::von_macroman(b);
-        }
-    };
-
+    const int satz = zeichensatz_der_datei(bytes, lauf.computer, &ab);
     stueckweise(lauf, bytes, ab, [&](qsizetype von, qsizetype bis) {
-        return text_von(QByteArrayView(bytes).sliced(von, bis - von));
+        return im_zeichensatz(QByteArrayView(bytes).sliced(von, bis - von), satz);
     });
 }
 

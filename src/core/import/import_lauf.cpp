@@ -154,6 +154,23 @@ qsizetype zeilenenden(QStringView text, qsizetype von, qsizetype bis)
     return n;
 }
 
+// The step for each record cut from ganz at anfang: zeile becomes the line of its first
+// character that is no line end (gezaehlt: where in ganz the counting of line ends stands; it
+// moves on to that character). The record without line ends, or none when it is blank.
+std::optional<QString> satz_mit_zeile(QStringView ganz, qsizetype anfang, const QString& satz, qsizetype& gezaehlt,
+                                      int& zeile)
+{
+    qsizetype inhalt = 0;
+    while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
+        ++inhalt;
+    zeile += static_cast<int>(zeilenenden(ganz, gezaehlt, anfang + inhalt));
+    gezaehlt = anfang + inhalt;
+    QString rein = ohne_zeilenenden(satz);
+    if (rein.trimmed().isEmpty())
+        return std::nullopt;
+    return rein;
+}
+
 void melden(Import_daten& lauf, const QString& text, const QString& erklaerung = QString())
 {
     lauf.meldung = text;
@@ -318,17 +335,11 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
     int zeile = 1;
     lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
     for (const QString& satz : saetze) {
-        qsizetype inhalt = 0;
-        while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
-            ++inhalt;
-        zeile += static_cast<int>(zeilenenden(ganz, gezaehlt, anfang + inhalt));
-        gezaehlt = anfang + inhalt;
+        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, satz, gezaehlt, zeile);
         anfang += satz.size() + trenner.size();
-
-        QString rein = ohne_zeilenenden(satz);
-        if (rein.trimmed().isEmpty())
+        if (!rein)
             continue;
-        lauf.e_daten << std::move(rein);
+        lauf.e_daten << std::move(*rein);
         lauf.e_daten_zeilen.push_back(zeile);
     }
     return lauf;
@@ -511,15 +522,10 @@ public:
         const QStringView ganz(rest_);
         for (std::size_t k = 0; k < g.fertig; ++k) {
             const auto [anfang, laenge] = g.saetze[k];
-            const QStringView satz = ganz.mid(anfang, laenge);
-            qsizetype inhalt = 0;
-            while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
-                ++inhalt;
-            zeile_ += static_cast<int>(zeilenenden(ganz, gezaehlt_, anfang + inhalt));
-            gezaehlt_ = anfang + inhalt;
-            const QString rein = ohne_zeilenenden(satz.toString());
-            if (!rein.trimmed().isEmpty())
-                import_.aufnehmen(rein, zeile_);
+            const std::optional<QString> rein =
+                satz_mit_zeile(ganz, anfang, ganz.mid(anfang, laenge).toString(), gezaehlt_, zeile_);
+            if (rein)
+                import_.aufnehmen(*rein, zeile_);
         }
         if (ende) {
             rest_ = QString();

@@ -198,7 +198,7 @@ void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
     if (ohne_buchungen(lauf) && dekodiert)
         saetze_aufnehmen(text, lauf);
     else if (ohne_buchungen(lauf))
-        saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
+        werte_importdaten_aus(text, lauf);
     else if (dekodiert)
         satzweise_importieren(lauf, text);
     else
@@ -306,18 +306,6 @@ std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldun
     if (bytes.size() > k_max_dateigroesse)
         return fehler(IT::k_txt_datei_zu_gross() + pfad, QString());
     return bytes;
-}
-
-QString datei_lesen(const QString& pfad, QString* meldung)
-{
-    const std::optional<QByteArray> bytes = datei_bytes_lesen(pfad, meldung);
-    return bytes ? zeichensaetze::von_macroman(*bytes) : QString();
-}
-
-QString lade_importdaten(QString* meldung)
-{
-    const QString pfad = importdatei_waehlen ? importdatei_waehlen() : QString();
-    return pfad.isEmpty() ? QString() : datei_lesen(pfad, meldung);
 }
 
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf)

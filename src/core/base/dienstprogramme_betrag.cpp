@@ -13,14 +13,8 @@ namespace Dienstprogramme {
 QString betrags_test(const QString& eingabe, int dezimalen, int modus) {
     const QStringView text = QStringView(eingabe).trimmed();
 
-    // Grouped input: of point and comma, the one that first stands further left groups
-    // the thousands and is left out.
-    QChar tausender;
-    if (modus == 3) {
-        const qsizetype punkt = text.indexOf(QLatin1Char('.'));
-        const qsizetype komma = text.indexOf(QLatin1Char(','));
-        if (punkt >= 0 && komma >= 0) tausender = punkt < komma ? QLatin1Char('.') : QLatin1Char(',');
-    }
+    // Grouped input: the thousands mark is left out.
+    const QChar tausender = modus == 3 ? tausenderzeichen(text) : QChar();
 
     const int stellen = std::max(dezimalen, 0);
     QString ergebnis;
@@ -59,6 +53,13 @@ QString betrags_test(const QString& eingabe, int dezimalen, int modus) {
     for (qsizetype i = nachkomma; i < stellen; ++i)
         ergebnis += QLatin1Char('0');
     return ergebnis;
+}
+
+QChar tausenderzeichen(QStringView text) {
+    const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+    const qsizetype komma = text.indexOf(QLatin1Char(','));
+    if (punkt < 0 || komma < 0) return QChar();
+    return punkt < komma ? QLatin1Char('.') : QLatin1Char(',');
 }
 
 QString betrag_mit_komma(double wert, QChar komma) {

@@ -8,9 +8,11 @@ namespace Dienstprogramme {
 // exactly `dezimalen` decimal places (nothing rounded, leading zeros kept), or the error
 // number Konstanten_definitionen::fehler_nr_betrag() ("M002"). Blanks around the text
 // are ignored. Point and comma both mark decimals; with modus 3 the text may also be
-// grouped, and when it holds both marks the one that first stands further left is the
-// thousands separator and is removed. A result never begins with "M".
+// grouped, and its tausenderzeichen is removed. A result never begins with "M".
 QString betrags_test(const QString& text, int dezimalen, int modus);
+// The thousands separator of a grouped number as betrags_test takes it: of point and comma,
+// when both stand in the text, the one that first stands further left; else a null QChar.
+QChar tausenderzeichen(QStringView text);
 
 // An amount as "-#########0.00" shows it: rounded to two decimals, the given decimal mark, no
 // grouping, "-" only before a negative value.

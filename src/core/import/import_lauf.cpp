@@ -77,13 +77,35 @@ QString ohne_steuerzeichen(QString wert)
     return wert;
 }
 
+// The character set the run reads a file's bytes in, chosen from all of them as
+// zeichensaetze::importtext chooses it: 3 UTF-8 (always after a byte order mark, whose length
+// goes into *bom), 1 Windows ANSI, 2 Atari, 0 MacRoman (also for a computer outside 0 to 3,
+// so that its bytes stand as they came).
+int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom)
+{
+    constexpr qsizetype k_bom_laenge = 3;  // EF BB BF
+    *bom = Dateizerlegung::hat_utf8_bom(bytes) ? k_bom_laenge : 0;
+    const int erkannt = Dateizerlegung::erkannter_computer(bytes, computer);
+    return erkannt >= 1 && erkannt <= zeichensaetze::k_computer_utf8 ? erkannt : 0;
+}
+
+// Bytes (a whole file or a piece of it) in a character set zeichensatz_der_datei chose.
+QString im_zeichensatz(QByteArrayView bytes, int satz)
+{
+    switch (satz) {
+    case zeichensaetze::k_computer_utf8: return QString::fromUtf8(bytes);
+    case 1: return zeichensaetze::von_windows_ansi(bytes);
+    case 2: return zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(bytes.toByteArray()));
+    default: return zeichensaetze::von_macroman(bytes);
+    }
+}
+
 // The text of a file's bytes in the run's character set (see werte_importdaten_aus).
 QString dekodierter_text(const QByteArray& bytes, int computer)
 {
-    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
-    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
-        return zeichensaetze::von_macroman(bytes);  // no character set: the bytes as they came
-    return zeichensaetze::importtext(bytes, computer);
+    qsizetype bom = 0;
+    const int satz = zeichensatz_der_datei(bytes, computer, &bom);
+    return im_zeichensatz(QByteArrayView(bytes).sliced(bom), satz);
 }
 
 bool gleich(const QString& a, const char* b)
@@ -132,6 +154,23 @@ qsizetype zeilenenden(QStringView text, qsizetype von, qsizetype bis)
     return n;
 }
 
+// The step for each record cut from ganz at anfang: zeile becomes the line of its first
+// character that is no line end (gezaehlt: where in ganz the counting of line ends stands; it
+// moves on to that character). The record without line ends, or none when it is blank.
+std::optional<QString> satz_mit_zeile(QStringView ganz, qsizetype anfang, const QString& satz, qsizetype& gezaehlt,
+                                      int& zeile)
+{
+    qsizetype inhalt = 0;
+    while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
+        ++inhalt;
+    zeile += static_cast<int>(zeilenenden(ganz, gezaehlt, anfang + inhalt));
+    gezaehlt = anfang + inhalt;
+    QString rein = ohne_zeilenenden(satz);
+    if (rein.trimmed().isEmpty())
+        return std::nullopt;
+    return rein;
+}
+
 void melden(Import_daten& lauf, const QString& text, const QString& erklaerung = QString())
 {
     lauf.meldung = text;
@@ -159,7 +198,7 @@ void verarbeiten(Import_daten& lauf, const QString& text, bool dekodiert)
     if (ohne_buchungen(lauf) && dekodiert)
         saetze_aufnehmen(text, lauf);
     else if (ohne_buchungen(lauf))
-        saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
+        werte_importdaten_aus(text, lauf);
     else if (dekodiert)
         satzweise_importieren(lauf, text);
     else
@@ -269,18 +308,6 @@ std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldun
     return bytes;
 }
 
-QString datei_lesen(const QString& pfad, QString* meldung)
-{
-    const std::optional<QByteArray> bytes = datei_bytes_lesen(pfad, meldung);
-    return bytes ? zeichensaetze::von_macroman(*bytes) : QString();
-}
-
-QString lade_importdaten(QString* meldung)
-{
-    const QString pfad = importdatei_waehlen ? importdatei_waehlen() : QString();
-    return pfad.isEmpty() ? QString() : datei_lesen(pfad, meldung);
-}
-
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf)
 {
     return saetze_aufnehmen(dekodierter_text(zeichensaetze::nach_macroman(text), lauf.computer), lauf);
@@ -296,17 +323,11 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
     int zeile = 1;
     lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
     for (const QString& satz : saetze) {
-        qsizetype inhalt = 0;
-        while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
-            ++inhalt;
-        zeile += static_cast<int>(zeilenenden(ganz, gezaehlt, anfang + inhalt));
-        gezaehlt = anfang + inhalt;
+        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, satz, gezaehlt, zeile);
         anfang += satz.size() + trenner.size();
-
-        QString rein = ohne_zeilenenden(satz);
-        if (rein.trimmed().isEmpty())
+        if (!rein)
             continue;
-        lauf.e_daten << std::move(rein);
+        lauf.e_daten << std::move(*rein);
         lauf.e_daten_zeilen.push_back(zeile);
     }
     return lauf;
@@ -489,15 +510,10 @@ public:
         const QStringView ganz(rest_);
         for (std::size_t k = 0; k < g.fertig; ++k) {
             const auto [anfang, laenge] = g.saetze[k];
-            const QStringView satz = ganz.mid(anfang, laenge);
-            qsizetype inhalt = 0;
-            while (inhalt < satz.size() && ist_zeilenende(satz[inhalt]))
-                ++inhalt;
-            zeile_ += static_cast<int>(zeilenenden(ganz, gezaehlt_, anfang + inhalt));
-            gezaehlt_ = anfang + inhalt;
-            const QString rein = ohne_zeilenenden(satz.toString());
-            if (!rein.trimmed().isEmpty())
-                import_.aufnehmen(rein, zeile_);
+            const std::optional<QString> rein =
+                satz_mit_zeile(ganz, anfang, ganz.mid(anfang, laenge).toString(), gezaehlt_, zeile_);
+            if (rein)
+                import_.aufnehmen(*rein, zeile_);
         }
         if (ende) {
             rest_ = QString();
@@ -559,32 +575,12 @@ void satzweise_importieren(Import_daten& lauf, QString text)
 
 void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
 {
-    // The character set follows from all the bytes, as in dekodierter_text; each byte (or
-    // UTF-8 sequence) then stands for itself.
-    static const QByteArray bom("\xEF\xBB\xBF");
-    const int computer = lauf.computer;
-    const bool bekannt = computer >= 0 && computer <= zeichensaetze::k_computer_utf8;
+    // The character set follows from all the bytes, as in dekodierter_text; each piece is
+    // then read in it.
     qsizetype ab = 0;
-    int satz = 0;  // 3 UTF-8, 1 Windows ANSI, 2 Atari, 0 MacRoman
-    if (!bekannt && Dateizerlegung::erkannter_computer(bytes, computer) == computer)
-        satz = 0;
-    else if (bytes.startsWith(bom))
-        satz = zeichensaetze::k_computer_utf8, ab = bom.size();
-    else if (computer == zeichensaetze::k_computer_utf8 || zeichensaetze::ist_utf8_mit_sonderzeichen(bytes))
-        satz = zeichensaetze::k_computer_utf8;
-    else
-        satz = computer == 1 || computer == 2 ? computer : 0;
-    auto text_von = [satz](QByteArrayView b) {
-        switch (satz) {
-        case zeichensaetze::k_computer_utf8: return QString::fromUtf8(b);
-        case 1: return zeichensaetze::von_windows_ansi(b);
-        case 2: return zeichensaetze::von_macroman(zeichensaetze::atari_zu_macroman(b.toByteArray()));
-        default: return zeichensaetze::von_macroman(b);
-        }
-    };
-
+    const int satz = zeichensatz_der_datei(bytes, lauf.computer, &ab);
     stueckweise(lauf, bytes, ab, [&](qsizetype von, qsizetype bis) {
-        return text_von(QByteArrayView(bytes).sliced(von, bis - von));
+        return im_zeichensatz(QByteArrayView(bytes).sliced(von, bis - von), satz);
     });
 }
 

@@ -33,17 +33,12 @@ extern std::function<std::optional<Formatzuordnung::Ergebnis>()> kursformat_fest
 // for a pipe or a device, which are never opened for waiting) the user is told, the text
 // also goes into *meldung when given, and there are no bytes.
 std::optional<QByteArray> datei_bytes_lesen(const QString& pfad, QString* meldung = nullptr);
-// The file's text with each byte as its MacRoman character (the character set is settled
-// when the text is read). A file that cannot be read or is above 50 MB gives the empty text
-// and a message, which also goes into *meldung when given.
-QString datei_lesen(const QString& pfad, QString* meldung = nullptr);
-// Asks for an import file and reads it (datei_lesen); empty when cancelled.
-QString lade_importdaten(QString* meldung = nullptr);
 
 // The character set of the run (computer 0 Mac, 1 Windows, 2 Atari, 3 UTF-8; a UTF-8 byte
 // order mark, dropped, or well-formed UTF-8 with a character above 127 is read as UTF-8
-// whatever the computer) applied to a text read by datei_lesen, then the records cut as
-// saetze_aufnehmen does. A record with a quote that does not close gets its message.
+// whatever the computer) applied to a text of a file's bytes as MacRoman characters, then
+// the records cut as saetze_aufnehmen does. A record with a quote that does not close gets
+// its message.
 Import_daten& werte_importdaten_aus(const QString& text, Import_daten& lauf);
 // Cuts an already decoded text into raw records at the record separator (a line end
 // separates when the description names none), quote-aware like the file analysis: a line end
@@ -61,8 +56,9 @@ Import_daten& ascii_import(Import_daten& lauf);
 // The run of one import. Index -1 OFX and -2 QIF (not read: a message says so), any other
 // negative index the share-price road through kursformat_festlegen (prices with 2
 // decimals), 0 or more the catalogue entry; an index the catalogue does not hold gives a
-// message and an empty run. The text is the file as datei_lesen gives it; when it is empty
-// the user is asked for the file. zerlegte_daten_vorhanden is false when nothing was read.
+// message and an empty run. The text is the file's bytes as MacRoman characters; when it is
+// empty the user is asked for the file. zerlegte_daten_vorhanden is false when nothing was
+// read.
 Import_daten importieren(int format_index, const QString& text = QString());
 // As importieren with a catalogue index, for a text already in its characters (the field
 // assignment window's take-over): no character-set step, no file dialog.

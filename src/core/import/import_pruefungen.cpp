@@ -58,16 +58,14 @@ bool zu_gross(const QString& zahl)
 }
 
 // Whether the number is written as a file writes it: a digit on both sides of its decimal
-// mark, and with both marks present groups of three digits behind each thousands mark (the
-// mark that first stands further left), all before the decimal mark.
+// mark, and with both marks present groups of three digits behind each thousands mark (as
+// Dienstprogramme::tausenderzeichen finds it), all before the decimal mark.
 bool regelrecht_geschrieben(QStringView zahl)
 {
     zahl = zahl.trimmed();
     if (zahl.startsWith(u'-'))
         zahl = zahl.mid(1);
-    const qsizetype punkt = zahl.indexOf(u'.');
-    const qsizetype komma = zahl.indexOf(u',');
-    const QChar tausender = punkt >= 0 && komma >= 0 ? (punkt < komma ? u'.' : u',') : QChar();
+    const QChar tausender = Dienstprogramme::tausenderzeichen(zahl);
     qsizetype ziffern = 0;      // digits since the last mark
     bool gruppiert = false;     // a thousands mark came before
     bool dezimal = false;       // the decimal mark came

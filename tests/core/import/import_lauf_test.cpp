@@ -35,7 +35,7 @@ QString daten_pfad(const QString& name)
     return testumgebung::daten(u"/import/") + name;
 }
 
-// A text of bytes as datei_lesen gives it.
+// A text of a file's bytes as MacRoman characters.
 QString roh(const QByteArray& bytes)
 {
     return zeichensaetze::von_macroman(bytes);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringView>
 
@@ -16,6 +17,12 @@ inline void vorbereiten() {
     QCoreApplication::setApplicationName(QStringLiteral("KAVELO-Test"));
     QStandardPaths::setTestModeEnabled(true);
     Verschluesselung::aufwand_setzen({1, 8 * 1024});
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray inhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 #ifdef KAVELO_TEST_DATA

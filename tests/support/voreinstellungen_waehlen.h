@@ -2,6 +2,7 @@
 // List settings chosen as a user does: the preferences window opened, its pop-ups moved with
 // the arrow keys, "Speichern" clicked. The settings file is written below a home of its own.
 #include "core/base/felder_dim.h"
+#include "support/tasten.h"
 #include "ui/app/einstellungen.h"
 
 #include <QComboBox>
@@ -13,13 +14,7 @@
 
 namespace voreinstellungen_waehlen {
 
-// A row of a pop-up chosen from the keyboard: to the first row, then down.
-inline void zeile_waehlen(QComboBox* c, int zeile)
-{
-    QTest::keyClick(c, Qt::Key_Home);
-    for (int i = 0; i < zeile; ++i)
-        QTest::keyClick(c, Qt::Key_Down);
-}
+using tasten::zeile_waehlen;
 
 // The grid lines (0 none, 1 horizontal, 2 vertical, 3 both) and, when given, the list font and
 // its size as the pop-ups name them.

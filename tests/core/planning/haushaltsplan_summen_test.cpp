@@ -6,6 +6,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "support/testumgebung.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,11 +44,6 @@ struct Plansummen : buchungs_fixture::Test {
         d().speicher_flag = d().dauer_speicher_flag = false;
     }
     double t(int art, int posten, int monat) { return plan.plan_summen(1, art, posten, monat); }
-    QByteArray lesen(const QString& pfad)
-    {
-        QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
 
 TEST_F(Plansummen, NaechstesJahrZaehltNurDessenAuftraege)
@@ -140,8 +136,8 @@ TEST_F(Plansummen, PlandateiHinUndZurueck)
                 EXPECT_NEAR(zweiter.plan_summen(1, art, p, m), plan.plan_summen(1, art, p, m), 1e-9) << p << m;
     EXPECT_EQ(zweiter.plan_summen(0, 1, miete, 1), 0.0);  // the accepted plan stays
     ASSERT_TRUE(zweiter.speichere_plan(b).isEmpty());
-    EXPECT_EQ(lesen(a), lesen(b));
-    EXPECT_TRUE(lesen(a).contains("\t-2A00\t"));  // 10.00 a month, as an expense
+    EXPECT_EQ(testumgebung::inhalt(a), testumgebung::inhalt(b));
+    EXPECT_TRUE(testumgebung::inhalt(a).contains("\t-2A00\t"));  // 10.00 a month, as an expense
 
     QFile leer(ordner.filePath(QStringLiteral("leer.kpl")));
     ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
@@ -194,7 +190,7 @@ TEST_F(Plansummen, UebernahmeDiesesUndNaechstesJahr)
     EXPECT_EQ(d().plandaten_out(miete), vorher);
     EXPECT_EQ(d().monat_out_bin(KD::k_haus, miete, 13 + 12, QString()), -105.0);
     EXPECT_FALSE(d().speicher_flag);
-    EXPECT_TRUE(lesen(ordner.filePath(QStringLiteral("KAVELO2025.kpl"))).contains("\t+23200\t"));
+    EXPECT_TRUE(testumgebung::inhalt(ordner.filePath(QStringLiteral("KAVELO2025.kpl"))).contains("\t+23200\t"));
 }
 
 } // namespace

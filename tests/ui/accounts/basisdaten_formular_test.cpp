@@ -12,6 +12,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "support/tasten.h"
 #include "support/zeitgeber.h"
 #include "ui/household/hauptfenster_fixture.h"
 
@@ -57,16 +58,10 @@ struct Basisdaten_im_formular : hauptfenster_fixture::Test {
         a->trigger();
         QApplication::processEvents();
     }
-    static void tippe_in(QLineEdit* f, const QString& text)
-    {
-        QTest::mouseClick(f, Qt::LeftButton, {}, f->rect().center());
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
     // "Sparbuch" typed in the account window and taken over, then the window ended.
     static void sparbuch_anlegen(Kontodaten* k)
     {
-        tippe_in(k->Konto_namen, QStringLiteral("Sparbuch"));
+        tasten::tippen(k->Konto_namen, QStringLiteral("Sparbuch"));
         QTest::mouseClick(k->eingabe_ok, Qt::LeftButton);
         ASSERT_TRUE(k->eingabe_ende->isEnabled());
         QTest::mouseClick(k->eingabe_ende, Qt::LeftButton);
@@ -107,7 +102,7 @@ TEST_F(Basisdaten_im_formular, AnAccountMadeWhileTheBookingEntryWindowIsOpenIsCh
     QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
     ASSERT_TRUE(f);
     f->show();
-    tippe_in(f->Texteingabe, QStringLiteral("Zinsgutschrift"));
+    tasten::tippen(f->Texteingabe, QStringLiteral("Zinsgutschrift"));
     Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
     ASSERT_EQ(zeile_mit_text(f->Quellkonto, QStringLiteral("Sparbuch")), -1);
 
@@ -120,8 +115,8 @@ TEST_F(Basisdaten_im_formular, AnAccountMadeWhileTheBookingEntryWindowIsOpenIsCh
     EXPECT_EQ(Haushalts_eingabe::zeile(f->Haushaltstyp), miete - 1);
 
     klicke_zeile(f->Quellkonto, r);
-    tippe_in(f->Datumeingabe, QStringLiteral("12.03.2024"));
-    tippe_in(f->Betragseingabe, QStringLiteral("40"));
+    tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("40"));
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     zeitgeber_abwarten(f);
     const auto b = gebucht(QStringLiteral("Zinsgutschrift"));
@@ -135,7 +130,7 @@ TEST_F(Basisdaten_im_formular, ACurrencyMadeWhileThePanelIsOpenIsChosenAndBooked
     haupt->show();
     haupt->eingabe_oeffnen_schliessen->click();
     ASSERT_TRUE(haupt->eingabe_von_haushaltsdaten->isVisible());
-    tippe_in(haupt->Texteingabe, QStringLiteral("Tee"));
+    tasten::tippen(haupt->Texteingabe, QStringLiteral("Tee"));
     const int vorher = haupt->Waehrungswahl->count();
 
     menuepunkt("menwaehrungseingabe");
@@ -160,12 +155,9 @@ TEST_F(Basisdaten_im_formular, ACurrencyMadeWhileThePanelIsOpenIsChosenAndBooked
     const int gbp = haupt->Waehrungswahl->findData(QStringLiteral("GBP"));
     ASSERT_GE(gbp, 0);
     EXPECT_EQ(haupt->Texteingabe->text(), QStringLiteral("Tee"));
-    haupt->Waehrungswahl->setFocus();
-    QTest::keyClick(haupt->Waehrungswahl, Qt::Key_Home);
-    for (int i = 0; i < gbp; ++i)
-        QTest::keyClick(haupt->Waehrungswahl, Qt::Key_Down);
-    tippe_in(haupt->Datumeingabe, QStringLiteral("12.03.2024"));
-    tippe_in(haupt->Betragseingabe, QStringLiteral("8"));
+    tasten::zeile_waehlen(haupt->Waehrungswahl, gbp);
+    tasten::tippen(haupt->Datumeingabe, QStringLiteral("12.03.2024"));
+    tasten::tippen(haupt->Betragseingabe, QStringLiteral("8"));
     haupt->haushaltstyp->setFocus();
     QTest::keyClick(haupt->haushaltstyp, Qt::Key_Down);
     QTest::mouseClick(haupt->Eingabe_ok, Qt::LeftButton);

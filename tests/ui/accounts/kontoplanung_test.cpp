@@ -7,6 +7,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 #include "support/zeitgeber.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -183,9 +184,7 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     const QString export_pfad = ordner.filePath(QStringLiteral("export.txt"));
     meldungen.dateinamen.push_back(export_pfad);
     f->_sub_men_export_Action(0);
-    QFile export_datei(export_pfad);
-    ASSERT_TRUE(export_datei.open(QIODevice::ReadOnly));
-    const QList<QByteArray> export_zeilen = export_datei.readAll().split('\r');
+    const QList<QByteArray> export_zeilen = testumgebung::inhalt(export_pfad).split('\r');
     ASSERT_GE(export_zeilen.size(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(export_zeilen[i].count('\t'), 14) << i;
@@ -330,9 +329,7 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     const QString export_pfad = ordner.filePath(QStringLiteral("plan.txt"));
     meldungen.dateinamen = {export_pfad};
     ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Daten exportieren", "Daten exportieren"}));
-    QFile export_datei(export_pfad);
-    ASSERT_TRUE(export_datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(export_datei.readAll().contains("Kasse"));
+    EXPECT_TRUE(testumgebung::inhalt(export_pfad).contains("Kasse"));
 
     // Ctrl+P in the sums list, with no menu opened since the sums were made.
     {

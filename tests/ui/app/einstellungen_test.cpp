@@ -24,6 +24,7 @@
 #include "support/menue_leiste.h"
 #include "support/programm_menue.h"
 #include "support/programm_weg.h"
+#include "support/tasten.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
@@ -92,11 +93,6 @@ struct Voreinstellungen : testing::Test {
         qputenv("HOME", altes_heim);
     }
     static QString jahr() { return F::datumf->aktuelles_jahr(); }
-    // A click into the field, then the text typed.
-    static void tippe(QLineEdit* feld, const QString& text) {
-        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
-        QTest::keyClicks(feld, text);
-    }
     // The first start done, the main window's entry panel opened by its triangle, and the
     // first of this month typed as the date.
     static Haushalts_window* eingerichtet_mit_panel(const QString& ordner) {
@@ -107,15 +103,8 @@ struct Voreinstellungen : testing::Test {
         if (!w)
             return nullptr;
         QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-        tippe(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
+        tasten::tippen(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
         return w;
-    }
-    // The n-th row after the first of a pop-up, chosen by keys.
-    static void waehle(QComboBox* box, int n) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < n; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
     }
     // A first start of another installation into ordner: folder and OK, then the setup's finish.
     static void eingerichtet_in(const QString& ordner) {
@@ -306,9 +295,9 @@ TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     ASSERT_TRUE(w->Betragseingabe->isVisible());
-    tippe(w->Texteingabe, QStringLiteral("Brot"));
-    tippe(w->Betragseingabe, QStringLiteral("5"));
-    waehle(w->haushaltstyp, 2);  // "-Lebensmittel"
+    tasten::tippen(w->Texteingabe, QStringLiteral("Brot"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5"));
+    tasten::zeile_waehlen(w->haushaltstyp, 2);  // "-Lebensmittel"
     QTest::qWait(300);  // the currency check runs behind the choice
     EXPECT_FALSE(w->waehrungs_betrag_fenster && w->waehrungs_betrag_fenster->isVisible());
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
@@ -326,10 +315,10 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
     Programm_menue leiste;
     Haushalts_window* w = eingerichtet_mit_panel(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
-    tippe(w->Texteingabe, QStringLiteral("Lohn"));
-    tippe(w->Betragseingabe, QStringLiteral("2000"));
-    waehle(w->quellkonto, 1);  // "Girokonto"
-    waehle(w->haushaltstyp, 1);  // "+Gehalt"
+    tasten::tippen(w->Texteingabe, QStringLiteral("Lohn"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("2000"));
+    tasten::zeile_waehlen(w->quellkonto, 1);  // "Girokonto"
+    tasten::zeile_waehlen(w->haushaltstyp, 1);  // "+Gehalt"
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
     zeitgeber_abwarten(w);
     // The review is chosen with the panel closed: while it is open the item is not offered.
@@ -340,7 +329,7 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
         ASSERT_TRUE(menue_leiste::waehlen(Haushalts_window::instanz(), {"Editieren", QString::fromUtf8("Überprüfe Kontoeingaben")}));
         buchungs_ueberpruefung* p = buchungs_ueberpruefung::offene_instanz();
         ASSERT_NE(p, nullptr);
-        waehle(p->Konto, 2);  // "Girokonto"
+        tasten::zeile_waehlen(p->Konto, 2);  // "Girokonto"
         ASSERT_EQ(p->Konto->currentText().trimmed(), QStringLiteral("Girokonto"));
         zeitgeber_abwarten(p);
         ASSERT_EQ(p->anzeige->topLevelItemCount(), 1);

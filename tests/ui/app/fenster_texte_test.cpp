@@ -57,6 +57,7 @@
 #include "ui/import/importformat_festlegen.h"
 #include "ui/listings/such_fenster.h"
 #include "support/menue_leiste.h"
+#include "support/tasten.h"
 #include "support/testumgebung.h"
 
 #include <QAbstractButton>
@@ -115,14 +116,12 @@ void panel_formular(Haushalts_window* w, int posten, int quelle, int ziel, const
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     QApplication::processEvents();
-    w->Datumeingabe->clear();
-    QTest::keyClicks(w->Datumeingabe, QStringLiteral("12.03.2024"));
+    tasten::tippen(w->Datumeingabe, QStringLiteral("12.03.2024"));
     w->haushaltstyp->setCurrentIndex(posten);
     w->quellkonto->setCurrentIndex(quelle);
     w->zielkonto->setCurrentIndex(ziel);
     zeitgeber_abwarten(w);
-    w->Betragseingabe->clear();
-    QTest::keyClicks(w->Betragseingabe, QString::fromLatin1(betrag));
+    tasten::tippen(w->Betragseingabe, QString::fromLatin1(betrag));
     QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
     QApplication::sendEvent(w->Betragseingabe, &weg);
     zeitgeber_abwarten(w);

@@ -12,6 +12,7 @@
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/tools/rechner.h"
 #include "support/menue_leiste.h"
+#include "support/tasten.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,20 +60,10 @@ struct Formular : panel_fixture::Test {
         QApplication::processEvents();
         ASSERT_TRUE(w->aenderungs_flag);
     }
-    // Focus by mouse, then the keys.
-    static void tippe(QLineEdit* feld, const QString& text)
-    {
-        QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
-        QApplication::processEvents();
-        QTest::keyClicks(feld, text);
-    }
     // A row of a pop-up chosen with the keys, as a user walks down it from row 0.
     static void waehle(QComboBox* box, int zeile)
     {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < zeile; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
+        tasten::zeile_waehlen(box, zeile);
         ASSERT_EQ(box->currentIndex(), zeile);
     }
     std::shared_ptr<index_datum> letzte_buchung() const
@@ -86,9 +77,9 @@ struct Formular : panel_fixture::Test {
 TEST_F(Formular, ASalaryThenATransferKeepsTheTransfersDirection)
 {
     ASSERT_TRUE(kontostand(0).startsWith("-500.00"));
-    tippe(w->Datumeingabe, "12.03.2024");
-    tippe(w->Texteingabe, "Lohn");
-    tippe(w->Betragseingabe, "2000");
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Texteingabe, "Lohn");
+    tasten::tippen(w->Betragseingabe, "2000");
     waehle(w->haushaltstyp, 2);  // "+Gehalt"
     EXPECT_TRUE(w->Gutschrift->isChecked());
     buchen();
@@ -96,9 +87,9 @@ TEST_F(Formular, ASalaryThenATransferKeepsTheTransfersDirection)
     // The clearing unticks the box the income item ticked.
     EXPECT_FALSE(w->Gutschrift->isChecked());
 
-    tippe(w->Datumeingabe, "13.03.2024");
-    tippe(w->Texteingabe, "Umbuchung");
-    tippe(w->Betragseingabe, "100");
+    tasten::tippen(w->Datumeingabe, "13.03.2024");
+    tasten::tippen(w->Texteingabe, "Umbuchung");
+    tasten::tippen(w->Betragseingabe, "100");
     waehle(w->zielkonto, 2);  // Kasse
     buchen();
     EXPECT_TRUE(kontostand(0).startsWith("1400.00")) << kontostand(0).toStdString();
@@ -115,9 +106,9 @@ TEST_F(Formular, ACurrencyMadeMeanwhileIsBookedByItsCodeNotItsSymbol)
     w->eingabe_oeffnen_schliessen->click();
     ASSERT_TRUE(w->eingabe_von_haushaltsdaten->isVisible());
     ASSERT_EQ(w->Waehrungswahl->count(), 4);
-    tippe(w->Datumeingabe, "12.03.2024");
-    tippe(w->Texteingabe, "Ahornsirup");
-    tippe(w->Betragseingabe, "30");
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Texteingabe, "Ahornsirup");
+    tasten::tippen(w->Betragseingabe, "30");
     waehle(w->Waehrungswahl, 3);
     EXPECT_EQ(w->Waehrungswahl->currentText(), "$");
     waehle(w->haushaltstyp, 1);
@@ -176,8 +167,8 @@ TEST_F(Formular, StoringResetsKindPageUnitsAndFocusAndTheDatePopUpFillsTheDate)
     EXPECT_EQ(w->Datumeingabe->text(), w->datum_pop_up->itemText(2));
     EXPECT_TRUE(w->Texteingabe->hasFocus());
     w->Datumeingabe->setText(QStringLiteral("12.03.2024"));
-    tippe(w->Texteingabe, "Miete");
-    tippe(w->Betragseingabe, "10");
+    tasten::tippen(w->Texteingabe, "Miete");
+    tasten::tippen(w->Betragseingabe, "10");
     waehle(w->haushaltstyp, 1);
     waehle(w->umschaltung_eingabe, 1);
     waehle(w->monat_tag_wahl, 1);
@@ -197,16 +188,16 @@ TEST_F(Formular, StoringResetsKindPageUnitsAndFocusAndTheDatePopUpFillsTheDate)
 TEST_F(Formular, ReturnBooksAndEscapeClearsTheForm)
 {
     const int vorher = w->anzeige->topLevelItemCount();
-    tippe(w->Datumeingabe, "12.03.2024");
-    tippe(w->Texteingabe, "Kino");
-    tippe(w->Betragseingabe, "12");
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Texteingabe, "Kino");
+    tasten::tippen(w->Betragseingabe, "12");
     waehle(w->haushaltstyp, 1);
     w->Texteingabe->setFocus();
     QTest::keyClick(w->Texteingabe, Qt::Key_Return);
     zeitgeber_abwarten(w);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
 
-    tippe(w->Texteingabe, "halb getippt");
+    tasten::tippen(w->Texteingabe, "halb getippt");
     QTest::keyClick(w->Texteingabe, Qt::Key_Escape);
     EXPECT_TRUE(w->Texteingabe->text().isEmpty());
     EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
@@ -286,8 +277,8 @@ TEST_F(Formular, WhileThePanelIsOpenItsMenuItemsCannotBeChosen)
 TEST_F(Formular, AnAutomaticSaveKeepsAHalfTypedEntryAndAChangeInProgress)
 {
     laden(0);
-    tippe(w->Belegnr, "B-7");
-    tippe(w->Betragseingabe, "550");
+    tasten::tippen(w->Belegnr, "B-7");
+    tasten::tippen(w->Betragseingabe, "550");
     // The window's own save timer reaches the end of the saving interval.
     d().speicher_flag = true;
     Felder_dim::auto_speicher_flag = true;
@@ -311,7 +302,7 @@ TEST_F(Formular, AnAmountTheSumsCannotCarryIsRefusedAndTheSumsStayExact)
 {
     const int vorher = w->anzeige->topLevelItemCount();
     for (const char* zu_gross : {"99999999999,99", "12345678901234567890"}) {
-        tippe(w->Datumeingabe, "12.03.2024");
+        tasten::tippen(w->Datumeingabe, "12.03.2024");
         w->Betragseingabe->setText(QString::fromLatin1(zu_gross));
         waehle(w->haushaltstyp, 1);
         buchen();
@@ -322,8 +313,8 @@ TEST_F(Formular, AnAmountTheSumsCannotCarryIsRefusedAndTheSumsStayExact)
     }
     // The largest amount taken, booked and deleted again: sums back to the cent.
     w->formular_loeschen();
-    tippe(w->Datumeingabe, "12.03.2024");
-    tippe(w->Betragseingabe, "9999999999,99");
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Betragseingabe, "9999999999,99");
     waehle(w->haushaltstyp, 1);
     buchen();
     ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);

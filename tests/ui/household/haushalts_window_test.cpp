@@ -5,6 +5,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/household/haushalts_window.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 
@@ -222,11 +223,7 @@ struct Hauptfenster_leiste : hauptfenster_fixture::Test {
         KD::export_menue_anzeige = {};
         App::menue_leiste_setzen(nullptr);
     }
-    QByteArray lesen(const QString& name) const
-    {
-        QFile f(ordner.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray lesen(const QString& name) const { return testumgebung::inhalt(ordner.filePath(name)); }
 };
 
 // Another window in front: save as text, export and the display kinds of the main window's

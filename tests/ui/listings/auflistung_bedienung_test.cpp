@@ -16,7 +16,9 @@
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 #include "support/listen_linien_pruefung.h"
+#include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
 
 #include <QApplication>
@@ -71,14 +73,6 @@ struct Listenbedienung : listenfenster::Listenfenster {
         QTest::mouseClick(w->Auflistungsart->viewport(), Qt::LeftButton, {},
                           w->Auflistungsart->visualItemRect(item).center());
     }
-    static void tippen(QLineEdit* feld, const QString& text)
-    {
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(feld, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(feld, text);
-    }
     // The dates of the listed booking rows.
     static QStringList daten(Auflistung* w)
     {
@@ -111,11 +105,6 @@ struct Listenbedienung : listenfenster::Listenfenster {
                 e << a;
         return e;
     }
-    static QByteArray lesen(const QString& pfad)
-    {
-        QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };
 
 TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
@@ -142,14 +131,14 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
     EXPECT_EQ(daten(w), (QStringList{"10.04.2024", "20.04.2024"}));
 
     // Typed dates list from/to; the to-year follows the to-date.
-    tippen(w->von, QStringLiteral("1.3"));
+    tasten::tippen(w->von, QStringLiteral("1.3"));
     EXPECT_TRUE(w->von_bis->isChecked());
-    tippen(w->bis, QStringLiteral("15.4"));
+    tasten::tippen(w->bis, QStringLiteral("15.4"));
     EXPECT_TRUE(w->auflistungsjahr[2]->isEnabled());
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "10.04.2024"}));
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("im Jahr")));
-    tippen(w->bis, QString());
+    tasten::tippen(w->bis, QString());
     EXPECT_FALSE(w->auflistungsjahr[2]->isEnabled());
 
     // The kind chosen by a click; the whole year.
@@ -249,7 +238,7 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     meldungen.dateinamen = {buchungen};
     eintraege[1]->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(buchungen); }, 3000));
-    EXPECT_EQ(lesen(buchungen), QByteArray("05.03.2024\tBuchung 20\r\n06.03.2024\tBuchung 70\r\n"));
+    EXPECT_EQ(testumgebung::inhalt(buchungen), QByteArray("05.03.2024\tBuchung 20\r\n06.03.2024\tBuchung 70\r\n"));
 
     // A sums table offers "Daten exportieren" alone: the table tab-separated.
     art_waehlen(w, 3);
@@ -263,7 +252,7 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     meldungen.dateinamen = {summen};
     eintraege[0]->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(summen); }, 3000));
-    const QList<QByteArray> zeilen = lesen(summen).split('\n');
+    const QList<QByteArray> zeilen = testumgebung::inhalt(summen).split('\n');
     ASSERT_GE(zeilen.size(), 6);
     EXPECT_EQ(zeilen[0], QByteArray("Posten\tW\x8a.\tJahressumme\tM\x8arz"));
     EXPECT_EQ(zeilen[1 + miete], QByteArray("Miete\t \xdb  \t-20.00\t-20.00"));
@@ -322,7 +311,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     QAction* komplett = menue.eintrag(QStringLiteral("sub_men_speichern_als"), 1);
     ASSERT_TRUE(komplett->isEnabled());
     komplett->trigger();
-    EXPECT_TRUE(lesen(text).contains(w->windowTitle().toLatin1())) << w->windowTitle().toStdString();
+    EXPECT_TRUE(testumgebung::inhalt(text).contains(w->windowTitle().toLatin1())) << w->windowTitle().toStdString();
 }
 
 // Two listings, the household one in front: each command chosen from the other one's own bar
@@ -356,13 +345,13 @@ TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
     const QString text = ordner.filePath(QStringLiteral("konto.txt"));
     meldungen.dateinamen = {text};
     ASSERT_TRUE(menue_leiste::waehlen(konto, {"Datei", "Speichern als", "Text komplett speichern"}));
-    EXPECT_TRUE(lesen(text).startsWith("KAVELO : Auflistung der Buchungen des Konto Giro")) << lesen(text).toStdString();
+    EXPECT_TRUE(testumgebung::inhalt(text).startsWith("KAVELO : Auflistung der Buchungen des Konto Giro")) << testumgebung::inhalt(text).toStdString();
 
     const QString export_datei = ordner.filePath(QStringLiteral("konto.asc"));
     meldungen.dateinamen = {export_datei};
     ASSERT_TRUE(menue_leiste::waehlen(konto, {"Datei", "Daten exportieren", "Kavelo"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(export_datei); }, 3000));
-    EXPECT_TRUE(lesen(export_datei).contains("Buchung 20"));
+    EXPECT_TRUE(testumgebung::inhalt(export_datei).contains("Buchung 20"));
 
     // The shortcuts with the focus in the account listing's result list.
     {
@@ -429,9 +418,9 @@ TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)
     Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
     w->resize(600, 330);
     art_waehlen(w, 3);
-    tippen(w->von, QStringLiteral("01.01"));
+    tasten::tippen(w->von, QStringLiteral("01.01"));
     w->auflistungsjahr[1]->setCurrentText(QStringLiteral("2023"));
-    tippen(w->bis, QStringLiteral("31.03"));
+    tasten::tippen(w->bis, QStringLiteral("31.03"));
     w->auflistungsjahr[2]->setCurrentText(QStringLiteral("2024"));
     klick(w->auflistung_ausfuehren_button);
     ASSERT_EQ(zelle(w, 0, 0), QStringLiteral("2023"));

@@ -14,6 +14,7 @@
 #include "support/programm_menue.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 #include "support/zu_enge_texte.h"
 
 #include <QApplication>
@@ -311,17 +312,14 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     const QString text_pfad = ordner.filePath(QStringLiteral("Kavelo.txt"));
     meldungen.dateinamen = {export_pfad, text_pfad};
     QTest::mouseClick(w->Export, Qt::LeftButton);
-    QFile e(export_pfad);
-    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
-    const QByteArray export_daten = e.readAll();
+    const QByteArray export_daten = testumgebung::inhalt(export_pfad);
+    ASSERT_FALSE(export_daten.isEmpty());
     EXPECT_TRUE(export_daten.startsWith("Datum\tWiedhlg.\tEnddatum\t"));
     EXPECT_TRUE(export_daten.contains("Miete alt"));
 
     w->_sub_men_speichern_als_Action(0);
     EXPECT_FALSE(w->kein_schliessen_flag);
-    QFile t(text_pfad);
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    const QList<QByteArray> zeilen = t.readAll().split('\n');
+    const QList<QByteArray> zeilen = testumgebung::inhalt(text_pfad).split('\n');
     ASSERT_GT(zeilen.size(), 3);
     EXPECT_TRUE(zeilen[0].startsWith("KAVELO : Auflistung aller Dauerauftr"));
     // 75 characters: names cut to 4, the text to 8, the amount right-aligned in 19.
@@ -380,9 +378,7 @@ TEST_F(Dauerlistung, ItsOwnBarAndShortcutServeTheListingTheyWereUsedIn)
     const QString text_pfad = ordner.filePath(QStringLiteral("Kavelo.txt"));
     meldungen.dateinamen = {text_pfad};
     ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}));
-    QFile t(text_pfad);
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(t.readAll().contains("Miete alt"));
+    EXPECT_TRUE(testumgebung::inhalt(text_pfad).contains("Miete alt"));
     {
         menue_leiste::Druck_mitschrift druck;
         menue_leiste::kuerzel(w->anzeige, Qt::Key_P);

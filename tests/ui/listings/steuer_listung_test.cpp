@@ -11,6 +11,7 @@
 #include "ui/listings/steuer_listung.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 
 #include <QApplication>
 #include <QFile>
@@ -123,9 +124,8 @@ TEST_F(Steuerfenster, ExportAndPrintTakeTheListedRows)
     const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
     meldungen.dateinamen = {pfad};
     w->_sub_men_export_Action(1);
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
+    const QByteArray inhalt = testumgebung::inhalt(pfad);
+    ASSERT_FALSE(inhalt.isEmpty());
     EXPECT_TRUE(inhalt.contains("Spende"));
     EXPECT_FALSE(inhalt.contains("Fachbuch"));
     EXPECT_EQ(Buchungs_bearbeitung::ergebnis(w->such_index)->zeiger_feld, std::vector<int>{1});
@@ -159,9 +159,8 @@ TEST_F(Steuerfenster, ItsOwnBarAndShortcutServeTheTaxListing)
     const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
     meldungen.dateinamen = {pfad};
     ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Kavelo"}));
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = f.readAll();
+    const QByteArray inhalt = testumgebung::inhalt(pfad);
+    ASSERT_FALSE(inhalt.isEmpty());
     EXPECT_TRUE(inhalt.contains("Spende"));
     EXPECT_FALSE(inhalt.contains("Fachbuch"));
     {

@@ -9,6 +9,7 @@
 #include "ui/app/menue.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
+#include "support/testumgebung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,16 +225,12 @@ TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
     const QString pfad = ordner.filePath(QStringLiteral("alle.asc"));
     meldungen.dateinamen = {pfad};
     ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Daten exportieren", "aller Haushaltsposten"}));
-    QFile alle(pfad);
-    ASSERT_TRUE(alle.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(alle.readAll().contains("\t120,00\t100,00\t-20,00"));
+    EXPECT_TRUE(testumgebung::inhalt(pfad).contains("\t120,00\t100,00\t-20,00"));
 
     const QString bericht = ordner.filePath(QStringLiteral("posten.txt"));
     meldungen.dateinamen = {bericht};
     ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Speichern als", "des ausgewählten Haushaltsposten"}));
-    QFile posten(bericht);
-    ASSERT_TRUE(posten.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(posten.readAll().contains("Haushaltsauswertung f\x9fr Posten Miete"));
+    EXPECT_TRUE(testumgebung::inhalt(bericht).contains("Haushaltsauswertung f\x9fr Posten Miete"));
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Input as a user gives it: a field focused by the mouse and typed into, a pop-up's row chosen
+// from the keyboard.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tasten {
+
+// A click into the field, its whole text selected with Ctrl+A, then the keys; an empty text
+// deletes the selection.
+inline void tippen(QLineEdit* feld, const QString& text)
+{
+    QTest::mouseClick(feld, Qt::LeftButton, {}, feld->rect().center());
+    QApplication::processEvents();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(feld, text);
+}
+
+// A row of a pop-up chosen from the keyboard: to the first row, then down.
+inline void zeile_waehlen(QComboBox* box, int zeile)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < zeile; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+} // namespace tasten

@@ -28,7 +28,8 @@ void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
     const QSize gesamt(basis.width(), basis.height() + leiste);
     if (fenster->minimumSize() == fenster->maximumSize())
         fenster->setFixedSize(gesamt);
-    fenster->resize(gesamt);
+    else
+        fenster->resize(gesamt);
 }
 
 } // namespace

@@ -82,14 +82,18 @@ public:
     Anker_liste& operator=(const Anker_liste&) = delete;
     ~Anker_liste() { delete nachlauf_.data(); }
 
-    void setzen(QWidget* w, const char* anker)
+    // A control follows the size of its parent (anker_bezug), or of the widget given.
+    void setzen(QWidget* w, const char* anker, QWidget* bezug = nullptr)
     {
         if (!nachlauf_)
             nachlauf_ = fenster_einpassen::nach_dem_einpassen(w, [this](const auto& e) { neu_fassen(e); });
         const QString a = QString::fromLatin1(anker);
-        QWidget* bezug = anker_bezug(w->parentWidget());
+        const bool fest = bezug != nullptr;
+        if (!fest)
+            bezug = anker_bezug(w->parentWidget());
         eintraege_.push_back({w, bezug, w->geometry(), bezug->size(), w->geometry(), a.contains(QLatin1Char('L')),
-                              a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
+                              a.contains(QLatin1Char('T')), a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B')),
+                              fest});
     }
     // In the order set, so that a container has its size before its children follow it.
     void anwenden()
@@ -99,15 +103,18 @@ public:
                 continue;
             // Moved into a panel since (the panel below a window's menu bar, made at the window's
             // size then): the panel's size is followed from the same base.
-            if (QWidget* bezug = anker_bezug(e.w->parentWidget()); bezug != e.bezug)
-                e.bezug = bezug;
+            if (!e.fest)
+                e.bezug = anker_bezug(e.w->parentWidget());
+            if (!e.bezug)
+                continue;
             // Placed anew since: that place stands at the present size.
             if (e.w->geometry() != e.zuletzt) {
                 e.basis = e.w->geometry();
                 e.eltern_basis = e.bezug->size();
             }
-            e.zuletzt = verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b);
-            e.w->setGeometry(e.zuletzt);
+            e.w->setGeometry(verankert(e.basis, e.eltern_basis, e.bezug->size(), e.l, e.t, e.r, e.b));
+            // As the control took it: a size its limits cut is no new place.
+            e.zuletzt = e.w->geometry();
         }
     }
     // After the texts were fitted: a fitted control's present place, at its parent's present
@@ -133,6 +140,7 @@ private:
         QSize eltern_basis;
         QRect zuletzt;
         bool l, t, r, b;
+        bool fest; // bezug given, not its parent's
     };
     std::vector<Eintrag> eintraege_;
     QPointer<QObject> nachlauf_;

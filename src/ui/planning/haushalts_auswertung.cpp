@@ -20,6 +20,7 @@
 #include "core/planning/haushalts_auswertung_ausgabe.h"
 #include "core/planning/haushalts_auswertung_werte.h"
 #include "ui/app/app.h"
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/listbox_inhalt_qt.h"
 #include "ui/app/listen_fueller.h"
@@ -35,13 +36,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,18 +91,7 @@ Haushalts_auswertung::Haushalts_auswertung() : QWidget(nullptr, Qt::Window)
     setWindowTitle(HT::k_txt_haushaltsauswertung());
     setMinimumSize(64, 64);
     // The menu bar above the content; the controls keep their places in the content.
-    auto* rahmen = new QVBoxLayout(this);
-    rahmen->setContentsMargins(0, 0, 0, 0);
-    rahmen->setSpacing(0);
-    int oben = 0;
-    if (Menu* m = App::menue_leiste()) {
-        leiste_ = m->menueleiste(this);
-        rahmen->setMenuBar(leiste_);
-        oben = leiste_->sizeHint().height();
-    }
-    inhalt_ = new QWidget(this);
-    rahmen->addWidget(inhalt_);
-    resize(625, 422 + oben);
+    inhalt_ = fenster_inhalt::anlegen(this, 625, 422);
     _CreateControls0();
 
     // The controls' open handling, then the window's.

@@ -11,7 +11,6 @@ class KAVELO_daten;
 class Menu;
 class QComboBox;
 class QLabel;
-class QMenuBar;
 class QTabWidget;
 class QTreeWidget;
 
@@ -75,7 +74,6 @@ private:
     void posten_fuellen();
     int jahr_gezeigt() const { return aktuelles_jahr - gewaehltes_jahr; }
 
-    QMenuBar* leiste_ = nullptr;
     QWidget* inhalt_ = nullptr;
     std::unique_ptr<KAVELO_daten> kopie_;
     int geladenes_jahr_ = 0;  // the year shown when it is not the copy

@@ -120,14 +120,6 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
-    // The places the fitting of the texts gives are the anchors' base.
-    fenster_einpassen::nach_dem_einpassen(this, [this](const fenster_einpassen::Eingepasst& e) {
-        for (Anker& a : anker_)
-            if (e.count(a.w)) {
-                a.basis = a.w->geometry();
-                a.fenster_basis = size();
-            }
-    });
 
     // The controls' open handlers.
     Fensterbearbeitung::Popup p;
@@ -201,7 +193,7 @@ void haushaltsplanung::_CreateControls0()
     for (const QString& t : {Menuekonstanten::k_txt_eingaben(), Menuekonstanten::k_txt_daten_aendern(),
                              Menuekonstanten::k_txt_daueraend()})
         TabPanel1->addTab(new QWidget, t);
-    verankern(TabPanel1, "LTRB");
+    anker_.setzen(TabPanel1, "LTRB", this);
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int i) { TabPanel1_Change(i); });
 
     QWidget* s = seite(0);
@@ -308,9 +300,9 @@ void haushaltsplanung::_CreateControls2()
 
         for (QWidget* w : {static_cast<QWidget*>(StaticText1[t + 2]), static_cast<QWidget*>(Betragseingabe[i]),
                            static_cast<QWidget*>(Waehrungswahl[i])})
-            verankern(w, "RT");
-        verankern(Texteingabe[i], "LTR");
-        verankern(l, "LTRB");
+            anker_.setzen(w, "RT", this);
+        anker_.setzen(Texteingabe[i], "LTR", this);
+        anker_.setzen(l, "LTRB", this);
 
         connect(Waehrungswahl[i], &QComboBox::currentIndexChanged, this, [this, f] { Waehrungswahl_Change(f); });
         connect(Haushaltsposten[i], &QComboBox::currentIndexChanged, this, [this, f] { Haushaltsposten_Change(f); });
@@ -616,20 +608,10 @@ void haushaltsplanung::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void haushaltsplanung::verankern(QWidget* w, const char* kanten)
-{
-    anker_.push_back({w, w->geometry(), QSize(640, 440), kanten});
-}
-
 void haushaltsplanung::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    for (const Anker& a : anker_) {
-        const QString k = QString::fromLatin1(a.kanten);
-        a.w->setGeometry(fenster_layout::verankert(a.basis, a.fenster_basis, size(), k.contains(QLatin1Char('L')),
-                                                   k.contains(QLatin1Char('T')), k.contains(QLatin1Char('R')),
-                                                   k.contains(QLatin1Char('B'))));
-    }
+    anker_.anwenden();
     listen_spalten_setzen();
 }
 

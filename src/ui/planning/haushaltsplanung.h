@@ -127,13 +127,6 @@ private:
     int index_fuer_rechner_ = 0;
     int jahreswechsel_nr_ = 0;
     bool belegt_ = false;  // a form is being filled or cleared by code
-    // Controls that follow the window's edges, with their place at the made size (640 x 440).
-    struct Anker {
-        QWidget* w;
-        QRect basis;
-        QSize fenster_basis; // the window's size the base belongs to
-        const char* kanten;
-    };
-    void verankern(QWidget* w, const char* kanten);
-    std::vector<Anker> anker_;
+    // Controls that follow the window's edges, tab pages' controls too.
+    fenster_layout::Anker_liste anker_;
 };

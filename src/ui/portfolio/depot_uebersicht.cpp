@@ -123,34 +123,27 @@ depot_uebersicht::depot_uebersicht() : QWidget(nullptr, Qt::Window)
     setMinimumSize(620, 400);
     setMaximumSize(1024, 1024);
     erstelle_controls();
-    inhalt_ = fenster_inhalt::leiste_einsetzen(this);
-    // The places the fitting of the texts gives are the anchors' base.
-    fenster_einpassen::nach_dem_einpassen(this, [this](const fenster_einpassen::Eingepasst& e) {
-        for (Anker& a : anker_)
-            if (a.w && e.count(a.w)) {
-                a.basis = a.w->geometry();
-                a.fenster_basis = inhalt_ ? inhalt_->size() : size();
-            }
-    });
+    // Every page grows with the content below the menu bar: each control, a page's too, follows
+    // the content's size.
+    QWidget* inhalt = fenster_inhalt::leiste_einsetzen(this);
+    QWidget* bezug = inhalt ? inhalt : this;
+    for (QWidget* w : std::initializer_list<QWidget*>{tabpanel1, anzeige, anzeige_watchlist})
+        anker_.setzen(w, "LTRB", bezug);
+    anker_.setzen(GroupBox1, "LTB", bezug);
+    anker_.setzen(anzeige_buchungen, "RB", bezug);
+    for (QWidget* w : std::initializer_list<QWidget*>{ende_der_bearbeitung, watch_list_loeschen,
+                                                      watchlist_formular_loeschen, watchlist_kaufen,
+                                                      watchlist_uebernehmen})
+        anker_.setzen(w, "LB", bezug);
     Event_Open();
 }
 
 depot_uebersicht::~depot_uebersicht() = default;
 
-void depot_uebersicht::verankern(QWidget* w, const char* anker)
-{
-    const QString a = QString::fromLatin1(anker);
-    anker_.push_back({w, w->geometry(), k_basis, a.contains(QLatin1Char('L')), a.contains(QLatin1Char('T')),
-                      a.contains(QLatin1Char('R')), a.contains(QLatin1Char('B'))});
-}
-
 void depot_uebersicht::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // Every page grows with the window, so each control follows the window's own change.
-    for (const Anker& a : anker_)
-        if (a.w)
-            a.w->setGeometry(fenster_layout::verankert(a.basis, a.fenster_basis, inhalt_ ? inhalt_->size() : size(), a.l, a.t, a.r, a.b));
+    anker_.anwenden();
     spalten_breiten(anzeige, k_breiten_bestand);
     spalten_breiten(anzeige_buchungen, k_breiten_buchungen);
     spalten_breiten(anzeige_watchlist, k_breiten_watchlist);
@@ -191,8 +184,6 @@ void depot_uebersicht::erstelle_controls()
                 [this, i] { waehrungseingabe_Change(static_cast<int>(i)); });
     }
 
-    verankern(tabpanel1, "LTRB");
-    verankern(ende_der_bearbeitung, "LB");
     // Tab keeps the order this window builds.
     tab_folge::eigene(this);
     setTabOrder(tabpanel1, Depotauswahl);
@@ -229,7 +220,6 @@ void depot_uebersicht::erstelle_seite_bestand(QWidget* s)
     for (QWidget* w : std::initializer_list<QWidget*>{infos[0], infos[1], waehrungseingabe[1], waehrungseingabe[2],
                                                       uebernehme_zusatzdaten, kaufen_verkaufen})
         w->setEnabled(false);
-    verankern(anzeige, "LTRB");
     setTabOrder(infos[0], waehrungseingabe[1]);
     setTabOrder(waehrungseingabe[1], infos[1]);
     setTabOrder(infos[1], waehrungseingabe[2]);
@@ -262,10 +252,6 @@ void depot_uebersicht::erstelle_seite_watchlist(QWidget* s)
     watchlist_uebernehmen->setText(Haushalts_eingabe_texte::k_txt_uebernehmen());
     watch_list_loeschen->setEnabled(false);
     watchlist_kaufen->setEnabled(false);
-    verankern(anzeige_watchlist, "LTRB");
-    for (QWidget* w : std::initializer_list<QWidget*>{watch_list_loeschen, watchlist_formular_loeschen,
-                                                      watchlist_kaufen, watchlist_uebernehmen})
-        verankern(w, "LB");
     setTabOrder(eingabe_watchlist, watch_list_loeschen);
     setTabOrder(watch_list_loeschen, watchlist_formular_loeschen);
     setTabOrder(watchlist_formular_loeschen, watchlist_kaufen);

@@ -5,6 +5,7 @@
 #include "core/finance/depot_kauf.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
+#include "ui/app/fenster_layout.h"
 #include "ui/household/waehrungs_betraege.h"
 
 #include <QPointer>
@@ -180,13 +181,5 @@ private:
     bool geschlossen_ = false;
     QString gewaehlter_schluessel_ = QStringLiteral("-1");
     QSize basis_groesse_;
-    struct Anker {
-        QPointer<QWidget> w;
-        QRect basis;
-        QSize fenster_basis; // the content's size the base belongs to
-        bool l, t, r, b;
-    };
-    std::vector<Anker> anker_;
-    QPointer<QWidget> inhalt_; // below the menu bar
-    void verankern(QWidget* w, const char* anker);
+    fenster_layout::Anker_liste anker_;
 };

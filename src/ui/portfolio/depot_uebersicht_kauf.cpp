@@ -127,9 +127,6 @@ void depot_uebersicht::erstelle_seite_buchungen(QWidget* s)
     anzeige_buchungen->header()->setStretchLastSection(false);
     anzeige_buchungen->setUniformRowHeights(true);
 
-    verankern(GroupBox1, "LTB");
-    verankern(anzeige_buchungen, "RB");
-
     setTabOrder(eingabe[0], eingabe[1]);
     setTabOrder(eingabe[1], eingabe[2]);
     setTabOrder(eingabe[2], waehrungseingabe[3]);

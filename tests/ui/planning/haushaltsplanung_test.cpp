@@ -11,6 +11,7 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/rechner_anmeldung.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QFile>
@@ -363,6 +364,31 @@ TEST_F(Planfenster, PlanseiteRechnenEingebenSpeichernLadenUebernehmen)
     EXPECT_EQ(auswertung->anzeige[0]->headerItem()->text(2), QStringLiteral("Soll"));
     EXPECT_EQ(auswertung->anzeige[0]->topLevelItem(2)->text(2).remove(QLatin1Char(',')), QStringLiteral("2500"));
     delete auswertung;
+}
+
+} // namespace
+
+namespace {
+
+// Shrunk as far as it goes and enlarged again: the fields that follow the window's width take
+// their widths from the window's size, not from the cut size they had at the smallest.
+TEST_F(Planfenster, ShrunkToItsSmallestAndEnlargedTheFieldsFollowTheWindowAgain)
+{
+    haushaltsplanung* f = haushaltsplanung::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const QSize basis = f->size();
+    const int breite[2] = {f->Texteingabe[0]->width(), f->Texteingabe[1]->width()};
+    ASSERT_GT(breite[0], 100);
+    for (const QSize s : {QSize(64, 64), basis + QSize(100, 50)}) {
+        f->resize(s);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f->Texteingabe[0]->width(), breite[0] + 100);
+    EXPECT_EQ(f->Texteingabe[1]->width(), breite[1] + 100);
+    f->resize(basis);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Texteingabe[0]->width(), breite[0]);
 }
 
 } // namespace

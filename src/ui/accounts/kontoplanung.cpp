@@ -114,19 +114,6 @@ void prozent_spalten(QTreeWidget* l, std::initializer_list<int> anteile)
     }
 }
 
-void waehrung_setzen(QComboBox* box, const QString& code)
-{
-    Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(box);
-    Fensterbearbeitung::waehrungs_pop_up_setzen(code, p);
-    if (p.gewaehlt >= 0)
-        box->setCurrentIndex(p.gewaehlt);
-}
-
-QString waehrung_lesen(const QComboBox* box)
-{
-    return Fensterbearbeitung::waehrungs_pop_up_auswerten(Fensterbearbeitung::popup_lesen(box));
-}
-
 void fehler_zeigen(const QString& fehler) { meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler)); }
 
 int zeile_von(const QTreeWidget* l)
@@ -933,7 +920,7 @@ Kontovorschau::Formular Kontoplanung::formular(int form) const
     f.datum = Datumeingabe[n]->text();
     f.text = Texteingabe[n]->text();
     f.betrag = Betragseingabe[n]->text();
-    f.waehrung = waehrung_lesen(Waehrungswahl[n]);
+    f.waehrung = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[n]);
     f.quellkonto = Quellkonto[n]->currentData().toInt();
     f.zielkonto = Zielkonto[n]->currentData().toInt();
     f.gutschrift = Gutschrift[n]->isChecked();
@@ -1032,7 +1019,7 @@ void Kontoplanung::eingabefelder_belegen(int zeile, int form, int kopie_index)
     Quellkonto[n]->setCurrentIndex(std::max(Quellkonto[n]->findData(f.quellkonto), 0));
     Zielkonto[n]->setCurrentIndex(std::max(Zielkonto[n]->findData(f.zielkonto), 0));
     waehrung[n] = f.waehrung;
-    waehrung_setzen(Waehrungswahl[n], f.waehrung);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl[n], f.waehrung);
     Betragseingabe[n]->setText(f.betrag);
     Gutschrift[n]->setChecked(f.gutschrift);
     Zinsbuchung[n]->setChecked(f.zinsbuchung);
@@ -1086,9 +1073,9 @@ void Kontoplanung::Quellkonto_Change(int form)
         return;
     const QString code = a.monat_out(KD::k_konto, p, KD::k_pos_kto_waehrung, QString());
     belegt_ = true;
-    waehrung_setzen(Waehrungswahl[n], code);
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl[n], code);
     belegt_ = false;
-    waehrung[n] = waehrung_lesen(Waehrungswahl[n]);
+    waehrung[n] = Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[n]);
 }
 
 void Kontoplanung::Waehrungswahl_Change(int element)
@@ -1096,13 +1083,13 @@ void Kontoplanung::Waehrungswahl_Change(int element)
     if (element > 1)
         return;
     const auto n = static_cast<std::size_t>(element);
-    const auto w = V::waehrung_wechseln(waehrung[n], waehrung_lesen(Waehrungswahl[n]),
+    const auto w = V::waehrung_wechseln(waehrung[n], Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[n]),
                                         QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier),
                                         Betragseingabe[n]->text());
     if (!w.fehler.isEmpty()) {
         fehler_zeigen(w.fehler);
         belegt_ = true;
-        waehrung_setzen(Waehrungswahl[n], w.waehrung);
+        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl[n], w.waehrung);
         belegt_ = false;
     }
     Betragseingabe[n]->setText(w.betrag);
@@ -1124,7 +1111,7 @@ void Kontoplanung::liste_summen()
         if (listungs_konten->topLevelItem(r)->checkState(0) == Qt::Checked)
             nummern.push_back(listungs_konten->topLevelItem(r)->data(0, Qt::UserRole).toInt());
     const auto zeilen = plan_.liste_summen(nummern, jahr_von_bis[0]->currentIndex(), jahr_von_bis[1]->currentIndex(),
-                                           waehrung_lesen(Waehrungswahl[2]));
+                                           Fensterbearbeitung::gewaehlte_waehrung(Waehrungswahl[2]));
     if (zeilen.empty())
         return;
     summen_list->clear();

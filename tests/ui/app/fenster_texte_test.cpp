@@ -253,7 +253,7 @@ const Fensteroeffner k_fenster[] = {
     {"Kontoabfrage", [](Haushalts_window* w) -> QWidget* {
          Felder_dim::k_flag_kontoabfrage = true;
          panel_formular(w, 0, 0, 2, "50");
-         w->Texteingabe->setText(QStringLiteral("Bargeld"));
+         tasten::tippen(w->Texteingabe, QStringLiteral("Bargeld"));
          QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
          zeitgeber_abwarten(w);
          return w->findChild<Konto_ueberpruefungs_abfrage*>();
@@ -267,9 +267,9 @@ const Fensteroeffner k_fenster[] = {
          panel_formular(w, 0, 0, 4, "20");  // a share bought into the depot
          return w->waehrungs_betrag_fenster;
      }},
-    {"Buchungseingabe_am_Rand", [](Haushalts_window*) -> QWidget* {
+    {"Buchungseingabe_am_Rand", [](Haushalts_window* w) -> QWidget* {
          am_rand_gespeichert(1, QSize(638, 535));
-         Haushalts_eingabe::menue_buchungseingabe();
+         EXPECT_TRUE(menue_leiste::waehlen(w, {"Eingaben", "Buchungen eingeben"}));
          return Haushalts_eingabe::offene_instanz();
      }},
     // With no window framed yet, as the first window of a start: framed only once it is shown.

@@ -253,18 +253,17 @@ QSize einpassen(QWidget* p, QSize* knapp = nullptr);
 QSize bedarf(QWidget* c)
 {
     // QSize() is (-1, -1): no growth is (0, 0).
-    if (auto* t = qobject_cast<QTabWidget*>(c)) {
+    // A tab panel or a stack: the most any of its pages needs.
+    const auto seiten = [](auto* b) {
         QSize g(0, 0);
-        for (int i = 0; i < t->count(); ++i)
-            g = g.expandedTo(einpassen(t->widget(i)));
+        for (int i = 0; i < b->count(); ++i)
+            g = g.expandedTo(einpassen(b->widget(i)));
         return g;
-    }
-    if (auto* s = qobject_cast<QStackedWidget*>(c)) {
-        QSize g(0, 0);
-        for (int i = 0; i < s->count(); ++i)
-            g = g.expandedTo(einpassen(s->widget(i)));
-        return g;
-    }
+    };
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+        return seiten(t);
+    if (auto* s = qobject_cast<QStackedWidget*>(c))
+        return seiten(s);
     if (ist_behaelter(c))
         return einpassen(c);
     const int b = noetige_breite(c);
@@ -291,10 +290,14 @@ QSize einpassen(QWidget* p, QSize* knapp)
             continue;
         // Its minimum holds the controls; the window grows by the margins too. A stored
         // smaller size of the window then still comes back.
+        QSize g;
         QSize ohne_rand;
-        const QSize g = ist_behaelter(w) ? einpassen(w, &ohne_rand) : bedarf(w);
-        if (!ist_behaelter(w))
+        if (ist_behaelter(w)) {
+            g = einpassen(w, &ohne_rand);
+        } else {
+            g = bedarf(w);
             ohne_rand = g;
+        }
         if (!g.isNull()) {
             w->setMinimumSize(w->minimumSize().expandedTo(w->size() + ohne_rand));
             layout_wachstum = layout_wachstum.expandedTo(g);

@@ -191,8 +191,6 @@ void Kontoplanung::CreateControls()
     listen_spalten_setzen();
 }
 
-void Kontoplanung::verankern(QWidget* w, const char* kanten) { anker_.push_back({w, w->geometry(), kanten}); }
-
 // Page 1 "Übersicht" and the tab panel.
 void Kontoplanung::_CreateControls0()
 {
@@ -201,7 +199,7 @@ void Kontoplanung::_CreateControls0()
     for (const QString& t :
          {KT::k_txt_uebersicht(), MK::k_txt_dauerauftraege(), MK::k_txt_daten_aendern(), MK::k_txt_auflistung()})
         TabPanel1->addTab(new QWidget, t);
-    verankern(TabPanel1, "LTRB");
+    anker_.setzen(TabPanel1, "LTRB", inhalt_);
     // Window coordinates of the pages' top-left corner.
     const QPoint o = TabPanel1->pos() + QPoint(1, TabPanel1->tabBar()->sizeHint().height() + 1);
     QWidget* s = TabPanel1->widget(k_seite_uebersicht);
@@ -211,16 +209,16 @@ void Kontoplanung::_CreateControls0()
     Kontenanzeige[0] = liste(s, o, 43, 73, 273, 410, 2, 12);
     Kontenanzeige[0]->setFont(listen_spalten::listen_font(QStringLiteral("Monaco"), 12));
     Kontenanzeige[0]->header()->setSectionResizeMode(QHeaderView::Interactive);
-    verankern(Kontenanzeige[0], "LTB");
+    anker_.setzen(Kontenanzeige[0], "LTB", inhalt_);
     waehlen[0] = beschriftet<QCheckBox>(s, o, KT::k_txt_alle_konten_waehlen(), 43, 486, 186, 26, 11);
-    verankern(waehlen[0], "LB");
+    anker_.setzen(waehlen[0], "LB", inhalt_);
     kontodaten_bearbeiten = beschriftet<QPushButton>(s, o, KT::k_txt_kontodaten_bearbeiten(), 69, 517, 187, 20, 12);
     kontodaten_bearbeiten->setEnabled(false);
     kontodaten_bearbeiten->hide();
-    verankern(kontodaten_bearbeiten, "LB");
+    anker_.setzen(kontodaten_bearbeiten, "LB", inhalt_);
     uebernehme_konto = beschriftet<QPushButton>(s, o, KT::k_txt_gewaehlte_konten_uebernehmen(), 34, 532, 222, 22, 12);
     uebernehme_konto->setEnabled(false);
-    verankern(uebernehme_konto, "LB");
+    anker_.setzen(uebernehme_konto, "LB", inhalt_);
 
     GroupBox2 = control<QGroupBox>(s, o, 373, 32, 238, 92, 12);
     GroupBox2->setTitle(KT::k_txt_kontostaende_berechnen_bis());
@@ -233,7 +231,7 @@ void Kontoplanung::_CreateControls0()
 
     GroupBox5 = control<QGroupBox>(s, o, 344, 128, 284, 409, 12);
     GroupBox5->setTitle(KT::k_txt_liste_kontostand());
-    verankern(GroupBox5, "LTB");
+    anker_.setzen(GroupBox5, "LTB", inhalt_);
     const QPoint g5 = QPoint(344, 128);
     StaticText1[8] = label(GroupBox5, g5, 429, 159, 60, 16, 12, AU::k_txt_im_jahr());
     jahr[0] = control<QComboBox>(GroupBox5, g5, 501, 159, 98, 17);
@@ -241,7 +239,7 @@ void Kontoplanung::_CreateControls0()
     auflistungsart = control<QComboBox>(GroupBox5, g5, 501, 190, 110, 20);
     kontostaende = liste(GroupBox5, g5, 373, 218, 238, 310, 2, 12);
     kontostaende->header()->setSectionResizeMode(QHeaderView::Interactive);
-    verankern(kontostaende, "LTB");
+    anker_.setzen(kontostaende, "LTB", inhalt_);
 
     // Tab keeps the order this window builds.
     tab_folge::eigene(this);
@@ -328,7 +326,7 @@ void Kontoplanung::_CreateControls1()
         l->header()->setSectionResizeMode(f.spalten - 1, QHeaderView::Fixed);
         listen_spalten::spalten_setzen(l, QString::fromLatin1(f.breiten));
         buchungen_und_dauerauftraege[n] = l;
-        verankern(l, "LTRB");
+        anker_.setzen(l, "LTRB", inhalt_);
     }
 
     QWidget* s2 = TabPanel1->widget(k_seite_dauerauftraege);
@@ -340,9 +338,9 @@ void Kontoplanung::_CreateControls1()
 
     QWidget* s3 = TabPanel1->widget(k_seite_buchungen);
     StaticText1[0] = label(s3, o, 259, 538, 100, 20, 12, AU::k_txt_im_jahr(), true);
-    verankern(StaticText1[0], "LB");
+    anker_.setzen(StaticText1[0], "LB", inhalt_);
     jahr[1] = control<QComboBox>(s3, o, 380, 541, 113, 17);
-    verankern(jahr[1], "LB");
+    anker_.setzen(jahr[1], "LB", inhalt_);
 
     const auto reihe = [this](std::initializer_list<QWidget*> kette) {
         QWidget* vorher = nullptr;
@@ -382,16 +380,16 @@ void Kontoplanung::_CreateControls2()
     summen_list = liste(s, o, 41, 177, 554, 334, 15, 12);
     summen_list->header()->setSectionResizeMode(QHeaderView::Fixed);
     summen_list->setTextElideMode(Qt::ElideNone);
-    verankern(summen_list, "LTRB");
+    anker_.setzen(summen_list, "LTRB", inhalt_);
     ScrollBar1 = control<QScrollBar>(s, o, 41, 514, 554, 16);
     ScrollBar1->setOrientation(Qt::Horizontal);
     ScrollBar1->setRange(0, 12);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(12);
     ScrollBar1->setTracking(true);
-    verankern(ScrollBar1, "LRB");
+    anker_.setzen(ScrollBar1, "LRB", inhalt_);
     summen_list_ausfuehren = beschriftet<QPushButton>(s, o, AU::k_txt_Auflistung_ausfuehren(), 231, 535, 151, 20, 12);
-    verankern(summen_list_ausfuehren, "LB");
+    anker_.setzen(summen_list_ausfuehren, "LB", inhalt_);
     QWidget* kette[] = {summen_list, listungs_konten, jahr_von_bis[0], jahr_von_bis[1], summen_list_ausfuehren,
                         Waehrungswahl[2], ScrollBar1, waehlen[1]};
     for (std::size_t k = 1; k < std::size(kette); ++k)
@@ -620,14 +618,8 @@ void Kontoplanung::keyPressEvent(QKeyEvent* e)
 
 bool Kontoplanung::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == inhalt_ && e->type() == QEvent::Resize) {
-        for (const Anker& a : anker_) {
-            const QString k = QString::fromLatin1(a.kanten);
-            a.w->setGeometry(fenster_layout::verankert(a.basis, k_basis, inhalt_->size(), k.contains(QLatin1Char('L')),
-                                                       k.contains(QLatin1Char('T')), k.contains(QLatin1Char('R')),
-                                                       k.contains(QLatin1Char('B'))));
-        }
-    }
+    if (o == inhalt_ && e->type() == QEvent::Resize)
+        anker_.anwenden();
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -782,10 +774,8 @@ void Kontoplanung::uebernehme_konto_Action()
     konto_uebernahme();
     QRect g = Kontenanzeige[0]->geometry();
     g.setHeight(g.height() + waehlen[0]->height());
+    // Placed anew: the anchors follow from this place.
     Kontenanzeige[0]->setGeometry(g);
-    for (Anker& a : anker_)
-        if (a.w == Kontenanzeige[0])
-            a.basis.setHeight(a.basis.height() + waehlen[0]->height());
 }
 
 void Kontoplanung::konto_uebernahme()

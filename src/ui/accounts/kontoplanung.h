@@ -5,6 +5,7 @@
 // windows can be open; none writes into the working year.
 #include "core/planning/kontovorschau.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "ui/app/fenster_layout.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -142,7 +143,6 @@ private:
     void Event_Close();
     // Records the place when it differs from the stored one (at close and before a save).
     void lage_merken();
-    void verankern(QWidget* w, const char* kanten);
     void listen_spalten_setzen();
     void summen_position();
     Kontovorschau::Formular formular(int form) const;
@@ -155,10 +155,5 @@ private:
     bool geschlossen_ = false;
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
-    struct Anker {
-        QWidget* w;
-        QRect basis;
-        const char* kanten;
-    };
-    std::vector<Anker> anker_;
+    fenster_layout::Anker_liste anker_; // following the content area
 };

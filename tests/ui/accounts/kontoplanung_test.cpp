@@ -9,6 +9,7 @@
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
 #include "support/zeitgeber.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/accounts/kontodaten.h"
@@ -341,6 +342,39 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     vorne->close();
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+namespace {
+
+// Texts wider than their places, as a wider system font makes them: the fitting at the first show
+// widens their controls, and the window resized there and back keeps the fitted places.
+TEST_F(Planungsfenster, ItsFittedControlsKeepTheirPlacesAsTheWindowIsResized)
+{
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    const QRect ungepasst = f->waehlen[0]->geometry();
+    for (QAbstractButton* k : {static_cast<QAbstractButton*>(f->waehlen[0]),
+                               static_cast<QAbstractButton*>(f->summen_list_ausfuehren)})
+        k->setText(k->text() + QStringLiteral(" und noch viel mehr Text"));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    EXPECT_GT(f->waehlen[0]->width(), ungepasst.width());
+    std::vector<std::pair<QWidget*, QRect>> eingepasst;
+    for (QWidget* k : {static_cast<QWidget*>(f->waehlen[0]), static_cast<QWidget*>(f->summen_list_ausfuehren),
+                       static_cast<QWidget*>(f->uebernehme_konto), static_cast<QWidget*>(f->StaticText1[0])})
+        eingepasst.emplace_back(k, k->geometry());
+    const QSize anfang = f->size();
+    for (const QSize s : {anfang + QSize(120, 90), anfang}) {
+        f->resize(s);
+        QApplication::processEvents();
+    }
+    for (const auto& [k, r] : eingepasst) {
+        EXPECT_EQ(k->geometry(), r) << k->metaObject()->className();
+        EXPECT_LE(fenster_einpassen::noetige_breite(k), k->width()) << k->metaObject()->className();
+    }
+    f->close();
 }
 
 } // namespace

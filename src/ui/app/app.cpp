@@ -130,7 +130,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     };
     waehrungs_eingabe::importformat_oeffnen = [] { importformat_festlegen::neues_fenster()->schalter = 1; };
     import_dialoge_qt::installieren();
-    connect(this, &QApplication::focusChanged, this, [this] { Event_EnableMenuItems(); });
 }
 
 App::~App()

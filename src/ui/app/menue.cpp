@@ -175,6 +175,9 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
     freigaben_setzen();
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(new Menue_tastenfilter(this, besitzer_.get()));
+    // The items follow the window of the focus.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QApplication::focusChanged, besitzer_.get(), [this] { freigabe_lauf(); });
 }
 
 Menu::~Menu()

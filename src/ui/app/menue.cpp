@@ -1,4 +1,5 @@
 #include "ui/app/menue.h"
+#include "ui/app/fenster_schale.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/menue_freigabe.h"
@@ -274,6 +275,13 @@ void Menu::fenster_freigabe(QWidget* fenster, std::function<void()> f)
     fenster_freigaben_.emplace_back(fenster, std::move(f));
 }
 
+void Menu::fenster_abmelden(const QWidget* fenster)
+{
+    std::erase_if(fenster_freigaben_, [fenster](const auto& e) { return e.first.isNull() || e.first == fenster; });
+    if (ziel_ == fenster)
+        ziel_ = nullptr;
+}
+
 void Menu::freigabe_lauf()
 {
     freigaben_setzen();
@@ -283,7 +291,8 @@ void Menu::freigabe_lauf()
     if (!menue_freigabe::freigaben())
         return;
     QWidget* ziel = zielfenster();
-    if (!ziel)
+    // A window that is going is asked nothing.
+    if (!ziel || Fenster_schale::im_abbau(ziel))
         return;
     for (std::size_t i = 0; i < fenster_freigaben_.size(); ++i)
         if (fenster_freigaben_[i].first == ziel) {

@@ -43,6 +43,8 @@ public:
     void fenster_export(QWidget* fenster, std::function<void(int)> handler);
     // The window's own enabling, run after the application's table while it is the target.
     void fenster_freigabe(QWidget* fenster, std::function<void()> f);
+    // The window goes: its own enabling is not run again, and it is no command's target.
+    void fenster_abmelden(const QWidget* fenster);
 
     // Binds an application item to its handler; the item can be chosen only while it has one.
     // verfuegbar, when given, says whether the item's window exists now.

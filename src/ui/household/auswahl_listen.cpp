@@ -121,12 +121,8 @@ void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
     }
 }
 
-bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende)
+bool taste(QKeyEvent* e, QPushButton* ok, QPushButton* ende)
 {
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        fenster->close();
-        return true;
-    }
     if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
         return false;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -55,9 +55,8 @@ struct Formular {
 // editing command opens the text editor on jahr.
 void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r);
 
-// Command-W closes the window; Return and Enter press ok, Escape presses ende. True when the
-// key was taken.
-bool taste(QWidget* fenster, QKeyEvent* e, QPushButton* ok, QPushButton* ende);
+// Return and Enter press ok, Escape presses ende. True when the key was taken.
+bool taste(QKeyEvent* e, QPushButton* ok, QPushButton* ende);
 
 // Pop-ups of the booking forms, set from code without their signal (the caller runs the
 // handler): the row (-1 none, beyond the list the first row); the row whose item data is wert,

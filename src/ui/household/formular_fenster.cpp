@@ -24,10 +24,8 @@ void Formular_fenster::aufbauen(bool mit_leiste, bool eigene_freigabe)
         fenster_inhalt::leiste_einsetzen(this);
     controls_verbinden();
     formular_begleiter::bei_basisdaten_aenderung(this, [this] { basisdaten_neu_belegen(); });
-    if (eigene_freigabe) {
-        if (Menu* m = App::menue_leiste())
-            m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
-    }
+    if (eigene_freigabe)
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
 }
 
 void Formular_fenster::Event_Close()
@@ -85,11 +83,12 @@ void Formular_fenster::tasten_an(QPushButton* ok, QPushButton* ende)
 {
     ok_ = ok;
     ende_ = ende;
+    schale_.eigene_eingabetaste();
 }
 
 void Formular_fenster::keyPressEvent(QKeyEvent* e)
 {
-    if (!ok_ || !ende_ || !auswahl_listen::taste(this, e, ok_, ende_))
+    if (!ok_ || !ende_ || !auswahl_listen::taste(e, ok_, ende_))
         QWidget::keyPressEvent(e);
 }
 

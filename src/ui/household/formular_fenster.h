@@ -3,6 +3,7 @@
 // window's size, closing steps that run once whatever closes the window, and a hook for the
 // window becoming the front window or leaving it.
 #include "ui/app/fenster_layout.h"
+#include "ui/app/fenster_schale.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,8 +18,8 @@ class QTimer;
 
 class Formular_fenster : public QWidget {
 public:
-    // Return and Enter press ok, Escape presses ende, Ctrl+W closes, where no control of the
-    // window takes the key itself.
+    // Return and Enter press ok, Escape presses ende, where no control of the window takes the
+    // key itself.
     void tasten_an(QPushButton* ok, QPushButton* ende);
 
 protected:
@@ -70,6 +71,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
+    Fenster_schale schale_{this};
     fenster_layout::Anker_liste anker_;
     bool geschlossen_ = false;
 

@@ -9,6 +9,7 @@
 #include "ui/household/hauptfenster_fixture.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/tools/rechner.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -61,7 +62,10 @@ TEST_F(Fensterschale, TheEntryWindowClosedAfterTheCalculatorGoesWithoutHarm)
         auto* f = static_cast<Haushalts_eingabe*>(eingabe.data());
         tasten::tippen(f->Betragseingabe, QStringLiteral("12,34"));
         QTest::keyClick(f->Betragseingabe, rechner, Qt::ControlModifier);
-        QApplication::processEvents();
+        ASSERT_NE(offenes_fenster<Rechner>() ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>(),
+                  nullptr);
+        // The click into the window brings it to the front first.
+        ASSERT_TRUE(menue_leiste::nach_vorne(eingabe));
         QTest::mouseClick(f->EingabeEnde, Qt::LeftButton);
         // Under a window manager the closed window stays the active one and its amount field
         // keeps the focus until the desktop says otherwise; offscreen this is set back.

@@ -1,0 +1,133 @@
+#include "ui/app/fenster_schale.h"
+
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <set>
+
+namespace {
+
+std::set<const QWidget*>& im_abbau_liste()
+{
+    static std::set<const QWidget*> liste;
+    return liste;
+}
+
+// The window's keys that its controls leave to it, and the start of its deferred deletion.
+class Schalen_filter final : public QObject {
+public:
+    Schalen_filter(QWidget* fenster, Fenster_schale* schale) : fenster_(fenster), schale_(schale) {}
+    bool eigene_eingabetaste = false;
+    QPointer<QPushButton> abbruch;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != fenster_)
+            return false;
+        if (e->type() == QEvent::DeferredDelete) {
+            schale_->abmelden();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (k->key() == Qt::Key_Escape && abbruch) {
+            if (abbruch->isEnabled())
+                abbruch->click();
+            return true;
+        }
+        // A dialog presses its default button itself.
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || eigene_eingabetaste ||
+            qobject_cast<QDialog*>(fenster_))
+            return false;
+        QPushButton* knopf = Fenster_schale::standardknopf(fenster_);
+        if (!knopf)
+            return false;
+        knopf->click();
+        return true;
+    }
+
+private:
+    QWidget* fenster_;
+    Fenster_schale* schale_;
+};
+
+} // namespace
+
+Fenster_schale::Fenster_schale(QWidget* fenster) : fenster_(fenster)
+{
+    auto* f = new Schalen_filter(fenster, this);
+    filter_.reset(f);
+    fenster->installEventFilter(f);
+    // Wherever the focus is in the window, also in a pop-up that searches by typed letters.
+    auto* zu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), fenster);
+    zu->setContext(Qt::WindowShortcut);
+    QObject::connect(zu, &QShortcut::activated, fenster, [fenster] { fenster->close(); });
+}
+
+Fenster_schale::~Fenster_schale()
+{
+    abmelden();
+    fenster_->removeEventFilter(filter_.get());
+}
+
+void Fenster_schale::schliessen_mit(QAbstractButton* knopf)
+{
+    QObject::connect(knopf, &QAbstractButton::clicked, fenster_, [f = fenster_] { f->close(); });
+}
+
+void Fenster_schale::abbruch_mit(QPushButton* knopf) { static_cast<Schalen_filter*>(filter_.get())->abbruch = knopf; }
+
+void Fenster_schale::eigene_eingabetaste() { static_cast<Schalen_filter*>(filter_.get())->eigene_eingabetaste = true; }
+
+void Fenster_schale::menue_freigabe(std::function<void()> freigabe)
+{
+    Menu* m = App::menue_leiste();
+    if (!m)
+        return;
+    m->fenster_freigabe(fenster_, std::move(freigabe));
+    beim_abbau([f = fenster_] {
+        if (Menu* menue = App::menue_leiste())
+            menue->fenster_abmelden(f);
+    });
+}
+
+void Fenster_schale::beim_abbau(std::function<void()> schritt) { abbau_.push_back(std::move(schritt)); }
+
+void Fenster_schale::schwebend()
+{
+    fenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void Fenster_schale::abmelden()
+{
+    if (abgemeldet_)
+        return;
+    abgemeldet_ = true;
+    const QWidget* f = fenster_;
+    if (im_abbau_liste().insert(f).second)
+        QObject::connect(fenster_, &QObject::destroyed, [f] { im_abbau_liste().erase(f); });
+    for (const auto& schritt : abbau_)
+        schritt();
+    abbau_.clear();
+}
+
+bool Fenster_schale::im_abbau(const QWidget* fenster) { return fenster && im_abbau_liste().count(fenster) > 0; }
+
+QPushButton* Fenster_schale::standardknopf(const QWidget* fenster)
+{
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
+        if (k->isDefault() && k->window() == fenster && k->isVisible() && k->isEnabled())
+            return k;
+    return nullptr;
+}

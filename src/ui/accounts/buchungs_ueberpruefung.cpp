@@ -349,14 +349,6 @@ void buchungs_ueberpruefung::nach_groessenaenderung()
                                                                             listen_spalten::text_breite));
 }
 
-void buchungs_ueberpruefung::keyPressEvent(QKeyEvent* e)
-{
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 // --- Account and list ---
 

@@ -144,7 +144,6 @@ public:
 protected:
     void schliessen_schritte() override;
     void nach_groessenaenderung() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     struct Sitzung;

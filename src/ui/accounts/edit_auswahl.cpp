@@ -332,7 +332,7 @@ void edit_auswahl::nach_groessenaenderung() { spaltenbreiten_setzen(); }
 
 void edit_auswahl::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }
 

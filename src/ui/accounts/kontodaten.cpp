@@ -111,6 +111,7 @@ bool Kontodaten::offen() { return !offenes.isNull(); }
 
 Kontodaten::Kontodaten(KAVELO_daten& daten, QWidget* eltern) : QWidget(eltern, Qt::Window), form_(daten)
 {
+    schale_.eigene_eingabetaste();
     erstelle_controls();
     hole_daten();
 }
@@ -632,10 +633,6 @@ bool Kontodaten::eventFilter(QObject* objekt, QEvent* e)
 
 void Kontodaten::keyPressEvent(QKeyEvent* e)
 {
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         QPushButton* knopf = eingabe_ok->isDefault() ? eingabe_ok : eingabe_ende;
         if (knopf->isEnabled())

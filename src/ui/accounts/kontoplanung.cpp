@@ -158,6 +158,7 @@ Kontoplanung* Kontoplanung::neues_fenster()
 
 Kontoplanung::Kontoplanung()
 {
+    schale_.eigene_eingabetaste();
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -469,7 +470,7 @@ void Kontoplanung::AddMenuHandlers()
     if (Menu* m = App::menue_leiste()) {
         m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -598,10 +599,6 @@ void Kontoplanung::changeEvent(QEvent* e)
 
 void Kontoplanung::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // Each page's default button: "Berechnen" on the first, "Buchen" on the entry pages.
         const int s = TabPanel1->currentIndex();

@@ -3,6 +3,7 @@
 // (Kontovorschau). Four pages: the accounts and their balances with the target date, planned
 // standing orders, planned bookings and the sums per account and month. Any number of these
 // windows can be open; none writes into the working year.
+#include "ui/app/fenster_schale.h"
 #include "core/planning/kontovorschau.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/app/fenster_layout.h"
@@ -156,4 +157,7 @@ private:
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     fenster_layout::Anker_liste anker_; // following the content area
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -569,15 +569,6 @@ void summendaten_aenderung::auto_daten_uebernehmen_Action()
     auto_daten_uebernehmen->setEnabled(false);
 }
 
-void summendaten_aenderung::keyPressEvent(QKeyEvent* e)
-{
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        e->ignore();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void summendaten_aenderung::closeEvent(QCloseEvent* e)
 {

@@ -4,6 +4,7 @@
 // over. Booking input, automatic saving and the date check of the working year stay off
 // while it is open; the page logic is Kontostaende's, Haushaltssummen's and
 // Summen_neuberechnung's.
+#include "ui/app/fenster_schale.h"
 #include "core/accounts/geloeschte_daten.h"
 #include "core/accounts/haushaltssummen.h"
 #include "core/accounts/sonderzeichen.h"
@@ -87,7 +88,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -142,4 +142,7 @@ private:
     fenster_layout::Anker_liste anker_;
     QSize basis_;
     bool geschlossen_ = false;
+
+private:
+    Fenster_schale schale_{this};
 };

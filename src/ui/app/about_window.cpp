@@ -105,14 +105,6 @@ AboutWindow::AboutWindow()
                                 Qt::AlignHCenter, false);
 }
 
-void AboutWindow::keyPressEvent(QKeyEvent* e)
-{
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
 
 void AboutWindow::mousePressEvent(QMouseEvent* e)
 {

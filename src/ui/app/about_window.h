@@ -1,6 +1,7 @@
 #pragma once
 // The about box: name, version, description, the two program pictures, the maker's lines
 // and the links to the web page and to a new mail.
+#include "ui/app/fenster_schale.h"
 #include <QDialog>
 #include <QLabel>
 #include <QUrl>
@@ -31,11 +32,13 @@ public:
     static void url_oeffner_setzen(std::function<void(const QUrl&)> oeffner);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     AboutWindow();
+
+private:
+    Fenster_schale schale_{this};
 };
 
 // A label that opens an address: bold and underlined under the pointer, magenta while pressed.

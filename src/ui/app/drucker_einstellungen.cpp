@@ -237,5 +237,5 @@ void Drucker_einstellungen::Abbruch_Action() {
 }
 
 void Drucker_einstellungen::keyPressEvent(QKeyEvent* e) {
-    if (!fenster_layout::dialog_tasten(this, e)) QDialog::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(e)) QDialog::keyPressEvent(e);
 }

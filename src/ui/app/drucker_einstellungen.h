@@ -2,6 +2,7 @@
 // The printer settings window: the four print margins in centimetres or inches, the print
 // font and its size, and the page setup. One instance at a time; nothing is stored for its
 // place.
+#include "ui/app/fenster_schale.h"
 #include <QDialog>
 
 #include <array>
@@ -59,4 +60,7 @@ private:
     void Layout();
     void _CreateControls0();
     void Event_Open();
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -371,10 +371,6 @@ void Einrichtungs_window::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Return
         || e->key() == Qt::Key_Enter)
         return;
-    if (e->matches(QKeySequence::Close)) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         (keine_uebernahme->isEnabled() ? keine_uebernahme : keine_uebernahme_konto)->click();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The first-run setup window: the household items and accounts the first year starts with,
 // each kept as one row string, edited in two forms. One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/model/einrichtungs_zeilen.h"
 
 #include <QDialog>
@@ -143,4 +144,7 @@ private:
 
     int streck_zeile_ = 0;
     bool fertig_ = false;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -463,10 +463,6 @@ void Einstellungen::Timer2_Action() {
 }
 
 void Einstellungen::keyPressEvent(QKeyEvent* e) {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        reject();
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         e->ignore();
         return;

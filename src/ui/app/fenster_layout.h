@@ -176,14 +176,10 @@ inline bool standardknopf_taste(QPushButton* knopf, QKeyEvent* e)
     return true;
 }
 
-// The keys of a dialog without a cancel button: Ctrl+W closes it, Escape presses nothing.
-// True when the key has been dealt with.
-inline bool dialog_tasten(QWidget* fenster, QKeyEvent* e)
+// The keys of a dialog without a cancel button: Escape presses nothing. True when the key has
+// been dealt with.
+inline bool dialog_tasten(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        fenster->close();
-        return true;
-    }
     if (e->key() == Qt::Key_Escape) {
         e->ignore();
         return true;

@@ -39,6 +39,12 @@ protected:
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
+        // Ctrl+W that reached the window as a key (the window is not the active one, so the
+        // shortcut did not take it).
+        if (k->key() == Qt::Key_W && k->modifiers() == Qt::ControlModifier) {
+            fenster_->close();
+            return true;
+        }
         if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
             return false;
         if (k->key() == Qt::Key_Escape && abbruch) {

@@ -265,5 +265,5 @@ void passwort_eingabe::schluesselbund_bearbeiten(bool behalten, const QString& p
 }
 
 void passwort_eingabe::keyPressEvent(QKeyEvent* e) {
-    if (!fenster_layout::dialog_tasten(this, e)) QDialog::keyPressEvent(e);
+    if (!fenster_layout::dialog_tasten(e)) QDialog::keyPressEvent(e);
 }

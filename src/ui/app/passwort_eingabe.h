@@ -3,6 +3,7 @@
 // chooses whether the system keychain keeps it. It works on the pending password state of
 // the preferences window that opened it; the keychain change it chooses is carried out when
 // the preferences are taken over.
+#include "ui/app/fenster_schale.h"
 #include <QDialog>
 #include <QPointer>
 
@@ -79,4 +80,7 @@ private:
     void schluesselbund_freigeben(bool an);
 
     bool schluesselbund_da_ = false;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -146,12 +146,6 @@ void Anzeige_Postendaten::schliessen_Action()
             a->setChecked(false);
 }
 
-void Anzeige_Postendaten::keyPressEvent(QKeyEvent* e)
-{
-    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_W)
-        close();
-    e->ignore();
-}
 
 void Anzeige_Postendaten::closeEvent(QCloseEvent* e)
 {

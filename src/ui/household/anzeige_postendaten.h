@@ -1,6 +1,7 @@
 #pragma once
 // The booking detail: a small floating window that shows one booking read-only. The
 // window registry makes one per data window, shows and hides it and hands it the booking.
+#include "ui/app/fenster_schale.h"
 #include "core/model/fensterbearbeitung.h"
 
 #include <QPointer>
@@ -45,7 +46,6 @@ public:
     QPushButton* schliessen = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -53,6 +53,9 @@ private:
 
     int zeiger = 0;
     bool geschlossen_ = false;
+
+private:
+    Fenster_schale schale_{this};
 };
 
 // The registry's handle of one detail window; a closed window counts as absent.

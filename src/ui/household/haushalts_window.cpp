@@ -127,6 +127,7 @@ void Haushalts_window::als_hauptfenster_einrichten()
 
 Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
 {
+    schale_.eigene_eingabetaste();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(Haushalts_eingabe_texte::k_titel_haushaltseingabe());
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
@@ -275,7 +276,7 @@ void Haushalts_window::CreateControls()
                 a->setChecked(Fensterbearbeitung::posten_anzeige_haken);
             });
         }
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -933,13 +934,6 @@ void Haushalts_window::changeEvent(QEvent* e)
         aktivierung_geaendert();
 }
 
-void Haushalts_window::keyPressEvent(QKeyEvent* e)
-{
-    // Ctrl+W closes the window as its close box does, through the quit road.
-    if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_W)
-        close();
-    QMainWindow::keyPressEvent(e);
-}
 
 bool Haushalts_window::eventFilter(QObject* objekt, QEvent* e)
 {

@@ -2,6 +2,7 @@
 // The main window of the working year: the entry panel's controls, the overview of the
 // household sums and account balances, the list of the bookings entered since the last
 // save, the window's menus and its timers.
+#include "ui/app/fenster_schale.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/datums_timer.h"
 #include "core/model/eingabe_sitzung.h"
@@ -245,7 +246,6 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
@@ -292,4 +292,7 @@ private:
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
     Dienstprogramme::Eingabe_sitzung panel_sitzung_;  // booking entry open while the panel is
+
+private:
+    Fenster_schale schale_{this};
 };

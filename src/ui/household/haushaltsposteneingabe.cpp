@@ -97,6 +97,7 @@ Haushaltsposteneingabe::~Haushaltsposteneingabe() = default;
 
 Haushaltsposteneingabe::Haushaltsposteneingabe() : QWidget(nullptr, Qt::Window)
 {
+    schale_.eigene_eingabetaste();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_txt_titel_haushaltsposten_ein());
     setFixedSize(675, 401);
@@ -225,10 +226,6 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
 
 void Haushaltsposteneingabe::keyPressEvent(QKeyEvent* e)
 {
-    if (e->matches(QKeySequence::Close) || (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W)) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         (eingabe_ok->isDefault() ? eingabe_ok : eingabeende)->click();
         return;

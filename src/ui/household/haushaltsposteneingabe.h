@@ -1,6 +1,7 @@
 #pragma once
 // The household item editor: the items of the working year in a list, one item in a form.
 // Every take-over, move and deletion changes the year at once. One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/haushaltsposten_formular.h"
 
@@ -117,4 +118,7 @@ private:
     bool art_zuruecksetzen_ = false;
     bool geschlossen_ = false;
     Dienstprogramme::Eingabe_sitzung sitzung_;  // booking input locked while open
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -368,10 +368,6 @@ void texte_eingeben::closeEvent(QCloseEvent* e)
 
 void texte_eingeben::keyPressEvent(QKeyEvent* e)
 {
-    if (e->matches(QKeySequence::Close) || (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W)) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         close();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The predefined booking texts editor: a working copy of the program-wide list, written back
 // on "Eingabeende" together with the opener's pop-up. One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/model/vordefinierte_texte.h"
 
 #include <QDialog>
@@ -83,4 +84,7 @@ private:
     static void belege(QComboBox* popup, const std::vector<Popup_zeile>& zeilen);
 
     Vordefinierte_texte_kopie kopie_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -1,5 +1,6 @@
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/app/fenster_inhalt.h"
 
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -77,6 +78,7 @@ waehrungs_eingabe::waehrungs_eingabe() : QWidget(nullptr, Qt::Window)
     setMinimumSize(400, 200);
     setMaximumSize(32000, 32000);
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 
     // Open handlers of the controls, then of the window.
     waehrungs_auswahl_Open();
@@ -87,9 +89,6 @@ waehrungs_eingabe::waehrungs_eingabe() : QWidget(nullptr, Qt::Window)
     maximaler_aktueller_monat = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
     if (zeitauswahl->count() > 0)
         zeitauswahl->setCurrentIndex(0);
-
-    auto* schliessen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
-    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 void waehrungs_eingabe::erstelle_controls()

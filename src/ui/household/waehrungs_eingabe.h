@@ -1,6 +1,7 @@
 #pragma once
 // The rate and currency entry window: daily rates of a month and the rate import on the
 // first tab, the currency definitions on the second. One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/model/kurs_eingabe.h"
 #include "core/model/waehrungs_definition.h"
 #include "ui/app/fenster_layout.h"
@@ -105,4 +106,7 @@ private:
     bool jahr_fehlt_ = false;
     fenster_layout::Anker_liste anker_;
     static QPointer<waehrungs_eingabe> instanz_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -148,6 +148,6 @@ void im_exportauswahl::importieren_Action()
 
 void im_exportauswahl::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }

@@ -2,6 +2,7 @@
 // The import choice window: a record format and an account, and the start of a bookings
 // import. The free format opens the field assignment window; a stored format starts the
 // import run through buchungs_import. One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -48,4 +49,7 @@ private:
 
     int hoerer_ = 0;
     QString gewaehltes_format_;  // the chosen row's catalogue text, kept across a change
+
+private:
+    Fenster_schale schale_{this};
 };

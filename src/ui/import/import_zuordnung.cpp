@@ -498,7 +498,7 @@ void ImportZuordnung::keyPressEvent(QKeyEvent* e)
 {
     if (fenster_layout::standardknopf_taste(buchen, e))
         return;
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }
 

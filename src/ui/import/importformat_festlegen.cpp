@@ -241,7 +241,7 @@ void importformat_festlegen::resizeEvent(QResizeEvent* e)
 
 void importformat_festlegen::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QDialog::keyPressEvent(e);
 }
 

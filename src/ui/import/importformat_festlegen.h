@@ -4,6 +4,7 @@
 // context menu and hands the format with the file's data on. Mode (schalter) 0 bookings,
 // 1 exchange rates, 2 share prices. The shared instance is a bookings window; the rate and
 // price imports make windows of their own.
+#include "ui/app/fenster_schale.h"
 #include "core/import/dateizerlegung.h"
 #include "core/import/formatzuordnung.h"
 #include "ui/app/fenster_layout.h"
@@ -104,4 +105,7 @@ private:
     std::optional<Formatzuordnung::Ergebnis> ergebnis_;
     bool geoeffnet_ = false;
     bool geschlossen_ = false;
+
+private:
+    Fenster_schale schale_{this};
 };

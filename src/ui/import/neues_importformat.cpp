@@ -689,7 +689,7 @@ void neues_importformat::closeEvent(QCloseEvent* e)
 
 void neues_importformat::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }
 

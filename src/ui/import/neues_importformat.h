@@ -3,6 +3,7 @@
 // gives an export its format. The column list and the field list exchange rows by buttons
 // and by dragging; a list takes drops only from the other one (the column list also from
 // itself, to reorder). One instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "ui/app/fenster_layout.h"
 
 #include <QPointer>
@@ -130,4 +131,7 @@ private:
     };
     std::vector<Aenderung> aenderungen_;
     fenster_layout::Anker_liste anker_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -285,7 +285,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
         // The work runs after the menu has let go of the entry, which the export submenu
         // may rebuild meanwhile.
         m->fenster_export(this, [this](int i) { QTimer::singleShot(0, this, [this, i] { exportieren(i); }); });
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
         m->fenster_eintrag(this, QStringLiteral("Men_suchen"), -1, [this] { zeige_such_fenster(); });
         for (int i = 0; i < 2; ++i)
             m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
@@ -746,14 +746,6 @@ void Auflistung::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void Auflistung::keyPressEvent(QKeyEvent* e)
-{
-    if (e->matches(QKeySequence::Close)) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void Auflistung::changeEvent(QEvent* e)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A listing window: the selection of mode, year, kind, item, period and currency, the run,
 // the result list with its contextual menu, the text output and the search window.
+#include "ui/app/fenster_schale.h"
 #include "core/listings/auflistung.h"
 #include "core/model/fensterbearbeitung.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -107,7 +108,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -131,4 +131,7 @@ private:
     int slot_ = Fensterbearbeitung::k_kein_fenster;
     bool such_fenster_flag_ = false;
     bool update_flag_ = false;  // the list is being refilled: its selection changes reach no detail
+
+private:
+    Fenster_schale schale_{this};
 };

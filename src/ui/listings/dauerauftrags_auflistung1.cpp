@@ -187,7 +187,7 @@ void dauerauftrags_auflistung1::CreateControls()
             m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
                                [this, i] { _sub_men_speichern_als_Action(i); });
         m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -270,7 +270,7 @@ void dauerauftrags_auflistung1::lage_merken() { fenster_lage::eintragen(k_fenste
 
 void dauerauftrags_auflistung1::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }
 

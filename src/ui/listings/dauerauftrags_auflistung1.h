@@ -3,6 +3,7 @@
 // pop-ups, change and delete from the list, export, printing and the text file. Listing
 // instances are made one per menu choice; the change instance is the class's single
 // implicit one.
+#include "ui/app/fenster_schale.h"
 #include "core/listings/dauerauftrags_auflistung.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/eingabe_sitzung.h"
@@ -119,6 +120,9 @@ private:
     bool geschlossen_ = false;
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
+
+private:
+    Fenster_schale schale_{this};
 };
 
 namespace Konstanten_definitionen {

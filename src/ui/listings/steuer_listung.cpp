@@ -105,7 +105,7 @@ void steuer_listung::CreateControls()
     if (Menu* m = App::menue_leiste()) {
         m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
-        m->fenster_freigabe(this, [this] { Event_EnableMenuItems(); });
+        schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
     }
 }
 
@@ -260,7 +260,7 @@ void steuer_listung::closeEvent(QCloseEvent* e)
 
 void steuer_listung::keyPressEvent(QKeyEvent* e)
 {
-    if (!fenster_layout::dialog_tasten(this, e))
+    if (!fenster_layout::dialog_tasten(e))
         QWidget::keyPressEvent(e);
 }
 

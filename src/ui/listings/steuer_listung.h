@@ -1,6 +1,7 @@
 #pragma once
 // The tax listing: the tax-relevant bookings of a chosen year, narrowed to one tax category,
 // amounts in a chosen currency; export in a record format and printing. One instance.
+#include "ui/app/fenster_schale.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -64,4 +65,7 @@ private:
     std::vector<QStringList> zeilen_;
     bool geschlossen_ = false;
     bool offen_ = false;  // the open step has run
+
+private:
+    Fenster_schale schale_{this};
 };

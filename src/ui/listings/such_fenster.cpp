@@ -11,7 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,8 +69,8 @@ Such_fenster::Such_fenster(Auflistung* fenster) : QWidget(fenster, Qt::Tool), fe
         freigaben();
     });
     connect(suchen, &QPushButton::clicked, this, &Such_fenster::suche_ausfuehren);
-    connect(Abbruch, &QPushButton::clicked, this, [this] { fenster_->schliesse_such_fenster(); });
-    connect(schliessen, &QPushButton::clicked, this, [this] { fenster_->schliesse_such_fenster(); });
+    schale_.schliessen_mit(Abbruch);
+    schale_.schliessen_mit(schliessen);
     text->setEnabled(false);
     betrag->setEnabled(false);
     freigaben();
@@ -103,11 +103,9 @@ void Such_fenster::suche_ausfuehren()
     fenster_->schliesse_such_fenster();
 }
 
-void Such_fenster::keyPressEvent(QKeyEvent* e)
+void Such_fenster::closeEvent(QCloseEvent* e)
 {
-    if (e->matches(QKeySequence::Close)) {
-        fenster_->schliesse_such_fenster();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    // Closed by its box, its buttons or Ctrl+W: the listing does not show it again.
+    fenster_->schliesse_such_fenster();
+    QWidget::closeEvent(e);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The search window of a listing window: text and amount, their link, and the search over
 // the listing's period. Hiding keeps what was typed.
+#include "ui/app/fenster_schale.h"
 #include <QWidget>
 
 class QCheckBox;
@@ -27,9 +28,12 @@ public:
     void suche_ausfuehren();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void freigaben();
     Auflistung* fenster_;
+
+private:
+    Fenster_schale schale_{this};
 };

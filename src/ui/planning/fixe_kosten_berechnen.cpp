@@ -117,10 +117,6 @@ void fixe_kosten_berechnen::berechnung_durchfuehren()
 
 void fixe_kosten_berechnen::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
     // Escape would close the dialog; the text gives it no such key.
     if (e->key() == Qt::Key_Escape)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-cost dialog: what the standing orders add to every household item for the rest
 // of the year or for one year from a date, on a copy of the working year made when it opens.
+#include "ui/app/fenster_schale.h"
 #include <QDialog>
 
 #include <functional>
@@ -47,4 +48,7 @@ private:
     void Abbruch_Action();
 
     std::unique_ptr<Fixe_kosten_rechnung> rechnung_;
+
+private:
+    Fenster_schale schale_{this};
 };

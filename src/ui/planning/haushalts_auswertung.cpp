@@ -333,14 +333,6 @@ void Haushalts_auswertung::TabPanel1_Change(int seite)
         Event_EnableMenuItems();
 }
 
-void Haushalts_auswertung::keyPressEvent(QKeyEvent* e)
-{
-    if (e->modifiers().testFlag(Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 // --- Menus ---
 
@@ -353,7 +345,7 @@ void Haushalts_auswertung::menues_verbinden()
         m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
                            [this, i] { _sub_men_speichern_als_Action(i); });
     m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
-    m->fenster_freigabe(this, [this, m] { Event_EnableMenuItems(m); });
+    schale_.menue_freigabe([this, m] { Event_EnableMenuItems(m); });
 }
 
 void Haushalts_auswertung::Event_EnableMenuItems() { Event_EnableMenuItems(App::menue_leiste()); }

@@ -2,6 +2,7 @@
 // The household evaluation window: plan against actual of one household item month by month
 // on the first page, the year's income against its expenses on the second, in a chosen
 // currency and year; exports and reports through the shared "Datei" submenus.
+#include "ui/app/fenster_schale.h"
 #include <QWidget>
 
 #include <array>
@@ -59,7 +60,6 @@ public:
     void asc_ausgabe_posten();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -79,4 +79,7 @@ private:
     int geladenes_jahr_ = 0;  // the year shown when it is not the copy
     bool menue_geliehen_ = false;
     bool belegt_ = false;     // pop-ups being filled by code
+
+private:
+    Fenster_schale schale_{this};
 };

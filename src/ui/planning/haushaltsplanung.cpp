@@ -599,14 +599,6 @@ void haushaltsplanung::Formular_loeschen_Action(int f)
     eingabefelder_loeschen(f);
 }
 
-void haushaltsplanung::keyPressEvent(QKeyEvent* e)
-{
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void haushaltsplanung::resizeEvent(QResizeEvent* e)
 {

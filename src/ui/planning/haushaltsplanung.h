@@ -2,6 +2,7 @@
 // The household plan window: plan sums per item and month on the first page, planned
 // bookings and planned standing orders on the other two, all on a private copy of the
 // working year (Haushaltsplan).
+#include "ui/app/fenster_schale.h"
 #include "core/planning/haushaltsplan.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/fenster_layout.h"
@@ -94,7 +95,6 @@ public:
     int gewaehlter_haushaltsposten = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -129,4 +129,7 @@ private:
     bool belegt_ = false;  // a form is being filled or cleared by code
     // Controls that follow the window's edges, tab pages' controls too.
     fenster_layout::Anker_liste anker_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -238,14 +238,6 @@ void aktien_eingabe::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void aktien_eingabe::keyPressEvent(QKeyEvent* e)
-{
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void aktien_eingabe::resizeEvent(QResizeEvent* e)
 {

@@ -2,6 +2,7 @@
 // The share and price entry window: a share's prices of one month on the first tab, its
 // master data on the second, and the review of imported prices in the same list. One
 // instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/finance/import_spalten.h"
 #include "core/import/import_daten.h"
 #include "ui/app/fenster_layout.h"
@@ -89,7 +90,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     aktien_eingabe();
@@ -122,4 +122,7 @@ private:
     fenster_layout::Anker_liste anker_;
     QTimer* groesse_fertig_ = nullptr;
     static QPointer<aktien_eingabe> instanz_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -54,6 +54,7 @@ Rechner::Rechner() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::W
 {
     using fenster_layout::control;
     setAttribute(Qt::WA_DeleteOnClose);
+    schale_.schwebend();
     setWindowTitle(Info_und_waehrungsrechner_texte::k_txt_rechner());
     setFixedSize(200, 307);
     setFocusPolicy(Qt::StrongFocus);

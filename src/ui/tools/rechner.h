@@ -1,6 +1,7 @@
 #pragma once
 // The desk calculator: a floating window with digit, operator and memory keys, a choice of
 // 2 to 4 decimals and a pop-up that hands the displayed number to a signed-on field.
+#include "ui/app/fenster_schale.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/rechner_rechnung.h"
 
@@ -78,4 +79,7 @@ private:
     // A save while the window is open writes its place as it is now (the quit saves before
     // the window closes).
     Dienstprogramme::Vor_dem_speichern vor_dem_speichern_{[this] { lage_merken(); }};
+
+private:
+    Fenster_schale schale_{this};
 };

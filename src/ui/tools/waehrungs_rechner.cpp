@@ -35,6 +35,7 @@ waehrungs_rechner::waehrungs_rechner() : QWidget(nullptr, Qt::Tool)
     using fenster_layout::beschriftet;
     using fenster_layout::control;
     setAttribute(Qt::WA_DeleteOnClose);
+    schale_.schwebend();
     setWindowTitle(IW::k_txt_titel_waehrungsrechner());
     resize(256, 153);
     setMinimumSize(64, 64);
@@ -56,7 +57,7 @@ waehrungs_rechner::waehrungs_rechner() : QWidget(nullptr, Qt::Tool)
     for (QComboBox* m : waehrung_)
         connect(m, &QComboBox::currentIndexChanged, this, [this] { Waehrung_Change(); });
     connect(berechnen, &QPushButton::clicked, this, [this] { berechne_waehrung(); });
-    connect(schliessen, &QPushButton::clicked, this, [this] { hide(); });
+    schale_.schliessen_mit(schliessen);
     connect(clear, &QPushButton::clicked, this, [this] {
         betrag_[1]->clear();
         betrag_[0]->clear();
@@ -98,15 +99,3 @@ void waehrungs_rechner::berechne_waehrung()
     betrag_[1]->setText(e.text);
 }
 
-void waehrungs_rechner::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        berechnen->click();
-        return;
-    }
-    if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_W) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}

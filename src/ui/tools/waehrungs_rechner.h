@@ -1,6 +1,7 @@
 #pragma once
 // The currency calculator: an amount in one currency converted into another at today's
 // rates. "Schliessen" hides the window with its contents; the close box ends it.
+#include "ui/app/fenster_schale.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,6 @@ public:
     void berechne_waehrung();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     waehrungs_rechner();
@@ -37,4 +37,7 @@ private:
     std::array<QLineEdit*, 2> betrag_{};
     std::array<QComboBox*, 2> waehrung_{};
     std::array<QLabel*, 4> text_{};
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -3,6 +3,16 @@
 // box, the floating calculators' place in front, and the menu bar of every window.
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/buchungs_bearbeitung.h"
+#include "core/program/dienstprogramme_speichern.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/summendaten_aenderung.h"
+#include "ui/app/menue.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/listings/auflistung.h"
+#include "ui/listings/such_fenster.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "support/menue_leiste.h"
 #include "support/programm_menue.h"
 #include "support/tasten.h"
@@ -12,8 +22,14 @@
 #include "ui/tools/waehrungs_rechner.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +45,10 @@ struct Fensterschale : hauptfenster_fixture::Test {
         Felder_dim::neuer_start = false;
         Felder_dim::Eingabe_flag = true;
         Felder_dim::eingabe_sperre_flag = true;
+        Felder_dim::kavelo_30_flag = true;
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Auflistung::fabrik_einrichten();
         w->show();
         ASSERT_TRUE(menue_leiste::nach_vorne(w));
         // The panel closed: the booking items open their windows.
@@ -41,8 +61,21 @@ struct Fensterschale : hauptfenster_fixture::Test {
             if (t != w && !qobject_cast<QMenu*>(t))
                 t->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fensterbearbeitung::auflistungs_fabrik_setzen({});
         hauptfenster_fixture::Test::TearDown();
         leiste.reset();
+    }
+    // The window a menu item opens, shown in front.
+    QWidget* oeffnen(const char* eintrag, const std::function<QWidget*()>& offen)
+    {
+        leiste->menue.freigaben_setzen();
+        QAction* a = leiste->menue.eintrag(QString::fromLatin1(eintrag));
+        if (!a || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        QWidget* f = offen();
+        return f && menue_leiste::nach_vorne(f) ? f : nullptr;
     }
     // Until a window that was asked to go has gone (its deferred deletion ran).
     static bool weg(const QPointer<QWidget>& p)
@@ -76,6 +109,100 @@ TEST_F(Fensterschale, TheEntryWindowClosedAfterTheCalculatorGoesWithoutHarm)
         ASSERT_TRUE(weg(eingabe));
         QApplication::processEvents();
         EXPECT_TRUE(w->isVisible());
+    }
+}
+
+TEST_F(Fensterschale, CtrlWClosesAWindowWhileAPopUpHoldsTheFocusAfterAChoice)
+{
+    const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
+        {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
+        {"Men_aendern", offenes_fenster<edit_auswahl>},
+        {"Men_summendaten_aendern", offenes_fenster<summendaten_aenderung>},
+        {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+    };
+    for (const auto& [eintrag, offen] : faelle) {
+        SCOPED_TRACE(eintrag);
+        QPointer<QWidget> f = oeffnen(eintrag, offen);
+        ASSERT_FALSE(f.isNull());
+        QComboBox* box = nullptr;
+        for (QComboBox* b : f->findChildren<QComboBox*>())
+            if (!box && b->isVisible() && b->isEnabled() && !b->isEditable() && b->count() > 1)
+                box = b;
+        ASSERT_NE(box, nullptr);
+        tasten::zeile_waehlen(box, 1);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_W, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Fensterschale, TheSearchWindowSearchesOnReturnAndItsCloseBoxClosesIt)
+{
+    auto* liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+    ASSERT_NE(liste, nullptr);
+    Such_fenster* s = liste->such_fenster;
+    // Ctrl+F in the listing, "Suche nach Text" clicked, a text typed and Return.
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    QTest::mouseClick(s->suche_nach_text, Qt::LeftButton, {}, QPoint(5, s->suche_nach_text->height() / 2));
+    ASSERT_TRUE(s->suche_nach_text->isChecked());
+    tasten::tippen(s->text, QStringLiteral("Miete"));
+    QTest::keyClick(s->text, Qt::Key_Return);
+    EXPECT_TRUE(liste->lauf.suche_aktiv_flag);
+    EXPECT_FALSE(s->isVisible());
+
+    // Shown again, then closed by its close box: the listing does not bring it back when it
+    // comes to the front again.
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    s->close();
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    ASSERT_TRUE(menue_leiste::nach_vorne(liste));
+    QApplication::processEvents();
+    EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(Fensterschale, CtrlSInTheRateWindowSavesTheYear)
+{
+    auto* kurse = oeffnen("menwaehrungseingabe", offenes_fenster<waehrungs_eingabe>);
+    ASSERT_NE(kurse, nullptr);
+    ASSERT_NE(menue_leiste::leiste(kurse), nullptr);
+    const QString datei = d().datei_name + QStringLiteral(".kvd");
+    QFile::remove(datei);
+    d().speicher_flag = true;
+    menue_leiste::kuerzel(kurse->focusWidget() ? kurse->focusWidget() : kurse, Qt::Key_S);
+    EXPECT_FALSE(d().speicher_flag);
+    EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
+}
+
+// The calculators float: a click into the main window leaves them in front of it.
+TEST_F(Fensterschale, TheCalculatorsStayInFrontOfTheWindowClickedInto)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Stapelung nur unter einem Fenstermanager";
+    for (Qt::Key taste : {Qt::Key_7, Qt::Key_3}) {
+        menue_leiste::kuerzel(w->haus_ListBox, taste);
+        QWidget* rechner = taste == Qt::Key_7 ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>();
+        ASSERT_NE(rechner, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rechner));
+        ASSERT_TRUE(menue_leiste::nach_vorne(w));
+        w->raise();
+        // The window manager's stacking, bottom to top.
+        QStringList stapel;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+            xprop.waitForFinished(2000);
+            const QString aus = QString::fromLatin1(xprop.readAllStandardOutput());
+            stapel = aus.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (QString& s : stapel)
+                s = QString::number(s.trimmed().toULongLong(nullptr, 16));
+            const auto oben = [&](QWidget* f) { return stapel.indexOf(QString::number(f->window()->winId())); };
+            return oben(w) >= 0 && oben(rechner) > oben(w);
+        }, 2000)) << stapel.join(QLatin1Char(' ')).toStdString();
+        rechner->close();
     }
 }
 

@@ -6,41 +6,63 @@
 
 namespace menue_freigabe {
 
+namespace {
+
+using Regel = bool (*)();
+
+// The application items in the order of the enabling table, each with its rule.
+const std::vector<std::pair<QString, Regel>>& tabelle()
+{
+    using namespace Felder_dim;
+    static const auto immer = +[] { return true; };
+    static const auto eingabe = +[] { return Eingabe_flag; };
+    static const auto beide = +[] { return Eingabe_flag && eingabe_sperre_flag; };
+    static const std::vector<std::pair<QString, Regel>> t = {
+        {QStringLiteral("MenFileQuit"), immer},
+        {QStringLiteral("MenDatSpeichern"), [] { return speichern_ausstehend() && eingabe_sperre_flag; }},
+        {QStringLiteral("AboutKavelo"), immer},
+        {QStringLiteral("MenVoreinstellungen"), immer},
+        {QStringLiteral("MenEin_Kpost"), eingabe},
+        {QStringLiteral("MenKonto_ein"), [] { return eingabe_sperre_flag && !buchungs_flag; }},
+        {QStringLiteral("MenDauer_ein"), [] { return !dauer_aenderungs_flag; }},
+        {QStringLiteral("Men_dauer_aend"), eingabe},
+        {QStringLiteral("MenFen_haushalt"), immer},
+        {QStringLiteral("Men_Aufli_haus"), immer},
+        {QStringLiteral("Men_aufli_konto"), immer},
+        {QStringLiteral("Menhaushapostein"), eingabe},
+        {QStringLiteral("Men_posten_anzeige"), immer},
+        {QStringLiteral("Men_aendern"), beide},
+        {QStringLiteral("Men_aufli_dauer"), immer},
+        {QStringLiteral("MenPlan_Kont"), immer},
+        {QStringLiteral("MenPlan_haushalt"), immer},
+        {QStringLiteral("MenPlan_dauer"), immer},
+        {QStringLiteral("Men_waehrungsrechner"), immer},
+        {QStringLiteral("Mein_ein_plan"), [] { return !buchungs_flag; }},
+        {QStringLiteral("Men_auswertung_interner_daten"), [] { return Konstanten_definitionen::internes_datenflag; }},
+        {QStringLiteral("MenDruckertreiber"), immer},
+        {QStringLiteral("Men_kontoeingaben_pruefen"), beide},
+        {QStringLiteral("MenDatenImport"), immer},
+        {QStringLiteral("MenImportFormate"), immer},
+        {QStringLiteral("Men_depoteingabe"), [] { return Eingabe_flag && eingabe_sperre_flag && kavelo_30_flag; }},
+        {QStringLiteral("Men_summendaten_aendern"), beide},
+        {QStringLiteral("menwaehrungseingabe"), immer},
+        {QStringLiteral("men_rechner"), immer},
+        {QStringLiteral("Men_steuerlistung"), immer},
+        {QStringLiteral("Men_aktiendaten"), [] { return kavelo_30_flag; }},
+    };
+    return t;
+}
+
+} // namespace
+
 const std::vector<QString>& eintraege()
 {
-    static const std::vector<QString> namen = {
-        QStringLiteral("MenFileQuit"),
-        QStringLiteral("MenDatSpeichern"),
-        QStringLiteral("AboutKavelo"),
-        QStringLiteral("MenVoreinstellungen"),
-        QStringLiteral("MenEin_Kpost"),
-        QStringLiteral("MenKonto_ein"),
-        QStringLiteral("MenDauer_ein"),
-        QStringLiteral("Men_dauer_aend"),
-        QStringLiteral("MenFen_haushalt"),
-        QStringLiteral("Men_Aufli_haus"),
-        QStringLiteral("Men_aufli_konto"),
-        QStringLiteral("Menhaushapostein"),
-        QStringLiteral("Men_posten_anzeige"),
-        QStringLiteral("Men_aendern"),
-        QStringLiteral("Men_aufli_dauer"),
-        QStringLiteral("MenPlan_Kont"),
-        QStringLiteral("MenPlan_haushalt"),
-        QStringLiteral("MenPlan_dauer"),
-        QStringLiteral("Men_waehrungsrechner"),
-        QStringLiteral("Mein_ein_plan"),
-        QStringLiteral("Men_auswertung_interner_daten"),
-        QStringLiteral("MenDruckertreiber"),
-        QStringLiteral("Men_kontoeingaben_pruefen"),
-        QStringLiteral("MenDatenImport"),
-        QStringLiteral("MenImportFormate"),
-        QStringLiteral("Men_depoteingabe"),
-        QStringLiteral("Men_summendaten_aendern"),
-        QStringLiteral("menwaehrungseingabe"),
-        QStringLiteral("men_rechner"),
-        QStringLiteral("Men_steuerlistung"),
-        QStringLiteral("Men_aktiendaten"),
-    };
+    static const std::vector<QString> namen = [] {
+        std::vector<QString> n;
+        for (const auto& [name, regel] : tabelle())
+            n.push_back(name);
+        return n;
+    }();
     return namen;
 }
 
@@ -48,50 +70,11 @@ bool speichern_ausstehend() { return Dienstprogramme::ungesicherte_aenderungen()
 
 std::optional<std::vector<std::pair<QString, bool>>> freigaben()
 {
-    using namespace Felder_dim;
-    if (neuer_start)
+    if (Felder_dim::neuer_start)
         return std::nullopt;
-    const bool eingabe = Eingabe_flag;
-    const bool frei = eingabe_sperre_flag;
-    const bool beide = eingabe && frei;
-    const bool version3 = kavelo_30_flag;
-    const std::vector<bool> werte = {
-        true,                                   // MenFileQuit
-        speichern_ausstehend() && frei,         // MenDatSpeichern
-        true,                                   // AboutKavelo
-        true,                                   // MenVoreinstellungen
-        eingabe,                                // MenEin_Kpost
-        frei && !buchungs_flag,                 // MenKonto_ein
-        !dauer_aenderungs_flag,                 // MenDauer_ein
-        eingabe,                                // Men_dauer_aend
-        true,                                   // MenFen_haushalt
-        true,                                   // Men_Aufli_haus
-        true,                                   // Men_aufli_konto
-        eingabe,                                // Menhaushapostein
-        true,                                   // Men_posten_anzeige
-        beide,                                  // Men_aendern
-        true,                                   // Men_aufli_dauer
-        true,                                   // MenPlan_Kont
-        true,                                   // MenPlan_haushalt
-        true,                                   // MenPlan_dauer
-        true,                                   // Men_waehrungsrechner
-        !buchungs_flag,                         // Mein_ein_plan
-        Konstanten_definitionen::internes_datenflag,  // Men_auswertung_interner_daten
-        true,                                   // MenDruckertreiber
-        beide,                                  // Men_kontoeingaben_pruefen
-        true,                                   // MenDatenImport
-        true,                                   // MenImportFormate
-        beide && version3,                      // Men_depoteingabe
-        beide,                                  // Men_summendaten_aendern
-        true,                                   // menwaehrungseingabe
-        true,                                   // men_rechner
-        true,                                   // Men_steuerlistung
-        version3,                               // Men_aktiendaten
-    };
     std::vector<std::pair<QString, bool>> ergebnis;
-    const auto& namen = eintraege();
-    for (std::size_t i = 0; i < namen.size(); ++i)
-        ergebnis.emplace_back(namen[i], werte[i]);
+    for (const auto& [name, regel] : tabelle())
+        ergebnis.emplace_back(name, regel());
     return ergebnis;
 }
 

@@ -2,6 +2,7 @@
 // The two error list windows: gesamt_fehleranzeige, a sheet on the reporting window, and
 // gesamt_fehleranzeige_win, a free movable modal window used while the reporting window has
 // its companion window for second-currency and share data open.
+#include "ui/app/fenster_schale.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -34,6 +35,9 @@ protected:
 private:
     void PushButton1_Action();
     QString text_;
+
+private:
+    Fenster_schale schale_{this};
 };
 
 class gesamt_fehleranzeige : public Fehleranzeige_basis {

@@ -1,6 +1,7 @@
 #pragma once
 // The window that lists the holdings whose stop, sell or watch price today's price has
 // reached. It only informs; one instance at a time, filled once when it opens.
+#include "ui/app/fenster_schale.h"
 #include "core/base/texte.h"
 
 #include <QPointer>
@@ -34,4 +35,7 @@ protected:
 private:
     anzeige_aktien_kurs_ueberschritten();
     static QPointer<anzeige_aktien_kurs_ueberschritten> instanz_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -2,6 +2,7 @@
 // The portfolio overview: one window with the holdings of a depot and their stop and sell
 // prices, the purchase and sale form with the depot's bookings of a year, and the depot's
 // watch list. Works on the live data of the working year; one instance at a time.
+#include "ui/app/fenster_schale.h"
 #include "core/finance/depot_kauf.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
@@ -182,4 +183,7 @@ private:
     QString gewaehlter_schluessel_ = QStringLiteral("-1");
     QSize basis_groesse_;
     fenster_layout::Anker_liste anker_;
+
+private:
+    Fenster_schale schale_{this};
 };

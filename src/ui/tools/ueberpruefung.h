@@ -2,6 +2,7 @@
 // The internal data window: the stored fields of one household item or account of the
 // working year or the year before, listed raw; a timer lists again when the working year
 // asks for it. Opens the test window and the first-run setup window.
+#include "ui/app/fenster_schale.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,4 +65,7 @@ private:
     void auswahl_aufgeben();
 
     fenster_layout::Anker_liste anker_;
+
+private:
+    Fenster_schale schale_{this};
 };

@@ -330,6 +330,11 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
     Aufloesung ziel_geld;
     double quelle_betrag = 0.0;
     double ziel_betrag = 0.0;
+    // A share account moves the balance sum by what its value of today changes, the value its
+    // row shows and the sum over the accounts counts.
+    const auto stand_heute = [this, &anzeige](int konto) {
+        return monat_out_bin(KD::k_konto, konto, KD::k_pos_kontostand, anzeige);
+    };
     if (modus != 10) {
         bool bilanz = false;
         const int quelle = nr_zu_index(KD::k_konto, b.q_konto);
@@ -338,7 +343,9 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             double betrag = quelle_geld.betrag;
             double anzeige_quelle = anzeige_betrag;
             bool tageswerte_bewegt = false;
-            if (k->kontohaus_art >= KD::k_typ_invest_konto) {
+            const bool bewertet = k->kontohaus_art >= KD::k_typ_invest_konto;
+            const double stand_vorher = bewertet ? stand_heute(quelle) : 0.0;
+            if (bewertet) {
                 betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag, &tageswerte_bewegt);
                 anzeige_quelle = umrechnen(betrag, konto_an(*this, quelle)->waehrung, anzeige, datum);
             }
@@ -351,7 +358,10 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
-                bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
+                if (bewertet)
+                    bilanzsumme += stand_heute(quelle) - stand_vorher;
+                else
+                    bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
                 bilanz = true;
             }
         }
@@ -362,7 +372,9 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             ziel_geld = aufloesen(b, k->waehrung, datum);
             double anzeige_ziel = anzeige_betrag;
             const int art = k->kontohaus_art;
-            if (art < KD::k_typ_invest_konto) {
+            const bool bewertet = art >= KD::k_typ_invest_konto;
+            const double stand_vorher = bewertet ? stand_heute(ziel) : 0.0;
+            if (!bewertet) {
                 const double betrag = std::abs(ziel_geld.betrag);
                 const bool wie_quelle = art == KD::k_zaehl_konto;
                 ziel_betrag = (b.vorzeichen >= 1) == wie_quelle ? -betrag : betrag;
@@ -375,7 +387,10 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             }
             posten_im_fenster_aendern(KD::k_konto, ziel, false);
             if (konto_an(*this, ziel)->bilanz_konto > 0) {
-                bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
+                if (bewertet)
+                    bilanzsumme += stand_heute(ziel) - stand_vorher;
+                else
+                    bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
                 bilanz = true;
             }
         }

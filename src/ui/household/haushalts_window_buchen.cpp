@@ -145,10 +145,14 @@ void Haushalts_window::neue_untertypen()
             untertyp->addItem(z.name, z.code);
     untertyp->setCurrentIndex(0);
     kein_update_flag = vorher;
+    auto_posten_flag = false;
     if (haushaltstyp_index > 0 && j) {
         Gutschrift->setChecked(einnahmen_flag() >= 1);
         auto_posten_flag = BF::ist_autoposten(*j, haushaltstyp_index);
     }
+    // The refill chose its row in silence: the car page follows the row now chosen.
+    const int r = untertyp->currentIndex();
+    autodaten_seite(auto_posten_flag && r >= 0 && BF::ist_kraftstoff(untertyp->itemText(r)));
 }
 
 void Haushalts_window::autodaten_seite(bool an)

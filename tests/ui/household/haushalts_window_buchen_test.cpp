@@ -5,6 +5,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/panel_fixture.h"
 #include "ui/household/texte_eingeben.h"
+#include "support/tasten.h"
 
 namespace {
 
@@ -225,6 +226,41 @@ TEST_F(Panel, AFuelSubItemOfTheCarOpensTheCarPageAndStoresTheCarData)
     const QChar bel(7);
     EXPECT_EQ(b->e_auto_daten, QStringLiteral("45231.00") + bel + "0" + bel + "42.500" + bel + "0" + bel);
     EXPECT_DOUBLE_EQ(b->z_liter, 42.5);
+}
+
+TEST_F(Panel, AnOrdinaryBookingAfterAFuelBookingGoesThrough)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    // Auto › Benzin with its car data, all by keys.
+    tasten::zeile_waehlen(w->haushaltstyp, 3);
+    tasten::zeile_waehlen(w->untertyp, 2);
+    ASSERT_TRUE(w->autodaten_flag);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Tanken");
+    tasten::tippen(w->Betragseingabe, "60");
+    tasten::tippen(w->gefahrene_strecke, "45231");
+    tasten::tippen(w->getankte_liter, "42,5");
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+
+    // The cleared form chose "kein Typ" again: no car page, no car data asked for.
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Pizza");
+    tasten::tippen(w->Betragseingabe, "11");
+    buchen();
+    EXPECT_FALSE(w->fehlerfenster) << static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().toStdString();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 2);
+    EXPECT_EQ(zelle(w->anzeige, vorher + 1, 5), "Pizza");
+
+    // "Formular löschen" after a fuel sub-item was chosen leaves no car data behind either.
+    tasten::zeile_waehlen(w->haushaltstyp, 3);
+    tasten::zeile_waehlen(w->untertyp, 2);
+    QTest::mouseClick(w->loesche_formular, Qt::LeftButton);
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
 }
 
 } // namespace

@@ -330,13 +330,11 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
     Aufloesung ziel_geld;
     double quelle_betrag = 0.0;
     double ziel_betrag = 0.0;
-    // A share account moves the balance sum by what its value of today changes, the value its
-    // row shows and the sum over the accounts counts.
-    const auto stand_heute = [this, &anzeige](int konto) {
-        return monat_out_bin(KD::k_konto, konto, KD::k_pos_kontostand, anzeige);
-    };
     if (modus != 10) {
         bool bilanz = false;
+        // A share account is worth its holdings at today's prices, not the booked amount: the
+        // balance sum is then summed anew over today's balances, as the account rows show them.
+        bool neu_summieren = false;
         const int quelle = nr_zu_index(KD::k_konto, b.q_konto);
         if (Konto_haushaltsdaten* k = konto_an(*this, quelle)) {
             quelle_geld = aufloesen(b, k->waehrung, datum);
@@ -344,7 +342,6 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             double anzeige_quelle = anzeige_betrag;
             bool tageswerte_bewegt = false;
             const bool bewertet = k->kontohaus_art >= KD::k_typ_invest_konto;
-            const double stand_vorher = bewertet ? stand_heute(quelle) : 0.0;
             if (bewertet) {
                 betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag, &tageswerte_bewegt);
                 anzeige_quelle = umrechnen(betrag, konto_an(*this, quelle)->waehrung, anzeige, datum);
@@ -359,7 +356,7 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
                 if (bewertet)
-                    bilanzsumme += stand_heute(quelle) - stand_vorher;
+                    neu_summieren = true;
                 else
                     bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
                 bilanz = true;
@@ -373,7 +370,6 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             double anzeige_ziel = anzeige_betrag;
             const int art = k->kontohaus_art;
             const bool bewertet = art >= KD::k_typ_invest_konto;
-            const double stand_vorher = bewertet ? stand_heute(ziel) : 0.0;
             if (!bewertet) {
                 const double betrag = std::abs(ziel_geld.betrag);
                 const bool wie_quelle = art == KD::k_zaehl_konto;
@@ -388,12 +384,14 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             posten_im_fenster_aendern(KD::k_konto, ziel, false);
             if (konto_an(*this, ziel)->bilanz_konto > 0) {
                 if (bewertet)
-                    bilanzsumme += stand_heute(ziel) - stand_vorher;
+                    neu_summieren = true;
                 else
                     bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
                 bilanz = true;
             }
         }
+        if (neu_summieren)
+            bilanzsumme = erstelle_bilanzsumme_monat(KD::k_pos_kontostand, anzeige);
         if (bilanz)
             posten_im_fenster_aendern(k_bilanz_zeile, 0, false);
     }

@@ -155,5 +155,8 @@ void Haushalts_window::Betragseingabe_LostFocus()
     // to the storing.
     if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
         return;
+    // Return in the field stores at once (the form's keys click "OK"), and the storing reports.
+    if (QApplication::focusWidget() == Betragseingabe && Eingabe_ok->isEnabled())
+        return;
     oeffne_waehrungseingabe_fenster(true);
 }

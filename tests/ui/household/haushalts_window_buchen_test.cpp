@@ -263,4 +263,24 @@ TEST_F(Panel, AnOrdinaryBookingAfterAFuelBookingGoesThrough)
     EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
 }
 
+TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Miete");
+    const qsizetype boxen = meldungen.dialoge.size();
+    tasten::tippen(w->Betragseingabe, "3.124,56");
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    zeitgeber_abwarten(w);
+    int falsch = 0;
+    for (qsizetype i = boxen; i < meldungen.dialoge.size(); ++i)
+        falsch += meldungen.dialoge[i].text.contains("Falscher Betrag !");
+    ASSERT_TRUE(w->fehlerfenster);
+    falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
+    EXPECT_EQ(falsch, 1);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    w->fehlerfenster->close();
+}
+
 } // namespace

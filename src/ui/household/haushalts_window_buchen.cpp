@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 void Haushalts_window::buchen_verbinden()
 {
     monat_tag_wahl->clear();
@@ -188,6 +190,8 @@ BF::Felder Haushalts_window::formular_felder() const
 
 void Haushalts_window::Eingabe_ok_Action()
 {
+    if (std::exchange(return_gemeldet_, false))
+        return;
     shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
     if (Felder_dim::k_flag_kontoabfrage)
         frage_konten_ab();

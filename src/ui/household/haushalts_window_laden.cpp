@@ -12,6 +12,7 @@
 #include "ui/household/formular_begleiter.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -155,8 +156,11 @@ void Haushalts_window::Betragseingabe_LostFocus()
     // to the storing.
     if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
         return;
-    // Return in the field stores at once (the form's keys click "OK"), and the storing reports.
-    if (QApplication::focusWidget() == Betragseingabe && Eingabe_ok->isEnabled())
-        return;
+    const bool mit_return = QApplication::focusWidget() == Betragseingabe;
     oeffne_waehrungseingabe_fenster(true);
+    // Return goes on to "OK" (the form's keys), whose storing would name the fault again.
+    if (mit_return && !BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text()).fehler.isEmpty()) {
+        return_gemeldet_ = true;
+        QTimer::singleShot(0, this, [this] { return_gemeldet_ = false; });
+    }
 }

@@ -273,14 +273,21 @@ TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
     tasten::tippen(w->Betragseingabe, "3.124,56");
     QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
     zeitgeber_abwarten(w);
+    // The field's own message, the focus back in the field, nothing stored and no list of errors.
     int falsch = 0;
     for (qsizetype i = boxen; i < meldungen.dialoge.size(); ++i)
         falsch += meldungen.dialoge[i].text.contains("Falscher Betrag !");
-    ASSERT_TRUE(w->fehlerfenster);
-    falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
+    if (w->fehlerfenster)
+        falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
     EXPECT_EQ(falsch, 1);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
-    w->fehlerfenster->close();
+    EXPECT_EQ(QApplication::focusWidget(), w->Betragseingabe);
+
+    // Mended and Return again: stored.
+    tasten::tippen(w->Betragseingabe, "3124,56");
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    zeitgeber_abwarten(w);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A buy and a partial sale through the portfolio overview with the main window open: the
 // depot's value in the account list, in the overview and in the balance sum, before and after
-// the year file is read again.
+// the year file is read again and the main window opened on it.
 #include "ui/household/hauptfenster_fixture.h"
 
 #include "core/model/buchungs_bearbeitung.h"
@@ -105,14 +105,22 @@ TEST_F(Depotbilanz, TheDepotHasOneValueAndTheBalanceSumIsTheSumOfTheAccountsAlso
     EXPECT_DOUBLE_EQ(konto_zeile(giro), -141.0);
     EXPECT_DOUBLE_EQ(bilanzsumme(), -15.0);
 
-    // The next start sums the stored accounts to the same figure.
+    // The next start on the stored year file shows the same figures.
     const QString basis = ordner.path() + QStringLiteral("/neu");
     d().speicher_flag = true;
     d().speichern(basis);
-    KAVELO_daten geladen;
-    ASSERT_TRUE(geladen.laden(basis));
-    geladen.aktuelles_jul_datum = d().aktuelles_jul_datum;
-    EXPECT_DOUBLE_EQ(geladen.erstelle_bilanzsumme_monat(KD::k_pos_kontostand, QStringLiteral("EUR")), -15.0);
+    delete uebersicht;
+    delete w;
+    auto geladen = std::make_unique<KAVELO_daten>();
+    ASSERT_TRUE(geladen->laden(basis));
+    geladen->aktuelles_jul_datum = 75;
+    Felder_dim::haushalts_daten[0] = std::move(geladen);
+    d().oeffne_fenster(QString(), 0);
+    w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 126.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(giro), -141.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), -15.0);
 }
 
 } // namespace

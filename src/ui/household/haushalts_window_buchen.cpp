@@ -60,6 +60,7 @@ void Haushalts_window::buchen_verbinden()
     seite(quellkonto, 1, false);
     seite(zielkonto, 2, true);
     connect(quellkonto, &QComboBox::currentIndexChanged, this, [this](int r) { quellkonto_Change(r); });
+    connect(Betragseingabe, &QLineEdit::returnPressed, this, [this] { betrag_return_ = true; });
     connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] { Betragseingabe_LostFocus(); });
     Liter_Meilen->clear();
     Liter_Meilen->addItem(AT::k_txt_Liter());

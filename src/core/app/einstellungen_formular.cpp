@@ -125,6 +125,7 @@ Formular aus_einstellungen(bool erster_start) {
     }
     f.auto_anzeige = F::Liter_meilen_anzeige;
     f.auto_eingabe = F::Liter_meilen_eingabe;
+    f.fehlerprotokoll = F::fehler_fang_flag;
     if (erster_start) {
         f.euro_zeile = 2;
         f.passwort_ergebnis = Verschluesselung::passwort_inaktiv_schalten(QStringLiteral("qelvornu"));
@@ -148,7 +149,6 @@ Formular aus_einstellungen(bool erster_start) {
     f.seitenweise = F::seiten_zeilen_fuer_datei > 0;
     f.zeilen = QString::number(F::seiten_zeilen_fuer_datei);
     f.vorzeichen = F::vorzeichen_anzeige_flag > 0;
-    f.fehlerprotokoll = F::fehler_fang_flag;
     return f;
 }
 
@@ -225,6 +225,8 @@ Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen)
     zeile(25, QStringLiteral("AUTODATEN_EINGABE:") + QString::number(std::max(0, f.auto_eingabe)));
     zeile(26, QStringLiteral("FEHLER_PROTOKOLL:") + ja_nein(f.fehlerprotokoll));
     if (F::kavelo_30_flag) zeile(27, QStringLiteral("KAVELO_VERSION:3"));
+    // The reading below takes the places from line 9: the places as they stand now.
+    zeile(9, F::fensterpositionen_zeile());
     daten_wandlung::umlade_flag = false;
     F::werte_inf_daten_aus();
     if (erster_start)

@@ -73,6 +73,9 @@ void programm_ende()
     if (laeuft)
         return;
     Lauf_sperre sperre(laeuft);
+    // No automatic save while a question about unsaved data is open: "Programmende" must
+    // find them unsaved.
+    Dienstprogramme::Auto_speichern_pause pause;
     if (fenster_fragen() && !fenster_fragen()()) {
         prog_ende_flag = true;
         return;

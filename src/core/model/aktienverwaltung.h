@@ -15,6 +15,7 @@
 #include <optional>
 
 class zerlegter_datensatz;
+class KAVELO_daten;
 
 namespace aktienverwaltung {
 
@@ -106,6 +107,9 @@ void berechne_neue_depotkonten_summen(int datum);
 // the sum over its holdings of the day's count times the day's price in the account's
 // currency. Years of the range are loaded when needed.
 void depot_summen_eines_depot_berechnen(int konto_nr, int datum);
+// Revalues one share depot of one data set (account position) from the day number to the end
+// of the year, from its holdings and the prices of the data set's year.
+void depot_tage_bewerten(KAVELO_daten& jahr, int konto_position, int erster_tag);
 
 // --- Stop, sell and watch prices ---
 

@@ -152,6 +152,19 @@ void depot_summen_eines_depot_berechnen(int konto_nr, int datum)
     }
 }
 
+void depot_tage_bewerten(KAVELO_daten& jahr, int konto_position, int erster_tag)
+{
+    Konto_haushaltsdaten* konto = depotkonto(jahr, konto_position);
+    if (!konto || konto->zinsen.empty())
+        return;
+    const std::vector<Bewerteter_bestand> tabelle = bestands_tabelle(*konto, jahr.gueltiges_jahr);
+    std::vector<double>& tage = konto->zinsen.front().zinssummen;
+    if (static_cast<int>(tage.size()) <= k_letzter_tag)
+        tage.resize(k_letzter_tag + 1, 0.0);
+    for (int tag = std::max(erster_tag, 0); tag <= k_letzter_tag; ++tag)
+        tage[static_cast<std::size_t>(tag)] = tageswert(tabelle, konto->waehrung, jahr.gueltiges_jahr, tag);
+}
+
 bool checke_stop_kurse()
 {
     e_aktien_kurs_warnung.clear();

@@ -332,13 +332,17 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
     double ziel_betrag = 0.0;
     if (modus != 10) {
         bool bilanz = false;
+        // A share account is worth its holdings at today's prices, not the booked amount: the
+        // balance sum is then summed anew over today's balances, as the account rows show them.
+        bool neu_summieren = false;
         const int quelle = nr_zu_index(KD::k_konto, b.q_konto);
         if (Konto_haushaltsdaten* k = konto_an(*this, quelle)) {
             quelle_geld = aufloesen(b, k->waehrung, datum);
             double betrag = quelle_geld.betrag;
             double anzeige_quelle = anzeige_betrag;
             bool tageswerte_bewegt = false;
-            if (k->kontohaus_art >= KD::k_typ_invest_konto) {
+            const bool bewertet = k->kontohaus_art >= KD::k_typ_invest_konto;
+            if (bewertet) {
                 betrag = datiere_depot_aktien_auf(b, wirksam, b.q_konto, betrag, &tageswerte_bewegt);
                 anzeige_quelle = umrechnen(betrag, konto_an(*this, quelle)->waehrung, anzeige, datum);
             }
@@ -351,7 +355,10 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             if (b.zinsbuchungsflag > 0)
                 zinsen_aufdatieren(quelle, monat, quelle_betrag, b.vorzeichen);
             if (konto_an(*this, quelle)->bilanz_konto > 0) {
-                bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
+                if (bewertet)
+                    neu_summieren = true;
+                else
+                    bilanzsumme += quelle_betrag < 0 ? -std::abs(anzeige_quelle) : std::abs(anzeige_quelle);
                 bilanz = true;
             }
         }
@@ -362,7 +369,8 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             ziel_geld = aufloesen(b, k->waehrung, datum);
             double anzeige_ziel = anzeige_betrag;
             const int art = k->kontohaus_art;
-            if (art < KD::k_typ_invest_konto) {
+            const bool bewertet = art >= KD::k_typ_invest_konto;
+            if (!bewertet) {
                 const double betrag = std::abs(ziel_geld.betrag);
                 const bool wie_quelle = art == KD::k_zaehl_konto;
                 ziel_betrag = (b.vorzeichen >= 1) == wie_quelle ? -betrag : betrag;
@@ -375,10 +383,15 @@ void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modu
             }
             posten_im_fenster_aendern(KD::k_konto, ziel, false);
             if (konto_an(*this, ziel)->bilanz_konto > 0) {
-                bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
+                if (bewertet)
+                    neu_summieren = true;
+                else
+                    bilanzsumme += ziel_betrag < 0 ? -std::abs(anzeige_ziel) : std::abs(anzeige_ziel);
                 bilanz = true;
             }
         }
+        if (neu_summieren)
+            bilanzsumme = erstelle_bilanzsumme_monat(KD::k_pos_kontostand, anzeige);
         if (bilanz)
             posten_im_fenster_aendern(k_bilanz_zeile, 0, false);
     }

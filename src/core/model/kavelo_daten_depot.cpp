@@ -136,6 +136,8 @@ double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int mo
     const bool umrechnen = !konto_waehrung.trimmed().isEmpty() && !kurs_waehrung.trimmed().isEmpty()
                            && !gleich(kurs_waehrung, konto_waehrung);
     const QString datums_text = QString::number(datum);
+    const bool depot = konto > 0 && konton[static_cast<std::size_t>(konto)]
+                       && konton[static_cast<std::size_t>(konto)]->kontohaus_art >= KD::k_typ_depot_konto;
 
     double wert_erster_tag = 0.0;
     double letzter_preis = 0.0;
@@ -154,9 +156,13 @@ double KAVELO_daten::datiere_depot_aktien_auf(const index_datum& buchung, int mo
         }
         if (tag == erster)
             wert_erster_tag = letzter_wert;
-        if (tage && tag < static_cast<int>(tage->size()))
+        if (!depot && tage && tag < static_cast<int>(tage->size()))
             (*tage)[static_cast<std::size_t>(tag)] += letzter_wert;
     }
+    // A depot is worth its holdings at each day's price, also the shares it held before:
+    // the booking's price may have changed the days after it.
+    if (depot && tage)
+        aktienverwaltung::depot_tage_bewerten(*this, konto, erster);
     if (tageswerte_geschrieben)
         *tageswerte_geschrieben = tage != nullptr;
     return wert_erster_tag;

@@ -17,6 +17,8 @@ void initialisiere_felder() {
 
     Konstanten_definitionen::Definitionen();
     Konstanten_definitionen::import_formate(true);
+    // A first start reads no year's block, which would offer the formats otherwise.
+    Konstanten_definitionen::initialisiere_export_menue();
 
     neuer_start = checke_datei();
 

@@ -66,13 +66,7 @@ void erstes_datum_setzen(int datum) {
 
 QString wandele_inf_daten_out() {
     sichere_inf_zeilen();
-    QString zeile9 = k_schluessel_fenster + QLatin1Char(':');
-    for (int j = 0; j < Felder_dim::k_anzahl_fensterpositionen; ++j) {
-        const QString slot =
-            j < Felder_dim::fenster_grunddaten.size() ? Felder_dim::fenster_grunddaten.at(j) : QString();
-        zeile9 += feldtext(slot, false, false) + k_tab;
-    }
-    Felder_dim::inf_daten[k_zeile_fensterpositionen] = zeile9;
+    Felder_dim::inf_daten[k_zeile_fensterpositionen] = Felder_dim::fensterpositionen_zeile();
 
     QString nutzlast;
     for (int i = k_erste_blockzeile; i <= k_letzte_blockzeile; ++i)

@@ -26,6 +26,7 @@ namespace K = Konstanten_definitionen;
 enum Zeile {
     z_pfad = 1,
     z_drucker = 2,
+    z_fensterpositionen = 9,
     z_infdatenversion = 10,
     z_landeswaehrung = 16,
     z_abfrage = 17,
@@ -209,8 +210,21 @@ QString checke_inf_pfad() {
     return inf_pfad.isEmpty() ? QString() : inf_pfad + K::k_dateiname_prefs;
 }
 
+QString fensterpositionen_zeile() {
+    QString zeile = QStringLiteral("FENSTERPOSITIONEN:");
+    for (int j = 0; j < k_anzahl_fensterpositionen; ++j) {
+        QString slot = j < fenster_grunddaten.size() ? fenster_grunddaten.at(j) : QString();
+        for (QChar& c : slot)
+            if (c == QChar(13) || c == QChar(10) || c == QChar(9) || c == QChar(8))
+                c = QLatin1Char(' ');
+        zeile += slot + QChar(9);
+    }
+    return zeile;
+}
+
 void speichere_inf_daten() {
     sichere_inf_zeilen();
+    inf_daten[z_fensterpositionen] = fensterpositionen_zeile();
     inf_daten[z_pfad] = QStringLiteral("PFAD:") + grunddatei_pfad;
     inf_daten[z_drucker] = QStringLiteral("DRUCKEREINSTELLUNGEN:") + uebernehme_druckereinstellungen();
     inf_daten[z_infdatenversion] = QStringLiteral("INFDATENVERSION:%1").arg(k_aktuelle_version);

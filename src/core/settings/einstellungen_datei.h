@@ -19,6 +19,10 @@ QString checke_inf_pfad();
 // is told; the call returns normally.
 void speichere_inf_daten();
 
+// Line 9 as the window places stand now (Felder_dim::fenster_grunddaten): "FENSTERPOSITIONEN:"
+// and each slot followed by TAB; line ends, TABs and backspaces inside a slot made blanks.
+QString fensterpositionen_zeile();
+
 // Puts a new stored data-password value into line 17 and passwort_ergebnis and marks the
 // settings for writing.
 void passwort_wert_ersetzen(const QString& wert);

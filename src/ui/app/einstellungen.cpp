@@ -346,6 +346,7 @@ void Einstellungen::Event_Open() {
         listbox_linien_darstellung->setCurrentIndex(0);
         waehle(Anzeige_autodaten, F::Liter_meilen_anzeige);
         waehle(eingabe_autodaten, F::Liter_meilen_eingabe);
+        fehler_protokoll_off_on->setChecked(f.fehlerprotokoll);
         fontgroesse_Change();
         auswahltextgroesse_Change();
     } else {

@@ -851,14 +851,23 @@ void Haushalts_window::Event_Resized()
                                                         haus_ListBox->width());
         if (a != 0) {
             // The overview keeps its own widths from now on: the anchors' base moves with it.
+            const Anker* konten_anker = nullptr;
             for (Anker& k : anker_) {
                 if (k.w == haus_ListBox || k.w == ausein_listbox)
                     k.basis.setWidth(k.basis.width() + a);
-                if (k.w == konten_ListBox || k.w == bilanzsumme || k.w == kontodatum || k.w == text_kontostaende)
+                if (k.w == konten_ListBox || k.w == kontodatum || k.w == text_kontostaende)
                     k.basis.translate(a, 0);
-                if (k.w == konten_ListBox || k.w == bilanzsumme)
+                if (k.w == konten_ListBox) {
                     k.basis.setWidth(k.basis.width() + a);
+                    konten_anker = &k;
+                }
             }
+            // The balance sum takes the account list's left edge and width.
+            for (Anker& k : anker_)
+                if (k.w == bilanzsumme && konten_anker) {
+                    k.basis.moveLeft(konten_anker->basis.left());
+                    k.basis.setWidth(konten_anker->basis.width());
+                }
             const QString haus = Hauptfenster_layout::haus_spalten(haus_ListBox->width() + a, spalten_lesen(haus_ListBox));
             const QString konten =
                 Hauptfenster_layout::konten_spalten(konten_ListBox->width() + a, spalten_lesen(konten_ListBox));

@@ -291,6 +291,8 @@ private:
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;
     bool in_aufbau_ = true;
+    bool betrag_return_ = false;    // the amount field's editing ends by Return
+    bool return_gemeldet_ = false;  // Return in the amount field reported a fault: no storing
     Dienstprogramme::Eingabe_sitzung panel_sitzung_;  // booking entry open while the panel is
 
 private:

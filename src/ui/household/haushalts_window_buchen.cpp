@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 void Haushalts_window::buchen_verbinden()
 {
     monat_tag_wahl->clear();
@@ -58,6 +60,7 @@ void Haushalts_window::buchen_verbinden()
     seite(quellkonto, 1, false);
     seite(zielkonto, 2, true);
     connect(quellkonto, &QComboBox::currentIndexChanged, this, [this](int r) { quellkonto_Change(r); });
+    connect(Betragseingabe, &QLineEdit::returnPressed, this, [this] { betrag_return_ = true; });
     connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] { Betragseingabe_LostFocus(); });
     Liter_Meilen->clear();
     Liter_Meilen->addItem(AT::k_txt_Liter());
@@ -145,10 +148,14 @@ void Haushalts_window::neue_untertypen()
             untertyp->addItem(z.name, z.code);
     untertyp->setCurrentIndex(0);
     kein_update_flag = vorher;
+    auto_posten_flag = false;
     if (haushaltstyp_index > 0 && j) {
         Gutschrift->setChecked(einnahmen_flag() >= 1);
         auto_posten_flag = BF::ist_autoposten(*j, haushaltstyp_index);
     }
+    // The refill chose its row in silence: the car page follows the row now chosen.
+    const int r = untertyp->currentIndex();
+    autodaten_seite(auto_posten_flag && r >= 0 && BF::ist_kraftstoff(untertyp->itemText(r)));
 }
 
 void Haushalts_window::autodaten_seite(bool an)
@@ -184,6 +191,8 @@ BF::Felder Haushalts_window::formular_felder() const
 
 void Haushalts_window::Eingabe_ok_Action()
 {
+    if (std::exchange(return_gemeldet_, false))
+        return;
     shift_key_flag = QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
     if (Felder_dim::k_flag_kontoabfrage)
         frage_konten_ab();

@@ -12,6 +12,9 @@
 #include "ui/household/formular_begleiter.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -153,7 +156,13 @@ void Haushalts_window::Betragseingabe_LostFocus()
     // Typing shows no message; leaving the field does, once (the currency refresh holds the
     // guard against the message's own focus change). Moving on to a button leaves the check
     // to the storing.
+    const bool mit_return = std::exchange(betrag_return_, false);
     if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
         return;
     oeffne_waehrungseingabe_fenster(true);
+    // Return goes on to "OK" (the form's keys), whose storing would name the fault again.
+    if (mit_return && !BF::betrag_und_datum(Betragseingabe->text(), Datumeingabe->text()).fehler.isEmpty()) {
+        return_gemeldet_ = true;
+        QTimer::singleShot(0, this, [this] { return_gemeldet_ = false; });
+    }
 }

@@ -758,6 +758,8 @@ void Auflistung::changeEvent(QEvent* e)
             Fensterbearbeitung::fenster_aktiviert(slot_);
             Event_EnableMenuItems();
         } else {
+            // Its detail window hides, the main window's slot becomes the active one.
+            Fensterbearbeitung::fenster_deaktiviert(slot_);
             // The export submenu gets its standard entries back.
             KD::initialisiere_export_menue();
         }

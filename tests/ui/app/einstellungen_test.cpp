@@ -10,6 +10,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/import/importformate.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
 #include "core/model/hauptfenster_verbindung.h"
@@ -25,6 +26,7 @@
 #include "support/programm_menue.h"
 #include "support/programm_weg.h"
 #include "support/tasten.h"
+#include "support/testumgebung.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
 #include "ui/app/anzeige_window.h"
@@ -285,6 +287,34 @@ TEST_F(Voreinstellungen, AFirstStartGoesFromThePreferencesThroughTheSetupToTheMa
     EXPECT_TRUE(posten.join(',').contains(QStringLiteral("Lebensmittel"))) << posten.join(',').toStdString();
     EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Kasse"))) << konten.join(',').toStdString();
     EXPECT_TRUE(konten.join(',').contains(QStringLiteral("Girokonto"))) << konten.join(',').toStdString();
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// Right after the first start the main window's own bar offers the record formats for export,
+// and the settings file keeps the error protocol on, as the preferences offer it.
+TEST_F(Voreinstellungen, TheFirstStartOffersTheExportFormatsAndKeepsTheErrorProtocolOn) {
+    Programm_menue leiste;
+    K::export_menue_anzeige = [&leiste](const QStringList& namen) { leiste.menue.export_eintraege_setzen(namen); };
+    const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) { K::export_menue_anzeige = {}; });
+    const QString ordner = heim.path() + QStringLiteral("/Kavelo/");
+    Haushalts_window* w = eingerichtet_mit_panel(ordner);
+    ASSERT_NE(w, nullptr);
+    tasten::tippen(w->Texteingabe, QStringLiteral("Brot"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5"));
+    tasten::zeile_waehlen(w->haushaltstyp, 2);  // "-Lebensmittel"
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    zeitgeber_abwarten(w);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+
+    ASSERT_GE(K::import_beschreibung.size(), 2);
+    const QString format = Importformate::name_von(K::import_beschreibung.at(1)).section(QLatin1Char('\t'), 0, 0);
+    ASSERT_FALSE(format.isEmpty());
+    meldungen.dateinamen = {ordner + QStringLiteral("export.txt")};
+    EXPECT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Daten exportieren"), format}));
+    EXPECT_TRUE(testumgebung::inhalt(ordner + QStringLiteral("export.txt")).contains("Brot"));
+
+    EXPECT_TRUE(F::fehler_fang_flag);
+    EXPECT_TRUE(testumgebung::inhalt(F::checke_inf_pfad()).contains("FEHLER_PROTOKOLL:1"));
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 

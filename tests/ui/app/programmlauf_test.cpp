@@ -21,9 +21,11 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
+#include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
+#include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
 #include "ui/household/dauer_eingabe.h"
@@ -40,6 +42,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,7 @@ struct Programmlauf : testing::Test {
     int jahr = 0;
     int beendet = 0;
     int linien = 0;  // the stored grid-line choice
+    int autospeichern = 0;  // the stored minutes of automatic saving
 
     void SetUp() override
     {
@@ -175,7 +179,7 @@ struct Programmlauf : testing::Test {
         z[1] = QStringLiteral("PFAD:") + ordner;
         z[3] = QStringLiteral("ANZEIGEART:0");
         z[4] = QStringLiteral("ANZEIGESUMMENUEBERSCHREITUNG:0");
-        z[5] = QStringLiteral("AUTOSPEICHERN:0");
+        z[5] = QStringLiteral("AUTOSPEICHERN:%1").arg(autospeichern);
         z[6] = QStringLiteral("FREI:");
         z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
         z[8] = QStringLiteral("ZEIGE_LINIEN:%1").arg(linien);
@@ -261,9 +265,8 @@ struct Programmlauf : testing::Test {
     }
 };
 
-// Started on a stored grid-line choice, the main window's lists draw those lines: the
-// overview lists and the booking list both kinds, the balance sum only the vertical ones.
-struct Gitterstart : Programmlauf {
+// The program started with its real main window.
+struct Hauptfensterlauf : Programmlauf {
     void TearDown() override
     {
         Hauptfenster_verbindung::fabrik_setzen({});
@@ -271,6 +274,99 @@ struct Gitterstart : Programmlauf {
         Hauptfenster_timer::pruef_datum.clear();
         Programmlauf::TearDown();
     }
+};
+
+// The minute of the automatic save ends while a question is on screen (the event loop of the
+// message box runs the save timer); the answers come from the recording fake.
+struct Speichertakt_bei_frage final : meldungen::Dienst {
+    Meldungen_fake& innen;
+    QTimer* takt;
+    Speichertakt_bei_frage(Meldungen_fake& f, QTimer* t) : innen(f), takt(t) { meldungen::installieren(this); }
+    ~Speichertakt_bei_frage() override { meldungen::installieren(&innen); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        QMetaObject::invokeMethod(takt, "timeout");
+        return innen.zeige(d);
+    }
+    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    void beep() override { innen.beep(); }
+};
+
+TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpen)
+{
+    autospeichern = 1;
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Felder_dim::auto_speicher_flag);
+    Dienstprogramme::automatisches_speichern();
+    const QByteArray gespeichert = lies(jahresdatei());
+
+    // "Eis" booked in the panel, then Ctrl+Q and "Programmende" after the save's minute ended.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    tasten::tippen(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+    tasten::tippen(w->Texteingabe, QStringLiteral("Eis"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5,00"));
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->anzeige->topLevelItemCount() == 1; }, 5000));
+    meldungen.antworten = {meldungen::Antwort::Alternativ};
+    {
+        Speichertakt_bei_frage takt(meldungen, w->speicher_timer);
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    }
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(lies(jahresdatei()), gespeichert);
+    EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+}
+
+// The main window widened, then the preferences saved by their button: the quit's save
+// writes the new place into both files and the next start opens the window there; the other
+// windows keep theirs.
+TEST_F(Hauptfensterlauf, SavingThePreferencesKeepsTheWindowPlaces)
+{
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;640;500");
+    lagen[8] = QStringLiteral("300;200;200;307");
+    fixture_anlegen(false, lagen);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->geometry(), QRect(100, 60, 640, 500));
+    w->resize(700, 500);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}));
+    QPointer<Einstellungen> e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Felder_dim::fenster_grunddaten.value(8), lagen[8]);
+
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    for (const QString& pfad : {einstellungsdatei(), jahresdatei()}) {
+        SCOPED_TRACE(pfad.toStdString());
+        const QStringList gespeichert = gespeicherte_fensterlagen(lies(pfad));
+        EXPECT_EQ(gespeichert.value(0), QStringLiteral("100;60;700;500"));
+        EXPECT_EQ(gespeichert.value(8), lagen[8]);
+    }
+    starten();
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    EXPECT_EQ(Haushalts_window::instanz()->geometry(), QRect(100, 60, 700, 500));
+}
+
+// Started on a stored grid-line choice, the main window's lists draw those lines: the
+// overview lists and the booking list both kinds, the balance sum only the vertical ones.
+struct Gitterstart : Hauptfensterlauf {
     void pruefen(bool wagrecht, bool senkrecht)
     {
         fixture_anlegen(false);

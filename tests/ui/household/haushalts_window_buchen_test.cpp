@@ -5,6 +5,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/panel_fixture.h"
 #include "ui/household/texte_eingeben.h"
+#include "support/tasten.h"
 
 namespace {
 
@@ -225,6 +226,68 @@ TEST_F(Panel, AFuelSubItemOfTheCarOpensTheCarPageAndStoresTheCarData)
     const QChar bel(7);
     EXPECT_EQ(b->e_auto_daten, QStringLiteral("45231.00") + bel + "0" + bel + "42.500" + bel + "0" + bel);
     EXPECT_DOUBLE_EQ(b->z_liter, 42.5);
+}
+
+TEST_F(Panel, AnOrdinaryBookingAfterAFuelBookingGoesThrough)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    // Auto › Benzin with its car data, all by keys.
+    tasten::zeile_waehlen(w->haushaltstyp, 3);
+    tasten::zeile_waehlen(w->untertyp, 2);
+    ASSERT_TRUE(w->autodaten_flag);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Tanken");
+    tasten::tippen(w->Betragseingabe, "60");
+    tasten::tippen(w->gefahrene_strecke, "45231");
+    tasten::tippen(w->getankte_liter, "42,5");
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
+
+    // The cleared form chose "kein Typ" again: no car page, no car data asked for.
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Pizza");
+    tasten::tippen(w->Betragseingabe, "11");
+    buchen();
+    EXPECT_FALSE(w->fehlerfenster) << static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().toStdString();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 2);
+    EXPECT_EQ(zelle(w->anzeige, vorher + 1, 5), "Pizza");
+
+    // "Formular löschen" after a fuel sub-item was chosen leaves no car data behind either.
+    tasten::zeile_waehlen(w->haushaltstyp, 3);
+    tasten::zeile_waehlen(w->untertyp, 2);
+    QTest::mouseClick(w->loesche_formular, Qt::LeftButton);
+    EXPECT_FALSE(w->autodaten_flag);
+    EXPECT_EQ(w->umschaltung_eingabe->count(), 3);
+}
+
+TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
+{
+    const int vorher = w->anzeige->topLevelItemCount();
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    tasten::tippen(w->Datumeingabe, "14.03.2024");
+    tasten::tippen(w->Texteingabe, "Miete");
+    const qsizetype boxen = meldungen.dialoge.size();
+    tasten::tippen(w->Betragseingabe, "3.124,56");
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    zeitgeber_abwarten(w);
+    // The field's own message, the focus back in the field, nothing stored and no list of errors.
+    int falsch = 0;
+    for (qsizetype i = boxen; i < meldungen.dialoge.size(); ++i)
+        falsch += meldungen.dialoge[i].text.contains("Falscher Betrag !");
+    if (w->fehlerfenster)
+        falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
+    EXPECT_EQ(falsch, 1);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
+    EXPECT_EQ(QApplication::focusWidget(), w->Betragseingabe);
+
+    // Mended and Return again: stored.
+    tasten::tippen(w->Betragseingabe, "3124,56");
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    zeitgeber_abwarten(w);
+    EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
 }
 
 } // namespace

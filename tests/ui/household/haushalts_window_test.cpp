@@ -159,8 +159,16 @@ TEST_F(Hauptfenster, WideningSharesTheWidthBetweenTheHalves)
     EXPECT_EQ(w->konten_ListBox->width(), 270);
     EXPECT_EQ(w->haus_ListBox->columnWidth(0), 132);
     EXPECT_EQ(w->konten_ListBox->columnWidth(0), 129);
-    EXPECT_EQ(w->bilanzsumme->x(), 418);
     EXPECT_TRUE(Felder_dim::fenster_grunddaten.value(0).contains(";700;"));
+    // The balance sum takes the account list's left edge, width and columns, also when the
+    // window narrows again.
+    for (const int breite : {700, 660}) {
+        w->resize(breite, 580 + leiste);
+        QApplication::processEvents();
+        EXPECT_EQ(w->bilanzsumme->x(), w->konten_ListBox->x()) << breite;
+        EXPECT_EQ(w->bilanzsumme->width(), w->konten_ListBox->width()) << breite;
+        EXPECT_EQ(w->bilanzsumme->columnWidth(0), w->konten_ListBox->columnWidth(0)) << breite;
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "ui/app/menue.h"
 #include "ui/app/seiten_einrichtung.h"
 #include "ui/household/anzeige_postendaten.h"
+#include "ui/household/haushalts_window.h"
+#include "core/model/hauptfenster_verbindung.h"
+#include "core/program/hauptfenster_timer.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
@@ -198,6 +201,49 @@ TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)
     EXPECT_EQ(detail->Datum->text(), QStringLiteral("06.03.2024"));
     EXPECT_EQ(detail->haushaltstyp->text(), QStringLiteral("Gehalt"));
     delete w;
+    Fensterbearbeitung::postendetail_fabrik_setzen({});
+    Fensterbearbeitung::zuruecksetzen();
+}
+
+// The listing left by a click on the main window: the listing's detail window goes, and the
+// detail item of the main window's own bar serves the main window.
+TEST_F(Listenbedienung, LeavingTheListingHidesItsDetailAndTheMainWindowBecomesTheActiveSlot)
+{
+    Fensterbearbeitung::zuruecksetzen();
+    Anzeige_Postendaten::als_postendetail_einrichten();
+    App::handler_binden(menue);
+    buche(20240305, miete, 20.0, 2);
+    d().erstelle_dateinamen(QStringLiteral("2024"), Felder_dim::grunddatei_pfad);
+    d().anzeige_monat = 3;
+    Haushalts_window::als_hauptfenster_einrichten();
+    d().oeffne_fenster(QString(), 0);
+    const std::unique_ptr<Haushalts_window> haupt(Haushalts_window::instanz());
+    ASSERT_NE(haupt, nullptr);
+    haupt->show();
+
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    const QPoint erste = w->anzeige->visualRect(w->anzeige->model()->index(0, 0)).center();
+    QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, erste);
+    QTest::mouseDClick(w->anzeige->viewport(), Qt::LeftButton, {}, erste);
+    QPointer<Anzeige_Postendaten> detail;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* a = dynamic_cast<Anzeige_Postendaten*>(t); a && a->isVisible())
+            detail = a;
+    ASSERT_TRUE(detail);
+
+    ASSERT_TRUE(menue_leiste::nach_vorne(haupt.get()));
+    QTest::mouseClick(haupt->haus_ListBox->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_EQ(Fensterbearbeitung::aktives_fenster, 0);
+
+    ASSERT_TRUE(menue_leiste::waehlen(haupt.get(), {"Fenster", "Postendetail anzeigen"}));
+    EXPECT_FALSE(detail && detail->isVisible());
+    EXPECT_TRUE(Fensterbearbeitung::hat_postendetail(0));
+
+    delete w;
+    Hauptfenster_verbindung::fabrik_setzen({});
+    Hauptfenster_timer::pruef_datum.clear();
     Fensterbearbeitung::postendetail_fabrik_setzen({});
     Fensterbearbeitung::zuruecksetzen();
 }

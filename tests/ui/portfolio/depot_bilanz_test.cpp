@@ -1,0 +1,126 @@
+// A buy and a partial sale through the portfolio overview with the main window open: the
+// depot's value in the account list, in the overview and in the balance sum, before and after
+// the year file is read again and the main window opened on it.
+#include "ui/household/hauptfenster_fixture.h"
+
+#include "core/model/buchungs_bearbeitung.h"
+#include "support/meldungen_fake.h"
+#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "ui/portfolio/depot_uebersicht.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace buchungs_fixture;
+
+struct Depotbilanz : hauptfenster_fixture::Test {
+    Meldungen_fake meldungen;
+    QPointer<depot_uebersicht> uebersicht;
+
+    void SetUp() override
+    {
+        hauptfenster_fixture::Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        Felder_dim::m_aktuelles_datum = 20240315;
+        Buchungs_bearbeitung::zuruecksetzen();
+        Buchungs_bearbeitung::init();
+        Fensterbearbeitung::aktien_quelle_einrichten();
+        // Alpha at 20.00 all year, but 22.00 on 5 March (day 65) as typed into the price table.
+        auto& alpha = aktien_fixture::neue_aktie(1, "Alpha", QString(), "A1");
+        alpha.kurs.push_back(aktien_fixture::preisjahr(2024, "EUR", 20.0));
+        alpha.kurs.back().kurse[65] = 22.0;
+        alpha.aktueller_kurs = 20.0;
+        d().konton[depot]->bilanz_konto = 1;
+        d().erstelle_bilanzsumme();
+        w->show();
+        uebersicht = depot_uebersicht::instanz();
+        ASSERT_NE(uebersicht, nullptr);
+        uebersicht->tabpanel1->setCurrentIndex(1);
+    }
+    void TearDown() override
+    {
+        delete uebersicht;
+        for (QWidget* f : QApplication::topLevelWidgets())
+            if (dynamic_cast<Fehleranzeige_basis*>(f))
+                delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        waehrungs_betraege::aktien_quelle = {};
+        hauptfenster_fixture::Test::TearDown();
+    }
+    void buchen(QRadioButton* art, int datum, const char* preis, const char* anzahl, const char* kurs)
+    {
+        waehrungs_betraege& b = *uebersicht->waehrungs_betrag_fenster;
+        uebersicht->eingabe[0]->setText(Felder_dim::datumf->datum_zu_textdatum(datum));
+        uebersicht->eingabe[1]->setText(QStringLiteral("Alpha"));
+        uebersicht->eingabe[2]->setText(QString::fromLatin1(preis));
+        QTest::mouseClick(art, Qt::LeftButton);
+        uebersicht->verrechnungskonto->setCurrentIndex(uebersicht->verrechnungskonto->findData(nr(giro)));
+        b.aktien_auswahl->setCurrentIndex(b.aktien_auswahl->findData(QStringLiteral("1")));
+        b.eingabe_anzahl->setText(QString::fromLatin1(anzahl));
+        b.eingabe_kurs->setText(QString::fromLatin1(kurs));
+        QTest::mouseClick(uebersicht->kaufen, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static double betrag(const QString& text)
+    {
+        QString zahl = text;
+        zahl.remove(QRegularExpression(QStringLiteral("[^-0-9.]")));
+        return zahl.toDouble();
+    }
+    double konto_zeile(int konto) { return betrag(zelle(w->konten_ListBox, konto - 1, 1)); }
+    double bilanzsumme() { return betrag(zelle(w->bilanzsumme, 0, 1)); }
+    double uebersicht_wert()
+    {
+        uebersicht->tabpanel1->setCurrentIndex(0);
+        const double wert = betrag(zelle(uebersicht->anzeige, 0, 5));
+        uebersicht->tabpanel1->setCurrentIndex(1);
+        return wert;
+    }
+};
+
+TEST_F(Depotbilanz, TheDepotHasOneValueAndTheBalanceSumIsTheSumOfTheAccountsAlsoAfterARestart)
+{
+    // Bought on 5 March at that day's 22.00: today the 10 shares are worth 10 × 20.00.
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    ASSERT_EQ(uebersicht->anzeige_buchungen->topLevelItemCount(), 1) << meldungen.dialoge.size();
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 200.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(giro), -225.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), -25.0);
+
+    // Sold 4 on 12 March at 21.00, the price from then on: 6 × 21.00 left.
+    buchen(uebersicht->verkauf, 20240312, "84", "4", "21");
+    ASSERT_EQ(uebersicht->anzeige_buchungen->topLevelItemCount(), 2) << meldungen.dialoge.size();
+    EXPECT_DOUBLE_EQ(uebersicht_wert(), 126.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 126.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(giro), -141.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), -15.0);
+
+    // The next start on the stored year file shows the same figures.
+    const QString basis = ordner.path() + QStringLiteral("/neu");
+    d().speicher_flag = true;
+    d().speichern(basis);
+    delete uebersicht;
+    delete w;
+    auto geladen = std::make_unique<KAVELO_daten>();
+    ASSERT_TRUE(geladen->laden(basis));
+    geladen->aktuelles_jul_datum = 75;
+    Felder_dim::haushalts_daten[0] = std::move(geladen);
+    d().oeffne_fenster(QString(), 0);
+    w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 126.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(giro), -141.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), -15.0);
+}
+
+} // namespace

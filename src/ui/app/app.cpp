@@ -24,6 +24,7 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
+#include "ui/app/menue_tabelle.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/start_window.h"
 #include "ui/app/tab_folge.h"
@@ -158,38 +159,10 @@ void App::menue_leiste_setzen(Menu* menue) { ersatz_leiste = menue; }
 
 void App::handler_binden(Menu& menue)
 {
-    menue.binden(QStringLiteral("MenFileQuit"), [] { _MenFileQuit_Action(); });
-    menue.binden(QStringLiteral("MenDatSpeichern"), [] { _MenDatSpeichern_Action(); });
-    menue.binden(QStringLiteral("AboutKavelo"), [] { _AboutKavelo_Action(); });
-    menue.binden(QStringLiteral("menwaehrungseingabe"), [] { _menwaehrungseingabe_Action(); });
-    menue.binden(QStringLiteral("MenFen_haushalt"), [&menue] { _MenFen_haushalt_Action(menue); }, &hauptfenster_offen);
-    menue.binden(QStringLiteral("Menhaushapostein"), [] { _Menhaushapostein_Action(); });
-    menue.binden(QStringLiteral("MenVoreinstellungen"), [] { _MenVoreinstellungen_Action(); });
-    menue.binden(QStringLiteral("MenEin_Kpost"), [] { _MenEin_Kpost_Action(); });
-    menue.binden(QStringLiteral("MenKonto_ein"), [] { _MenKonto_ein_Action(); });
-    menue.binden(QStringLiteral("MenDauer_ein"), [] { _MenDauer_ein_Action(); });
-    menue.binden(QStringLiteral("MenDruckertreiber"), [] { _MenDruckertreiber_Action(); });
     fixe_kosten_berechnen::auflistung_setzen(&Auflistung::fixe_kosten_auflisten);
-    menue.binden(QStringLiteral("MenPlan_dauer"), [] { _MenPlan_dauer_Action(); },
-                 &fixe_kosten_berechnen::auflistung_vorhanden);
-    menue.binden(QStringLiteral("Men_Aufli_haus"), [] { _Men_Aufli_haus_Action(); });
-    menue.binden(QStringLiteral("Men_aufli_konto"), [] { _Men_aufli_konto_Action(); });
-    menue.binden(QStringLiteral("Men_summendaten_aendern"), [] { _Men_summendaten_aendern_Action(); });
-    menue.binden(QStringLiteral("Men_kontoeingaben_pruefen"), [] { _Men_kontoeingaben_pruefen_Action(); });
-    menue.binden(QStringLiteral("Men_aendern"), [] { _Men_aendern_Action(); });
-    menue.binden(QStringLiteral("Mein_ein_plan"), [] { _Mein_ein_plan_Action(); });
-    menue.binden(QStringLiteral("MenPlan_haushalt"), [] { _MenPlan_haushalt_Action(); });
-    menue.binden(QStringLiteral("MenPlan_Kont"), [] { _MenPlan_Kont_Action(); });
-    menue.binden(QStringLiteral("Men_aktiendaten"), [] { _Men_aktiendaten_Action(); });
-    menue.binden(QStringLiteral("Men_depoteingabe"), [] { _Men_depoteingabe_Action(); });
-    menue.binden(QStringLiteral("MenDatenImport"), [] { _MenDatenImport_Action(); });
-    menue.binden(QStringLiteral("MenImportFormate"), [] { _MenImportFormate_Action(); });
-    menue.binden(QStringLiteral("Men_steuerlistung"), [] { _Men_steuerlistung_Action(); });
-    menue.binden(QStringLiteral("Men_aufli_dauer"), [] { _Men_aufli_dauer_Action(); });
-    menue.binden(QStringLiteral("Men_dauer_aend"), [] { _Men_dauer_aend_Action(); });
-    menue.binden(QStringLiteral("men_rechner"), [] { _men_rechner_Action(); });
-    menue.binden(QStringLiteral("Men_waehrungsrechner"), [] { _Men_waehrungsrechner_Action(); });
-    menue.binden(QStringLiteral("Men_auswertung_interner_daten"), [] { _Men_auswertung_interner_daten_Action(); });
+    for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen())
+        if (z.befehl)
+            menue.binden(QString::fromLatin1(z.name), [&menue, befehl = z.befehl] { befehl(menue); }, z.verfuegbar);
 }
 
 int App::starten()

@@ -1,23 +1,18 @@
 #include "ui/app/menue.h"
 #include "ui/app/fenster_schale.h"
+#include "ui/app/menue_tabelle.h"
 
-#include "core/app/app_texte.h"
 #include "core/app/menue_freigabe.h"
-#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
-#include "core/base/konstanten_definitionen_texte.h"
-#include "core/base/menuekonstanten_shell.h"
-#include "core/base/transl_shell.h"
-#include "core/base/waehrungstexte.h"
-#include "core/model/waehrungs_fenster_texte.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTimer>
 
-namespace MK = Menuekonstanten;
+#include <algorithm>
 
 namespace {
 
@@ -34,9 +29,24 @@ void an_fokus(const char* methode)
         QMetaObject::invokeMethod(w, methode);
 }
 
-// The items that the window a command acts on serves itself.
-const char* const k_fenster_eintraege[] = {"DateiDrucken", "Men_suchen", "men_speichern_als", "sub_men_speichern_als",
-                                           "MenDatenExport", "sub_men_export", "men_anzeige_art"};
+// The items that the window a command acts on serves itself: no command of the application's,
+// no rule of its enabling table.
+const std::vector<QString>& fenster_eintraege()
+{
+    static const std::vector<QString> namen = [] {
+        std::vector<QString> n;
+        const auto& tabelle = menue_freigabe::eintraege();
+        for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen()) {
+            const QString name = QString::fromLatin1(z.name);
+            if (z.art != menue_tabelle::Art::Trenner && !z.befehl && !z.am_fokus &&
+                std::find(tabelle.begin(), tabelle.end(), name) == tabelle.end() &&
+                std::find(n.begin(), n.end(), name) == n.end())
+                n.push_back(name);
+        }
+        return n;
+    }();
+    return namen;
+}
 
 } // namespace
 
@@ -71,8 +81,8 @@ private:
 
 Menu::Menu() : besitzer_(std::make_unique<QObject>())
 {
-    auto menue = [this](const QString& titel) {
-        auto* m = new QMenu(titel);
+    for (const auto titel : menue_tabelle::menues()) {
+        auto* m = new QMenu(titel());
         menues_.push_back(m);
         QObject::connect(m, &QMenu::aboutToShow, besitzer_.get(), [this, m] {
             // The bar the menu drops from names the window it serves.
@@ -85,92 +95,31 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
             freigabe_lauf();
         });
         QObject::connect(m, &QMenu::aboutToHide, besitzer_.get(), [this] { ziel_spaeter_loesen(); });
-        return m;
-    };
-
-    QMenu* datei = menue(MK::k_txt_datei());
-    neu(datei, QStringLiteral("MenDatSpeichern"), MK::k_men_speichern(), QStringLiteral("S"));
-    QMenu* speichern_als = datei->addMenu(Konstanten_definitionen::k_txt_speichern_als());
-    untermenues_[QStringLiteral("men_speichern_als")] = speichern_als;
-    eintraege_[QStringLiteral("men_speichern_als")] = {speichern_als->menuAction()};
-    neu(speichern_als, QStringLiteral("sub_men_speichern_als"), MK::k_txt_text_speichern_mit_75_Zeichen(), {}, 0);
-    neu(speichern_als, QStringLiteral("sub_men_speichern_als"), MK::k_txt_text_komplett_speichern(), {}, 1);
-    trenner(datei, QStringLiteral("UntitledMenu9"));
-    QMenu* export_menue = datei->addMenu(MK::k_men_export());
-    untermenues_[QStringLiteral("MenDatenExport")] = export_menue;
-    eintraege_[QStringLiteral("MenDatenExport")] = {export_menue->menuAction()};
-    neu(export_menue, QStringLiteral("sub_men_export"), Transl::C03588345(), {}, 0)
-        ->setProperty("grundtext", Transl::C03588345());
-    neu(datei, QStringLiteral("MenDatenImport"), MK::k_men_import(), QStringLiteral("I"));
-    trenner(datei, QStringLiteral("UntitledMenu8"));
-    neu(datei, QStringLiteral("MenVoreinstellungen"), MK::k_men_voreinstellungen(), QStringLiteral(","))
-        ->setMenuRole(QAction::PreferencesRole);
-    neu(datei, QStringLiteral("MenDruckertreiber"), MK::k_txt_druckereinstellungen(), {});
-    neu(datei, QStringLiteral("DateiDrucken"), MK::k_men_drucken(), QStringLiteral("P"));
-    trenner(datei, QStringLiteral("UntitledMenu7"));
-    neu(datei, QStringLiteral("MenFileQuit"), MK::k_men_quit(), QStringLiteral("Q"))->setMenuRole(QAction::QuitRole);
-
-    QMenu* edit = menue(MK::k_txt_editieren());
-    neu(edit, QStringLiteral("EditUndo"), MK::k_men_rueckgaengig(), QStringLiteral("Z"));
-    trenner(edit, QStringLiteral("UntitledMenu6"));
-    neu(edit, QStringLiteral("EditCut"), MK::k_men_ausschneiden(), QStringLiteral("X"));
-    neu(edit, QStringLiteral("EditCopy"), MK::k_txt_kopieren(), QStringLiteral("C"));
-    neu(edit, QStringLiteral("EditPaste"), MK::k_txt_einfuegen(), QStringLiteral("V"));
-    neu(edit, QStringLiteral("EditClear"), allgemeine_text_definitionen::k_txt_loeschen(), {});
-    trenner(edit, QStringLiteral("strich"));
-    neu(edit, QStringLiteral("Men_suchen"), MK::K_men_text_finden(), QStringLiteral("F"));
-    trenner(edit, QStringLiteral("UntitledMenu5"));
-    neu(edit, QStringLiteral("Men_aendern"), MK::k_txt_daten_aendern(), QStringLiteral("L"));
-    neu(edit, QStringLiteral("Men_dauer_aend"), MK::k_txt_daueraend(), {});
-    neu(edit, QStringLiteral("Men_kontoeingaben_pruefen"), MK::k_txt_ueberpruefe_kontoeingaben(), {});
-    trenner(edit, QStringLiteral("UntitledMenu4"));
-    neu(edit, QStringLiteral("Men_summendaten_aendern"), MK::k_txt_summendaten_aendern(), {});
-    const std::pair<const char*, const char*> standard[] = {
-        {"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditClear", "clear"}};
-    for (const auto& [name, methode] : standard) {
-        const char* m = methode;
-        QObject::connect(eintrag(QString::fromLatin1(name)), &QAction::triggered, besitzer_.get(), [m] { an_fokus(m); });
     }
-
-    QMenu* eingaben = menue(MK::k_txt_eingaben());
-    neu(eingaben, QStringLiteral("MenKonto_ein"), MK::k_men_buchen(), QStringLiteral("E"));
-    neu(eingaben, QStringLiteral("MenDauer_ein"), MK::k_txt_eingeben_von_dauerauftraegen(), QStringLiteral("T"));
-    trenner(eingaben, QStringLiteral("UntitledMenu2"));
-    neu(eingaben, QStringLiteral("Menhaushapostein"), MK::k_txt_einrichten_von_haushaltsposten(), QStringLiteral("R"));
-    neu(eingaben, QStringLiteral("MenEin_Kpost"), MK::k_txt_einrichten_von_konten(), QStringLiteral("K"));
-    trenner(eingaben, QStringLiteral("UntitledMenu1"));
-    neu(eingaben, QStringLiteral("Mein_ein_plan"), MK::k_txt_eingeben_von_planungssummen(), {});
-    neu(eingaben, QStringLiteral("MenImportFormate"), MK::k_txt_Im_exportformate_eingeben(), {});
-    neu(eingaben, QStringLiteral("menwaehrungseingabe"), waehrungstexte::k_txt_waehrungseingabe(), {});
-    neu(eingaben, QStringLiteral("Men_depoteingabe"), MK::k_txt_eingabe_von_depotdaten(), {});
-    neu(eingaben, QStringLiteral("Men_aktiendaten"), MK::k_txt_aktiendaten_eingeben(), {});
-
-    QMenu* auflistung = menue(MK::k_txt_auflistung());
-    neu(auflistung, QStringLiteral("Men_Aufli_haus"), MK::k_txt_haushaltsdaten(), QStringLiteral("A"));
-    neu(auflistung, QStringLiteral("Men_aufli_konto"), MK::k_txt_kontodaten(), QStringLiteral("O"));
-    neu(auflistung, QStringLiteral("Men_aufli_dauer"), MK::k_txt_dauerauftraege(), QStringLiteral("G"));
-    neu(auflistung, QStringLiteral("Men_steuerlistung"), MK::k_txt_steuerbuchungen(), {});
-
-    QMenu* planung = menue(MK::k_txt_planung());
-    neu(planung, QStringLiteral("MenPlan_Kont"), MK::k_txt_kontovorschau(), {});
-    neu(planung, QStringLiteral("MenPlan_haushalt"), MK::k_txt_auswertung_haushalt(), {});
-    neu(planung, QStringLiteral("MenPlan_dauer"), MK::k_txt_men_fixe_kosten_berechnen(), {});
-    neu(planung, QStringLiteral("Men_auswertung_interner_daten"), QStringLiteral("Auswertung interner Daten"), {});
-
-    QMenu* fenster = menue(MK::k_txt_fenster());
-    neu(fenster, QStringLiteral("MenFen_haushalt"), MK::K_txt_hauptfenster(), QStringLiteral("1"))->setCheckable(true);
-    neu(fenster, QStringLiteral("Men_posten_anzeige"), MK::k_txt_postendetail_anzeigen(), QStringLiteral("2"))
-        ->setCheckable(true);
-    neu(fenster, QStringLiteral("men_rechner"), Info_und_waehrungsrechner_texte::k_txt_rechner(), QStringLiteral("7"));
-    neu(fenster, QStringLiteral("Men_waehrungsrechner"), MK::k_txt_men_waehrungsrechner(), QStringLiteral("3"));
-    trenner(fenster, QStringLiteral("UntitledMenu0"));
-    neu(fenster, QStringLiteral("men_anzeige_art"), Einstellungs_dialog::k_txt_Monats_Jahresist(), QStringLiteral("4"), 0);
-    neu(fenster, QStringLiteral("men_anzeige_art"), MK::k_txt_monatsist_monatssoll(), QStringLiteral("5"), 1);
-    neu(fenster, QStringLiteral("men_anzeige_art"), MK::k_txt_jahresist_jahressoll(), QStringLiteral("6"), 2);
-    for (QAction* a : eintraege_[QStringLiteral("men_anzeige_art")])
-        a->setCheckable(true);
-    neu(fenster, QStringLiteral("AboutKavelo"), Konstanten_definitionen::k_txt_ueber_kavelo(), {})
-        ->setMenuRole(QAction::AboutRole);
+    for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen()) {
+        const QString name = QString::fromLatin1(z.name);
+        QMenu* in = *z.unter ? untermenues_.at(QString::fromLatin1(z.unter)) : menues_[static_cast<std::size_t>(z.menue)];
+        switch (z.art) {
+        case menue_tabelle::Art::Trenner:
+            trenner(in, name);
+            break;
+        case menue_tabelle::Art::Untermenue: {
+            QMenu* unter = in->addMenu(z.text());
+            untermenues_[name] = unter;
+            eintraege_[name] = {unter->menuAction()};
+            break;
+        }
+        case menue_tabelle::Art::Eintrag: {
+            QAction* a = neu(in, name, z.text(), QString::fromLatin1(z.kuerzel), z.index);
+            a->setMenuRole(z.rolle);
+            a->setCheckable(z.abhakbar);
+            if (const char* methode = z.am_fokus)
+                QObject::connect(a, &QAction::triggered, besitzer_.get(), [methode] { an_fokus(methode); });
+            break;
+        }
+        }
+    }
+    eintrag(QStringLiteral("sub_men_export"))->setProperty("grundtext", eintrag(QStringLiteral("sub_men_export"))->text());
 
     Konstanten_definitionen::anzahl_sub_men_export_items = 0;
     freigaben_setzen();
@@ -285,8 +234,8 @@ void Menu::fenster_abmelden(const QWidget* fenster)
 void Menu::freigabe_lauf()
 {
     freigaben_setzen();
-    for (const char* name : k_fenster_eintraege)
-        for (QAction* a : eintraege_[QString::fromLatin1(name)])
+    for (const QString& name : fenster_eintraege())
+        for (QAction* a : eintraege_[name])
             a->setEnabled(false);
     if (!menue_freigabe::freigaben())
         return;
@@ -330,8 +279,9 @@ void Menu::freigaben_setzen()
         if (QAction* a = eintrag(name))
             a->setEnabled(frei && gebunden(name));
     }
-    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
-        eintrag(QString::fromLatin1(name))->setEnabled(true);
+    for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen())
+        if (z.am_fokus)
+            eintrag(QString::fromLatin1(z.name))->setEnabled(true);
 }
 
 void Menu::ausloesen(const QString& name)

@@ -1,6 +1,7 @@
 // What every window does as a window, driven by keys and clicks: closing while another window
 // holds the focus, Ctrl+W wherever the focus is, Return for the default button, the close
 // box, the floating calculators' place in front, and the menu bar of every window.
+#include "core/app/programm_ende.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -13,6 +14,7 @@
 #include "ui/listings/auflistung.h"
 #include "ui/listings/such_fenster.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_menue.h"
 #include "support/tasten.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
@@ -175,6 +178,21 @@ TEST_F(Fensterschale, CtrlSInTheRateWindowSavesTheYear)
     menue_leiste::kuerzel(kurse->focusWidget() ? kurse->focusWidget() : kurse, Qt::Key_S);
     EXPECT_FALSE(d().speicher_flag);
     EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
+}
+
+TEST_F(Fensterschale, CtrlQAsksAtOnceWhenSomethingIsUnsaved)
+{
+    Meldungen_fake meldungen;
+    meldungen.antworten = {meldungen::Antwort::Abbruch};
+    Programm_ende::zuruecksetzen();
+    d().speicher_flag = true;
+    QElapsedTimer uhr;
+    uhr.start();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_EQ(meldungen.dialoge.front().knopf_alternativ, QStringLiteral("Programmende"));
+    EXPECT_TRUE(w->isVisible());
 }
 
 // The calculators float: a click into the main window leaves them in front of it.

@@ -71,6 +71,7 @@ Such_fenster::Such_fenster(Auflistung* fenster) : QWidget(fenster, Qt::Tool), fe
     connect(suchen, &QPushButton::clicked, this, &Such_fenster::suche_ausfuehren);
     schale_.schliessen_mit(Abbruch);
     schale_.schliessen_mit(schliessen);
+    schale_.abbruch_mit(Abbruch);
     text->setEnabled(false);
     betrag->setEnabled(false);
     freigaben();

@@ -156,8 +156,12 @@ TEST_F(Fensterschale, TheSearchWindowSearchesOnReturnAndItsCloseBoxClosesIt)
     EXPECT_TRUE(liste->lauf.suche_aktiv_flag);
     EXPECT_FALSE(s->isVisible());
 
-    // Shown again, then closed by its close box: the listing does not bring it back when it
-    // comes to the front again.
+    // Escape presses "Abbruch"; shown again, then closed by its close box: the listing does
+    // not bring it back when it comes to the front again.
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    QTest::keyClick(s->text, Qt::Key_Escape);
+    EXPECT_FALSE(s->isVisible());
     menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
     ASSERT_TRUE(s->isVisible());
     s->close();

@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -112,6 +113,57 @@ TEST_F(Fensterschale, TheEntryWindowClosedAfterTheCalculatorGoesWithoutHarm)
         ASSERT_TRUE(weg(eingabe));
         QApplication::processEvents();
         EXPECT_TRUE(w->isVisible());
+    }
+}
+
+// Every window a menu item opens, its field clicked into, the calculator opened by its
+// shortcut, then the window brought back and closed by Ctrl+W: it goes, the program stays.
+TEST_F(Fensterschale, EveryWindowClosesAfterTheCalculatorWithoutHarm)
+{
+    Konstanten_definitionen::internes_datenflag = true;
+    const char* const eintraege[] = {"Menhaushapostein", "MenDruckertreiber",  "MenKonto_ein",
+                                     "Men_summendaten_aendern", "MenDauer_ein", "Mein_ein_plan",
+                                     "MenPlan_haushalt", "Men_kontoeingaben_pruefen", "Men_aendern",
+                                     "MenPlan_Kont", "Men_aktiendaten", "Men_depoteingabe",
+                                     "MenDatenImport", "MenImportFormate", "Men_steuerlistung",
+                                     "Men_aufli_dauer", "Men_Aufli_haus", "menwaehrungseingabe",
+                                     "MenEin_Kpost", "Men_auswertung_interner_daten"};
+    for (const char* eintrag : eintraege) {
+        SCOPED_TRACE(eintrag);
+        QList<QWidget*> vorher = QApplication::topLevelWidgets();
+        QPointer<QWidget> f = oeffnen(eintrag, [&vorher]() -> QWidget* {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (!vorher.contains(t) && t->isVisible() && !qobject_cast<QMenu*>(t))
+                    return t;
+            return nullptr;
+        });
+        ASSERT_FALSE(f.isNull());
+        for (QLineEdit* feld : f->findChildren<QLineEdit*>())
+            if (feld->isVisible() && feld->isEnabled() && !feld->isReadOnly() && feld->window() == f) {
+                QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+                break;
+            }
+        QWidget* fokus = QApplication::focusWidget() && QApplication::focusWidget()->window() == f
+                             ? QApplication::focusWidget()
+                             : f.data();
+        QTest::keyClick(fokus, Qt::Key_7, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(menue_leiste::nach_vorne(f));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.data(), Qt::Key_W,
+                        Qt::ControlModifier);
+        if (f && f->isVisible())
+            f->close();
+        if (f && !f->isVisible() && QApplication::activeWindow() != f) {
+            QApplication::setActiveWindow(f);
+            fokus->setFocus();
+        }
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        if (QWidget* r = offenes_fenster<Rechner>())
+            r->close();
+        ASSERT_TRUE(menue_leiste::nach_vorne(w));
     }
 }
 

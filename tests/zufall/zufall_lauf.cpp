@@ -5,21 +5,16 @@
 // is there. A program that ends earlier is checked so and started again. Exit code 0: all well; 1: a year file damaged or a saved booking lost; 2: the
 // program did not start or end. A crash or a hang ends the process with the log of the last
 // actions. KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
-#include "core/base/datum.h"
-#include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
-#include "core/model/jahr_fixture.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/waehrungs_daten.h"
-#include "core/settings/daten_wandlung_grunddaten.h"
-#include "core/settings/einstellungen_datei.h"
 #include "core/settings/verschluesselung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
 #include "support/schluesselbund_fake.h"
+#include "support/start_dateien.h"
 #include "ui/app/about_window.h"
 #include "ui/app/app.h"
 #include "ui/app/meldungen_qt.h"
@@ -87,80 +82,20 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen)
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
     const int jahr = Felder_dim::datumf->jahr();
-    KD::Definitionen();
-    Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
-    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-    Felder_dim::grunddatei_pfad = ordner;
-    Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl(jahr * 10000 + 101, 8);
-    auto euro = std::make_unique<waehrungs_daten>();
-    euro->wkn = QStringLiteral("EUR");
-    euro->anzeige_text = QString::fromUtf8("€");
-    euro->landeswaehrung = 1;
-    euro->aktueller_umrechnungskurs = 1.0;
-    euro->erstes_einrichtungsdatum = jahr * 10000 + 101;
-    Felder_dim::waehrungen.push_back(std::move(euro));
-
-    auto& z = Felder_dim::inf_daten;
-    z = QStringList(Felder_dim::k_anzahl_inf_zeilen, QString());
-    z[0] = QStringLiteral("JAHR:%1").arg(jahr);
-    z[1] = QStringLiteral("PFAD:") + ordner;
-    z[3] = QStringLiteral("ANZEIGEART:0");
-    z[4] = QStringLiteral("ANZEIGESUMMENUEBERSCHREITUNG:0");
-    z[5] = QStringLiteral("AUTOSPEICHERN:0");
-    z[6] = QStringLiteral("FREI:");
-    z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
-    z[8] = QStringLiteral("ZEIGE_LINIEN:0");
-    z[11] = QStringLiteral("ZEILEN_PER_SEITE:0");
-    z[12] = QStringLiteral("ANZEIGEFONT:Monaco");
-    z[13] = QStringLiteral("FONTGROESSE_ANZEIGE:11");
-    z[14] = QStringLiteral("FONTGROESSE_AUSWAHL:11");
-    z[15] = QStringLiteral("EUROZONE:1");
-    z[17] = QStringLiteral("ABFRAGE:");
-    z[24] = QStringLiteral("AUTODATEN_ANZEIGE:0");
-    z[25] = QStringLiteral("AUTODATEN_EINGABE:0");
-    z[26] = QStringLiteral("FEHLER_PROTOKOLL:1");
-    Felder_dim::checke_inf_pfad();
-    Felder_dim::speichere_inf_daten();
-
-    Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(3, 2, jahr));
-    KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
-    d.daten_version = KD::k_daten_version;
-    const QDate heute = Felder_dim::datumf->aktuelles_datum;
-    d.aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
-    d.aktueller_monat = d.letzter_monat = heute.month();
-    d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(d.aktuelles_datum);
-    d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
-    d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
-    d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
-    d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Lebensmittel"));
+    start_dateien::einstellungen_schreiben(ordner);
+    KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
     d.b_typ_in(KD::k_haus, 4, 0, QStringLiteral("Auto"));
+    const QDate heute = Felder_dim::datumf->aktuelles_datum;
     const QString texte[] = {QStringLiteral("Miete"), QString::fromUtf8("Bäcker"), QStringLiteral("Tanken"),
                              QStringLiteral("Markt")};
     for (int i = 0; i < 12; ++i) {
         const QDate tag(jahr, 1 + (i * (heute.month() - 1)) / 12, 1 + (i * 7) % 28);
-        auto b = std::make_shared<index_datum>();
-        b->datum = tag.year() * 10000 + tag.month() * 100 + tag.day();
-        b->q_konto = d.konton[static_cast<std::size_t>(1 + i % 2)]->nr;
-        b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + i % 3)]->nr;
-        b->unter_typ = 2;
-        b->e_text = texte[i % 4];
-        b->betraege[0] = 1.25 + 17.5 * i;
-        b->waehrung[0] = QStringLiteral("EUR");
-        b->vorzeichen = 1;
-        b->nutzer = 1;
-        d.sortiere_daten_satz_ein(b, 0);
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, tag.year() * 10000 + tag.month() * 100 + tag.day(),
+                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]),
+                                  0);
     }
     // A monthly standing order from 1 January: the start books it up to today.
-    auto auftrag = std::make_shared<index_datum>();
-    auftrag->datum = jahr * 10000 + 101;
-    auftrag->q_konto = d.konton[1]->nr;
-    auftrag->haushaltstyp = d.haushaltn[2]->nr;
-    auftrag->unter_typ = 2;
-    auftrag->e_text = QStringLiteral("Monatsmiete");
-    auftrag->betraege[0] = 640.0;
-    auftrag->waehrung[0] = QStringLiteral("EUR");
-    auftrag->vorzeichen = 1;
-    auftrag->nutzer = 1;
+    auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));
     auftrag->dauerauftrags_wiederholung = 1;
     d.uebernehme_dauerauftrag(auftrag);
     d.erstelle_dateinamen(QString::number(jahr), QString());
@@ -175,19 +110,30 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen)
 }
 
 // Each year file below the run's HOME loads without a message, and holds every booking that
-// it held at the last save the run saw. The count of faults.
+// it held at the last save the run saw (a file that the program moved to another data folder
+// there). The count of faults.
 int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert)
 {
     QStringList pfade;
-    for (const auto& [pfad, buchungen] : gespeichert)
-        pfade << pfad;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = QFileInfo(it.next()).absoluteFilePath();
-        if (!pfade.contains(p))
-            pfade << p;
-    }
+    while (it.hasNext())
+        pfade << QFileInfo(it.next()).absoluteFilePath();
+    pfade.sort();
+    std::map<QString, QStringList> erwartet;
     int fehler = 0;
+    for (const auto& [pfad, buchungen] : gespeichert) {
+        QString datei = QFileInfo::exists(pfad) ? pfad : QString();
+        for (const QString& p : pfade)
+            if (datei.isEmpty() && QFileInfo(p).fileName() == QFileInfo(pfad).fileName() && !gespeichert.count(p))
+                datei = p;
+        if (datei.isEmpty()) {
+            ++fehler;
+            std::printf("ZUFALL-VERLOREN: %lld Buchungen, die Datei %s fehlt\n", static_cast<long long>(buchungen.size()),
+                        qPrintable(pfad));
+        } else {
+            erwartet[datei] = buchungen;
+        }
+    }
     meldungen::Dienst& programm_dienst = meldungen::dienst();
     for (const QString& pfad : pfade) {
         KAVELO_daten jahr;
@@ -207,8 +153,8 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
             for (const auto& d : dialoge)
                 std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
         }
-        const auto g = gespeichert.find(pfad);
-        if (g == gespeichert.end())
+        const auto g = erwartet.find(pfad);
+        if (g == erwartet.end())
             continue;
         QStringList in_datei = zufall::buchungs_schluessel(jahr);
         QStringList verloren;
@@ -305,6 +251,10 @@ int main(int argc, char** argv)
         if (fertig || fehler > 0 || code != 0)
             break;
         zufall::protokoll(QStringLiteral("-- das Programm startet wieder"));
+        // The process would end here. The windows are hidden first, so that focus and
+        // activation leave them while they are whole, then they go with the program's state.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
         programm_weg::weg();
         ++starts;
         QTimer::singleShot(0, &app, [] { App::Event_Open(); });

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <execinfo.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,13 @@ void stapel_ausgeben()
     schreibe("Stapel:\n");
     void* stapel[100];
     backtrace_symbols_fd(stapel, backtrace(stapel, 100), STDERR_FILENO);
+}
+
+// The hang's stack, printed by the program's thread itself, which then ends.
+void bei_haenger(int)
+{
+    stapel_ausgeben();
+    std::abort();
 }
 
 void bei_absturz(int signal)
@@ -226,6 +234,7 @@ void absturz_melden_einrichten()
 {
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(s, bei_absturz);
+    std::signal(SIGUSR2, bei_haenger);
 }
 
 QStringList buchungs_schluessel(const KAVELO_daten& jahr)
@@ -244,7 +253,8 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr)
     return liste;
 }
 
-Treiber::Treiber(const Vorgaben& vorgaben) : vorgaben_(vorgaben), zufall_(vorgaben.saat)
+Treiber::Treiber(const Vorgaben& vorgaben)
+    : vorgaben_(vorgaben), zufall_(vorgaben.saat), programm_faden_(::pthread_self())
 {
     waechter_ = std::thread([this] { waechter(); });
 }
@@ -266,8 +276,10 @@ void Treiber::waechter()
         if (puls != 0 && jetzt_ms() - puls > vorgaben_.haenger_s * 1000LL) {
             haenger_gemeldet = true;
             std::fprintf(stderr, "\nZUFALL-HAENGER: seit %d s kein neuer Schritt (nach %d Aktionen)\n",
-                         vorgaben_.haenger_s, aktionen_);
+                         vorgaben_.haenger_s, aktionen_.load());
             protokoll_ausgeben();
+            ::pthread_kill(programm_faden_, SIGUSR2);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
             std::abort();
         }
     }
@@ -291,7 +303,6 @@ void Treiber::ausgangsstand(const QString& pfad, const QStringList& buchungen)
 void Treiber::schritt()
 {
     puls_ = jetzt_ms();
-    ++schritte_;
     // The next step is a timer of its own: it also comes inside the loop of a dialog that
     // this step opens.
     QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
@@ -311,7 +322,7 @@ void Treiber::schritt()
     if (aktionen_ >= vorgaben_.aktionen) {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
-        protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_));
+        protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
         ende_handeln();
         return;
     }
@@ -353,14 +364,14 @@ void Treiber::im_menue(QMenu* menue)
     }
     const int w = zufall(100);
     if (w < 15 || alle.isEmpty()) {
-        protokoll(QStringLiteral("#%1 Menü \"%2\": Escape").arg(aktionen_).arg(ohne_kuerzelzeichen(menue->title())));
+        protokoll(QStringLiteral("#%1 Menü \"%2\": Escape").arg(aktionen_.load()).arg(ohne_kuerzelzeichen(menue->title())));
         taste(menue, Qt::Key_Escape);
         return;
     }
     const QList<QAction*>& wahl = (w < 25 || frei.isEmpty()) ? alle : frei;
     QAction* a = wahl[zufall(static_cast<int>(wahl.size()))];
     protokoll(QStringLiteral("#%1 Menü \"%2\": Klick auf \"%3\"%4")
-                  .arg(aktionen_)
+                  .arg(aktionen_.load())
                   .arg(ohne_kuerzelzeichen(menue->title()), ohne_kuerzelzeichen(a->text()),
                        a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
     klick(menue, menue->actionGeometry(a).center());
@@ -373,7 +384,7 @@ void Treiber::im_popup(QWidget* popup)
         const Qt::Key k = tasten[zufall(std::size(tasten))];
         QWidget* ziel = popup->focusWidget() ? popup->focusWidget() : popup;
         protokoll(QStringLiteral("#%1 Aufklappliste %2: Taste %3")
-                      .arg(aktionen_)
+                      .arg(aktionen_.load())
                       .arg(beschreibung(ziel), QKeySequence(k).toString()));
         taste(ziel, k);
     } else {
@@ -384,7 +395,7 @@ void Treiber::im_popup(QWidget* popup)
 void Treiber::im_dialog(QWidget* dialog)
 {
     if (ist_dateiwahl(dialog)) {
-        protokoll(QStringLiteral("#%1 %2abgebrochen").arg(aktionen_).arg(fenster_name(dialog)));
+        protokoll(QStringLiteral("#%1 %2abgebrochen").arg(aktionen_.load()).arg(fenster_name(dialog)));
         static_cast<QDialog*>(dialog)->reject();
         return;
     }
@@ -408,7 +419,7 @@ void Treiber::im_dialog(QWidget* dialog)
     else if (w < 95)
         kuerzel_tippen(dialog);
     else {
-        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_).arg(fenster_name(dialog)));
+        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_.load()).arg(fenster_name(dialog)));
         dialog->close();
     }
 }
@@ -430,10 +441,10 @@ void Treiber::im_fenster(QWidget* fenster)
         klick_zufaellig(fenster, true);
     else if (w < 98) {
         QWidget* ziel = tippziel(fenster);
-        protokoll(QStringLiteral("#%1 %2Strg+W an %3").arg(aktionen_).arg(fenster_name(fenster), beschreibung(ziel)));
+        protokoll(QStringLiteral("#%1 %2Strg+W an %3").arg(aktionen_.load()).arg(fenster_name(fenster), beschreibung(ziel)));
         taste(ziel, Qt::Key_W, Qt::ControlModifier);
     } else {
-        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_).arg(fenster_name(fenster)));
+        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_.load()).arg(fenster_name(fenster)));
         fenster->close();
     }
 }
@@ -451,7 +462,7 @@ void Treiber::menue_oeffnen(QWidget* fenster)
         return;
     }
     QAction* a = oben[zufall(static_cast<int>(oben.size()))];
-    protokoll(QStringLiteral("#%1 %2Menüleiste: \"%3\"").arg(aktionen_).arg(fenster_name(fenster), ohne_kuerzelzeichen(a->text())));
+    protokoll(QStringLiteral("#%1 %2Menüleiste: \"%3\"").arg(aktionen_.load()).arg(fenster_name(fenster), ohne_kuerzelzeichen(a->text())));
     klick(leiste, leiste->actionGeometry(a).center());
 }
 
@@ -467,7 +478,7 @@ void Treiber::kuerzel_tippen(QWidget* fenster)
     const QKeyCombination k = a->shortcut()[0];
     QWidget* ziel = tippziel(fenster);
     protokoll(QStringLiteral("#%1 %2Kürzel %3 (\"%4\"%5) an %6")
-                  .arg(aktionen_)
+                  .arg(aktionen_.load())
                   .arg(fenster_name(fenster), a->shortcut().toString(), ohne_kuerzelzeichen(a->text()),
                        a->isEnabled() ? QString() : QStringLiteral(", gesperrt"), beschreibung(ziel)));
     taste(ziel, k.key(), k.keyboardModifiers());
@@ -488,7 +499,7 @@ void Treiber::taste_zufaellig(QWidget* fenster)
     const auto& [k, m] = tasten[zufall(std::size(tasten))];
     QWidget* ziel = tippziel(fenster);
     protokoll(QStringLiteral("#%1 %2Taste %3 an %4")
-                  .arg(aktionen_)
+                  .arg(aktionen_.load())
                   .arg(fenster_name(fenster), QKeySequence(QKeyCombination(m, k)).toString(), beschreibung(ziel)));
     taste(ziel, k, m);
 }
@@ -517,7 +528,7 @@ void Treiber::text_tippen(QWidget* fenster)
     };
     const QString& text = texte[zufall(std::size(texte))];
     const QPointer<QWidget> ziel(tippziel(fenster));
-    protokoll(QStringLiteral("#%1 %2Text \"%3\" an %4").arg(aktionen_).arg(fenster_name(fenster), text, beschreibung(ziel)));
+    protokoll(QStringLiteral("#%1 %2Text \"%3\" an %4").arg(aktionen_.load()).arg(fenster_name(fenster), text, beschreibung(ziel)));
     for (QChar c : text) {
         if (!ziel)
             break;
@@ -547,7 +558,7 @@ void Treiber::klick_zufaellig(QWidget* fenster, bool doppelt)
         ziel = fenster;
     const QPoint innen = ziel->mapFrom(fenster, p);
     protokoll(QStringLiteral("#%1 %2%3 bei (%4,%5) auf %6")
-                  .arg(aktionen_)
+                  .arg(aktionen_.load())
                   .arg(fenster_name(fenster), doppelt ? QStringLiteral("Doppelklick") : QStringLiteral("Klick"))
                   .arg(p.x())
                   .arg(p.y())
@@ -574,7 +585,7 @@ void Treiber::knopf_druecken(QWidget* fenster)
                 for (QAbstractButton* b : knoepfe)
                     if (b->text() == QStringLiteral("Abbruch"))
                         k = b;
-    protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_).arg(fenster_name(fenster), beschreibung(k)));
+    protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(fenster), beschreibung(k)));
     klick(k, k->rect().center());
 }
 
@@ -582,11 +593,11 @@ void Treiber::anderes_fenster()
 {
     const QList<QWidget*> fenster = sichtbare_fenster();
     if (fenster.isEmpty()) {
-        protokoll(QStringLiteral("#%1 kein Fenster offen").arg(aktionen_));
+        protokoll(QStringLiteral("#%1 kein Fenster offen").arg(aktionen_.load()));
         return;
     }
     QWidget* f = fenster[zufall(static_cast<int>(fenster.size()))];
-    protokoll(QStringLiteral("#%1 nach vorne: %2").arg(aktionen_).arg(beschreibung(f)));
+    protokoll(QStringLiteral("#%1 nach vorne: %2").arg(aktionen_.load()).arg(beschreibung(f)));
     f->raise();
     f->activateWindow();
 }

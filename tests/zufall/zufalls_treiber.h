@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <pthread.h>
 #include <random>
 #include <thread>
 
@@ -25,7 +26,6 @@ struct Vorgaben {
     int aktionen = 300;
     int takt_ms = 5;           // pause between two actions
     int haenger_s = 15;        // a step that gives no new step for this long is a hang
-    int ende_schritte = 200;   // steps the quit road may take
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -34,7 +34,8 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
 void protokoll_ausgeben();
-// Prints the log and the stack on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, then dies of it.
+// Prints the log and the stack on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, then dies of it;
+// SIGUSR2 (sent by the watch for hangs) prints the stack of the program's thread and aborts.
 void absturz_melden_einrichten();
 
 class Treiber : public QObject {
@@ -81,10 +82,8 @@ private:
 
     Vorgaben vorgaben_;
     std::mt19937_64 zufall_;
-    int aktionen_ = 0;
-    int schritte_ = 0;
+    std::atomic<int> aktionen_{0};
     int warte_schritte_ = 0;
-    int ende_schritte_ = 0;
     bool ende_phase_ = false;
     long long ende_beginn_ms_ = 0;
     long long beenden_verlangt_ms_ = 0;
@@ -96,6 +95,7 @@ private:
     std::map<QString, QStringList> gespeichert_;
     int speicherungen_ = 0;
 
+    pthread_t programm_faden_;
     std::atomic<long long> puls_{0};
     std::atomic<bool> wacht_{true};
     std::thread waechter_;

@@ -319,6 +319,8 @@ void Treiber::schritt()
         }
         return;
     }
+    if (neues_fenster_abwarten())
+        return;
     if (aktionen_ >= vorgaben_.aktionen) {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
@@ -328,6 +330,29 @@ void Treiber::schritt()
     }
     ++aktionen_;
     handeln();
+}
+
+bool Treiber::neues_fenster_abwarten()
+{
+    const QList<QWidget*> sichtbar = sichtbare_fenster();
+    QWidget* neu = nullptr;
+    for (QWidget* w : sichtbar)
+        if (std::none_of(bekannte_fenster_.begin(), bekannte_fenster_.end(),
+                         [w](const QPointer<QWidget>& b) { return b == w; }))
+            neu = w;
+    // Also while no window is active yet (a question has just closed).
+    const bool keins = !QApplication::activeWindow() && !sichtbar.isEmpty();
+    if ((keins || (neu && QApplication::activeWindow() != neu)) && !QApplication::activePopupWidget()) {
+        if (warten_seit_ms_ == 0)
+            warten_seit_ms_ = jetzt_ms();
+        if (jetzt_ms() - warten_seit_ms_ < 300)
+            return true;
+    }
+    warten_seit_ms_ = 0;
+    bekannte_fenster_.clear();
+    for (QWidget* w : sichtbar)
+        bekannte_fenster_ << w;
+    return false;
 }
 
 void Treiber::handeln()

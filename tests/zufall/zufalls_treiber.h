@@ -2,6 +2,7 @@
 // A seeded driver of the running program: from a timer it acts step by step as a user does,
 // in the active window, its menu bar, its open menu or the question in front (also while a
 // modal dialog runs its own event loop), and keeps the last actions for a report.
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -64,6 +65,10 @@ private:
     void handeln();
     void ende_handeln();
     void speicherstaende_pruefen();
+    // A window that has just come up is awaited until the window manager makes it the active
+    // one, as a user waits for it (300 ms at most; so also while no window is active); true
+    // while waiting.
+    bool neues_fenster_abwarten();
 
     void im_menue(QMenu* menue);
     void im_popup(QWidget* popup);
@@ -88,6 +93,8 @@ private:
     long long ende_beginn_ms_ = 0;
     long long beenden_verlangt_ms_ = 0;
     int beenden_versuche_ = 0;
+    QList<QPointer<QWidget>> bekannte_fenster_;
+    long long warten_seit_ms_ = 0;
     QPointer<QWidget> letzte_frage_;
     int gleiche_frage_ = 0;
 

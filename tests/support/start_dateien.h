@@ -20,8 +20,8 @@ namespace start_dateien {
 
 // Writes the settings file for the data folder (ending with '/'); Felder_dim::datumf is set.
 // linien: the stored grid-line choice; fensterlagen: stored window places, when given.
-inline void einstellungen_schreiben(const QString& ordner, int linien = 0, const QStringList& fensterlagen = {})
-{
+inline void einstellungen_schreiben(const QString& ordner, int linien = 0,
+                                    const QStringList& fensterlagen = {}) {
     namespace KD = Konstanten_definitionen;
     const int jahr = Felder_dim::datumf->jahr();
     KD::Definitionen();
@@ -58,7 +58,8 @@ inline void einstellungen_schreiben(const QString& ordner, int linien = 0, const
     z[26] = QStringLiteral("FEHLER_PROTOKOLL:1");
     if (!fensterlagen.isEmpty()) {
         Felder_dim::fenster_grunddaten = fensterlagen;
-        z[9] = QStringLiteral("FENSTERPOSITIONEN:") + fensterlagen.join(QLatin1Char('\t')) + QLatin1Char('\t');
+        z[9] =
+            QStringLiteral("FENSTERPOSITIONEN:") + fensterlagen.join(QLatin1Char('\t')) + QLatin1Char('\t');
     }
     Felder_dim::checke_inf_pfad();
     Felder_dim::speichere_inf_daten();
@@ -66,8 +67,7 @@ inline void einstellungen_schreiben(const QString& ordner, int linien = 0, const
 
 // The working year at position 0 of the year list, with haus items and two accounts, last
 // saved today: the start has no day to carry the balances over.
-inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2)
-{
+inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2) {
     namespace KD = Konstanten_definitionen;
     Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(haus, 2, Felder_dim::datumf->jahr()));
     KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
@@ -84,9 +84,8 @@ inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2)
 }
 
 // A booking in euro of the year d: date YYYYMMDD, account and item by their positions.
-inline std::shared_ptr<index_datum> buchung(const KAVELO_daten& d, int datum, int konto, int posten, double betrag,
-                                            const QString& text)
-{
+inline std::shared_ptr<index_datum> buchung(const KAVELO_daten& d, int datum, int konto, int posten,
+                                            double betrag, const QString& text) {
     auto b = std::make_shared<index_datum>();
     b->datum = datum;
     b->q_konto = d.konton[static_cast<std::size_t>(konto)]->nr;

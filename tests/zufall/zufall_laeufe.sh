@@ -15,9 +15,9 @@ for ((i = 0; i < laeufe; ++i)); do
   log="$ordner/lauf-$s.txt"
   "$hier/../support/mit_fenstermanager.sh" "$programm" --saat "$s" --aktionen "$je_lauf" >"$log" 2>&1
   rc=$?
-  # The actions done: the run's figure, else the last numbered action in its log.
+  # The actions done: the run's figure, else the count its failure names.
   n=$(grep -a -o '^ZUFALL-AKTIONEN: [0-9]*' "$log" | grep -o '[0-9]*$')
-  [ -n "$n" ] || n=$(grep -a -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+  [ -n "$n" ] || n=$(grep -a -o 'nach [0-9]* Aktionen)' "$log" | tail -1 | grep -o '[0-9]*')
   summe=$((summe + ${n:-0}))
   st=$(grep -a -o 'in [0-9]* Programmstarts' "$log" | grep -o '[0-9]*')
   starts=$((starts + ${st:-1}))

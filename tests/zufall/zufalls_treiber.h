@@ -25,8 +25,8 @@ namespace zufall {
 struct Vorgaben {
     std::uint64_t saat = 1;
     int aktionen = 300;
-    int takt_ms = 5;           // pause between two actions
-    int haenger_s = 15;        // a step that gives no new step for this long is a hang
+    int takt_ms = 5;    // pause between two actions
+    int haenger_s = 15; // a step that gives no new step for this long is a hang
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -95,8 +95,8 @@ private:
     int beenden_versuche_ = 0;
     QList<QPointer<QWidget>> bekannte_fenster_;
     long long warten_seit_ms_ = 0;
-    QPointer<QWidget> letzte_frage_;
-    int gleiche_frage_ = 0;
+    int ende_warten_ = 0;
+    int ende_antworten_ = 0;
 
     std::map<QString, QString> datei_marken_;
     std::map<QString, QStringList> gespeichert_;

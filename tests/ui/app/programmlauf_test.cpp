@@ -145,10 +145,11 @@ struct Programmlauf : testing::Test {
         ASSERT_TRUE(QFile::exists(einstellungsdatei())) << einstellungsdatei().toStdString();
 
         KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen();
-        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
-        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
+        using start_dateien::buchung;
+        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
+        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
         if (mit_dauerauftrag) {
-            auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 3, 40.0, QStringLiteral("Wochenmarkt"));
+            auto auftrag = buchung(d, jahr * 10000 + 101, 1, 3, 40.0, QStringLiteral("Wochenmarkt"));
             auftrag->dauerauftrags_wiederholung = 0;
             d.uebernehme_dauerauftrag(auftrag);
         }

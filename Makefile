@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz format clean
+.PHONY: deps configure build run test zufall bench fuzz format clean
 
 # The packages are checked again only when their list or the check changed since the last good check.
 DEPS_STAMP := $(BUILD)/.pakete-geprueft
@@ -31,6 +31,15 @@ run: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
+# the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.
+AKTIONEN ?= 10000
+LAEUFE   ?= 10
+SAAT     ?= 1
+zufall: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kavelo_zufall
+	tests/zufall/zufall_laeufe.sh $(BUILD)/tests/kavelo_zufall $(AKTIONEN) $(LAEUFE) $(SAAT) $(BUILD)/zufall
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kavelo_bench

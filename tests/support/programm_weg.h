@@ -26,8 +26,8 @@ inline void weg()
     QList<QPointer<QWidget>> fenster;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         // Menus go with their owner: the application's with the application object, a
-        // window's with the window.
-        if (!qobject_cast<QMenu*>(w))
+        // window's with the window; so do a pop-up's list and every window with a parent.
+        if (!qobject_cast<QMenu*>(w) && !w->parentWidget())
             fenster << w;
     }
     for (const QPointer<QWidget>& w : fenster)

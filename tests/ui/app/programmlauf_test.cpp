@@ -21,6 +21,7 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
+#include "support/start_dateien.h"
 #include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
@@ -139,79 +140,16 @@ struct Programmlauf : testing::Test {
                KD::k_dateiname_prefs;
     }
 
-    std::shared_ptr<index_datum> buchung(const KAVELO_daten& d, int datum, int konto, int posten, double betrag,
-                                         const QString& text)
-    {
-        auto b = std::make_shared<index_datum>();
-        b->datum = datum;
-        b->q_konto = d.konton[static_cast<std::size_t>(konto)]->nr;
-        b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(posten)]->nr;
-        b->unter_typ = 2;
-        b->e_text = text;
-        b->betraege[0] = betrag;
-        b->waehrung[0] = QStringLiteral("EUR");
-        b->vorzeichen = 1;
-        b->nutzer = 1;
-        return b;
-    }
-
     // Settings and a year file of the calendar year, as the first start and some work leave
     // them: accounts Giro and Kasse, items Miete and Lebensmittel, two bookings and, on
     // request, a one-time standing order due on 1 January; last saved today.
     void fixture_anlegen(bool mit_dauerauftrag, const QStringList& fensterlagen = {})
     {
-        KD::Definitionen();
-        Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
-        Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
-        Felder_dim::grunddatei_pfad = ordner;
-        Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl(jahr * 10000 + 101, 8);
-        auto euro = std::make_unique<waehrungs_daten>();
-        euro->wkn = QStringLiteral("EUR");
-        euro->anzeige_text = QString::fromUtf8("€");
-        euro->landeswaehrung = 1;
-        euro->aktueller_umrechnungskurs = 1.0;
-        euro->erstes_einrichtungsdatum = jahr * 10000 + 101;
-        Felder_dim::waehrungen.push_back(std::move(euro));
-
-        auto& z = Felder_dim::inf_daten;
-        z = QStringList(Felder_dim::k_anzahl_inf_zeilen, QString());
-        z[0] = QStringLiteral("JAHR:%1").arg(jahr);
-        z[1] = QStringLiteral("PFAD:") + ordner;
-        z[3] = QStringLiteral("ANZEIGEART:0");
-        z[4] = QStringLiteral("ANZEIGESUMMENUEBERSCHREITUNG:0");
-        z[5] = QStringLiteral("AUTOSPEICHERN:%1").arg(autospeichern);
-        z[6] = QStringLiteral("FREI:");
-        z[7] = QStringLiteral("ABRAGE_NACH_JEDERBUCHUNG:0");
-        z[8] = QStringLiteral("ZEIGE_LINIEN:%1").arg(linien);
-        z[11] = QStringLiteral("ZEILEN_PER_SEITE:0");
-        z[12] = QStringLiteral("ANZEIGEFONT:Monaco");
-        z[13] = QStringLiteral("FONTGROESSE_ANZEIGE:11");
-        z[14] = QStringLiteral("FONTGROESSE_AUSWAHL:11");
-        z[15] = QStringLiteral("EUROZONE:1");
-        z[17] = QStringLiteral("ABFRAGE:");
-        z[24] = QStringLiteral("AUTODATEN_ANZEIGE:0");
-        z[25] = QStringLiteral("AUTODATEN_EINGABE:0");
-        z[26] = QStringLiteral("FEHLER_PROTOKOLL:1");
-        if (!fensterlagen.isEmpty()) {
-            Felder_dim::fenster_grunddaten = fensterlagen;
-            z[9] = QStringLiteral("FENSTERPOSITIONEN:") + fensterlagen.join(QLatin1Char('\t')) + QLatin1Char('\t');
-        }
-        Felder_dim::checke_inf_pfad();
-        Felder_dim::speichere_inf_daten();
+        start_dateien::einstellungen_schreiben(ordner, linien, fensterlagen, autospeichern);
         ASSERT_TRUE(QFile::exists(einstellungsdatei())) << einstellungsdatei().toStdString();
 
-        Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(2, 2, jahr));
-        KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
-        d.daten_version = KD::k_daten_version;
-        // Last saved today: the start has no day to carry the balances over.
-        const QDate heute = Felder_dim::datumf->aktuelles_datum;
-        d.aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
-        d.aktueller_monat = d.letzter_monat = heute.month();
-        d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(d.aktuelles_datum);
-        d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
-        d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
-        d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
-        d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Lebensmittel"));
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen();
+        using start_dateien::buchung;
         d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
         d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
         if (mit_dauerauftrag) {

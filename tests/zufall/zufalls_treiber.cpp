@@ -1,0 +1,694 @@
+#include "zufall/zufalls_treiber.h"
+
+#include "core/app/programm_ende.h"
+#include "core/base/felder_dim.h"
+#include "core/model/kavelo_daten.h"
+#include "support/menue_leiste.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/app/start_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <execinfo.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zufall {
+
+namespace {
+
+// The log: the last lines in fixed buffers, readable from a signal handler.
+constexpr int k_zeilen = 80;
+constexpr int k_laenge = 300;
+std::array<std::array<char, k_laenge>, k_zeilen> zeilen_puffer{};
+std::atomic<int> zeilen_anzahl{0};
+std::atomic<bool> haenger_gemeldet{false};
+// The driver's count of actions, for the crash report.
+const std::atomic<int>* gezaehlte_aktionen = nullptr;
+
+void schreibe(const char* text) {
+    [[maybe_unused]] auto n = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+void stapel_ausgeben() {
+    schreibe("Stapel:\n");
+    void* stapel[100];
+    backtrace_symbols_fd(stapel, backtrace(stapel, 100), STDERR_FILENO);
+}
+
+// The hang's stack, printed by the program's thread itself, which then ends.
+void bei_haenger(int) {
+    stapel_ausgeben();
+    std::abort();
+}
+
+void bei_absturz(int signal) {
+    if (!haenger_gemeldet) {
+        char kopf[64];
+        std::snprintf(kopf, sizeof kopf, "\nZUFALL-ABSTURZ: Signal %d (nach %d Aktionen)\n", signal,
+                      gezaehlte_aktionen ? gezaehlte_aktionen->load() : 0);
+        schreibe(kopf);
+        protokoll_ausgeben();
+        stapel_ausgeben();
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+long long jetzt_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString ohne_kuerzelzeichen(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// A widget for the log: class, name and its text or title.
+QString beschreibung(const QWidget* w) {
+    if (!w) return QStringLiteral("(nichts)");
+    QString text;
+    if (const auto* k = qobject_cast<const QAbstractButton*>(w))
+        text = ohne_kuerzelzeichen(k->text());
+    else if (w->isWindow())
+        text = w->windowTitle();
+    QString s = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) s += QLatin1Char('#') + w->objectName();
+    if (!text.isEmpty()) s += QStringLiteral(" \"%1\"").arg(text.left(40));
+    return s;
+}
+
+QString fenster_name(const QWidget* w) {
+    return w ? QStringLiteral("[%1] ").arg(beschreibung(w->window())) : QString();
+}
+
+// A key pressed and released on a widget, as typing does; the release only when the widget
+// still lives after what the press started (a modal dialog runs its loop inside the press).
+void taste(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    const QPointer<QWidget> ziel(w);
+    QTest::keyPress(w, k, m);
+    if (ziel) QTest::keyRelease(ziel, k, m);
+}
+
+void zeichen(QWidget* w, QChar c) {
+    const auto k = static_cast<Qt::Key>(c.toUpper().unicode());
+    const QPointer<QWidget> ziel(w);
+    QTest::sendKeyEvent(QTest::Press, w, k, QString(c), Qt::NoModifier);
+    if (ziel) QTest::sendKeyEvent(QTest::Release, ziel, k, QString(c), Qt::NoModifier);
+}
+
+void klick(QWidget* w, QPoint p) {
+    const QPointer<QWidget> ziel(w);
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    if (ziel) QTest::mouseRelease(ziel, Qt::LeftButton, {}, p);
+}
+
+// The steps begun so far, also those inside a dialog's loop that an action opened.
+std::atomic<long long> schritte_begonnen{0};
+
+// The second click of a double click only when the first ran no dialog's loop: a user's
+// second click would have gone to that dialog.
+void doppelklick(QWidget* w, QPoint p) {
+    const QPointer<QWidget> ziel(w);
+    const long long vorher = schritte_begonnen;
+    klick(w, p);
+    if (!ziel || schritte_begonnen != vorher) return;
+    QTest::mousePress(ziel, Qt::LeftButton, {}, p);
+    if (!ziel) return;
+    QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(p), QPointF(ziel->mapToGlobal(p)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &doppelt);
+    if (ziel) QTest::mouseRelease(ziel, Qt::LeftButton, {}, p);
+}
+
+// The widget that typing reaches in a window: its focus, else the window.
+QWidget* tippziel(QWidget* fenster) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->window() == fenster) return f;
+    return fenster->focusWidget() ? fenster->focusWidget() : fenster;
+}
+
+bool ist_dateiwahl(const QWidget* w) {
+    return qobject_cast<const QFileDialog*>(w) || w->inherits("QAbstractPrintDialog") ||
+           w->inherits("QPageSetupDialog");
+}
+
+// The shown top-level windows a user can click, in a fixed order.
+QList<QWidget*> sichtbare_fenster() {
+    QList<QWidget*> liste;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType typ = w->windowType();
+        if (w->isVisible() && typ != Qt::Popup && typ != Qt::ToolTip && !qobject_cast<QMenu*>(w)) liste << w;
+    }
+    std::sort(liste.begin(), liste.end(), [](QWidget* a, QWidget* b) {
+        return beschreibung(a) + QString::number(a->x()) < beschreibung(b) + QString::number(b->x());
+    });
+    return liste;
+}
+
+// The menu items of a window's own bar (the application's menus when it has none), with
+// their submenus; the quit item only in the quit road.
+QList<QAction*> menue_eintraege(QWidget* fenster) {
+    QList<QMenu*> menues;
+    if (QMenuBar* leiste = menue_leiste::leiste(fenster)) {
+        for (QAction* a : leiste->actions())
+            if (a->menu()) menues << a->menu();
+    } else if (Menu* m = App::menue_leiste()) {
+        for (QMenu* menue : m->menues())
+            menues << menue;
+    }
+    QList<QAction*> eintraege;
+    for (qsizetype i = 0; i < menues.size(); ++i)
+        for (QAction* a : menues[i]->actions()) {
+            if (a->menu())
+                menues << a->menu();
+            else if (!a->isSeparator() && a->objectName() != QStringLiteral("MenFileQuit"))
+                eintraege << a;
+        }
+    return eintraege;
+}
+
+QString zeitstempel_der_datei(const QString& pfad) {
+    struct stat st = {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return QString();
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+void protokoll(const QString& zeile) {
+    static const bool mitschreiben = qEnvironmentVariableIntValue("KAVELO_ZUFALL_MITSCHREIBEN") != 0;
+    if (mitschreiben) std::fprintf(stderr, "%s\n", qPrintable(zeile));
+    const QByteArray b = zeile.toUtf8().left(k_laenge - 2);
+    auto& puffer = zeilen_puffer[static_cast<std::size_t>(zeilen_anzahl % k_zeilen)];
+    std::memcpy(puffer.data(), b.constData(), static_cast<std::size_t>(b.size()));
+    puffer[static_cast<std::size_t>(b.size())] = '\n';
+    puffer[static_cast<std::size_t>(b.size()) + 1] = '\0';
+    ++zeilen_anzahl;
+}
+
+void protokoll_ausgeben() {
+    const int n = zeilen_anzahl;
+    schreibe("Die letzten Aktionen:\n");
+    for (int i = std::max(0, n - k_zeilen); i < n; ++i)
+        schreibe(zeilen_puffer[static_cast<std::size_t>(i % k_zeilen)].data());
+}
+
+void absturz_melden_einrichten() {
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(s, bei_absturz);
+    std::signal(SIGUSR2, bei_haenger);
+}
+
+QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
+    QStringList liste;
+    for (const auto& b : jahr.index_feld)
+        if (b)
+            liste << QStringLiteral("%1 %2>%3 Posten %4 %5 Cent \"%6\"")
+                         .arg(b->datum)
+                         .arg(b->q_konto)
+                         .arg(b->z_konto)
+                         .arg(b->haushaltstyp)
+                         .arg(qRound64(b->betraege[0] * 100.0))
+                         .arg(b->e_text.text());
+    liste.sort();
+    return liste;
+}
+
+Treiber::Treiber(const Vorgaben& vorgaben)
+    : vorgaben_(vorgaben), zufall_(vorgaben.saat), programm_faden_(::pthread_self()) {
+    gezaehlte_aktionen = &aktionen_;
+    waechter_ = std::thread([this] { waechter(); });
+}
+
+Treiber::~Treiber() {
+    anhalten();
+}
+
+void Treiber::anhalten() {
+    wacht_ = false;
+    if (waechter_.joinable()) waechter_.join();
+}
+
+void Treiber::waechter() {
+    while (wacht_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const long long puls = puls_;
+        if (puls != 0 && jetzt_ms() - puls > vorgaben_.haenger_s * 1000LL) {
+            haenger_gemeldet = true;
+            std::fprintf(stderr, "\nZUFALL-HAENGER: seit %d s kein neuer Schritt (nach %d Aktionen)\n",
+                         vorgaben_.haenger_s, aktionen_.load());
+            protokoll_ausgeben();
+            ::pthread_kill(programm_faden_, SIGUSR2);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            std::abort();
+        }
+    }
+}
+
+int Treiber::zufall(int n) {
+    return n <= 1 ? 0 : static_cast<int>(zufall_() % static_cast<std::uint64_t>(n));
+}
+
+void Treiber::starten() {
+    puls_ = jetzt_ms();
+    QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
+}
+
+void Treiber::ausgangsstand(const QString& pfad, const QStringList& buchungen) {
+    const QString p = QFileInfo(pfad).absoluteFilePath();
+    datei_marken_[p] = zeitstempel_der_datei(p);
+    gespeichert_[p] = buchungen;
+}
+
+void Treiber::schritt() {
+    puls_ = jetzt_ms();
+    ++schritte_begonnen;
+    // The next step is a timer of its own: it also comes inside the loop of a dialog that
+    // this step opens.
+    QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
+    speicherstaende_pruefen();
+    if (ende_phase_) {
+        ende_handeln();
+        return;
+    }
+    if (start_window::offen() && !QApplication::activeModalWidget()) {
+        if (++warte_schritte_ * vorgaben_.takt_ms > 30000) {
+            std::fprintf(stderr, "ZUFALL-FEHLER: das Startfenster schliesst nicht (nach %d Aktionen)\n",
+                         aktionen_.load());
+            protokoll_ausgeben();
+            std::_Exit(2);
+        }
+        return;
+    }
+    if (neues_fenster_abwarten()) return;
+    if (aktionen_ >= vorgaben_.aktionen) {
+        ende_phase_ = true;
+        ende_beginn_ms_ = jetzt_ms();
+        protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        ende_handeln();
+        return;
+    }
+    ++aktionen_;
+    handeln();
+}
+
+bool Treiber::neues_fenster_abwarten() {
+    const QList<QWidget*> sichtbar = sichtbare_fenster();
+    QWidget* neu = nullptr;
+    for (QWidget* w : sichtbar)
+        if (std::none_of(bekannte_fenster_.begin(), bekannte_fenster_.end(),
+                         [w](const QPointer<QWidget>& b) { return b == w; }))
+            neu = w;
+    // Also while no window is active yet (a question has just closed).
+    const bool keins = !QApplication::activeWindow() && !sichtbar.isEmpty();
+    if ((keins || (neu && QApplication::activeWindow() != neu)) && !QApplication::activePopupWidget()) {
+        if (warten_seit_ms_ == 0) warten_seit_ms_ = jetzt_ms();
+        if (jetzt_ms() - warten_seit_ms_ < 300) return true;
+    }
+    warten_seit_ms_ = 0;
+    bekannte_fenster_.clear();
+    for (QWidget* w : sichtbar)
+        bekannte_fenster_ << w;
+    return false;
+}
+
+void Treiber::handeln() {
+    if (QWidget* p = QApplication::activePopupWidget()) {
+        if (auto* m = qobject_cast<QMenu*>(p))
+            im_menue(m);
+        else
+            im_popup(p);
+        return;
+    }
+    if (QWidget* d = QApplication::activeModalWidget()) {
+        im_dialog(d);
+        return;
+    }
+    QWidget* f = QApplication::activeWindow();
+    if (!f || !f->isVisible() || zufall(100) < 4)
+        anderes_fenster();
+    else
+        im_fenster(f);
+}
+
+void Treiber::im_menue(QMenu* menue) {
+    QList<QAction*> frei, alle;
+    for (QAction* a : menue->actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        if (a->objectName() == QStringLiteral("MenFileQuit") && !ende_phase_) continue;
+        alle << a;
+        if (a->isEnabled()) frei << a;
+    }
+    const int w = zufall(100);
+    if (w < 15 || alle.isEmpty()) {
+        protokoll(QStringLiteral("#%1 Menü \"%2\": Escape")
+                      .arg(aktionen_.load())
+                      .arg(ohne_kuerzelzeichen(menue->title())));
+        taste(menue, Qt::Key_Escape);
+        return;
+    }
+    const QList<QAction*>& wahl = (w < 25 || frei.isEmpty()) ? alle : frei;
+    QAction* a = wahl[zufall(static_cast<int>(wahl.size()))];
+    protokoll(QStringLiteral("#%1 Menü \"%2\": Klick auf \"%3\"%4")
+                  .arg(aktionen_.load())
+                  .arg(ohne_kuerzelzeichen(menue->title()), ohne_kuerzelzeichen(a->text()),
+                       a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
+    klick(menue, menue->actionGeometry(a).center());
+}
+
+void Treiber::im_popup(QWidget* popup) {
+    static const Qt::Key tasten[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape,
+                                     Qt::Key_PageDown};
+    if (zufall(2) == 0) {
+        const Qt::Key k = tasten[zufall(std::size(tasten))];
+        QWidget* ziel = popup->focusWidget() ? popup->focusWidget() : popup;
+        protokoll(QStringLiteral("#%1 Aufklappliste %2: Taste %3")
+                      .arg(aktionen_.load())
+                      .arg(beschreibung(ziel), QKeySequence(k).toString()));
+        taste(ziel, k);
+    } else {
+        klick_zufaellig(popup, false);
+    }
+}
+
+void Treiber::im_dialog(QWidget* dialog) {
+    if (ist_dateiwahl(dialog)) {
+        protokoll(QStringLiteral("#%1 %2abgebrochen").arg(aktionen_.load()).arg(fenster_name(dialog)));
+        static_cast<QDialog*>(dialog)->reject();
+        return;
+    }
+    if (qobject_cast<QMessageBox*>(dialog)) {
+        const int w = zufall(100);
+        if (w < 80)
+            knopf_druecken(dialog);
+        else
+            taste_zufaellig(dialog);
+        return;
+    }
+    const int w = zufall(100);
+    if (w < 30)
+        knopf_druecken(dialog);
+    else if (w < 50)
+        taste_zufaellig(dialog);
+    else if (w < 70)
+        text_tippen(dialog);
+    else if (w < 90)
+        klick_zufaellig(dialog, false);
+    else if (w < 95)
+        kuerzel_tippen(dialog);
+    else {
+        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_.load()).arg(fenster_name(dialog)));
+        dialog->close();
+    }
+}
+
+void Treiber::im_fenster(QWidget* fenster) {
+    const int w = zufall(100);
+    if (w < 20)
+        menue_oeffnen(fenster);
+    else if (w < 32)
+        kuerzel_tippen(fenster);
+    else if (w < 48)
+        taste_zufaellig(fenster);
+    else if (w < 64)
+        text_tippen(fenster);
+    else if (w < 88)
+        klick_zufaellig(fenster, false);
+    else if (w < 93)
+        klick_zufaellig(fenster, true);
+    else if (w < 98) {
+        QWidget* ziel = tippziel(fenster);
+        protokoll(QStringLiteral("#%1 %2Strg+W an %3")
+                      .arg(aktionen_.load())
+                      .arg(fenster_name(fenster), beschreibung(ziel)));
+        taste(ziel, Qt::Key_W, Qt::ControlModifier);
+    } else {
+        protokoll(QStringLiteral("#%1 %2Schliessfeld").arg(aktionen_.load()).arg(fenster_name(fenster)));
+        fenster->close();
+    }
+}
+
+void Treiber::menue_oeffnen(QWidget* fenster) {
+    QMenuBar* leiste = menue_leiste::leiste(fenster);
+    QList<QAction*> oben;
+    if (leiste)
+        for (QAction* a : leiste->actions())
+            if (a->isVisible() && a->menu()) oben << a;
+    if (oben.isEmpty()) {
+        kuerzel_tippen(fenster);
+        return;
+    }
+    QAction* a = oben[zufall(static_cast<int>(oben.size()))];
+    protokoll(QStringLiteral("#%1 %2Menüleiste: \"%3\"")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), ohne_kuerzelzeichen(a->text())));
+    klick(leiste, leiste->actionGeometry(a).center());
+}
+
+void Treiber::kuerzel_tippen(QWidget* fenster) {
+    QList<QAction*> mit_kuerzel;
+    for (QAction* a : menue_eintraege(fenster))
+        if (!a->shortcut().isEmpty()) mit_kuerzel << a;
+    if (mit_kuerzel.isEmpty()) return taste_zufaellig(fenster);
+    QAction* a = mit_kuerzel[zufall(static_cast<int>(mit_kuerzel.size()))];
+    const QKeyCombination k = a->shortcut()[0];
+    QWidget* ziel = tippziel(fenster);
+    protokoll(QStringLiteral("#%1 %2Kürzel %3 (\"%4\"%5) an %6")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), a->shortcut().toString(), ohne_kuerzelzeichen(a->text()),
+                       a->isEnabled() ? QString() : QStringLiteral(", gesperrt"), beschreibung(ziel)));
+    taste(ziel, k.key(), k.keyboardModifiers());
+}
+
+void Treiber::taste_zufaellig(QWidget* fenster) {
+    static const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+        {Qt::Key_Return, Qt::NoModifier},     {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Escape, Qt::NoModifier},     {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier},       {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},      {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier},   {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},        {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_Backspace, Qt::NoModifier},  {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_W, Qt::ControlModifier},     {Qt::Key_7, Qt::ControlModifier},
+        {Qt::Key_3, Qt::ControlModifier},     {Qt::Key_E, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier},     {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},     {Qt::Key_F4, Qt::AltModifier},
+    };
+    const auto& [k, m] = tasten[zufall(std::size(tasten))];
+    QWidget* ziel = tippziel(fenster);
+    protokoll(
+        QStringLiteral("#%1 %2Taste %3 an %4")
+            .arg(aktionen_.load())
+            .arg(fenster_name(fenster), QKeySequence(QKeyCombination(m, k)).toString(), beschreibung(ziel)));
+    taste(ziel, k, m);
+}
+
+void Treiber::text_tippen(QWidget* fenster) {
+    const QDate heute = QDate::currentDate();
+    const QDate tag(heute.year(), 1 + zufall(12), 1 + zufall(28));
+    const QString texte[] = {
+        QStringLiteral("12,34"),
+        QStringLiteral("0"),
+        QStringLiteral("-5"),
+        QStringLiteral("1.234,56"),
+        QStringLiteral("999999999,99"),
+        QStringLiteral("0,005"),
+        QStringLiteral("abc"),
+        QString::fromUtf8("Bäcker Müller"),
+        heute.toString(QStringLiteral("dd.MM.yyyy")),
+        tag.toString(QStringLiteral("dd.MM.yyyy")),
+        tag.toString(QStringLiteral("dd.MM.")),
+        QStringLiteral("31.02.%1").arg(heute.year()),
+        QString::fromUtf8(
+            "Ein sehr langer Name für einen Posten, der in kein Feld passt, 1234567890 und mehr"),
+        QStringLiteral("%1,%2").arg(zufall(100000)).arg(zufall(100), 2, 10, QLatin1Char('0')),
+        QStringLiteral("x"),
+        QStringLiteral("<&>\"%';"),
+    };
+    const QString& text = texte[zufall(std::size(texte))];
+    const QPointer<QWidget> ziel(tippziel(fenster));
+    protokoll(QStringLiteral("#%1 %2Text \"%3\" an %4")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), text, beschreibung(ziel)));
+    // A character that opened a dialog ends the typing: the further keys would have gone to it.
+    const long long vorher = schritte_begonnen;
+    for (QChar c : text) {
+        if (!ziel || schritte_begonnen != vorher) break;
+        zeichen(ziel, c);
+    }
+}
+
+void Treiber::klick_zufaellig(QWidget* fenster, bool doppelt) {
+    QPoint p(zufall(std::max(1, fenster->width())), zufall(std::max(1, fenster->height())));
+    // Half of the clicks land on a control: a point inside a random button, field or list.
+    if (zufall(2) == 0) {
+        QList<QWidget*> controls;
+        for (QWidget* w : fenster->findChildren<QWidget*>())
+            if (w->window() == fenster && w->isVisible() && w->isEnabled() &&
+                (qobject_cast<QAbstractButton*>(w) || w->focusPolicy() & Qt::ClickFocus) &&
+                fenster->rect().contains(w->mapTo(fenster, w->rect().center())))
+                controls << w;
+        if (!controls.isEmpty()) {
+            QWidget* w = controls[zufall(static_cast<int>(controls.size()))];
+            const QPoint innen(zufall(std::max(1, w->width())), zufall(std::max(1, w->height())));
+            p = w->mapTo(fenster, innen);
+        }
+    }
+    QWidget* ziel = fenster->childAt(p);
+    if (!ziel) ziel = fenster;
+    const QPoint innen = ziel->mapFrom(fenster, p);
+    protokoll(
+        QStringLiteral("#%1 %2%3 bei (%4,%5) auf %6")
+            .arg(aktionen_.load())
+            .arg(fenster_name(fenster), doppelt ? QStringLiteral("Doppelklick") : QStringLiteral("Klick"))
+            .arg(p.x())
+            .arg(p.y())
+            .arg(beschreibung(ziel)));
+    if (doppelt)
+        doppelklick(ziel, innen);
+    else
+        klick(ziel, innen);
+}
+
+void Treiber::knopf_druecken(QWidget* fenster) {
+    QList<QAbstractButton*> knoepfe;
+    for (QAbstractButton* k : fenster->findChildren<QAbstractButton*>())
+        if (k->window() == fenster && k->isVisible() && k->isEnabled()) knoepfe << k;
+    if (knoepfe.isEmpty()) return taste_zufaellig(fenster);
+    QAbstractButton* k = knoepfe[zufall(static_cast<int>(knoepfe.size()))];
+    // The quit question is answered "Abbruch" mostly: the run goes on.
+    if (!ende_phase_ && zufall(100) < 80)
+        for (QAbstractButton* a : knoepfe)
+            if (a->text() == QStringLiteral("Programmende"))
+                for (QAbstractButton* b : knoepfe)
+                    if (b->text() == QStringLiteral("Abbruch")) k = b;
+    protokoll(
+        QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(fenster), beschreibung(k)));
+    klick(k, k->rect().center());
+}
+
+void Treiber::anderes_fenster() {
+    const QList<QWidget*> fenster = sichtbare_fenster();
+    if (fenster.isEmpty()) {
+        protokoll(QStringLiteral("#%1 kein Fenster offen").arg(aktionen_.load()));
+        return;
+    }
+    QWidget* f = fenster[zufall(static_cast<int>(fenster.size()))];
+    protokoll(QStringLiteral("#%1 nach vorne: %2").arg(aktionen_.load()).arg(beschreibung(f)));
+    f->raise();
+    f->activateWindow();
+}
+
+void Treiber::ende_handeln() {
+    const long long vergangen = jetzt_ms() - ende_beginn_ms_;
+    if (vergangen > 40000) {
+        std::fprintf(stderr,
+                     "ZUFALL-FEHLER: das Programm endet nicht auf dem Weg \"Beenden\" (Programmende %s, "
+                     "nach %d Aktionen)\n",
+                     Programm_ende::prog_ende_flag ? "möglich" : "schon verlangt", aktionen_.load());
+        protokoll_ausgeben();
+        stapel_ausgeben();
+        std::_Exit(2);
+    }
+    if (QWidget* p = QApplication::activePopupWidget()) {
+        protokoll(QStringLiteral("Ende: Escape in %1").arg(beschreibung(p)));
+        taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
+        return;
+    }
+    if (QWidget* d = QApplication::activeModalWidget()) {
+        if (ist_dateiwahl(d)) {
+            protokoll(QStringLiteral("Ende: %1abgebrochen").arg(fenster_name(d)));
+            static_cast<QDialog*>(d)->reject();
+            return;
+        }
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->text() == QStringLiteral("Speichern")) {
+                protokoll(QStringLiteral("Ende: %1Knopf \"Speichern\"").arg(fenster_name(d)));
+                klick(k, k->rect().center());
+                return;
+            }
+        // Another dialog: in turn Return, Escape and its close box, each after a moment for
+        // the dialog to come up (also where one dialog's Return brings up another).
+        if (++ende_warten_ % 10 != 1) return;
+        const int antwort = ende_antworten_++ % 3;
+        protokoll(QStringLiteral("Ende: %1%2")
+                      .arg(fenster_name(d), antwort == 0   ? QStringLiteral("Return")
+                                            : antwort == 1 ? QStringLiteral("Escape")
+                                                           : QStringLiteral("Schliessfeld")));
+        if (antwort == 2)
+            d->close();
+        else
+            taste(tippziel(d), antwort == 0 ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
+    // The quit item's shortcut in the active window; without one, or when it does nothing,
+    // the desktop's request to end.
+    if (jetzt_ms() - beenden_verlangt_ms_ < 6000) return;
+    beenden_verlangt_ms_ = jetzt_ms();
+    ++beenden_versuche_;
+    QWidget* f = QApplication::activeWindow();
+    if (f && beenden_versuche_ <= 2 && menue_leiste::leiste(f)) {
+        protokoll(QStringLiteral("Ende: %1Strg+Q").arg(fenster_name(f)));
+        taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        protokoll(QStringLiteral("Ende: Beenden vom Desktop (%1)")
+                      .arg(Programm_ende::frage_noetig() ? QStringLiteral("mit Ungespeichertem")
+                                                         : QStringLiteral("alles gespeichert")));
+        try {
+            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        } catch (const std::exception& e) {
+            protokoll(QStringLiteral("-- Ausnahme: ") + QString::fromUtf8(e.what()));
+            throw;
+        }
+    }
+}
+
+void Treiber::speicherstaende_pruefen() {
+    for (const auto& jahr : Felder_dim::haushalts_daten) {
+        if (!jahr || jahr->datei_name.isEmpty()) continue;
+        const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
+        const QString marke = zeitstempel_der_datei(pfad);
+        auto it = datei_marken_.find(pfad);
+        if (it == datei_marken_.end()) {
+            datei_marken_[pfad] = marke;
+            if (!marke.isEmpty()) gespeichert_[pfad] = buchungs_schluessel(*jahr);
+            continue;
+        }
+        if (it->second == marke) continue;
+        it->second = marke;
+        if (marke.isEmpty()) continue;
+        gespeichert_[pfad] = buchungs_schluessel(*jahr);
+        ++speicherungen_;
+        protokoll(
+            QStringLiteral("-- gespeichert: %1 mit %2 Buchungen%3")
+                .arg(QFileInfo(pfad).fileName())
+                .arg(gespeichert_[pfad].size())
+                .arg(jahr->speicher_flag ? QStringLiteral(" (noch ungespeicherte Änderungen)") : QString()));
+    }
+}
+
+} // namespace zufall

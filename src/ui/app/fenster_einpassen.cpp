@@ -457,6 +457,14 @@ void kopf_einpassen(QHeaderView* kopf)
 {
     if (!kopf || kopf->orientation() != Qt::Horizontal || !kopf->model())
         return;
+    if (QObject* eigener = kopf->parentWidget() ? kopf->parentWidget()->findChild<QObject*>(
+                                                       QLatin1String(k_spalten_einpasser), Qt::FindDirectChildrenOnly)
+                                                 : nullptr) {
+        // It fits again at the size the window has now.
+        QEvent e(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(eigener, &e);
+        return;
+    }
     const int n = kopf->count();
     QStyleOptionHeader opt;
     opt.initFrom(kopf);

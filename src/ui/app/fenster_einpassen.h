@@ -35,7 +35,9 @@ using Eingepasst = std::set<const QWidget*>;
 // anchors' base from then on. Destroying the returned object ends it earlier.
 QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f);
 
-// Widens the sections of a list heading that are narrower than their texts.
+// Widens the sections of a list heading that are narrower than their texts. A list that fits its
+// columns itself (a child of this name, which fits them on a LayoutRequest event) is fitted by it.
+inline constexpr const char* k_spalten_einpasser = "kavelo_spalten";
 void kopf_einpassen(QHeaderView* kopf);
 
 // Shrinks the window to the available screen where its minimum size allows and moves it

@@ -1,7 +1,9 @@
 // Every window of the program opened at its default size on the working year of the main
 // window's fixture, the windows that only a button, a shortcut or a typed entry opens opened
-// that way: each visible text fits its control, and the window stands wholly on the screen
-// (the test program's offscreen screen is 1280x800).
+// that way, at the default list font size and at the largest the preferences offer: each visible
+// text fits its control, each list filled with more rows of its kind than it shows keeps its
+// columns inside it and its amounts, dates and currencies whole, and the window stands wholly
+// on the screen (the test program's offscreen screen is 1280x800).
 #include "ui/household/hauptfenster_fixture.h"
 #include "core/app/textanzeige.h"
 #include "core/model/fensterbearbeitung.h"
@@ -19,6 +21,7 @@
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/fenster_einpassen.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
@@ -189,15 +192,18 @@ const Fensteroeffner k_fenster[] = {
          Buchungs_bearbeitung::init();
          Felder_dim::Eingabe_flag = true;
          ImportZuordnung::import_lauf = [](int, const QString&) {
-             zerlegter_datensatz s;
-             s.zeile = 2;
-             s.setze(zerlegter_datensatz::f_datum, Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
-             s.setze(zerlegter_datensatz::f_text, QStringLiteral("Miete März"));
-             s.setze(zerlegter_datensatz::f_betrag, QStringLiteral("-450.00"));
-             s.setze(zerlegter_datensatz::f_waehrung, QStringLiteral("EUR"));
-             s.setze(zerlegter_datensatz::f_vorzeichen, QStringLiteral("1"));
+             // More records than the list shows, long texts and amounts of seven digits.
              Import_daten l;
-             l.daten.push_back(s);
+             for (int i = 0; i < 30; ++i) {
+                 zerlegter_datensatz s;
+                 s.zeile = 2 + i;
+                 s.setze(zerlegter_datensatz::f_datum, Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
+                 s.setze(zerlegter_datensatz::f_text, QStringLiteral("Miete März Wohnung Musterstraße 12, 3. Stock links"));
+                 s.setze(zerlegter_datensatz::f_betrag, i % 2 ? QStringLiteral("-1234567.89") : QStringLiteral("-450.00"));
+                 s.setze(zerlegter_datensatz::f_waehrung, QStringLiteral("EUR"));
+                 s.setze(zerlegter_datensatz::f_vorzeichen, QStringLiteral("1"));
+                 l.daten.push_back(s);
+             }
              return l;
          };
          ImportZuordnung::import_starten(1, 1);
@@ -297,9 +303,60 @@ const Fensteroeffner k_fenster[] = {
      }},
 };
 
-struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
+// A window at a list font size of the preferences (0: the program's default).
+struct Fenster_und_schrift {
+    Fensteroeffner fenster;
+    int groesse;
+};
+
+void PrintTo(const Fenster_und_schrift& p, std::ostream* os) { *os << p.fenster.name << " " << p.groesse; }
+
+std::vector<Fenster_und_schrift> fenster_und_schriften()
+{
+    std::vector<Fenster_und_schrift> v;
+    for (const Fensteroeffner& f : k_fenster)
+        for (const int g : {0, 14})
+            v.push_back({f, g});
+    return v;
+}
+
+// Rows of the kinds the list's columns hold, more than it shows: long names, amounts of seven
+// digits with their currency.
+void zeilen_fuellen(QWidget* fenster)
+{
+    using listen_spalten::Art;
+    for (QTreeWidget* l : fenster->findChildren<QTreeWidget*>()) {
+        const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
+        if (!s || !l->isVisibleTo(fenster))
+            continue;
+        const QSignalBlocker ruhe(l);
+        for (int z = 0; z < 40; ++z) {
+            auto* zeile = new QTreeWidgetItem(l);
+            for (std::size_t c = 0; c < s->size(); ++c) {
+                const Art a = (*s)[c].art;
+                const QString t = (*s)[c].name == QLatin1String("schluss") || (*s)[c].name == QLatin1String("daten")
+                                      ? QString()
+                                  : a == Art::datum    ? QStringLiteral("31.12.2024")
+                                  : a == Art::betrag   ? (z % 2 ? QStringLiteral("-1234567.89 USD") : QStringLiteral("12.50 €"))
+                                  : a == Art::waehrung ? QStringLiteral("EUR")
+                                  : a == Art::zahl     ? QStringLiteral("1234567")
+                                  : a == Art::kennung  ? QStringLiteral("12M")
+                                                       : QStringLiteral("Telekommunikation und Versicherungen");
+                zeile->setText(static_cast<int>(c), t);
+            }
+            listen_spalten::zeile_ausrichten(zeile);
+        }
+    }
+}
+
+struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fenster_und_schrift> {
     // The application's menu bar, which the windows show as the program builds them.
     Programm_menue leiste;
+    void vor_dem_fenster() override
+    {
+        if (GetParam().groesse > 0)
+            Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = GetParam().groesse;
+    }
     void SetUp() override
     {
         hauptfenster_fixture::Test::SetUp();
@@ -340,10 +397,14 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
 
 TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 {
-    QWidget* f = GetParam().oeffnen(w);
+    QWidget* f = GetParam().fenster.oeffnen(w);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     QApplication::processEvents();
+    zeilen_fuellen(f);
+    QApplication::processEvents();
+    EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
@@ -374,8 +435,11 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(k_fenster),
-                         [](const testing::TestParamInfo<Fensteroeffner>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
+                         [](const testing::TestParamInfo<Fenster_und_schrift>& i) {
+                             return std::string(i.param.fenster.name) +
+                                    (i.param.groesse > 0 ? "_Schrift" + std::to_string(i.param.groesse) : std::string());
+                         });
 
 } // namespace
 

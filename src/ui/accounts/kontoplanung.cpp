@@ -525,6 +525,7 @@ void Kontoplanung::Event_Open()
     listen_spalten::spalten_setzen(kontostaende, QStringLiteral("40%,60%"));
     prozent_spalten(listungs_konten, {100, 0});
     summen_list->setFont(auswahl);
+    listen_spalten::nicht_seitwaerts_rollen(summen_list);
     for (QTreeWidget* l : {Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0],
                            buchungen_und_dauerauftraege[1], listungs_konten, summen_list})
         listen_linien::aus_einstellungen(l);
@@ -1136,6 +1137,7 @@ void Kontoplanung::summen_position()
         summen_list->width(), breiten.join(QLatin1Char(',')), ScrollBar1->value(), 2, 12,
         Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite));
     listen_spalten::spalten_setzen(summen_list, p.spalten);
+    listen_spalten::auf_zellen_breite(summen_list, 1);
     belegt_ = true;
     ScrollBar1->setVisible(p.rollbalken);
     ScrollBar1->setEnabled(p.rollbalken);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -294,12 +295,33 @@ void einpassen(QTreeView* liste)
 void nicht_seitwaerts_rollen(QAbstractItemView* liste)
 {
     QScrollBar* b = liste->horizontalScrollBar();
-    const auto zurueck = [b] {
-        if (b->value() != 0)
+    const auto zurueck = [liste, b] {
+        if (liste->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && b->value() != 0)
             b->setValue(0);
     };
     QObject::connect(b, &QScrollBar::valueChanged, liste, zurueck);
     QObject::connect(b, &QScrollBar::rangeChanged, liste, zurueck);
+}
+
+void auf_zellen_breite(QAbstractItemView* liste, int spalte)
+{
+    QHeaderView* kopf = nullptr;
+    if (auto* b = qobject_cast<QTreeView*>(liste))
+        kopf = b->header();
+    else if (auto* t = qobject_cast<QTableView*>(liste))
+        kopf = t->horizontalHeader();
+    if (!kopf || !liste->model() || spalte < 0 || spalte >= kopf->count() || kopf->isSectionHidden(spalte) ||
+        kopf->sectionSize(spalte) <= 0)
+        return;
+    int b = kopf_breite(kopf, spalte);
+    const int zeilen = std::min(liste->model()->rowCount(), k_gemessene_zeilen);
+    for (int z = 0; z < zeilen; ++z) {
+        const QModelIndex i = liste->model()->index(z, spalte);
+        if (!i.data(Qt::DisplayRole).toString().isEmpty())
+            b = std::max(b, liste->sizeHintForIndex(i).width());
+    }
+    if (b > kopf->sectionSize(spalte))
+        kopf->resizeSection(spalte, b);
 }
 
 } // namespace listen_spalten

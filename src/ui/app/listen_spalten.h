@@ -82,8 +82,12 @@ void einpassen(QTreeView* liste);
 // The width a column needs to show the cell's text whole (the text, its margins, a check box).
 int zellen_breite(const QTreeView* liste, const QModelIndex& zelle);
 
-// The list's own horizontal scrolling stays at 0: End, Home, a sideways wheel or swipe never
-// take its first columns out of view (a list whose columns scroll through a bar of its own).
+// While the list's own horizontal scroll bar is off, its horizontal scrolling stays at 0: End,
+// Home, a sideways wheel or swipe never take its first (fixed) columns out of view; its columns
+// scroll through a bar of its own.
 void nicht_seitwaerts_rollen(QAbstractItemView* liste);
+
+// Widens a shown column to its heading and its widest cell (a sums table's currency column).
+void auf_zellen_breite(QAbstractItemView* liste, int spalte);
 
 } // namespace listen_spalten

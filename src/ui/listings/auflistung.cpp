@@ -185,6 +185,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
 
     modell_ = new Auflistungs_modell(lauf.tabelle, this);
     anzeige = new QTableView(this);
+    listen_spalten::nicht_seitwaerts_rollen(anzeige);
     anzeige->setModel(modell_);
     anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -532,6 +533,9 @@ void Auflistung::summen_position()
     const auto p = Fensterbearbeitung::berechne_neue_summen_position(anzeige->width(), breiten, ScrollBar2->value(),
                                                                      t.feste_spalten, rollend, zellen);
     breiten_setzen(anzeige, p.spalten, t.spalten());
+    // The short column (the currency) holds its widest code whole.
+    if (t.feste_spalten > 1)
+        listen_spalten::auf_zellen_breite(anzeige, 1);
     const bool still = update_flag_;
     update_flag_ = true;
     ScrollBar2->setVisible(p.rollbalken);

@@ -606,4 +606,34 @@ void auf_bildschirm(QWidget* fenster)
         fenster->move(ziel);
 }
 
+void neben_fenster(QWidget* fenster, const QWidget* neben)
+{
+    if (!fenster || !neben)
+        return;
+    QScreen* s = neben->screen() ? neben->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    const QRect n = neben->frameGeometry();
+    // Its frame is taken to be as wide as the other's until the window manager framed it.
+    const QMargins rand = fenster->frameGeometry() != fenster->geometry()
+                              ? QMargins(fenster->geometry().left() - fenster->frameGeometry().left(),
+                                         fenster->geometry().top() - fenster->frameGeometry().top(),
+                                         fenster->frameGeometry().right() - fenster->geometry().right(),
+                                         fenster->frameGeometry().bottom() - fenster->geometry().bottom())
+                              : QMargins(neben->geometry().left() - n.left(), neben->geometry().top() - n.top(),
+                                         n.right() - neben->geometry().right(), n.bottom() - neben->geometry().bottom());
+    const int breite = fenster->width() + rand.left() + rand.right();
+    const int rechts_frei = frei.right() - n.right();
+    const int links_frei = n.left() - frei.left();
+    int x = 0;
+    if (rechts_frei >= breite || rechts_frei >= links_frei)
+        x = std::min(n.right() + 1, frei.right() + 1 - breite);
+    else
+        x = std::max(n.left() - breite, frei.left());
+    const int y = std::clamp(n.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - fenster->height() - rand.top() - rand.bottom()));
+    // move() places the frame's top left corner.
+    fenster->move(x, y);
+}
+
 } // namespace fenster_einpassen

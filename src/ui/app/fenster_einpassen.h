@@ -44,4 +44,8 @@ void kopf_einpassen(QHeaderView* kopf);
 // wholly onto it (to the screen's top left where it is larger still).
 void auf_bildschirm(QWidget* fenster);
 
+// Places the window beside the other one (right of it where the screen has room, else left of it,
+// else on the side with more room), its top level with the other's, wholly on the screen.
+void neben_fenster(QWidget* fenster, const QWidget* neben);
+
 } // namespace fenster_einpassen

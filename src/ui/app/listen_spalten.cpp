@@ -261,10 +261,13 @@ void einpassen(QTreeView* liste)
     // Where they do not fit: first the columns that give way, down to their least width and then
     // to a letter and the ellipsis, then the other text columns alike.
     const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + r);
+    // The column with the most to spare gives, down to what the next one has to spare, so that
+    // the columns that give way end with room alike.
     const auto abgeben = [&](bool nur_nachgebende, bool bis_boden) {
         while (zuviel > 0) {
             int geber = -1;
             int spare_geber = 0;
+            int spare_danach = 0;
             for (int i = 0; i < n; ++i) {
                 const Spalte* s = beschrieben(i);
                 if (kopf->isSectionHidden(i) || (letzte_fuellt && i == n - 1) || !s || ganz(s->art) ||
@@ -274,13 +277,16 @@ void einpassen(QTreeView* liste)
                                              : mindest[static_cast<std::size_t>(i)];
                 const int spare = kopf->sectionSize(i) - grenze;
                 if (spare > spare_geber) {
+                    spare_danach = spare_geber;
                     geber = i;
                     spare_geber = spare;
+                } else {
+                    spare_danach = std::max(spare_danach, spare);
                 }
             }
             if (geber < 0)
                 return;
-            const int d = std::min(zuviel, spare_geber);
+            const int d = std::min(zuviel, std::max(1, spare_geber - spare_danach));
             kopf->resizeSection(geber, kopf->sectionSize(geber) - d);
             zuviel -= d;
         }

@@ -294,6 +294,18 @@ const Fensteroeffner k_fenster[] = {
          panel_formular(w, 1, 2, 0, "100");
          return w->waehrungs_betrag_fenster;
      }},
+    {"Depot_zweites_Mal", [](Haushalts_window*) -> QWidget* {
+         QWidget* erstes = gezeigt(depot_uebersicht::instanz());
+         if (!erstes || !QTest::qWaitForWindowExposed(erstes))
+             return nullptr;
+         erstes->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         return gezeigt(depot_uebersicht::instanz());
+     }},
+    {"Dauerauftragsliste_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(5, QSize(805, 568));
+         return dauerauftrags_auflistung1::Men_aufli_dauer();
+     }},
     {"Suchfenster", [](Haushalts_window*) -> QWidget* {
          Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
          Fensterbearbeitung::oeffne_auflistungsfenster();
@@ -395,6 +407,37 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
     }
 };
 
+struct Begleitfenster : hauptfenster_fixture::Test {
+    void neben_dem_fenster(bool rechts)
+    {
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        Felder_dim::fenster_grunddaten[7].clear();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
+        w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
+        QApplication::processEvents();
+        panel_formular(w, 1, 2, 0, "100");
+        QWidget* b = w->waehrungs_betrag_fenster;
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        (void)QTest::qWaitFor(
+            [&] { return schirm.contains(b->frameGeometry()) && !b->frameGeometry().intersects(w->frameGeometry()); }, 2000);
+        EXPECT_TRUE(schirm.contains(b->frameGeometry())) << testing::PrintToString(b->frameGeometry());
+        EXPECT_FALSE(b->frameGeometry().intersects(w->frameGeometry()))
+            << testing::PrintToString(b->frameGeometry()) << " " << testing::PrintToString(w->frameGeometry());
+    }
+    void TearDown() override
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible())
+                t->close();
+        QApplication::processEvents();
+        hauptfenster_fixture::Test::TearDown();
+    }
+};
+
 TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 {
     QWidget* f = GetParam().fenster.oeffnen(w);
@@ -434,6 +477,11 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
+
+// The currency companion at a first start, with no place of its own stored: beside the window
+// it serves, on the screen, over none of its fields, wherever that window stands.
+TEST_F(Begleitfenster, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
+TEST_F(Begleitfenster, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
                          [](const testing::TestParamInfo<Fenster_und_schrift>& i) {

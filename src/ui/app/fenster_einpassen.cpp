@@ -606,6 +606,21 @@ void auf_bildschirm(QWidget* fenster)
         fenster->move(ziel);
 }
 
+void auswahl_einpassen(QComboBox* c)
+{
+    if (!c || !c->parentWidget())
+        return;
+    std::vector<QWidget*> geschwister;
+    for (QObject* o : c->parentWidget()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+            geschwister.push_back(w);
+    const int rand = std::min(c->parentWidget()->width() - 4 - c->x(),
+                              c->width() + frei(geschwister, c, c->geometry(), 0) - 2);
+    const int b = std::min(auswahl_breite(c), std::max(rand, c->width()));
+    if (b > c->width())
+        c->resize(b, c->height());
+}
+
 void neben_fenster(QWidget* fenster, const QWidget* neben)
 {
     if (!fenster || !neben)

@@ -2,6 +2,7 @@
 // Windows whose controls stand at fixed places: when a window is first shown, every text
 // control too small for its text with this desktop's fonts grows and the controls after it
 // move, list headings widen to their texts, and the window is placed on the available screen.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QWidget>
 
@@ -43,6 +44,10 @@ void kopf_einpassen(QHeaderView* kopf);
 // Shrinks the window to the available screen where its minimum size allows and moves it
 // wholly onto it (to the screen's top left where it is larger still).
 void auf_bildschirm(QWidget* fenster);
+
+// Grows a pop-up whose items changed after its window was fitted to its widest item, into the
+// room its parent has to its right.
+void auswahl_einpassen(QComboBox* c);
 
 // Places the window beside the other one (right of it where the screen has room, else left of it,
 // else on the side with more room), its top level with the other's, wholly on the screen.

@@ -104,6 +104,7 @@ void Auflistung::fixe_kosten_auflisten(std::unique_ptr<KAVELO_daten> kopie)
     f->lauf.fixe_kosten_kopie = std::move(kopie);
     f->DisclosureTriangle1->setChecked(false);
     f->DisclosureTriangle1->setVisible(false);
+    f->auflistungstext->setVisible(false);
     f->update();
     f->lauf.waehrungs_wahl = KD::anzeige_waehrung;
     f->gewaehltes_jahr_ = 0;
@@ -222,7 +223,12 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     auto* v = new QVBoxLayout(this);
     if (Menu* m = App::menue_leiste())
         v->setMenuBar(m->menueleiste(this));
-    v->addWidget(DisclosureTriangle1, 0, Qt::AlignLeft);
+    auflistungstext = new QLabel(Menuekonstanten::k_txt_auflistung(), this);
+    auto* dreieck = new QHBoxLayout;
+    dreieck->addWidget(DisclosureTriangle1);
+    dreieck->addWidget(auflistungstext);
+    dreieck->addStretch();
+    v->addLayout(dreieck);
     v->addWidget(auswahl_bereich);
     v->addWidget(anzeige, 1);
     v->addWidget(ScrollBar2);

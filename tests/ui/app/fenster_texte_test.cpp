@@ -407,7 +407,7 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
     }
 };
 
-struct Begleitfenster : hauptfenster_fixture::Test {
+struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
     void neben_dem_fenster(bool rechts)
     {
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -478,10 +478,31 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
+// The rate window's month pop-up, filled once a currency is chosen, holds each of its months.
+TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
+{
+    auto* f = waehrungs_eingabe::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
+    f->waehrungswahl2->setFocus();
+    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_GT(f->zeitauswahl->count(), 12);
+    QStringList zu_eng;
+    for (int z = 0; z < f->zeitauswahl->count(); ++z) {
+        f->zeitauswahl->setCurrentIndex(z);
+        for (const QString& t : zu_enge_texte(f))
+            if (t.startsWith(QLatin1String("QComboBox")))
+                zu_eng << t;
+    }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
 // The currency companion at a first start, with no place of its own stored: beside the window
 // it serves, on the screen, over none of its fields, wherever that window stands.
-TEST_F(Begleitfenster, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
-TEST_F(Begleitfenster, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
+TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
+TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
                          [](const testing::TestParamInfo<Fenster_und_schrift>& i) {

@@ -1133,11 +1133,13 @@ void Kontoplanung::summen_position()
     for (int c = 0; c < summen_list->columnCount(); ++c)
         breiten << QString::number(summen_list->columnWidth(c));
     const QFont f = summen_list->font();
+    // The currency column holds its widest code whole.
+    const QString fest = listen_spalten::mindestens(breiten.join(QLatin1Char(',')), 1,
+                                                    listen_spalten::noetige_breite(summen_list, 1));
     const auto p = Fensterbearbeitung::berechne_neue_summen_position(
-        summen_list->width(), breiten.join(QLatin1Char(',')), ScrollBar1->value(), 2, 12,
+        summen_list->width(), fest, ScrollBar1->value(), 2, 12,
         Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite));
     listen_spalten::spalten_setzen(summen_list, p.spalten);
-    listen_spalten::auf_zellen_breite(summen_list, 1);
     belegt_ = true;
     ScrollBar1->setVisible(p.rollbalken);
     ScrollBar1->setEnabled(p.rollbalken);

@@ -309,25 +309,35 @@ void nicht_seitwaerts_rollen(QAbstractItemView* liste)
     QObject::connect(b, &QScrollBar::rangeChanged, liste, zurueck);
 }
 
-void auf_zellen_breite(QAbstractItemView* liste, int spalte)
+int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen)
 {
-    QHeaderView* kopf = nullptr;
-    if (auto* b = qobject_cast<QTreeView*>(liste))
+    const QHeaderView* kopf = nullptr;
+    if (const auto* b = qobject_cast<const QTreeView*>(liste))
         kopf = b->header();
-    else if (auto* t = qobject_cast<QTableView*>(liste))
+    else if (const auto* t = qobject_cast<const QTableView*>(liste))
         kopf = t->horizontalHeader();
-    if (!kopf || !liste->model() || spalte < 0 || spalte >= kopf->count() || kopf->isSectionHidden(spalte) ||
-        kopf->sectionSize(spalte) <= 0)
-        return;
+    if (!kopf || !liste->model() || spalte < 0 || spalte >= kopf->count())
+        return 0;
     int b = kopf_breite(kopf, spalte);
-    const int zeilen = std::min(liste->model()->rowCount(), k_gemessene_zeilen);
+    const int zeilen = zellen ? std::min(liste->model()->rowCount(), k_gemessene_zeilen) : 0;
     for (int z = 0; z < zeilen; ++z) {
         const QModelIndex i = liste->model()->index(z, spalte);
         if (!i.data(Qt::DisplayRole).toString().isEmpty())
             b = std::max(b, liste->sizeHintForIndex(i).width());
     }
-    if (b > kopf->sectionSize(spalte))
-        kopf->resizeSection(spalte, b);
+    return b;
+}
+
+QString mindestens(const QString& spalten, int spalte, int noetig)
+{
+    QStringList teile = spalten.split(QLatin1Char(','));
+    if (spalte < 0 || spalte >= teile.size() || teile[spalte].trimmed().endsWith(QLatin1Char('%')))
+        return spalten;
+    // A hidden column stays hidden.
+    const int da = teile[spalte].trimmed().toInt();
+    if (da > 0 && da < noetig)
+        teile[spalte] = QString::number(noetig);
+    return teile.join(QLatin1Char(','));
 }
 
 } // namespace listen_spalten

@@ -87,7 +87,10 @@ int zellen_breite(const QTreeView* liste, const QModelIndex& zelle);
 // scroll through a bar of its own.
 void nicht_seitwaerts_rollen(QAbstractItemView* liste);
 
-// Widens a shown column to its heading and its widest cell (a sums table's currency column).
-void auf_zellen_breite(QAbstractItemView* liste, int spalte);
+// The width a column needs for its heading and, with zellen, its widest cell as well.
+int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);
+
+// The column-width text with the column at least as wide as its entry gives and noetig says.
+QString mindestens(const QString& spalten, int spalte, int noetig);
 
 } // namespace listen_spalten

@@ -534,14 +534,15 @@ void Auflistung::summen_position()
     const QFont f = anzeige->font();
     const int rollend = std::max(0, t.spalten() - t.feste_spalten - 1);
     const int zellen = Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite);
-    const QString breiten = Fensterbearbeitung::berechne_listBox_summenzeilen_laenge(
-        rollend, f.family(), f.pixelSize(), listen_spalten::text_breite);
+    // The name column as wide as its heading, the short column (the currency) as its widest code.
+    QString breiten = Fensterbearbeitung::berechne_listBox_summenzeilen_laenge(rollend, f.family(), f.pixelSize(),
+                                                                                listen_spalten::text_breite);
+    breiten = listen_spalten::mindestens(breiten, 0, listen_spalten::noetige_breite(anzeige, 0, false));
+    if (t.feste_spalten > 1)
+        breiten = listen_spalten::mindestens(breiten, 1, listen_spalten::noetige_breite(anzeige, 1));
     const auto p = Fensterbearbeitung::berechne_neue_summen_position(anzeige->width(), breiten, ScrollBar2->value(),
                                                                      t.feste_spalten, rollend, zellen);
     breiten_setzen(anzeige, p.spalten, t.spalten());
-    // The short column (the currency) holds its widest code whole.
-    if (t.feste_spalten > 1)
-        listen_spalten::auf_zellen_breite(anzeige, 1);
     const bool still = update_flag_;
     update_flag_ = true;
     ScrollBar2->setVisible(p.rollbalken);

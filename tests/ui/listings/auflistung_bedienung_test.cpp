@@ -16,6 +16,7 @@
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
 #include "support/zu_enge_texte.h"
+#include "ui/app/listen_spalten.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
 #include "support/listen_linien_pruefung.h"
@@ -369,6 +370,8 @@ TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
 
 TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
 {
+    // At the largest list font the preferences offer.
+    Felder_dim::anzeige_text_groesse = 14;
     Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
     Auflistung* w = vorne();
     w->resize(520, 400);
@@ -396,8 +399,10 @@ TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
     EXPECT_LE(w->anzeige->columnViewportPosition(14) + w->anzeige->columnWidth(14), w->anzeige->viewport()->width());
     QTest::keyClick(w->ScrollBar2, Qt::Key_Home);
     EXPECT_FALSE(w->anzeige->isColumnHidden(2));
-    // Every currency whole.
+    // Every currency whole, and the headings of name and currency.
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(w), QStringList());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(w->anzeige->columnWidth(c), listen_spalten::noetige_breite(w->anzeige, c, false)) << c;
 
     // End and Home in the table after a click on a cell, and a sideways wheel or swipe, leave
     // name and currency in view.

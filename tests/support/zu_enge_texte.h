@@ -239,7 +239,7 @@ inline QStringList zerschnittene_zellen(QWidget* fenster)
                 if (t.isEmpty() || (!zahl.match(t).hasMatch() && !code.match(t).hasMatch()))
                     continue;
                 const QVariant schrift = i.data(Qt::FontRole);
-                const QFontMetrics fm(schrift.isValid() ? schrift.value<QFont>() : l->font());
+                const QFontMetrics fm(schrift.isValid() ? schrift.value<QFont>().resolve(l->font()) : l->font());
                 int noetig = fm.horizontalAdvance(t) + rand;
                 if (i.data(Qt::CheckStateRole).isValid())
                     noetig += s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l) + rand;

@@ -258,20 +258,26 @@ void einpassen(QTreeView* liste)
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i))
             zuviel += (letzte_fuellt && i == n - 1) ? mindest[static_cast<std::size_t>(i)] : kopf->sectionSize(i);
-    // Where they do not fit: first the columns that give way, down to their least width and then
-    // to a letter and the ellipsis, then the other text columns alike.
+    // Where they do not fit: first the columns that give way, down to their least width, then the
+    // other text columns alike, then whole cells' columns down to their widest cell; then the text
+    // columns down to a letter and the ellipsis, those that give way first.
     const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + r);
+    enum class Wer { nachgebende, texte, ganze };
+    const auto kandidat = [&](int i, Wer wer) {
+        const Spalte* s = beschrieben(i);
+        if (kopf->isSectionHidden(i) || (letzte_fuellt && i == n - 1) || !s)
+            return false;
+        return wer == Wer::ganze ? ganz(s->art) : !ganz(s->art) && (wer == Wer::texte || s->gibt_nach);
+    };
     // The column with the most to spare gives, down to what the next one has to spare, so that
     // the columns that give way end with room alike.
-    const auto abgeben = [&](bool nur_nachgebende, bool bis_boden) {
+    const auto abgeben = [&](Wer wer, bool bis_boden) {
         while (zuviel > 0) {
             int geber = -1;
             int spare_geber = 0;
             int spare_danach = 0;
             for (int i = 0; i < n; ++i) {
-                const Spalte* s = beschrieben(i);
-                if (kopf->isSectionHidden(i) || (letzte_fuellt && i == n - 1) || !s || ganz(s->art) ||
-                    (nur_nachgebende && !s->gibt_nach))
+                if (!kandidat(i, wer))
                     continue;
                 const int grenze = bis_boden ? std::min(boden, mindest[static_cast<std::size_t>(i)])
                                              : mindest[static_cast<std::size_t>(i)];
@@ -291,10 +297,11 @@ void einpassen(QTreeView* liste)
             zuviel -= d;
         }
     };
-    abgeben(true, false);
-    abgeben(true, true);
-    abgeben(false, false);
-    abgeben(false, true);
+    abgeben(Wer::nachgebende, false);
+    abgeben(Wer::texte, false);
+    abgeben(Wer::ganze, false);
+    abgeben(Wer::nachgebende, true);
+    abgeben(Wer::texte, true);
     e->laeuft = false;
 }
 

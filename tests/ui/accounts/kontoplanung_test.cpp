@@ -65,6 +65,19 @@ struct Planungsfenster : buchungs_fixture::Test {
                 l->topLevelItem(r)->setCheckState(0, Qt::Checked);
     }
     static void konto_waehlen(QComboBox* box, int konto) { box->setCurrentIndex(box->findData(nr(konto))); }
+    // The accounts ticked and taken over, and their sums listed on the listing page.
+    static bool summen_auflisten(Kontoplanung* f, const QStringList& konten)
+    {
+        for (const QString& k : konten)
+            ankreuzen(f->Kontenanzeige[0], k);
+        if (!zeitgeber_abwarten(f))
+            return false;
+        f->uebernehme_konto->click();
+        f->TabPanel1->setCurrentIndex(3);
+        f->waehlen[1]->click();
+        f->summen_list_ausfuehren->click();
+        return f->daten_verfuegbar_flag;
+    }
 };
 
 TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
@@ -314,13 +327,7 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     ASSERT_TRUE(vorne && f);
     vorne->show();
     f->show();
-    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Kasse"));
-    ASSERT_TRUE(zeitgeber_abwarten(f));
-    f->uebernehme_konto->click();
-    f->TabPanel1->setCurrentIndex(3);
-    f->waehlen[1]->click();
-    f->summen_list_ausfuehren->click();
-    ASSERT_TRUE(f->daten_verfuegbar_flag);
+    ASSERT_TRUE(summen_auflisten(f, {QStringLiteral("Kasse")}));
     ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
 
     {
@@ -404,14 +411,7 @@ TEST_F(Planungsfenster, TheSumsTablesFixedColumnsStayInViewAndItsCurrenciesWhole
     ASSERT_TRUE(f);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Kasse"));
-    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Dollar"));
-    ASSERT_TRUE(zeitgeber_abwarten(f));
-    f->uebernehme_konto->click();
-    f->TabPanel1->setCurrentIndex(3);
-    f->waehlen[1]->click();
-    f->summen_list_ausfuehren->click();
-    ASSERT_TRUE(f->daten_verfuegbar_flag);
+    ASSERT_TRUE(summen_auflisten(f, {QStringLiteral("Kasse"), QStringLiteral("Dollar")}));
     QTreeWidget* l = f->summen_list;
     ASSERT_GE(l->topLevelItemCount(), 3);
     QApplication::processEvents();

@@ -181,15 +181,6 @@ const Spalten* beschreibung(const QTreeView* liste)
     return e ? &e->spalten : nullptr;
 }
 
-int spalte(const QTreeView* liste, const QString& name)
-{
-    if (const Spalten* s = beschreibung(liste))
-        for (std::size_t i = 0; i < s->size(); ++i)
-            if ((*s)[i].name == name)
-                return static_cast<int>(i);
-    return -1;
-}
-
 void zeile_ausrichten(QTreeWidgetItem* zeile)
 {
     const Spalten* s = zeile ? beschreibung(zeile->treeWidget()) : nullptr;

@@ -66,9 +66,6 @@ void beschreiben(QTreeView* liste, Spalten spalten);
 // The description of the list (nullptr: none).
 const Spalten* beschreibung(const QTreeView* liste);
 
-// The column of the name in the list's description (-1: none).
-int spalte(const QTreeView* liste, const QString& name);
-
 // Aligns the cells of the row as the description of its list says.
 void zeile_ausrichten(QTreeWidgetItem* zeile);
 

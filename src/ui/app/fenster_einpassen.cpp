@@ -519,6 +519,17 @@ void kopf_einpassen(QHeaderView* kopf)
     }
 }
 
+int titel_breite(const QWidget* fenster)
+{
+    if (fenster->windowTitle().isEmpty() || !fenster->isWindow() || fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return 0;
+    // The frame's title bar: its text in bold, an icon and three buttons as high as the bar.
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int knopf = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    return QFontMetrics(f).horizontalAdvance(fenster->windowTitle()) + 4 * knopf + 16;
+}
+
 void texte_einpassen(QWidget* fenster)
 {
     std::vector<std::pair<QPointer<QWidget>, QRect>> vorher;
@@ -534,6 +545,8 @@ void texte_einpassen(QWidget* fenster)
         l->activate();
         g = g.expandedTo(layout_wachstum).expandedTo(fenster->minimumSizeHint() - fenster->size());
     }
+    // The window manager shows the whole title.
+    g.setWidth(std::max(g.width(), std::min(titel_breite(fenster), fenster->maximumWidth()) - fenster->width()));
     if (!g.isNull()) {
         // The window's own resizing would move its controls a second time: they keep the
         // places just given.

@@ -17,7 +17,11 @@ void installieren();
 // The width a text control needs for its whole text (0: not a text control).
 int noetige_breite(const QWidget* w);
 
-// Grows the text controls of the window that are too small for their texts.
+// The width a window needs for its frame's title bar to show its whole title.
+int titel_breite(const QWidget* fenster);
+
+// Grows the text controls of the window that are too small for their texts, and the window to
+// its title.
 void texte_einpassen(QWidget* fenster);
 
 // Fits the texts now, at the window's own size, for a window that takes a stored size

@@ -468,6 +468,9 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
         t->setCurrentIndex(vorne);
     }
 
+    // Its title whole in the frame's title bar, beside its icon and buttons.
+    EXPECT_GE(f->width(), std::min(fenster_einpassen::titel_breite(f), f->maximumWidth())) << f->windowTitle().toStdString();
+
     const QRect schirm = f->screen()->availableGeometry();
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));

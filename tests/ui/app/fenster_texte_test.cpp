@@ -37,6 +37,7 @@
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
+#include "support/aktien_fixture.h"
 #include "support/programm_menue.h"
 #include "support/zu_enge_texte.h"
 #include "ui/import/neues_importformat.h"
@@ -495,6 +496,30 @@ TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
     QStringList zu_eng;
     for (int z = 0; z < f->zeitauswahl->count(); ++z) {
         f->zeitauswahl->setCurrentIndex(z);
+        for (const QString& t : zu_enge_texte(f))
+            if (t.startsWith(QLatin1String("QComboBox")))
+                zu_eng << t;
+    }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
+// The share pop-up of the share entry shows a share entered in it, a long name with its number,
+// whole.
+TEST_F(Fenster_im_gebrauch, TheSharePopUpShowsAShareEnteredInItWhole)
+{
+    aktien_fixture::neue_aktie(901, QStringLiteral("Bau AG"), QStringLiteral("DE0005190003"));
+    auto* f = aktien_eingabe::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    tasten::tippen(f->aktien_ein[0], QStringLiteral("Musterchemie AG"));
+    tasten::tippen(f->aktien_ein[1], QStringLiteral("DE000BASF111"));
+    tasten::tippen(f->aktien_ein[2], QStringLiteral("BASF11"));
+    tasten::tippen(f->aktien_ein[3], QStringLiteral("45.10"));
+    QTest::mouseClick(f->aktienuebernahme, Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList zu_eng;
+    for (int z = 0; z < f->aktienwahl->count(); ++z) {
+        f->aktienwahl->setCurrentIndex(z);
         for (const QString& t : zu_enge_texte(f))
             if (t.startsWith(QLatin1String("QComboBox")))
                 zu_eng << t;

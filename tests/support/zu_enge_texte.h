@@ -15,7 +15,10 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QWidget>
+
+#include "ui/app/listen_spalten.h"
 
 #include <algorithm>
 
@@ -108,9 +111,16 @@ inline QStringList zu_enge_texte(QWidget* fenster)
             if (kopf->orientation() != Qt::Horizontal || !kopf->model())
                 continue;
             const QFontMetrics kfm(kopf->font());
+            // A full list's text columns give way to its whole amounts and dates, headings too.
+            const auto* liste = qobject_cast<const QTreeView*>(kopf->parentWidget());
+            const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(liste);
+            const bool voll = liste && kopf->length() >= liste->viewport()->width() - 1;
             for (int i = 0; i < kopf->count(); ++i) {
                 const QString t = kopf->model()->headerData(i, Qt::Horizontal).toString();
                 if (kopf->isSectionHidden(i) || t.trimmed().isEmpty())
+                    continue;
+                if (spalten && voll && i < static_cast<int>(spalten->size()) &&
+                    (*spalten)[static_cast<std::size_t>(i)].art == listen_spalten::Art::text)
                     continue;
                 melden(c, t, kfm.horizontalAdvance(t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
                        kopf->sectionSize(i));
@@ -167,6 +177,81 @@ inline QStringList abgeschnitten(QWidget* fenster)
             funde << QStringLiteral("%1 \"%2\" %3,%4 %5x%6 in %7x%8")
                          .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName().isEmpty() ? c->property("text").toString() : c->objectName())
                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(p->width()).arg(p->height());
+    }
+    return funde;
+}
+
+} // namespace texte_pruefung
+
+#include <QAbstractItemView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTreeView>
+
+namespace texte_pruefung {
+
+// The lists of the window whose columns end beyond their viewport while the list shows no
+// horizontal scroll bar to reach them.
+inline QStringList ueber_die_liste(QWidget* fenster)
+{
+    QStringList funde;
+    for (QTreeView* l : fenster->findChildren<QTreeView*>()) {
+        if (l->window() != fenster || !l->isVisibleTo(fenster) || l->horizontalScrollBar()->isVisible())
+            continue;
+        const QHeaderView* k = l->header();
+        const int ende = k->length() - k->offset();
+        if (ende <= l->viewport()->width() && k->offset() == 0)
+            continue;
+        QStringList breiten;
+        for (int i = 0; i < k->count(); ++i)
+            breiten << QString::number(k->isSectionHidden(i) ? 0 : k->sectionSize(i));
+        funde << QStringLiteral("\"%1\": Spalten %2 bis %3, sichtbar %4, verschoben %5")
+                     .arg(k->model() ? k->model()->headerData(0, Qt::Horizontal).toString() : QString(), breiten.join(QLatin1Char(',')))
+                     .arg(ende)
+                     .arg(l->viewport()->width())
+                     .arg(k->offset());
+    }
+    return funde;
+}
+
+// Cells of the window's lists holding an amount, a date or a currency code that their column
+// cuts.
+inline QStringList zerschnittene_zellen(QWidget* fenster)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?\\d[\\d.,']*(\\s+\\S{1,4})?\\s*$"));
+    static const QRegularExpression code(QStringLiteral("^\\s*[A-Z]{3}\\s*$"));
+    QStringList funde;
+    for (QTreeView* l : fenster->findChildren<QTreeView*>()) {
+        if (l->window() != fenster || !l->isVisibleTo(fenster) || !l->model())
+            continue;
+        const QAbstractItemModel* m = l->model();
+        const QStyle* s = l->style();
+        const int rand = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        const int zeilen = std::min(m->rowCount(), 200);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (l->isColumnHidden(c) || l->columnWidth(c) <= 0)
+                continue;
+            for (int z = 0; z < zeilen; ++z) {
+                const QModelIndex i = m->index(z, c);
+                QString t = i.data(Qt::DisplayRole).toString();
+                while (t.endsWith(QLatin1Char(' ')))
+                    t.chop(1);
+                if (t.isEmpty() || (!zahl.match(t).hasMatch() && !code.match(t).hasMatch()))
+                    continue;
+                const QVariant schrift = i.data(Qt::FontRole);
+                const QFontMetrics fm(schrift.isValid() ? schrift.value<QFont>().resolve(l->font()) : l->font());
+                int noetig = fm.horizontalAdvance(t) + rand;
+                if (i.data(Qt::CheckStateRole).isValid())
+                    noetig += s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l) + rand;
+                if (noetig > l->columnWidth(c)) {
+                    funde << QStringLiteral("Spalte %1 \"%2\": %3 > %4")
+                                 .arg(m->headerData(c, Qt::Horizontal).toString(), t)
+                                 .arg(noetig)
+                                 .arg(l->columnWidth(c));
+                    break;
+                }
+            }
+        }
     }
     return funde;
 }

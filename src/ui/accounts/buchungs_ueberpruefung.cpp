@@ -241,12 +241,10 @@ void buchungs_ueberpruefung::CreateControls()
 
     // The list's Open handler.
     listen_linien::aus_einstellungen(anzeige);
-    anzeige->setHeaderLabels({KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(),
-                              KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag()});
+    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten()));
     anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
     anzeige->header()->setMinimumSectionSize(10);
     anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
-    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void buchungs_ueberpruefung::controls_verbinden()
@@ -433,7 +431,7 @@ void buchungs_ueberpruefung::zeile_darstellen(int zeile)
     const BU::Zeile& z = liste_.zeilen()[static_cast<std::size_t>(zeile)];
     for (int s = 0; s < 7; ++s)
         item->setText(s, z.spalten[static_cast<std::size_t>(s)]);
-    item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    listen_spalten::zeile_ausrichten(item);
     if (z.ankreuzbar) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, z.angekreuzt ? Qt::Checked : Qt::Unchecked);

@@ -238,10 +238,7 @@ void edit_auswahl::_CreateControls1()
     for (int m = 1; m <= 12; ++m)
         monat->addItem(KD::monate.value(m));
     listen_linien::aus_einstellungen(anzeige);
-    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(),
-                              KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), QStringLiteral("Text"),
-                              KD::k_txt_betrag()});
-    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp()));
     for (int i = 0; i < 6; ++i)
         anzeige->header()->setSectionResizeMode(i, QHeaderView::Interactive);
     anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);

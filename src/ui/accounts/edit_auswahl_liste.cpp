@@ -4,6 +4,7 @@
 #include "ui/household/formular_namen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/app/listen_spalten.h"
 
 #include "core/accounts/aenderungs_suche.h"
 #include "core/base/datum.h"
@@ -93,7 +94,7 @@ void edit_auswahl::zeile_schreiben(int zeile, const index_datum& buchung)
                           F::f_zielkonto, F::f_text, F::f_betrag};
     for (int c = 0; c < 7; ++c)
         item->setText(c, s.feld(felder[c]));
-    item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    listen_spalten::zeile_ausrichten(item);
     item->setData(0, Qt::UserRole, QString::number(buchung.datensatz_nummer));
 }
 

@@ -495,31 +495,38 @@ void Kontoplanung::Event_Open()
     monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
     monat_tag_wahl->setCurrentIndex(0);
     const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    using listen_spalten::Art;
+    using listen_spalten::Spalte;
     Kontenanzeige[0]->setFont(f);
-    Kontenanzeige[0]->setHeaderLabels({KD::k_txt_konten(), KD::k_txt_kontostaende()});
-    Kontenanzeige[0]->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    listen_spalten::beschreiben(Kontenanzeige[0], {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
+                                                   {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
     kontostaende->setFont(f);
-    kontostaende->setHeaderLabels({KT::k_txt_monate(), KD::k_txt_betrag()});
-    kontostaende->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    const QStringList koepfe[2] = {
-        {KD::k_txt_datum(), KD::k_txt_quellkonto(), KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(),
-         QStringLiteral(" ")},
-        {KD::k_txt_datum(), KD::k_txt_wiederholung(), KD::k_txt_enddatum(), KD::k_txt_quellkonto(),
-         KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QStringLiteral(" ")}};
+    listen_spalten::beschreiben(kontostaende, {{QStringLiteral("monat"), KT::k_txt_monate(), Art::text, {}, true},
+                                               {QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag}});
+    const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
+    const Spalte quelle{QStringLiteral("quelle"), KD::k_txt_quellkonto()};
+    const Spalte ziel{QStringLiteral("ziel"), KD::k_txt_zielkonto()};
+    const Spalte text{QStringLiteral("text"), KD::k_txt_text(), Art::text, {}, true};
+    const Spalte betrag{QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag};
+    const Spalte daten{QStringLiteral("daten"), QStringLiteral(" ")};
+    const listen_spalten::Spalten spalten[2] = {
+        {datum, quelle, ziel, text, betrag, daten},
+        {datum, {QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung},
+         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}, quelle, ziel, text, betrag, daten}};
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
         l->setFont(f);
-        l->setHeaderLabels(koepfe[i]);
-        l->headerItem()->setTextAlignment(static_cast<int>(koepfe[i].size()) - 2, Qt::AlignRight | Qt::AlignVCenter);
+        listen_spalten::beschreiben(l, spalten[i]);
         l->header()->setMinimumSectionSize(15);
     }
     const QFont auswahl = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::auswahl_text_groesse);
     listungs_konten->setFont(auswahl);
     listungs_konten->setHeaderLabels({KD::k_txt_konten(), QString()});
-    prozent_spalten(Kontenanzeige[0], {55, 45});
-    prozent_spalten(kontostaende, {40, 60});
+    listen_spalten::spalten_setzen(Kontenanzeige[0], QStringLiteral("55%,45%"));
+    listen_spalten::spalten_setzen(kontostaende, QStringLiteral("40%,60%"));
     prozent_spalten(listungs_konten, {100, 0});
     summen_list->setFont(auswahl);
+    listen_spalten::nicht_seitwaerts_rollen(summen_list);
     for (QTreeWidget* l : {Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0],
                            buchungen_und_dauerauftraege[1], listungs_konten, summen_list})
         listen_linien::aus_einstellungen(l);
@@ -975,11 +982,8 @@ void Kontoplanung::buchungen_anzeigen(int form)
     QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(form)];
     const QSignalBlocker still(l);
     l->clear();
-    const int betrag = form == V::k_dauerauftraege ? 6 : 4;
-    for (const QStringList& z : plan_.buchungen_anzeigen(form)) {
-        auto* item = new QTreeWidgetItem(l, z);
-        item->setTextAlignment(betrag, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (const QStringList& z : plan_.buchungen_anzeigen(form))
+        listen_spalten::zeile_ausrichten(new QTreeWidgetItem(l, z));
     if (form == V::k_buchungen && l->topLevelItemCount() > 0)
         l->scrollToItem(l->topLevelItem(l->topLevelItemCount() - 1));
     if (plan_.datensatz_gewaehlt_nr[static_cast<std::size_t>(form)] >= 0)
@@ -1126,8 +1130,11 @@ void Kontoplanung::summen_position()
     for (int c = 0; c < summen_list->columnCount(); ++c)
         breiten << QString::number(summen_list->columnWidth(c));
     const QFont f = summen_list->font();
+    // The currency column holds its widest code whole.
+    const QString fest = listen_spalten::mindestens(breiten.join(QLatin1Char(',')), 1,
+                                                    listen_spalten::noetige_breite(summen_list, 1));
     const auto p = Fensterbearbeitung::berechne_neue_summen_position(
-        summen_list->width(), breiten.join(QLatin1Char(',')), ScrollBar1->value(), 2, 12,
+        summen_list->width(), fest, ScrollBar1->value(), 2, 12,
         Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite));
     listen_spalten::spalten_setzen(summen_list, p.spalten);
     belegt_ = true;

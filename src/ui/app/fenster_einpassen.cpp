@@ -457,6 +457,14 @@ void kopf_einpassen(QHeaderView* kopf)
 {
     if (!kopf || kopf->orientation() != Qt::Horizontal || !kopf->model())
         return;
+    if (QObject* eigener = kopf->parentWidget() ? kopf->parentWidget()->findChild<QObject*>(
+                                                       QLatin1String(k_spalten_einpasser), Qt::FindDirectChildrenOnly)
+                                                 : nullptr) {
+        // It fits again at the size the window has now.
+        QEvent e(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(eigener, &e);
+        return;
+    }
     const int n = kopf->count();
     QStyleOptionHeader opt;
     opt.initFrom(kopf);
@@ -511,6 +519,17 @@ void kopf_einpassen(QHeaderView* kopf)
     }
 }
 
+int titel_breite(const QWidget* fenster)
+{
+    if (fenster->windowTitle().isEmpty() || !fenster->isWindow() || fenster->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return 0;
+    // The frame's title bar: its text in bold, an icon and three buttons as high as the bar.
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int knopf = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+    return QFontMetrics(f).horizontalAdvance(fenster->windowTitle()) + 4 * knopf + 16;
+}
+
 void texte_einpassen(QWidget* fenster)
 {
     std::vector<std::pair<QPointer<QWidget>, QRect>> vorher;
@@ -526,6 +545,8 @@ void texte_einpassen(QWidget* fenster)
         l->activate();
         g = g.expandedTo(layout_wachstum).expandedTo(fenster->minimumSizeHint() - fenster->size());
     }
+    // The window manager shows the whole title.
+    g.setWidth(std::max(g.width(), std::min(titel_breite(fenster), fenster->maximumWidth()) - fenster->width()));
     if (!g.isNull()) {
         // The window's own resizing would move its controls a second time: they keep the
         // places just given.
@@ -596,6 +617,51 @@ void auf_bildschirm(QWidget* fenster)
     ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() + 1 - r.height())));
     if (ziel != r.topLeft())
         fenster->move(ziel);
+}
+
+void auswahl_einpassen(QComboBox* c)
+{
+    if (!c || !c->parentWidget())
+        return;
+    std::vector<QWidget*> geschwister;
+    for (QObject* o : c->parentWidget()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
+            geschwister.push_back(w);
+    const int rand = std::min(c->parentWidget()->width() - 4 - c->x(),
+                              c->width() + frei(geschwister, c, c->geometry(), 0) - 2);
+    const int b = std::min(auswahl_breite(c), std::max(rand, c->width()));
+    if (b > c->width())
+        c->resize(b, c->height());
+}
+
+void neben_fenster(QWidget* fenster, const QWidget* neben)
+{
+    if (!fenster || !neben)
+        return;
+    QScreen* s = neben->screen() ? neben->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    const QRect n = neben->frameGeometry();
+    // Its frame is taken to be as wide as the other's until the window manager framed it.
+    const QMargins rand = fenster->frameGeometry() != fenster->geometry()
+                              ? QMargins(fenster->geometry().left() - fenster->frameGeometry().left(),
+                                         fenster->geometry().top() - fenster->frameGeometry().top(),
+                                         fenster->frameGeometry().right() - fenster->geometry().right(),
+                                         fenster->frameGeometry().bottom() - fenster->geometry().bottom())
+                              : QMargins(neben->geometry().left() - n.left(), neben->geometry().top() - n.top(),
+                                         n.right() - neben->geometry().right(), n.bottom() - neben->geometry().bottom());
+    const int breite = fenster->width() + rand.left() + rand.right();
+    const int rechts_frei = frei.right() - n.right();
+    const int links_frei = n.left() - frei.left();
+    int x = 0;
+    if (rechts_frei >= breite || rechts_frei >= links_frei)
+        x = std::min(n.right() + 1, frei.right() + 1 - breite);
+    else
+        x = std::max(n.left() - breite, frei.left());
+    const int y = std::clamp(n.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - fenster->height() - rand.top() - rand.bottom()));
+    // move() places the frame's top left corner.
+    fenster->move(x, y);
 }
 
 } // namespace fenster_einpassen

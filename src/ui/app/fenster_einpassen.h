@@ -2,6 +2,7 @@
 // Windows whose controls stand at fixed places: when a window is first shown, every text
 // control too small for its text with this desktop's fonts grows and the controls after it
 // move, list headings widen to their texts, and the window is placed on the available screen.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QWidget>
 
@@ -16,7 +17,11 @@ void installieren();
 // The width a text control needs for its whole text (0: not a text control).
 int noetige_breite(const QWidget* w);
 
-// Grows the text controls of the window that are too small for their texts.
+// The width a window needs for its frame's title bar to show its whole title.
+int titel_breite(const QWidget* fenster);
+
+// Grows the text controls of the window that are too small for their texts, and the window to
+// its title.
 void texte_einpassen(QWidget* fenster);
 
 // Fits the texts now, at the window's own size, for a window that takes a stored size
@@ -35,11 +40,21 @@ using Eingepasst = std::set<const QWidget*>;
 // anchors' base from then on. Destroying the returned object ends it earlier.
 QObject* nach_dem_einpassen(QWidget* control, std::function<void(const Eingepasst&)> f);
 
-// Widens the sections of a list heading that are narrower than their texts.
+// Widens the sections of a list heading that are narrower than their texts. A list that fits its
+// columns itself (a child of this name, which fits them on a LayoutRequest event) is fitted by it.
+inline constexpr const char* k_spalten_einpasser = "kavelo_spalten";
 void kopf_einpassen(QHeaderView* kopf);
 
 // Shrinks the window to the available screen where its minimum size allows and moves it
 // wholly onto it (to the screen's top left where it is larger still).
 void auf_bildschirm(QWidget* fenster);
+
+// Grows a pop-up whose items changed after its window was fitted to its widest item, into the
+// room its parent has to its right.
+void auswahl_einpassen(QComboBox* c);
+
+// Places the window beside the other one (right of it where the screen has room, else left of it,
+// else on the side with more room), its top level with the other's, wholly on the screen.
+void neben_fenster(QWidget* fenster, const QWidget* neben);
 
 } // namespace fenster_einpassen

@@ -1,6 +1,7 @@
 #pragma once
-// The font of the booking lists and their column-width texts ("69,104,0": pixels, "%" of the
-// list's width, 0 hides the column).
+// The font of the booking lists, their column-width texts ("69,104,0": pixels, "%" of the
+// list's width, 0 hides the column), and the description of a list's columns with the step
+// that fits them into the list at the font in use.
 #include "ui/app/fenster_einpassen.h"
 
 #include <QFont>
@@ -9,6 +10,8 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QTreeWidget>
+
+#include <vector>
 
 namespace listen_spalten {
 
@@ -30,22 +33,61 @@ inline int text_breite(const QString& text, const QString& font, int groesse)
     return QFontMetrics(listen_font(font, groesse)).horizontalAdvance(text);
 }
 
-inline void spalten_setzen(QTreeWidget* liste, const QString& spalten)
-{
-    const QStringList teile = spalten.split(QLatin1Char(','));
-    const int breite = liste->viewport()->width() > 0 ? liste->viewport()->width() : liste->width();
-    for (int i = 0; i < liste->columnCount(); ++i) {
-        const QString t = teile.value(i).trimmed();
-        int w = t.endsWith(QLatin1Char('%')) ? breite * t.chopped(1).toInt() / 100 : t.toInt();
-        if (w <= 0) {
-            liste->setColumnHidden(i, true);
-            continue;
-        }
-        liste->setColumnHidden(i, false);
-        liste->setColumnWidth(i, w);
-    }
-    // No heading narrower than its text.
-    fenster_einpassen::kopf_einpassen(liste->header());
-}
+// What a column holds. Date, amount, currency, number and short code cells ("1M") are always
+// shown whole; text cells may be ellipsised.
+enum class Art { text, datum, betrag, waehrung, zahl, kennung };
+
+struct Spalte {
+    QString name;
+    QString kopf;
+    Art art = Art::text;
+    // The column is never narrower than this text in the list's font (empty: its heading).
+    QString mass = {};
+    // Where the columns do not fit beside the vertical scroll bar, this one gives way first.
+    bool gibt_nach = false;
+};
+using Spalten = std::vector<Spalte>;
+
+// The columns of a booking list: date, item (headed by posten), sub-item, source and target
+// account, text (which gives way) and amount.
+Spalten buchungs_spalten(const QString& posten);
+
+// Right for amounts and numbers, left for the rest.
+Qt::Alignment ausrichtung(const Spalte& s);
+
+// Gives the list its columns (a list widget: count, headings and their alignment; a view: its
+// model shows them). From now on the columns are
+// fitted into the list's viewport at the first show, on every resize, font change and change of
+// its rows: the widths the window last set, widened where a whole cell or the measuring text
+// needs it, and narrowed in the columns that give way where they do not fit beside the vertical
+// scroll bar.
+void beschreiben(QTreeView* liste, Spalten spalten);
+
+// The description of the list (nullptr: none).
+const Spalten* beschreibung(const QTreeView* liste);
+
+// Aligns the cells of the row as the description of its list says.
+void zeile_ausrichten(QTreeWidgetItem* zeile);
+
+// Sets the columns' widths from a column-width text; a described list keeps the text as the
+// base of its fitting and is fitted at once.
+void spalten_setzen(QTreeView* liste, const QString& spalten);
+
+// Fits the described list's columns now.
+void einpassen(QTreeView* liste);
+
+// The width a column needs to show the cell's text whole (the text, its margins, a check box).
+int zellen_breite(const QTreeView* liste, const QModelIndex& zelle);
+
+// While the list's own horizontal scroll bar is off, its horizontal scrolling stays at 0: End,
+// Home, a sideways wheel or swipe never take its first (fixed) columns out of view; its columns
+// scroll through a bar of its own.
+void nicht_seitwaerts_rollen(QAbstractItemView* liste);
+
+// The width a column needs for its heading and, with zellen, its widest cell as well.
+int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);
+
+// The column-width text with the column at least as wide as its entry gives and noetig says.
+QString mindestens(const QString& spalten, int spalte, int noetig);
 
 } // namespace listen_spalten

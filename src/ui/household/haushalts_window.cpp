@@ -320,15 +320,20 @@ void Haushalts_window::Event_Open()
     loesche_flag = true;
     if (Waehrungswahl->count() > 0)
         Waehrungswahl->setCurrentIndex(0);
-    haus_ListBox->setHeaderLabels({KD::k_txt_haushaltstyp(), QString(), QString()});
-    konten_ListBox->setHeaderLabels({KD::k_txt_konten(), KD::k_txt_kontostaende()});
-    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(), KD::k_txt_quellkonto(),
-                              KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QString()});
+    using listen_spalten::Art;
+    const listen_spalten::Spalte name{QStringLiteral("name"), KD::k_txt_haushaltstyp(), Art::text, {}, true};
+    const listen_spalten::Spalte summe{QStringLiteral("summe"), QString(), Art::betrag};
+    listen_spalten::beschreiben(haus_ListBox, {name, summe, {QStringLiteral("summe2"), QString(), Art::betrag}});
+    listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, true}, summe,
+                                                 {QStringLiteral("summe2"), QString(), Art::betrag}});
+    listen_spalten::beschreiben(konten_ListBox, {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
+                                                 {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
+    listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, true}, summe});
+    // The width text's closing column (width 0): empty and never shown.
+    listen_spalten::Spalten buchungen = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
+    buchungen.push_back({QStringLiteral("schluss"), QString()});
+    listen_spalten::beschreiben(anzeige, buchungen);
     fenster_nr = Fensterbearbeitung::melde_fenster_an(QStringLiteral("home"));
-    haus_ListBox->headerItem()->setTextAlignment(1, Qt::AlignRight);
-    haus_ListBox->headerItem()->setTextAlignment(2, Qt::AlignRight);
-    konten_ListBox->headerItem()->setTextAlignment(1, Qt::AlignRight);
-    anzeige->headerItem()->setTextAlignment(6, Qt::AlignRight);
     daten_verfuegbar_flag = false;
     auto* zeile = new QTreeWidgetItem(bilanzsumme, {allgemeine_text_definitionen::k_txt_bilanzsumme(), QString()});
     zeile->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -477,7 +482,7 @@ void Haushalts_window::buchungs_zeile(int zeilen_code, const QStringList& spalte
     QTreeWidgetItem* z = nullptr;
     if (zeilen_code == 0) {
         z = new QTreeWidgetItem(anzeige, spalten);
-        z->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+        listen_spalten::zeile_ausrichten(z);
         daten_verfuegbar_flag = true;
     } else if (zeilen_code < 0) {
         z = anzeige->topLevelItem(-zeilen_code - 1);

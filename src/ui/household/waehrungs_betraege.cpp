@@ -12,6 +12,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "ui/app/betragsfeld.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
@@ -166,6 +167,8 @@ void waehrungs_betraege::Event_Open()
     }
     if (fenster_koordinaten_[0] != 0 || fenster_koordinaten_[1] != 0)
         move(fenster_koordinaten_[0], fenster_koordinaten_[1]);
+    else if (parentWidget())
+        fenster_einpassen::neben_fenster(this, parentWidget()->window()); // never over the fields it serves
     if (Aktien_daten_panel->currentIndex() == 0) {
         Waehrungsdaten_eingaben->move(-3, 0);
         setze_hoehe(k_niedrig);

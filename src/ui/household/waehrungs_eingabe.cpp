@@ -1,3 +1,4 @@
+#include "ui/app/fenster_einpassen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/app/fenster_inhalt.h"
@@ -284,6 +285,7 @@ void waehrungs_eingabe::belege_zeitraum()
         for (const auto& e : kurs_eingabe::zeitraum_zeilen(waehrungs_index, maximaler_aktueller_monat))
             zeitauswahl->addItem(e.text, e.wert);
     }
+    fenster_einpassen::auswahl_einpassen(zeitauswahl);
     if (zeitauswahl->count() > 0)
         zeitauswahl_Change(0);
     zeitauswahl->setCurrentIndex(zeitauswahl->count() > 0 ? 0 : -1);

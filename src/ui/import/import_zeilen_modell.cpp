@@ -2,20 +2,16 @@
 
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/import_pruefung.h"
+#include "ui/app/listen_spalten.h"
 
 #include <QBrush>
 
 namespace KD = Konstanten_definitionen;
 
-namespace {
-
-constexpr int k_betrag_spalte = 6;
-
-} // namespace
-
 Importzeilen_modell::Importzeilen_modell(std::optional<Import_daten>& lauf, QObject* eltern)
-    : QAbstractTableModel(eltern), lauf_(lauf)
+    : QAbstractTableModel(eltern), lauf_(lauf), spalten_(listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp()))
 {
+    spalten_.push_back({QStringLiteral("schluss"), QString()});
 }
 
 int Importzeilen_modell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : zeilen_; }
@@ -42,8 +38,8 @@ QVariant Importzeilen_modell::data(const QModelIndex& index, int rolle) const
     case Qt::DisplayRole:
         return Import_pruefung::listen_feld(*s, index.column());
     case Qt::TextAlignmentRole:
-        if (index.column() == k_betrag_spalte)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (index.column() < static_cast<int>(spalten_.size()))
+            return QVariant::fromValue(listen_spalten::ausrichtung(spalten_[static_cast<std::size_t>(index.column())]));
         return {};
     case Qt::ForegroundRole:
         if (!s->e_fehler.isEmpty())
@@ -60,22 +56,14 @@ QVariant Importzeilen_modell::data(const QModelIndex& index, int rolle) const
 
 QVariant Importzeilen_modell::headerData(int spalte, Qt::Orientation o, int rolle) const
 {
-    if (o != Qt::Horizontal)
+    const listen_spalten::Spalten& s = spalten_;
+    if (o != Qt::Horizontal || spalte < 0 || spalte >= static_cast<int>(s.size()))
         return {};
-    if (rolle == Qt::TextAlignmentRole && spalte == k_betrag_spalte)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    if (rolle != Qt::DisplayRole)
-        return {};
-    switch (spalte) {
-    case 0: return KD::k_txt_datum();
-    case 1: return KD::k_txt_haushaltstyp();
-    case 2: return KD::k_txt_untertyp();
-    case 3: return KD::k_txt_quellkonto();
-    case 4: return KD::k_txt_zielkonto();
-    case 5: return KD::k_txt_text();
-    case k_betrag_spalte: return KD::k_txt_betrag();
-    default: return QString();
-    }
+    if (rolle == Qt::TextAlignmentRole)
+        return QVariant::fromValue(listen_spalten::ausrichtung(s[static_cast<std::size_t>(spalte)]));
+    if (rolle == Qt::DisplayRole)
+        return s[static_cast<std::size_t>(spalte)].kopf;
+    return {};
 }
 
 void Importzeilen_modell::zeigen()

@@ -2,6 +2,7 @@
 // The review window's list: the records of the import run as rows, served on demand from the
 // run itself; a refused record's row is red and names its errors in its tooltip.
 #include "core/import/import_daten.h"
+#include "ui/app/listen_spalten.h"
 
 #include <QAbstractTableModel>
 
@@ -16,6 +17,8 @@ public:
     int columnCount(const QModelIndex& eltern = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int rolle) const override;
     QVariant headerData(int spalte, Qt::Orientation o, int rolle) const override;
+    // The list's columns: the booking columns and a closing one never seen.
+    const listen_spalten::Spalten& spalten() const { return spalten_; }
 
     // The run's records listed, or none.
     void zeigen();
@@ -28,4 +31,5 @@ private:
 
     std::optional<Import_daten>& lauf_;
     int zeilen_ = 0;
+    listen_spalten::Spalten spalten_;
 };

@@ -3,6 +3,7 @@
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/formular_namen.h"
 #include "ui/import/import_zuordnung.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/import/import_zeilen_modell.h"
 
 #include "core/base/felder_dim.h"
@@ -41,12 +42,6 @@
 
 namespace IT = ImportZuordnung_texte;
 
-namespace {
-
-// Shares of the list's width per column; the last column is never seen.
-constexpr std::array<int, Import_pruefung::k_spalten> k_spalten_prozent{12, 12, 12, 12, 12, 26, 15, 0};
-
-} // namespace
 
 std::function<Import_daten(int, const QString&)> ImportZuordnung::import_lauf;
 
@@ -190,6 +185,7 @@ void ImportZuordnung::_CreateControls1()
     anzeige = control<QTreeView>(this, w0, 7, 319, 620, 205, 10);
     zeilen_ = new Importzeilen_modell(importierte_daten, anzeige);
     anzeige->setModel(zeilen_);
+    listen_spalten::beschreiben(anzeige, zeilen_->spalten());
     anzeige->setRootIsDecorated(false);
     anzeige->setItemsExpandable(false);
     // One line of text a row: the view need not measure the rows to scroll through them.
@@ -311,19 +307,10 @@ void ImportZuordnung::konto_setzen(int zeile)
     importkonto->setCurrentIndex(zeile >= 0 && zeile < importkonto->count() ? zeile : -1);
 }
 
+// Shares of the list's width per column; the text gives way where they do not fit.
 void ImportZuordnung::spaltenbreiten_setzen()
 {
-    // The shares add up to a little more than the list: the amount column takes what is left
-    // of the visible width, so that its right-aligned text is never cut.
-    const int breite = anzeige->viewport()->width();
-    int rest = breite;
-    for (int i = 0; i < Import_pruefung::k_spalten; ++i) {
-        const int b = std::min(rest, breite * k_spalten_prozent[static_cast<std::size_t>(i)] / 100);
-        anzeige->setColumnWidth(i, i == 6 ? rest : b);
-        rest -= i == 6 ? rest : b;
-    }
-    // Headings wider than their share take it from the columns with the most to spare.
-    fenster_einpassen::kopf_einpassen(anzeige->header());
+    listen_spalten::spalten_setzen(anzeige, QStringLiteral("12%,12%,12%,12%,12%,26%,15%,0"));
 }
 
 // --- The run ---

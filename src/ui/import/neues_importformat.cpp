@@ -168,6 +168,9 @@ void neues_importformat::erstelle_controls()
     if (Felder_dim::auswahl_text_groesse > 0) {
         importformat->setFont(fenster_layout::schrift(Felder_dim::auswahl_text_groesse));
         importdaten->setFont(fenster_layout::schrift(Felder_dim::auswahl_text_groesse));
+        // The setting sizes the rows; the headings keep the size the lists' width was laid out for.
+        for (QTreeWidget* l : {static_cast<QTreeWidget*>(importformat), static_cast<QTreeWidget*>(importdaten)})
+            l->header()->setFont(fenster_layout::schrift(std::min(Felder_dim::auswahl_text_groesse, 11)));
     }
     importformat->quellen = {importdaten, importformat};
     importdaten->quellen = {importformat};

@@ -104,6 +104,7 @@ void Auflistung::fixe_kosten_auflisten(std::unique_ptr<KAVELO_daten> kopie)
     f->lauf.fixe_kosten_kopie = std::move(kopie);
     f->DisclosureTriangle1->setChecked(false);
     f->DisclosureTriangle1->setVisible(false);
+    f->auflistungstext->setVisible(false);
     f->update();
     f->lauf.waehrungs_wahl = KD::anzeige_waehrung;
     f->gewaehltes_jahr_ = 0;
@@ -185,6 +186,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
 
     modell_ = new Auflistungs_modell(lauf.tabelle, this);
     anzeige = new QTableView(this);
+    listen_spalten::nicht_seitwaerts_rollen(anzeige);
     anzeige->setModel(modell_);
     anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -221,7 +223,12 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     auto* v = new QVBoxLayout(this);
     if (Menu* m = App::menue_leiste())
         v->setMenuBar(m->menueleiste(this));
-    v->addWidget(DisclosureTriangle1, 0, Qt::AlignLeft);
+    auflistungstext = new QLabel(Menuekonstanten::k_txt_auflistung(), this);
+    auto* dreieck = new QHBoxLayout;
+    dreieck->addWidget(DisclosureTriangle1);
+    dreieck->addWidget(auflistungstext);
+    dreieck->addStretch();
+    v->addLayout(dreieck);
     v->addWidget(auswahl_bereich);
     v->addWidget(anzeige, 1);
     v->addWidget(ScrollBar2);
@@ -527,8 +534,12 @@ void Auflistung::summen_position()
     const QFont f = anzeige->font();
     const int rollend = std::max(0, t.spalten() - t.feste_spalten - 1);
     const int zellen = Fensterbearbeitung::summenspalten_breite(f.family(), f.pixelSize(), listen_spalten::text_breite);
-    const QString breiten = Fensterbearbeitung::berechne_listBox_summenzeilen_laenge(
-        rollend, f.family(), f.pixelSize(), listen_spalten::text_breite);
+    // The name column as wide as its heading, the short column (the currency) as its widest code.
+    QString breiten = Fensterbearbeitung::berechne_listBox_summenzeilen_laenge(rollend, f.family(), f.pixelSize(),
+                                                                                listen_spalten::text_breite);
+    breiten = listen_spalten::mindestens(breiten, 0, listen_spalten::noetige_breite(anzeige, 0, false));
+    if (t.feste_spalten > 1)
+        breiten = listen_spalten::mindestens(breiten, 1, listen_spalten::noetige_breite(anzeige, 1));
     const auto p = Fensterbearbeitung::berechne_neue_summen_position(anzeige->width(), breiten, ScrollBar2->value(),
                                                                      t.feste_spalten, rollend, zellen);
     breiten_setzen(anzeige, p.spalten, t.spalten());

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTableView;
+class QLabel;
 class QToolButton;
 class QTreeWidget;
 class Such_fenster;
@@ -101,6 +102,7 @@ public:
     QTableView* anzeige;
     QScrollBar* ScrollBar2;  // the value columns of a sums table; name and currency stay
     QToolButton* DisclosureTriangle1;  // folds the selection area away and back
+    QLabel* auflistungstext = nullptr; // "Auflistung" beside the triangle
     QWidget* auswahl_bereich;
     Such_fenster* such_fenster;
     QPointer<Haushalts_eingabe> buchungseingabe_fenster;  // the entry window this listing opened last

@@ -38,7 +38,6 @@ namespace {
 constexpr int k_breite = 757;
 constexpr int k_hoehe = 549;
 constexpr int k_fensterposition = 5;
-constexpr int k_betrag = 8;
 
 QPointer<dauerauftrags_auflistung1> implizit;
 
@@ -193,10 +192,15 @@ void dauerauftrags_auflistung1::CreateControls()
 
 void dauerauftrags_auflistung1::anzeige_Open()
 {
-    anzeige->setHeaderLabels({KD::k_txt_datum(), KD::k_txt_wiederholung(), KD::k_txt_enddatum(),
-                              KD::k_txt_haushaltstyp(), KD::k_txt_untertyp(), KD::k_txt_quellkonto(),
-                              KD::k_txt_zielkonto(), KD::k_txt_text(), KD::k_txt_betrag(), QStringLiteral(" ")});
-    anzeige->headerItem()->setTextAlignment(k_betrag, Qt::AlignRight | Qt::AlignVCenter);
+    // The booking columns with the repetition and end date after the date, and the currency
+    // code never shown.
+    using listen_spalten::Art;
+    listen_spalten::Spalten spalten = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
+    spalten.insert(spalten.begin() + 1, {{QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung,
+                                          QStringLiteral("999M")},
+                                         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}});
+    spalten.push_back({QStringLiteral("waehrung"), QStringLiteral(" "), Art::waehrung});
+    listen_spalten::beschreiben(anzeige, spalten);
     listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();
     kopf->setSectionsClickable(false);
@@ -214,10 +218,6 @@ void dauerauftrags_auflistung1::spalten_anpassen()
     listen_spalten::spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
                                                 anzeige->width(), 9, f.family(), f.pixelSize(),
                                                 listen_spalten::text_breite));
-    anzeige->setColumnHidden(DA::k_spalten - 1, true);
-    // The measured width holds the repetition's text but not the cell's margins.
-    const int wiederholung = QFontMetrics(f).horizontalAdvance(QStringLiteral("999M")) + 12;
-    anzeige->setColumnWidth(1, std::max(anzeige->columnWidth(1), wiederholung));
 }
 
 // --- Window events ---
@@ -301,10 +301,11 @@ void dauerauftrags_auflistung1::einzeilige_listung()
     for (const DA::Zeile& z : zeilen_) {
         auto* item = new QTreeWidgetItem(z.zellen);
         item->setData(0, Qt::UserRole, z.tag);
-        item->setTextAlignment(k_betrag, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
     }
     anzeige->addTopLevelItems(items);
+    for (QTreeWidgetItem* item : items)
+        listen_spalten::zeile_ausrichten(item);
     belege_filter();
 }
 

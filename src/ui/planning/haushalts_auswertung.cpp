@@ -1,3 +1,4 @@
+#include "ui/app/listen_spalten.h"
 #include "ui/planning/haushalts_auswertung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -148,8 +149,7 @@ void Haushalts_auswertung::_CreateControls0()
         l->header()->setSortIndicatorShown(false);
         l->header()->setSectionResizeMode(QHeaderView::Fixed);
         l->header()->setStretchLastSection(false);
-        for (int s = 0; s < 4; ++s)
-            l->setColumnWidth(s, 544 / 4);
+        listen_spalten::spalten_setzen(l, QStringLiteral("136,136,136,136"));
         anzeige[static_cast<std::size_t>(i)] = l;
     }
     anzeige[0]->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -208,9 +208,13 @@ KAVELO_daten* Haushalts_auswertung::speicher() const
 void Haushalts_auswertung::initialisiere_fenster()
 {
     uebernehme_daten();
-    anzeige[0]->setHeaderLabels({AT::k_txt_monat(), AT::K_txt_ist(), AT::k_txt_soll(), Depot_konto_texte::k_txt_Differenz()});
-    anzeige[1]->setHeaderLabels(
-        {AT::k_txt_monat(), AT::k_txt_einnahmen(), AT::k_txt_ausgaben(), Depot_konto_texte::k_txt_Differenz()});
+    using listen_spalten::Art;
+    const listen_spalten::Spalte monat{QStringLiteral("monat"), AT::k_txt_monat(), Art::text, {}, true};
+    const listen_spalten::Spalte differenz{QStringLiteral("differenz"), Depot_konto_texte::k_txt_Differenz(), Art::betrag};
+    listen_spalten::beschreiben(anzeige[0], {monat, {QStringLiteral("ist"), AT::K_txt_ist(), Art::betrag},
+                                             {QStringLiteral("soll"), AT::k_txt_soll(), Art::betrag}, differenz});
+    listen_spalten::beschreiben(anzeige[1], {monat, {QStringLiteral("einnahmen"), AT::k_txt_einnahmen(), Art::betrag},
+                                             {QStringLiteral("ausgaben"), AT::k_txt_ausgaben(), Art::betrag}, differenz});
     belegt_ = true;
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::waehrungs_pop_up_belegen(p);

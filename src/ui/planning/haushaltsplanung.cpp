@@ -133,20 +133,26 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
         {HT::k_txt_kein_loeschen(), HT::k_txt_variable_kosten(), HT::k_txt_fixkosten(), HT::k_txt_variablen_und_fixen_Kosten()});
     loesch_auswahl->setCurrentIndex(0);
     const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
-    const QStringList koepfe[2] = {
-        {KD::k_txt_datum(), AT::k_txt_haushaltsposten(), KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(),
-         QString()},
-        {KD::k_txt_datum(), KD::k_txt_wiederholung(), KD::k_txt_enddatum(), AT::k_txt_haushaltsposten(),
-         KD::k_txt_untertyp(), KD::k_txt_text(), KD::k_txt_betrag(), QString()}};
+    using listen_spalten::Art;
+    using listen_spalten::Spalte;
+    const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
+    const Spalte posten{QStringLiteral("posten"), AT::k_txt_haushaltsposten()};
+    const Spalte unter{QStringLiteral("untertyp"), KD::k_txt_untertyp()};
+    const Spalte text{QStringLiteral("text"), KD::k_txt_text(), Art::text, {}, true};
+    const Spalte betrag{QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag};
+    const Spalte daten{QStringLiteral("daten"), QString()};
+    const listen_spalten::Spalten spalten[2] = {
+        {datum, posten, unter, text, betrag, daten},
+        {datum, {QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung},
+         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}, posten, unter, text, betrag, daten}};
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
         listen_linien::aus_einstellungen(l);
         l->setFont(f);
-        l->setHeaderLabels(koepfe[i]);
-        l->headerItem()->setTextAlignment(koepfe[i].size() - 2, Qt::AlignRight | Qt::AlignVCenter);
+        listen_spalten::beschreiben(l, spalten[i]);
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(i == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
-        l->header()->setSectionResizeMode(static_cast<int>(koepfe[i].size()) - 1, QHeaderView::Fixed);
+        l->header()->setSectionResizeMode(static_cast<int>(spalten[i].size()) - 1, QHeaderView::Fixed);
     }
     listen_spalten_setzen();
 
@@ -407,11 +413,8 @@ void haushaltsplanung::buchungen_anzeigen(int seite)
     QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(seite)];
     const QSignalBlocker sperre(l);
     l->clear();
-    const int betrag = seite == Haushaltsplan::k_buchungen ? 4 : 6;
-    for (const QStringList& zeile : plan_.buchungen_anzeigen(seite)) {
-        auto* item = new QTreeWidgetItem(l, zeile);
-        item->setTextAlignment(betrag, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (const QStringList& zeile : plan_.buchungen_anzeigen(seite))
+        listen_spalten::zeile_ausrichten(new QTreeWidgetItem(l, zeile));
 }
 
 void haushaltsplanung::belege_anzeige_zeile(int seite, const index_datum& satz, int zeile)

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_einpassen.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -268,6 +269,7 @@ void aktien_eingabe::aktien_pop_up_belegen(int aktien_nr)
     Fensterbearbeitung::aktiendaten_pop_up_setzen(p, aktien_nr);
     const QSignalBlocker sperre(aktienwahl);
     Fensterbearbeitung::popup_fuellen(aktienwahl, p);
+    fenster_einpassen::auswahl_einpassen(aktienwahl);
 }
 
 void aktien_eingabe::aktienwahl_Change()

@@ -1,3 +1,4 @@
+#include "ui/app/listen_spalten.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
 #include "core/app/app_texte.h"
@@ -76,14 +77,19 @@ anzeige_aktien_kurs_ueberschritten::anzeige_aktien_kurs_ueberschritten() : QWidg
     schliessen->setDefault(true);
     schliessen->setAutoDefault(true);
     anzeige = control<QTreeWidget>(this, o, 30, 101, 487, 187, 0);
-    anzeige->setColumnCount(5);
-    anzeige->setHeaderLabels({QStringLiteral("Aktie"), QStringLiteral("Depot"), QStringLiteral("Ereignis"),
-                              QStringLiteral("Grenzkurs"), QStringLiteral("aktueller Kurs")});
+    using listen_spalten::Art;
+    listen_spalten::beschreiben(anzeige, {{QStringLiteral("aktie"), QStringLiteral("Aktie"), Art::text, {}, true},
+                                          {QStringLiteral("depot"), QStringLiteral("Depot")},
+                                          {QStringLiteral("ereignis"), QStringLiteral("Ereignis")},
+                                          {QStringLiteral("grenzkurs"), QStringLiteral("Grenzkurs"), Art::betrag},
+                                          {QStringLiteral("kurs"), QStringLiteral("aktueller Kurs"), Art::betrag}});
     anzeige->setRootIsDecorated(false);
     anzeige->setSortingEnabled(false);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
     anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    anzeige->header()->setSectionResizeMode(QHeaderView::Stretch);
+    anzeige->header()->setSectionResizeMode(QHeaderView::Fixed);
+    anzeige->header()->setStretchLastSection(false);
+    listen_spalten::spalten_setzen(anzeige, QStringLiteral("20%,20%,20%,20%,20%"));
     anzeige->header()->setSectionsMovable(false);
     anzeige->setFocusPolicy(Qt::StrongFocus);
     Canvas1 = new Stoppschild(this);

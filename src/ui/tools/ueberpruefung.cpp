@@ -115,11 +115,15 @@ void ueberpruefung::Event_Open()
     spalten_setzen();
 }
 
-// The first column takes its share of the list's width, the last one the rest.
+// The first column takes its share of the list's width, the last one the rest of it.
 void ueberpruefung::spalten_setzen()
 {
-    anzeige->setColumnWidth(0, anzeige->viewport()->width() * 70 / 100);
-    anzeige2->setColumnWidth(0, anzeige2->viewport()->width() * 30 / 100);
+    for (const auto& [l, anteil] : {std::pair{anzeige, 70}, std::pair{anzeige2, 30}}) {
+        const int breite = l->viewport()->width();
+        l->header()->setStretchLastSection(false);
+        l->setColumnWidth(0, breite * anteil / 100);
+        l->setColumnWidth(1, std::max(0, breite - l->columnWidth(0)));
+    }
 }
 
 void ueberpruefung::resizeEvent(QResizeEvent* e)

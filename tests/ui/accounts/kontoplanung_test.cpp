@@ -9,6 +9,7 @@
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
 #include "support/zeitgeber.h"
+#include "support/zu_enge_texte.h"
 #include "ui/app/fenster_einpassen.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -63,6 +65,19 @@ struct Planungsfenster : buchungs_fixture::Test {
                 l->topLevelItem(r)->setCheckState(0, Qt::Checked);
     }
     static void konto_waehlen(QComboBox* box, int konto) { box->setCurrentIndex(box->findData(nr(konto))); }
+    // The accounts ticked and taken over, and their sums listed on the listing page.
+    static bool summen_auflisten(Kontoplanung* f, const QStringList& konten)
+    {
+        for (const QString& k : konten)
+            ankreuzen(f->Kontenanzeige[0], k);
+        if (!zeitgeber_abwarten(f))
+            return false;
+        f->uebernehme_konto->click();
+        f->TabPanel1->setCurrentIndex(3);
+        f->waehlen[1]->click();
+        f->summen_list_ausfuehren->click();
+        return f->daten_verfuegbar_flag;
+    }
 };
 
 TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
@@ -312,13 +327,7 @@ TEST_F(Planungsfenster, ItsOwnBarAndShortcutServeThePlanTheyWereUsedIn)
     ASSERT_TRUE(vorne && f);
     vorne->show();
     f->show();
-    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Kasse"));
-    ASSERT_TRUE(zeitgeber_abwarten(f));
-    f->uebernehme_konto->click();
-    f->TabPanel1->setCurrentIndex(3);
-    f->waehlen[1]->click();
-    f->summen_list_ausfuehren->click();
-    ASSERT_TRUE(f->daten_verfuegbar_flag);
+    ASSERT_TRUE(summen_auflisten(f, {QStringLiteral("Kasse")}));
     ASSERT_TRUE(menue_leiste::nach_vorne(vorne));
 
     {
@@ -378,3 +387,54 @@ TEST_F(Planungsfenster, ItsFittedControlsKeepTheirPlacesAsTheWindowIsResized)
 }
 
 } // namespace
+
+namespace {
+
+// The sums table's name and currency columns stand at the list's left edge, whole.
+QStringList feste_spalten_weg(QTreeWidget* l)
+{
+    QStringList funde;
+    for (int c = 0; c < 2; ++c) {
+        const QRect r = l->visualRect(l->model()->index(2, c));
+        if (r.left() < 0 || l->header()->offset() != 0)
+            funde << QStringLiteral("Spalte %1 bei x %2, verschoben %3").arg(c).arg(r.left()).arg(l->header()->offset());
+    }
+    return funde;
+}
+
+} // namespace
+
+TEST_F(Planungsfenster, TheSumsTablesFixedColumnsStayInViewAndItsCurrenciesWhole)
+{
+    Programm_menue leiste(false);
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(summen_auflisten(f, {QStringLiteral("Kasse"), QStringLiteral("Dollar")}));
+    QTreeWidget* l = f->summen_list;
+    ASSERT_GE(l->topLevelItemCount(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList());
+
+    // A click on a month cell, then End.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(2, 5)).center());
+    QTest::keyClick(l, Qt::Key_End);
+    QApplication::processEvents();
+    EXPECT_EQ(feste_spalten_weg(l), QStringList()) << "End";
+    // A sideways wheel or swipe.
+    const QPoint p = l->viewport()->rect().center();
+    QWheelEvent rad(p, l->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(l->viewport(), &rad);
+    QApplication::processEvents();
+    EXPECT_EQ(feste_spalten_weg(l), QStringList()) << "Rad";
+    // The window's bar at its end.
+    if (f->ScrollBar1->isVisible()) {
+        f->ScrollBar1->setValue(f->ScrollBar1->maximum());
+        QTest::keyClick(f->ScrollBar1, Qt::Key_End);
+        QApplication::processEvents();
+        EXPECT_EQ(feste_spalten_weg(l), QStringList()) << "Leiste";
+    }
+    f->close();
+}

@@ -1,7 +1,9 @@
 // Every window of the program opened at its default size on the working year of the main
 // window's fixture, the windows that only a button, a shortcut or a typed entry opens opened
-// that way: each visible text fits its control, and the window stands wholly on the screen
-// (the test program's offscreen screen is 1280x800).
+// that way, at the default list font size and at the largest the preferences offer: each visible
+// text fits its control, each list filled with more rows of its kind than it shows keeps its
+// columns inside it and its amounts, dates and currencies whole, and the window stands wholly
+// on the screen (the test program's offscreen screen is 1280x800).
 #include "ui/household/hauptfenster_fixture.h"
 #include "core/app/textanzeige.h"
 #include "core/model/fensterbearbeitung.h"
@@ -19,6 +21,7 @@
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
 #include "ui/app/fenster_einpassen.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
@@ -34,6 +37,7 @@
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
+#include "support/aktien_fixture.h"
 #include "support/programm_menue.h"
 #include "support/zu_enge_texte.h"
 #include "ui/import/neues_importformat.h"
@@ -189,15 +193,18 @@ const Fensteroeffner k_fenster[] = {
          Buchungs_bearbeitung::init();
          Felder_dim::Eingabe_flag = true;
          ImportZuordnung::import_lauf = [](int, const QString&) {
-             zerlegter_datensatz s;
-             s.zeile = 2;
-             s.setze(zerlegter_datensatz::f_datum, Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
-             s.setze(zerlegter_datensatz::f_text, QStringLiteral("Miete März"));
-             s.setze(zerlegter_datensatz::f_betrag, QStringLiteral("-450.00"));
-             s.setze(zerlegter_datensatz::f_waehrung, QStringLiteral("EUR"));
-             s.setze(zerlegter_datensatz::f_vorzeichen, QStringLiteral("1"));
+             // More records than the list shows, long texts and amounts of seven digits.
              Import_daten l;
-             l.daten.push_back(s);
+             for (int i = 0; i < 30; ++i) {
+                 zerlegter_datensatz s;
+                 s.zeile = 2 + i;
+                 s.setze(zerlegter_datensatz::f_datum, Felder_dim::datumf->hex_zu_textdatum(QStringLiteral("20240310")));
+                 s.setze(zerlegter_datensatz::f_text, QStringLiteral("Miete März Wohnung Musterstraße 12, 3. Stock links"));
+                 s.setze(zerlegter_datensatz::f_betrag, i % 2 ? QStringLiteral("-1234567.89") : QStringLiteral("-450.00"));
+                 s.setze(zerlegter_datensatz::f_waehrung, QStringLiteral("EUR"));
+                 s.setze(zerlegter_datensatz::f_vorzeichen, QStringLiteral("1"));
+                 l.daten.push_back(s);
+             }
              return l;
          };
          ImportZuordnung::import_starten(1, 1);
@@ -288,6 +295,18 @@ const Fensteroeffner k_fenster[] = {
          panel_formular(w, 1, 2, 0, "100");
          return w->waehrungs_betrag_fenster;
      }},
+    {"Depot_zweites_Mal", [](Haushalts_window*) -> QWidget* {
+         QWidget* erstes = gezeigt(depot_uebersicht::instanz());
+         if (!erstes || !QTest::qWaitForWindowExposed(erstes))
+             return nullptr;
+         erstes->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         return gezeigt(depot_uebersicht::instanz());
+     }},
+    {"Dauerauftragsliste_am_Rand", [](Haushalts_window*) -> QWidget* {
+         am_rand_gespeichert(5, QSize(805, 568));
+         return dauerauftrags_auflistung1::Men_aufli_dauer();
+     }},
     {"Suchfenster", [](Haushalts_window*) -> QWidget* {
          Felder_dim::schalter_fuer_anzeige = Konstanten_definitionen::k_haus;
          Fensterbearbeitung::oeffne_auflistungsfenster();
@@ -297,9 +316,60 @@ const Fensteroeffner k_fenster[] = {
      }},
 };
 
-struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fensteroeffner> {
+// A window at a list font size of the preferences (0: the program's default).
+struct Fenster_und_schrift {
+    Fensteroeffner fenster;
+    int groesse;
+};
+
+void PrintTo(const Fenster_und_schrift& p, std::ostream* os) { *os << p.fenster.name << " " << p.groesse; }
+
+std::vector<Fenster_und_schrift> fenster_und_schriften()
+{
+    std::vector<Fenster_und_schrift> v;
+    for (const Fensteroeffner& f : k_fenster)
+        for (const int g : {0, 14})
+            v.push_back({f, g});
+    return v;
+}
+
+// Rows of the kinds the list's columns hold, more than it shows: long names, amounts of seven
+// digits with their currency.
+void zeilen_fuellen(QWidget* fenster)
+{
+    using listen_spalten::Art;
+    for (QTreeWidget* l : fenster->findChildren<QTreeWidget*>()) {
+        const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
+        if (!s || !l->isVisibleTo(fenster))
+            continue;
+        const QSignalBlocker ruhe(l);
+        for (int z = 0; z < 40; ++z) {
+            auto* zeile = new QTreeWidgetItem(l);
+            for (std::size_t c = 0; c < s->size(); ++c) {
+                const Art a = (*s)[c].art;
+                const QString t = (*s)[c].name == QLatin1String("schluss") || (*s)[c].name == QLatin1String("daten")
+                                      ? QString()
+                                  : a == Art::datum    ? QStringLiteral("31.12.2024")
+                                  : a == Art::betrag   ? (z % 2 ? QStringLiteral("-1234567.89 USD") : QStringLiteral("12.50 €"))
+                                  : a == Art::waehrung ? QStringLiteral("EUR")
+                                  : a == Art::zahl     ? QStringLiteral("1234567")
+                                  : a == Art::kennung  ? QStringLiteral("12M")
+                                                       : QStringLiteral("Telekommunikation und Versicherungen");
+                zeile->setText(static_cast<int>(c), t);
+            }
+            listen_spalten::zeile_ausrichten(zeile);
+        }
+    }
+}
+
+struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fenster_und_schrift> {
     // The application's menu bar, which the windows show as the program builds them.
     Programm_menue leiste;
+    void vor_dem_fenster() override
+    {
+        if (GetParam().groesse > 0)
+            Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = GetParam().groesse;
+    }
     void SetUp() override
     {
         hauptfenster_fixture::Test::SetUp();
@@ -338,12 +408,47 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
     }
 };
 
+struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
+    void neben_dem_fenster(bool rechts)
+    {
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        Felder_dim::fenster_grunddaten[7].clear();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
+        w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
+        QApplication::processEvents();
+        panel_formular(w, 1, 2, 0, "100");
+        QWidget* b = w->waehrungs_betrag_fenster;
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        (void)QTest::qWaitFor(
+            [&] { return schirm.contains(b->frameGeometry()) && !b->frameGeometry().intersects(w->frameGeometry()); }, 2000);
+        EXPECT_TRUE(schirm.contains(b->frameGeometry())) << testing::PrintToString(b->frameGeometry());
+        EXPECT_FALSE(b->frameGeometry().intersects(w->frameGeometry()))
+            << testing::PrintToString(b->frameGeometry()) << " " << testing::PrintToString(w->frameGeometry());
+    }
+    void TearDown() override
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible())
+                t->close();
+        QApplication::processEvents();
+        hauptfenster_fixture::Test::TearDown();
+    }
+};
+
 TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 {
-    QWidget* f = GetParam().oeffnen(w);
+    QWidget* f = GetParam().fenster.oeffnen(w);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     QApplication::processEvents();
+    zeilen_fuellen(f);
+    QApplication::processEvents();
+    EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
@@ -364,6 +469,9 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
         t->setCurrentIndex(vorne);
     }
 
+    // Its title whole in the frame's title bar, beside its icon and buttons.
+    EXPECT_GE(f->width(), std::min(fenster_einpassen::titel_breite(f), f->maximumWidth())) << f->windowTitle().toStdString();
+
     const QRect schirm = f->screen()->availableGeometry();
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
@@ -374,8 +482,61 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(k_fenster),
-                         [](const testing::TestParamInfo<Fensteroeffner>& i) { return std::string(i.param.name); });
+// The rate window's month pop-up, filled once a currency is chosen, holds each of its months.
+TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
+{
+    auto* f = waehrungs_eingabe::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
+    f->waehrungswahl2->setFocus();
+    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_GT(f->zeitauswahl->count(), 12);
+    QStringList zu_eng;
+    for (int z = 0; z < f->zeitauswahl->count(); ++z) {
+        f->zeitauswahl->setCurrentIndex(z);
+        for (const QString& t : zu_enge_texte(f))
+            if (t.startsWith(QLatin1String("QComboBox")))
+                zu_eng << t;
+    }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
+// The share pop-up of the share entry shows a share entered in it, a long name with its number,
+// whole.
+TEST_F(Fenster_im_gebrauch, TheSharePopUpShowsAShareEnteredInItWhole)
+{
+    aktien_fixture::neue_aktie(901, QStringLiteral("Bau AG"), QStringLiteral("DE0005190003"));
+    auto* f = aktien_eingabe::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    tasten::tippen(f->aktien_ein[0], QStringLiteral("Musterchemie AG"));
+    tasten::tippen(f->aktien_ein[1], QStringLiteral("DE000BASF111"));
+    tasten::tippen(f->aktien_ein[2], QStringLiteral("BASF11"));
+    tasten::tippen(f->aktien_ein[3], QStringLiteral("45.10"));
+    QTest::mouseClick(f->aktienuebernahme, Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList zu_eng;
+    for (int z = 0; z < f->aktienwahl->count(); ++z) {
+        f->aktienwahl->setCurrentIndex(z);
+        for (const QString& t : zu_enge_texte(f))
+            if (t.startsWith(QLatin1String("QComboBox")))
+                zu_eng << t;
+    }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
+// The currency companion at a first start, with no place of its own stored: beside the window
+// it serves, on the screen, over none of its fields, wherever that window stands.
+TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
+TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
+
+INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
+                         [](const testing::TestParamInfo<Fenster_und_schrift>& i) {
+                             return std::string(i.param.fenster.name) +
+                                    (i.param.groesse > 0 ? "_Schrift" + std::to_string(i.param.groesse) : std::string());
+                         });
 
 } // namespace
 

@@ -22,11 +22,14 @@ struct Test : buchungs_fixture::Test {
         Konstanten_definitionen::Definitionen();
         Konstanten_definitionen::anzeige_waehrung = QStringLiteral("EUR");
         d().anzeige_monat = 3;
+        vor_dem_fenster();
         Haushalts_window::als_hauptfenster_einrichten();
         d().oeffne_fenster(QString(), 0);
         w = Haushalts_window::instanz();
         ASSERT_NE(w, nullptr);
     }
+    // Settings the window is to be built with.
+    virtual void vor_dem_fenster() {}
     void TearDown() override
     {
         Hauptfenster_verbindung::fabrik_setzen({});

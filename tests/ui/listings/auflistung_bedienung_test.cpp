@@ -18,6 +18,8 @@
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
+#include "support/zu_enge_texte.h"
+#include "ui/app/listen_spalten.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
 #include "support/listen_linien_pruefung.h"
@@ -37,6 +39,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -413,6 +416,8 @@ TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
 
 TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
 {
+    // At the largest list font the preferences offer.
+    Felder_dim::anzeige_text_groesse = 14;
     Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
     Auflistung* w = vorne();
     w->resize(520, 400);
@@ -440,6 +445,27 @@ TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
     EXPECT_LE(w->anzeige->columnViewportPosition(14) + w->anzeige->columnWidth(14), w->anzeige->viewport()->width());
     QTest::keyClick(w->ScrollBar2, Qt::Key_Home);
     EXPECT_FALSE(w->anzeige->isColumnHidden(2));
+    // Every currency whole, and the headings of name and currency.
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(w), QStringList());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(w->anzeige->columnWidth(c), listen_spalten::noetige_breite(w->anzeige, c, false)) << c;
+
+    // End and Home in the table after a click on a cell, and a sideways wheel or swipe, leave
+    // name and currency in view.
+    QTableView* t = w->anzeige;
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(miete, 3)).center());
+    QTest::keyClick(t, Qt::Key_End);
+    QApplication::processEvents();
+    EXPECT_EQ(t->columnViewportPosition(0), 0) << "End";
+    EXPECT_EQ(t->columnViewportPosition(1), t->columnWidth(0)) << "End";
+    QTest::keyClick(t, Qt::Key_Home);
+    EXPECT_EQ(t->columnViewportPosition(0), 0) << "Home";
+    const QPoint p = t->viewport()->rect().center();
+    QWheelEvent rad(p, t->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t->viewport(), &rad);
+    QApplication::processEvents();
+    EXPECT_EQ(t->columnViewportPosition(0), 0) << "Rad";
 }
 
 TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)

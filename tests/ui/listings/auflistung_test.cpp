@@ -98,9 +98,11 @@ TEST_F(Listenfenster, ListsASubItemSearchesDeletesAndSaves)
     listbox_ausgabe::drucker_dienst_setzen({});
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 
-    // The triangle folds the selection area away and back.
+    // The triangle, named "Auflistung" beside it, folds the selection area away and back.
     zweites->DisclosureTriangle1->click();
     EXPECT_TRUE(zweites->auswahl_bereich->isHidden());
+    EXPECT_EQ(zweites->auflistungstext->text(), QStringLiteral("Auflistung"));
+    EXPECT_FALSE(zweites->auflistungstext->isHidden());
     zweites->DisclosureTriangle1->click();
     EXPECT_FALSE(zweites->auswahl_bereich->isHidden());
 

@@ -166,6 +166,7 @@ TEST_F(FixeKostenAuflistung, GanzesJahrAusDemMenueListetDiePostensummen)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("KAVELO : Ergebnis der Auswertung der fixe Kosten"));
     EXPECT_FALSE(w->DisclosureTriangle1->isVisible());
+    EXPECT_FALSE(w->auflistungstext->isVisible());
     EXPECT_FALSE(w->DisclosureTriangle1->isChecked());
     EXPECT_EQ(w->gewaehltes_jahr(), 0);
     EXPECT_EQ(w->typ_der_auflistung(), Auflistungen::k_postensummen);

@@ -402,8 +402,6 @@ QStringList feste_spalten_weg(QTreeWidget* l)
     return funde;
 }
 
-} // namespace
-
 TEST_F(Planungsfenster, TheSumsTablesFixedColumnsStayInViewAndItsCurrenciesWhole)
 {
     Programm_menue leiste(false);
@@ -438,3 +436,5 @@ TEST_F(Planungsfenster, TheSumsTablesFixedColumnsStayInViewAndItsCurrenciesWhole
     }
     f->close();
 }
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/accounts/kontodaten.h"
 
@@ -120,6 +121,7 @@ Kontodaten::Kontodaten(KAVELO_daten& daten, std::unique_ptr<Menue_sperre> sperre
     : QWidget(nullptr, Qt::Window), form_(daten), menue_sperre_(std::move(sperre))
 {
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
     hole_daten();
 }
 

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/accounts/summendaten_aenderung.h"
 
 #include "core/accounts/erstes_datum.h"
@@ -214,6 +215,7 @@ summendaten_aenderung::summendaten_aenderung(KAVELO_daten& speicher, std::unique
       konten_(std::make_unique<Kontostaende>(speicher, neuberechnung_)), geloeschte_(speicher)
 {
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
     popups_belegen();
     connect(Auswahl_Haushaltsposten, &QComboBox::currentIndexChanged, this, [this] { Auswahl_Haushaltsposten_Change(); });
     connect(Konten_auswahl, &QComboBox::currentIndexChanged, this, [this] { Konten_auswahl_Change(); });

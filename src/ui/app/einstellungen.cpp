@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/einstellungen.h"
 
 #include "core/app/app_texte.h"
@@ -124,6 +125,7 @@ Einstellungen::Einstellungen() : QDialog(nullptr, Qt::Window) {
     Layout();
     _CreateControls0();
     _CreateControls1();
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 void Einstellungen::Layout() {

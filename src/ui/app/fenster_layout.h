@@ -117,6 +117,14 @@ public:
             e.zuletzt = e.w->geometry();
         }
     }
+    // The controls that follow the window alt follow neu from now on (the panel below a menu
+    // bar set in, made at the window's size then).
+    void bezug_ersetzen(const QWidget* alt, QWidget* neu)
+    {
+        for (Eintrag& e : eintraege_)
+            if (e.fest && e.bezug == alt)
+                e.bezug = neu;
+    }
     // After the texts were fitted: a fitted control's present place, at its parent's present
     // size, is its base; the others keep theirs and follow a window the fitting grew.
     void neu_fassen(const fenster_einpassen::Eingepasst& eingepasst)

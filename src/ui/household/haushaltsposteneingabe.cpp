@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -106,6 +107,7 @@ Haushaltsposteneingabe::Haushaltsposteneingabe() : QWidget(nullptr, Qt::Window)
         move(r.left() + (r.width() - 675) / 2, r.top() + (r.height() - 401) / 2);
     }
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 void Haushaltsposteneingabe::erstelle_controls()

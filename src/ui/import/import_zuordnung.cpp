@@ -96,7 +96,7 @@ ImportZuordnung::ImportZuordnung()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
-    aufbauen(false, false);
+    aufbauen(true, false);
     initialisiere_fenster();
     im_aufbau_ = false;
     Timer1->start();

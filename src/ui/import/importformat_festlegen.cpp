@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -122,6 +123,7 @@ importformat_festlegen::importformat_festlegen() : QDialog(nullptr, Qt::Window)
     resize(563, 551);
     setMinimumSize(64, 64);
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 void importformat_festlegen::erstelle_controls()

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -91,6 +92,7 @@ fixe_kosten_berechnen::fixe_kosten_berechnen(const KAVELO_daten& arbeitsjahr)
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Action(); });
 
     datum_eingabe->setText(Felder_dim::datumf->ak_datum(false));
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 fixe_kosten_berechnen::~fixe_kosten_berechnen() = default;

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -120,6 +121,8 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
+    if (QWidget* inhalt = fenster_inhalt::leiste_einsetzen(this))
+        anker_.bezug_ersetzen(this, inhalt);
 
     // The controls' open handlers.
     Fensterbearbeitung::Popup p;

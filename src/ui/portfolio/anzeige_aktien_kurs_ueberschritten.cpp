@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
@@ -108,6 +109,7 @@ anzeige_aktien_kurs_ueberschritten::anzeige_aktien_kurs_ueberschritten() : QWidg
     }
     schliessen->setFocus();
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 void anzeige_aktien_kurs_ueberschritten::stelle_ereignisse_dar()
@@ -129,5 +131,5 @@ void anzeige_aktien_kurs_ueberschritten::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (schliessen)
-        schliessen->move(width() - (537 - 232), height() - (339 - 300));
+        schliessen->move(schliessen->parentWidget()->width() - (537 - 232), schliessen->parentWidget()->height() - (339 - 300));
 }

@@ -1,3 +1,4 @@
+#include "ui/app/fenster_inhalt.h"
 #include "ui/tools/ueberpruefung.h"
 
 #include "core/base/felder_dim.h"
@@ -106,6 +107,7 @@ ueberpruefung::ueberpruefung()
     connect(vorjahr, &QCheckBox::clicked, this, [this] { vorjahr_Action(); });
     connect(PushButton9, &QPushButton::clicked, this, [this] { PushButton9_Action(); });
     connect(PushButton11, &QPushButton::clicked, this, [this] { PushButton11_Action(); });
+    fenster_inhalt::leiste_einsetzen(this);
 }
 
 void ueberpruefung::Event_Open()

@@ -71,6 +71,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -480,6 +481,34 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     (void)QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// Every document window shows the program's menu bar and takes its shortcuts: Ctrl+7 typed into
+// it opens the calculator. Dialogs, sheets and floating windows have none; nor have the start
+// window and the save window, which stand only while the program loads or saves.
+TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
+{
+    if (GetParam().groesse > 0)
+        return;
+    QWidget* f = GetParam().fenster.oeffnen(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const auto* dialog = qobject_cast<QDialog*>(f);
+    const bool dokument = f->windowType() == Qt::Window && !f->isModal() && !(dialog && dialog->isModal()) &&
+                          !dynamic_cast<start_window*>(f) && !dynamic_cast<speicher_anzeige*>(f);
+    if (!dokument) {
+        EXPECT_EQ(menue_leiste::leiste(f), nullptr) << f->windowTitle().toStdString();
+        return;
+    }
+    QMenuBar* bar = menue_leiste::leiste(f);
+    ASSERT_NE(bar, nullptr) << f->windowTitle().toStdString();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->actions().size(), 6);
+    if (QWidget* r = menue_leiste::offenes_fenster<Rechner>())
+        r->close();
+    QWidget* fokus = f->focusWidget() ? f->focusWidget() : f;
+    menue_leiste::kuerzel(fokus, Qt::Key_7);
+    EXPECT_NE(menue_leiste::offenes_fenster<Rechner>(), nullptr) << f->windowTitle().toStdString();
 }
 
 // The rate window's month pop-up, filled once a currency is chosen, holds each of its months.

@@ -117,6 +117,8 @@ public:
         bool sicherung_erlaubt = false;
         // Of the older form without check lines: kept unchanged beside the year at the next save.
         bool ohne_pruefzeilen = false;
+        // Refused at the load, its backup loaded instead: kept unchanged beside the year at the next save.
+        bool abgelehnt = false;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

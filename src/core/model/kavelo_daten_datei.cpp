@@ -136,6 +136,9 @@ void KAVELO_daten::speichern(const QString& name) {
         QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
         if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
+        // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
+        if (datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
+            sicherungs_pfad = jahresdatei_pruefung::kopie_abgelehnt(pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.

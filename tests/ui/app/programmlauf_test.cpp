@@ -542,3 +542,129 @@ TEST_F(Programmlauf, AnotherProgramOnTheSameDataFolderEndsTheStartUntouched)
 }
 
 } // namespace
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// An editor put a BOM in front of the year file: the start refuses it and offers the backup;
+// after "Sicherung laden" and the save at the quit the refused file is still there, unchanged,
+// under the name the question gave.
+TEST_F(Programmlauf, ARefusedYearFileIsKeptBesideTheYearWhenItsBackupIsSaved)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(jahresdatei());
+    schreibe(kvb, gut);
+    const QByteArray mit_bom = QByteArray("\xEF\xBB\xBF") + gut;
+    schreibe(jahresdatei(), mit_bom);
+    const QString kopie = jahresdatei() + QStringLiteral(".abgelehnt");
+
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    starten();
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kopie)) << meldungen.dialoge[0].erklaerung.toStdString();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(lies(kopie), mit_bom);
+    EXPECT_EQ(lies(kvb), gut);
+    EXPECT_TRUE(lies(jahresdatei()).startsWith(gut.left(20)));
+
+    // The next save rotates as always and leaves the kept file alone.
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_EQ(lies(kopie), mit_bom);
+    EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-2")));
+}
+
+// The year file in the data folder is a link into a sync folder: two saves, and the backup is
+// a file of its own that holds the version before, while the link still leads to the new year.
+TEST_F(Programmlauf, AYearFileThatIsALinkKeepsABackupOfItsOwn)
+{
+    fixture_anlegen(false);
+    const QString sync = heim.filePath(QStringLiteral("Sync"));
+    ASSERT_TRUE(QDir().mkpath(sync));
+    const QString ziel = sync + QStringLiteral("/KAVELO%1.kvd").arg(jahr);
+    ASSERT_TRUE(QFile::rename(jahresdatei(), ziel));
+    ASSERT_TRUE(QFile::link(ziel, jahresdatei()));
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+
+    const QStringList namen{QStringLiteral("Bargeld"), QStringLiteral("Sparbuch")};
+    QByteArray vorher = lies(ziel);
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.toStdString());
+        starten();
+        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, name);
+        arbeitsjahr().speicher_flag = true;
+        beenden_und_weg();
+        EXPECT_TRUE(QFileInfo(jahresdatei()).isSymLink());
+        EXPECT_TRUE(lies(ziel).contains(name.toLatin1()));
+        ASSERT_TRUE(QFileInfo::exists(kvb));
+        EXPECT_FALSE(QFileInfo(kvb).isSymLink());
+        EXPECT_EQ(lies(kvb), vorher);
+        vorher = lies(ziel);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A newer version left a settings file with lines this one does not know, behind the table:
+// the start reads the lines it knows, keeps the data folder and loads the year, and the
+// settings written at the end hold the unknown lines as they were.
+TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsItsLines)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = lies(einstellungsdatei()).split('\r');
+    zeilen.removeLast();
+    while (zeilen.size() < Felder_dim::k_anzahl_inf_zeilen)
+        zeilen << QByteArray("NEU") + QByteArray::number(zeilen.size()) + ":1";
+    zeilen << "SYNCORDNER:/mnt/stick" << "FARBSCHEMA:dunkel";
+    const QByteArray neuer = zeilen.join('\r') + '\r';
+    schreibe(einstellungsdatei(), neuer);
+
+    starten();
+    EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, ordner);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    const QByteArray danach = lies(einstellungsdatei());
+    EXPECT_TRUE(danach.endsWith("\rSYNCORDNER:/mnt/stick\rFARBSCHEMA:dunkel\r")) << danach.right(200).toStdString();
+    EXPECT_TRUE(danach.contains("\rNEU35:1\r"));
+    EXPECT_TRUE(danach.contains(QByteArray("\rPFAD:") + QFile::encodeName(ordner) + '\r'));
+}
+
+// A settings file that cannot be read is never replaced by a first start: the user is told
+// which file it is, and the program ends with the file as it was.
+TEST_F(Programmlauf, AnUnreadableSettingsFileEndsTheStartWithAMessageAndStaysAsItWas)
+{
+    fixture_anlegen(false);
+    // A folder in the settings file's place cannot be read as a file.
+    ASSERT_TRUE(QFile::remove(einstellungsdatei()));
+    ASSERT_TRUE(QDir().mkdir(einstellungsdatei()));
+    const QByteArray jahr_vorher = lies(jahresdatei());
+    App::Event_Open();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(start_window::offen());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.contains(einstellungsdatei())) << meldungen.dialoge[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(einstellungsdatei()).isDir());
+    EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+}
+
+} // namespace

@@ -62,6 +62,13 @@ char* schreibe_macroman(char* ziel, QStringView text) {
     return ziel;
 }
 
+bool in_macroman(QStringView text) {
+    const auto& obere_haelfte = macroman_obere_haelfte();
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !obere_haelfte[c.unicode()]) return false;
+    return true;
+}
+
 void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
     // ASCII passes straight through.
     const auto& obere_haelfte = macroman_obere_haelfte();

@@ -15,6 +15,8 @@ void haenge_macroman_an(QByteArray& ziel, QStringView text);
 // Writes the MacRoman byte of each character to ziel (room for text.size() bytes) and returns
 // the end; nullptr when a character has no MacRoman byte (what was written then is void).
 char* schreibe_macroman(char* ziel, QStringView text);
+// Whether MacRoman has a byte for every character of the text.
+bool in_macroman(QStringView text);
 QString von_macroman(QByteArrayView bytes);
 // The character of one MacRoman byte.
 char16_t macroman_zeichen(unsigned char byte);

@@ -318,7 +318,18 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.ext_konto.append(QString());
         d.index_feld.reserve(static_cast<std::size_t>(pruefung.arten['B']));
 
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
+        // The encoding line leads the file, or follows the check line.
+        const bool mit_kopf = pruefung.befund == P::Befund::Gueltig;
+        QByteArrayView ab_kodierung = roh;
+        if (mit_kopf) {
+            P::Zeilenleser kopf(roh);
+            P::Zeile erste;
+            kopf.naechste(erste);
+            qsizetype nach = erste.bytes.size();
+            while (nach < roh.size() && (roh[nach] == '\r' || roh[nach] == '\n') && nach <= erste.bytes.size() + 1) ++nach;
+            ab_kodierung = roh.sliced(nach);
+        }
+        const auto kodierung = zeichensaetze::jahresdatei_kodierung(ab_kodierung);
         const buchungsspeicher::Speicher speicher(
             static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
@@ -356,7 +367,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder);
             if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
                 grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
-            if (grund.isEmpty() && art == 'C' && i > 0) grund = T::k_txt_grund_unbekannte_art();
+            if (grund.isEmpty() && art == 'C' && i > (mit_kopf ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
             if (!grund.isEmpty()) {
                 l.nicht_gelesen.push_back(zeilennummer);
                 Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad, T::k_txt_zeile().arg(zeilennummer).arg(grund)));

@@ -21,6 +21,7 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
+#include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
@@ -665,6 +666,63 @@ TEST_F(Programmlauf, AnUnreadableSettingsFileEndsTheStartWithAMessageAndStaysAsI
     EXPECT_TRUE(meldungen.dialoge[0].text.contains(einstellungsdatei())) << meldungen.dialoge[0].text.toStdString();
     EXPECT_TRUE(QFileInfo(einstellungsdatei()).isDir());
     EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+}
+
+} // namespace
+
+namespace {
+
+// The main window as after a real start, with its entry panel.
+struct Hauptfensterlauf : Programmlauf {
+    void TearDown() override
+    {
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        Hauptfenster_timer::pruef_datum.clear();
+        Programmlauf::TearDown();
+    }
+    void starten_mit_fenster()
+    {
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    }
+    // A booking of today on the first item, typed into the entry panel and taken with OK.
+    void buchen(const QString& text, const QString& betrag)
+    {
+        Haushalts_window* w = Haushalts_window::instanz();
+        const int zeilen = w->anzeige->topLevelItemCount();
+        if (!w->Eingabe_ok->isVisible())
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        tasten::zeichen_tippen(w->Texteingabe, text);
+        QTest::keyClicks(w->Betragseingabe, betrag);
+        w->haushaltstyp->setCurrentIndex(1);
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+    }
+};
+
+// A booking text with letters MacRoman lacks comes back as typed after a save and a new start;
+// the file holds it in UTF-8 behind its encoding line.
+TEST_F(Hauptfensterlauf, ABookingTextMacRomanCannotHoldComesBackAfterARestart)
+{
+    fixture_anlegen(false);
+    EXPECT_FALSE(lies(jahresdatei()).contains("C\tUTF8\r"));
+    starten_mit_fenster();
+    const QString text = QString::fromUtf8("Złoty Łódź ☕ 5€");
+    buchen(text, QStringLiteral("7,50"));
+    EXPECT_EQ(buchungen_mit(text), 1);
+    beenden_und_weg();
+    const QByteArray datei = lies(jahresdatei());
+    EXPECT_TRUE(datei.contains(text.toUtf8()));
+    EXPECT_TRUE(datei.contains("\rC\tUTF8\r"));
+
+    starten_mit_fenster();
+    EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+    EXPECT_EQ(buchungen_mit(text), 1);
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
 }
 
 } // namespace

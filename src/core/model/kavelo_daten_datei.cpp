@@ -75,6 +75,33 @@ private:
     int naechster_ = 1;
 };
 
+// Where the save's bytes go: the file's safe writer, or a comparison with the file as it is.
+class Ausgabe {
+public:
+    Ausgabe(const QString& pfad, bool vergleichen) {
+        if (!vergleichen) {
+            schreiber_.emplace(pfad);
+            return;
+        }
+        datei_.setFileName(pfad);
+        gleich_ = datei_.open(QIODevice::ReadOnly);
+    }
+    bool schreibe(QByteArrayView daten) {
+        if (schreiber_) return schreiber_->schreibe(daten);
+        if (gleich_) gleich_ = datei_.read(daten.size()) == daten;
+        return true;
+    }
+    bool abschliessen(const QString& sicherungs_pfad, QString* fehler, bool* ersetzt) {
+        return schreiber_->abschliessen(sicherungs_pfad, fehler, ersetzt);
+    }
+    bool gleich_bis_zum_ende() { return gleich_ && datei_.atEnd(); }
+
+private:
+    std::optional<Dienstprogramme::Sichere_datei> schreiber_;
+    QFile datei_;
+    bool gleich_ = false;
+};
+
 } // namespace
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
@@ -114,7 +141,23 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     return sicherung;
 }
 
-void KAVELO_daten::speichern(const QString& name) {
+void KAVELO_daten::speichern(const QString& name) { speichern_oder_vergleichen(name, nullptr); }
+
+bool KAVELO_daten::speichern_aendert_datei() {
+    if (!speicher_flag && !dauer_speicher_flag) return false;
+    const QStringList protokoll = Felder_dim::e_protokoll;
+    bool gleich = false;
+    try {
+        speichern_oder_vergleichen(QString(), &gleich);
+    } catch (const std::exception&) {
+        gleich = false;
+    }
+    Felder_dim::e_protokoll = protokoll;
+    return !gleich;
+}
+
+void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
+    if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
         if (laden_fehlgeschlagen)
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
@@ -132,7 +175,11 @@ void KAVELO_daten::speichern(const QString& name) {
         if (basis.isEmpty() || QFileInfo(basis).isRelative())
             throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
         const QString pfad = basis + QStringLiteral(".kvd");
-        const bool mit_sicherung = darf_ueberschreiben(pfad);
+        // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
+        if (gleich && (datei_stand.pfad != pfad || datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen ||
+                       !nicht_gelesene_zeilen.empty() || !dateizugriff::unveraendert(pfad, datei_stand.stand)))
+            return;
+        const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
@@ -146,6 +193,7 @@ void KAVELO_daten::speichern(const QString& name) {
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
         for (const QString& p : {pfad, basis + QStringLiteral(".kvb")}) {
+            if (gleich) break;
             const QFileInfo info(p);
             if (info.isFile() && !info.isWritable())
                 QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::WriteOwner);
@@ -154,7 +202,7 @@ void KAVELO_daten::speichern(const QString& name) {
         // led by its encoding line behind the check line.
         for (bool utf8 = false;; utf8 = true) {
             spur(QStringLiteral("speichern: datei oeffnen"));
-            Dienstprogramme::Sichere_datei datei(pfad);
+            Ausgabe datei(pfad, gleich != nullptr);
             jahresdatei_pruefung::Summe summe;
             QByteArray bytes;
             // The booking being written, for the trace of a failed save.
@@ -316,6 +364,10 @@ void KAVELO_daten::speichern(const QString& name) {
                 throw Speicherfehler(std::string("speichern: ") + e.what());
             }
 
+            if (gleich) {
+                *gleich = datei.gleich_bis_zum_ende();
+                return;
+            }
             // Only once the new file is complete does the old one become the backup.
             QString fehler;
             bool ersetzt = false;

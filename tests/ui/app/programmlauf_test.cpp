@@ -726,3 +726,31 @@ TEST_F(Hauptfensterlauf, ABookingTextMacRomanCannotHoldComesBackAfterARestart)
 }
 
 } // namespace
+
+namespace {
+
+// A start that changes nothing and its quit: the year is marked by the load, but what a save
+// would write is the file as it is, so the quit asks nothing and leaves the files alone.
+TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)
+{
+    fixture_anlegen(false);
+    const QByteArray jahr_vorher = lies(jahresdatei());
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    meldungen.dialoge.clear();
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+    programm_weg::weg();
+
+    // A change still brings the question.
+    starten();
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Bargeld"));
+}
+
+} // namespace

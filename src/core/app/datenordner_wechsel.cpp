@@ -133,7 +133,12 @@ bool umladen(const QString& ordner) {
     if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
     arbeitsjahr->erstelle_dateinamen(F::aktuelles_jahr, ordner);
     const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
+    // The main window stays open on the working year and shows what was loaded.
+    const bool mit_fenster = arbeitsjahr->fenster_flag && arbeitsjahr->haupt_window;
+    const bool mit_eingabe = arbeitsjahr->eingabe_fenster_flag;
     if (geladen && arbeitsjahr->gueltiges_jahr == F::aktuelles_jahr.toInt()) arbeitsjahr->als_arbeitsjahr_beginnen();
+    arbeitsjahr->fenster_flag = mit_fenster;
+    arbeitsjahr->eingabe_fenster_flag = mit_eingabe && mit_fenster;
     waehrungsverwaltung::waehrungen_checken();
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();

@@ -25,6 +25,7 @@
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
+#include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
 #include "ui/household/dauer_eingabe.h"
@@ -41,6 +42,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,7 @@ struct Programmlauf : testing::Test {
     int jahr = 0;
     int beendet = 0;
     int linien = 0;  // the stored grid-line choice
+    QString zweites_konto = QStringLiteral("Kasse");
 
     void SetUp() override
     {
@@ -206,7 +209,7 @@ struct Programmlauf : testing::Test {
         d.aktueller_monat = d.letzter_monat = heute.month();
         d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(d.aktuelles_datum);
         d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
-        d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
+        d.b_typ_in(KD::k_konto, 2, 0, zweites_konto);
         d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
         d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Lebensmittel"));
         d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
@@ -751,6 +754,60 @@ TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)
     beenden_und_weg();
     EXPECT_EQ(speicherfragen(), 1);
     EXPECT_TRUE(lies(jahresdatei()).contains("Bargeld"));
+}
+
+} // namespace
+
+namespace {
+
+bool zeigt(const QTreeWidget* liste, const QString& text)
+{
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        for (int s = 0; s < liste->columnCount(); ++s)
+            if (liste->topLevelItem(i)->text(s).contains(text))
+                return true;
+    return false;
+}
+
+// The data folder changed to one with another household while the main window is open: the
+// window shows the loaded year, and a booking from its panel appears in its list.
+TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->show();
+    QApplication::processEvents();
+    // The folder comes from the folder choice of its button.
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    QApplication::processEvents();
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+    EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+
+    buchen(QStringLiteral("Nach dem Wechsel"), QStringLiteral("2,00"));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Nach dem Wechsel")), 1);
+    EXPECT_TRUE(zeigt(w->anzeige, QStringLiteral("Nach dem Wechsel")));
+    arbeitsjahr().speicher_flag = false;
 }
 
 } // namespace

@@ -104,6 +104,25 @@ private:
 
 } // namespace
 
+namespace {
+
+void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
+    const QString kopie = sicherungs_pfad + jahresdatei_pruefung::k_endung_vor_umstellung;
+    if (!sicherungs_pfad.endsWith(QStringLiteral(".kvb")) || !QFileInfo(sicherungs_pfad).isFile() ||
+        QFileInfo::exists(kopie))
+        return;
+    QFile alt(sicherungs_pfad);
+    if (!alt.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = alt.readAll();
+    if (bytes.isEmpty() || jahresdatei_pruefung::pruefe(bytes).befund != jahresdatei_pruefung::Befund::Ohne) return;
+    QString fehler;
+    if (!Dienstprogramme::sicher_speichern(kopie, bytes, QString(), &fehler))
+        throw KAVELO_daten::Speicherfehler(fehler.toStdString());
+    spur(QStringLiteral("speichern: %1 bleibt als %2").arg(sicherungs_pfad, kopie));
+}
+
+} // namespace
+
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
 // cleanly or write it; true when it may also become the backup. Throws Speicherfehler when
 // the user declines.
@@ -189,6 +208,10 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
         if (datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_abgelehnt(pfad);
+
+        // A backup of the older form is the last version no converted year has touched: before
+        // the rotation replaces it, it is kept once beside it, unchanged.
+        if (!gleich) behalte_aeltere_sicherung(sicherungs_pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.

@@ -20,6 +20,7 @@
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/programm_weg.h"
 #include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
@@ -808,6 +809,39 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     EXPECT_EQ(buchungen_mit(QStringLiteral("Nach dem Wechsel")), 1);
     EXPECT_TRUE(zeigt(w->anzeige, QStringLiteral("Nach dem Wechsel")));
     arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace
+
+namespace {
+
+// A year file of the older form, without check lines, with a booking line doubled, and a
+// backup of that form: the first save keeps the file as it was, the second keeps the older
+// backup beside the new one; neither is lost.
+TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray alt = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei()));
+    schreibe(kvb, alt);
+    QList<QByteArray> z = alt.split('\r');
+    z.removeLast();
+    ASSERT_TRUE(z.last().startsWith("B\t"));
+    z << z.last();
+    const QByteArray beschaedigt = z.join('\r') + '\r';
+    schreibe(jahresdatei(), beschaedigt);
+
+    for (const QString& name : {QStringLiteral("Bargeld"), QStringLiteral("Sparbuch")}) {
+        SCOPED_TRACE(name.toStdString());
+        starten();
+        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, name);
+        arbeitsjahr().speicher_flag = true;
+        beenden_und_weg();
+        EXPECT_TRUE(lies(jahresdatei()).contains(name.toLatin1()));
+    }
+    EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".vor-umstellung")), beschaedigt);
+    EXPECT_EQ(lies(kvb + QStringLiteral(".vor-umstellung")), alt);
+    EXPECT_TRUE(lies(kvb).contains("Bargeld"));
 }
 
 } // namespace

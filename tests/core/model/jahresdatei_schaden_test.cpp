@@ -405,8 +405,10 @@ TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicheru
     ASSERT_TRUE(jahr()->laden());
     EXPECT_TRUE(lies(kvd()) == neu);
     EXPECT_TRUE(lies(kvb()) == dazwischen);
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
-                                      QStringLiteral("kavelo.lock")}));
+    // The backup without check lines that the save was to replace stays beside it.
+    EXPECT_EQ(lies(kvb() + QStringLiteral(".vor-umstellung")), QByteArray("alte Sicherung"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvb.vor-umstellung"),
+                                      QStringLiteral("KAVELO2023.kvd"), QStringLiteral("kavelo.lock")}));
 }
 
 TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSicherung) {

@@ -29,6 +29,10 @@ KAVELO_TEXT(start_window_texte, k_txt_passwort_mit_kopie,
 KAVELO_TEXT(start_window_texte, k_txt_passwort_neu_setzen,
             "Eine lesbare Kopie gibt es nicht: Das eingegebene Datenpasswort (mindestens 5 Zeichen) wird wieder als "
             "Passwort gespeichert.")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_ohne_kopie_abgelehnt,
+            "Wird das richtige Passwort abgelehnt, kann sein gespeicherter Wert beschädigt sein; eine Kopie in der "
+            "Jahresdatei gibt es nicht. Nach dem Leeren der Zeile \"ABFRAGE:\" in der Einstellungsdatei \"%1\" startet "
+            "das Programm ohne Passwort, das danach in den Voreinstellungen neu gesetzt werden kann.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_im_schluesselbund_speichern, "Passwort im Schlüsselbund speichern")
 KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "KAVELO : Startwindow")
 } // namespace start_window_texte

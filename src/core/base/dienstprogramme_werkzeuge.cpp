@@ -211,10 +211,14 @@ bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler
             return melde_errno(fehler, sicherungs_pfad);
     }
     // Without the folder's sync the renames may not survive a power cut.
-    if (!dateizugriff::ordner_synchronisieren(pfad_)) return melde_errno(fehler, pfad_);
-    if (!sicherung_neu.isEmpty() && QFileInfo(sicherungs_pfad).absolutePath() != QFileInfo(pfad_).absolutePath() &&
-        !dateizugriff::ordner_synchronisieren(sicherungs_pfad))
-        return melde_errno(fehler, sicherungs_pfad);
+    const bool ordner_gut =
+        dateizugriff::ordner_synchronisieren(pfad_) &&
+        (sicherung_neu.isEmpty() || QFileInfo(sicherungs_pfad).absolutePath() == QFileInfo(pfad_).absolutePath() ||
+         dateizugriff::ordner_synchronisieren(sicherungs_pfad));
+    if (!ordner_gut) {
+        nur_ordner_unsicher_ = true;
+        return melde_errno(fehler, pfad_);
+    }
     return true;
 }
 

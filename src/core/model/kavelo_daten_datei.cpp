@@ -95,6 +95,7 @@ public:
         return schreiber_->abschliessen(sicherungs_pfad, fehler, ersetzt);
     }
     bool gleich_bis_zum_ende() { return gleich_ && datei_.atEnd(); }
+    bool nur_ordner_unsicher() const { return schreiber_ && schreiber_->nur_ordner_unsicher(); }
 
 private:
     std::optional<Dienstprogramme::Sichere_datei> schreiber_;
@@ -401,7 +402,14 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
                 nicht_gelesene_zeilen.clear();
             }
-            if (!gut) throw Speicherfehler(fehler.toStdString());
+            if (!gut && ersetzt && datei.nur_ordner_unsicher()) {
+                // The year is written; only its folder entry may not be on the disk yet.
+                meldungen::meldung(KAVELO_daten_texte::k_txt_ordner_nicht_synchronisiert().arg(
+                                       QString::number(gueltiges_jahr), pfad),
+                                   fehler);
+            } else if (!gut) {
+                throw Speicherfehler(fehler.toStdString());
+            }
             break;
         }
         spur(QStringLiteral("speichern: speichern abgeschlossen"));

@@ -52,6 +52,9 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_aendern, "KAVELO : Passwort ä
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_aktiv, "Passwort aktiv")
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_inaktiv, "Kein Passwort")
 KAVELO_TEXT(passwort_fenster_text, k_txt_falsche_eingabe_wiederholen, "Falsche Eingabe! Eingabe wiederholen")
+KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_mit_nullzeichen,
+            "Das Passwort enthält ein Nullzeichen, das der Schlüsselbund nicht aufbewahren kann. Bitte ein Passwort "
+            "ohne dieses Zeichen eingeben.")
 KAVELO_TEXT(passwort_fenster_text, k_txt_zuviele_falsche_eingaben_abbruch, "Zuviele falsche Eingaben !! Abbruch")
 // The keychain refused an item; why follows.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Kein Zugriff auf den Eintrag im Schlüsselbund: ")

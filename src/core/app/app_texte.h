@@ -95,6 +95,10 @@ KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
 KAVELO_TEXT(App_texte, k_txt_einstellungen_nicht_uebernommen,
             "Es gelten die Einstellungen der Daten im neuen Datenordner. Ihre übrigen Änderungen in den "
             "Voreinstellungen wurden nicht übernommen.")
+KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen, "Die Daten des Haushalts stehen jetzt in \"%1\": %2.")
+KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen_erklaerung,
+            "Der bisherige Ordner \"%1\" behält seine Dateien im Stand vor dem Wechsel; was von jetzt an gespeichert "
+            "wird, geht nur in den neuen Ordner.")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")

@@ -192,7 +192,12 @@ bool jahre_umziehen(const QString& ordner) {
             const QString ziel = ordner + name;
             if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
             angelegt << ziel;
+            geschrieben << name;
         }
+    // What went over is said, and that the old folder keeps its copies as they were.
+    if (anderer_ordner)
+        meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),
+                           App_texte::k_txt_ordner_umgezogen_erklaerung().arg(F::grunddatei_pfad));
     ordner_setzen(ordner);
     return true;
 }

@@ -266,9 +266,8 @@ struct Programmlauf : testing::Test {
     }
 };
 
-// Started on a stored grid-line choice, the main window's lists draw those lines: the
-// overview lists and the booking list both kinds, the balance sum only the vertical ones.
-struct Gitterstart : Programmlauf {
+// The main window as after a real start, with its entry panel.
+struct Hauptfensterlauf : Programmlauf {
     void TearDown() override
     {
         Hauptfenster_verbindung::fabrik_setzen({});
@@ -276,6 +275,32 @@ struct Gitterstart : Programmlauf {
         Hauptfenster_timer::pruef_datum.clear();
         Programmlauf::TearDown();
     }
+    void starten_mit_fenster()
+    {
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    }
+    // A booking of today on the first item, typed into the entry panel and taken with OK.
+    void buchen(const QString& text, const QString& betrag)
+    {
+        Haushalts_window* w = Haushalts_window::instanz();
+        const int zeilen = w->anzeige->topLevelItemCount();
+        if (!w->Eingabe_ok->isVisible())
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        tasten::zeichen_tippen(w->Texteingabe, text);
+        QTest::keyClicks(w->Betragseingabe, betrag);
+        w->haushaltstyp->setCurrentIndex(1);
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+    }
+};
+
+// Started on a stored grid-line choice, the main window's lists draw those lines: the
+// overview lists and the booking list both kinds, the balance sum only the vertical ones.
+struct Gitterstart : Hauptfensterlauf {
     void pruefen(bool wagrecht, bool senkrecht)
     {
         fixture_anlegen(false);
@@ -676,37 +701,6 @@ TEST_F(Programmlauf, AnUnreadableSettingsFileEndsTheStartWithAMessageAndStaysAsI
 
 namespace {
 
-// The main window as after a real start, with its entry panel.
-struct Hauptfensterlauf : Programmlauf {
-    void TearDown() override
-    {
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete Haushalts_window::instanz();
-        Hauptfenster_timer::pruef_datum.clear();
-        Programmlauf::TearDown();
-    }
-    void starten_mit_fenster()
-    {
-        Haushalts_window::als_hauptfenster_einrichten();
-        starten();
-        ASSERT_NE(Haushalts_window::instanz(), nullptr);
-    }
-    // A booking of today on the first item, typed into the entry panel and taken with OK.
-    void buchen(const QString& text, const QString& betrag)
-    {
-        Haushalts_window* w = Haushalts_window::instanz();
-        const int zeilen = w->anzeige->topLevelItemCount();
-        if (!w->Eingabe_ok->isVisible())
-            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-        QApplication::processEvents();
-        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
-        tasten::zeichen_tippen(w->Texteingabe, text);
-        QTest::keyClicks(w->Betragseingabe, betrag);
-        w->haushaltstyp->setCurrentIndex(1);
-        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
-    }
-};
 
 // A booking text with letters MacRoman lacks comes back as typed after a save and a new start;
 // the file holds it in UTF-8 behind its encoding line.

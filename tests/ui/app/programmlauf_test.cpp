@@ -6,6 +6,7 @@
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
+#include "core/settings/verschluesselung.h"
 #include "core/base/felder_dim.h"
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
@@ -661,11 +662,23 @@ TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsIt
     while (zeilen.size() < Felder_dim::k_anzahl_inf_zeilen)
         zeilen << QByteArray("NEU") + QByteArray::number(zeilen.size()) + ":1";
     zeilen << "SYNCORDNER:/mnt/stick" << "FARBSCHEMA:dunkel";
+    // With a start password.
+    const QByteArray passwort = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false).toLatin1();
+    for (QByteArray& z : zeilen)
+        if (z.startsWith("ABFRAGE:"))
+            z = "ABFRAGE:" + passwort;
     const QByteArray neuer = zeilen.join('\r') + '\r';
     schreibe(einstellungsdatei(), neuer);
 
-    starten();
+    App::Event_Open();
+    ASSERT_TRUE(start_window::offen());
+    start_window* fenster = start_window::instanz();
+    ASSERT_TRUE(fenster->Passwort_eingabe->isVisible());
+    QTest::keyClicks(fenster->Passwort_eingabe, QStringLiteral("geheim1"));
+    QTest::keyClick(fenster->Passwort_eingabe, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
     EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_TRUE(Felder_dim::passwort_aktiv_flag);
     EXPECT_EQ(beendet, 0);
     EXPECT_EQ(Felder_dim::grunddatei_pfad, ordner);
     EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
@@ -677,6 +690,7 @@ TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsIt
     EXPECT_TRUE(danach.endsWith("\rSYNCORDNER:/mnt/stick\rFARBSCHEMA:dunkel\r")) << danach.right(200).toStdString();
     EXPECT_TRUE(danach.contains("\rNEU35:1\r"));
     EXPECT_TRUE(danach.contains(QByteArray("\rPFAD:") + QFile::encodeName(ordner) + '\r'));
+    EXPECT_TRUE(danach.contains("\rABFRAGE:" + passwort + '\r'));
 }
 
 // A settings file that cannot be read is never replaced by a first start: the user is told

@@ -103,10 +103,6 @@ private:
     bool gleich_ = false;
 };
 
-} // namespace
-
-namespace {
-
 void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
     const QString kopie = sicherungs_pfad + jahresdatei_pruefung::k_endung_vor_umstellung;
     if (!sicherungs_pfad.endsWith(QStringLiteral(".kvb")) || !QFileInfo(sicherungs_pfad).isFile() ||

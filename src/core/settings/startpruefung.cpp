@@ -75,7 +75,9 @@ bool unlesbare_einstellungen(const QString& pfad, const QString& grund) {
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Stop;
     d.text = start_window_texte::k_txt_einstellungen_unlesbar().arg(pfad);
-    d.erklaerung = grund + QStringLiteral("\n\n") + start_window_texte::k_txt_einstellungen_unlesbar_erklaerung();
+    d.erklaerung = start_window_texte::k_txt_einstellungen_unlesbar_erklaerung();
+    // The technical reason goes into the error protocol.
+    e_protokoll.append(QStringLiteral("start: %1: %2").arg(pfad, grund));
     meldungen::frage(d);
     programm_ende_verlangt = true;
     return false;

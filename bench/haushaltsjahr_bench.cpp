@@ -51,6 +51,7 @@ using einfacher_leser::einfach_lesen;
 constexpr int k_arbeitsjahr = 2024;
 constexpr int k_gross = 100000;
 constexpr int k_klein = 5000;
+constexpr int k_million = 1000000;
 constexpr int k_jahre = 20;
 
 // --- Memory of the process ---
@@ -271,6 +272,7 @@ struct Dateien {
     }
     QString gross() { return jahr(QStringLiteral("gross"), k_arbeitsjahr, k_gross); }
     QString klein() { return jahr(QStringLiteral("klein"), k_arbeitsjahr, k_klein); }
+    QString million() { return jahr(QStringLiteral("million"), k_arbeitsjahr, k_million); }
     // The large year with its bookings in reverse date order and without check lines, as a
     // hand-edited file may come.
     QString unsortiert() {
@@ -514,6 +516,31 @@ void BM_Frischer_Start_Laden_100000(benchmark::State& state) {
     frisch_laden(state, basisnamen({dateien().gross()}), k_gross, true);
 }
 
+// A year of a million bookings loaded, booked once and saved in a process of its own: the
+// peak memory over that of the empty process.
+void BM_Frischer_Start_Laden_Buchen_Speichern_1000000(benchmark::State& state) {
+    const QString basis = dateien().million();
+    const QString ziel = basis + QStringLiteral("-gespeichert");
+    long spitze_kib = 0;
+    double bestes_ms = 1e12;
+    for (auto _ : state) {
+        const Probe leer = probe({QStringLiteral("leer")});
+        const Probe p = probe({QStringLiteral("buchen"), basis, ziel});
+        QFile::remove(ziel + QStringLiteral(".kvd"));
+        if (!leer.ok || !p.ok || p.buchungen != k_million + 1) {
+            state.SkipWithError("Ladeprobe fehlgeschlagen");
+            return;
+        }
+        state.SetIterationTime(p.ms / 1000.0);
+        bestes_ms = std::min(bestes_ms, p.ms);
+        spitze_kib = std::max(spitze_kib, p.hwm_kib - leer.hwm_kib);
+    }
+    state.counters["buchungen"] = static_cast<double>(k_million);
+    state.counters["ms_bestes"] = bestes_ms;
+    state.counters["MiB_peak"] = static_cast<double>(spitze_kib) / 1024.0;
+    state.counters["MB_peak"] = static_cast<double>(spitze_kib) * 1024.0 / 1e6;
+}
+
 void BM_Frischer_Start_Laden_5000(benchmark::State& state) {
     frisch_laden(state, basisnamen({dateien().klein()}), k_klein, false);
 }
@@ -625,6 +652,7 @@ BENCHMARK(BM_Laden_unsortiert_100000)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_Laden_5000)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Laden_20_Jahre_je_5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Frischer_Start_Laden_100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Frischer_Start_Laden_Buchen_Speichern_1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Frischer_Start_Laden_5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Frischer_Start_Laden_20_Jahre_je_5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Textsuche_100000)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -3,6 +3,7 @@
 //   kavelo_ladeprobe laden <base name>...   the program's load of each year
 //   kavelo_ladeprobe einfach <file>          the plain reader of the same bookings
 //   kavelo_ladeprobe leer                    nothing (the process start alone)
+//   kavelo_ladeprobe buchen <base> <target>  load one year, book once, save it under target
 // Output: one line "ms=… buchungen=… hwm_kib=… rss_kib=… rss_vorher_kib=… heap_kib=…".
 #include "../bench_jahr.h"
 #include "../einfacher_leser.h"
@@ -48,6 +49,25 @@ int main(int argc, char** argv) {
             }
             buchungen += jahre.back()->index_feld.size();
         }
+    } else if (std::strcmp(argv[1], "buchen") == 0 && argc == 4) {
+        auto jahr = std::make_unique<KAVELO_daten>();
+        if (!jahr->laden(QString::fromLocal8Bit(argv[2])) || jahr->index_feld.empty()) {
+            std::fprintf(stderr, "laden fehlgeschlagen: %s\n", argv[2]);
+            return 1;
+        }
+        auto buchung = std::make_shared<index_datum>(*jahr->index_feld.back());
+        buchung->e_text = QStringLiteral("Nachtrag");
+        ++buchung->datensatz_nummer;
+        jahr->sortiere_daten_satz_ein(buchung, 0);
+        jahr->speicher_flag = true;
+        try {
+            jahr->speichern(QString::fromLocal8Bit(argv[3]));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "speichern fehlgeschlagen: %s\n", e.what());
+            return 1;
+        }
+        buchungen = jahr->index_feld.size();
+        jahre.push_back(std::move(jahr));
     } else if (std::strcmp(argv[1], "einfach") == 0 && argc == 3) {
         buchungen = einfacher_leser::einfach_lesen(argv[2], einfach, salden);
     } else if (std::strcmp(argv[1], "leer") != 0) {

@@ -67,7 +67,7 @@ inline void einstellungen_schreiben(const QString& ordner, int linien = 0,
 
 // The working year at position 0 of the year list, with haus items and two accounts, last
 // saved today: the start has no day to carry the balances over.
-inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2) {
+inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2, const QString& zweites_konto = QStringLiteral("Kasse")) {
     namespace KD = Konstanten_definitionen;
     Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(haus, 2, Felder_dim::datumf->jahr()));
     KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
@@ -77,7 +77,7 @@ inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2) {
     d.aktueller_monat = d.letzter_monat = heute.month();
     d.aktuelles_jul_datum = d.letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(d.aktuelles_datum);
     d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
-    d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
+    d.b_typ_in(KD::k_konto, 2, 0, zweites_konto);
     d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
     d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Lebensmittel"));
     return d;

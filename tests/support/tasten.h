@@ -21,6 +21,14 @@ inline void tippen(QLineEdit* feld, const QString& text)
         QTest::keyClicks(feld, text);
 }
 
+// Keys of any characters, also those without a key of their own (a compose key or an input
+// method gives them): one key event with its text each.
+inline void zeichen_tippen(QWidget* feld, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // A row of a pop-up chosen from the keyboard: to the first row, then down.
 inline void zeile_waehlen(QComboBox* box, int zeile)
 {

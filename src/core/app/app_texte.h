@@ -29,6 +29,10 @@ KAVELO_TEXT(start_window_texte, k_txt_passwort_mit_kopie,
 KAVELO_TEXT(start_window_texte, k_txt_passwort_neu_setzen,
             "Eine lesbare Kopie gibt es nicht: Das eingegebene Datenpasswort (mindestens 5 Zeichen) wird wieder als "
             "Passwort gespeichert.")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_ohne_kopie_abgelehnt,
+            "Wird das richtige Passwort abgelehnt, kann sein gespeicherter Wert beschädigt sein; eine Kopie in der "
+            "Jahresdatei gibt es nicht. Nach dem Leeren der Zeile \"ABFRAGE:\" in der Einstellungsdatei \"%1\" startet "
+            "das Programm ohne Passwort, das danach in den Voreinstellungen neu gesetzt werden kann.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_im_schluesselbund_speichern, "Passwort im Schlüsselbund speichern")
 KAVELO_TEXT(start_window_texte, k_txt_title_Startwindow, "KAVELO : Startwindow")
 } // namespace start_window_texte
@@ -48,6 +52,9 @@ KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_aendern, "KAVELO : Passwort ä
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_aktiv, "Passwort aktiv")
 KAVELO_TEXT(passwort_fenster_text, k_txt_pw_inaktiv, "Kein Passwort")
 KAVELO_TEXT(passwort_fenster_text, k_txt_falsche_eingabe_wiederholen, "Falsche Eingabe! Eingabe wiederholen")
+KAVELO_TEXT(passwort_fenster_text, k_txt_passwort_mit_nullzeichen,
+            "Das Passwort enthält ein Nullzeichen, das der Schlüsselbund nicht aufbewahren kann. Bitte ein Passwort "
+            "ohne dieses Zeichen eingeben.")
 KAVELO_TEXT(passwort_fenster_text, k_txt_zuviele_falsche_eingaben_abbruch, "Zuviele falsche Eingaben !! Abbruch")
 // The keychain refused an item; why follows.
 KAVELO_TEXT(passwort_fenster_text, k_txt_kein_zugriff_auf_eintrag, "Kein Zugriff auf den Eintrag im Schlüsselbund: ")
@@ -88,6 +95,10 @@ KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
 KAVELO_TEXT(App_texte, k_txt_einstellungen_nicht_uebernommen,
             "Es gelten die Einstellungen der Daten im neuen Datenordner. Ihre übrigen Änderungen in den "
             "Voreinstellungen wurden nicht übernommen.")
+KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen, "Die Daten des Haushalts stehen jetzt in \"%1\": %2.")
+KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen_erklaerung,
+            "Der bisherige Ordner \"%1\" behält seine Dateien im Stand vor dem Wechsel; was von jetzt an gespeichert "
+            "wird, geht nur in den neuen Ordner.")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")

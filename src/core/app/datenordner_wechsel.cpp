@@ -133,7 +133,12 @@ bool umladen(const QString& ordner) {
     if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
     arbeitsjahr->erstelle_dateinamen(F::aktuelles_jahr, ordner);
     const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
+    // The main window stays open on the working year and shows what was loaded.
+    const bool mit_fenster = arbeitsjahr->fenster_flag && arbeitsjahr->haupt_window;
+    const bool mit_eingabe = arbeitsjahr->eingabe_fenster_flag;
     if (geladen && arbeitsjahr->gueltiges_jahr == F::aktuelles_jahr.toInt()) arbeitsjahr->als_arbeitsjahr_beginnen();
+    arbeitsjahr->fenster_flag = mit_fenster;
+    arbeitsjahr->eingabe_fenster_flag = mit_eingabe && mit_fenster;
     waehrungsverwaltung::waehrungen_checken();
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();
@@ -187,7 +192,12 @@ bool jahre_umziehen(const QString& ordner) {
             const QString ziel = ordner + name;
             if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
             angelegt << ziel;
+            geschrieben << name;
         }
+    // What went over is said, and that the old folder keeps its copies as they were.
+    if (anderer_ordner)
+        meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),
+                           App_texte::k_txt_ordner_umgezogen_erklaerung().arg(F::grunddatei_pfad));
     ordner_setzen(ordner);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/app_texte.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/verschluesselung.h"
@@ -86,6 +87,14 @@ Passwort_abfrage::Ergebnis Passwort_abfrage::pruefe(const QString& eingabe, cons
         return richtig(V::passwort_aktiv_schalten(eingabe, false));
     ++zaehler_;
     return zaehler_ > k_erlaubte_fehlversuche ? Ergebnis::Zu_viele : Ergebnis::Falsch;
+}
+
+QString Passwort_abfrage::hinweis_nach_zu_vielen() const
+{
+    if (V::zustand(kopie_) == V::Wertzustand::An)
+        return QString();
+    return start_window_texte::k_txt_passwort_ohne_kopie_abgelehnt().arg(
+        Felder_dim::inf_pfad + Konstanten_definitionen::k_dateiname_prefs);
 }
 
 QString passwort_kopie_der_jahresdatei()

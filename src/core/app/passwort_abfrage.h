@@ -17,6 +17,10 @@ public:
     // form puts the new form of the value into the settings.
     Ergebnis pruefe(const QString& eingabe, const QString& gespeicherter_wert);
 
+    // What the user can do once too many entries were refused: without a copy that could check
+    // them, how to start without the password; empty otherwise.
+    QString hinweis_nach_zu_vielen() const;
+
     bool aktiv() const { return aktiv_; }
     int zaehler() const { return zaehler_; }
 

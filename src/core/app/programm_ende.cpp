@@ -82,7 +82,9 @@ void programm_ende()
     }
     if (vor_der_frage())
         vor_der_frage()();
-    if (!frage_noetig()) {
+    // Marks that would write the bytes the files hold already (a load renumbers and marks the
+    // year) ask nothing.
+    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien()) {
         beenden();
         return;
     }

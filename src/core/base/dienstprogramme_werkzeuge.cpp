@@ -137,10 +137,24 @@ void entferne_reste_von(const QString& pfad) {
     for (const QString& rest : reste_von(pfad)) QFile::remove(rest);
 }
 
-Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(pfad), datei_(std::make_unique<QSaveFile>(pfad)) {
+namespace {
+
+// The file a link leads to (a data folder on a sync folder or a stick): the new bytes replace
+// that file, and the backup beside the link is a file of its own, never a second name of it.
+QString ohne_verknuepfung(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.isSymLink()) return pfad;
+    const QString ziel = info.canonicalFilePath();
+    return ziel.isEmpty() ? info.symLinkTarget() : ziel;
+}
+
+} // namespace
+
+Sichere_datei::Sichere_datei(const QString& pfad)
+    : pfad_(ohne_verknuepfung(pfad)), datei_(std::make_unique<QSaveFile>(pfad_)) {
     errno = 0;
     if (!datei_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fehler_ = errno == 0 ? datei_->errorString() : dateizugriff::fehlertext(errno, pfad);
+        fehler_ = errno == 0 ? datei_->errorString() : dateizugriff::fehlertext(errno, pfad_);
 }
 
 Sichere_datei::~Sichere_datei() {
@@ -197,7 +211,14 @@ bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler
             return melde_errno(fehler, sicherungs_pfad);
     }
     // Without the folder's sync the renames may not survive a power cut.
-    if (!dateizugriff::ordner_synchronisieren(pfad_)) return melde_errno(fehler, pfad_);
+    const bool ordner_gut =
+        dateizugriff::ordner_synchronisieren(pfad_) &&
+        (sicherung_neu.isEmpty() || QFileInfo(sicherungs_pfad).absolutePath() == QFileInfo(pfad_).absolutePath() ||
+         dateizugriff::ordner_synchronisieren(sicherungs_pfad));
+    if (!ordner_gut) {
+        nur_ordner_unsicher_ = true;
+        return melde_errno(fehler, pfad_);
+    }
     return true;
 }
 

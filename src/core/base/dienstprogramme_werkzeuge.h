@@ -71,8 +71,12 @@ public:
     // false once a write failed (the reason comes with abschliessen()).
     bool schreibe(QByteArrayView daten);
     bool abschliessen(const QString& sicherungs_pfad, QString* fehler = nullptr, bool* ersetzt = nullptr);
+    // After a failed abschliessen(): only the folder's final sync failed, the file is complete
+    // in its place (its folder entry may not survive a power cut).
+    bool nur_ordner_unsicher() const { return nur_ordner_unsicher_; }
 
 private:
+    bool nur_ordner_unsicher_ = false;
     QString pfad_;
     std::unique_ptr<QSaveFile> datei_;
     QString fehler_;

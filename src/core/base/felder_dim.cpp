@@ -14,6 +14,7 @@ int w_erstes_datum = 0;
 int w_erstes_jahr = 0;
 
 QStringList inf_daten;
+QStringList inf_weitere_zeilen;
 QString inf_pfad;
 int inf_daten_version = 0;
 bool inf_speicher_flag = false;
@@ -103,6 +104,7 @@ void zuruecksetzen() {
     w_erstes_jahr = 0;
 
     inf_daten = leere_liste(k_anzahl_inf_zeilen);
+    inf_weitere_zeilen.clear();
     inf_pfad.clear();
     inf_daten_version = 0;
     inf_speicher_flag = false;

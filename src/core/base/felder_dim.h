@@ -26,6 +26,7 @@ extern int w_erstes_jahr;                                          // year of th
 // --- Settings lines and the values taken from them ---
 inline constexpr int k_anzahl_inf_zeilen = 36;
 extern QStringList inf_daten;        // settings lines 0-35: key ":" value
+extern QStringList inf_weitere_zeilen; // lines of a newer settings file behind line 35, written back as read
 extern QString inf_pfad;             // Preferences folder, ending with '/'
 extern int inf_daten_version;        // settings version of line 10
 extern bool inf_speicher_flag;       // settings changed, must be written

@@ -62,6 +62,13 @@ char* schreibe_macroman(char* ziel, QStringView text) {
     return ziel;
 }
 
+bool in_macroman(QStringView text) {
+    const auto& obere_haelfte = macroman_obere_haelfte();
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !obere_haelfte[c.unicode()]) return false;
+    return true;
+}
+
 void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
     // ASCII passes straight through.
     const auto& obere_haelfte = macroman_obere_haelfte();
@@ -229,11 +236,20 @@ QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes) {
     return von_macroman(bytes);
 }
 
+bool nicht_ascii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
 QString importtext(QByteArrayView bytes, int computer) {
     static constexpr char bom[] = "\xEF\xBB\xBF";
     if (bytes.startsWith(QByteArrayView(bom, 3))) return QString::fromUtf8(bytes.sliced(3));
-    if (computer == k_computer_utf8 || ist_utf8_mit_sonderzeichen(bytes)) return QString::fromUtf8(bytes);
-    if (computer == 1) return von_windows_ansi(bytes);
+    if (ist_utf8_mit_sonderzeichen(bytes)) return QString::fromUtf8(bytes);
+    // A format for UTF-8 files meeting bytes that are no UTF-8 reads them as Windows ANSI,
+    // which has a character for each of them.
+    if (computer == 1 || (computer == k_computer_utf8 && nicht_ascii(bytes))) return von_windows_ansi(bytes);
+    if (computer == k_computer_utf8) return QString::fromUtf8(bytes);
     if (computer == 2) return von_macroman(atari_zu_macroman(bytes.toByteArray()));
     return von_macroman(bytes);
 }

@@ -15,6 +15,8 @@ void haenge_macroman_an(QByteArray& ziel, QStringView text);
 // Writes the MacRoman byte of each character to ziel (room for text.size() bytes) and returns
 // the end; nullptr when a character has no MacRoman byte (what was written then is void).
 char* schreibe_macroman(char* ziel, QStringView text);
+// Whether MacRoman has a byte for every character of the text.
+bool in_macroman(QStringView text);
 QString von_macroman(QByteArrayView bytes);
 // The character of one MacRoman byte.
 char16_t macroman_zeichen(unsigned char byte);
@@ -29,11 +31,14 @@ QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes);
 // The bytes are well-formed UTF-8 and hold at least one character above 127.
 bool ist_utf8_mit_sonderzeichen(QByteArrayView bytes);
 
+// The bytes hold a byte above 127.
+bool nicht_ascii(QByteArrayView bytes);
+
 // Computer code of an import format whose file is UTF-8 (0 Mac, 1 PC, 2 Atari).
 inline constexpr int k_computer_utf8 = 3;
-// The text of an import file's bytes: UTF-8 after a byte order mark (which goes), for
-// computer 3, and whenever the bytes are well-formed UTF-8 with a character above 127;
-// else Windows ANSI for computer 1, the Atari set for 2, MacRoman for every other.
+// The text of an import file's bytes: UTF-8 after a byte order mark (which goes), whenever
+// the bytes are well-formed UTF-8 with a character above 127, and for computer 3 when they are
+// ASCII; else Windows ANSI for computer 1 and 3, the Atari set for 2, MacRoman for every other.
 QString importtext(QByteArrayView bytes, int computer);
 
 // The seven letters Ä ä Ö ö Ü ü ß exchanged byte for byte between MacRoman and the Atari

@@ -86,6 +86,11 @@ int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom)
     constexpr qsizetype k_bom_laenge = 3;  // EF BB BF
     *bom = Dateizerlegung::hat_utf8_bom(bytes) ? k_bom_laenge : 0;
     const int erkannt = Dateizerlegung::erkannter_computer(bytes, computer);
+    // A format for UTF-8 files meeting bytes that are no UTF-8: Windows ANSI has a character
+    // for each of them.
+    if (erkannt == zeichensaetze::k_computer_utf8 && *bom == 0 && zeichensaetze::nicht_ascii(bytes) &&
+        !zeichensaetze::ist_utf8_mit_sonderzeichen(bytes))
+        return 1;
     return erkannt >= 1 && erkannt <= zeichensaetze::k_computer_utf8 ? erkannt : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "core/listings/dienstprogramme_export.h"
+#include "core/base/zeichensaetze.h"
 
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
@@ -111,6 +112,8 @@ QByteArray export_bytes(const QStringList& zeilen, int computer)
     }
     if (computer == 2)
         return daten_wandlung::asci_mac_zu_atari(text);
+    if (computer == zeichensaetze::k_computer_utf8)
+        return text.toUtf8();
     QStringEncoder encoder(Konstanten_definitionen::k_encoding);
     return encoder.encode(text);
 }

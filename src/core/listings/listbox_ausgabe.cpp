@@ -333,7 +333,9 @@ bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QSt
     anzahl_spalten = static_cast<int>(liste.koepfe.size()) - 1;
     if (modus != 0 && modus != 100)
         return false;
-    const QByteArray bytes = modus == 0 ? zeilen_text(breite) : summen_text(breite);
+    // Built one byte per character for the columns; a text for a person to read is UTF-8.
+    const QByteArray bytes =
+        zeichensaetze::von_macroman(modus == 0 ? zeilen_text(breite) : summen_text(breite)).toUtf8();
     QString fehler;
     if (!Dienstprogramme::sicher_speichern(pfad, bytes, QString(), &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_textdatei_nicht_geschrieben() + pfad, fehler);

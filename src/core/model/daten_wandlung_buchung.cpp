@@ -126,7 +126,7 @@ void haenge_postendaten_an(QString& z, const index_datum& d) {
     postendaten_an(z, d);
 }
 
-void haenge_postendaten_an(QByteArray& z, const index_datum& d) {
+bool haenge_postendaten_an(QByteArray& z, const index_datum& d) {
     Messer m;
     postendaten_an(m, d);
     const qsizetype anfang = z.size();
@@ -135,12 +135,19 @@ void haenge_postendaten_an(QByteArray& z, const index_datum& d) {
     postendaten_an(r, d);
     if (r.gut) {
         z.truncate(r.p - z.constData());
-        return;
+        return true;
     }
     z.truncate(anfang);
     QString text;
     postendaten_an(text, d);
     zeichensaetze::haenge_macroman_an(z, text);
+    return zeichensaetze::in_macroman(text);
+}
+
+void haenge_postendaten_utf8_an(QByteArray& z, const index_datum& d) {
+    QString text;
+    postendaten_an(text, d);
+    z += text.toUtf8();
 }
 
 QString wandele_daten_postendaten_out(const index_datum* datensatz) {

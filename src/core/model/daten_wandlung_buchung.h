@@ -18,8 +18,11 @@ namespace daten_wandlung {
 QString wandele_daten_postendaten_out(const index_datum* datensatz);
 // Appends the record text to ziel.
 void haenge_postendaten_an(QString& ziel, const index_datum& datensatz);
-// The same in MacRoman, the year file's character set, without a text in between.
-void haenge_postendaten_an(QByteArray& ziel, const index_datum& datensatz);
+// The same in MacRoman, the year file's character set, without a text in between; false
+// when a text holds a character MacRoman lacks (written as the codec substitutes it).
+bool haenge_postendaten_an(QByteArray& ziel, const index_datum& datensatz);
+// The same in UTF-8, for a year file that holds such texts.
+void haenge_postendaten_utf8_an(QByteArray& ziel, const index_datum& datensatz);
 
 // A new record from a record text, or from one led by "B" and TAB. Never fails: missing
 // fields keep their initial values, further fields are ignored. textreparatur: a booking

@@ -310,8 +310,10 @@ void haenge_konto_an(QString& z, const Konto_haushaltsdaten& k) {
     const QString kopie = z.mid(anfang + 1);
     teil_ende(z);
 
-    for (const QString& name : k.namen)
-        feld(z, name);
+    // As many names as the reader takes: an account made in this run (with the names of an
+    // item) writes the line a loaded one writes.
+    for (int i = 0; i < k_konto_namen; ++i)
+        feld(z, k.namen.value(i));
     teil_ende(z);
 
     feld(z, k.pruef_vorjahr);

@@ -118,6 +118,8 @@ void erstes_einrichten(KAVELO_daten& d, const QStringList& posten, const QString
     p = d.neues_daten_item(KD::k_haus);
     setze_name(d, KD::k_haus, p, A::k_txt_einnahmen());
     d.monat_in_bin(KD::k_haus, p, KD::k_pos_ktohaus_anz_pos, QString(), 1);
+    // The incomes root is income, as every load of the year makes it.
+    d.monat_in_bin(KD::k_haus, p, KD::k_pos_einnahmen, QString(), 1);
     d.haushalts_waehrung = Felder_dim::e_landes_waehrung;
 
     const QString erste = posten.isEmpty() ? QString() : feld(posten[0], 1);

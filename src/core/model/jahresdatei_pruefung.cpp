@@ -75,12 +75,17 @@ bool Zeilenleser::naechste(Zeile& zeile) {
     return true;
 }
 
-QString kopie_vor_umstellung(const QString& kvd) {
-    const QString name = kvd + k_endung_vor_umstellung;
+namespace {
+QString freie_kopie(const QString& kvd, QLatin1StringView endung) {
+    const QString name = kvd + endung;
     if (!QFileInfo::exists(name)) return name;
     for (int n = 2;; ++n)
         if (!QFileInfo::exists(name + QStringLiteral("-%1").arg(n))) return name + QStringLiteral("-%1").arg(n);
 }
+} // namespace
+
+QString kopie_vor_umstellung(const QString& kvd) { return freie_kopie(kvd, k_endung_vor_umstellung); }
+QString kopie_abgelehnt(const QString& kvd) { return freie_kopie(kvd, k_endung_abgelehnt); }
 
 QByteArray kopfzeile() { return QByteArray(k_kopf.data(), k_kopf.size()) + '\r'; }
 

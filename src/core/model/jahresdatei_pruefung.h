@@ -82,6 +82,10 @@ Ergebnis pruefe(QByteArrayView datei);
 // behind that when the name is taken.
 inline constexpr QLatin1StringView k_endung_vor_umstellung{".vor-umstellung"};
 QString kopie_vor_umstellung(const QString& kvd);
+// Where a refused year file is kept, unchanged, at the save after its backup was loaded in
+// its place: beside it, ".abgelehnt" added, numbered as above.
+inline constexpr QLatin1StringView k_endung_abgelehnt{".abgelehnt"};
+QString kopie_abgelehnt(const QString& kvd);
 
 } // namespace jahresdatei_pruefung
 

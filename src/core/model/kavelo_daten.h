@@ -117,6 +117,8 @@ public:
         bool sicherung_erlaubt = false;
         // Of the older form without check lines: kept unchanged beside the year at the next save.
         bool ohne_pruefzeilen = false;
+        // Refused at the load, its backup loaded instead: kept unchanged beside the year at the next save.
+        bool abgelehnt = false;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
@@ -218,9 +220,15 @@ public:
     // orders have unsaved changes; the file it replaces becomes name + ".kvb". Throws
     // Speicherfehler, with both change flags kept, when the save fails or the last load did.
     void speichern(const QString& name = QString());
+    // Whether a save now would change the year's own file: false when the flags are set but the
+    // bytes it would write are those of the file as this run loaded or wrote it.
+    bool speichern_aendert_datei();
     // Whether a save may replace the year file at pfad (asks where it changed from outside or
     // the load was partial; Speicherfehler when the user declines) and also keep it as backup.
     bool darf_ueberschreiben(const QString& pfad);
+    // The save; with gleich set, nothing is written and *gleich tells whether the file on disk
+    // holds the bytes the save would write.
+    void speichern_oder_vergleichen(const QString& name, bool* gleich);
     // Replaces the content of the set by the year file. False when the file is missing (the
     // set unchanged) or could not be read to its end (laden_fehlgeschlagen set, message shown).
     bool laden(const QString& name = QString());

@@ -72,6 +72,8 @@ QString KAVELO_daten::item(int code, int n) const
         meldungen::meldung(nicht_item_nehmen());
         return QString();
     case 20: return eintrag(geaenderte_daten, n);
+    // The "G" line as the writer gives it; the writer fills the field list up to its last field.
+    case 128: return const_cast<KAVELO_daten*>(this)->uebernehme_grunddaten();
     default: return QString();
     }
 }

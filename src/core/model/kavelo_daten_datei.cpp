@@ -40,6 +40,9 @@ using daten_wandlung::felder::k_tab;
 
 constexpr qsizetype k_ext_laenge = KD::k_daten_satz_laenge_haus;
 constexpr qsizetype k_stueck = 1 << 20;
+constexpr char k_utf8_zeile[] = "C\tUTF8\r";
+// A text of the year that MacRoman cannot hold.
+struct Utf8_noetig {};
 
 void spur(const QString& text) {
     Felder_dim::e_protokoll.append(text);
@@ -71,6 +74,49 @@ private:
     double zaehler_ = 0.0;
     int naechster_ = 1;
 };
+
+// Where the save's bytes go: the file's safe writer, or a comparison with the file as it is.
+class Ausgabe {
+public:
+    Ausgabe(const QString& pfad, bool vergleichen) {
+        if (!vergleichen) {
+            schreiber_.emplace(pfad);
+            return;
+        }
+        datei_.setFileName(pfad);
+        gleich_ = datei_.open(QIODevice::ReadOnly);
+    }
+    bool schreibe(QByteArrayView daten) {
+        if (schreiber_) return schreiber_->schreibe(daten);
+        if (gleich_) gleich_ = datei_.read(daten.size()) == daten;
+        return true;
+    }
+    bool abschliessen(const QString& sicherungs_pfad, QString* fehler, bool* ersetzt) {
+        return schreiber_->abschliessen(sicherungs_pfad, fehler, ersetzt);
+    }
+    bool gleich_bis_zum_ende() { return gleich_ && datei_.atEnd(); }
+    bool nur_ordner_unsicher() const { return schreiber_ && schreiber_->nur_ordner_unsicher(); }
+
+private:
+    std::optional<Dienstprogramme::Sichere_datei> schreiber_;
+    QFile datei_;
+    bool gleich_ = false;
+};
+
+void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
+    const QString kopie = sicherungs_pfad + jahresdatei_pruefung::k_endung_vor_umstellung;
+    if (!sicherungs_pfad.endsWith(QStringLiteral(".kvb")) || !QFileInfo(sicherungs_pfad).isFile() ||
+        QFileInfo::exists(kopie))
+        return;
+    QFile alt(sicherungs_pfad);
+    if (!alt.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = alt.readAll();
+    if (bytes.isEmpty() || jahresdatei_pruefung::pruefe(bytes).befund != jahresdatei_pruefung::Befund::Ohne) return;
+    QString fehler;
+    if (!Dienstprogramme::sicher_speichern(kopie, bytes, QString(), &fehler))
+        throw KAVELO_daten::Speicherfehler(fehler.toStdString());
+    spur(QStringLiteral("speichern: %1 bleibt als %2").arg(sicherungs_pfad, kopie));
+}
 
 } // namespace
 
@@ -111,7 +157,23 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     return sicherung;
 }
 
-void KAVELO_daten::speichern(const QString& name) {
+void KAVELO_daten::speichern(const QString& name) { speichern_oder_vergleichen(name, nullptr); }
+
+bool KAVELO_daten::speichern_aendert_datei() {
+    if (!speicher_flag && !dauer_speicher_flag) return false;
+    const QStringList protokoll = Felder_dim::e_protokoll;
+    bool gleich = false;
+    try {
+        speichern_oder_vergleichen(QString(), &gleich);
+    } catch (const std::exception&) {
+        gleich = false;
+    }
+    Felder_dim::e_protokoll = protokoll;
+    return !gleich;
+}
+
+void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
+    if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
         if (laden_fehlgeschlagen)
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
@@ -129,179 +191,223 @@ void KAVELO_daten::speichern(const QString& name) {
         if (basis.isEmpty() || QFileInfo(basis).isRelative())
             throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
         const QString pfad = basis + QStringLiteral(".kvd");
-        const bool mit_sicherung = darf_ueberschreiben(pfad);
+        // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
+        if (gleich && (datei_stand.pfad != pfad || datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen ||
+                       !nicht_gelesene_zeilen.empty() || !dateizugriff::unveraendert(pfad, datei_stand.stand)))
+            return;
+        const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
         QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
         if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
+        // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
+        if (datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
+            sicherungs_pfad = jahresdatei_pruefung::kopie_abgelehnt(pfad);
+
+        // A backup of the older form is the last version no converted year has touched: before
+        // the rotation replaces it, it is kept once beside it, unchanged.
+        if (!gleich) behalte_aeltere_sicherung(sicherungs_pfad);
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
         for (const QString& p : {pfad, basis + QStringLiteral(".kvb")}) {
+            if (gleich) break;
             const QFileInfo info(p);
             if (info.isFile() && !info.isWritable())
                 QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::WriteOwner);
         }
-        spur(QStringLiteral("speichern: datei oeffnen"));
-        Dienstprogramme::Sichere_datei datei(pfad);
-        jahresdatei_pruefung::Summe summe;
-        QByteArray bytes;
-        // The booking being written, for the trace of a failed save.
-        std::optional<std::size_t> buchung_bis;
-        const auto buchungen_nachtragen = [this, &buchung_bis] {
-            if (!buchung_bis) return;
-            for (std::size_t p = 0; p <= *buchung_bis && p < index_feld.size(); ++p)
-                if (const auto& b = index_feld[p])
-                    spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
-                         QStringLiteral(" datum : ") + QString::number(b->datum));
-        };
-        try {
-            // Each line is built as text and appended in MacRoman at once (bookings and standing
-            // orders straight as bytes): the file is never held as one UTF-16 text.
-            QString text;
-            text.reserve(4096);
-            bytes.reserve(k_stueck + 64 * 1024);
-            bytes = jahresdatei_pruefung::kopfzeile();
-
-            const auto bytezeile_fertig = [&bytes, &summe, &datei] {
-                bytes += '\r';
-                if (bytes.size() >= k_stueck) {
-                    summe.zeilen(bytes);
-                    datei.schreibe(bytes);
-                    bytes.truncate(0);
-                }
+        // MacRoman as always; a year that holds a text MacRoman lacks is written in UTF-8,
+        // led by its encoding line behind the check line.
+        for (bool utf8 = false;; utf8 = true) {
+            spur(QStringLiteral("speichern: datei oeffnen"));
+            Ausgabe datei(pfad, gleich != nullptr);
+            jahresdatei_pruefung::Summe summe;
+            QByteArray bytes;
+            // The booking being written, for the trace of a failed save.
+            std::optional<std::size_t> buchung_bis;
+            const auto buchungen_nachtragen = [this, &buchung_bis] {
+                if (!buchung_bis) return;
+                for (std::size_t p = 0; p <= *buchung_bis && p < index_feld.size(); ++p)
+                    if (const auto& b = index_feld[p])
+                        spur(QStringLiteral("speichern: buchung nr : ") + QString::number(p) +
+                             QStringLiteral(" datum : ") + QString::number(b->datum));
             };
-            const auto zeile_fertig = [&text, &bytes, &bytezeile_fertig] {
-                zeichensaetze::haenge_macroman_an(bytes, text);
-                text.truncate(0); // keeps its capacity for the next line
-                bytezeile_fertig();
-            };
+            try {
+                // Each line is built as text and appended in the file's encoding at once (bookings
+                // and standing orders straight as bytes): the file is never held as one UTF-16 text.
+                QString text;
+                text.reserve(4096);
+                bytes.reserve(k_stueck + 64 * 1024);
+                const auto haenge_buchung_an = [&bytes, utf8](const index_datum& b) {
+                    if (utf8)
+                        daten_wandlung::haenge_postendaten_utf8_an(bytes, b);
+                    else if (!daten_wandlung::haenge_postendaten_an(bytes, b))
+                        throw Utf8_noetig{};
+                };
+                bytes = jahresdatei_pruefung::kopfzeile();
+                if (utf8) bytes += QByteArrayView(k_utf8_zeile);
 
-            spur(QStringLiteral("speichern: grunddaten uebernehmen"));
-            grunddaten_satz = uebernehme_grunddaten();
-            text += grunddaten_satz;
-            zeile_fertig();
+                const auto bytezeile_fertig = [&bytes, &summe, &datei] {
+                    bytes += '\r';
+                    if (bytes.size() >= k_stueck) {
+                        summe.zeilen(bytes);
+                        datei.schreibe(bytes);
+                        bytes.truncate(0);
+                    }
+                };
+                const auto zeile_fertig = [&text, &bytes, &bytezeile_fertig, utf8] {
+                    if (utf8)
+                        bytes += text.toUtf8();
+                    else if (zeichensaetze::in_macroman(text))
+                        zeichensaetze::haenge_macroman_an(bytes, text);
+                    else
+                        throw Utf8_noetig{};
+                    text.truncate(0); // keeps its capacity for the next line
+                    bytezeile_fertig();
+                };
 
-            for (const auto& w : Felder_dim::waehrungen) {
-                if (!w) continue;
-                spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
-                daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
+                spur(QStringLiteral("speichern: grunddaten uebernehmen"));
+                grunddaten_satz = uebernehme_grunddaten();
+                text += grunddaten_satz;
                 zeile_fertig();
-            }
 
-            spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") +
-                 QString::number(obergrenze(haushaltn.size())));
-            for (const auto& h : haushaltn) {
-                if (h) {
-                    spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
-                    daten_wandlung::haenge_haushalt_an(text, *h);
+                for (const auto& w : Felder_dim::waehrungen) {
+                    if (!w) continue;
+                    spur(QStringLiteral("speichern: waehrung :  ") + w->wkn);
+                    daten_wandlung::haenge_waehrung_an(text, *w, gueltiges_jahr);
+                    zeile_fertig();
                 }
-                zeile_fertig();
-                fortschritt.schritt();
-            }
 
-            // One external account per line, so that every entry loads back as its own.
-            const long ext_anzahl = obergrenze(ext_konto.size());
-            spur(QStringLiteral("speichern: externe konten Anzahl : ") + QString::number(ext_anzahl));
-            for (long p = 1; p <= ext_anzahl; ++p) {
-                spur(QStringLiteral("speichern: externes konto nr : ") + QString::number(p - 1));
-                const QString& eintrag = ext_konto.at(p);
-                const qsizetype anfang = text.size();
-                daten_wandlung::felder::text(text, eintrag);
-                if (text.size() - anfang < k_ext_laenge)
-                    text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
-                zeile_fertig();
-                fortschritt.schritt();
-            }
+                spur(QStringLiteral("speichern: Haushaltsposten Anzahl : ") +
+                     QString::number(obergrenze(haushaltn.size())));
+                for (const auto& h : haushaltn) {
+                    if (h) {
+                        spur(QStringLiteral("speichern: Haushaltsposten : ") + h->namen.value(0));
+                        daten_wandlung::haenge_haushalt_an(text, *h);
+                    }
+                    zeile_fertig();
+                    fortschritt.schritt();
+                }
 
-            spur(QStringLiteral("speichern: interne konten Anzahl : ") +
-                 QString::number(obergrenze(konton.size())));
-            for (std::size_t p = 1; p < konton.size(); ++p) {
-                if (!konton[p]) throw Speicherfehler("speichern: leerer Kontoplatz " + std::to_string(p));
-                spur(QStringLiteral("speichern: konto : ") + konton[p]->namen.value(0));
-                datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
-                datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
-                daten_wandlung::haenge_konto_an(text, *konton[p]);
-                zeile_fertig();
-                fortschritt.schritt();
-            }
+                // One external account per line, so that every entry loads back as its own.
+                const long ext_anzahl = obergrenze(ext_konto.size());
+                spur(QStringLiteral("speichern: externe konten Anzahl : ") + QString::number(ext_anzahl));
+                for (long p = 1; p <= ext_anzahl; ++p) {
+                    spur(QStringLiteral("speichern: externes konto nr : ") + QString::number(p - 1));
+                    const QString& eintrag = ext_konto.at(p);
+                    const qsizetype anfang = text.size();
+                    daten_wandlung::felder::text(text, eintrag);
+                    if (text.size() - anfang < k_ext_laenge)
+                        text += QString(k_ext_laenge - (text.size() - anfang), QLatin1Char('0'));
+                    zeile_fertig();
+                    fortschritt.schritt();
+                }
 
-            spur(QStringLiteral("speichern: aktien_depots Anzahl : ") +
-                 QString::number(aktien_depot_daten.size()));
-            for (std::size_t p = 0; p < aktien_depot_daten.size(); ++p) {
-                if (!aktien_depot_daten[p]) continue;
-                spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
-                daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
-                zeile_fertig();
-                fortschritt.schritt();
-            }
+                spur(QStringLiteral("speichern: interne konten Anzahl : ") +
+                     QString::number(obergrenze(konton.size())));
+                for (std::size_t p = 1; p < konton.size(); ++p) {
+                    if (!konton[p]) throw Speicherfehler("speichern: leerer Kontoplatz " + std::to_string(p));
+                    spur(QStringLiteral("speichern: konto : ") + konton[p]->namen.value(0));
+                    datiere_tages_kontostand_auf(static_cast<int>(p), -1, 360);
+                    datiere_monatskontostaende_auf(static_cast<int>(p), 1, aktueller_monat);
+                    daten_wandlung::haenge_konto_an(text, *konton[p]);
+                    zeile_fertig();
+                    fortschritt.schritt();
+                }
 
-            spur(QStringLiteral("speichern: aktien Anzahl : ") +
-                 QString::number(Felder_dim::aktien_daten.size()));
-            for (const auto& a : Felder_dim::aktien_daten) {
-                if (!a) continue;
-                spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
-                daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
-                zeile_fertig();
-                fortschritt.schritt();
-            }
+                spur(QStringLiteral("speichern: aktien_depots Anzahl : ") +
+                     QString::number(aktien_depot_daten.size()));
+                for (std::size_t p = 0; p < aktien_depot_daten.size(); ++p) {
+                    if (!aktien_depot_daten[p]) continue;
+                    spur(QStringLiteral("speichern: depot_aktie nr : ") + QString::number(p));
+                    daten_wandlung::haenge_depot_aktie_an(text, *aktien_depot_daten[p]);
+                    zeile_fertig();
+                    fortschritt.schritt();
+                }
 
-            // The standing orders live in the working year's file, also after the calendar year has turned.
-            const bool mit_dauerauftraegen =
-                gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
-                (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
-            if (mit_dauerauftraegen) {
-                spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +
-                     QString::number(dauerauftraegen.size()));
-                for (std::size_t p = 0; p < dauerauftraegen.size(); ++p) {
-                    const auto& d = dauerauftraegen[p];
-                    if (!d) continue;
-                    spur(QStringLiteral("speichern: dauerauftrag nr : ") + QString::number(p) +
-                         QStringLiteral(" datum : ") + QString::number(d->datum));
-                    bytes += "D\t";
-                    daten_wandlung::haenge_postendaten_an(bytes, *d);
+                spur(QStringLiteral("speichern: aktien Anzahl : ") +
+                     QString::number(Felder_dim::aktien_daten.size()));
+                for (const auto& a : Felder_dim::aktien_daten) {
+                    if (!a) continue;
+                    spur(QStringLiteral("speichern: depot_aktie  : ") + a->name);
+                    daten_wandlung::haenge_aktie_an(text, *a, gueltiges_jahr);
+                    zeile_fertig();
+                    fortschritt.schritt();
+                }
+
+                // The standing orders live in the working year's file, also after the calendar year has turned.
+                const bool mit_dauerauftraegen =
+                    gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
+                    (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
+                if (mit_dauerauftraegen) {
+                    spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +
+                         QString::number(dauerauftraegen.size()));
+                    for (std::size_t p = 0; p < dauerauftraegen.size(); ++p) {
+                        const auto& d = dauerauftraegen[p];
+                        if (!d) continue;
+                        spur(QStringLiteral("speichern: dauerauftrag nr : ") + QString::number(p) +
+                             QStringLiteral(" datum : ") + QString::number(d->datum));
+                        bytes += "D\t";
+                        haenge_buchung_an(*d);
+                        bytezeile_fertig();
+                        fortschritt.schritt();
+                    }
+                }
+
+                spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
+                // The trace line of each booking is built only when the save fails (see below).
+                for (std::size_t p = 0; p < index_feld.size(); ++p) {
+                    const auto& b = index_feld[p];
+                    if (!b) continue;
+                    buchung_bis = p;
+                    b->dauer_auftrags_flag = false;
+                    bytes += "B\t";
+                    haenge_buchung_an(*b);
                     bytezeile_fertig();
                     fortschritt.schritt();
                 }
+
+                summe.zeilen(bytes);
+                bytes += summe.zeile();
+                datei.schreibe(bytes);
+            } catch (const Utf8_noetig&) {
+                // A text MacRoman cannot hold: the file is written again in UTF-8.
+                spur(QStringLiteral("speichern: in UTF-8"));
+                continue;
+            } catch (const Speicherfehler&) {
+                buchungen_nachtragen();
+                throw;
+            } catch (const std::exception& e) {
+                buchungen_nachtragen();
+                throw Speicherfehler(std::string("speichern: ") + e.what());
             }
 
-            spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
-            // The trace line of each booking is built only when the save fails (see below).
-            for (std::size_t p = 0; p < index_feld.size(); ++p) {
-                const auto& b = index_feld[p];
-                if (!b) continue;
-                buchung_bis = p;
-                b->dauer_auftrags_flag = false;
-                bytes += "B\t";
-                daten_wandlung::haenge_postendaten_an(bytes, *b);
-                bytezeile_fertig();
-                fortschritt.schritt();
+            if (gleich) {
+                *gleich = datei.gleich_bis_zum_ende();
+                return;
             }
-
-            summe.zeilen(bytes);
-            bytes += summe.zeile();
-            datei.schreibe(bytes);
-        } catch (const Speicherfehler&) {
-            buchungen_nachtragen();
-            throw;
-        } catch (const std::exception& e) {
-            buchungen_nachtragen();
-            throw Speicherfehler(std::string("speichern: ") + e.what());
+            // Only once the new file is complete does the old one become the backup.
+            QString fehler;
+            bool ersetzt = false;
+            const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
+            if (ersetzt) {
+                // The file now holds what this run wrote, whatever failed after the replacement.
+                datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};
+                datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
+                nicht_gelesene_zeilen.clear();
+            }
+            if (!gut && ersetzt && datei.nur_ordner_unsicher()) {
+                // The year is written; only its folder entry may not be on the disk yet.
+                meldungen::meldung(KAVELO_daten_texte::k_txt_ordner_nicht_synchronisiert().arg(
+                                       QString::number(gueltiges_jahr), pfad),
+                                   fehler);
+            } else if (!gut) {
+                throw Speicherfehler(fehler.toStdString());
+            }
+            break;
         }
-
-        // Only once the new file is complete does the old one become the backup.
-        QString fehler;
-        bool ersetzt = false;
-        const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
-        if (ersetzt) {
-            // The file now holds what this run wrote, whatever failed after the replacement.
-            datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};
-            datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
-            nicht_gelesene_zeilen.clear();
-        }
-        if (!gut) throw Speicherfehler(fehler.toStdString());
         spur(QStringLiteral("speichern: speichern abgeschlossen"));
 
         eingabenn.assign(1, nullptr);

@@ -129,13 +129,15 @@ void raeume_reste_auf(const QString& basis) {
     for (const QString& rest : Dienstprogramme::reste_von(kvd)) QFile::remove(rest);
 
     QStringList ziele{kvb};
-    const QRegularExpression vor_umstellung(
-        QStringLiteral("^%1%2(-[0-9]+)?\\.[A-Za-z0-9]{6}$")
-            .arg(QRegularExpression::escape(QFileInfo(kvd).fileName()), QRegularExpression::escape(QString(P::k_endung_vor_umstellung))));
     const QDir ordner(info.absolutePath());
-    for (const QString& name : ordner.entryList({QFileInfo(kvd).fileName() + P::k_endung_vor_umstellung + QStringLiteral("*")},
-                                                QDir::Files | QDir::Hidden))
-        if (vor_umstellung.match(name).hasMatch()) ziele << ordner.filePath(name.chopped(7));
+    for (const QLatin1StringView endung : {P::k_endung_vor_umstellung, P::k_endung_abgelehnt}) {
+        const QRegularExpression kopie(
+            QStringLiteral("^%1%2(-[0-9]+)?\\.[A-Za-z0-9]{6}$")
+                .arg(QRegularExpression::escape(QFileInfo(kvd).fileName()), QRegularExpression::escape(QString(endung))));
+        for (const QString& name :
+             ordner.entryList({QFileInfo(kvd).fileName() + endung + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+            if (kopie.match(name).hasMatch()) ziele << ordner.filePath(name.chopped(7));
+    }
     ziele.removeDuplicates();
 
     for (const QString& ziel : ziele) {
@@ -316,7 +318,18 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.ext_konto.append(QString());
         d.index_feld.reserve(static_cast<std::size_t>(pruefung.arten['B']));
 
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
+        // The encoding line leads the file, or follows the check line.
+        const bool mit_kopf = pruefung.befund == P::Befund::Gueltig;
+        QByteArrayView ab_kodierung = roh;
+        if (mit_kopf) {
+            P::Zeilenleser kopf(roh);
+            P::Zeile erste;
+            kopf.naechste(erste);
+            qsizetype nach = erste.bytes.size();
+            while (nach < roh.size() && (roh[nach] == '\r' || roh[nach] == '\n') && nach <= erste.bytes.size() + 1) ++nach;
+            ab_kodierung = roh.sliced(nach);
+        }
+        const auto kodierung = zeichensaetze::jahresdatei_kodierung(ab_kodierung);
         const buchungsspeicher::Speicher speicher(
             static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
@@ -354,7 +367,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder);
             if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
                 grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
-            if (grund.isEmpty() && art == 'C' && i > 0) grund = T::k_txt_grund_unbekannte_art();
+            if (grund.isEmpty() && art == 'C' && i > (mit_kopf ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
             if (!grund.isEmpty()) {
                 l.nicht_gelesen.push_back(zeilennummer);
                 Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad, T::k_txt_zeile().arg(zeilennummer).arg(grund)));
@@ -589,15 +602,18 @@ bool KAVELO_daten::laden(const QString& name) {
         meldungen::frage(meldung);
         return false;
     }
-    // The backup is offered; the damaged file is replaced at the next save, never kept as backup.
+    // The backup is offered; the damaged file is kept unchanged beside the year at the next
+    // save, never as the backup.
     meldung.erklaerung += QStringLiteral("\n\n") + T::k_txt_sicherung_laden_frage().arg(sicherung);
+    if (QFileInfo(pfad).isFile())
+        meldung.erklaerung += QLatin1Char(' ') + T::k_txt_abgelehnt_bleibt().arg(P::kopie_abgelehnt(pfad));
     meldung.knopf_ok = T::k_txt_sicherung_laden();
     meldung.knopf_abbruch = T::k_txt_abbrechen();
     if (meldungen::frage(meldung) != meldungen::Antwort::Ok) return false;
     const Lesung s = lies_jahresdatei(*this, sicherung, basis);
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
         laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen};
+        datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true};
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s.nicht_gelesen);

@@ -61,6 +61,18 @@ bool ungesicherte_aenderungen()
     return Felder_dim::inf_speicher_flag || !zu_speichernde_jahre().empty();
 }
 
+bool aenderungen_fuer_die_dateien()
+{
+    if (Felder_dim::inf_speicher_flag)
+        return true;
+    // What the windows give to the save (their places) is taken as the save takes it.
+    vorarbeiten().ausloesen();
+    for (KAVELO_daten* jahr : zu_speichernde_jahre())
+        if (jahr->speichern_aendert_datei())
+            return true;
+    return false;
+}
+
 bool speichern_laeuft() { return laeuft; }
 
 QString automatisches_speichern()

@@ -41,6 +41,9 @@ std::vector<KAVELO_daten*> zu_speichernde_jahre();
 
 // A loaded year or the settings have changes that a save would write (the quit question).
 bool ungesicherte_aenderungen();
+// Whether saving now would change a file: the settings are marked, or a marked year would write
+// other bytes than its file holds.
+bool aenderungen_fuer_die_dateien();
 
 // A save is running.
 bool speichern_laeuft();

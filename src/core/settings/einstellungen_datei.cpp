@@ -239,9 +239,16 @@ void speichere_inf_daten() {
 
     QStringEncoder mac_roman(K::k_encoding);
     QByteArray inhalt;
+    // A newer version's lines behind the table go back where they were read, behind all lines
+    // of the table.
+    const bool mit_weiteren = !inf_weitere_zeilen.isEmpty();
     for (int i = 0; i < k_anzahl_inf_zeilen; ++i) {
-        if (i > k_immer_geschrieben && inf_daten.at(i).isEmpty()) break;
+        if (!mit_weiteren && i > k_immer_geschrieben && inf_daten.at(i).isEmpty()) break;
         inhalt += mac_roman.encode(inf_daten.at(i));
+        inhalt += '\r';
+    }
+    for (const QString& zeile : inf_weitere_zeilen) {
+        inhalt += mac_roman.encode(zeile);
         inhalt += '\r';
     }
 

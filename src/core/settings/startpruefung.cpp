@@ -58,14 +58,29 @@ bool erster_start() {
     return true;
 }
 
-// Reads the settings file into inf_daten; more lines than the table holds are a failure.
+// Reads the settings file into inf_daten; the lines of a newer version behind the table are
+// kept as they are for the next write.
 void lies_inf_datei(QFile& datei) {
     QStringDecoder mac_roman(K::k_encoding);
     const QStringList zeilen = zerlege_in_zeilen(mac_roman.decode(datei.readAll()));
     datei.close();
     sichere_inf_zeilen();
     for (qsizetype i = 0; i < zeilen.size() && i < k_anzahl_inf_zeilen; ++i) inf_daten[i] = zeilen.at(i);
-    if (zeilen.size() > k_anzahl_inf_zeilen) throw std::runtime_error("settings file has too many lines");
+    inf_weitere_zeilen = zeilen.mid(k_anzahl_inf_zeilen);
+}
+
+// A settings file that is there but cannot be taken: a first start would replace it and the
+// data folder and password it names, so the user is told and the program ends.
+bool unlesbare_einstellungen(const QString& pfad, const QString& grund) {
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Stop;
+    d.text = start_window_texte::k_txt_einstellungen_unlesbar().arg(pfad);
+    d.erklaerung = start_window_texte::k_txt_einstellungen_unlesbar_erklaerung();
+    // The technical reason goes into the error protocol.
+    e_protokoll.append(QStringLiteral("start: %1: %2").arg(pfad, grund));
+    meldungen::frage(d);
+    programm_ende_verlangt = true;
+    return false;
 }
 
 bool einstellungen_auswerten() {
@@ -91,8 +106,9 @@ QString standard_datenordner() {
 }
 
 bool checke_datei() {
+    QString pfad;
     try {
-        const QString pfad = checke_inf_pfad();
+        pfad = checke_inf_pfad();
         if (pfad.isEmpty()) {
             // No Preferences folder at all.
             wandel_daten_flag = checke_alte_preferences();
@@ -101,7 +117,9 @@ bool checke_datei() {
         // Copies of an interrupted settings save hold the password's hash.
         Dienstprogramme::entferne_reste_von(pfad);
         QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
+        if (!datei.open(QIODevice::ReadOnly) && datei.exists())
+            return unlesbare_einstellungen(pfad, datei.errorString());
+        if (!datei.isOpen()) {
             falscher_windows_inf_pfad.clear();
             wandel_daten_flag = checke_alte_preferences();
             neuer_start = !wandel_daten_flag;
@@ -111,7 +129,11 @@ bool checke_datei() {
         if (!neuer_start && wandel_daten_flag) return false;
         if (!neuer_start) return einstellungen_auswerten();
         return erster_start();
+    } catch (const std::exception& e) {
+        if (!pfad.isEmpty() && QFileInfo::exists(pfad)) return unlesbare_einstellungen(pfad, QString::fromUtf8(e.what()));
+        return erster_start();
     } catch (...) {
+        if (!pfad.isEmpty() && QFileInfo::exists(pfad)) return unlesbare_einstellungen(pfad, QString());
         return erster_start();
     }
 }

@@ -216,6 +216,13 @@ void passwort_eingabe::pw_aktiv_Action() {
     const QString neu = neues_pw_1->text();
     const QString wiederholung = neues_pw_wiederholung->text();
     const bool behalten = Schluesselbund->isChecked() && schluesselbund_da_;
+    // A NUL would come back from the keychain as an empty password.
+    if (neu.contains(QChar(0))) {
+        meldungen::meldung(T::k_txt_passwort_mit_nullzeichen());
+        neues_pw_1->clear();
+        neues_pw_wiederholung->clear();
+        return;
+    }
     if (neu.size() >= V::k_min_laenge_passwort && wiederholung == neu) {
         e.passwort_aktiv_flag_neu = true;
         e.neues_passwort_ergebnis = V::passwort_aktiv_schalten(neu, behalten);

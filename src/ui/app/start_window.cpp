@@ -240,7 +240,8 @@ void start_window::checke_eingegebenes_passwort()
     case Passwort_abfrage::Ergebnis::Zu_viele:
         meldungen::dienst().beep();
         Passwort_eingabe->clear();
-        meldungen::meldung(allgemeine_text_definitionen::k_txt_zu_viele_falsche_eingaben());
+        meldungen::meldung(allgemeine_text_definitionen::k_txt_zu_viele_falsche_eingaben(),
+                           abfrage_.hinweis_nach_zu_vielen());
         Programm_ende::beenden();
         break;
     }

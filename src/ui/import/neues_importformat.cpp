@@ -1,4 +1,5 @@
 #include "ui/import/neues_importformat.h"
+#include "core/base/zeichensaetze.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -235,7 +236,8 @@ void neues_importformat::erstelle_controls()
     connect(rechts, &QPushButton::clicked, this, [this] { rechts_Action(); });
 
     computer_auswahl = control<QComboBox>(this, 264, 116, 80, 22);
-    computer_auswahl->addItems({QStringLiteral("Mac"), QStringLiteral("PC"), QStringLiteral("ATARI")});
+    computer_auswahl->addItems(
+        {QStringLiteral("Mac"), QStringLiteral("PC"), QStringLiteral("ATARI"), QStringLiteral("UTF-8")});
     computer_auswahl->setCurrentIndex(0);
     computer = QStringLiteral("0");
     connect(computer_auswahl, &QComboBox::currentIndexChanged, this, [this](int zeile) {
@@ -382,7 +384,7 @@ void neues_importformat::belege_importformat()
     computer = QString::number(f.computer);
     {
         const QSignalBlocker r0(trenner[0]), r1(trenner[1]), rc(computer_auswahl);
-        if (f.computer >= 0 && f.computer <= 2)
+        if (f.computer >= 0 && f.computer <= zeichensaetze::k_computer_utf8)
             computer_auswahl->setCurrentIndex(f.computer);
         const QString codes[2] = {f.feld_trenner, f.satz_trenner};
         for (int e = 0; e < 2; ++e) {

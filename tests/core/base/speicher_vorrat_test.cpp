@@ -8,6 +8,7 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 // glibc's heap; under AddressSanitizer the sanitizer's allocator stands in for it.
@@ -19,10 +20,13 @@ TEST(Speichervorrat, HeapHaeltDenVorratFuerDieFolgendenBloecke) {
     // The blocks of a load are cut from it: the heap does not grow for them.
     std::vector<void*> bloecke;
     bloecke.reserve(1000);
+    // Earlier tests of the same process may leave free blocks in the heap that serve some of
+    // them first; the heap's end stays where it is either way.
     const std::size_t oben = mallinfo2().keepcost;
+    const void* ende = ::sbrk(0);
     for (int i = 0; i < 1000; ++i)
         bloecke.push_back(std::malloc(300));
-    EXPECT_LT(mallinfo2().keepcost, oben);
+    EXPECT_EQ(::sbrk(0), ende);
     EXPECT_GE(mallinfo2().keepcost + 1000 * 336, oben);
     for (void* b : bloecke)
         std::free(b);

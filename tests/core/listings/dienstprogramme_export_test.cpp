@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/base/zeichensaetze.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -151,6 +152,18 @@ TEST_F(BuchungsExport, Encodings)
     EXPECT_EQ(export_bytes(zeilen, 1), QByteArray("M\xfcll \x80\r"));
     EXPECT_EQ(export_bytes(zeilen, 2), QByteArray("M\x81ll \xdb\r"));  // the Atari letters
     EXPECT_EQ(export_bytes(zeilen, 7), export_bytes(zeilen, 0));
+}
+
+// A format kept from a UTF-8 bank file (computer 3) exports UTF-8, and its import reads the
+// export back as it was; bytes of such a format that are no UTF-8 are read as Windows ANSI.
+TEST_F(BuchungsExport, AUtf8FormatExportsUtf8AndReadsItsOwnFileBack)
+{
+    const QString text = QString::fromUtf8("Bäckerei Müller;12,50 €\r");
+    const QByteArray bytes = export_bytes({text}, zeichensaetze::k_computer_utf8);
+    EXPECT_EQ(bytes, text.toUtf8());
+    EXPECT_EQ(zeichensaetze::importtext(bytes, zeichensaetze::k_computer_utf8), text);
+    EXPECT_EQ(zeichensaetze::importtext(export_bytes({text}, 1), zeichensaetze::k_computer_utf8), text);
+    EXPECT_EQ(zeichensaetze::importtext(QByteArray("Konto 7"), zeichensaetze::k_computer_utf8), QStringLiteral("Konto 7"));
 }
 
 class ExportDatei : public BuchungsExport {

@@ -169,7 +169,9 @@ TEST_F(Textausgabe, TheFileIsWrittenWholeOrNotAtAll)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     f.close();
-    EXPECT_TRUE(bytes.startsWith(zeichensaetze::nach_macroman(u"Buchungen für März\n\n")));
+    // A text for a person to read: UTF-8, as a Linux editor shows it.
+    EXPECT_TRUE(bytes.startsWith(QStringLiteral("Buchungen für März\n\n").toUtf8()));
+    EXPECT_TRUE(bytes.contains(QStringLiteral("-500,00 €").toUtf8()));
     EXPECT_EQ(bytes.count('\n'), 5);
 
     // a failing write leaves the old file as it was and says so

@@ -33,4 +33,7 @@ TEST(Selektor128, LeererTextWendetDieGespeichertenGrunddatenWiederAn) {
     EXPECT_EQ(jahr.gueltiges_jahr, 2023);
     EXPECT_EQ(jahr.min_datum, 20230000);
     EXPECT_TRUE(jahr.speicher_flag);
+    // The read side gives the line the writer makes of what was taken.
+    EXPECT_EQ(jahr.item(128, 0), jahr.uebernehme_grunddaten());
+    EXPECT_TRUE(jahr.item(128, 0).startsWith(QStringLiteral("G\t")));
 }

@@ -9,6 +9,7 @@
 #include "core/model/kavelo_daten.h"
 #include "support/qstring_drucken.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "support/steuerzeichen.h"
@@ -136,6 +137,38 @@ TEST(Erstes_jahr_zinsdaten, PreviousAndNextInterestDate) {
         EXPECT_EQ(z.vorher, f.vorher) << f.monat << "/" << f.monate;
         EXPECT_EQ(z.naechstes, f.naechstes) << f.monat << "/" << f.monate;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A year the first start writes comes back byte for byte through a load and a save.
+TEST_F(Erstes_jahr, TheFirstYearComesBackByteForByteThroughALoadAndASave) {
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
+    konten << QStringLiteral("Giro") + T + "10.00" + T + "1";
+    erstes_jahr::erstes_einrichten(*jahr, einrichtungs_zeilen::standard_haushaltsposten(), konten);
+    jahr->daten_version = KD::k_daten_version;
+    jahr->speicher_flag = true;
+    jahr->speichern();
+    const QString pfad = jahr->datei_name + QStringLiteral(".kvd");
+    const auto lies = [&pfad] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray erste = lies();
+    auto wieder = std::make_unique<KAVELO_daten>();
+    wieder->datei_name = jahr->datei_name;
+    ASSERT_TRUE(wieder->laden());
+    // The start gives the loaded year today's date, as the first start did.
+    wieder->aktuelles_datum = jahr->aktuelles_datum;
+    wieder->speicher_flag = true;
+    wieder->speichern();
+    const QList<QByteArray> a = erste.split('\r'), b = lies().split('\r');
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i], b[i]) << "Zeile " << i + 1;
 }
 
 } // namespace

@@ -370,6 +370,25 @@ TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
     EXPECT_FALSE(Programm_sperre::haelt(ordner.path()));
 }
 
+// Only the folder's final sync fails: the year is written and said so, with the warning that
+// its folder entry may not be durable yet; it is no failed save.
+TEST_F(Schaden, FehlgeschlageneOrdnerSyncNachDemErsetzenMeldetDasGeschriebeneJahr) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->haushaltn[2]->namen[0] += QStringLiteral(" neu");
+    d->speicher_flag = true;
+    meldungen.dialoge.clear();
+    dateizugriff::eingriffe().ordner_sync = [](int) { errno = EIO; return -1; };
+    EXPECT_NO_THROW(d->speichern());
+    dateizugriff::zuruecksetzen();
+    EXPECT_FALSE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()).contains(" neu"));
+    EXPECT_TRUE(lies(kvb()) == lies(k_golden));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ordner_nicht_synchronisiert().arg(QStringLiteral("2023"), kvd()));
+}
+
 TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicherung) {
     ASSERT_TRUE(QFile::copy(k_golden, kvd()));
     schreibe(kvb(), "alte Sicherung");
@@ -405,8 +424,10 @@ TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicheru
     ASSERT_TRUE(jahr()->laden());
     EXPECT_TRUE(lies(kvd()) == neu);
     EXPECT_TRUE(lies(kvb()) == dazwischen);
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
-                                      QStringLiteral("kavelo.lock")}));
+    // The backup without check lines that the save was to replace stays beside it.
+    EXPECT_EQ(lies(kvb() + QStringLiteral(".vor-umstellung")), QByteArray("alte Sicherung"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvb.vor-umstellung"),
+                                      QStringLiteral("KAVELO2023.kvd"), QStringLiteral("kavelo.lock")}));
 }
 
 TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSicherung) {

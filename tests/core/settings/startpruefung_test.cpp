@@ -108,14 +108,18 @@ TEST_F(Startpruefung, SettingsAndDataFileGiveANormalStart) {
     EXPECT_FALSE(F::lade_timer_aus);
 }
 
-TEST_F(Startpruefung, SettingsFileOfMoreThan36LinesIsUnreadable) {
+// A newer version's file with lines behind the table: the known lines give a normal start,
+// the others are kept for the next write.
+TEST_F(Startpruefung, SettingsFileOfMoreThan36LinesStartsOnItsKnownLines) {
     schreibe_einstellungen(QStringLiteral("2004"), daten_, 37);
-    EXPECT_TRUE(F::checke_datei());
-    EXPECT_TRUE(F::neuer_start);
-    EXPECT_TRUE(F::keine_inf_daten_flag);
-    EXPECT_EQ(F::inf_daten[0], "JAHR:2004");
-    EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:") + F::standard_datenordner());
-    EXPECT_EQ(F::inf_daten[5], "AUTOSPEICHERN:10"); // lines read stay
+    schreibe_datendatei(datei(daten_, "2004"), QStringLiteral("dieses Jahr"));
+    EXPECT_FALSE(F::checke_datei());
+    EXPECT_FALSE(F::neuer_start);
+    EXPECT_FALSE(F::keine_inf_daten_flag);
+    EXPECT_EQ(F::grunddatei_pfad, daten_);
+    EXPECT_EQ(F::speicher_intervall, 10);
+    EXPECT_EQ(F::inf_weitere_zeilen, QStringList{QString()});
+    EXPECT_TRUE(antworten_.dialoge.isEmpty());
 }
 
 TEST_F(Startpruefung, OnlyOldPreferencesStopTheStart) {

@@ -648,6 +648,14 @@ TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYearsAndTheOtherFilesOfTheHouse
     }
     EXPECT_EQ(F::grunddatei_pfad, c);
     EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    // Said: what went over, and that folder a keeps its copies as they were.
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    const meldungen::Dialog& m = meldungen.dialoge.last();
+    EXPECT_TRUE(m.text.contains(c) && m.text.contains(QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")))
+        << m.text.toStdString();
+    for (const QString& name : andere)
+        EXPECT_TRUE(m.text.contains(name)) << name.toStdString();
+    EXPECT_TRUE(m.erklaerung.contains(a)) << m.erklaerung.toStdString();
 }
 
 // The working year changed, the previous year loaded; the new folder c holds a file of another

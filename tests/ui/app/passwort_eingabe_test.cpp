@@ -256,3 +256,28 @@ TEST_F(Passwortfenster, CtrlWClosesWithoutAChange) {
 }
 
 } // namespace
+
+namespace {
+
+// A new password pasted with a NUL in it is refused with a message: the keychain would give it
+// back empty.
+TEST_F(Passwortfenster, ANewPasswordWithANulIsRefused) {
+    passwort_eingabe* w = oeffnen(V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false));
+    tippen(w->pw_eingabe, w->pruefe_altes_pw, QStringLiteral("geheim1"));
+    const QString mit_nul = QStringLiteral("neu") + QChar(0) + QStringLiteral("es12");
+    for (QLineEdit* feld : {w->neues_pw_1, w->neues_pw_wiederholung}) {
+        feld->setFocus();
+        feld->selectAll();
+        feld->insert(mit_nul);  // as a paste brings it
+        (void)QTest::qWaitFor([w] { return !w->pruefe_neues_pw->isActive() && !w->pruefe_pw_wiederholung->isActive(); }, 2000);
+    }
+    ASSERT_EQ(w->neues_pw_1->text(), mit_nul);
+    const QString vorher = e->neues_passwort_ergebnis;
+    QTest::mouseClick(w->pw_aktiv, Qt::LeftButton);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.last().text.contains(QStringLiteral("Nullzeichen")));
+    EXPECT_EQ(e->neues_passwort_ergebnis, vorher);
+    EXPECT_TRUE(w->neues_pw_1->text().isEmpty());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
+#include "core/settings/verschluesselung.h"
 #include "core/base/felder_dim.h"
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
@@ -20,6 +21,7 @@
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/programm_weg.h"
 #include "support/start_dateien.h"
 #include "support/tasten.h"
@@ -105,6 +107,7 @@ struct Programmlauf : testing::Test {
     int beendet = 0;
     int linien = 0;  // the stored grid-line choice
     int autospeichern = 0;  // the stored minutes of automatic saving
+    QString zweites_konto = QStringLiteral("Kasse");
 
     void SetUp() override
     {
@@ -148,7 +151,7 @@ struct Programmlauf : testing::Test {
         start_dateien::einstellungen_schreiben(ordner, linien, fensterlagen, autospeichern);
         ASSERT_TRUE(QFile::exists(einstellungsdatei())) << einstellungsdatei().toStdString();
 
-        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen();
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(2, zweites_konto);
         using start_dateien::buchung;
         d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
         d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
@@ -203,7 +206,7 @@ struct Programmlauf : testing::Test {
     }
 };
 
-// The program started with its real main window.
+// The program started with its real main window and its entry panel.
 struct Hauptfensterlauf : Programmlauf {
     void TearDown() override
     {
@@ -211,6 +214,27 @@ struct Hauptfensterlauf : Programmlauf {
         delete Haushalts_window::instanz();
         Hauptfenster_timer::pruef_datum.clear();
         Programmlauf::TearDown();
+    }
+    void starten_mit_fenster()
+    {
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    }
+    // A booking of today on the first item, typed into the entry panel and taken with OK.
+    void buchen(const QString& text, const QString& betrag)
+    {
+        Haushalts_window* w = Haushalts_window::instanz();
+        const int zeilen = w->anzeige->topLevelItemCount();
+        if (!w->Eingabe_ok->isVisible())
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        tasten::zeichen_tippen(w->Texteingabe, text);
+        QTest::keyClicks(w->Betragseingabe, betrag);
+        w->haushaltstyp->setCurrentIndex(1);
+        QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
     }
 };
 
@@ -573,6 +597,286 @@ TEST_F(Programmlauf, AnotherProgramOnTheSameDataFolderEndsTheStartUntouched)
     QFile f(jahresdatei());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vorher);
+}
+
+} // namespace
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// An editor put a BOM in front of the year file: the start refuses it and offers the backup;
+// after "Sicherung laden" and the save at the quit the refused file is still there, unchanged,
+// under the name the question gave.
+TEST_F(Programmlauf, ARefusedYearFileIsKeptBesideTheYearWhenItsBackupIsSaved)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(jahresdatei());
+    schreibe(kvb, gut);
+    const QByteArray mit_bom = QByteArray("\xEF\xBB\xBF") + gut;
+    schreibe(jahresdatei(), mit_bom);
+    const QString kopie = jahresdatei() + QStringLiteral(".abgelehnt");
+
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    starten();
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(kopie)) << meldungen.dialoge[0].erklaerung.toStdString();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(lies(kopie), mit_bom);
+    EXPECT_EQ(lies(kvb), gut);
+    EXPECT_TRUE(lies(jahresdatei()).startsWith(gut.left(20)));
+
+    // The next save rotates as always and leaves the kept file alone.
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_EQ(lies(kopie), mit_bom);
+    EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-2")));
+}
+
+// The year file in the data folder is a link into a sync folder: two saves, and the backup is
+// a file of its own that holds the version before, while the link still leads to the new year.
+TEST_F(Programmlauf, AYearFileThatIsALinkKeepsABackupOfItsOwn)
+{
+    fixture_anlegen(false);
+    const QString sync = heim.filePath(QStringLiteral("Sync"));
+    ASSERT_TRUE(QDir().mkpath(sync));
+    const QString ziel = sync + QStringLiteral("/KAVELO%1.kvd").arg(jahr);
+    ASSERT_TRUE(QFile::rename(jahresdatei(), ziel));
+    ASSERT_TRUE(QFile::link(ziel, jahresdatei()));
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+
+    const QStringList namen{QStringLiteral("Bargeld"), QStringLiteral("Sparbuch")};
+    QByteArray vorher = lies(ziel);
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.toStdString());
+        starten();
+        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, name);
+        arbeitsjahr().speicher_flag = true;
+        beenden_und_weg();
+        EXPECT_TRUE(QFileInfo(jahresdatei()).isSymLink());
+        EXPECT_TRUE(lies(ziel).contains(name.toLatin1()));
+        ASSERT_TRUE(QFileInfo::exists(kvb));
+        EXPECT_FALSE(QFileInfo(kvb).isSymLink());
+        EXPECT_EQ(lies(kvb), vorher);
+        vorher = lies(ziel);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A newer version left a settings file with lines this one does not know, behind the table:
+// the start reads the lines it knows, keeps the data folder and loads the year, and the
+// settings written at the end hold the unknown lines as they were.
+TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsItsLines)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = lies(einstellungsdatei()).split('\r');
+    zeilen.removeLast();
+    while (zeilen.size() < Felder_dim::k_anzahl_inf_zeilen)
+        zeilen << QByteArray("NEU") + QByteArray::number(zeilen.size()) + ":1";
+    zeilen << "SYNCORDNER:/mnt/stick" << "FARBSCHEMA:dunkel";
+    // With a start password.
+    const QByteArray passwort = Verschluesselung::passwort_aktiv_schalten(QStringLiteral("geheim1"), false).toLatin1();
+    for (QByteArray& z : zeilen)
+        if (z.startsWith("ABFRAGE:"))
+            z = "ABFRAGE:" + passwort;
+    const QByteArray neuer = zeilen.join('\r') + '\r';
+    schreibe(einstellungsdatei(), neuer);
+
+    App::Event_Open();
+    ASSERT_TRUE(start_window::offen());
+    start_window* fenster = start_window::instanz();
+    ASSERT_TRUE(fenster->Passwort_eingabe->isVisible());
+    QTest::keyClicks(fenster->Passwort_eingabe, QStringLiteral("geheim1"));
+    QTest::keyClick(fenster->Passwort_eingabe, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    EXPECT_FALSE(Felder_dim::neuer_start);
+    EXPECT_TRUE(Felder_dim::passwort_aktiv_flag);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, ordner);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    const QByteArray danach = lies(einstellungsdatei());
+    EXPECT_TRUE(danach.endsWith("\rSYNCORDNER:/mnt/stick\rFARBSCHEMA:dunkel\r")) << danach.right(200).toStdString();
+    EXPECT_TRUE(danach.contains("\rNEU35:1\r"));
+    EXPECT_TRUE(danach.contains(QByteArray("\rPFAD:") + QFile::encodeName(ordner) + '\r'));
+    EXPECT_TRUE(danach.contains("\rABFRAGE:" + passwort + '\r'));
+}
+
+// A settings file that cannot be read is never replaced by a first start: the user is told
+// which file it is, and the program ends with the file as it was.
+TEST_F(Programmlauf, AnUnreadableSettingsFileEndsTheStartWithAMessageAndStaysAsItWas)
+{
+    fixture_anlegen(false);
+    // A folder in the settings file's place cannot be read as a file.
+    ASSERT_TRUE(QFile::remove(einstellungsdatei()));
+    ASSERT_TRUE(QDir().mkdir(einstellungsdatei()));
+    const QByteArray jahr_vorher = lies(jahresdatei());
+    App::Event_Open();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(start_window::offen());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.contains(einstellungsdatei())) << meldungen.dialoge[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(einstellungsdatei()).isDir());
+    EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+}
+
+} // namespace
+
+namespace {
+
+
+// A booking text with letters MacRoman lacks comes back as typed after a save and a new start;
+// the file holds it in UTF-8 behind its encoding line.
+TEST_F(Hauptfensterlauf, ABookingTextMacRomanCannotHoldComesBackAfterARestart)
+{
+    fixture_anlegen(false);
+    EXPECT_FALSE(lies(jahresdatei()).contains("C\tUTF8\r"));
+    starten_mit_fenster();
+    const QString text = QString::fromUtf8("Złoty Łódź ☕ 5€");
+    buchen(text, QStringLiteral("7,50"));
+    EXPECT_EQ(buchungen_mit(text), 1);
+    beenden_und_weg();
+    const QByteArray datei = lies(jahresdatei());
+    EXPECT_TRUE(datei.contains(text.toUtf8()));
+    EXPECT_TRUE(datei.contains("\rC\tUTF8\r"));
+
+    starten_mit_fenster();
+    EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+    EXPECT_EQ(buchungen_mit(text), 1);
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A start that changes nothing and its quit: the year is marked by the load, but what a save
+// would write is the file as it is, so the quit asks nothing and leaves the files alone.
+TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)
+{
+    fixture_anlegen(false);
+    const QByteArray jahr_vorher = lies(jahresdatei());
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    meldungen.dialoge.clear();
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+    programm_weg::weg();
+
+    // A change still brings the question.
+    starten();
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Bargeld"));
+}
+
+} // namespace
+
+namespace {
+
+bool zeigt(const QTreeWidget* liste, const QString& text)
+{
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        for (int s = 0; s < liste->columnCount(); ++s)
+            if (liste->topLevelItem(i)->text(s).contains(text))
+                return true;
+    return false;
+}
+
+// The data folder changed to one with another household while the main window is open: the
+// window shows the loaded year, and a booking from its panel appears in its list.
+TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->show();
+    QApplication::processEvents();
+    // The folder comes from the folder choice of its button.
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    QApplication::processEvents();
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+    EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+
+    buchen(QStringLiteral("Nach dem Wechsel"), QStringLiteral("2,00"));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Nach dem Wechsel")), 1);
+    EXPECT_TRUE(zeigt(w->anzeige, QStringLiteral("Nach dem Wechsel")));
+    arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace
+
+namespace {
+
+// A year file of the older form, without check lines, with a booking line doubled, and a
+// backup of that form: the first save keeps the file as it was, the second keeps the older
+// backup beside the new one; neither is lost.
+TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray alt = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei()));
+    schreibe(kvb, alt);
+    QList<QByteArray> z = alt.split('\r');
+    z.removeLast();
+    ASSERT_TRUE(z.last().startsWith("B\t"));
+    z << z.last();
+    const QByteArray beschaedigt = z.join('\r') + '\r';
+    schreibe(jahresdatei(), beschaedigt);
+
+    for (const QString& name : {QStringLiteral("Bargeld"), QStringLiteral("Sparbuch")}) {
+        SCOPED_TRACE(name.toStdString());
+        starten();
+        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, name);
+        arbeitsjahr().speicher_flag = true;
+        beenden_und_weg();
+        EXPECT_TRUE(lies(jahresdatei()).contains(name.toLatin1()));
+    }
+    EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".vor-umstellung")), beschaedigt);
+    EXPECT_EQ(lies(kvb + QStringLiteral(".vor-umstellung")), alt);
+    EXPECT_TRUE(lies(kvb).contains("Bargeld"));
 }
 
 } // namespace

@@ -229,3 +229,31 @@ TEST_F(Startfenster, LoadingStepLeavesTheStartedProgram)
 }
 
 } // namespace
+
+namespace {
+
+// A damage of the stored value that still looks whole, and no copy in the year file: the right
+// password is refused, and the end after too many entries says how to start without it.
+TEST_F(Startfenster, TooManyRefusalsWithoutACopySayHowToStartAgain)
+{
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    Felder_dim::inf_pfad = ordner.path() + QLatin1Char('/');
+    QString im_hash = Felder_dim::passwort_ergebnis;
+    im_hash[im_hash.size() - 3] = im_hash.at(im_hash.size() - 3) == u'A' ? u'B' : u'A';
+    Felder_dim::passwort_ergebnis = im_hash;
+    Felder_dim::passwort_aktiv_flag = Verschluesselung::checke_pw_aktiv(im_hash);
+    fenster->enable_pw_eingabe();
+    meldungen.dialoge.clear();
+    for (int i = 0; i <= Passwort_abfrage::k_erlaubte_fehlversuche; ++i)
+        eingeben(QStringLiteral("geheim1"));
+    EXPECT_EQ(beendet, 1);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    const meldungen::Dialog& d = meldungen.dialoge.last();
+    EXPECT_EQ(d.text, QStringLiteral("Zu viele falsche eingaben !! Programmabbruch"));
+    EXPECT_TRUE(d.erklaerung.contains(QStringLiteral("ABFRAGE:"))) << d.erklaerung.toStdString();
+    EXPECT_TRUE(d.erklaerung.contains(ordner.path())) << d.erklaerung.toStdString();
+}
+
+} // namespace

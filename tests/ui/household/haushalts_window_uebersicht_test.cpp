@@ -89,7 +89,7 @@ TEST_F(Uebersicht, TheBookingListIsSavedAsTextInBothWidths)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << eintrag;
         const QList<QByteArray> zeilen = f.readAll().split('\n');
         ASSERT_EQ(zeilen.size(), 6) << eintrag;  // title, empty, heading, two rows, end
-        EXPECT_EQ(zeilen[0], w->windowTitle().toLatin1().replace("\xfc", "\x9f"));
+        EXPECT_EQ(zeilen[0], w->windowTitle().toUtf8());  // UTF-8, for a person to read
         EXPECT_TRUE(zeilen[2].startsWith("Datum")) << zeilen[2].constData();
         EXPECT_TRUE(zeilen[3].startsWith("05.03.2024")) << zeilen[3].constData();
         EXPECT_EQ(zeilen[2].size(), eintrag == 0 ? 74 : 169) << zeilen[2].constData();

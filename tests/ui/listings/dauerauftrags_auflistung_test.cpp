@@ -323,7 +323,7 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     ASSERT_GT(zeilen.size(), 3);
     EXPECT_TRUE(zeilen[0].startsWith("KAVELO : Auflistung aller Dauerauftr"));
     // 75 characters: names cut to 4, the text to 8, the amount right-aligned in 19.
-    EXPECT_EQ(zeilen[3], QByteArray("10.03.2023  1M   unbefristet Miet      Giro k.A. Miete al          -20.00 \xdb"));
+    EXPECT_EQ(zeilen[3], QStringLiteral("10.03.2023  1M   unbefristet Miet      Giro k.A. Miete al          -20.00 €").toUtf8());
 
     // Printed on the stored page setup, A5 landscape.
     KD::ps = seiten_einrichtung::als_text(

@@ -114,6 +114,15 @@ void berechne_neue_depotkonten_summen(int datum)
         if (position > 0)
             jahr->posten_im_fenster_aendern(KD::k_konto, position, false);
     }
+    // A depot in the balance counts with its new value there too.
+    KAVELO_daten* jahr = jahr_an(0);
+    if (!jahr)
+        return;
+    for (const int nr : nummern)
+        if (Konto_haushaltsdaten* k = depotkonto(*jahr, jahr->nr_zu_index(KD::k_konto, nr)); k && k->bilanz_konto > 0) {
+            jahr->erstelle_bilanzsumme();
+            return;
+        }
 }
 
 void depot_summen_eines_depot_berechnen(int konto_nr, int datum)

@@ -5,9 +5,11 @@
 
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/meldungen_fake.h"
+#include "support/menue_leiste.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "ui/portfolio/aktien_eingabe.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -121,6 +124,32 @@ TEST_F(Depotbilanz, TheDepotHasOneValueAndTheBalanceSumIsTheSumOfTheAccountsAlso
     EXPECT_DOUBLE_EQ(konto_zeile(depot), 126.0);
     EXPECT_DOUBLE_EQ(konto_zeile(giro), -141.0);
     EXPECT_DOUBLE_EQ(bilanzsumme(), -15.0);
+}
+
+// New prices typed into the share window move the depot row and the balance sum alike.
+TEST_F(Depotbilanz, NewPricesTypedInMoveTheBalanceSumWithTheDepot)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    ASSERT_DOUBLE_EQ(bilanzsumme(), -25.0);
+    d().voriges_jahr_geladen = true;
+    QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+    ASSERT_NE(kurse, nullptr);
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    ASSERT_EQ(kurse->aktienwahl->count(), 2);
+    kurse->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(kurse->aktien_index, 0);
+    ASSERT_EQ(kurse->anzeige->rowCount(), 15);
+    for (int r = 4; r < 15; ++r)
+        kurse->anzeige->item(r, 1)->setText(QStringLiteral("25"));
+    QTest::mouseClick(kurse->tagesuebernahme, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : kurse.data(), Qt::Key_W,
+                    Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kurse.isNull() || !kurse->isVisible());
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(giro), -225.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
+    delete kurse;
 }
 
 } // namespace

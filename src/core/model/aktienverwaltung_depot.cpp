@@ -118,11 +118,13 @@ void berechne_neue_depotkonten_summen(int datum)
     KAVELO_daten* jahr = jahr_an(0);
     if (!jahr)
         return;
-    for (const int nr : nummern)
-        if (Konto_haushaltsdaten* k = depotkonto(*jahr, jahr->nr_zu_index(KD::k_konto, nr)); k && k->bilanz_konto > 0) {
+    for (const int nr : nummern) {
+        const Konto_haushaltsdaten* k = depotkonto(*jahr, jahr->nr_zu_index(KD::k_konto, nr));
+        if (k && k->bilanz_konto > 0) {
             jahr->erstelle_bilanzsumme();
             return;
         }
+    }
 }
 
 void depot_summen_eines_depot_berechnen(int konto_nr, int datum)

@@ -343,6 +343,14 @@ void zeilen_fuellen(QWidget* fenster)
         const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
         if (!s || !l->isVisibleTo(fenster))
             continue;
+        // A list of fixed rows (the totals, the balance sum) keeps them: their amounts get seven digits.
+        if (l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            for (int z = 0; z < l->topLevelItemCount(); ++z)
+                for (std::size_t c = 0; c < s->size(); ++c)
+                    if ((*s)[c].art == Art::betrag)
+                        l->topLevelItem(z)->setText(static_cast<int>(c), QStringLiteral("-1234567.89 USD"));
+            continue;
+        }
         const QSignalBlocker ruhe(l);
         for (int z = 0; z < 40; ++z) {
             auto* zeile = new QTreeWidgetItem(l);
@@ -450,6 +458,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     QApplication::processEvents();
     EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zeilen(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();

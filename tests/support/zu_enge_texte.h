@@ -122,8 +122,10 @@ inline QStringList zu_enge_texte(QWidget* fenster)
                 if (spalten && voll && i < static_cast<int>(spalten->size()) &&
                     (*spalten)[static_cast<std::size_t>(i)].art == listen_spalten::Art::text)
                     continue;
-                melden(c, t, kfm.horizontalAdvance(t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
+                melden(c, t, breiteste_zeile(kfm, t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
                        kopf->sectionSize(i));
+                // A heading of several lines, each of them seen.
+                melden(c, t, static_cast<int>(t.count(QLatin1Char('\n')) + 1) * kfm.height(), kopf->height());
             }
         }
     }

@@ -360,6 +360,20 @@ int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen)
     return b;
 }
 
+QString kopf_umbrechen(const QHeaderView* kopf, const QString& text, int breite)
+{
+    const QFontMetrics fm(kopf->font());
+    const int platz = breite - 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    QStringList zeilen;
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!zeilen.isEmpty() && fm.horizontalAdvance(zeilen.back() + QLatin1Char(' ') + wort) <= platz)
+            zeilen.back() += QLatin1Char(' ') + wort;
+        else
+            zeilen << wort;
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 QString mindestens(const QString& spalten, int spalte, int noetig)
 {
     QStringList teile = spalten.split(QLatin1Char(','));

@@ -93,6 +93,10 @@ int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = tru
 // whole) and every row it holds, with its frame, heading and the scroll bars it always shows.
 QSize noetige_groesse(const QTreeView* liste);
 
+// The heading text broken at its blanks into lines that each fit a section of the heading of that
+// width (a word wider than it stands on a line of its own).
+QString kopf_umbrechen(const QHeaderView* kopf, const QString& text, int breite);
+
 // The column-width text with the column at least as wide as its entry gives and noetig says.
 QString mindestens(const QString& spalten, int spalte, int noetig);
 

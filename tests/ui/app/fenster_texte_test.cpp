@@ -31,6 +31,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "core/model/waehrungs_fenster_texte.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_zuordnung.h"
 #include "core/app/programmstart.h"
@@ -538,6 +539,31 @@ TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
             if (t.startsWith(QLatin1String("QComboBox")))
                 zu_eng << t;
     }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
+// The rate table's heading for a chosen month of a year without rates reads whole, on two lines
+// where its column is narrower than it.
+TEST_F(Fenster_im_gebrauch, TheRateTablesHeadingForAYearWithoutRatesReadsWhole)
+{
+    auto* f = waehrungs_eingabe::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
+    f->waehrungswahl2->setFocus();
+    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_GT(f->zeitauswahl->count(), 12);
+    // The last month of the pop-up, of the year before, which has no rates.
+    f->zeitauswahl->setFocus();
+    QTest::keyClick(f->zeitauswahl, Qt::Key_End);
+    QApplication::processEvents();
+    const QString kopf = f->anzeige->horizontalHeaderItem(1)->text();
+    EXPECT_EQ(QString(kopf).replace(QLatin1Char('\n'), QLatin1Char(' ')), waehrungstexte::k_txt_keine_kurse_fuer_jahr());
+    QStringList zu_eng;
+    for (const QString& t : zu_enge_texte(f))
+        if (t.startsWith(QLatin1String("QHeaderView")))
+            zu_eng << t;
     EXPECT_EQ(zu_eng, QStringList());
 }
 

@@ -439,6 +439,18 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
         EXPECT_FALSE(b->frameGeometry().intersects(w->frameGeometry()))
             << testing::PrintToString(b->frameGeometry()) << " " << testing::PrintToString(w->frameGeometry());
     }
+    // The rate window on its rate page, the first currency chosen by the keyboard.
+    static waehrungs_eingabe* kursfenster_mit_waehrung()
+    {
+        auto* f = waehrungs_eingabe::instanz();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
+        f->waehrungswahl2->setFocus();
+        QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
+        QApplication::processEvents();
+        return f;
+    }
     void TearDown() override
     {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -524,13 +536,7 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
 // The rate window's month pop-up, filled once a currency is chosen, holds each of its months.
 TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
 {
-    auto* f = waehrungs_eingabe::instanz();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
-    f->waehrungswahl2->setFocus();
-    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
-    QApplication::processEvents();
+    waehrungs_eingabe* f = kursfenster_mit_waehrung();
     ASSERT_GT(f->zeitauswahl->count(), 12);
     QStringList zu_eng;
     for (int z = 0; z < f->zeitauswahl->count(); ++z) {
@@ -546,13 +552,7 @@ TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
 // where its column is narrower than it.
 TEST_F(Fenster_im_gebrauch, TheRateTablesHeadingForAYearWithoutRatesReadsWhole)
 {
-    auto* f = waehrungs_eingabe::instanz();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
-    f->waehrungswahl2->setFocus();
-    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
-    QApplication::processEvents();
+    waehrungs_eingabe* f = kursfenster_mit_waehrung();
     ASSERT_GT(f->zeitauswahl->count(), 12);
     // The last month of the pop-up, of the year before, which has no rates.
     f->zeitauswahl->setFocus();

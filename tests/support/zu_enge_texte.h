@@ -122,8 +122,10 @@ inline QStringList zu_enge_texte(QWidget* fenster)
                 if (spalten && voll && i < static_cast<int>(spalten->size()) &&
                     (*spalten)[static_cast<std::size_t>(i)].art == listen_spalten::Art::text)
                     continue;
-                melden(c, t, kfm.horizontalAdvance(t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
+                melden(c, t, breiteste_zeile(kfm, t) + 2 * s->pixelMetric(QStyle::PM_HeaderMargin, nullptr, c),
                        kopf->sectionSize(i));
+                // A heading of several lines, each of them seen.
+                melden(c, t, static_cast<int>(t.count(QLatin1Char('\n')) + 1) * kfm.height(), kopf->height());
             }
         }
     }
@@ -214,8 +216,8 @@ inline QStringList ueber_die_liste(QWidget* fenster)
     return funde;
 }
 
-// Cells of the window's lists holding an amount, a date or a currency code that their column
-// cuts.
+// Cells of the window's lists holding an amount, a date, a currency code or a name the list shows
+// whole that their column cuts.
 inline QStringList zerschnittene_zellen(QWidget* fenster)
 {
     static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?\\d[\\d.,']*(\\s+\\S{1,4})?\\s*$"));
@@ -228,15 +230,20 @@ inline QStringList zerschnittene_zellen(QWidget* fenster)
         const QStyle* s = l->style();
         const int rand = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
         const int zeilen = std::min(m->rowCount(), 200);
+        const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(l);
         for (int c = 0; c < m->columnCount(); ++c) {
             if (l->isColumnHidden(c) || l->columnWidth(c) <= 0)
                 continue;
+            // Names the list shows whole: those of a list of fixed rows (no vertical scroll bar ever)
+            // or of a column described so.
+            const bool ganz = l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ||
+                              (spalten && c < static_cast<int>(spalten->size()) && (*spalten)[static_cast<std::size_t>(c)].ganz);
             for (int z = 0; z < zeilen; ++z) {
                 const QModelIndex i = m->index(z, c);
                 QString t = i.data(Qt::DisplayRole).toString();
                 while (t.endsWith(QLatin1Char(' ')))
                     t.chop(1);
-                if (t.isEmpty() || (!zahl.match(t).hasMatch() && !code.match(t).hasMatch()))
+                if (t.isEmpty() || (!zahl.match(t).hasMatch() && !code.match(t).hasMatch() && !ganz))
                     continue;
                 const QVariant schrift = i.data(Qt::FontRole);
                 const QFontMetrics fm(schrift.isValid() ? schrift.value<QFont>().resolve(l->font()) : l->font());
@@ -250,6 +257,34 @@ inline QStringList zerschnittene_zellen(QWidget* fenster)
                                  .arg(l->columnWidth(c));
                     break;
                 }
+            }
+        }
+    }
+    return funde;
+}
+
+// Rows of the window's lists that their list cuts at its bottom while it shows no vertical scroll
+// bar to reach them.
+inline QStringList zerschnittene_zeilen(QWidget* fenster)
+{
+    QStringList funde;
+    for (QTreeView* l : fenster->findChildren<QTreeView*>()) {
+        if (l->window() != fenster || !l->isVisibleTo(fenster) || !l->model() || l->verticalScrollBar()->isVisible())
+            continue;
+        // A bar whose range is set shows a moment later.
+        if (l->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && l->verticalScrollBar()->maximum() > 0)
+            continue;
+        const int zeilen = std::min(l->model()->rowCount(), 200);
+        for (int z = 0; z < zeilen; ++z) {
+            const QRect r = l->visualRect(l->model()->index(z, 0));
+            if (r.bottom() >= l->viewport()->height()) {
+                funde << QStringLiteral("\"%1\" Zeile %2: %3 bis %4, sichtbar %5")
+                             .arg(l->model()->index(z, 0).data().toString())
+                             .arg(z + 1)
+                             .arg(r.top())
+                             .arg(r.bottom() + 1)
+                             .arg(l->viewport()->height());
+                break;
             }
         }
     }

@@ -609,9 +609,11 @@ void listbox_ausgabe::stelle_startpunkte_fest(Druckflaeche& g, int w, int letzte
     int& dehn = breiten[static_cast<std::size_t>(dehnung)];
     dehn = std::max(dehn + w - (summe + (c - 1) * s), 0);
     druck_positionen = breiten;
+    text_spalte_ = -1;
     if (letzte != 4) {
         flexibel_ = flexibel;
         flexibel_.push_back(dehnung);
+        text_spalte_ = dehnung;
     }
 }
 
@@ -629,13 +631,13 @@ void listbox_ausgabe::spalten_einpassen(Druckflaeche& g, int letzte)
         for (const QStringList& z : anzeige.zeilen)
             noetig[static_cast<std::size_t>(j)] = std::max(noetig[static_cast<std::size_t>(j)], g.text_breite(z.value(j).trimmed()));
     }
-    for (int j = 0; j < n; ++j) {
-        int fehlt = noetig[static_cast<std::size_t>(j)] - druck_positionen[static_cast<std::size_t>(j)];
-        // The room comes from the columns with the most to spare.
+    // The room comes from the columns with the most to spare beyond what they need.
+    const auto nehmen = [this, n](int j, const std::vector<int>& bedarf) {
+        int fehlt = bedarf[static_cast<std::size_t>(j)] - druck_positionen[static_cast<std::size_t>(j)];
         while (fehlt > 0) {
             int geber = -1, spare = 0;
             for (int i = 0; i < n; ++i) {
-                const int frei = druck_positionen[static_cast<std::size_t>(i)] - noetig[static_cast<std::size_t>(i)];
+                const int frei = druck_positionen[static_cast<std::size_t>(i)] - bedarf[static_cast<std::size_t>(i)];
                 if (i != j && frei > spare) {
                     geber = i;
                     spare = frei;
@@ -648,6 +650,18 @@ void listbox_ausgabe::spalten_einpassen(Druckflaeche& g, int letzte)
             druck_positionen[static_cast<std::size_t>(j)] += d;
             fehlt -= d;
         }
+    };
+    for (int j = 0; j < n; ++j)
+        nehmen(j, noetig);
+    // Then the text column takes what the others leave beyond their widest cells, so that a long
+    // text (a fuel booking's kilometres and litres) stays whole where the page has room.
+    if (text_spalte_ >= 0 && text_spalte_ < n) {
+        std::vector<int> ganz = noetig;
+        for (const int j : flexibel_)
+            if (j < n)
+                for (const QStringList& z : anzeige.zeilen)
+                    ganz[static_cast<std::size_t>(j)] = std::max(ganz[static_cast<std::size_t>(j)], g.text_breite(z.value(j).trimmed()));
+        nehmen(text_spalte_, ganz);
     }
 }
 

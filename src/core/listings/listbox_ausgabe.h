@@ -97,6 +97,7 @@ public:
 
 private:
     std::vector<int> flexibel_;  // printed columns whose texts are shortened to their width
+    int text_spalte_ = -1;       // the column that takes the room left (the text), -1: none
     // The pages of a listing: rows built by zeile, filled at the end while k < fuellen_bis.
     QByteArray seitenweise(const QByteArray& kopf, const std::function<void(QByteArray&, const QStringList&)>& zeile,
                            int zusatz_fuellzeile);

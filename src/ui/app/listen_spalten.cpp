@@ -83,6 +83,7 @@ Einpasser* einpasser(const QTreeView* liste)
 }
 
 bool ganz(Art a) { return a != Art::text; }
+bool ganz(const Spalte& s) { return ganz(s.art) || s.ganz; }
 
 int rand(const QTreeView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
 
@@ -123,6 +124,30 @@ void breiten_anwenden(QTreeView* liste, const QString& breiten, int breite)
         kopf->setSectionHidden(i, false);
         kopf->resizeSection(i, w);
     }
+}
+
+// Least widths of the columns: heading, measuring text, whole cells (0 for a hidden column).
+std::vector<int> mindest_breiten(const QTreeView* liste, const Spalten& spalten)
+{
+    const QHeaderView* kopf = liste->header();
+    const int n = kopf->count();
+    const QFontMetrics fm(liste->font());
+    const int r = rand(liste);
+    const int zeilen = std::min(liste->model()->rowCount(), k_gemessene_zeilen);
+    std::vector<int> mindest(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        if (kopf->isSectionHidden(i))
+            continue;
+        int m = kopf_breite(kopf, i);
+        const Spalte* s = i < static_cast<int>(spalten.size()) ? &spalten[static_cast<std::size_t>(i)] : nullptr;
+        if (s && !s->mass.isEmpty())
+            m = std::max(m, fm.horizontalAdvance(s->mass) + r);
+        if (s && ganz(*s))
+            for (int z = 0; z < zeilen; ++z)
+                m = std::max(m, zellen_breite(liste, liste->model()->index(z, i)));
+        mindest[static_cast<std::size_t>(i)] = m;
+    }
+    return mindest;
 }
 
 } // namespace
@@ -209,6 +234,28 @@ int zellen_breite(const QTreeView* liste, const QModelIndex& zelle)
     return liste->sizeHintForIndex(zelle).width();
 }
 
+QSize noetige_groesse(const QTreeView* liste)
+{
+    const Einpasser* e = einpasser(liste);
+    if (!e || !liste->model())
+        return {};
+    const int rahmen = 2 * liste->frameWidth();
+    const int balken = liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+    int breite = rahmen + (liste->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
+    for (const int m : mindest_breiten(liste, e->spalten))
+        breite += m;
+    int hoehe = rahmen + (liste->isHeaderHidden() ? 0 : liste->header()->sizeHint().height()) +
+                (liste->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
+    const QAbstractItemModel* m = liste->model();
+    for (int z = 0; z < m->rowCount(); ++z) {
+        int zeile = 0;
+        for (int c = 0; c < m->columnCount(); ++c)
+            zeile = std::max(zeile, liste->sizeHintForIndex(m->index(z, c)).height());
+        hoehe += zeile;
+    }
+    return {breite, hoehe};
+}
+
 void einpassen(QTreeView* liste)
 {
     Einpasser* e = einpasser(liste);
@@ -222,28 +269,15 @@ void einpassen(QTreeView* liste)
     if (!e->breiten.isEmpty())
         breiten_anwenden(liste, e->breiten, breite);
 
-    // Least widths: heading, measuring text, whole cells.
     const QFontMetrics fm(liste->font());
     const int r = rand(liste);
-    const int zeilen = std::min(liste->model()->rowCount(), k_gemessene_zeilen);
-    std::vector<int> mindest(static_cast<std::size_t>(n), 0);
     const auto beschrieben = [&](int i) -> const Spalte* {
         return i < static_cast<int>(e->spalten.size()) ? &e->spalten[static_cast<std::size_t>(i)] : nullptr;
     };
-    for (int i = 0; i < n; ++i) {
-        if (kopf->isSectionHidden(i))
-            continue;
-        int m = kopf_breite(kopf, i);
-        const Spalte* s = beschrieben(i);
-        if (s && !s->mass.isEmpty())
-            m = std::max(m, fm.horizontalAdvance(s->mass) + r);
-        if (s && ganz(s->art))
-            for (int z = 0; z < zeilen; ++z)
-                m = std::max(m, zellen_breite(liste, liste->model()->index(z, i)));
-        mindest[static_cast<std::size_t>(i)] = m;
-        if (kopf->sectionSize(i) < m)
-            kopf->resizeSection(i, m);
-    }
+    const std::vector<int> mindest = mindest_breiten(liste, e->spalten);
+    for (int i = 0; i < n; ++i)
+        if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) < mindest[static_cast<std::size_t>(i)])
+            kopf->resizeSection(i, mindest[static_cast<std::size_t>(i)]);
     const bool letzte_fuellt = kopf->stretchLastSection();
     int zuviel = -breite;
     for (int i = 0; i < n; ++i)
@@ -258,7 +292,7 @@ void einpassen(QTreeView* liste)
         const Spalte* s = beschrieben(i);
         if (kopf->isSectionHidden(i) || (letzte_fuellt && i == n - 1) || !s)
             return false;
-        return wer == Wer::ganze ? ganz(s->art) : !ganz(s->art) && (wer == Wer::texte || s->gibt_nach);
+        return wer == Wer::ganze ? ganz(*s) : !ganz(*s) && (wer == Wer::texte || s->gibt_nach);
     };
     // The column with the most to spare gives, down to what the next one has to spare, so that
     // the columns that give way end with room alike.
@@ -324,6 +358,20 @@ int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen)
             b = std::max(b, liste->sizeHintForIndex(i).width());
     }
     return b;
+}
+
+QString kopf_umbrechen(const QHeaderView* kopf, const QString& text, int breite)
+{
+    const QFontMetrics fm(kopf->font());
+    const int platz = breite - 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    QStringList zeilen;
+    for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!zeilen.isEmpty() && fm.horizontalAdvance(zeilen.back() + QLatin1Char(' ') + wort) <= platz)
+            zeilen.back() += QLatin1Char(' ') + wort;
+        else
+            zeilen << wort;
+    }
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 QString mindestens(const QString& spalten, int spalte, int noetig)

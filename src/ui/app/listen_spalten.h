@@ -45,6 +45,8 @@ struct Spalte {
     QString mass = {};
     // Where the columns do not fit beside the vertical scroll bar, this one gives way first.
     bool gibt_nach = false;
+    // A text column whose cells are shown whole too (the names of a list's fixed rows).
+    bool ganz = false;
 };
 using Spalten = std::vector<Spalte>;
 
@@ -86,6 +88,14 @@ void nicht_seitwaerts_rollen(QAbstractItemView* liste);
 
 // The width a column needs for its heading and, with zellen, its widest cell as well.
 int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);
+
+// The size the described list needs to show its columns at their least widths (whole cells
+// whole) and every row it holds, with its frame, heading and the scroll bars it always shows.
+QSize noetige_groesse(const QTreeView* liste);
+
+// The heading text broken at its blanks into lines that each fit a section of the heading of that
+// width (a word wider than it stands on a line of its own).
+QString kopf_umbrechen(const QHeaderView* kopf, const QString& text, int breite);
 
 // The column-width text with the column at least as wide as its entry gives and noetig says.
 QString mindestens(const QString& spalten, int spalte, int noetig);

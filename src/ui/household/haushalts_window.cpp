@@ -208,11 +208,27 @@ void Haushalts_window::CreateControls()
     platzieren(konten_ListBox, inhalt, 386, 226, 238, 160, "LTB");
     ausein_listbox = neue_liste(inhalt, 3, false);
     ausein_listbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    platzieren(ausein_listbox, inhalt, 4, 391, 366, 36, "LB");
+    platzieren(ausein_listbox, inhalt, 4, 391, 366, k_ausein_hoehe, "LB");
     bilanzsumme = neue_liste(inhalt, 2, false);
     bilanzsumme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bilanzsumme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    platzieren(bilanzsumme, inhalt, 386, 399, 224, 27, "LB");
+    platzieren(bilanzsumme, inhalt, 386, 399, k_bilanz_breite, k_bilanz_hoehe, "LB");
+    // Their rows change: their size follows.
+    for (QTreeWidget* l : {ausein_listbox, bilanzsumme}) {
+        QAbstractItemModel* m = l->model();
+        const auto planen = [this] {
+            if (kleine_listen_geplant_)
+                return;
+            kleine_listen_geplant_ = true;
+            QTimer::singleShot(0, this, [this] {
+                kleine_listen_geplant_ = false;
+                kleine_listen_einpassen();
+            });
+        };
+        connect(m, &QAbstractItemModel::rowsInserted, this, planen);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, planen);
+        connect(m, &QAbstractItemModel::dataChanged, this, planen);
+    }
     anzeige = neue_liste(inhalt, 8, true);
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
@@ -300,6 +316,66 @@ void Haushalts_window::listen_einstellungen()
     spalten_setzen(bilanzsumme, QStringLiteral("100,125"));
     spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
                                 anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
+    kleine_listen_einpassen();
+}
+
+void Haushalts_window::kleine_listen_einpassen()
+{
+    // The totals and the balance sum under the overview show their rows and names whole at the
+    // list font in use: taller than the layout, they grow downwards and the booking list moves
+    // down by as much; the balance sum grows to its right. The window grows, within the screen,
+    // where it is smaller than the layout then.
+    Anker* aus = nullptr;
+    Anker* bilanz = nullptr;
+    Anker* buchungen = nullptr;
+    for (Anker& a : anker_) {
+        if (a.w == ausein_listbox)
+            aus = &a;
+        else if (a.w == bilanzsumme)
+            bilanz = &a;
+        else if (a.w == anzeige)
+            buchungen = &a;
+    }
+    if (!aus || !bilanz || !buchungen || !listen_spalten::beschreibung(bilanzsumme))
+        return;
+    const QSize aus_noetig = listen_spalten::noetige_groesse(ausein_listbox);
+    const QSize bilanz_noetig = listen_spalten::noetige_groesse(bilanzsumme);
+    const int aus_hoehe = std::max(k_ausein_hoehe, aus_noetig.height());
+    const int bilanz_hoehe = std::max(k_bilanz_hoehe, bilanz_noetig.height());
+    const int mehr = std::max({0, aus_hoehe - k_ausein_hoehe, bilanz_hoehe - k_bilanz_hoehe});
+    const int d = mehr - kleine_listen_mehr_;
+    kleine_listen_mehr_ = mehr;
+    for (Anker& a : anker_)
+        if (a.w && a.w->parentWidget() == inhalt)
+            a.eltern_basis.rheight() += d;
+    buchungen->basis.translate(0, d);
+    aus->basis.setHeight(aus_hoehe);
+    bilanz->basis.setHeight(bilanz_hoehe);
+    bilanz_breite_ = bilanz_noetig.width();
+    bilanz->basis.setWidth(std::max(bilanz->basis.width(), bilanz_breite_));
+
+    // The window at least as large as the layout; what the screen lacks below, it takes above.
+    const QSize layout(bilanz->basis.right() + 1 + k_rand_rechts, buchungen->eltern_basis.height());
+    const QSize fehlt(std::max(0, layout.width() - inhalt->width()), std::max(0, layout.height() - inhalt->height()));
+    if (fehlt.width() > 0 || fehlt.height() > 0) {
+        QRect r = geometry();
+        r.setSize(r.size() + fehlt);
+        if (const QScreen* s = screen()) {
+            const QRect schirm = s->availableGeometry();
+            const QMargins rahmen(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                                  frameGeometry().right() - geometry().right(),
+                                  frameGeometry().bottom() - geometry().bottom());
+            const QRect innen = schirm.marginsRemoved(rahmen);
+            r.setWidth(std::min(r.width(), innen.width()));
+            r.setHeight(std::min(r.height(), innen.height()));
+            if (r.bottom() > innen.bottom())
+                r.moveBottom(innen.bottom());
+            if (r.right() > innen.right())
+                r.moveRight(innen.right());
+        }
+        setGeometry(r);
+    }
+    anker_anwenden();
 }
 
 void Haushalts_window::Event_Open()
@@ -324,11 +400,12 @@ void Haushalts_window::Event_Open()
     const listen_spalten::Spalte name{QStringLiteral("name"), KD::k_txt_haushaltstyp(), Art::text, {}, true};
     const listen_spalten::Spalte summe{QStringLiteral("summe"), QString(), Art::betrag};
     listen_spalten::beschreiben(haus_ListBox, {name, summe, {QStringLiteral("summe2"), QString(), Art::betrag}});
-    listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, true}, summe,
+    // The names of the totals and of the balance sum stand whole.
+    listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe,
                                                  {QStringLiteral("summe2"), QString(), Art::betrag}});
     listen_spalten::beschreiben(konten_ListBox, {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
                                                  {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
-    listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, true}, summe});
+    listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe});
     // The width text's closing column (width 0): empty and never shown.
     listen_spalten::Spalten buchungen = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
     buchungen.push_back({QStringLiteral("schluss"), QString()});
@@ -871,7 +948,7 @@ void Haushalts_window::Event_Resized()
             for (Anker& k : anker_)
                 if (k.w == bilanzsumme && konten_anker) {
                     k.basis.moveLeft(konten_anker->basis.left());
-                    k.basis.setWidth(konten_anker->basis.width());
+                    k.basis.setWidth(std::max(konten_anker->basis.width(), bilanz_breite_));
                 }
             const QString haus = Hauptfenster_layout::haus_spalten(haus_ListBox->width() + a, spalten_lesen(haus_ListBox));
             const QString konten =

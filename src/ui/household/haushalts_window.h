@@ -185,6 +185,13 @@ public:
     std::array<int, 4> x_y{};
     bool eingabe_felder_umschalt_flag = false;
     int anzeige_hoehe = 0;
+    int kleine_listen_mehr_ = 0;  // the height the totals and the balance sum took beyond the layout
+    int bilanz_breite_ = 0;       // the width the balance sum needs
+    bool kleine_listen_geplant_ = false;
+    static constexpr int k_ausein_hoehe = 36;
+    static constexpr int k_bilanz_hoehe = 27;
+    static constexpr int k_bilanz_breite = 224;
+    static constexpr int k_rand_rechts = 10;  // right of the account list, in the layout
     static constexpr int k_panel_hoehe = 177;
 
     // --- Controls (window children) ---
@@ -269,6 +276,7 @@ private:
     void Event_Resized();
     void Event_Moved();
     void listen_einstellungen();
+    void kleine_listen_einpassen();
     void anker_anwenden();
     // After the fitting of the texts: the fitted places are the anchors' base.
     void anker_neu_fassen(const std::set<const QWidget*>& eingepasst);

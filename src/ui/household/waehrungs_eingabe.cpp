@@ -1,6 +1,7 @@
 #include "ui/app/fenster_einpassen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/fenster_inhalt.h"
 
 #include "core/model/waehrungs_fenster_texte.h"
@@ -336,8 +337,12 @@ void waehrungs_eingabe::belege_anzeige_mit_kursen()
     const auto liste = kurs_eingabe::tagesliste(waehrungs_index, gewaehlter_monat, gewaehltes_jahr);
     start_juldat = liste.start_juldat;
     jahr_fehlt_ = liste.jahr_fehlt && waehrungs_index >= 0;
+    // The long note of a year without rates stands on as many lines as its column needs.
     anzeige->setHorizontalHeaderLabels(
-        {liste.kopf_tag, jahr_fehlt_ ? waehrungstexte::k_txt_keine_kurse_fuer_jahr() : liste.kopf_kurs});
+        {liste.kopf_tag, jahr_fehlt_ ? listen_spalten::kopf_umbrechen(anzeige->horizontalHeader(),
+                                                                      waehrungstexte::k_txt_keine_kurse_fuer_jahr(),
+                                                                      anzeige->columnWidth(1))
+                                     : liste.kopf_kurs});
     std::vector<kurs_eingabe::Zeile> zeilen;
     for (qsizetype i = 0; i < liste.tage.size(); ++i)
         zeilen.push_back({{liste.tage[i], liste.kurse.value(i)}});

@@ -31,6 +31,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_eingabe.h"
+#include "core/model/waehrungs_fenster_texte.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_zuordnung.h"
 #include "core/app/programmstart.h"
@@ -343,6 +344,14 @@ void zeilen_fuellen(QWidget* fenster)
         const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
         if (!s || !l->isVisibleTo(fenster))
             continue;
+        // A list of fixed rows (the totals, the balance sum) keeps them: their amounts get seven digits.
+        if (l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            for (int z = 0; z < l->topLevelItemCount(); ++z)
+                for (std::size_t c = 0; c < s->size(); ++c)
+                    if ((*s)[c].art == Art::betrag)
+                        l->topLevelItem(z)->setText(static_cast<int>(c), QStringLiteral("-1234567.89 USD"));
+            continue;
+        }
         const QSignalBlocker ruhe(l);
         for (int z = 0; z < 40; ++z) {
             auto* zeile = new QTreeWidgetItem(l);
@@ -430,6 +439,18 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
         EXPECT_FALSE(b->frameGeometry().intersects(w->frameGeometry()))
             << testing::PrintToString(b->frameGeometry()) << " " << testing::PrintToString(w->frameGeometry());
     }
+    // The rate window on its rate page, the first currency chosen by the keyboard.
+    static waehrungs_eingabe* kursfenster_mit_waehrung()
+    {
+        auto* f = waehrungs_eingabe::instanz();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
+        f->waehrungswahl2->setFocus();
+        QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
+        QApplication::processEvents();
+        return f;
+    }
     void TearDown() override
     {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -450,6 +471,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     QApplication::processEvents();
     EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zeilen(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
@@ -514,13 +536,7 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
 // The rate window's month pop-up, filled once a currency is chosen, holds each of its months.
 TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
 {
-    auto* f = waehrungs_eingabe::instanz();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
-    f->waehrungswahl2->setFocus();
-    QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
-    QApplication::processEvents();
+    waehrungs_eingabe* f = kursfenster_mit_waehrung();
     ASSERT_GT(f->zeitauswahl->count(), 12);
     QStringList zu_eng;
     for (int z = 0; z < f->zeitauswahl->count(); ++z) {
@@ -529,6 +545,25 @@ TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
             if (t.startsWith(QLatin1String("QComboBox")))
                 zu_eng << t;
     }
+    EXPECT_EQ(zu_eng, QStringList());
+}
+
+// The rate table's heading for a chosen month of a year without rates reads whole, on two lines
+// where its column is narrower than it.
+TEST_F(Fenster_im_gebrauch, TheRateTablesHeadingForAYearWithoutRatesReadsWhole)
+{
+    waehrungs_eingabe* f = kursfenster_mit_waehrung();
+    ASSERT_GT(f->zeitauswahl->count(), 12);
+    // The last month of the pop-up, of the year before, which has no rates.
+    f->zeitauswahl->setFocus();
+    QTest::keyClick(f->zeitauswahl, Qt::Key_End);
+    QApplication::processEvents();
+    const QString kopf = f->anzeige->horizontalHeaderItem(1)->text();
+    EXPECT_EQ(QString(kopf).replace(QLatin1Char('\n'), QLatin1Char(' ')), waehrungstexte::k_txt_keine_kurse_fuer_jahr());
+    QStringList zu_eng;
+    for (const QString& t : zu_enge_texte(f))
+        if (t.startsWith(QLatin1String("QHeaderView")))
+            zu_eng << t;
     EXPECT_EQ(zu_eng, QStringList());
 }
 

@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -361,6 +362,56 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     ASSERT_TRUE(komplett->isEnabled());
     komplett->trigger();
     EXPECT_TRUE(testumgebung::inhalt(text).contains(w->windowTitle().toLatin1())) << w->windowTitle().toStdString();
+}
+
+// A print drawn into a PDF file on the stored page setup, with every text it draws caught.
+struct Pdf_mitschrift final : Druckflaeche {
+    explicit Pdf_mitschrift(const QString& pfad, QStringList& t) : texte(t)
+    {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        drucker.setPageLayout(seiten_einrichtung::aus_text(KD::ps));
+        flaeche = std::make_unique<Qt_druckflaeche>(drucker);
+    }
+    int druckbare_breite() const override { return flaeche->druckbare_breite(); }
+    int druckbare_hoehe() const override { return flaeche->druckbare_hoehe(); }
+    void schrift_setzen(const QString& n, int g) override { flaeche->schrift_setzen(n, g); }
+    void fett_setzen(bool f) override { flaeche->fett_setzen(f); }
+    int text_hoehe() const override { return flaeche->text_hoehe(); }
+    int text_breite(const QString& t) const override { return flaeche->text_breite(t); }
+    void zeichne(int x, int y, int u, const QString& t) override
+    {
+        texte << t;
+        flaeche->zeichne(x, y, u, t);
+    }
+    void neue_seite() override { flaeche->neue_seite(); }
+    QPrinter drucker{QPrinter::HighResolution};
+    std::unique_ptr<Qt_druckflaeche> flaeche;
+    QStringList& texte;
+};
+
+// A fuel booking printed from the listing on A4 keeps its whole text, the litres too.
+TEST_F(Listenbedienung, APrintedFuelBookingKeepsItsLitres)
+{
+    d().haushaltn[auto_item]->km_vorjahr = 12000;
+    auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
+    tanken->unter_typ = 5;
+    tanken->e_text = QStringLiteral("Aral Tanken");
+    tanken->e_auto_daten = QStringLiteral("45650\a0\a41.27\a0\a");
+    d().uebernehme_datensatz(tanken, 0);
+    KD::ps = seiten_einrichtung::als_text(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    QStringList texte;
+    listbox_ausgabe::drucker_dienst_setzen([&]() -> std::unique_ptr<Druckflaeche> {
+        return std::make_unique<Pdf_mitschrift>(ordner.filePath(QStringLiteral("tanken.pdf")), texte);
+    });
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Drucken"}));
+    const QStringList tank = texte.filter(QStringLiteral("Aral"));
+    ASSERT_EQ(tank.size(), 1) << texte.join('|').toStdString();
+    EXPECT_TRUE(tank.front().endsWith(QStringLiteral("Ltr."))) << tank.front().toStdString();
+    EXPECT_TRUE(tank.front().contains(QStringLiteral("41.27"))) << tank.front().toStdString();
 }
 
 // Two listings, the household one in front: each command chosen from the other one's own bar

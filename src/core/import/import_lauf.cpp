@@ -322,14 +322,14 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
 {
     lauf.daten.clear();
     const QString trenner = lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner;
-    const QStringList saetze = Dateizerlegung::saetze(text, trenner, lauf.e_daten_trenner);
+    // Records end at the separator or, under CR LF, also at a lone CR: their places say where.
+    const Dateizerlegung::Satzgrenzen g = Dateizerlegung::satzgrenzen(text, trenner, lauf.e_daten_trenner, true);
     const QStringView ganz(text);
-    qsizetype anfang = 0, gezaehlt = 0;
+    qsizetype gezaehlt = 0;
     int zeile = 1;
-    lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
-    for (const QString& satz : saetze) {
-        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, satz, gezaehlt, zeile);
-        anfang += satz.size() + trenner.size();
+    lauf.e_daten.reserve(lauf.e_daten.size() + static_cast<qsizetype>(g.saetze.size()));
+    for (const auto& [anfang, laenge] : g.saetze) {
+        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, text.mid(anfang, laenge), gezaehlt, zeile);
         if (!rein)
             continue;
         lauf.e_daten << std::move(*rein);

@@ -5,6 +5,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
+#include "core/model/daten_wandlung_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -935,6 +936,38 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     starten_mit_fenster();
     EXPECT_FALSE(QFile::exists(kopie));
     EXPECT_TRUE(lies(ziel).contains("Exportiert"));
+}
+
+} // namespace
+
+namespace {
+
+// An older year file (no check lines) whose bookings stand out of date order, as a hand edit
+// or swapped lines leave it: the start loads it, says it is likely damaged and names the line.
+TEST_F(Programmlauf, AnOlderYearFileWithBookingsOutOfDateOrderSaysSoAtTheStart)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> z = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    z.removeLast();
+    qsizetype erste = 0;
+    while (erste < z.size() && !z[erste].startsWith("B\t"))
+        ++erste;
+    ASSERT_LT(erste + 1, z.size());
+    ASSERT_TRUE(z[erste + 1].startsWith("B\t"));
+    const QByteArray januar = "B\t" + QByteArray::number(jahr * 10000 + 101) + '\t';
+    ASSERT_TRUE(z[erste].startsWith(januar));
+    z[erste].replace(0, januar.size(), "B\t" + QByteArray::number(jahr * 10000 + 201) + '\t');
+    schreibe(jahresdatei(), z.join('\r') + '\r');
+
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")) + buchungen_mit(QString::fromUtf8("Bäcker")), 2);
+    QStringList erklaerungen;
+    for (const auto& d : meldungen.dialoge)
+        if (d.text == KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig().arg(jahresdatei()))
+            erklaerungen << d.erklaerung;
+    ASSERT_EQ(erklaerungen.size(), 1);
+    EXPECT_TRUE(erklaerungen[0].contains(KAVELO_daten_texte::k_txt_ausser_datumsfolge().arg(erste + 2)))
+        << erklaerungen[0].toStdString();
 }
 
 } // namespace

@@ -122,8 +122,7 @@ void fehler_datei_speichern(const QString& art, const QStringList& aufrufe) {
         const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt"));
         if (pfad.isEmpty()) return;
         QString grund;
-        if (!sicher_speichern(pfad, fehler_protokoll_text(Felder_dim::e_protokoll, block).toUtf8(), QString(),
-                              &grund)) {
+        if (!sicher_ausgeben(pfad, fehler_protokoll_text(Felder_dim::e_protokoll, block).toUtf8(), &grund)) {
             // The user was just asked to save it: the failure is said, the protocol kept.
             meldungen::meldung(Transl::k_txt_fehlerdatei_nicht_gespeichert(), grund);
             return;

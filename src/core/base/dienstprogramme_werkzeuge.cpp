@@ -231,6 +231,48 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
     return true;
 }
 
+QString offene_ausgaben_datei() {
+    return Felder_dim::inf_pfad.isEmpty() ? QString() : Felder_dim::inf_pfad + QStringLiteral("offene_ausgaben");
+}
+
+namespace {
+
+QStringList offene_ausgaben() {
+    QFile datei(offene_ausgaben_datei());
+    if (datei.fileName().isEmpty() || !datei.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The note is small and helps only after a kill: a failure to write it never stops the write.
+void offene_ausgaben_schreiben(const QStringList& pfade) {
+    const QString name = offene_ausgaben_datei();
+    if (name.isEmpty()) return;
+    if (pfade.isEmpty()) {
+        QFile::remove(name);
+        return;
+    }
+    QFile datei(name);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) datei.write((pfade.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+} // namespace
+
+bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehler) {
+    const QString ziel = QFileInfo(pfad).absoluteFilePath();
+    offene_ausgaben_schreiben(offene_ausgaben() << ziel);
+    const bool gut = sicher_speichern(pfad, daten, QString(), fehler);
+    QStringList offen = offene_ausgaben();
+    offen.removeOne(ziel);
+    offene_ausgaben_schreiben(offen);
+    return gut;
+}
+
+void entferne_reste_offener_ausgaben() {
+    const QStringList offen = offene_ausgaben();
+    for (const QString& pfad : offen) entferne_reste_von(pfad);
+    if (!offen.isEmpty()) offene_ausgaben_schreiben({});
+}
+
 QString entferne_trenner(const QString& text, const QString& trenner) {
     if (text.isEmpty() || trenner.isEmpty()) return text;
     return QString(text).remove(trenner, Qt::CaseSensitive);

@@ -59,6 +59,16 @@ QStringList reste_von(const QString& pfad);
 // Removes them (they may hold the whole data or a password's hash).
 void entferne_reste_von(const QString& pfad);
 
+// Writes a file at a place the user chose (an export, a saved text), as sicher_speichern does
+// without a backup. While it is written the place is noted in the settings folder, so that
+// the start after a killed run removes the temporary copy left there (it may hold the whole
+// data).
+bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehler = nullptr);
+// At the start: removes the leftovers at the places noted by writes that never ended.
+void entferne_reste_offener_ausgaben();
+// The note's file in the settings folder; empty while that folder is unknown.
+QString offene_ausgaben_datei();
+
 // The same in pieces, for files assembled while they are written: the bytes go to the
 // temporary file as they come; abschliessen() does the rest as sicher_speichern does. A
 // writer that is destroyed before abschliessen() leaves the old file and backup alone.

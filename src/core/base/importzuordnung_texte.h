@@ -58,6 +58,9 @@ KAVELO_TEXT(ImportZuordnung_texte, k_txt_richtung_gedreht,
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_richtung_waehlen,
             "Bitte einen passenden Posten oder Unterposten wählen (etwa „Rückbuchung“) oder das Kästchen „Gutschrift für Quellkonto“ bewusst umstellen.")
 // A record whose quote does not close.
+// A file of a UTF-8 format whose bytes are not UTF-8: read as Windows ANSI, once a run.
+KAVELO_TEXT(ImportZuordnung_texte, k_txt_kein_utf8_als_ansi,
+            "Die Datei ist kein gültiges UTF-8, wie das Format es erwartet. Sie wurde als Windows-Text (ANSI) gelesen; bitte Umlaute und Sonderzeichen der Buchungen prüfen.")
 KAVELO_TEXT(ImportZuordnung_texte, k_txt_offenes_anfuehrungszeichen,
             "Anführungszeichen wird nicht geschlossen; die Zeile wurde nicht gelesen.")
 // A record whose kind of entry leaves the direction of its unsigned amount open.

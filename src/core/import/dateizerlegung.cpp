@@ -106,6 +106,7 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
     const qsizetype n = text.size();
 
     const QChar satz0 = satz_trenner.isEmpty() ? QChar() : satz_trenner.at(0);
+    const bool crlf = satz_trenner == QLatin1String("\r\n");
     const QChar feld0 = feld_trenner.isEmpty() ? QChar() : feld_trenner.at(0);
     qsizetype pos = 0;
     qsizetype satz_anfang = 0;
@@ -203,6 +204,14 @@ Zerlegung zerlege_mit(const QString& text, const QString& satz_trenner, const QS
         if (c == satz0 && steht(pos, satz_trenner)) {
             satz_ende(pos);
             pos += satz_trenner.size();
+            satz_anfang = pos;
+            continue;
+        }
+        // Under CR LF a lone CR ends a line too, as an editor shows it: that line is a record
+        // of its own, so that it cannot take the next line's booking with it.
+        if (crlf && c == u'\r' && (pos + 1 < n ? text.at(pos + 1) != u'\n' : ende_des_textes)) {
+            satz_ende(pos);
+            ++pos;
             satz_anfang = pos;
             continue;
         }

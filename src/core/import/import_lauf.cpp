@@ -80,8 +80,9 @@ QString ohne_steuerzeichen(QString wert)
 // The character set the run reads a file's bytes in, chosen from all of them as
 // zeichensaetze::importtext chooses it: 3 UTF-8 (always after a byte order mark, whose length
 // goes into *bom), 1 Windows ANSI, 2 Atari, 0 MacRoman (also for a computer outside 0 to 3,
-// so that its bytes stand as they came).
-int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom)
+// so that its bytes stand as they came). ansi_statt_utf8 is set when a UTF-8 format meets
+// bytes that are no UTF-8 and Windows ANSI is chosen instead.
+int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom, bool* ansi_statt_utf8 = nullptr)
 {
     constexpr qsizetype k_bom_laenge = 3;  // EF BB BF
     *bom = Dateizerlegung::hat_utf8_bom(bytes) ? k_bom_laenge : 0;
@@ -89,8 +90,11 @@ int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom)
     // A format for UTF-8 files meeting bytes that are no UTF-8: Windows ANSI has a character
     // for each of them.
     if (erkannt == zeichensaetze::k_computer_utf8 && *bom == 0 && zeichensaetze::nicht_ascii(bytes) &&
-        !zeichensaetze::ist_utf8_mit_sonderzeichen(bytes))
+        !zeichensaetze::ist_utf8_mit_sonderzeichen(bytes)) {
+        if (ansi_statt_utf8)
+            *ansi_statt_utf8 = true;
         return 1;
+    }
     return erkannt >= 1 && erkannt <= zeichensaetze::k_computer_utf8 ? erkannt : 0;
 }
 
@@ -322,14 +326,14 @@ Import_daten& saetze_aufnehmen(const QString& text, Import_daten& lauf)
 {
     lauf.daten.clear();
     const QString trenner = lauf.e_zeilen_trenner.isEmpty() ? QStringLiteral("\n") : lauf.e_zeilen_trenner;
-    const QStringList saetze = Dateizerlegung::saetze(text, trenner, lauf.e_daten_trenner);
+    // Records end at the separator or, under CR LF, also at a lone CR: their places say where.
+    const Dateizerlegung::Satzgrenzen g = Dateizerlegung::satzgrenzen(text, trenner, lauf.e_daten_trenner, true);
     const QStringView ganz(text);
-    qsizetype anfang = 0, gezaehlt = 0;
+    qsizetype gezaehlt = 0;
     int zeile = 1;
-    lauf.e_daten.reserve(lauf.e_daten.size() + saetze.size());
-    for (const QString& satz : saetze) {
-        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, satz, gezaehlt, zeile);
-        anfang += satz.size() + trenner.size();
+    lauf.e_daten.reserve(lauf.e_daten.size() + static_cast<qsizetype>(g.saetze.size()));
+    for (const auto& [anfang, laenge] : g.saetze) {
+        std::optional<QString> rein = satz_mit_zeile(ganz, anfang, text.mid(anfang, laenge), gezaehlt, zeile);
         if (!rein)
             continue;
         lauf.e_daten << std::move(*rein);
@@ -583,7 +587,11 @@ void satzweise_importieren(Import_daten& lauf, const QByteArray& bytes)
     // The character set follows from all the bytes, as in dekodierter_text; each piece is
     // then read in it.
     qsizetype ab = 0;
-    const int satz = zeichensatz_der_datei(bytes, lauf.computer, &ab);
+    bool ansi = false;
+    const int satz = zeichensatz_der_datei(bytes, lauf.computer, &ab, &ansi);
+    // Said once for the file, before its records are checked.
+    if (ansi)
+        meldungen::meldung(IT::k_txt_kein_utf8_als_ansi());
     stueckweise(lauf, bytes, ab, [&](qsizetype von, qsizetype bis) {
         return im_zeichensatz(QByteArrayView(bytes).sliced(von, bis - von), satz);
     });

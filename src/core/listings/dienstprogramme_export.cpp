@@ -130,7 +130,7 @@ bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_date
     if (pfad.isEmpty())
         return false;
     QString fehler;
-    if (!sicher_speichern(pfad, export_bytes(export_daten.zeilen, lauf.computer), QString(), &fehler)) {
+    if (!sicher_ausgeben(pfad, export_bytes(export_daten.zeilen, lauf.computer), &fehler)) {
         meldungen::meldung(k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }

@@ -337,7 +337,7 @@ bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QSt
     const QByteArray bytes =
         zeichensaetze::von_macroman(modus == 0 ? zeilen_text(breite) : summen_text(breite)).toUtf8();
     QString fehler;
-    if (!Dienstprogramme::sicher_speichern(pfad, bytes, QString(), &fehler)) {
+    if (!Dienstprogramme::sicher_ausgeben(pfad, bytes, &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_textdatei_nicht_geschrieben() + pfad, fehler);
         return false;
     }
@@ -356,7 +356,7 @@ bool export_schreiben(const QString& vorschlag, const QByteArray& bytes)
     if (pfad.isEmpty())
         return false;
     QString fehler;
-    if (!Dienstprogramme::sicher_speichern(pfad, bytes, QString(), &fehler)) {
+    if (!Dienstprogramme::sicher_ausgeben(pfad, bytes, &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }

@@ -63,6 +63,7 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_posten, "%1 Zeilen mit Haushaltspo
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_konten, "%1 Zeilen mit Konten, die Grunddaten nennen mindestens %2.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_doppelte_zeilen, "Doppelt vorhanden: Zeile %1.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_lesbare_zeilen, "Nicht gelesen: Zeile %1.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_ausser_datumsfolge, "Buchung mit früherem Datum als eine vorige: Zeile %1.")
 // Why a line was not taken.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")

@@ -123,13 +123,19 @@ Ergebnis pruefe(QByteArrayView datei) {
     std::uint32_t crc = 0;
     std::uint32_t crc_vor_zeile = 0;
     static const char k_cr = '\r';
+    // Empty lines behind the closing line (line ends an editor added) are no content: the
+    // closing line is the last line that is not empty.
+    qsizetype letzte_nummer = 0;
     for (Zeile z; leser.naechste(z);) {
         if (z.nummer == 1) erste = z.bytes;
         zaehle(e.arten, z.bytes);
-        e.letzte_zeile = z.bytes;
         e.zeilen = z.nummer;
-        if (!e.nur_cr) {
+        if (!z.bytes.isEmpty() || z.nummer == 1) {
+            e.letzte_zeile = z.bytes;
+            letzte_nummer = z.nummer;
             crc_vor_zeile = crc;
+        }
+        if (!e.nur_cr) {
             crc = dateizugriff::crc32(z.bytes, crc);
             crc = dateizugriff::crc32(QByteArrayView(&k_cr, 1), crc);
         }
@@ -145,7 +151,9 @@ Ergebnis pruefe(QByteArrayView datei) {
         e.grund = KAVELO_daten_texte::k_txt_pruefzeile_fehlt();
         return e;
     }
-    e.inhalt = e.zeilen - 1;
+    e.inhalt = letzte_nummer - 1;
+    // The empty lines behind it count under 0 as the sum line's count never does.
+    e.arten[0] -= e.zeilen - letzte_nummer;
     Zaehler zaehler = e.arten;
     --zaehler[e.letzte_zeile.isEmpty() ? 0 : static_cast<unsigned char>(e.letzte_zeile.front())];
     if (e.nur_cr) {

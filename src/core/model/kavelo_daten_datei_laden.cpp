@@ -349,6 +349,8 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         bool ungeordnet = false;  // a booking came before an earlier date
         // A file of the older form has no check line: what can be seen of damage is counted.
         Doppelte_zeilen doppelte;
+        std::vector<qsizetype> ausser_folge; // bookings dated before one that came earlier
+        int spaetestes_datum = 0;
         int kopf_haus = -1, kopf_konto = -1; // the item counts of the G line
         // The lines again, one after the other, up to the closing line.
         P::Zeilenleser leser(roh);
@@ -404,6 +406,11 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                         !ungeordnet && (d.index_feld.empty() || d.index_feld.back()->datum <= buchung->datum);
                     if (!in_folge && buchung->datum >= 1)
                         ungeordnet = true;
+                    // The writer keeps the bookings in date order; a file of the older form
+                    // that does not shows swapped or moved lines.
+                    if (buchung->datum >= 1 && buchung->datum < spaetestes_datum)
+                        ausser_folge.push_back(zeilennummer);
+                    spaetestes_datum = std::max(spaetestes_datum, buchung->datum);
                     const int stelle = in_folge ? d.sortiere_daten_satz_ein(buchung, 0) : d.buchung_anhaengen(buchung);
                     if (stelle < 0 && grund.isEmpty()) {
                         l.nicht_gelesen.push_back(zeilennummer);
@@ -498,6 +505,8 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                 l.auffaellig << T::k_txt_weniger_konten().arg(pruefung.arten['K']).arg(kopf_konto);
             if (!doppelte.nummern.empty())
                 l.auffaellig << T::k_txt_doppelte_zeilen().arg(zeilenliste(doppelte.nummern));
+            if (!ausser_folge.empty())
+                l.auffaellig << T::k_txt_ausser_datumsfolge().arg(zeilenliste(ausser_folge));
             if (!l.nicht_gelesen.empty())
                 l.auffaellig << T::k_txt_nicht_lesbare_zeilen().arg(zeilenliste(l.nicht_gelesen));
         }

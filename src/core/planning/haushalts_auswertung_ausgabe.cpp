@@ -194,7 +194,7 @@ bool speichere_daten(const QStringList& zeilen, const QString& vorschlag)
     if (pfad.isEmpty())
         return false;
     QString fehler;
-    if (!Dienstprogramme::sicher_speichern(pfad, text(zeilen), QString(), &fehler)) {
+    if (!Dienstprogramme::sicher_ausgeben(pfad, text(zeilen), &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }

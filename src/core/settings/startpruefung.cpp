@@ -116,6 +116,8 @@ bool checke_datei() {
         }
         // Copies of an interrupted settings save hold the password's hash.
         Dienstprogramme::entferne_reste_von(pfad);
+        // Exports and saved texts a killed run left half written hold the data too.
+        Dienstprogramme::entferne_reste_offener_ausgaben();
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly) && datei.exists())
             return unlesbare_einstellungen(pfad, datei.errorString());

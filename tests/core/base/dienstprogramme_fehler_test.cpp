@@ -102,12 +102,13 @@ TEST_F(Fehlerdialog, ProtokollDateiMitAufrufen) {
 }
 
 TEST_F(Fehlerdialog, ProtokollDateiOhneAufrufeEndetMitDemNamen) {
-    Felder_dim::e_protokoll = QStringList{QStringLiteral("Schritt 1"), QStringLiteral("Schritt 2")};
+    // A text for a person to read: UTF-8.
+    Felder_dim::e_protokoll = QStringList{QStringLiteral("Schritt 1"), QString::fromUtf8("Prüfung 5 €")};
     const QString pfad = ordner.filePath(QStringLiteral("f.txt"));
     fake.dateinamen.push_back(pfad);
     Dienstprogramme::fehler_datei_speichern(QStringLiteral("OutOfBoundsException"), {});
     EXPECT_EQ(lies(pfad),
-              QByteArray("Schritt 1\rSchritt 2\rFehler ist : OutOfBoundsException\rOutOfBoundsException"));
+              QByteArray("Schritt 1\rPr\xc3\xbc" "fung 5 \xe2\x82\xac\rFehler ist : OutOfBoundsException\rOutOfBoundsException"));
 }
 
 TEST_F(Fehlerdialog, AbbruchBehaeltDasProtokollFuerDenNaechstenFehler) {

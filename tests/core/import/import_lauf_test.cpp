@@ -186,6 +186,31 @@ TEST_F(Importlauf, ALoneCarriageReturnEndsALine)
     EXPECT_EQ(lf.e_daten_zeilen, (std::vector<int>{1, 3, 5}));
 }
 
+// Under CR LF a lone CR ends its line too: the line behind it is a record of its own, each
+// line's error names that line, and the next line's booking is not hidden. The same from the
+// file and from the decoded text of the assignment window.
+TEST_F(Importlauf, ALoneCarriageReturnInACrLfFileHidesNoBooking)
+{
+    const QString fmt = "F" + tab + "-1:1" + tab + "4:59:0;5;6;14:13,10";
+    const QByteArray bytes = "01.02.2024;A;5,00;Lastschrift\r\n"
+                             "02.02.2024;B;5,00;Lastschrift\r\n"
+                             "03.02.2024;C;1.2,50;Lastschrift\r"
+                             "04.02.2024;D;5,00;Lastschrift\r\n";
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+    datei.close();
+    importdatei_waehlen = [&] { return pfad; };
+    const int index = format(fmt);
+    for (const Import_daten& lauf : {importieren(index), importieren_dekodiert(index, QString::fromLatin1(bytes))}) {
+        ASSERT_EQ(lauf.daten.size(), 4u);
+        EXPECT_EQ(lauf.daten[3].feld(Z::f_text), "D");
+        EXPECT_EQ(Import_pruefung::fehler_zeilen(lauf), QStringList{"Zeile 3: Falscher Betrag !"});
+    }
+}
+
 // An unsigned amount takes its direction from the kind of entry; an empty or unknown kind
 // leaves it open, which the error list says for the line. Loose amounts name their line too.
 TEST_F(Importlauf, AKindThatNamesNoDirectionIsSaid)

@@ -570,6 +570,27 @@ TEST_F(Schaden, GenerationDesKalenderjahresBleibtBeimZweitenSpeichern) {
 
 namespace {
 
+TEST_F(Schaden, AeltereDateiMeldetBuchungenAusserDerDatumsfolge) {
+    const QList<QByteArray> golden = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    // The clean older file loads without a word.
+    schreibe(kvd(), zusammen(golden));
+    ASSERT_TRUE(jahr()->laden());
+    EXPECT_TRUE(meldungen.dialoge.empty());
+    // Without check line: lines 14 and 15 are the bookings of January and February; swapped,
+    // the January booking stands behind a later one.
+    QList<QByteArray> z = golden;
+    ASSERT_TRUE(z[13].startsWith("B\t20230105") && z[14].startsWith("B\t20230210"));
+    z.swapItemsAt(13, 14);
+    schreibe(kvd(), zusammen(z));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    EXPECT_EQ(d->index_feld.size(), 2u);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_ausser_datumsfolge().arg(15)))
+        << qPrintable(meldungen.dialoge[0].erklaerung);
+}
+
 TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {
     // Bookings out of date order (a hand-edited file): they load sorted by date, and those of
     // one date keep the order of the file, as one insertion after another would give.

@@ -320,12 +320,17 @@ TEST_F(Jahresdatei, FehlgeschlagenesLadenWirdNieGespeichert) {
 TEST_F(Jahresdatei, ZeilenendenCrLfUndLf) {
     auto d = volles_jahr(2024);
     d->speichern();
-    QByteArray cr = lies(basis(2024) + ".kvd");
-    for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\n")}) {
-        QByteArray anders = cr;
-        anders.replace("\r", ende);
+    const QByteArray cr = lies(basis(2024) + ".kvd");
+    QByteArray crlf = cr;
+    crlf.replace("\r", "\r\n");
+    QByteArray lf = cr;
+    lf.replace("\r", "\n");
+    // An editor's line ends: all lines, or one more line end behind the check line.
+    for (const QByteArray& anders : {crlf, lf, cr + "\r\n", cr + "\r", crlf + "\r\n", lf + "\n\n"}) {
+        SCOPED_TRACE(anders.right(12).toHex().toStdString());
         schreibe(basis(2024) + ".kvd", anders);
         auto z = geladen(*d);
+        EXPECT_FALSE(z->laden_fehlgeschlagen);
         EXPECT_TRUE(Felder_dim::e_protokoll.isEmpty());
         EXPECT_EQ(z->haushaltn.size(), d->haushaltn.size());
         EXPECT_EQ(z->konton.size(), d->konton.size());

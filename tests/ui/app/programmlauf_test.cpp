@@ -2,7 +2,10 @@
 // them, the open event, the start window's loading, and the quit road with its question.
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
+#include "core/import/importformate.h"
+#include "core/model/daten_wandlung_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -50,6 +53,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -877,6 +882,92 @@ TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
     EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".vor-umstellung")), beschaedigt);
     EXPECT_EQ(lies(kvb + QStringLiteral(".vor-umstellung")), alt);
     EXPECT_TRUE(lies(kvb).contains("Bargeld"));
+}
+
+} // namespace
+
+namespace {
+
+// The process killed while an export from the main window's menu replaces an earlier export:
+// the new file's bytes stand beside it under a temporary name (linked there before they
+// replace the old file), a copy of the exported data. The next start removes it.
+TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart)
+{
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    KD::export_menue_anzeige = [&leiste](const QStringList& namen) { leiste.menue.export_eintraege_setzen(namen); };
+    const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) {
+        KD::export_menue_anzeige = {};
+        dateizugriff::zuruecksetzen();
+    });
+    starten_mit_fenster();
+    buchen(QStringLiteral("Exportiert"), QStringLiteral("3,00"));
+    const QString ziel = heim.filePath(QStringLiteral("export.asc"));
+    schreibe(ziel, "ein voriger Export\r\n");
+    // What the disk holds at the moment of the kill, once the new bytes are synced: those bytes
+    // and the settings folder's files.
+    QByteArray neue_bytes;
+    std::vector<std::pair<QString, QByteArray>> einstellungen_beim_abbruch;
+    const QString einstellungsordner = QFileInfo(einstellungsdatei()).absolutePath();
+    dateizugriff::eingriffe().datei_sync = [&](int fd) -> int {
+        const int r = ::fdatasync(fd);
+        neue_bytes = lies(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        einstellungen_beim_abbruch.clear();
+        for (const QString& name : QDir(einstellungsordner).entryList(QDir::Files))
+            einstellungen_beim_abbruch.emplace_back(einstellungsordner + QLatin1Char('/') + name,
+                                                    lies(einstellungsordner + QLatin1Char('/') + name));
+        return r;
+    };
+    Haushalts_window* w = Haushalts_window::instanz();
+    const QString format = Importformate::name_von(KD::import_beschreibung.at(1)).section(QLatin1Char('\t'), 0, 0);
+    meldungen.dateinamen = {ziel};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Daten exportieren"), format}));
+    dateizugriff::zuruecksetzen();
+    EXPECT_TRUE(lies(ziel).contains("Exportiert"));
+    ASSERT_TRUE(neue_bytes.contains("Exportiert"));
+    beenden_und_weg();
+
+    // The kill: the files as they stood then.
+    const QString kopie = ziel + QStringLiteral(".Ab12Cd");
+    schreibe(kopie, neue_bytes);
+    for (const auto& [pfad, bytes] : einstellungen_beim_abbruch)
+        if (pfad != einstellungsdatei())
+            schreibe(pfad, bytes);
+    starten_mit_fenster();
+    EXPECT_FALSE(QFile::exists(kopie));
+    EXPECT_TRUE(lies(ziel).contains("Exportiert"));
+}
+
+} // namespace
+
+namespace {
+
+// An older year file (no check lines) whose bookings stand out of date order, as a hand edit
+// or swapped lines leave it: the start loads it, says it is likely damaged and names the line.
+TEST_F(Programmlauf, AnOlderYearFileWithBookingsOutOfDateOrderSaysSoAtTheStart)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> z = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    z.removeLast();
+    qsizetype erste = 0;
+    while (erste < z.size() && !z[erste].startsWith("B\t"))
+        ++erste;
+    ASSERT_LT(erste + 1, z.size());
+    ASSERT_TRUE(z[erste + 1].startsWith("B\t"));
+    const QByteArray januar = "B\t" + QByteArray::number(jahr * 10000 + 101) + '\t';
+    ASSERT_TRUE(z[erste].startsWith(januar));
+    z[erste].replace(0, januar.size(), "B\t" + QByteArray::number(jahr * 10000 + 201) + '\t');
+    schreibe(jahresdatei(), z.join('\r') + '\r');
+
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")) + buchungen_mit(QString::fromUtf8("Bäcker")), 2);
+    QStringList erklaerungen;
+    for (const auto& d : meldungen.dialoge)
+        if (d.text == KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig().arg(jahresdatei()))
+            erklaerungen << d.erklaerung;
+    ASSERT_EQ(erklaerungen.size(), 1);
+    EXPECT_TRUE(erklaerungen[0].contains(KAVELO_daten_texte::k_txt_ausser_datumsfolge().arg(erste + 2)))
+        << erklaerungen[0].toStdString();
 }
 
 } // namespace

@@ -11,6 +11,14 @@
 #include "ui/import/importformat_festlegen.h"
 #include "ui/import/neues_importformat.h"
 #include "support/zeitgeber.h"
+#include "support/menue_leiste.h"
+#include "core/import/import_lauf.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/import/import_dialoge_qt.h"
+#include "ui/import/import_zuordnung.h"
+
+#include <QStringEncoder>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -377,3 +385,113 @@ TEST_F(Importfenster, TheChoiceFollowsTheFormatNotItsRow)
 
 } // namespace
 
+
+namespace {
+
+// The main window with the program's menu bar on it.
+struct Importfenster_leiste : Importfenster {
+    Menu menue;
+    void SetUp() override
+    {
+        App::menue_leiste_setzen(&menue);
+        KD::export_menue_anzeige = [this](const QStringList& namen) { menue.export_eintraege_setzen(namen); };
+        Importfenster::SetUp();
+    }
+    void TearDown() override
+    {
+        if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
+            z->close();
+        import_dialoge_qt::entfernen();
+        Importfenster::TearDown();
+        KD::export_menue_anzeige = {};
+        App::menue_leiste_setzen(nullptr);
+    }
+    // The stored format's import from the choice window with account row 1 (Giro); the texts
+    // the review window lists.
+    QStringList importieren(const QString& format, const QString& pfad)
+    {
+        import_dialoge_qt::installieren();
+        Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
+        QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+        const int zeile = wahl->Importformate->findText(format, Qt::MatchStartsWith);
+        EXPECT_GT(zeile, 0);
+        wahl->Importformate->setCurrentIndex(zeile);
+        wahl->konten->setCurrentIndex(1);
+        QTest::mouseClick(wahl->importieren, Qt::LeftButton);
+        ImportZuordnung* z = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&z] { return (z = ImportZuordnung::offene_instanz()) != nullptr; }, 5000));
+        if (!z)
+            return {};
+        EXPECT_TRUE(zeitgeber_abwarten(z));
+        QStringList texte;
+        for (int i = 0; i < z->anzeige->model()->rowCount(); ++i)
+            texte << z->anzeige->model()->index(i, 5).data().toString();
+        z->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return texte;
+    }
+};
+
+// A format kept from a UTF-8 bank file, an export through it from the main window's own menu
+// bar, and the export imported again: the same texts. A file of that format whose bytes are
+// not UTF-8 is read as Windows ANSI, and the user is told so once.
+TEST_F(Importfenster_leiste, AFormatKeptFromAUtf8FileExportsAndReadsItsOwnTextsBack)
+{
+    importformat_festlegen* f = zuordnung_mit("auszug_utf8.csv", 1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->computer_auswahl->currentText(), QStringLiteral("UTF-8"));
+    f->spalte_zuordnen(0, QStringLiteral("Datum"));
+    f->spalte_zuordnen(1, QStringLiteral("Text"));
+    f->spalte_zuordnen(2, QStringLiteral("Betrag/Kurs"));
+    QTest::mouseClick(f->merken, Qt::LeftButton);
+    ASSERT_TRUE(f->merken->isChecked());
+    f->name->clear();
+    QTest::keyClicks(f->name, QStringLiteral("Bank"));
+    QTest::mouseClick(f->weiter, Qt::LeftButton);
+    ASSERT_EQ(KD::import_beschreibung.size(), 8);
+    ASSERT_TRUE(KD::import_beschreibung[7].startsWith(QStringLiteral("Bank\t-1:3\t")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QStringList texte{QString::fromUtf8("Bäckerei Müller"), QString::fromUtf8("Café „Zürich“ 5€")};
+    // Two bookings of the month shown, entered in this run.
+    for (int i = 0; i < 2; ++i) {
+        auto b = buchung(20240305 + i, buchungs_fixture::giro, 0, buchungs_fixture::miete, 3.5 + i);
+        b->e_text = texte[i];
+        d().uebernehme_datensatz(b, 0);
+    }
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    const QString pfad = ordner.filePath(QStringLiteral("export.csv"));
+    meldungen.dateinamen.push_back(pfad);
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Bank"}));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray bytes = datei.readAll();
+    datei.close();
+    EXPECT_TRUE(bytes.contains(texte[0].toUtf8()) && bytes.contains(texte[1].toUtf8())) << bytes.toStdString();
+
+    EXPECT_TRUE(bytes.contains(";-3,50\r\n")) << bytes.toStdString();
+    // What the run said, apart from the review window's question when it closes unbooked.
+    const auto gesagt = [this] {
+        QStringList t;
+        for (const auto& m : meldungen.dialoge)
+            if (!m.text.contains(QStringLiteral("verwerfen")))
+                t << m.text;
+        meldungen.dialoge.clear();
+        return t;
+    };
+    meldungen.dialoge.clear();
+    EXPECT_EQ(importieren(QStringLiteral("Bank"), pfad), texte);
+    EXPECT_EQ(gesagt(), QStringList{});
+
+    // The same file in Windows ANSI.
+    const QString ansi_pfad = ordner.filePath(QStringLiteral("ansi.csv"));
+    QFile ansi(ansi_pfad);
+    ASSERT_TRUE(ansi.open(QIODevice::WriteOnly));
+    QStringEncoder windows("windows-1252");
+    ansi.write(windows.encode(QString::fromUtf8(bytes)));
+    ansi.close();
+    EXPECT_EQ(importieren(QStringLiteral("Bank"), ansi_pfad), texte);
+    EXPECT_EQ(gesagt(), QStringList{ImportZuordnung_texte::k_txt_kein_utf8_als_ansi()});
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/transl.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -269,7 +270,11 @@ bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehl
 
 void entferne_reste_offener_ausgaben() {
     const QStringList offen = offene_ausgaben();
-    for (const QString& pfad : offen) entferne_reste_von(pfad);
+    // Only what came into being while the note stood: a user's older "x.csv.backup" stays.
+    const QDateTime seit = QFileInfo(offene_ausgaben_datei()).lastModified().addSecs(-2);
+    for (const QString& pfad : offen)
+        for (const QString& rest : reste_von(pfad))
+            if (QFileInfo(rest).lastModified() >= seit) QFile::remove(rest);
     if (!offen.isEmpty()) offene_ausgaben_schreiben({});
 }
 

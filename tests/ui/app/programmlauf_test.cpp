@@ -39,6 +39,7 @@
 #include "ui/tools/rechner.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -930,11 +931,20 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     // The kill: the files as they stood then.
     const QString kopie = ziel + QStringLiteral(".Ab12Cd");
     schreibe(kopie, neue_bytes);
+    // A file of the user's own of that name form, there before the export, stays.
+    const QString eigene = ziel + QStringLiteral(".backup");
+    schreibe(eigene, "eigene Sicherung\r\n");
+    {
+        QFile f(eigene);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     for (const auto& [pfad, bytes] : einstellungen_beim_abbruch)
         if (pfad != einstellungsdatei())
             schreibe(pfad, bytes);
     starten_mit_fenster();
     EXPECT_FALSE(QFile::exists(kopie));
+    EXPECT_EQ(lies(eigene), "eigene Sicherung\r\n");
     EXPECT_TRUE(lies(ziel).contains("Exportiert"));
 }
 

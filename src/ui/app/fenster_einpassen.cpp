@@ -378,6 +378,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::Resize && o->isWidgetType())
+            nach_dem_wachsen(static_cast<QWidget*>(o));
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
@@ -399,6 +401,28 @@ public:
         });
         return false;
     }
+
+private:
+    // A placed window that grows later (its lists fitted to their rows) past the screen's edge
+    // is moved back onto it, once the resizing has settled.
+    static void nach_dem_wachsen(QWidget* w)
+    {
+        if (!w->isWindow() || !w->isVisible() || !w->property(k_eingepasst).toBool()
+            || w->property(k_nachlauf_geplant).toBool())
+            return;
+        const QScreen* s = w->screen();
+        if (!s || s->availableGeometry().contains(w->frameGeometry()))
+            return;
+        w->setProperty(k_nachlauf_geplant, true);
+        QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+            if (!f)
+                return;
+            f->setProperty(k_nachlauf_geplant, false);
+            if (f->isVisible())
+                auf_bildschirm(f);
+        });
+    }
+    static constexpr const char* k_nachlauf_geplant = "kavelo_nach_dem_wachsen";
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/app/menue.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/listings/such_fenster.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "support/meldungen_fake.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -278,6 +280,28 @@ TEST_F(Fensterschale, TheCalculatorsStayInFrontOfTheWindowClickedInto)
         }, 2000)) << stapel.join(QLatin1Char(' ')).toStdString();
         rechner->close();
     }
+}
+
+// A window at the screen's bottom that grows afterwards (its lists fitted to their rows) is
+// moved back so that its frame lies wholly on the screen.
+TEST_F(Fensterschale, AWindowThatGrowsAtTheScreensBottomStaysOnTheScreen)
+{
+    QPointer<QWidget> f = oeffnen("Men_aufli_dauer", [] { return offenes_fenster<dauerauftrags_auflistung1>(); });
+    ASSERT_FALSE(f.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->frameGeometry() != f->geometry()
+                                             || QGuiApplication::platformName() == QLatin1String("offscreen"); },
+                                3000));
+    QTest::qWait(100);
+    const QRect frei = f->screen()->availableGeometry();
+    const QRect r = f->frameGeometry();
+    f->move(f->x(), f->y() + (frei.bottom() - r.bottom()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->frameGeometry().bottom() == frei.bottom(); }, 2000));
+    const int hoehe = f->height();
+    f->resize(f->width(), hoehe + 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(f->frameGeometry()); }, 2000))
+        << f->frameGeometry().y() << "+" << f->frameGeometry().height() << " > " << frei.bottom();
+    EXPECT_EQ(f->height(), hoehe + 40);
+    f->close();
 }
 
 } // namespace

@@ -383,8 +383,17 @@ public:
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || w->property(k_eingepasst).toBool())
+        if (!w->isWindow())
             return false;
+        // Shown again at a place its opener gave it while it was hidden.
+        if (w->property(k_eingepasst).toBool()) {
+            auf_bildschirm(w);
+            QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+                if (f && f->isVisible())
+                    auf_bildschirm(f);
+            });
+            return false;
+        }
         const Qt::WindowType art = w->windowType();
         if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop || art == Qt::SplashScreen)
             return false;

@@ -282,8 +282,8 @@ TEST_F(Fensterschale, TheCalculatorsStayInFrontOfTheWindowClickedInto)
     }
 }
 
-// A window at the screen's bottom that grows afterwards (its lists fitted to their rows) is
-// moved back so that its frame lies wholly on the screen.
+// A window at the screen's bottom that grows afterwards (its lists fitted to their rows), or
+// that is shown again at a place below the screen, is moved so that its frame lies on the screen.
 TEST_F(Fensterschale, AWindowThatGrowsAtTheScreensBottomStaysOnTheScreen)
 {
     QPointer<QWidget> f = oeffnen("Men_aufli_dauer", [] { return offenes_fenster<dauerauftrags_auflistung1>(); });
@@ -301,6 +301,13 @@ TEST_F(Fensterschale, AWindowThatGrowsAtTheScreensBottomStaysOnTheScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frei.contains(f->frameGeometry()); }, 2000))
         << f->frameGeometry().y() << "+" << f->frameGeometry().height() << " > " << frei.bottom();
     EXPECT_EQ(f->height(), hoehe + 40);
+
+    // Hidden, given a place below the screen's bottom, shown again: on the screen.
+    f->hide();
+    f->move(f->x(), frei.bottom() - 20);
+    f->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->isVisible() && frei.contains(f->frameGeometry()); }, 2000))
+        << f->frameGeometry().y() << "+" << f->frameGeometry().height() << " > " << frei.bottom();
     f->close();
 }
 

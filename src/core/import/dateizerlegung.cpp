@@ -42,6 +42,12 @@ bool hat_utf8_bom(const QByteArray& bytes)
     return bytes.startsWith(k_bom);
 }
 
+bool kein_utf8(const QByteArray& bytes)
+{
+    return !hat_utf8_bom(bytes) && zeichensaetze::nicht_ascii(bytes)
+           && !zeichensaetze::ist_utf8_mit_sonderzeichen(bytes);
+}
+
 QString dekodiere(const QByteArray& bytes, int computer)
 {
     // The computer chosen stands; only a byte order mark overrides it.

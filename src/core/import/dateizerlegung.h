@@ -19,6 +19,10 @@ QString erweiterung(const QString& pfad);
 // The bytes begin with the UTF-8 byte order mark.
 bool hat_utf8_bom(const QByteArray& bytes);
 
+// Bytes that UTF-8 cannot read (no byte order mark, not plain ASCII, no valid UTF-8): read as
+// UTF-8 they are taken as Windows ANSI.
+bool kein_utf8(const QByteArray& bytes);
+
 // The text of the file's bytes in the chosen character set: UTF-8 for computer 3 or after a
 // byte order mark (which goes), Windows ANSI for 1, MacRoman for every other.
 QString dekodiere(const QByteArray& bytes, int computer);

@@ -89,8 +89,7 @@ int zeichensatz_der_datei(const QByteArray& bytes, int computer, qsizetype* bom,
     const int erkannt = Dateizerlegung::erkannter_computer(bytes, computer);
     // A format for UTF-8 files meeting bytes that are no UTF-8: Windows ANSI has a character
     // for each of them.
-    if (erkannt == zeichensaetze::k_computer_utf8 && *bom == 0 && zeichensaetze::nicht_ascii(bytes) &&
-        !zeichensaetze::ist_utf8_mit_sonderzeichen(bytes)) {
+    if (erkannt == zeichensaetze::k_computer_utf8 && Dateizerlegung::kein_utf8(bytes)) {
         if (ansi_statt_utf8)
             *ansi_statt_utf8 = true;
         return 1;

@@ -333,6 +333,8 @@ void importformat_festlegen::computer_auswahl_Change()
     e_daten = Dateizerlegung::dekodiere(bytes_, computer);
     if (aufdatierungs_flag)
         belege_anzeige();
+    if (computer == zeichensaetze::k_computer_utf8 && Dateizerlegung::kein_utf8(bytes_))
+        meldungen::meldung(IT::k_txt_kein_utf8_als_ansi());
 }
 
 QStringList importformat_festlegen::ueberschriften() const

@@ -305,6 +305,31 @@ TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)
     EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
 }
 
+// UTF-8 chosen by keys for a file that is no UTF-8: one message, the texts shown as Windows ANSI.
+TEST_F(Importfenster, ChoosingUtfEightForAWindowsFileSaysItIsReadAsAnsi)
+{
+    importformat_festlegen* f = zuordnung_mit("auszug_1252.csv", 1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->computer_auswahl->currentText(), QStringLiteral("PC"));
+    ASSERT_TRUE(meldungen.dialoge.empty());
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    QTest::mouseClick(f->anzeige->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    f->computer_auswahl->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f->computer_auswahl, Qt::Key_Down);
+    ASSERT_EQ(f->computer_auswahl->currentText(), QStringLiteral("UTF-8"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1u);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_kein_utf8_als_ansi());
+    EXPECT_EQ(f->anzeige->model()->index(1, 1).data().toString(), QStringLiteral("Miete; Februar"));
+    bool baecker = false;
+    for (int r = 0; r < f->anzeige->model()->rowCount(); ++r)
+        baecker = baecker || f->anzeige->model()->index(r, 1).data().toString().startsWith(QStringLiteral("Bäckerei Müller"));
+    EXPECT_TRUE(baecker);
+    // Back to PC: nothing more said.
+    QTest::keyClick(f->computer_auswahl, Qt::Key_Up);
+    EXPECT_EQ(f->computer_auswahl->currentText(), QStringLiteral("PC"));
+    EXPECT_EQ(meldungen.dialoge.size(), 1u);
+}
+
 // UTF-8 without a byte order mark is read as UTF-8 and shown so; the pop-up offers it beside
 // Mac and PC, and the format built says so.
 TEST_F(Importfenster, UtfEightWithoutAMarkIsDetectedAndCanBeChosen)

@@ -388,10 +388,7 @@ public:
         // Shown again at a place its opener gave it while it was hidden.
         if (w->property(k_eingepasst).toBool()) {
             auf_bildschirm(w);
-            QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
-                if (f && f->isVisible())
-                    auf_bildschirm(f);
-            });
+            gleich_danach_auf_bildschirm(w);
             return false;
         }
         const Qt::WindowType art = w->windowType();
@@ -403,15 +400,19 @@ public:
         auf_bildschirm(w);
         if (w->frameGeometry() == w->geometry() && QGuiApplication::platformName() != QLatin1String("offscreen"))
             rahmen_abwarten(w, 40, QRect());
-        // A window placed by its opener right after it is shown.
-        QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
-            if (f && f->isVisible())
-                auf_bildschirm(f);
-        });
+        gleich_danach_auf_bildschirm(w);
         return false;
     }
 
 private:
+    // Once more right after the show: for a window its opener places then.
+    static void gleich_danach_auf_bildschirm(QWidget* w)
+    {
+        QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+            if (f && f->isVisible())
+                auf_bildschirm(f);
+        });
+    }
     // A placed window that grows later (its lists fitted to their rows) past the screen's edge
     // is moved back onto it, once the resizing has settled.
     static void nach_dem_wachsen(QWidget* w)

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -71,15 +72,17 @@ struct Fensterschale : hauptfenster_fixture::Test {
         hauptfenster_fixture::Test::TearDown();
         leiste.reset();
     }
-    // The window a menu item opens, shown in front.
+    // The window a menu item opens, chosen from the main window's own bar, shown in front.
     QWidget* oeffnen(const char* eintrag, const std::function<QWidget*()>& offen)
     {
         leiste->menue.freigaben_setzen();
         QAction* a = leiste->menue.eintrag(QString::fromLatin1(eintrag));
-        if (!a || !a->isEnabled())
+        QMenu* menue = nullptr;
+        for (QObject* o : a ? a->associatedObjects() : QObjectList())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menue = m;
+        if (!menue || !menue_leiste::nach_vorne(w) || !menue_leiste::waehlen(w, {menue->title(), a->text()}))
             return nullptr;
-        a->trigger();
-        QApplication::processEvents();
         QWidget* f = offen();
         return f && menue_leiste::nach_vorne(f) ? f : nullptr;
     }

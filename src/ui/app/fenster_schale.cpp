@@ -36,6 +36,12 @@ protected:
             schale_->abmelden();
             return false;
         }
+        // Outside a dialog an auto-default button stops being the default once it loses the
+        // focus; the window's default button stays its default.
+        if (e->type() == QEvent::Show && !qobject_cast<QDialog*>(fenster_))
+            for (QPushButton* k : fenster_->findChildren<QPushButton*>())
+                if (k->isDefault() && k->window() == fenster_)
+                    k->setAutoDefault(false);
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);

@@ -121,12 +121,6 @@ void anzeige_aktien_kurs_ueberschritten::stelle_ereignisse_dar()
     }
 }
 
-void anzeige_aktien_kurs_ueberschritten::keyPressEvent(QKeyEvent* e)
-{
-    if (!fenster_layout::standardknopf_taste(schliessen, e))
-        QWidget::keyPressEvent(e);
-}
-
 void anzeige_aktien_kurs_ueberschritten::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);

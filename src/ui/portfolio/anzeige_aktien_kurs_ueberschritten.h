@@ -29,7 +29,6 @@ public:
     void stelle_ereignisse_dar();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

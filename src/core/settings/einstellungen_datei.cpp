@@ -258,7 +258,8 @@ void speichere_inf_daten() {
                              Dienstprogramme::sicher_speichern(inf_pfad + K::k_dateiname_prefs, inhalt,
                                                                QString(), &grund);
     if (!geschrieben) {
-        meldungen::meldung(Transl::C04644599(), grund);
+        // The reason (a full disk, a write-protected folder) is part of the message itself.
+        meldungen::meldung(grund.isEmpty() ? Transl::C04644599() : Transl::C04644599() + QLatin1Char('\n') + grund);
         return;
     }
     inf_speicher_flag = false;

@@ -178,7 +178,7 @@ TEST_F(Einstellungsdatei, FailedWriteKeepsTheMarkAndTellsTheUser) {
     F::speichere_inf_daten();
     EXPECT_TRUE(F::inf_speicher_flag);
     ASSERT_EQ(fake_->dialoge.size(), 1);
-    EXPECT_EQ(fake_->dialoge[0].text, Transl::C04644599());
+    EXPECT_TRUE(fake_->dialoge[0].text.startsWith(Transl::C04644599()));
     EXPECT_TRUE(fake_->dialoge[0].text.contains(K::k_dateiname_prefs));
     EXPECT_EQ(lies(blockiert), "x");
     EXPECT_FALSE(QFileInfo::exists(pfad));
@@ -212,8 +212,11 @@ TEST_F(Einstellungsdatei, FullDiskKeepsTheOldFileAndSaysSo) {
         EXPECT_TRUE(lies(pfad) == alt);
         EXPECT_TRUE(F::inf_speicher_flag);
         ASSERT_EQ(fake_->dialoge.size(), 1);
-        EXPECT_EQ(fake_->dialoge[0].text, Transl::C04644599());
-        EXPECT_TRUE(fake_->dialoge[0].erklaerung.startsWith(QStringLiteral("Kein Platz auf dem Datenträger")));
+        // The message box's own text names the full disk, not only its details.
+        const QStringList zeilen = fake_->dialoge[0].text.split(QLatin1Char('\n'));
+        ASSERT_EQ(zeilen.size(), 2);
+        EXPECT_EQ(zeilen[0], Transl::C04644599());
+        EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Kein Platz auf dem Datenträger")));
         EXPECT_EQ(QDir(F::inf_pfad).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(pfad).fileName()});
     }
 }

@@ -22,6 +22,7 @@
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/summen_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -532,6 +533,17 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         d.index_erstellen(KD::k_haus);
         d.index_erstellen(KD::k_konto);
         d.depot_aktien_verteilen();
+        // Without a check line only the sums can tell a lost or changed booking; before any
+        // currency correction moves them.
+        if (l.ohne_pruefzeilen) {
+            QStringList abweichend = summen_probe::abweichende_summen(d);
+            if (abweichend.size() > 20) {
+                abweichend.resize(20);
+                abweichend << QStringLiteral("…");
+            }
+            if (!abweichend.isEmpty())
+                l.auffaellig << T::k_txt_summen_abweichend().arg(abweichend.join(QStringLiteral(", ")));
+        }
         const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
         if (!heutiges) d.speicher_flag = false;
         Felder_dim::lade_flag = false;

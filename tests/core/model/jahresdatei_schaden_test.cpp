@@ -570,25 +570,124 @@ TEST_F(Schaden, GenerationDesKalenderjahresBleibtBeimZweitenSpeichern) {
 
 namespace {
 
+// The year 2023 as the booking engine books it, saved, in the older form without check lines:
+// items Lebensmittel (expense) and Gehalt (income), accounts Giro and Kasse.
+QList<QByteArray> gebuchtes_aelteres_jahr(const QString& basis) {
+    namespace KD = Konstanten_definitionen;
+    auto eigen = jahr_fixture::neues_jahr(2, 2, 2023);
+    KAVELO_daten& d = *eigen;
+    d.datei_name = basis;
+    d.aktuelles_datum = 20231231;
+    d.aktuelles_jul_datum = 360;
+    d.aktueller_monat = 12;
+    d.daten_version = KD::k_daten_version;
+    KD::k_monats_tage = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    d.b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Lebensmittel"));
+    d.b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Gehalt"));
+    d.haushaltn[3]->einnahme_posten = 1;
+    d.b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
+    d.b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
+    for (int p = 1; p <= 2; ++p)
+        d.konton[static_cast<std::size_t>(p)]->anzeige_position = p;
+    auto& liste = Felder_dim::haushalts_daten;
+    liste.insert(liste.begin(), std::move(eigen));
+    struct Satz {
+        int datum, quelle, ziel, posten, unter_typ, vorzeichen;
+        double betrag;
+    };
+    // Food from cash and from the giro, the salary, a transfer to the cash box.
+    for (const Satz& s : {Satz{20230105, 2, 0, 2, 2, 1, 12.34}, Satz{20230201, 1, 0, 3, 2, 0, 2500.0},
+                          Satz{20230303, 1, 2, 0, 2, 1, 200.0}, Satz{20230315, 1, 0, 2, 3, 1, 45.6}}) {
+        auto b = std::make_shared<index_datum>();
+        b->datum = s.datum;
+        b->q_konto = d.konton[static_cast<std::size_t>(s.quelle)]->nr;
+        b->z_konto = s.ziel ? d.konton[static_cast<std::size_t>(s.ziel)]->nr : 0;
+        b->haushaltstyp = s.posten ? d.haushaltn[static_cast<std::size_t>(s.posten)]->nr : 0;
+        b->unter_typ = s.unter_typ;
+        b->vorzeichen = s.vorzeichen;
+        b->betraege[0] = s.betrag;
+        b->waehrung[0] = QStringLiteral("EUR");
+        b->nutzer = 1;
+        b->e_text = QStringLiteral("Buchung %1").arg(s.datum);
+        d.uebernehme_datensatz(b, 0);
+    }
+    d.eingabenn.assign(1, nullptr);
+    d.speicher_flag = true;
+    d.speichern();
+    liste.erase(liste.begin());
+    return zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(basis + QStringLiteral(".kvd"))));
+}
+
+qsizetype zeile_mit(const QList<QByteArray>& z, const QByteArray& anfang) {
+    for (qsizetype i = 0; i < z.size(); ++i)
+        if (z[i].startsWith(anfang)) return i;
+    ADD_FAILURE() << anfang.toStdString();
+    return 0;
+}
+
 TEST_F(Schaden, AeltereDateiMeldetBuchungenAusserDerDatumsfolge) {
-    const QList<QByteArray> golden = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    const QList<QByteArray> sauber = gebuchtes_aelteres_jahr(basis());
     // The clean older file loads without a word.
-    schreibe(kvd(), zusammen(golden));
+    schreibe(kvd(), zusammen(sauber));
     ASSERT_TRUE(jahr()->laden());
-    EXPECT_TRUE(meldungen.dialoge.empty());
-    // Without check line: lines 14 and 15 are the bookings of January and February; swapped,
-    // the January booking stands behind a later one.
-    QList<QByteArray> z = golden;
-    ASSERT_TRUE(z[13].startsWith("B\t20230105") && z[14].startsWith("B\t20230210"));
-    z.swapItemsAt(13, 14);
+    EXPECT_TRUE(meldungen.dialoge.empty()) << texte();
+    // The January and February bookings swapped: the January one stands behind a later one.
+    QList<QByteArray> z = sauber;
+    const qsizetype januar = zeile_mit(z, "B\t20230105");
+    ASSERT_TRUE(z[januar + 1].startsWith("B\t20230201"));
+    z.swapItemsAt(januar, januar + 1);
     schreibe(kvd(), zusammen(z));
     auto d = jahr();
     ASSERT_TRUE(d->laden());
-    EXPECT_EQ(d->index_feld.size(), 2u);
+    EXPECT_EQ(d->index_feld.size(), 4u);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
-    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_ausser_datumsfolge().arg(15)))
+    // Line numbers count from 1.
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(DT::k_txt_ausser_datumsfolge().arg(januar + 2)))
         << qPrintable(meldungen.dialoge[0].erklaerung);
+}
+
+TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
+    const QList<QByteArray> sauber = gebuchtes_aelteres_jahr(basis());
+    struct Fall {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> schaden;
+        const char* abweichend;
+    };
+    const Fall faelle[] = {
+        {"Buchungszeile geloescht", [](auto& z) { z.removeAt(zeile_mit(z, "B\t20230315")); },
+         "Ausgaben, Lebensmittel, Giro"},
+        {"Umbuchung geloescht", [](auto& z) { z.removeAt(zeile_mit(z, "B\t20230303")); }, "Giro, Kasse"},
+        // 12.34 becomes 12.35.
+        {"Betrag geaendert",
+         [](auto& z) {
+             const qsizetype i = zeile_mit(z, "B\t20230105");
+             z[i] = kippe(z[i], "\t+2C22\t", "\t+2C23\t");
+         },
+         "Ausgaben, Lebensmittel, Kasse"},
+        // The salary's year sum (2500.00) in the item line.
+        {"Summe eines Postens geaendert",
+         [](auto& z) {
+             const qsizetype i = zeile_mit(z, "H\t") + 3;
+             ASSERT_TRUE(z[i].contains("Gehalt"));
+             z[i] = kippe(z[i], "+29C400", "+29C500");
+         },
+         "Gehalt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QByteArray> z = sauber;
+        f.schaden(z);
+        schreibe(kvd(), zusammen(z));
+        meldungen.dialoge.clear();
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        ASSERT_EQ(meldungen.dialoge.size(), 1) << texte();
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
+        EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(
+            DT::k_txt_summen_abweichend().arg(QString::fromUtf8(f.abweichend))))
+            << qPrintable(meldungen.dialoge[0].erklaerung);
+    }
 }
 
 TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {

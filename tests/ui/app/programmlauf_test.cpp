@@ -114,6 +114,7 @@ struct Programmlauf : testing::Test {
     int linien = 0;  // the stored grid-line choice
     int autospeichern = 0;  // the stored minutes of automatic saving
     QString zweites_konto = QStringLiteral("Kasse");
+    bool gebucht = false;  // the fixture's bookings go through the booking engine
 
     void SetUp() override
     {
@@ -159,8 +160,16 @@ struct Programmlauf : testing::Test {
 
         KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(2, zweites_konto);
         using start_dateien::buchung;
-        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")), 0);
-        d.sortiere_daten_satz_ein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")), 0);
+        // Put in as they are, or booked, so that the sums of items and accounts follow them.
+        const auto hinein = [this, &d](const std::shared_ptr<index_datum>& b) {
+            if (gebucht)
+                d.uebernehme_datensatz(b, 0);
+            else
+                d.sortiere_daten_satz_ein(b, 0);
+        };
+        hinein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")));
+        hinein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")));
+        d.eingabenn.assign(1, nullptr);
         if (mit_dauerauftrag) {
             auto auftrag = buchung(d, jahr * 10000 + 101, 1, 3, 40.0, QStringLiteral("Wochenmarkt"));
             auftrag->dauerauftrags_wiederholung = 0;
@@ -776,6 +785,43 @@ namespace {
 
 // A start that changes nothing and its quit: the year is marked by the load, but what a save
 // would write is the file as it is, so the quit asks nothing and leaves the files alone.
+TEST_F(Programmlauf, AnOlderYearFileWithALostBookingNamesItsItemAndAccountAtTheStart)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    const QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto befunde = [this] {
+        QStringList erklaerungen;
+        for (const auto& d : meldungen.dialoge)
+            if (d.text == KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig().arg(jahresdatei()))
+                erklaerungen << d.erklaerung;
+        return erklaerungen;
+    };
+
+    // As the program wrote it, only without its check lines: no word at the start.
+    schreibe(jahresdatei(), zeilen.join('\r'));
+    starten();
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    EXPECT_TRUE(befunde().isEmpty()) << befunde().join(QLatin1Char('\n')).toStdString();
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    programm_weg::weg();
+
+    // The baker's line lost: its item, the expense total and its account do not add up.
+    QList<QByteArray> ohne = zeilen;
+    ohne.removeIf([](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_EQ(ohne.size(), zeilen.size() - 1);
+    schreibe(jahresdatei(), ohne.join('\r'));
+    meldungen.dialoge.clear();
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 0);
+    const QStringList nachher = befunde();
+    ASSERT_EQ(nachher.size(), 1);
+    EXPECT_TRUE(nachher[0].contains(KAVELO_daten_texte::k_txt_summen_abweichend().arg(
+        QStringLiteral("Ausgaben, Lebensmittel, ") + zweites_konto)))
+        << nachher[0].toStdString();
+}
+
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)
 {
     fixture_anlegen(false);

@@ -79,13 +79,16 @@ double wert_an(const std::vector<double>& werte, int i)
     return i < static_cast<int>(werte.size()) ? werte[static_cast<std::size_t>(i)] : 0.0;
 }
 
-// Index by internal number, the first record holding it (as the set's own lookup finds it).
-std::unordered_map<int, int> nach_nummer(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& saetze)
+// Index by internal number, the first record holding it, as the set's own lookup finds it:
+// items by the number's size, accounts by the number as it stands (a deleted account's
+// negative number is found by no booking).
+std::unordered_map<int, int> nach_nummer(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& saetze,
+                                         bool ohne_vorzeichen)
 {
     std::unordered_map<int, int> index;
     for (std::size_t i = 1; i < saetze.size(); ++i)
         if (saetze[i] && saetze[i]->nr != 0)
-            index.try_emplace(std::abs(saetze[i]->nr), static_cast<int>(i));
+            index.try_emplace(ohne_vorzeichen ? std::abs(saetze[i]->nr) : saetze[i]->nr, static_cast<int>(i));
     return index;
 }
 
@@ -167,8 +170,8 @@ QStringList summen_probe::abweichende_summen(const KAVELO_daten& d)
 {
     std::vector<Posten> posten(std::max<std::size_t>(d.haushaltn.size(), 2));
     std::vector<Konto> konten(d.konton.size());
-    const auto haus_index = nach_nummer(d.haushaltn);
-    const auto konto_index = nach_nummer(d.konton);
+    const auto haus_index = nach_nummer(d.haushaltn, true);
+    const auto konto_index = nach_nummer(d.konton, false);
     for (const auto& zeiger : d.index_feld) {
         if (!zeiger)
             continue;

@@ -300,21 +300,23 @@ void Menu::export_eintraege_setzen(const QStringList& formate)
 {
     QMenu* m = untermenue(QStringLiteral("MenDatenExport"));
     auto& liste = eintraege_[QStringLiteral("sub_men_export")];
-    while (liste.size() > 1) {
-        m->removeAction(liste.back());
-        delete liste.back();
-        liste.pop_back();
-    }
-    for (const QString& f : formate) {
-        auto* a = neu(m, QStringLiteral("sub_men_export"), f.section(QLatin1Char('\t'), 0, 0), {},
-                      static_cast<int>(liste.size()));
-        a->setProperty("grundtext", a->text());
-        a->setVisible(true);
-        a->setEnabled(true);
+    // The entries are kept and written anew, never deleted: the pass runs also while the
+    // submenu is open, and the entry just clicked must outlive its click.
+    const std::size_t n = static_cast<std::size_t>(formate.size()) + 1;
+    while (liste.size() < n)
+        neu(m, QStringLiteral("sub_men_export"), QString(), {}, static_cast<int>(liste.size()));
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+        QAction* a = liste[i];
+        if (i < n) {
+            a->setText(formate[static_cast<qsizetype>(i) - 1].section(QLatin1Char('\t'), 0, 0));
+            a->setProperty("grundtext", a->text());
+            a->setEnabled(true);
+        }
+        a->setVisible(i < n);
     }
     liste.front()->setText(ImportZuordnung_texte::k_txt_freies_format());
     liste.front()->setProperty("grundtext", liste.front()->text());
-    Konstanten_definitionen::anzahl_sub_men_export_items = static_cast<int>(liste.size()) - 1;
+    Konstanten_definitionen::anzahl_sub_men_export_items = static_cast<int>(formate.size());
 }
 
 void Menu::export_eintraege_mindestens(int n)

@@ -58,7 +58,8 @@ public:
     // window-level items off, then the target window's own items.
     void freigabe_lauf();
 
-    // The export submenu: entries 1 to n are replaced by the given format names; entry 0 stays.
+    // The export submenu: entries 1 to n show the given format names, those beyond hide;
+    // entry 0 stays. No entry is deleted.
     void export_eintraege_setzen(const QStringList& formate);
     // The export submenu holds at least n entries; those beyond the formats stay hidden
     // until a window in front shows them.

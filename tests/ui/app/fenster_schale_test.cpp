@@ -3,6 +3,7 @@
 // box, the floating calculators' place in front, and the menu bar of every window.
 #include "core/app/programm_ende.h"
 #include "core/base/felder_dim.h"
+#include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/program/dienstprogramme_speichern.h"
@@ -19,6 +20,7 @@
 #include "support/menue_leiste.h"
 #include "support/programm_menue.h"
 #include "support/tasten.h"
+#include "support/testumgebung.h"
 #include "ui/household/hauptfenster_fixture.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/tools/rechner.h"
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -70,6 +73,7 @@ struct Fensterschale : hauptfenster_fixture::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Fensterbearbeitung::auflistungs_fabrik_setzen({});
         hauptfenster_fixture::Test::TearDown();
+        Konstanten_definitionen::export_menue_anzeige = {};
         leiste.reset();
     }
     // The window a menu item opens, chosen from the main window's own bar, shown in front.
@@ -312,6 +316,52 @@ TEST_F(Fensterschale, AWindowThatGrowsAtTheScreensBottomStaysOnTheScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->isVisible() && frei.contains(f->frameGeometry()); }, 2000))
         << f->frameGeometry().y() << "+" << f->frameGeometry().height() << " > " << frei.bottom();
     f->close();
+}
+
+// A menu closed by Escape leaves its bar highlighted with the focus; the export entry clicked
+// next gives the focus back to the listing as the menus close, and that pass sets the export
+// entries again: the entry clicked lives on and exports.
+TEST_F(Fensterschale, AnExportEntryClickedAfterEscapeInAnotherMenuExports)
+{
+    namespace KD = Konstanten_definitionen;
+    using buchungs_fixture::giro, buchungs_fixture::miete;
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    KD::export_menue_anzeige = [this](const QStringList& namen) { leiste->menue.export_eintraege_setzen(namen); };
+    auto b = buchung(20240305, giro, 0, miete, 20.0);
+    b->e_text = QStringLiteral("Miete Maerz");
+    d().uebernehme_datensatz(b, 0);
+    auto* liste = static_cast<Auflistung*>(oeffnen("Men_aufli_konto", offenes_fenster<Auflistung>));
+    ASSERT_NE(liste, nullptr);
+    QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
+    ASSERT_TRUE(liste->lauf.daten_verfuegbar_flag);
+
+    ASSERT_TRUE(menue_leiste::waehlen(liste, {"Fenster"}));
+    auto* fenster_menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(fenster_menue, nullptr);
+    QTest::keyClick(fenster_menue, Qt::Key_Escape);
+    QMenuBar* bar = menue_leiste::leiste(liste);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::focusWidget() == bar; }, 2000));
+
+    QMenu* ex = leiste->menue.untermenue(QStringLiteral("MenDatenExport"));
+    const QString datei = ordner.filePath(QStringLiteral("giro.asc"));
+    meldungen.dateinamen = {datei};
+    ASSERT_TRUE(menue_leiste::waehlen(liste, {"Datei", "Daten exportieren"}));
+    ASSERT_TRUE(ex->isVisible());
+    QPointer<QAction> kavelo = menue_leiste::eintrag(ex->actions(), QStringLiteral("Kavelo"));
+    ASSERT_FALSE(kavelo.isNull());
+    QTest::mouseClick(ex, Qt::LeftButton, {}, ex->actionGeometry(kavelo).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(kavelo.isNull());
+    EXPECT_FALSE(ex->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(datei); }, 3000));
+    EXPECT_TRUE(testumgebung::inhalt(datei).contains("Miete Maerz")) << testumgebung::inhalt(datei).toStdString();
+    // The submenu shows the same entries next time.
+    QStringList texte;
+    for (QAction* a : ex->actions())
+        if (a->isVisible())
+            texte << a->text();
+    EXPECT_EQ(texte, (QStringList{ImportZuordnung_texte::k_txt_freies_format(), QStringLiteral("Kavelo")}));
 }
 
 } // namespace

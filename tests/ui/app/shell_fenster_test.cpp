@@ -115,10 +115,23 @@ TEST_F(Shell_fenster, ExportSubmenuRefill)
     ASSERT_EQ(sub->actions().size(), 1);
     EXPECT_EQ(sub->actions()[0]->text(), QStringLiteral("frei"));
     m.export_eintraege_setzen({"Mac langes Format\tx", "QIF Daten\ty", "OFX Daten"});
+    const QPointer<QAction> ofx = m.eintrag("sub_men_export", 3);
     m.export_eintraege_setzen({"Mac langes Format\tx", "QIF Daten\ty"});
-    ASSERT_EQ(sub->actions().size(), 3);
-    EXPECT_EQ(sub->actions()[0]->text(), QStringLiteral("Eigenes Ex/Importformat"));
-    EXPECT_EQ(sub->actions()[2]->text(), QStringLiteral("QIF Daten"));
+    QList<QAction*> sichtbar;
+    for (QAction* a : sub->actions())
+        if (a->isVisible())
+            sichtbar << a;
+    ASSERT_EQ(sichtbar.size(), 3);
+    EXPECT_EQ(sichtbar[0]->text(), QStringLiteral("Eigenes Ex/Importformat"));
+    EXPECT_EQ(sichtbar[2]->text(), QStringLiteral("QIF Daten"));
+    // The entry no format fills any more is hidden, not deleted (the submenu may be open);
+    // a longer list shows it again.
+    ASSERT_FALSE(ofx.isNull());
+    EXPECT_FALSE(ofx->isVisible());
+    m.export_eintraege_setzen({"A", "B", "C"});
+    EXPECT_TRUE(ofx->isVisible());
+    EXPECT_EQ(ofx->text(), QStringLiteral("C"));
+    m.export_eintraege_setzen({"Mac langes Format\tx", "QIF Daten\ty"});
     EXPECT_EQ(m.eintrag("sub_men_export", 2)->data().toInt(), 2);
     EXPECT_EQ(Konstanten_definitionen::anzahl_sub_men_export_items, 2);
 }

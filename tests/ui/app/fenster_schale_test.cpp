@@ -340,8 +340,9 @@ TEST_F(Fensterschale, AnExportEntryClickedAfterEscapeInAnotherMenuExports)
     ASSERT_NE(fenster_menue, nullptr);
     QTest::keyClick(fenster_menue, Qt::Key_Escape);
     QMenuBar* bar = menue_leiste::leiste(liste);
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::focusWidget() == bar; }, 2000));
+    }
 
     QMenu* ex = leiste->menue.untermenue(QStringLiteral("MenDatenExport"));
     const QString datei = ordner.filePath(QStringLiteral("giro.asc"));

@@ -217,6 +217,26 @@ TEST_F(Importfenster, EditorStoresDeletesAndCancelRestores)
     EXPECT_TRUE(Fensterbearbeitung::import_fomat_fenster_flag);
 }
 
+TEST_F(Importfenster, EditorShowsAndKeepsAUtf8Format)
+{
+    // A format kept from a UTF-8 file: computer code 3.
+    KD::import_beschreibung << QStringLiteral("Bank UTF\t0:3\t2:9:0;6:13\t046:0.1.2");
+    neues_importformat* e = neues_importformat::instanz();
+    e->import_format->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(e->import_format, Qt::Key_End);
+    ASSERT_TRUE(e->import_format->currentText().startsWith(QStringLiteral("Bank UTF")));
+    EXPECT_EQ(e->computer_auswahl->currentText(), QStringLiteral("UTF-8"));
+    // A change of the date separator alone; the character set stays UTF-8.
+    e->Datums_trenner_wahl1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(e->Datums_trenner_wahl1, Qt::Key_Down);
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    // Stored in its place.
+    ASSERT_EQ(KD::import_beschreibung.size(), 8);
+    EXPECT_NE(KD::import_beschreibung[7], QStringLiteral("Bank UTF\t0:3\t2:9:0;6:13\t046:0.1.2"));
+    EXPECT_TRUE(KD::import_beschreibung[7].startsWith(QStringLiteral("Bank UTF\t0:3\t")))
+        << KD::import_beschreibung[7].toStdString();
+}
+
 TEST_F(Importfenster, EditorColumnsByButtons)
 {
     neues_importformat* e = neues_importformat::instanz();

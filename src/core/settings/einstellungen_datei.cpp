@@ -260,6 +260,8 @@ void speichere_inf_daten() {
     if (!geschrieben) {
         // The reason (a full disk, a write-protected folder) is part of the message itself.
         meldungen::meldung(grund.isEmpty() ? Transl::C04644599() : Transl::C04644599() + QLatin1Char('\n') + grund);
+        // What is in memory is not in the file: the next save and the quit write it again.
+        inf_speicher_flag = true;
         return;
     }
     inf_speicher_flag = false;

@@ -174,7 +174,8 @@ TEST_F(Einstellungsdatei, FailedWriteKeepsTheMarkAndTellsTheUser) {
     const QString blockiert = home_.filePath(QStringLiteral("blockiert"));
     schreibe(blockiert, "x");
     F::inf_pfad = blockiert + QStringLiteral("/prefs/");
-    F::inf_speicher_flag = true;
+    // Also a write of settings not marked as changed leaves them marked: they are not in the file.
+    F::inf_speicher_flag = false;
     F::speichere_inf_daten();
     EXPECT_TRUE(F::inf_speicher_flag);
     ASSERT_EQ(fake_->dialoge.size(), 1);

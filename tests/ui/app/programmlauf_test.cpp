@@ -341,6 +341,42 @@ TEST_F(Hauptfensterlauf, SavingThePreferencesKeepsTheWindowPlaces)
     EXPECT_EQ(Haushalts_window::instanz()->geometry(), QRect(100, 60, 700, 500));
 }
 
+TEST_F(Hauptfensterlauf, PreferencesTheFullDiskRefusedAreWrittenAtTheQuit)
+{
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    const QByteArray vorher = lies(einstellungsdatei());
+    ASSERT_TRUE(vorher.contains("VORZEICHEN_ANZEIGE:0"));
+
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}));
+    QPointer<Einstellungen> e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+    ASSERT_TRUE(e->Vorzeichenanzeige->isChecked());
+    meldungen.dialoge.clear();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) {
+        errno = ENOSPC;
+        return -1L;
+    };
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    dateizugriff::zuruecksetzen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The message says why; the file is as it was.
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_TRUE(meldungen.dialoge[0].text.contains(QStringLiteral("Kein Platz auf dem Datenträger")))
+        << meldungen.dialoge[0].text.toStdString();
+    EXPECT_EQ(lies(einstellungsdatei()), vorher);
+
+    // The quit asks, and its save writes the settings now that there is room.
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+}
+
 // Started on a stored grid-line choice, the main window's lists draw those lines: the
 // overview lists and the booking list both kinds, the balance sum only the vertical ones.
 struct Gitterstart : Hauptfensterlauf {

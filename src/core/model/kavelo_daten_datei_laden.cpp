@@ -232,12 +232,20 @@ struct Doppelte_zeilen {
     }
 };
 
+// The first twenty of a finding's entries, "…" for the rest.
+QString aufzaehlung(QStringList eintraege) {
+    if (eintraege.size() > 20) {
+        eintraege.resize(20);
+        eintraege << QStringLiteral("…");
+    }
+    return eintraege.join(QStringLiteral(", "));
+}
+
 QString zeilenliste(const std::vector<qsizetype>& zeilen) {
     QStringList t;
-    for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
+    for (std::size_t i = 0; i < zeilen.size() && i <= 20; ++i)
         t << QString::number(zeilen[i]);
-    if (zeilen.size() > 20) t << QStringLiteral("…");
-    return t.join(QStringLiteral(", "));
+    return aufzaehlung(t);
 }
 
 } // namespace
@@ -536,13 +544,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         // Without a check line only the sums can tell a lost or changed booking; before any
         // currency correction moves them.
         if (l.ohne_pruefzeilen) {
-            QStringList abweichend = summen_probe::abweichende_summen(d);
-            if (abweichend.size() > 20) {
-                abweichend.resize(20);
-                abweichend << QStringLiteral("…");
-            }
+            const QStringList abweichend = summen_probe::abweichende_summen(d);
             if (!abweichend.isEmpty())
-                l.auffaellig << T::k_txt_summen_abweichend().arg(abweichend.join(QStringLiteral(", ")));
+                l.auffaellig << T::k_txt_summen_abweichend().arg(aufzaehlung(abweichend));
         }
         const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
         if (!heutiges) d.speicher_flag = false;

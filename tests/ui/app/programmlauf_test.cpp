@@ -236,6 +236,13 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // The preferences as the user opens them: "Datei", "Einstellungen" in the main window's bar.
+    static Einstellungen* einstellungen_oeffnen()
+    {
+        if (!menue_leiste::waehlen(Haushalts_window::instanz(), {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}))
+            return nullptr;
+        return qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    }
     // A booking of today on the first item, typed into the entry panel and taken with OK.
     void buchen(const QString& text, const QString& betrag)
     {
@@ -321,8 +328,7 @@ TEST_F(Hauptfensterlauf, SavingThePreferencesKeepsTheWindowPlaces)
     w->resize(700, 500);
     QApplication::processEvents();
 
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}));
-    QPointer<Einstellungen> e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
     ASSERT_NE(e, nullptr);
     QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -347,13 +353,11 @@ TEST_F(Hauptfensterlauf, PreferencesTheFullDiskRefusedAreWrittenAtTheQuit)
     Haushalts_window::als_hauptfenster_einrichten();
     Programm_menue leiste;
     starten();
-    Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_NE(w, nullptr);
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
     const QByteArray vorher = lies(einstellungsdatei());
     ASSERT_TRUE(vorher.contains("VORZEICHEN_ANZEIGE:0"));
 
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}));
-    QPointer<Einstellungen> e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
     ASSERT_NE(e, nullptr);
     QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
     ASSERT_TRUE(e->Vorzeichenanzeige->isChecked());

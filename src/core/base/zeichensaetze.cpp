@@ -212,13 +212,27 @@ QByteArray atari_zu_macroman(QByteArray bytes) {
     return tausche(std::move(bytes), k_atari, k_mac);
 }
 
-Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
-    if (!bytes.startsWith('C')) return Dateikodierung::MacRoman;
+namespace {
+
+// The first line of the bytes; rest: what follows its end (CR, LF or CR LF).
+QByteArrayView erste_zeile(QByteArrayView bytes, QByteArrayView& rest) {
     qsizetype ende = 0;
     while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n') ++ende;
-    const QByteArrayView erste = bytes.first(ende);
-    const qsizetype tab = erste.indexOf('\t');
-    QByteArrayView name = tab < 0 ? QByteArrayView() : erste.sliced(tab + 1);
+    qsizetype weiter = ende;
+    if (weiter < bytes.size() && bytes[weiter++] == '\r' && weiter < bytes.size() && bytes[weiter] == '\n') ++weiter;
+    rest = bytes.sliced(weiter);
+    return bytes.first(ende);
+}
+
+} // namespace
+
+Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
+    QByteArrayView rest;
+    QByteArrayView zeile = erste_zeile(bytes, rest);
+    if (zeile == k_jahresdatei_pruefkopf) zeile = erste_zeile(rest, rest);
+    if (!zeile.startsWith('C')) return Dateikodierung::MacRoman;
+    const qsizetype tab = zeile.indexOf('\t');
+    QByteArrayView name = tab < 0 ? QByteArrayView() : zeile.sliced(tab + 1);
     const qsizetype naechster = name.indexOf('\t');
     if (naechster >= 0) name = name.first(naechster);
     if (name == QByteArrayView("MacRoman")) return Dateikodierung::MacRoman;

@@ -22,8 +22,12 @@ QString von_macroman(QByteArrayView bytes);
 char16_t macroman_zeichen(unsigned char byte);
 QString von_windows_ansi(QByteArrayView bytes);
 
-// The encoding of a year file, from its optional first line "C<TAB>name"; without one, or
-// with an unknown name and no UTF-8 lead byte, MacRoman. bytes: the file or its first lines.
+// The first line of a year file written with check lines.
+inline constexpr QByteArrayView k_jahresdatei_pruefkopf{"T\tPRUEFUNG\t1"};
+
+// The encoding of a year file, from its optional line "C<TAB>name", which leads the file or
+// follows its check line; without one, or with an unknown name and no UTF-8 lead byte,
+// MacRoman. bytes: the file or its first lines. Every reader of a year file takes it from here.
 enum class Dateikodierung { MacRoman, WindowsAnsi, Utf8 };
 Dateikodierung jahresdatei_kodierung(QByteArrayView bytes);
 QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes);

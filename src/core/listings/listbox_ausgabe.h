@@ -31,7 +31,7 @@ struct Listbox_inhalt {
 class listbox_ausgabe {
 public:
     // Asks for the file (proposed "Kavelo.txt") and, mode 0, writes the rows listing of
-    // the list in the layout of the width code under the title; the old file stays whole
+    // the list in the layout of the width code under the title, in UTF-8; the old file stays whole
     // until the new one is complete. Cancel writes nothing; a failed write is reported.
     // Mode 100 writes the sums listing; other modes write nothing. True when a file was written.
     bool ausgabe(int breite, const Listbox_inhalt& anzeige, const QString& ueberschrift, int modus);

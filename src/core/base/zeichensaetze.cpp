@@ -1,7 +1,6 @@
 #include "core/base/zeichensaetze.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>

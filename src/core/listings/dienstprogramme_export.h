@@ -20,7 +20,7 @@ KAVELO_TEXT(Dienstprogramme, k_txt_export_ohne_jahresdaten,
             "Nicht exportiert wurden die Buchungen dieser Jahre, weil ihre Datendatei fehlt: ")
 KAVELO_TEXT(Dienstprogramme, k_txt_export_nicht_geschrieben, "Die Exportdatei konnte nicht geschrieben werden: ")
 KAVELO_TEXT(Dienstprogramme, k_txt_export_zeichen_ersetzt,
-            "Die Exportdatei ist geschrieben, doch ihr Zeichensatz kennt nicht jedes Zeichen: in %1 von %2 Zeilen "
+            "Die Exportdatei ist geschrieben, doch ihr Zeichensatz kennt nicht jedes Zeichen: in %1 von %2 Einträgen "
             "steht „?“ an Stelle eines Zeichens, das es dort nicht gibt.")
 
 // The run of a format of the catalogue Konstanten_definitionen::import_beschreibung.
@@ -58,7 +58,7 @@ Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buc
 QByteArray export_bytes(const QStringList& zeilen, int computer, int* verloren = nullptr);
 
 // After an export written with "?" for characters its set lacks: says in how many of its
-// lines (once per export; nothing when verloren is 0).
+// entries (records, rows, lines; once per export; nothing when verloren is 0).
 void melde_ersetzte_zeichen(int verloren, qsizetype zeilen);
 
 // Tells which years were left out, asks for the file (proposed "export.asc") and writes

@@ -57,23 +57,19 @@ void haenge_zelle_an(QByteArray& ziel, QStringView text)
             z[i] = ' ';
 }
 
-// The characters of a text (a surrogate pair is one).
-qsizetype zeichenzahl(QStringView text)
-{
-    qsizetype n = text.size();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-            --n;
-            ++i;
-        }
-    return n;
-}
-
-
 // The UTF-16 units of the character at i of the text: 2 for a surrogate pair.
 qsizetype einheiten(QStringView text, qsizetype i)
 {
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// The characters of a text (a surrogate pair is one).
+qsizetype zeichenzahl(QStringView text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); i += einheiten(text, i))
+        ++n;
+    return n;
 }
 
 // Appends the UTF-8 of the characters of the text from character ab on, at most hoechstens of
@@ -398,7 +394,7 @@ namespace {
 
 // Writes the bytes to the file chosen in the save dialog; the dialog has asked before an
 // existing file is replaced, the old file stays whole until the new one is complete. Then
-// says in how many of its zeilen lines characters became "?".
+// says in how many of its zeilen entries characters became "?".
 bool export_schreiben(const QString& vorschlag, const QByteArray& bytes, int verloren, qsizetype zeilen)
 {
     const QString pfad = meldungen::dienst().datei_sichern(QString(), vorschlag);

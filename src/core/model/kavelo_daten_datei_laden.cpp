@@ -329,16 +329,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 
         // The encoding line leads the file, or follows the check line.
         const bool mit_kopf = pruefung.befund == P::Befund::Gueltig;
-        QByteArrayView ab_kodierung = roh;
-        if (mit_kopf) {
-            P::Zeilenleser kopf(roh);
-            P::Zeile erste;
-            kopf.naechste(erste);
-            qsizetype nach = erste.bytes.size();
-            while (nach < roh.size() && (roh[nach] == '\r' || roh[nach] == '\n') && nach <= erste.bytes.size() + 1) ++nach;
-            ab_kodierung = roh.sliced(nach);
-        }
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(ab_kodierung);
+        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
         const buchungsspeicher::Speicher speicher(
             static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);

@@ -115,6 +115,7 @@ struct Programmlauf : testing::Test {
     int autospeichern = 0;  // the stored minutes of automatic saving
     QString zweites_konto = QStringLiteral("Kasse");
     bool gebucht = false;  // the fixture's bookings go through the booking engine
+    std::function<void(KAVELO_daten&)> vor_dem_speichern;  // more of the fixture's year and settings
 
     void SetUp() override
     {
@@ -175,6 +176,8 @@ struct Programmlauf : testing::Test {
             auftrag->dauerauftrags_wiederholung = 0;
             d.uebernehme_dauerauftrag(auftrag);
         }
+        if (vor_dem_speichern)
+            vor_dem_speichern(d);
         d.erstelle_dateinamen(QString::number(jahr), QString());
         d.speicher_flag = true;
         d.speichern();
@@ -819,6 +822,54 @@ TEST_F(Hauptfensterlauf, ABookingTextMacRomanCannotHoldComesBackAfterARestart)
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
 }
 
+// The lines of the year file with the tax texts, the predefined texts and the record formats.
+QList<QByteArray> texte_der_einstellungen(const QByteArray& datei)
+{
+    QList<QByteArray> zeilen;
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.startsWith("S\t") || z.startsWith("P\t") || z.startsWith("F\t"))
+            zeilen << z;
+    return zeilen;
+}
+
+// A year written in UTF-8 (a booking text MacRoman lacks) keeps the texts of its settings
+// block through untouched starts and quits: read in the encoding its line names, they are
+// what a save would write, so the quit asks nothing.
+TEST_F(Programmlauf, AYearInUtf8KeepsItsTaxAndPredefinedTextsAndFormatsThroughStarts)
+{
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    const QStringList vorgefertigt{QString::fromUtf8("Bäckerei Müller"), QString::fromUtf8("Straßenbahn")};
+    const QString format = QString::fromUtf8("Sparkasse Köln\t0:0\t2:9:0;6:13\t046:0.1.2");
+    vor_dem_speichern = [&](KAVELO_daten& d) {
+        Felder_dim::steuer_texte[1] = steuer;
+        Felder_dim::vorgefertigte_eingabe_texte = vorgefertigt;
+        KD::import_beschreibung << format;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+    };
+    fixture_anlegen(false);
+    const QByteArray erste = lies(jahresdatei());
+    ASSERT_TRUE(erste.contains("\rC\tUTF8\r"));
+    const QList<QByteArray> texte = texte_der_einstellungen(erste);
+    ASSERT_EQ(texte.size(), 3);
+    ASSERT_TRUE(texte[0].contains(steuer.toUtf8()));
+
+    for (int lauf = 1; lauf <= 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        starten();
+        EXPECT_EQ(buchungen_mit(QString::fromUtf8("Łódź")), 1);
+        EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+        EXPECT_EQ(Felder_dim::vorgefertigte_eingabe_texte, vorgefertigt);
+        EXPECT_TRUE(KD::import_beschreibung.contains(format));
+        meldungen.dialoge.clear();
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, lauf);
+        programm_weg::weg();
+        EXPECT_EQ(texte_der_einstellungen(lies(jahresdatei())), texte);
+    }
+    EXPECT_EQ(lies(jahresdatei()), erste);
+}
+
 } // namespace
 
 namespace {
@@ -898,14 +949,21 @@ bool zeigt(const QTreeWidget* liste, const QString& text)
 }
 
 // The data folder changed to one with another household while the main window is open: the
-// window shows the loaded year, and a booking from its panel appears in its list.
+// window shows the loaded year, and a booking from its panel appears in its list. The year
+// there is in UTF-8: its settings block is read in it.
 TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
 {
     const QString a = ordner;
     ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(ordner));
     zweites_konto = QStringLiteral("Konto B");
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    vor_dem_speichern = [&](KAVELO_daten& d) {
+        Felder_dim::steuer_texte[1] = steuer;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+    };
     fixture_anlegen(false);
+    vor_dem_speichern = {};
     const QString b = ordner;
     ordner = a;
     zweites_konto = QStringLiteral("Kasse");
@@ -928,6 +986,7 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
     EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
     QApplication::processEvents();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
     EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -301,6 +303,54 @@ TEST_F(Importfenster, AssigningTheDatePresetsTheDateOrderFromTheColumn)
     ASSERT_TRUE(ergebnis);
     EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t2:9:0;6:13\t45:2.1.0")));
     EXPECT_EQ(ergebnis->datums_trenner, QStringLiteral("-"));
+}
+
+// A field chosen from the menu of a column's heading, opened by a right click.
+void im_kopfmenue_waehlen(importformat_festlegen* f, int spalte, const QString& feld)
+{
+    bool gewaehlt = false;
+    QTimer::singleShot(0, f, [&gewaehlt, feld] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue)
+            return;
+        for (QAction* a : menue->actions())
+            if (a->text() == feld)
+                menue->setActiveAction(a);
+        gewaehlt = menue->activeAction() && menue->activeAction()->text() == feld;
+        QTest::keyClick(menue, gewaehlt ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    // The context menu event the platform sends after the right button's press.
+    QHeaderView* kopf = f->anzeige->horizontalHeader();
+    const QPoint ort(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2);
+    QTest::mousePress(kopf->viewport(), Qt::RightButton, {}, ort);
+    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, ort, kopf->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(kopf->viewport(), &rechtsklick);
+    QTest::mouseRelease(kopf->viewport(), Qt::RightButton, {}, ort);
+    EXPECT_TRUE(gewaehlt) << feld.toStdString();
+}
+
+// A card file with two-digit years: the date column assigned through its heading's menu
+// keeps the order chosen, which reads it, without a message.
+TEST_F(Importfenster, TwoDigitYearsKeepTheOrderThatReadsThemWithoutAMessage)
+{
+    Felder_dim::kavelo_30_flag = true;
+    importformat_festlegen* f = zuordnung_mit("karte_kurze_jahre.csv");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    im_kopfmenue_waehlen(f, 0, QStringLiteral("Datum"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    im_kopfmenue_waehlen(f, 1, QStringLiteral("Text"));
+    im_kopfmenue_waehlen(f, 2, QStringLiteral("Betrag/Kurs"));
+    ASSERT_EQ(f->ueberschriften(), (QStringList{"Datum", "Text", "Betrag/Kurs"}));
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t46:0.1.2"))) << ergebnis->beschreibung.toStdString();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
 TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)

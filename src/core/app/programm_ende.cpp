@@ -3,6 +3,7 @@
 #include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/lauf_sperre.h"
@@ -76,6 +77,11 @@ void programm_ende()
     // No automatic save while a question about unsaved data is open: "Programmende" must
     // find them unsaved.
     Dienstprogramme::Auto_speichern_pause pause;
+    // Decided to end: the window places still reach the working year's file.
+    const auto ende_beschlossen = [] {
+        Dienstprogramme::fensterlagen_sichern();
+        beenden();
+    };
     if (fenster_fragen() && !fenster_fragen()()) {
         prog_ende_flag = true;
         return;
@@ -85,20 +91,20 @@ void programm_ende()
     // Marks that would write the bytes the files hold already (a load renumbers and marks the
     // year) ask nothing.
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien()) {
-        beenden();
+        ende_beschlossen();
         return;
     }
     switch (meldungen::frage(speicher_frage())) {
     case meldungen::Antwort::Ok:
         if (alles_gespeichert()) {
-            beenden();
+            ende_beschlossen();
         } else {
             prog_ende_flag = true;
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
         }
         break;
     case meldungen::Antwort::Alternativ:
-        beenden();
+        ende_beschlossen();
         break;
     case meldungen::Antwort::Abbruch:
         prog_ende_flag = true;
@@ -117,6 +123,8 @@ bool alles_speichern()
 void beenden()
 {
     prog_ende_flag = false;
+    // Nothing is saved by itself any more: "Programmende" dropped what is unsaved.
+    Dienstprogramme::auto_speichern_aus();
     if (ende())
         ende()();
 }

@@ -73,6 +73,25 @@ bool aenderungen_fuer_die_dateien()
     return false;
 }
 
+void fensterlagen_sichern()
+{
+    if (laeuft)
+        return;
+    vorarbeiten().ausloesen();
+    if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
+        return;
+    KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
+    if (!darf_gespeichert_werden(jahr))
+        return;
+    Lauf_sperre sperre(laeuft);
+    try {
+        jahr.fensterlagen_speichern();
+    } catch (const KAVELO_daten::Speicherfehler&) {
+        // The places only: the program ends all the same.
+    }
+    Felder_dim::e_protokoll.clear();
+}
+
 bool speichern_laeuft() { return laeuft; }
 
 QString automatisches_speichern()

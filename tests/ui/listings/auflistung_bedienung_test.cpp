@@ -582,6 +582,18 @@ TEST_F(Listenbedienung, ReturnRunsTheListingAndTheSearchTypedIntoATickedField)
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(daten(w), QStringList{"05.03.2024"});
+
+    // The text box in the same way, after the listing ran again.
+    QTest::keyClick(w->fuer_monat, Qt::Key_Return);
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    klick(s->suche_nach_betrag);
+    klick(s->suche_nach_text);
+    ASSERT_EQ(s->focusWidget(), s->text);
+    QTest::keyClicks(s->text, QStringLiteral("Buchung 20"));
+    QTest::keyClick(s->text, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(daten(w), QStringList{"06.03.2024"});
 }
 
 } // namespace

@@ -78,16 +78,16 @@ void fensterlagen_sichern()
     if (laeuft)
         return;
     vorarbeiten().ausloesen();
-    if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
-        return;
-    KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
-    if (!darf_gespeichert_werden(jahr))
-        return;
     Lauf_sperre sperre(laeuft);
-    try {
-        jahr.fensterlagen_speichern();
-    } catch (const KAVELO_daten::Speicherfehler&) {
-        // The places only: the program ends all the same.
+    // The calendar year's file carries them; each year's own bytes decide.
+    for (const auto& daten : Felder_dim::haushalts_daten) {
+        if (!daten || !darf_gespeichert_werden(*daten))
+            continue;
+        try {
+            daten->fensterlagen_speichern();
+        } catch (const KAVELO_daten::Speicherfehler&) {
+            // The places only: the program ends all the same.
+        }
     }
     Felder_dim::e_protokoll.clear();
 }

@@ -45,7 +45,7 @@ bool ungesicherte_aenderungen();
 // other bytes than its file holds.
 bool aenderungen_fuer_die_dateien();
 
-// At the quit: the windows' places, which the working year's file carries, written with that
+// At the quit: the windows' places, which the calendar year's file carries, written with that
 // year when nothing else of it is to be saved. A failed write leaves the file as it was.
 void fensterlagen_sichern();
 

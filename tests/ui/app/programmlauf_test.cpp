@@ -354,10 +354,29 @@ TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
         EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(0), Hauptfenster_layout::geometrie_text(erwartet));
         programm_weg::weg();
     }
+    // The calculator moved and still open at Ctrl+Q: its place as well.
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    Dienstprogramme::automatisches_speichern();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rechner::instanz()));
+    const QPoint rechner_vorher = Rechner::instanz()->pos();
+    Rechner::instanz()->move(rechner_vorher + QPoint(50, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->pos() != rechner_vorher; }, 3000));
+    const QPoint rechner_neu = Rechner::instanz()->geometry().topLeft();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    programm_weg::weg();
+    starten_mit_fenster();
+    w = Haushalts_window::instanz();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->geometry().topLeft() == rechner_neu; }, 3000));
 }
 
 // The main window widened, then the preferences saved by their button: the quit's save

@@ -3,7 +3,6 @@
 #include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/program/dienstprogramme_speichern.h"
-#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/lauf_sperre.h"
@@ -123,8 +122,8 @@ bool alles_speichern()
 void beenden()
 {
     prog_ende_flag = false;
-    // Nothing is saved by itself any more: "Programmende" dropped what is unsaved.
-    Dienstprogramme::auto_speichern_aus();
+    // Nothing is saved any more: "Programmende" dropped what is unsaved.
+    Dienstprogramme::nichts_mehr_speichern();
     if (ende())
         ende()();
 }

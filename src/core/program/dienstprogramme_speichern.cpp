@@ -16,6 +16,8 @@ namespace Dienstprogramme {
 namespace {
 
 bool laeuft = false;
+// The program is ending: what is unsaved now was dropped or saved by the quit road.
+bool ende_beschlossen = false;
 
 Rueckrufe& vorarbeiten()
 {
@@ -96,7 +98,7 @@ bool speichern_laeuft() { return laeuft; }
 
 QString automatisches_speichern()
 {
-    if (laeuft)
+    if (laeuft || ende_beschlossen)
         return QString();
     Lauf_sperre sperre(laeuft);
     vorarbeiten().ausloesen();
@@ -125,10 +127,13 @@ QString automatisches_speichern()
     return QString();
 }
 
+void nichts_mehr_speichern() { ende_beschlossen = true; }
+
 void speichern_zuruecksetzen()
 {
     auto_speichern_zuruecksetzen();
     laeuft = false;
+    ende_beschlossen = false;
 }
 
 } // namespace Dienstprogramme

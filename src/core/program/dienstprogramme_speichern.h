@@ -49,6 +49,9 @@ bool aenderungen_fuer_die_dateien();
 // year when nothing else of it is to be saved. A failed write leaves the file as it was.
 void fensterlagen_sichern();
 
+// The quit is decided: from now on automatisches_speichern writes nothing.
+void nichts_mehr_speichern();
+
 // A save is running.
 bool speichern_laeuft();
 

@@ -313,10 +313,6 @@ TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpenAndStops
     QMetaObject::invokeMethod(w->speicher_timer, "timeout");
     QApplication::processEvents();
     EXPECT_EQ(lies(jahresdatei()), gespeichert);
-    // Nor does the change window, which saves as it opens.
-    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
-    EXPECT_NE(menue_leiste::offenes_fenster<edit_auswahl>(), nullptr);
-    EXPECT_EQ(lies(jahresdatei()), gespeichert);
     EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
 }
 

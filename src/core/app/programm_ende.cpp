@@ -76,7 +76,7 @@ void programm_ende()
     // No automatic save while a question about unsaved data is open: "Programmende" must
     // find them unsaved.
     Dienstprogramme::Auto_speichern_pause pause;
-    // Decided to end: the window places still reach the working year's file.
+    // Decided to end: the window places still reach the year file that carries them.
     const auto ende_beschlossen = [] {
         Dienstprogramme::fensterlagen_sichern();
         beenden();
@@ -122,7 +122,7 @@ bool alles_speichern()
 void beenden()
 {
     prog_ende_flag = false;
-    // Nothing is saved any more: "Programmende" dropped what is unsaved.
+    // What is unsaved now was dropped ("Programmende"): nothing saves any more.
     Dienstprogramme::nichts_mehr_speichern();
     if (ende())
         ende()();

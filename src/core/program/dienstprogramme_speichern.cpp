@@ -9,6 +9,7 @@
 #include "core/base/lauf_sperre.h"
 #include "core/base/rueckrufe.h"
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -87,7 +88,7 @@ void fensterlagen_sichern()
             continue;
         try {
             daten->fensterlagen_speichern();
-        } catch (const KAVELO_daten::Speicherfehler&) {
+        } catch (const std::exception&) {
             // The places only: the program ends all the same.
         }
     }

@@ -172,6 +172,29 @@ bool KAVELO_daten::speichern_aendert_datei() {
     return !gleich;
 }
 
+bool KAVELO_daten::datei_wie_zuletzt(const QString& pfad) const {
+    return datei_stand.pfad == pfad && !datei_stand.abgelehnt && !datei_stand.ohne_pruefzeilen &&
+           nicht_gelesene_zeilen.empty() && dateizugriff::unveraendert(pfad, datei_stand.stand);
+}
+
+bool KAVELO_daten::fensterlagen_speichern() {
+    if (speicher_flag || dauer_speicher_flag || laden_fehlgeschlagen || datei_name.isEmpty() ||
+        !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
+        return false;
+    speicher_flag = true;
+    try {
+        if (speichern_aendert_datei()) {
+            speichern();
+            return true;
+        }
+    } catch (...) {
+        speicher_flag = false;
+        throw;
+    }
+    speicher_flag = false;
+    return false;
+}
+
 void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
     if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
@@ -192,8 +215,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
         const QString pfad = basis + QStringLiteral(".kvd");
         // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
-        if (gleich && (datei_stand.pfad != pfad || datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen ||
-                       !nicht_gelesene_zeilen.empty() || !dateizugriff::unveraendert(pfad, datei_stand.stand)))
+        if (gleich && !datei_wie_zuletzt(pfad))
             return;
         const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any

@@ -219,6 +219,47 @@ TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
     EXPECT_TRUE(lies(kvb()) == eigene);
 }
 
+// The window places alone are written only over the file this set loaded cleanly or wrote,
+// only when they differ from it, and never along with changes the quit question is about.
+TEST_F(Schaden, DieFensterlagenAlleinSchreibenNurUeberDieEigeneDatei) {
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");  // the year whose file carries the places
+    const QByteArray golden = lies(k_golden);
+    schreibe(kvd(), golden);
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->speicher_flag = true;
+    d->speichern();
+    const QByteArray eigene = lies(kvd());
+    EXPECT_FALSE(d->fensterlagen_speichern());
+    EXPECT_TRUE(lies(kvd()) == eigene);
+
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("140;90;634;500");
+    d->speicher_flag = true;
+    EXPECT_FALSE(d->fensterlagen_speichern());
+    EXPECT_TRUE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()) == eigene);
+    d->speicher_flag = false;
+    EXPECT_TRUE(d->fensterlagen_speichern());
+    EXPECT_FALSE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()).contains("140;90;634;500"));
+    EXPECT_TRUE(lies(kvb()) == eigene);
+
+    // A partly read file of the older form keeps its bytes.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(golden));
+    z[13] = kippe(z[13], "\t+2432\t", "\t+2t32\t");
+    const QByteArray teilweise = zusammen(z);
+    schreibe(kvd(), teilweise);
+    auto t = jahr();
+    ASSERT_TRUE(t->laden());
+    ASSERT_FALSE(t->nicht_gelesene_zeilen.empty());
+    t->speicher_flag = false;
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("150;95;634;500");
+    const qsizetype fragen = meldungen.dialoge.size();
+    EXPECT_FALSE(t->fensterlagen_speichern());
+    EXPECT_EQ(meldungen.dialoge.size(), fragen);
+    EXPECT_TRUE(lies(kvd()) == teilweise);
+}
+
 TEST_F(Schaden, SicherungWirdAngebotenUndGeladen) {
     const QByteArray golden = lies(k_golden);
     schreibe(kvb(), golden);

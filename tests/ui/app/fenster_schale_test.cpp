@@ -210,10 +210,14 @@ TEST_F(Fensterschale, TheSearchWindowSearchesOnReturnAndItsCloseBoxClosesIt)
     // Ctrl+F in the listing, "Suche nach Text" clicked, a text typed and Return.
     menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
     ASSERT_TRUE(s->isVisible());
+    // The click into the window brings it to the front first.
+    ASSERT_TRUE(menue_leiste::nach_vorne(s));
     QTest::mouseClick(s->suche_nach_text, Qt::LeftButton, {}, QPoint(5, s->suche_nach_text->height() / 2));
     ASSERT_TRUE(s->suche_nach_text->isChecked());
-    tasten::tippen(s->text, QStringLiteral("Miete"));
-    QTest::keyClick(s->text, Qt::Key_Return);
+    // The tick put the cursor into the field: the keys go where the focus is.
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->text; }, 2000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Miete"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(liste->lauf.suche_aktiv_flag);
     EXPECT_FALSE(s->isVisible());
 

@@ -280,7 +280,9 @@ struct Speichertakt_bei_frage final : meldungen::Dienst {
     void beep() override { innen.beep(); }
 };
 
-TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpen)
+// Also in the time between the answer "Programmende" and the program's end, the main window's
+// saving minute writes nothing.
+TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpenAndStopsOnceTheQuitIsDecided)
 {
     autospeichern = 1;
     fixture_anlegen(false);
@@ -311,6 +313,73 @@ TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpen)
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(lies(jahresdatei()), gespeichert);
     EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+    QMetaObject::invokeMethod(w->speicher_timer, "timeout");
+    QApplication::processEvents();
+    EXPECT_EQ(lies(jahresdatei()), gespeichert);
+    EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+}
+
+// The main window moved, then resized, with automatic saving on and nothing else changed:
+// Ctrl+Q asks nothing, and the next start opens the window where it was left. Run under the
+// window manager as well.
+struct Fensterlagen : Hauptfensterlauf {};
+
+TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
+{
+    autospeichern = 1;
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    fixture_anlegen(false, lagen);
+    Programm_menue leiste;
+    const std::function<void(Haushalts_window*)> aenderungen[] = {
+        [](Haushalts_window* w) { w->move(w->pos() + QPoint(40, 30)); },
+        [](Haushalts_window* w) { w->resize(w->width() + 30, w->height() + 20); },
+    };
+    QRect erwartet(100, 60, 634, 500);
+    for (const auto& aendern : aenderungen) {
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+        // The minute of automatic saving has come: the year is saved.
+        Dienstprogramme::automatisches_speichern();
+        ASSERT_FALSE(Programm_ende::frage_noetig());
+        const QRect vorher = w->geometry();
+        aendern(w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() != vorher; }, 3000));
+        QApplication::processEvents();
+        erwartet = w->geometry();
+        meldungen.dialoge.clear();
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(0), Hauptfenster_layout::geometrie_text(erwartet));
+        programm_weg::weg();
+    }
+    // The calculator moved and still open at Ctrl+Q: its place as well.
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    Dienstprogramme::automatisches_speichern();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rechner::instanz()));
+    const QPoint rechner_vorher = Rechner::instanz()->pos();
+    Rechner::instanz()->move(rechner_vorher + QPoint(50, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->pos() != rechner_vorher; }, 3000));
+    const QPoint rechner_neu = Rechner::instanz()->geometry().topLeft();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    programm_weg::weg();
+    starten_mit_fenster();
+    w = Haushalts_window::instanz();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->geometry().topLeft() == rechner_neu; }, 3000));
 }
 
 // The main window widened, then the preferences saved by their button: the quit's save

@@ -12,6 +12,7 @@
 #include "ui/import/neues_importformat.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
+#include "support/tasten.h"
 #include "core/import/import_lauf.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -260,6 +261,59 @@ TEST_F(Importfenster, EditorColumnsByButtons)
     e->spalte_verschieben(0, 1);
     EXPECT_EQ(e->importformat->zeilen().size(), 3);
     EXPECT_TRUE(e->importieren->isEnabled());
+}
+
+// The editor opened for an export, its columns Datum and Betrag/Kurs placed by the buttons, kept
+// under a name that is still empty: refused with the question, the columns stay changed. Named,
+// "Übernehmen" stores them; refused again and named, "weiter" exports with them.
+TEST_F(Importfenster, AFormatRefusedForItsMissingNameIsStoredOnceNamed)
+{
+    auto kauf = buchung(20240410, buchungs_fixture::giro, 0, buchungs_fixture::miete, 455.0);
+    kauf->e_text = QStringLiteral("Kauf Beispiel");
+    d().eingabenn = {kauf, nullptr};
+    const auto spalten_bauen = [](neues_importformat* e) {
+        for (const char* feld : {"Datum", "Betrag/Kurs"}) {
+            const int zeile = static_cast<int>(e->importdaten->zeilen().indexOf(QString::fromUtf8(feld)));
+            ASSERT_GE(zeile, 0) << feld;
+            QTreeWidgetItem* item = e->importdaten->topLevelItem(zeile);
+            QTest::mouseClick(e->importdaten->viewport(), Qt::LeftButton, {},
+                              e->importdaten->visualItemRect(item).center());
+            QTest::mouseClick(e->links, Qt::LeftButton);
+        }
+        ASSERT_EQ(e->importformat->zeilen(), (QStringList{"Datum", "Betrag/Kurs"}));
+        if (!e->merken->isChecked())
+            QTest::mouseClick(e->merken, Qt::LeftButton);
+        tasten::tippen(e->name, QString());
+    };
+    const qsizetype vorher = KD::import_beschreibung.size();
+
+    w->_sub_men_export_Action(0);
+    neues_importformat* e = neues_importformat::instanz();
+    spalten_bauen(e);
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_name_fehlt());
+    EXPECT_EQ(KD::import_beschreibung.size(), vorher);
+    tasten::tippen(e->name, QStringLiteral("Auszug"));
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    ASSERT_EQ(KD::import_beschreibung.size(), vorher + 1);
+    EXPECT_TRUE(KD::import_beschreibung.last().startsWith(QStringLiteral("Auszug\t"))) << KD::import_beschreibung.last().toStdString();
+
+    spalten_bauen(e);
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), 2);
+    tasten::tippen(e->name, QStringLiteral("Auszug kurz"));
+    const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
+    meldungen.dateinamen.push_back(pfad);
+    QTest::mouseClick(e->importieren, Qt::LeftButton);
+    ASSERT_EQ(KD::import_beschreibung.size(), vorher + 2);
+    EXPECT_TRUE(KD::import_beschreibung.last().startsWith(QStringLiteral("Auszug kurz\t")));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_TRUE(inhalt.startsWith("10.04.2024\t")) << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains("Kauf")) << inhalt.toStdString();
 }
 
 TEST_F(Importfenster, MainWindowExportWithAUserFormat)

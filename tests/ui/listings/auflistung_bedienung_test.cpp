@@ -602,3 +602,45 @@ TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)
 }
 
 } // namespace
+
+namespace {
+
+// Return presses the listing's default button, and the search window's once a ticked box has
+// put the cursor into its field: the amount typed there is the one searched.
+TEST_F(Listenbedienung, ReturnRunsTheListingAndTheSearchTypedIntoATickedField)
+{
+    buche(20240305, miete, 265.44, 2);
+    buche(20240306, miete, 20.0, 2);
+    Auflistung* w = vorne();
+    klick(w->fuer_monat);
+    QTest::keyClick(w->fuer_monat, Qt::Key_Return);
+    EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "06.03.2024"}));
+
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_F);
+    Such_fenster* s = w->such_fenster;
+    ASSERT_TRUE(s->isVisible());
+    klick(s->suche_nach_betrag);
+    ASSERT_TRUE(s->betrag->isEnabled());
+    EXPECT_EQ(s->focusWidget(), s->betrag);
+    QWidget* fokus = s->focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QTest::keyClicks(fokus, QStringLiteral("265,44"));
+    QTest::keyClick(fokus, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(daten(w), QStringList{"05.03.2024"});
+
+    // The text box in the same way, after the listing ran again.
+    QTest::keyClick(w->fuer_monat, Qt::Key_Return);
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    klick(s->suche_nach_betrag);
+    klick(s->suche_nach_text);
+    ASSERT_EQ(s->focusWidget(), s->text);
+    QTest::keyClicks(s->text, QStringLiteral("Buchung 20"));
+    QTest::keyClick(s->text, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(daten(w), QStringList{"06.03.2024"});
+}
+
+} // namespace

@@ -976,8 +976,9 @@ TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
 namespace {
 
 // The process killed while an export from the main window's menu replaces an earlier export:
-// the new file's bytes stand beside it under a temporary name (linked there before they
-// replace the old file), a copy of the exported data. The next start removes it.
+// the new file's bytes stand beside it under the program's own name, a copy of the exported
+// data. The next start removes that copy and nothing else: a user's copies of the export,
+// older or made after the kill, stay.
 TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart)
 {
     fixture_anlegen(false);
@@ -995,10 +996,12 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     // and the settings folder's files.
     QByteArray neue_bytes;
     std::vector<std::pair<QString, QByteArray>> einstellungen_beim_abbruch;
+    QStringList exporte_beim_abbruch;
     const QString einstellungsordner = QFileInfo(einstellungsdatei()).absolutePath();
     dateizugriff::eingriffe().datei_sync = [&](int fd) -> int {
         const int r = ::fdatasync(fd);
         neue_bytes = lies(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        exporte_beim_abbruch = QDir(heim.path()).entryList({QStringLiteral("export.asc*")}, QDir::Files);
         einstellungen_beim_abbruch.clear();
         for (const QString& name : QDir(einstellungsordner).entryList(QDir::Files))
             einstellungen_beim_abbruch.emplace_back(einstellungsordner + QLatin1Char('/') + name,
@@ -1015,9 +1018,10 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     beenden_und_weg();
 
     // The kill: the files as they stood then.
-    const QString kopie = ziel + QStringLiteral(".Ab12Cd");
+    const QString kopie = ziel + QStringLiteral(".kavelo-neu");
+    EXPECT_EQ(exporte_beim_abbruch, (QStringList{QStringLiteral("export.asc"), QStringLiteral("export.asc.kavelo-neu")}));
     schreibe(kopie, neue_bytes);
-    // A file of the user's own of that name form, there before the export, stays.
+    // Files of the user's own beside the export, one there before it, one made after the kill.
     const QString eigene = ziel + QStringLiteral(".backup");
     schreibe(eigene, "eigene Sicherung\r\n");
     {
@@ -1025,12 +1029,15 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    const QString danach = ziel + QStringLiteral(".sicher");
     for (const auto& [pfad, bytes] : einstellungen_beim_abbruch)
         if (pfad != einstellungsdatei())
             schreibe(pfad, bytes);
+    schreibe(danach, neue_bytes);
     starten_mit_fenster();
     EXPECT_FALSE(QFile::exists(kopie));
     EXPECT_EQ(lies(eigene), "eigene Sicherung\r\n");
+    EXPECT_TRUE(lies(danach) == neue_bytes);
     EXPECT_TRUE(lies(ziel).contains("Exportiert"));
 }
 

@@ -771,6 +771,18 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
              z[i] = kippe(z[i], "\t+2C22\t", "\t+2C23\t");
          },
          "Ausgaben, Lebensmittel, Kasse"},
+        // An account number below the lowest int: the check sizes it without overflow (the
+        // sanitizer build stopped here); the booking counts for no account, so the cash box's
+        // sums no longer match.
+        {"Konto einer Buchung beschaedigt",
+         [](auto& z) {
+             const qsizetype i = zeile_mit(z, "B\t20230105");
+             QList<QByteArray> felder = z[i].split('\t');
+             ASSERT_GT(felder.size(), 6);
+             felder[5] = "-2147483649";
+             z[i] = felder.join('\t');
+         },
+         "Kasse"},
         // The salary's year sum (2500.00) in the item line.
         {"Summe eines Postens geaendert",
          [](auto& z) {

@@ -211,10 +211,10 @@ bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler
     }
     // Without the folder's sync the renames may not survive a power cut; the file is written
     // all the same, which is said, with the warning.
-    const bool ordner_gut =
-        dateizugriff::ordner_synchronisieren(pfad_) &&
-        (zweiter.isEmpty() || QFileInfo(sicherungs_pfad).absolutePath() == QFileInfo(pfad_).absolutePath() ||
-         dateizugriff::ordner_synchronisieren(sicherungs_pfad));
+    const bool anderer_ordner =
+        !zweiter.isEmpty() && QFileInfo(sicherungs_pfad).absolutePath() != QFileInfo(pfad_).absolutePath();
+    const bool ordner_gut = dateizugriff::ordner_synchronisieren(pfad_) &&
+                            (!anderer_ordner || dateizugriff::ordner_synchronisieren(sicherungs_pfad));
     if (!ordner_gut) {
         const QString grund = dateizugriff::fehlertext(errno, pfad_);
         const QString was =

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 namespace Stringfunktionen {
@@ -23,6 +24,9 @@ namespace BasicFunktionen {
 
 int MinInt(int a, int b);
 int MaxInt(int a, int b);
+// The size of a whole number, also of the lowest int (a damaged field can give it), whose
+// size no int holds.
+inline std::int64_t AbsInt64(int wert) { return wert < 0 ? -static_cast<std::int64_t>(wert) : wert; }
 
 } // namespace BasicFunktionen
 

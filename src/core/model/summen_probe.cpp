@@ -1,6 +1,7 @@
 #include "core/model/summen_probe.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -83,27 +84,22 @@ double wert_an(const std::vector<double>& werte, int i)
 // Index by internal number, the first record holding it, as the set's own lookup finds it:
 // items by the number's size, accounts by the number as it stands (a deleted account's
 // negative number is found by no booking).
-// Numbers are sized in 64 bits: a damaged field can give the lowest int, which has no
-// positive counterpart of its own.
+// Numbers are sized in 64 bits: a damaged field can give the lowest int.
 using Nummernindex = std::unordered_map<std::int64_t, int>;
-
-std::int64_t groesse(int nummer)
-{
-    return std::abs(static_cast<std::int64_t>(nummer));
-}
+using BasicFunktionen::AbsInt64;
 
 Nummernindex nach_nummer(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& saetze, bool ohne_vorzeichen)
 {
     Nummernindex index;
     for (std::size_t i = 1; i < saetze.size(); ++i)
         if (saetze[i] && saetze[i]->nr != 0)
-            index.try_emplace(ohne_vorzeichen ? groesse(saetze[i]->nr) : saetze[i]->nr, static_cast<int>(i));
+            index.try_emplace(ohne_vorzeichen ? AbsInt64(saetze[i]->nr) : saetze[i]->nr, static_cast<int>(i));
     return index;
 }
 
 int finde(const Nummernindex& index, int nummer)
 {
-    const auto it = index.find(groesse(nummer));
+    const auto it = index.find(AbsInt64(nummer));
     return it == index.end() ? 0 : it->second;
 }
 

@@ -387,87 +387,108 @@ TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
 
 // A save killed at each call of its safe write, before and after the call: the next load
 // under the folder's lock finds the file whole, old or new, the backup the version before it,
-// none of the save's own copies, and every file of the user's as it was.
+// none of the save's own copies, and every file of the user's as it was. Also for a file of
+// the older form, whose first save keeps it as the copy before the conversion.
 TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechsteStartAufraeumt) {
-    const QByteArray alt = lies(k_golden);
     const QByteArray aeltere = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Alte AG"));
     const QByteArray fremdes_jahr = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG"));
+    const QString vor_umstellung = kvd() + QStringLiteral(".vor-umstellung");
     const auto alter = [](const QString& p, int sekunden) {
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunden), QFileDevice::FileModificationTime);
     };
-    int punkte = 0;
-    for (int stelle = 1;; ++stelle) {
-        for (const bool danach : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("Aufruf %1 %2").arg(stelle).arg(danach ? "danach" : "davor").toStdString());
-            for (const QString& n : dateien()) QFile::remove(ordner.filePath(n));
-            schreibe(kvd(), alt);
-            schreibe(kvb(), aeltere);
-            alter(kvb(), 3600);
-            alter(kvd(), 1800);
-            for (const QString& n : k_eigene_kopien) schreibe(ordner.filePath(n), fremdes_jahr);
+    for (const bool aelter : {false, true}) {
+        const QByteArray alt = aelter ? jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)) : lies(k_golden);
+        // The copies of the save's own: the new bytes, and the old file's second name beside
+        // the backup or beside the copy before the conversion.
+        const QString zweiter = QFileInfo(aelter ? vor_umstellung : kvb()).fileName() + QStringLiteral(".kavelo-alt");
+        QStringList eigene{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                           QStringLiteral("KAVELO2023.kvd.kavelo-neu"), zweiter};
+        if (aelter) eigene << QFileInfo(vor_umstellung).fileName();
+        int punkte = 0;
+        for (int stelle = 1;; ++stelle) {
+            bool fertig = false;
+            for (const bool danach : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, Aufruf %2 %3")
+                                 .arg(aelter ? "aelter" : "geprueft")
+                                 .arg(stelle)
+                                 .arg(danach ? "danach" : "davor")
+                                 .toStdString());
+                for (const QString& n : dateien()) QFile::remove(ordner.filePath(n));
+                schreibe(kvd(), alt);
+                schreibe(kvb(), aeltere);
+                alter(kvb(), 3600);
+                alter(kvd(), 1800);
+                for (const QString& n : k_eigene_kopien) schreibe(ordner.filePath(n), fremdes_jahr);
 
-            const pid_t kind = ::fork();
-            ASSERT_GE(kind, 0);
-            if (kind == 0) {
-                // The kill: the process ends at the chosen call, before or after it.
-                int aufrufe = 0;
-                const auto an = [&](auto& eingriff) {
-                    eingriff = [&aufrufe, stelle, danach, echt = eingriff](auto... a) {
-                        if (++aufrufe == stelle && !danach) ::_exit(3);
-                        const auto r = echt(a...);
-                        if (aufrufe == stelle) ::_exit(3);
-                        return r;
+                const pid_t kind = ::fork();
+                ASSERT_GE(kind, 0);
+                if (kind == 0) {
+                    // The kill: the process ends at the chosen call, before or after it.
+                    int aufrufe = 0;
+                    const auto an = [&](auto& eingriff) {
+                        eingriff = [&aufrufe, stelle, danach, echt = eingriff](auto... a) {
+                            if (++aufrufe == stelle && !danach) ::_exit(3);
+                            const auto r = echt(a...);
+                            if (aufrufe == stelle) ::_exit(3);
+                            return r;
+                        };
                     };
-                };
-                auto& e = dateizugriff::eingriffe();
-                an(e.schreiben);
-                an(e.datei_sync);
-                an(e.ordner_sync);
-                an(e.verknuepfen);
-                an(e.umbenennen);
-                auto d = jahr();
-                if (!d->laden()) ::_exit(1);
-                d->haushaltn[2]->namen[0] += QStringLiteral(" neu");
-                d->speicher_flag = true;
-                try {
-                    d->speichern();
-                } catch (...) {
-                    ::_exit(1);
+                    auto& e = dateizugriff::eingriffe();
+                    an(e.schreiben);
+                    an(e.datei_sync);
+                    an(e.ordner_sync);
+                    an(e.verknuepfen);
+                    an(e.umbenennen);
+                    auto d = jahr();
+                    if (!d->laden()) ::_exit(1);
+                    d->haushaltn[2]->namen[0] += QStringLiteral(" neu");
+                    d->speicher_flag = true;
+                    try {
+                        d->speichern();
+                    } catch (...) {
+                        ::_exit(1);
+                    }
+                    ::_exit(0);
                 }
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == 0) {
-                // The save ran past its last call: write, sync, link, two renames, folder sync.
-                EXPECT_GE(punkte, 12);
-                return;
-            }
-            ASSERT_EQ(WEXITSTATUS(status), 3);
-            ++punkte;
-            const QStringList eigene{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
-                                     QStringLiteral("KAVELO2023.kvd.kavelo-neu"),
-                                     QStringLiteral("KAVELO2023.kvb.kavelo-alt")};
-            for (const QString& n : dateien())
-                EXPECT_TRUE(eigene.contains(n) || k_eigene_kopien.contains(n)) << qPrintable(n);
+                int status = 0;
+                ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+                ASSERT_TRUE(WIFEXITED(status));
+                if (WEXITSTATUS(status) == 0) {
+                    fertig = true;
+                    break;
+                }
+                ASSERT_EQ(WEXITSTATUS(status), 3);
+                ++punkte;
+                for (const QString& n : dateien())
+                    EXPECT_TRUE(eigene.contains(n) || k_eigene_kopien.contains(n)) << qPrintable(n);
 
-            Programm_sperre sperre;
-            ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
-            ASSERT_TRUE(jahr()->laden());
-            const bool neu = lies(kvd()).contains(" neu");
-            EXPECT_TRUE(neu || lies(kvd()) == alt);
-            EXPECT_TRUE(lies(kvb()) == (neu ? alt : aeltere));
-            QStringList erwartet = k_eigene_kopien;
-            erwartet << QStringLiteral("KAVELO2023.kvb") << QStringLiteral("KAVELO2023.kvd")
-                     << QStringLiteral("kavelo.lock");
-            erwartet.sort();
-            EXPECT_EQ(dateien(), erwartet);
-            for (const QString& n : k_eigene_kopien)
-                EXPECT_TRUE(lies(ordner.filePath(n)) == fremdes_jahr) << qPrintable(n);
+                Programm_sperre sperre;
+                ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+                ASSERT_TRUE(jahr()->laden());
+                const bool neu = lies(kvd()).contains(" neu");
+                EXPECT_TRUE(neu || lies(kvd()) == alt);
+                QStringList erwartet = k_eigene_kopien;
+                erwartet << QStringLiteral("KAVELO2023.kvb") << QStringLiteral("KAVELO2023.kvd")
+                         << QStringLiteral("kavelo.lock");
+                if (aelter) {
+                    // The backup stays; the old file is kept beside it once the new one stands.
+                    EXPECT_TRUE(lies(kvb()) == aeltere);
+                    EXPECT_TRUE(lies(vor_umstellung) == (neu ? alt : QByteArray("<fehlt>")));
+                    if (neu) erwartet << QFileInfo(vor_umstellung).fileName();
+                } else {
+                    EXPECT_TRUE(lies(kvb()) == (neu ? alt : aeltere));
+                }
+                erwartet.sort();
+                EXPECT_EQ(dateien(), erwartet);
+                for (const QString& n : k_eigene_kopien)
+                    EXPECT_TRUE(lies(ordner.filePath(n)) == fremdes_jahr) << qPrintable(n);
+            }
+            if (fertig) break;
         }
+        // Every call of the save: write, sync, link, two renames, folder sync.
+        EXPECT_GE(punkte, 12) << (aelter ? "aelter" : "geprueft");
     }
 }
 

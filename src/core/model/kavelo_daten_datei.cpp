@@ -95,7 +95,9 @@ public:
         return schreiber_->abschliessen(sicherungs_pfad, fehler, ersetzt);
     }
     bool gleich_bis_zum_ende() { return gleich_ && datei_.atEnd(); }
-    bool nur_ordner_unsicher() const { return schreiber_ && schreiber_->nur_ordner_unsicher(); }
+    void gespeichert_als(const QString& text) {
+        if (schreiber_) schreiber_->gespeichert_als(text);
+    }
 
 private:
     std::optional<Dienstprogramme::Sichere_datei> schreiber_;
@@ -413,6 +415,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             // Only once the new file is complete does the old one become the backup.
             QString fehler;
             bool ersetzt = false;
+            datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
             if (ersetzt) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
@@ -420,14 +423,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
                 nicht_gelesene_zeilen.clear();
             }
-            if (!gut && ersetzt && datei.nur_ordner_unsicher()) {
-                // The year is written; only its folder entry may not be on the disk yet.
-                meldungen::meldung(KAVELO_daten_texte::k_txt_ordner_nicht_synchronisiert().arg(
-                                       QString::number(gueltiges_jahr), pfad),
-                                   fehler);
-            } else if (!gut) {
-                throw Speicherfehler(fehler.toStdString());
-            }
+            if (!gut) throw Speicherfehler(fehler.toStdString());
             break;
         }
         spur(QStringLiteral("speichern: speichern abgeschlossen"));

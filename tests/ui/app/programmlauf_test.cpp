@@ -14,6 +14,7 @@
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/transl.h"
 #include "core/app/programmzustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/jahr_fixture.h"
@@ -451,6 +452,79 @@ TEST_F(Hauptfensterlauf, PreferencesTheFullDiskRefusedAreWrittenAtTheQuit)
     beenden_und_weg();
     EXPECT_EQ(speicherfragen(), 1);
     EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+}
+
+// A newer version's settings file with lines inside the table behind an empty line 30: the
+// preferences' OK and the quit write the settings, and those lines stay where they were, the
+// newer version with them.
+TEST_F(Hauptfensterlauf, ANewerSettingsFileKeepsItsLinesInsideTheTableAtEverySettingsWrite)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = lies(einstellungsdatei()).split('\r');
+    ASSERT_EQ(zeilen.takeLast(), QByteArray());
+    ASSERT_EQ(zeilen.size(), 30);
+    ASSERT_EQ(zeilen[29], "ENDE:");
+    zeilen[10] = "INFDATENVERSION:105";
+    zeilen << "" << "NEU31:1" << "NEU32:ja";
+    {
+        QFile f(einstellungsdatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(zeilen.join('\r') + '\r');
+    }
+
+    const auto pruefen = [this] {
+        const QList<QByteArray> z = lies(einstellungsdatei()).split('\r');
+        ASSERT_GE(z.size(), 33);
+        EXPECT_EQ(z[10], "INFDATENVERSION:105");
+        EXPECT_EQ(z[29], "ENDE:");
+        EXPECT_EQ(z[30], "");
+        EXPECT_EQ(z[31], "NEU31:1");
+        EXPECT_EQ(z[32], "NEU32:ja");
+    };
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+    pruefen();
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    pruefen();
+    starten();
+    pruefen();
+}
+
+// Only the folder's sync fails after the preferences' OK wrote the settings: the file holds
+// them, the message says so, and the quit has no settings left to write.
+TEST_F(Hauptfensterlauf, PreferencesWrittenWhileTheFolderSyncFailsAreSavedAndSaidSo)
+{
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+    meldungen.dialoge.clear();
+    dateizugriff::eingriffe().ordner_sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    dateizugriff::zuruecksetzen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("\"%1\" ist gespeichert.").arg(einstellungsdatei())))
+        << meldungen.dialoge[0].text.toStdString();
+    EXPECT_FALSE(meldungen.dialoge[0].text.contains(Transl::C04644599()));
 }
 
 // Started on a stored grid-line choice, the main window's lists draw those lines: the
@@ -1104,8 +1178,9 @@ TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
 namespace {
 
 // The process killed while an export from the main window's menu replaces an earlier export:
-// the new file's bytes stand beside it under a temporary name (linked there before they
-// replace the old file), a copy of the exported data. The next start removes it.
+// the new file's bytes stand beside it under the program's own name, a copy of the exported
+// data. The next start removes that copy and nothing else: a user's copies of the export,
+// older or made after the kill, stay.
 TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart)
 {
     fixture_anlegen(false);
@@ -1123,10 +1198,12 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     // and the settings folder's files.
     QByteArray neue_bytes;
     std::vector<std::pair<QString, QByteArray>> einstellungen_beim_abbruch;
+    QStringList exporte_beim_abbruch;
     const QString einstellungsordner = QFileInfo(einstellungsdatei()).absolutePath();
     dateizugriff::eingriffe().datei_sync = [&](int fd) -> int {
         const int r = ::fdatasync(fd);
         neue_bytes = lies(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        exporte_beim_abbruch = QDir(heim.path()).entryList({QStringLiteral("export.asc*")}, QDir::Files);
         einstellungen_beim_abbruch.clear();
         for (const QString& name : QDir(einstellungsordner).entryList(QDir::Files))
             einstellungen_beim_abbruch.emplace_back(einstellungsordner + QLatin1Char('/') + name,
@@ -1143,9 +1220,10 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     beenden_und_weg();
 
     // The kill: the files as they stood then.
-    const QString kopie = ziel + QStringLiteral(".Ab12Cd");
+    const QString kopie = ziel + QStringLiteral(".kavelo-neu");
+    EXPECT_EQ(exporte_beim_abbruch, (QStringList{QStringLiteral("export.asc"), QStringLiteral("export.asc.kavelo-neu")}));
     schreibe(kopie, neue_bytes);
-    // A file of the user's own of that name form, there before the export, stays.
+    // Files of the user's own beside the export, one there before it, one made after the kill.
     const QString eigene = ziel + QStringLiteral(".backup");
     schreibe(eigene, "eigene Sicherung\r\n");
     {
@@ -1153,13 +1231,57 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    const QString danach = ziel + QStringLiteral(".sicher");
     for (const auto& [pfad, bytes] : einstellungen_beim_abbruch)
         if (pfad != einstellungsdatei())
             schreibe(pfad, bytes);
+    schreibe(danach, neue_bytes);
     starten_mit_fenster();
     EXPECT_FALSE(QFile::exists(kopie));
     EXPECT_EQ(lies(eigene), "eigene Sicherung\r\n");
+    EXPECT_TRUE(lies(danach) == neue_bytes);
     EXPECT_TRUE(lies(ziel).contains("Exportiert"));
+}
+
+// The copies a user keeps beside the year and the settings, of every name form: a start and a
+// quit leave each of them as it was, and none becomes the backup.
+TEST_F(Hauptfensterlauf, TheUsersOwnCopiesBesideTheYearAndTheSettingsSurviveAStartAndAQuit)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray jahr_bytes = lies(jahresdatei());
+    schreibe(kvb, jahr_bytes);
+    {
+        QFile f(kvb);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+    }
+    const QByteArray sicherung = lies(kvb);
+    // A valid year of other contents, newer than the backup.
+    const QByteArray anderes_jahr = jahresdatei_bytes::versiegelt(
+        jahresdatei_bytes::ohne_pruefzeilen(jahr_bytes).replace("Januarmiete", "Dezembermiete"));
+    std::vector<std::pair<QString, QByteArray>> kopien;
+    for (const char* endung : {".kvd.backup", ".kvd.201912", ".kvd.kopie1", ".kvd.aB3xY9"})
+        kopien.emplace_back(jahresdatei().chopped(4) + QLatin1String(endung), jahr_bytes);
+    kopien.emplace_back(kvb + QStringLiteral(".sicher"), anderes_jahr);
+    kopien.emplace_back(einstellungsdatei() + QStringLiteral(".backup"), lies(einstellungsdatei()));
+    kopien.emplace_back(einstellungsdatei() + QStringLiteral(".201911"), lies(einstellungsdatei()));
+    for (const auto& [pfad, bytes] : kopien)
+        schreibe(pfad, bytes);
+
+    const auto alle_da = [&] {
+        for (const auto& [pfad, bytes] : kopien)
+            EXPECT_TRUE(lies(pfad) == bytes) << pfad.toStdString();
+    };
+    starten_mit_fenster();
+    alle_da();
+    EXPECT_TRUE(lies(kvb) == sicherung);
+    EXPECT_TRUE(lies(jahresdatei()) == jahr_bytes);
+    beenden_und_weg();
+    alle_da();
+    starten_mit_fenster();
+    alle_da();
+    EXPECT_NE(lies(kvb), anderes_jahr);
 }
 
 } // namespace

@@ -59,6 +59,18 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // Ctrl+W while a menu is open closes the menus and no window: no window's shortcut
+        // takes the key, and the key itself goes nowhere else.
+        if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+            qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const auto* taste = static_cast<QKeyEvent*>(e);
+            if (taste->key() == Qt::Key_W && taste->modifiers() == Qt::ControlModifier) {
+                e->accept();
+                if (e->type() == QEvent::KeyPress)
+                    Menu::popups_schliessen();
+                return true;
+            }
+        }
         if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType() || QApplication::activePopupWidget())
             return false;
         const auto* taste = static_cast<QKeyEvent*>(e);
@@ -132,8 +144,22 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
 
 Menu::~Menu()
 {
+    // Nothing calls into the menus once they go: the focus connection, the key filter, the
+    // menus' signals and the items go with their owner before the menus, whose deletion moves
+    // the focus.
+    besitzer_.reset();
+    eintraege_.clear();
     for (QMenu* m : menues_)
         delete m;
+}
+
+void Menu::popups_schliessen()
+{
+    while (QWidget* p = QApplication::activePopupWidget()) {
+        p->close();
+        if (p == QApplication::activePopupWidget())
+            break;
+    }
 }
 
 QAction* Menu::neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index)

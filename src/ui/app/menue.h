@@ -72,6 +72,9 @@ public:
 private:
     QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);
     void trenner(QMenu* menue, const QString& name);
+    // The standard editing items follow the text field of the focus.
+    void textbefehle_setzen();
+    QWidget* textfokus() const;
     void ausloesen(const QString& name);
     void ziel_spaeter_loesen();
     friend class Menue_tastenfilter;

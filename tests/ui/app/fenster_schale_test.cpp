@@ -513,4 +513,27 @@ TEST_F(Fensterschale, CtrlWInAToolWindowClosesOnlyThatWindow)
     f->close();
 }
 
+// Ctrl+W while the main window's "Editieren" menu is open over an entry window closes the
+// menu, no window; the next Ctrl+W closes the entry window, the one in use.
+TEST_F(Fensterschale, CtrlWWithAMenuOpenClosesTheMenuFirst)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+    QPointer<QWidget> f = offenes_fenster<Haushalts_eingabe>();
+    ASSERT_FALSE(f.isNull());
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Editieren")}));
+    QWidget* menue = QApplication::activePopupWidget();
+    ASSERT_TRUE(qobject_cast<QMenu*>(menue));
+    QTest::keyClick(menue, Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(f && f->isVisible());
+
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    static_cast<Haushalts_eingabe*>(f.data())->Texteingabe->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(weg(f));
+    EXPECT_TRUE(w->isVisible());
+}
 } // namespace

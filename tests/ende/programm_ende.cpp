@@ -2,10 +2,11 @@
 // at the end of main), on a HOME of its own with a settings file and a saved year file, driven
 // through a road whose end comes while a menu is open and holds the focus: an entry window
 // open, the main window's menu opened on a disabled item, Left, Shift+Tab, Ctrl+R, Ctrl+W (the
-// open menu closes, no window), a click on the entry window's "Fenster" menu and Shift+Tab (the menu
-// takes the focus); then the desktop ends the program (SIGTERM). Exit code 0: the program ended normally with its windows as they
-// should be; 1: a check failed; 2: the program did not start or end. A crash ends the process
-// with its signal. Run with freed memory filled (MALLOC_PERTURB_) under a window manager.
+// open menu closes, no window), a click on the entry window's "Fenster" menu and Shift+Tab
+// (the menu takes the focus); then the desktop ends the program (SIGTERM). Exit code 0: the
+// program ended normally with its windows as they should be; 1: a check failed; 2: the program
+// did not start or end. A crash ends the process with its signal. Run with freed memory filled
+// (MALLOC_PERTURB_) under a window manager.
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -126,7 +127,6 @@ void weg()
     taste(Qt::Key_R, Qt::ControlModifier);
     const bool menue_offen = offenes_menue() != nullptr;
     taste(Qt::Key_W, Qt::ControlModifier);
-    QTest::qWait(50);
     if (menue_offen) {
         pruefen(!offenes_menue(), QStringLiteral("Ctrl+W lässt das Menü offen"));
         pruefen(haupt && haupt->isVisible(), QStringLiteral("Ctrl+W im offenen Menü schließt das Hauptfenster"));

@@ -46,6 +46,8 @@
 #include <QMenu>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -420,6 +422,34 @@ TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
 {
     linien = 2;
     pruefen(false, true);
+}
+
+// The start window stands centred on the main screen while it loads (its frame, once the window
+// manager has framed it and left it in place; the frame's top and bottom differ a little).
+TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
+{
+    fixture_anlegen(false);
+    App::Event_Open();
+    QPointer<start_window> f = start_window::instanz();
+    ASSERT_TRUE(f && f->isVisible());
+    const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
+    QRect r;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTest::qWaitFor([&] {
+            const QRect vorher = f ? rahmen() : QRect();
+            QTest::qWait(100);
+            if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
+                return false;
+            r = rahmen();
+            return true;
+        }, 1500);
+    else
+        r = rahmen();
+    ASSERT_FALSE(f.isNull());
+    const QRect frei = f->screen()->availableGeometry();
+    EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
 }
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)

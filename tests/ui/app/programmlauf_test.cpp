@@ -424,11 +424,19 @@ TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
     pruefen(false, true);
 }
 
-// The start window stands centred on the main screen while it loads (its frame, once the window
-// manager has framed it and left it in place; the frame's top and bottom differ a little).
+// The start window stands centred on the main screen while it loads, also over another window
+// (its frame, once the window manager has framed it and left it in place; the frame's top and
+// bottom differ a little).
 TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
 {
     fixture_anlegen(false);
+    // Another window stands in the screen's middle, where the window manager would put no
+    // window of its own choosing.
+    QWidget anderes;
+    anderes.resize(600, 400);
+    anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
+    anderes.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
     App::Event_Open();
     QPointer<start_window> f = start_window::instanz();
     ASSERT_TRUE(f && f->isVisible());

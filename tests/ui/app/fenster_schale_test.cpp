@@ -41,7 +41,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -357,6 +359,35 @@ TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
         rechner->close();
     }
     meldungen::installieren(vorher);
+}
+
+// A second listing window opens beside the first's place, not over it; the first stands centred.
+TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
+{
+    std::vector<QPointer<QWidget>> listen;
+    for (int i = 0; i < 2; ++i) {
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+        QWidget* neu = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<Auflistung*>(t) && t->isVisible() && std::find(listen.begin(), listen.end(), t) == listen.end())
+                neu = t;
+        ASSERT_NE(neu, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(neu));
+        listen.emplace_back(neu);
+    }
+    const QRect frei = listen[0]->screen()->availableGeometry();
+    // Where the window manager leaves them once framed.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTest::qWaitFor([&] { return listen[1] && listen[1]->frameGeometry() != listen[1]->geometry(); }, 2000);
+    const QRect erste = listen[0]->frameGeometry();
+    const QRect zweite = listen[1]->frameGeometry();
+    EXPECT_LE((erste.center() - frei.center()).manhattanLength(), 30) << erste.x() << "," << erste.y();
+    EXPECT_NE(zweite.topLeft(), erste.topLeft());
+    EXPECT_GE(zweite.top() - erste.top(), 20) << erste.y() << " " << zweite.y();
+    EXPECT_TRUE(frei.contains(zweite)) << zweite.x() << "," << zweite.y();
+    for (const auto& l : listen)
+        if (l)
+            l->close();
 }
 
 // A window at the screen's bottom that grows afterwards (its lists fitted to their rows), or

@@ -154,8 +154,9 @@ TEST_F(Voreinstellungen, TheWelcomeTextOfTheFirstStartHasTheKeys) {
     ASSERT_TRUE(einrichtung && einrichtung->isVisible());
     willkommen_schliessen();
     // The setup window has the keys back (the desktop gives them).
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_TRUE(QTest::qWaitFor([einrichtung] { return QApplication::activeWindow() == einrichtung; }, 2000));
+    }
     delete einrichtung.data();
 }
 

@@ -378,7 +378,7 @@ TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
     const QRect frei = listen[0]->screen()->availableGeometry();
     // Where the window manager leaves them once framed.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QTest::qWaitFor([&] { return listen[1] && listen[1]->frameGeometry() != listen[1]->geometry(); }, 2000);
+        (void)QTest::qWaitFor([&] { return listen[1] && listen[1]->frameGeometry() != listen[1]->geometry(); }, 2000);
     const QRect erste = listen[0]->frameGeometry();
     const QRect zweite = listen[1]->frameGeometry();
     EXPECT_LE((erste.center() - frei.center()).manhattanLength(), 30) << erste.x() << "," << erste.y();

@@ -443,7 +443,7 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
     const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
     QRect r;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             const QRect vorher = f ? rahmen() : QRect();
             QTest::qWait(100);
             if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)

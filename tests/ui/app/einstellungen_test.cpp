@@ -133,26 +133,28 @@ struct Voreinstellungen : testing::Test {
         QDir().mkpath(ordner);
         App::Event_Open();
     }
-    // The welcome text comes in front of the setup window with the keys; Return, typed into
-    // the window that has them, closes it.
-    static void willkommen_schliessen() {
+    // The welcome text comes in front of the setup window with the keys; Return (or Ctrl+W),
+    // typed into the window that has them, closes it.
+    static void willkommen_schliessen(Qt::Key taste = Qt::Key_Return, Qt::KeyboardModifiers mit = Qt::NoModifier) {
         ASSERT_TRUE(QTest::qWaitFor([] { return anzeige_window::offen() && anzeige_window::instanz()->isVisible(); }, 3000));
         QPointer<anzeige_window> text = anzeige_window::instanz();
         ASSERT_TRUE(QTest::qWaitFor([text] { return QApplication::activeWindow() == text; }, 3000))
             << "die Tasten hat "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "niemand");
         QWidget* fokus = QApplication::focusWidget();
-        QTest::keyClick(fokus && fokus->window() == text ? fokus : text.data(), Qt::Key_Return);
+        QTest::keyClick(fokus && fokus->window() == text ? fokus : text.data(), taste, mit);
         ASSERT_TRUE(QTest::qWaitFor([text] { return !text || !text->isVisible(); }, 2000));
     }
 };
 
-// At the first start the welcome text stands in front of the setup window and has the keys.
+// At the first start the welcome text stands in front of the setup window and has the keys:
+// Ctrl+W closes it.
 TEST_F(Voreinstellungen, TheWelcomeTextOfTheFirstStartHasTheKeys) {
     bis_zum_willkommen(heim.path() + QStringLiteral("/Kavelo/"));
     QPointer<Einrichtungs_window> einrichtung = Einrichtungs_window::instanz();
     ASSERT_TRUE(einrichtung && einrichtung->isVisible());
-    willkommen_schliessen();
+    // Ctrl+W here; every other first start of these tests closes it by Return.
+    willkommen_schliessen(Qt::Key_W, Qt::ControlModifier);
     // The setup window has the keys back (the desktop gives them).
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_TRUE(QTest::qWaitFor([einrichtung] { return QApplication::activeWindow() == einrichtung; }, 2000));
@@ -174,9 +176,11 @@ TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAW
     QAction* haken = leiste.menue.eintrag(QStringLiteral("MenFen_haushalt"));
     EXPECT_TRUE(haken->isChecked());
 
+    const int beeps = meldungen.beeps;
     menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(haken->isChecked());
+    EXPECT_EQ(meldungen.beeps, beeps + 1);
 
     Auflistung::fabrik_einrichten();
     const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) { Fensterbearbeitung::auflistungs_fabrik_setzen({}); });

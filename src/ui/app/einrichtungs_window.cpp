@@ -831,6 +831,7 @@ bool Einrichtungs_window::Weiter_Action()
     // The year is written in the data form of shares and depots, and so is the settings line:
     // the program works in that form from now on, without a restart.
     Felder_dim::kavelo_30_flag = true;
+    Konstanten_definitionen::import_formate(false);  // the share fields of the import formats
     Felder_dim::speichere_inf_daten();
     w->oeffne_fenster(QString(), 0);
     w->oeffne_fenster(QString(), 1);

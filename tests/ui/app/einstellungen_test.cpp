@@ -7,6 +7,7 @@
 #include "core/app/programmzustand.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -208,6 +209,8 @@ TEST_F(Voreinstellungen, TheShareMenusServeRightAfterTheFirstStart) {
     Haushalts_window* w = Haushalts_window::instanz();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(testumgebung::inhalt(F::checke_inf_pfad()).contains("KAVELO_VERSION:3"));
+    // The import formats know the share fields as the next start would.
+    EXPECT_EQ(K::import_texte.value(23), Depot_konto_texte::k_txt_wertpapier());
     ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
     QWidget* aktien = menue_leiste::offenes_fenster<aktien_eingabe>();
     ASSERT_NE(aktien, nullptr);

@@ -55,6 +55,13 @@ QPointer<Haushalts_window> offenes_fenster;
 
 Menu* menue() { return App::menue_leiste(); }
 
+void haushaltsdaten_haken(bool gesetzt)
+{
+    if (Menu* m = menue())
+        if (QAction* a = m->eintrag(QStringLiteral("MenFen_haushalt")))
+            a->setChecked(gesetzt);
+}
+
 QFont system_font(int groesse = 0)
 {
     QFont f = QApplication::font();
@@ -1014,6 +1021,21 @@ void Haushalts_window::closeEvent(QCloseEvent* e)
     fenster_deaktiv = true;
     waehrungs_fenster_schliessen(true);
     e->accept();
+}
+
+// The check mark of "Fenster › Haushaltsdaten" follows the window on every road that shows or
+// hides it; a minimized window keeps it.
+void Haushalts_window::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    haushaltsdaten_haken(true);
+}
+
+void Haushalts_window::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous())
+        haushaltsdaten_haken(false);
 }
 
 void Haushalts_window::changeEvent(QEvent* e)

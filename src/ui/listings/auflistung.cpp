@@ -28,6 +28,7 @@
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/such_fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -54,6 +55,11 @@ namespace AT = Auflistungs_texte;
 namespace KD = Konstanten_definitionen;
 namespace MK = Menuekonstanten;
 using namespace Auflistungen;
+
+namespace {
+// How far a further listing window opens from one at its place: about a title bar.
+constexpr int k_versatz = 24;
+} // namespace
 
 QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
 {
@@ -308,8 +314,20 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     konto_list->setChecked(!haus_modus);
     initialisiere(haus_modus);
     resize(900, 600);
-    if (QScreen* schirm = QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        // Centred; a further listing a step below and right of one standing there, so that none
+        // covers another wholly.
+        QPoint ort = schirm->availableGeometry().center() - rect().center();
+        for (bool belegt = true; belegt;) {
+            belegt = false;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != this && qobject_cast<Auflistung*>(t) && t->isVisible() && t->pos() == ort) {
+                    ort += QPoint(k_versatz, k_versatz);
+                    belegt = true;
+                }
+        }
+        move(ort);
+    }
 }
 
 Auflistung::~Auflistung()

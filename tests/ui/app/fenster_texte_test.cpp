@@ -79,6 +79,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTextDocument>
 
 #include <functional>
@@ -419,7 +420,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
 };
 
 struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
-    void neben_dem_fenster(bool rechts)
+    // gemerkt: a place of its own stored over the window's date field, as one taken beside another
+    // window or on a larger screen.
+    void neben_dem_fenster(bool rechts, bool gemerkt = false)
     {
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         Felder_dim::fenster_grunddaten[7].clear();
@@ -429,6 +432,10 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
             (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
         QApplication::processEvents();
+        if (gemerkt) {
+            const QPoint datum = w->Datumeingabe->mapToGlobal(QPoint(0, 0));
+            Felder_dim::fenster_grunddaten[7] = QStringLiteral("%1;%2;230;200").arg(datum.x()).arg(datum.y());
+        }
         panel_formular(w, 1, 2, 0, "100");
         QWidget* b = w->waehrungs_betrag_fenster;
         ASSERT_NE(b, nullptr);
@@ -505,8 +512,8 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
-// Every document window shows the program's menu bar and takes its shortcuts: Ctrl+7 typed into
-// it opens the calculator. Dialogs, sheets and floating windows have none; nor have the start
+// Every document window shows the program's menu bar, all six menus whole, and takes its
+// shortcuts: Ctrl+7 typed into it opens the calculator. Dialogs, sheets and floating windows have none; nor have the start
 // window and the save window, which stand only while the program loads or saves.
 TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
 {
@@ -526,6 +533,10 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
     ASSERT_NE(bar, nullptr) << f->windowTitle().toStdString();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->actions().size(), 6);
+    // All six menus stand in the bar, none behind its extension button.
+    const auto* mehr = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_FALSE(mehr && mehr->isVisible()) << f->windowTitle().toStdString() << ": " << f->width() << " < "
+                                            << bar->sizeHint().width();
     if (QWidget* r = menue_leiste::offenes_fenster<Rechner>())
         r->close();
     QWidget* fokus = f->focusWidget() ? f->focusWidget() : f;
@@ -595,6 +606,8 @@ TEST_F(Fenster_im_gebrauch, TheSharePopUpShowsAShareEnteredInItWhole)
 // it serves, on the screen, over none of its fields, wherever that window stands.
 TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
 TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
+// Its stored place over the fields of the window it serves now: beside that window instead.
+TEST_F(Fenster_im_gebrauch, ARememberedPlaceOverTheFieldsGivesWayToOneBeside) { neben_dem_fenster(true, true); }
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
                          [](const testing::TestParamInfo<Fenster_und_schrift>& i) {

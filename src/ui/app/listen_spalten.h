@@ -57,13 +57,23 @@ Spalten buchungs_spalten(const QString& posten);
 // Right for amounts and numbers, left for the rest.
 Qt::Alignment ausrichtung(const Spalte& s);
 
+// A cell whose data holds true in this role is not measured: its column may cut it (the raw
+// line of a refused import record).
+inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
+
 // Gives the list its columns (a list widget: count, headings and their alignment; a view: its
-// model shows them). From now on the columns are
-// fitted into the list's viewport at the first show, on every resize, font change and change of
-// its rows: the widths the window last set, widened where a whole cell or the measuring text
-// needs it, and narrowed in the columns that give way where they do not fit beside the vertical
-// scroll bar.
+// model shows them). From now on the columns are fitted into the list's viewport at the first
+// show, on every resize and font change: the widths the window last set, widened where a whole
+// cell, the heading or the measuring text needs it; where they do not fit, first the room beyond
+// the cells' needs is given up, then the texts narrow to their first eight characters (those
+// that give way first), then to a letter and the ellipsis; room left goes to the texts that are
+// cut. A change of the rows keeps the widths: a column the user did not resize widens where its
+// new whole cells need it, and what that takes comes from the others the user did not resize.
 void beschreiben(QTreeView* liste, Spalten spalten);
+
+// The described list folger takes the column widths of the described list vorbild (the totals
+// under the columns they total); vorbild's fitting makes room for folger's cells too.
+void folgen(QTreeView* folger, QTreeView* vorbild);
 
 // The description of the list (nullptr: none).
 const Spalten* beschreibung(const QTreeView* liste);

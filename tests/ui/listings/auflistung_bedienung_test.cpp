@@ -414,6 +414,33 @@ TEST_F(Listenbedienung, APrintedFuelBookingKeepsItsLitres)
     EXPECT_TRUE(tank.front().contains(QStringLiteral("41.27"))) << tank.front().toStdString();
 }
 
+// The bookings' listing printed by Ctrl+P into a PDF file: every amount whole, with its sign,
+// beside a text long enough to want all the room of the page.
+TEST_F(Listenbedienung, APrintedListingShowsEveryAmountWholeWithItsSign)
+{
+    buche(20240301, gehalt, 3124.56, 2);
+    buche(20240302, miete, 850.0, 2)->e_text =
+        QStringLiteral("Miete Wohnung Musterstraße 12, dritter Stock links, mit Nebenkosten und Garage, Dezember");
+    buche(20240303, miete, 953.90, 2);
+    buche(20240304, miete, 67.43, 2);
+    listen_druck::einrichten();
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 4);
+    const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
+    listen_druck::pdf_ziel_setzen(pdf);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QStringList gedruckt;
+    for (const QString& t : pdf_seite::texte(pdf))
+        gedruckt << t.trimmed();
+    ASSERT_TRUE(gedruckt.contains(QStringLiteral("Betrag"))) << gedruckt.join('|').toStdString();
+    for (int r = 0; r < 4; ++r) {
+        const QString betrag = zelle(w, r, 6).trimmed();
+        ASSERT_TRUE(betrag.startsWith(QLatin1Char('-')) && betrag.size() > 6) << betrag.toStdString();
+        EXPECT_TRUE(gedruckt.contains(betrag)) << betrag.toStdString() << " in " << gedruckt.join('|').toStdString();
+    }
+}
+
 // Two listings, the household one in front: each command chosen from the other one's own bar
 // or typed into it serves that listing.
 TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)

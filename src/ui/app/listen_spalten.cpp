@@ -280,9 +280,9 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
 
 // Fits the columns into breite. neu: from the widths set now, every column widened to its least
 // width, room beyond the columns' needs given up first, room left given to the cut texts;
-// otherwise (a change of the rows) the widths stay: whole cells' columns the user did not resize
-// widen where they must, and only the room that took and the room the list lost (its scroll bar)
-// come back from the columns the user did not resize.
+// otherwise (a change of the rows) from the widths they have, the columns the user resized kept:
+// whole cells' columns widen where they must, only the room that took and the room the list lost
+// (its scroll bar) come back from the others, and the cut texts take the room left.
 void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
 {
     QHeaderView* kopf = liste->header();
@@ -349,12 +349,28 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
     bis(Wer::texte, false);
     bis(Wer::nachgebende, true);
     bis(Wer::texte, true);
-    // Room left goes to the texts that are cut.
-    if (neu && zuviel < 0)
-        nehmen(w, -zuviel, [&](int i) {
-            const Spalte* s = beschrieben(i);
-            return frei(i) && s && !ganz(*s) ? b[static_cast<std::size_t>(i)].voll : -1;
+    // Room left goes to the texts that are cut; a text still short of its first characters takes
+    // them from the room other columns have beyond their cells' needs.
+    const auto text = [&](int i) {
+        const Spalte* s = beschrieben(i);
+        return frei(i) && s && !ganz(*s);
+    };
+    int frei_bleibt = breite;
+    for (int i = 0; i < n; ++i)
+        if (!kopf->isSectionHidden(i))
+            frei_bleibt -= (letzte_fuellt && i == n - 1) ? b[static_cast<std::size_t>(i)].hart : w[static_cast<std::size_t>(i)];
+    if (frei_bleibt > 0)
+        nehmen(w, frei_bleibt, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+    int fehlt = 0;
+    for (int i = 0; i < n; ++i)
+        if (text(i))
+            fehlt += std::max(0, b[static_cast<std::size_t>(i)].acht - w[static_cast<std::size_t>(i)]);
+    if (fehlt > 0) {
+        const int da = geben(w, fehlt, [&](int i) {
+            return frei(i) && beschrieben(i) && !text(i) ? b[static_cast<std::size_t>(i)].voll : -1;
         });
+        nehmen(w, da, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].acht : -1; });
+    }
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) != w[static_cast<std::size_t>(i)])
             kopf->resizeSection(i, w[static_cast<std::size_t>(i)]);

@@ -472,6 +472,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zeilen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zu_kurze_texte(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();

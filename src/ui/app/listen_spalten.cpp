@@ -152,11 +152,13 @@ void breiten_anwenden(QTreeView* liste, const QString& breiten, int breite)
 }
 
 // What a column needs: hart, its least width (heading, measuring text, whole cells); voll, every
-// cell whole; acht, a text's first characters and the ellipsis (0 for a hidden column).
+// cell whole; kurz, a text's first characters and the ellipsis; acht, those or its heading,
+// whichever is wider (0 for a hidden column).
 struct Bedarf {
     int hart = 0;
     int voll = 0;
     int acht = 0;
+    int kurz = 0;
 };
 
 // A text column that gives way keeps this many first characters where the list has room.
@@ -214,6 +216,7 @@ std::vector<Bedarf> bedarf(const QTreeView* liste, const Spalten& spalten)
         d.hart = ganze ? std::max(hart, voll) : hart;
         d.voll = std::max(d.hart, voll);
         d.acht = std::min(d.voll, std::max(d.hart, acht));
+        d.kurz = std::min(d.voll, acht);
     }
     return b;
 }
@@ -246,6 +249,26 @@ int geben(std::vector<int>& w, int menge, const std::function<int(int)>& grenze)
         const int d = std::min(menge - genommen, std::max(1, spare_geber - spare_danach));
         w[static_cast<std::size_t>(geber)] -= d;
         genommen += d;
+    }
+    return genommen;
+}
+
+// Takes up to menge from the columns alike, a pixel from each in turn, down to their limits (grenze,
+// -1: it gives nothing). What was taken.
+int gleich_geben(std::vector<int>& w, int menge, const std::function<int(int)>& grenze)
+{
+    int genommen = 0;
+    bool weiter = true;
+    while (genommen < menge && weiter) {
+        weiter = false;
+        for (int i = 0; i < static_cast<int>(w.size()) && genommen < menge; ++i) {
+            const int g = grenze(i);
+            if (g >= 0 && w[static_cast<std::size_t>(i)] > g) {
+                --w[static_cast<std::size_t>(i)];
+                ++genommen;
+                weiter = true;
+            }
+        }
     }
     return genommen;
 }
@@ -295,6 +318,7 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
                 b[i].hart = std::max(b[i].hart, fb[i].hart);
                 b[i].voll = std::max(b[i].voll, fb[i].voll);
                 b[i].acht = std::max(b[i].acht, fb[i].acht);
+                b[i].kurz = std::max(b[i].kurz, fb[i].kurz);
             }
         }
     const auto beschrieben = [&](int i) -> const Spalte* {
@@ -325,30 +349,40 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
         zuviel = std::min(zuviel, verbreitert + std::max(0, e.platz - breite));
     const QFontMetrics fm(liste->font());
     const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + rand(liste));
-    enum class Wer { alle, nachgebende, texte };
-    const auto bis = [&](Wer wer, bool zum_boden) {
+    enum class Wer { alle, nachgebende, andere_texte };
+    enum class Bis { voll, acht, kurz, boden };
+    const auto bis = [&](Wer wer, Bis grenze) {
         if (zuviel <= 0)
             return;
-        zuviel -= geben(w, zuviel, [&](int i) {
+        const auto g = [&](int i) {
             const Spalte* s = beschrieben(i);
             if (!frei(i) || !s)
                 return -1;
             const Bedarf& d = b[static_cast<std::size_t>(i)];
-            if (wer == Wer::alle)
+            if (wer == Wer::alle && grenze == Bis::voll)
                 return d.voll;
-            if (ganz(*s) || (wer == Wer::nachgebende && !s->gibt_nach))
+            if (ganz(*s) || (wer == Wer::nachgebende && !s->gibt_nach) || (wer == Wer::andere_texte && s->gibt_nach))
                 return -1;
-            return zum_boden ? std::min(boden, d.acht) : d.acht;
-        });
+            switch (grenze) {
+            case Bis::acht:
+                return d.acht;
+            case Bis::kurz:
+                return std::max(d.kurz, std::min(boden, d.acht));
+            default:
+                return std::min(boden, d.acht);
+            }
+        };
+        zuviel -= grenze == Bis::boden ? gleich_geben(w, zuviel, g) : geben(w, zuviel, g);
     };
-    // Where they do not fit: first the room beyond every cell's and heading's need, then the
-    // texts down to their first characters, those that give way first, then down to a letter and
-    // the ellipsis.
-    bis(Wer::alle, false);
-    bis(Wer::nachgebende, false);
-    bis(Wer::texte, false);
-    bis(Wer::nachgebende, true);
-    bis(Wer::texte, true);
+    // Where they do not fit: first the room beyond every cell's and heading's need; then the texts
+    // down to their first characters (or their heading), those that give way first; then the other
+    // texts down to their cells' first characters, below their headings; then every text alike
+    // down to a letter and the ellipsis.
+    bis(Wer::alle, Bis::voll);
+    bis(Wer::nachgebende, Bis::acht);
+    bis(Wer::andere_texte, Bis::acht);
+    bis(Wer::andere_texte, Bis::kurz);
+    bis(Wer::alle, Bis::boden);
     // Room left goes to the texts that are cut; a text still short of its first characters takes
     // them from the room other columns have beyond their cells' needs.
     const auto text = [&](int i) {

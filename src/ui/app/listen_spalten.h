@@ -64,11 +64,13 @@ inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
 // Gives the list its columns (a list widget: count, headings and their alignment; a view: its
 // model shows them). From now on the columns are fitted into the list's viewport at the first
 // show, on every resize and font change: the widths the window last set, widened where a whole
-// cell, the heading or the measuring text needs it; where they do not fit, first the room beyond
-// the cells' needs is given up, then the texts narrow to their first eight characters (those
-// that give way first), then to a letter and the ellipsis; room left goes to the texts that are
-// cut. A change of the rows keeps the widths: a column the user did not resize widens where its
-// new whole cells need it, and what that takes comes from the others the user did not resize.
+// cell, the heading or the measuring text needs it. Where they do not fit, first the room beyond
+// the cells' needs is given up, then the texts narrow to their first eight characters or their
+// heading (those that give way first), then the other texts to their cells' first eight
+// characters, then every text alike to a letter and the ellipsis; room left goes to the texts
+// that are cut. A change of the rows keeps the widths the user set: the other whole cells'
+// columns widen where their new cells need it, the room that takes comes from the columns the
+// user did not resize, and cut texts take the room left.
 void beschreiben(QTreeView* liste, Spalten spalten);
 
 // The described list folger takes the column widths of the described list vorbild (the totals

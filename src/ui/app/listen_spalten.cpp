@@ -18,8 +18,10 @@ namespace listen_spalten {
 namespace {
 
 constexpr const char* k_name = fenster_einpassen::k_spalten_einpasser;
-// A list of many rows is measured on its first rows.
+// A list of many rows is measured on its first rows; a table (fitted at each of its window's
+// resizes) on fewer.
 constexpr int k_gemessene_zeilen = 2000;
+constexpr int k_gemessene_tabellenzeilen = 200;
 
 void nachziehen(QTreeView* liste);
 
@@ -110,7 +112,7 @@ Einpasser* einpasser(const QTreeView* liste)
 bool ganz(Art a) { return a != Art::text; }
 bool ganz(const Spalte& s) { return ganz(s.art) || s.ganz; }
 
-int rand(const QTreeView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
+int rand(const QAbstractItemView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
 
 int kopf_breite(const QHeaderView* kopf, int i)
 {
@@ -164,20 +166,27 @@ struct Bedarf {
 // A text column that gives way keeps this many first characters where the list has room.
 constexpr int k_mindest_zeichen = 8;
 
-QFont zellen_font(const QTreeView* liste, const QModelIndex& i)
+QFont zellen_font(const QAbstractItemView* liste, const QModelIndex& i)
 {
     const QVariant f = i.data(Qt::FontRole);
     return f.isValid() ? f.value<QFont>().resolve(liste->font()) : liste->font();
 }
 
-std::vector<Bedarf> bedarf(const QTreeView* liste, const Spalten& spalten)
+int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle)
 {
-    const QHeaderView* kopf = liste->header();
+    if (!zelle.isValid() || zelle.data(Qt::DisplayRole).toString().isEmpty())
+        return 0;
+    return liste->sizeHintForIndex(zelle).width();
+}
+
+std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* kopf, const Spalten& spalten,
+                           int gemessen = k_gemessene_zeilen)
+{
     const QAbstractItemModel* m = liste->model();
     const int n = kopf->count();
     const QFontMetrics fm(liste->font());
     const int r = rand(liste);
-    const int zeilen = std::min(m->rowCount(), k_gemessene_zeilen);
+    const int zeilen = std::min(m->rowCount(), gemessen);
     const QString punkte = QStringLiteral("…");
     std::vector<Bedarf> b(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -198,13 +207,13 @@ std::vector<Bedarf> bedarf(const QTreeView* liste, const Spalten& spalten)
             if (t.isEmpty())
                 continue;
             if (ganze) {
-                voll = std::max(voll, zellen_breite(liste, zelle));
+                voll = std::max(voll, zellen_breite(static_cast<const QAbstractItemView*>(liste), zelle));
                 continue;
             }
             // A text's own width and margins, with its check box or icon where it has one.
             const QFontMetrics zfm(zellen_font(liste, zelle));
             const int w = zelle.data(Qt::CheckStateRole).isValid() || zelle.data(Qt::DecorationRole).isValid()
-                              ? zellen_breite(liste, zelle)
+                              ? zellen_breite(static_cast<const QAbstractItemView*>(liste), zelle)
                               : zfm.horizontalAdvance(t) + r;
             voll = std::max(voll, w);
             const QString kurz = t.trimmed();
@@ -301,33 +310,21 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
     }
 }
 
-// Fits the columns into breite. neu: from the widths set now, every column widened to its least
-// width, room beyond the columns' needs given up first, room left given to the cut texts;
-// otherwise (a change of the rows) from the widths they have, the columns the user resized kept:
-// whole cells' columns widen where they must, only the room that took and the room the list lost
-// (its scroll bar) come back from the others, and the cut texts take the room left.
-void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
+// Fits the columns of the heading kopf into breite. neu: from the widths set now, every column
+// widened to its least width, room beyond the columns' needs given up first, room left given to
+// the cut texts; otherwise (a change of the rows) from the widths they have, the columns that are
+// not frei kept: whole cells' columns widen where they must, only the room that took and the room
+// the list lost since platz_vorher (its scroll bar) come back from the others, and the cut texts
+// take the room left.
+void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vector<Bedarf>& b, const Spalten& spalten,
+               const std::function<bool(int)>& beweglich, bool neu, int breite, int platz_vorher)
 {
-    QHeaderView* kopf = liste->header();
     const int n = kopf->count();
-    std::vector<Bedarf> b = bedarf(liste, e.spalten);
-    if (QTreeView* f = e.folger; f && f->model() && f->header()->count() == n)
-        if (const Einpasser* fe = einpasser(f)) {
-            const std::vector<Bedarf> fb = bedarf(f, fe->spalten);
-            for (std::size_t i = 0; i < b.size(); ++i) {
-                b[i].hart = std::max(b[i].hart, fb[i].hart);
-                b[i].voll = std::max(b[i].voll, fb[i].voll);
-                b[i].acht = std::max(b[i].acht, fb[i].acht);
-                b[i].kurz = std::max(b[i].kurz, fb[i].kurz);
-            }
-        }
     const auto beschrieben = [&](int i) -> const Spalte* {
-        return i < static_cast<int>(e.spalten.size()) ? &e.spalten[static_cast<std::size_t>(i)] : nullptr;
+        return i < static_cast<int>(spalten.size()) ? &spalten[static_cast<std::size_t>(i)] : nullptr;
     };
     const bool letzte_fuellt = kopf->stretchLastSection();
-    const auto frei = [&](int i) {
-        return !kopf->isSectionHidden(i) && !(letzte_fuellt && i == n - 1) && (neu || !e.gezogen_bei(i));
-    };
+    const auto frei = [&](int i) { return !kopf->isSectionHidden(i) && !(letzte_fuellt && i == n - 1) && beweglich(i); };
     std::vector<int> w(static_cast<std::size_t>(n), 0);
     int summe = 0;
     int verbreitert = 0;
@@ -346,7 +343,7 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
     }
     int zuviel = summe - breite;
     if (!neu)
-        zuviel = std::min(zuviel, verbreitert + std::max(0, e.platz - breite));
+        zuviel = std::min(zuviel, verbreitert + std::max(0, platz_vorher - breite));
     const QFontMetrics fm(liste->font());
     const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + rand(liste));
     enum class Wer { alle, nachgebende, andere_texte };
@@ -408,6 +405,24 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) != w[static_cast<std::size_t>(i)])
             kopf->resizeSection(i, w[static_cast<std::size_t>(i)]);
+}
+
+void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
+{
+    QHeaderView* kopf = liste->header();
+    const int n = kopf->count();
+    std::vector<Bedarf> b = bedarf(liste, kopf, e.spalten);
+    if (QTreeView* f = e.folger; f && f->model() && f->header()->count() == n)
+        if (const Einpasser* fe = einpasser(f)) {
+            const std::vector<Bedarf> fb = bedarf(f, f->header(), fe->spalten);
+            for (std::size_t i = 0; i < b.size(); ++i) {
+                b[i].hart = std::max(b[i].hart, fb[i].hart);
+                b[i].voll = std::max(b[i].voll, fb[i].voll);
+                b[i].acht = std::max(b[i].acht, fb[i].acht);
+                b[i].kurz = std::max(b[i].kurz, fb[i].kurz);
+            }
+        }
+    verteilen(kopf, liste, b, e.spalten, [&](int i) { return neu || !e.gezogen_bei(i); }, neu, breite, e.platz);
     e.platz = breite;
 }
 
@@ -536,7 +551,7 @@ QSize noetige_groesse(const QTreeView* liste)
     const int rahmen = 2 * liste->frameWidth();
     const int balken = liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
     int breite = rahmen + (liste->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
-    for (const Bedarf& b : bedarf(liste, e->spalten))
+    for (const Bedarf& b : bedarf(liste, liste->header(), e->spalten))
         breite += b.hart;
     int hoehe = rahmen + (liste->isHeaderHidden() ? 0 : liste->header()->sizeHint().height()) +
                 (liste->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
@@ -569,6 +584,16 @@ void einpassen(QTreeView* liste)
     anpassen(liste, *e, breite, true);
     e->laeuft = false;
     folgen_lassen(*e, liste);
+}
+
+void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten)
+{
+    if (!tabelle || !tabelle->model())
+        return;
+    QHeaderView* kopf = tabelle->horizontalHeader();
+    const int breite = tabelle->viewport()->width();
+    verteilen(kopf, tabelle, bedarf(tabelle, kopf, spalten, k_gemessene_tabellenzeilen), spalten, [](int) { return true; },
+              true, breite, breite);
 }
 
 void folgen(QTreeView* folger, QTreeView* vorbild)

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <vector>
@@ -72,6 +73,10 @@ inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
 // columns widen where their new cells need it, the room that takes comes from the columns the
 // user did not resize, and cut texts take the room left.
 void beschreiben(QTreeView* liste, Spalten spalten);
+
+// Fits a table's columns, from the widths its window set, into its viewport once, as a described
+// list's are fitted (measured on its first rows; a column spalten does not describe keeps its width).
+void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten);
 
 // The described list folger takes the column widths of the described list vorbild (the totals
 // under the columns they total); vorbild's fitting makes room for folger's cells too.

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -46,6 +47,7 @@
 namespace {
 
 using namespace buchungs_fixture;
+using texte_pruefung::zu_enge_texte;
 
 struct Listenbedienung : listenfenster::Listenfenster {
     Menu menue;
@@ -544,6 +546,49 @@ TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
     QApplication::sendEvent(t->viewport(), &rad);
     QApplication::processEvents();
     EXPECT_EQ(t->columnViewportPosition(0), 0) << "Rad";
+}
+
+// At every list font the preferences offer, the bookings listing shows its headings whole, and
+// the car costs their headings and cells ("Gesamtsumme", "gesamtes Jahr …") whole.
+TEST_F(Listenbedienung, HeadingsAndCarCostsStandWholeAtEveryListFont)
+{
+    d().haushaltn[auto_item]->km_vorjahr = 12000;
+    auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
+    tanken->unter_typ = 5;
+    tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
+    d().uebernehme_datensatz(tanken, 0);
+    buche(20240305, miete, 1234.56, 2);
+    const auto ganz = [](Auflistung* w) {
+        QStringList funde;
+        for (const QString& t : zu_enge_texte(w))
+            if (t.startsWith(QLatin1String("QHeaderView")))
+                funde << t;
+        return funde;
+    };
+    for (const int groesse : {10, 12, 14}) {
+        SCOPED_TRACE(groesse);
+        Felder_dim::anzeige_text_groesse = groesse;
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_GE(w->lauf.tabelle.zeilen(), 2);
+        EXPECT_EQ(ganz(w), QStringList());
+        art_waehlen(w, 6);
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_GE(w->lauf.tabelle.zeilen(), 4);
+        EXPECT_EQ(ganz(w), QStringList());
+        QTableView* t = w->anzeige;
+        const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QModelIndex i = t->model()->index(r, c);
+                const QVariant f = i.data(Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>().resolve(t->font()) : t->font());
+                const QString text = i.data().toString();
+                if (!t->isColumnHidden(c) && !text.isEmpty())
+                    EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(text) + rand) << text.toStdString();
+            }
+        delete w;
+    }
 }
 
 TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)

@@ -127,7 +127,7 @@ int kopf_breite(const QHeaderView* kopf, int i)
 }
 
 // The viewport's width; before the list is shown, the room beside a vertical scroll bar.
-int platz(const QTreeView* liste)
+int platz(const QAbstractItemView* liste)
 {
     if (liste->isVisible())
         return liste->viewport()->width();
@@ -591,7 +591,7 @@ void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten)
     if (!tabelle || !tabelle->model())
         return;
     QHeaderView* kopf = tabelle->horizontalHeader();
-    const int breite = tabelle->viewport()->width();
+    const int breite = platz(tabelle);
     verteilen(kopf, tabelle, bedarf(tabelle, kopf, spalten, k_gemessene_tabellenzeilen), spalten, [](int) { return true; },
               true, breite, breite);
 }

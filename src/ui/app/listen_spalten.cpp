@@ -380,8 +380,8 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
     bis(Wer::andere_texte, Bis::acht);
     bis(Wer::andere_texte, Bis::kurz);
     bis(Wer::alle, Bis::boden);
-    // Room left goes to the texts that are cut; a text still short of its first characters takes
-    // them from the room other columns have beyond their cells' needs.
+    // Room left goes to the texts that are cut, and so does the room other columns have beyond
+    // their cells' needs.
     const auto text = [&](int i) {
         const Spalte* s = beschrieben(i);
         return frei(i) && s && !ganz(*s);
@@ -395,12 +395,10 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
     int fehlt = 0;
     for (int i = 0; i < n; ++i)
         if (text(i))
-            fehlt += std::max(0, b[static_cast<std::size_t>(i)].acht - w[static_cast<std::size_t>(i)]);
+            fehlt += std::max(0, b[static_cast<std::size_t>(i)].voll - w[static_cast<std::size_t>(i)]);
     if (fehlt > 0) {
-        const int da = geben(w, fehlt, [&](int i) {
-            return frei(i) && beschrieben(i) && !text(i) ? b[static_cast<std::size_t>(i)].voll : -1;
-        });
-        nehmen(w, da, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].acht : -1; });
+        const int da = geben(w, fehlt, [&](int i) { return frei(i) && beschrieben(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+        nehmen(w, da, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
     }
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) != w[static_cast<std::size_t>(i)])

@@ -99,7 +99,7 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("Buchungstag;Empf\xe4nger;Verwendungszweck;Betrag\r\n"
-                "01.02.2024;Gewerkschaft ver.di;Mitgliedsbeitrag Februar 2024;-21,50\r\n"
+                "01.02.2024;Gewerkschaft ver.di;Mitgliedsbeitrag Februar 2024, Ortsverein Mitte;-21,50\r\n"
                 "03.02.2024;Stadtwerke;Abschlag Strom und Gas;-112,00\r\n");
     datei.close();
     for (const int groesse : {10, 14}) {
@@ -126,7 +126,10 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
         int ganz = 0;
         for (int c = 0; c < m->columnCount(); ++c) {
             summe += t->columnWidth(c);
-            int noetig = 0;
+            // Its heading whole too.
+            const QString kopf = m->headerData(c, Qt::Horizontal).toString();
+            int noetig = t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) +
+                         2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t->horizontalHeader());
             for (int r = 0; r < m->rowCount(); ++r)
                 noetig = std::max(noetig, fm.horizontalAdvance(m->index(r, c).data().toString()) + rand);
             ganz += noetig;
@@ -136,7 +139,8 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
             for (int r = 0; r < m->rowCount(); ++r) {
                 const QString text = m->index(r, c).data().toString();
                 const QString gezeigt = platz || text.size() <= 8 ? text : text.left(8) + QStringLiteral("…");
-                EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(gezeigt) + rand) << text.toStdString();
+                EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(gezeigt) + rand)
+                    << text.toStdString() << " (" << ganz << " in " << t->viewport()->width() << ")";
             }
         EXPECT_LE(summe, t->viewport()->width());
         QStringList koepfe;

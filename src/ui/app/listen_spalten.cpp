@@ -172,13 +172,6 @@ QFont zellen_font(const QAbstractItemView* liste, const QModelIndex& i)
     return f.isValid() ? f.value<QFont>().resolve(liste->font()) : liste->font();
 }
 
-int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle)
-{
-    if (!zelle.isValid() || zelle.data(Qt::DisplayRole).toString().isEmpty())
-        return 0;
-    return liste->sizeHintForIndex(zelle).width();
-}
-
 std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* kopf, const Spalten& spalten,
                            int gemessen = k_gemessene_zeilen)
 {
@@ -207,13 +200,13 @@ std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* ko
             if (t.isEmpty())
                 continue;
             if (ganze) {
-                voll = std::max(voll, zellen_breite(static_cast<const QAbstractItemView*>(liste), zelle));
+                voll = std::max(voll, zellen_breite(liste, zelle));
                 continue;
             }
             // A text's own width and margins, with its check box or icon where it has one.
             const QFontMetrics zfm(zellen_font(liste, zelle));
             const int w = zelle.data(Qt::CheckStateRole).isValid() || zelle.data(Qt::DecorationRole).isValid()
-                              ? zellen_breite(static_cast<const QAbstractItemView*>(liste), zelle)
+                              ? zellen_breite(liste, zelle)
                               : zfm.horizontalAdvance(t) + r;
             voll = std::max(voll, w);
             const QString kurz = t.trimmed();
@@ -310,12 +303,12 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
     }
 }
 
-// Fits the columns of the heading kopf into breite. neu: from the widths set now, every column
-// widened to its least width, room beyond the columns' needs given up first, room left given to
-// the cut texts; otherwise (a change of the rows) from the widths they have, the columns that are
-// not frei kept: whole cells' columns widen where they must, only the room that took and the room
-// the list lost since platz_vorher (its scroll bar) come back from the others, and the cut texts
-// take the room left.
+// Fits the columns of the heading kopf into breite; only those beweglich says may change. neu:
+// from the widths set now, every column widened to its least width, room beyond the columns'
+// needs given up first, room left given to the cut texts; otherwise (a change of the rows) from
+// the widths they have: whole cells' columns widen where they must, only the room that took and
+// the room the list lost since platz_vorher (its scroll bar) come back from the others, and the
+// cut texts take the room left.
 void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vector<Bedarf>& b, const Spalten& spalten,
                const std::function<bool(int)>& beweglich, bool neu, int breite, int platz_vorher)
 {
@@ -534,7 +527,7 @@ void spalten_setzen(QTreeView* liste, const QString& spalten)
     fenster_einpassen::kopf_einpassen(liste->header());
 }
 
-int zellen_breite(const QTreeView* liste, const QModelIndex& zelle)
+int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle)
 {
     if (!zelle.isValid() || zelle.data(Qt::DisplayRole).toString().isEmpty())
         return 0;

@@ -96,7 +96,7 @@ void spalten_setzen(QTreeView* liste, const QString& spalten);
 void einpassen(QTreeView* liste);
 
 // The width a column needs to show the cell's text whole (the text, its margins, a check box).
-int zellen_breite(const QTreeView* liste, const QModelIndex& zelle);
+int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle);
 
 // While the list's own horizontal scroll bar is off, its horizontal scrolling stays at 0: End,
 // Home, a sideways wheel or swipe never take its first (fixed) columns out of view; its columns

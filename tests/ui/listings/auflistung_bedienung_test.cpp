@@ -584,8 +584,9 @@ TEST_F(Listenbedienung, HeadingsAndCarCostsStandWholeAtEveryListFont)
                 const QVariant f = i.data(Qt::FontRole);
                 const QFontMetrics fm(f.isValid() ? f.value<QFont>().resolve(t->font()) : t->font());
                 const QString text = i.data().toString();
-                if (!t->isColumnHidden(c) && !text.isEmpty())
-                    EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(text) + rand) << text.toStdString();
+                if (t->isColumnHidden(c) || text.isEmpty())
+                    continue;
+                EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(text) + rand) << text.toStdString();
             }
         delete w;
     }

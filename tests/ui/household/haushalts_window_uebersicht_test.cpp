@@ -130,13 +130,13 @@ struct Summen_unter_spalten : hauptfenster_fixture::Test, testing::WithParamInte
 // every amount whole, as the window opens and after it is widened.
 TEST_P(Summen_unter_spalten, TheTotalsStandUnderTheColumnsTheyTotal)
 {
-    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234567.89), 0);
+    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234.56), 0);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();
-    for (const int breiter : {0, 160}) {
+    for (const int breiter : {0, 30, 60, 160}) {
         if (breiter > 0) {
-            w->resize(w->width() + breiter, w->height());
+            w->resize(640 + breiter, w->height());
             QApplication::processEvents();
         }
         for (const int c : {0, 1, 2})

@@ -410,6 +410,8 @@ void Haushalts_window::Event_Open()
     // The names of the totals and of the balance sum stand whole.
     listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe,
                                                  {QStringLiteral("summe2"), QString(), Art::betrag}});
+    // The totals stand under the overview's columns they total.
+    listen_spalten::folgen(ausein_listbox, haus_ListBox);
     listen_spalten::beschreiben(konten_ListBox, {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
                                                  {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
     listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe});

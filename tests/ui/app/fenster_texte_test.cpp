@@ -337,9 +337,10 @@ std::vector<Fenster_und_schrift> fenster_und_schriften()
 }
 
 // Rows of the kinds the list's columns hold, more than it shows: long names, amounts of seven
-// digits with their currency.
-void zeilen_fuellen(QWidget* fenster)
+// digits with their currency, or (gewoehnlich) amounts of a household's month.
+void zeilen_fuellen(QWidget* fenster, bool gewoehnlich = false)
 {
+    const QString gross = gewoehnlich ? QStringLiteral("-3124.56 €") : QStringLiteral("-1234567.89 USD");
     using listen_spalten::Art;
     for (QTreeWidget* l : fenster->findChildren<QTreeWidget*>()) {
         const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
@@ -350,7 +351,7 @@ void zeilen_fuellen(QWidget* fenster)
             for (int z = 0; z < l->topLevelItemCount(); ++z)
                 for (std::size_t c = 0; c < s->size(); ++c)
                     if ((*s)[c].art == Art::betrag)
-                        l->topLevelItem(z)->setText(static_cast<int>(c), QStringLiteral("-1234567.89 USD"));
+                        l->topLevelItem(z)->setText(static_cast<int>(c), gross);
             continue;
         }
         const QSignalBlocker ruhe(l);
@@ -361,7 +362,7 @@ void zeilen_fuellen(QWidget* fenster)
                 const QString t = (*s)[c].name == QLatin1String("schluss") || (*s)[c].name == QLatin1String("daten")
                                       ? QString()
                                   : a == Art::datum    ? QStringLiteral("31.12.2024")
-                                  : a == Art::betrag   ? (z % 2 ? QStringLiteral("-1234567.89 USD") : QStringLiteral("12.50 €"))
+                                  : a == Art::betrag   ? (z % 2 ? gross : QStringLiteral("12.50 €"))
                                   : a == Art::waehrung ? QStringLiteral("EUR")
                                   : a == Art::zahl     ? QStringLiteral("1234567")
                                   : a == Art::kennung  ? QStringLiteral("12M")
@@ -479,6 +480,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zeilen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zu_kurze_texte(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
@@ -510,6 +512,25 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     (void)QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// Filled with a household's amounts, each list whose width allows it shows the first eight
+// characters of its texts and its headings whole.
+TEST_P(Fenstertexte, EveryTextColumnShowsItsFirstCharactersWhereItsListHasRoom)
+{
+    QWidget* f = GetParam().fenster.oeffnen(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    zeilen_fuellen(f, true);
+    QApplication::processEvents();
+    EXPECT_EQ(texte_pruefung::zu_kurze_texte(f), QStringList()) << f->windowTitle().toStdString();
+    QStringList koepfe;
+    for (const QString& t : zu_enge_texte(f))
+        if (t.startsWith(QLatin1String("QHeaderView")))
+            koepfe << t;
+    EXPECT_EQ(koepfe, QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
 }
 
 // Every document window shows the program's menu bar, all six menus whole, and takes its

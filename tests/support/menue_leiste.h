@@ -103,10 +103,11 @@ QWidget* offenes_fenster() {
 }
 
 // The window shown and made the active one, as a click into it does; false when it stays behind.
+// A loaded machine's window manager may take seconds to hand the activation over.
 inline bool nach_vorne(QWidget* fenster) {
     fenster->show();
     fenster->activateWindow();
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, 2000);
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, 5000);
 }
 
 // Ctrl and a key typed into a control of its window, as a shortcut reaches it.

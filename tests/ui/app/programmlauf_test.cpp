@@ -1126,3 +1126,61 @@ TEST_F(Programmlauf, AnOlderYearFileWithBookingsOutOfDateOrderSaysSoAtTheStart)
 }
 
 } // namespace
+
+namespace {
+
+// The year file's tax texts, predefined texts and formats changed by damage (its check line no
+// longer matches), its backup whole: the start refuses the file and, asked, loads the backup.
+// What the program holds and the next save writes are the backup's texts; without the backup
+// the refused texts are not taken either.
+TEST_F(Programmlauf, ARefusedYearFileGivesNoneOfItsTaxTextsFormatsOrPredefinedTexts)
+{
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    const QStringList vorgefertigt{QStringLiteral("Wochenmarkt Stand")};
+    const QString format = QString::fromUtf8("Sparkasse Köln\t0:0\t2:9:0;6:13\t046:0.1.2");
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::steuer_texte[1] = steuer;
+        Felder_dim::vorgefertigte_eingabe_texte = vorgefertigt;
+        KD::import_beschreibung << format;
+    };
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(jahresdatei());
+    const QList<QByteArray> gute_texte = texte_der_einstellungen(gut);
+    ASSERT_EQ(gute_texte.size(), 3);
+    QByteArray kaputt = gut;
+    kaputt.replace("Fortbildung", "Fremdes Amt");
+    kaputt.replace("Wochenmarkt", "Fremdmarkt");
+    kaputt.replace("Sparkasse", "Fremdkasse");
+    ASSERT_NE(kaputt, gut);
+
+    for (const bool mit_sicherung : {true, false}) {
+        SCOPED_TRACE(mit_sicherung);
+        schreibe(kvb, gut);
+        schreibe(jahresdatei(), kaputt);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {mit_sicherung ? meldungen::Antwort::Ok : meldungen::Antwort::Abbruch};
+        starten();
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+        const QString kein_fremder = QStringLiteral("Fremd");
+        EXPECT_FALSE(Felder_dim::steuer_texte.join(QString()).contains(kein_fremder));
+        EXPECT_FALSE(Felder_dim::vorgefertigte_eingabe_texte.join(QString()).contains(kein_fremder));
+        EXPECT_FALSE(KD::import_beschreibung.join(QString()).contains(kein_fremder));
+        if (mit_sicherung) {
+            EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+            EXPECT_EQ(Felder_dim::vorgefertigte_eingabe_texte, vorgefertigt);
+            EXPECT_TRUE(KD::import_beschreibung.contains(format));
+            beenden_und_weg();
+            EXPECT_EQ(texte_der_einstellungen(lies(jahresdatei())), gute_texte);
+            EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".abgelehnt")), kaputt);
+            ASSERT_TRUE(QFile::remove(jahresdatei() + QStringLiteral(".abgelehnt")));
+        } else {
+            programm_weg::beenden(meldungen);
+            programm_weg::weg();
+            EXPECT_EQ(lies(jahresdatei()), kaputt);
+        }
+    }
+}
+
+} // namespace

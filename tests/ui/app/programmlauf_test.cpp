@@ -1184,3 +1184,58 @@ TEST_F(Programmlauf, ARefusedYearFileGivesNoneOfItsTaxTextsFormatsOrPredefinedTe
 }
 
 } // namespace
+
+namespace {
+
+// The same damage in the year file of another data folder chosen in the preferences: its
+// settings record, tax texts and formats are not taken; those of its backup are.
+TEST_F(Hauptfensterlauf, AFolderChangeToARefusedYearFileTakesTheSettingsOfItsBackup)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::steuer_texte[1] = steuer;
+        KD::import_beschreibung << QStringLiteral("Sparkasse\t0:0\t2:9:0;6:13\t046:0.1.2");
+    };
+    fixture_anlegen(false);
+    vor_dem_speichern = {};
+    const QString b = ordner;
+    const QByteArray gut = lies(jahresdatei());
+    QByteArray kaputt = gut;
+    kaputt.replace("Fortbildung", "Fremdes Amt").replace("Sparkasse", "Fremdkasse");
+    ASSERT_EQ(kaputt.count("ZEILEN_PER_SEITE:0"), 1);
+    kaputt.replace("ZEILEN_PER_SEITE:0", "ZEILEN_PER_SEITE:7");
+    schreibe(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr), gut);
+    schreibe(jahresdatei(), kaputt);
+    ordner = a;
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+
+    starten_mit_fenster();
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->show();
+    QApplication::processEvents();
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+    EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+    EXPECT_TRUE(KD::import_beschreibung.join(QString()).contains(QStringLiteral("Sparkasse")));
+    EXPECT_FALSE(KD::import_beschreibung.join(QString()).contains(QStringLiteral("Fremd")));
+    EXPECT_EQ(Felder_dim::inf_daten.value(11), QStringLiteral("ZEILEN_PER_SEITE:0"));
+    EXPECT_EQ(Felder_dim::seiten_zeilen_fuer_datei, 0);
+    arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace

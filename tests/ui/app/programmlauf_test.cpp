@@ -47,6 +47,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1236,6 +1237,65 @@ TEST_F(Hauptfensterlauf, AFolderChangeToARefusedYearFileTakesTheSettingsOfItsBac
     EXPECT_EQ(Felder_dim::inf_daten.value(11), QStringLiteral("ZEILEN_PER_SEITE:0"));
     EXPECT_EQ(Felder_dim::seiten_zeilen_fuer_datei, 0);
     arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace
+
+namespace {
+
+// A data folder chosen in the preferences comes back exactly at the next start: one whose
+// path the settings file can hold moves the household there; one with a letter its
+// character set lacks is refused at the choice with a message, and nothing changes.
+TEST_F(Hauptfensterlauf, AChosenDataFolderComesBackAtTheNextStartOrIsRefusedAtOnce)
+{
+    struct Fall {
+        const char* name;
+        bool angenommen;
+    };
+    for (const Fall fall : {Fall{"Łódź-Finanzen", false}, Fall{"Köln-Finanzen", true}}) {
+        SCOPED_TRACE(fall.name);
+        const QString alt = ordner;
+        const QString neu = heim.filePath(QString::fromUtf8(fall.name)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(neu));
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init();
+        fixture_anlegen(false);
+
+        Haushalts_window::als_hauptfenster_einrichten();
+        Programm_menue leiste;
+        starten();
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.dialoge.clear();
+        meldungen.ordner = {neu};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        EXPECT_EQ(e->Verzeichnis->text(), fall.angenommen ? neu : alt);
+        if (!fall.angenommen) {
+            EXPECT_EQ(meldungen.dialoge.size(), 1);
+            EXPECT_EQ(meldungen.dialoge.value(0).text,
+                      QStringLiteral("Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.").arg(neu));
+            EXPECT_TRUE(meldungen.dialoge.value(0).erklaerung.contains(QString::fromUtf8("\"Ł\", \"ź\"")))
+                << meldungen.dialoge.value(0).erklaerung.toStdString();
+        }
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.angenommen ? neu : alt);
+        beenden_und_weg();
+        const QStringList zeilen = Felder_dim::zerlege_in_zeilen(QStringDecoder("macintosh").decode(lies(einstellungsdatei())));
+        EXPECT_EQ(zeilen.value(KD::k_pfad), QStringLiteral("PFAD:") + (fall.angenommen ? neu : alt));
+
+        meldungen.dialoge.clear();
+        starten();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.angenommen ? neu : alt);
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);
+        EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        programm_weg::beenden(meldungen);
+        programm_weg::weg();
+        delete Haushalts_window::instanz();
+        ordner = alt;
+    }
 }
 
 } // namespace

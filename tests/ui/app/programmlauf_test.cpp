@@ -1299,3 +1299,42 @@ TEST_F(Hauptfensterlauf, AChosenDataFolderComesBackAtTheNextStartOrIsRefusedAtOn
 }
 
 } // namespace
+
+namespace {
+
+// The year file is not in the folder the settings name: at the start's question the user
+// chooses a folder with a letter the settings file cannot keep, which is refused with a
+// message and the question comes again; the folder then chosen is loaded and found again at
+// the next start.
+TEST_F(Programmlauf, TheStartsFolderChoiceRefusesAFolderTheSettingsFileCannotKeep)
+{
+    fixture_anlegen(false);
+    const QString lodz = heim.filePath(QString::fromUtf8("Łódź-Finanzen")) + QLatin1Char('/');
+    const QString koeln = heim.filePath(QString::fromUtf8("Köln-Finanzen")) + QLatin1Char('/');
+    for (const QString& ziel : {lodz, koeln}) {
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        ASSERT_TRUE(QFile::copy(jahresdatei(), ziel + QFileInfo(jahresdatei()).fileName()));
+    }
+    ASSERT_TRUE(QFile::remove(jahresdatei()));
+
+    meldungen.ordner = {lodz, koeln};
+    starten();
+    QStringList texte;
+    for (const auto& d : meldungen.dialoge)
+        texte << d.text;
+    ASSERT_GE(texte.size(), 3);
+    EXPECT_EQ(texte[1], QStringLiteral("Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.").arg(lodz));
+    EXPECT_EQ(texte[2], texte[0]);
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, koeln);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    programm_weg::beenden(meldungen);
+    programm_weg::weg();
+
+    meldungen.dialoge.clear();
+    starten();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, koeln);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+}
+
+} // namespace

@@ -325,4 +325,9 @@ bool datenordner_speicherbar(const QString& ordner) {
     return false;
 }
 
+QString schrift_nicht_speicherbar(const QString& schrift) {
+    const QString zeichen = nicht_speicherbare_zeichen(schrift);
+    return zeichen.isEmpty() ? QString() : Einstellungs_dialog::k_txt_schrift_nicht_speicherbar().arg(schrift, zeichen);
+}
+
 } // namespace Felder_dim

@@ -54,5 +54,7 @@ QString nicht_speicherbare_zeichen(const QString& wert);
 // Whether the settings file keeps the folder's path as it is; otherwise the user is told
 // why the folder cannot be the data folder.
 bool datenordner_speicherbar(const QString& ordner);
+// The message about a font whose name the settings file cannot keep, or the empty text.
+QString schrift_nicht_speicherbar(const QString& schrift);
 
 } // namespace Felder_dim

@@ -1338,3 +1338,43 @@ TEST_F(Programmlauf, TheStartsFolderChoiceRefusesAFolderTheSettingsFileCannotKee
 }
 
 } // namespace
+
+#include "support/fremde_schrift.h"
+
+namespace {
+
+// The list font chosen in the preferences: one whose name the settings file cannot keep is
+// refused at "Speichern" with a message and the window stays; the font then chosen is the one
+// set after the next start.
+TEST_F(Hauptfensterlauf, AListFontTheSettingsFileCannotNameIsRefusedAndTheNextChosenComesBack)
+{
+    const QString fremd = fremde_schrift::anmelden();
+    if (fremd.isEmpty())
+        GTEST_SKIP() << "no DejaVu Sans Mono on this system";
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.dialoge.clear();
+    tasten::zeile_waehlen(e->fontauswahl, e->fontauswahl->findText(fremd));
+    ASSERT_EQ(e->fontauswahl->currentText(), fremd);
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("Die Schrift \"%1\"").arg(fremd)));
+
+    const QString andere = QStringLiteral("DejaVu Sans");
+    tasten::zeile_waehlen(e->fontauswahl, e->fontauswahl->findText(andere));
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    beenden_und_weg();
+    starten();
+    EXPECT_EQ(Felder_dim::anzeige_font, andere);
+}
+
+} // namespace

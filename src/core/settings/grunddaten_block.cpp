@@ -141,6 +141,8 @@ bool grunddaten_datei_geladen(const QString& datei, bool abgelehnt) {
     return true;
 }
 
+void grunddaten_zuruecksetzen() { vorher = {}; }
+
 void lies_grunddaten(const QString& datei) {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) return;

@@ -18,5 +18,7 @@ bool hole_grunddaten();
 bool grunddaten_datei_geladen(const QString& datei, bool abgelehnt);
 // Reads the block of a year file that was loaded in place of the one the settings name.
 void lies_grunddaten(const QString& datei);
+// No block waits for its file's load (program state reset).
+void grunddaten_zuruecksetzen();
 
 } // namespace Felder_dim

@@ -1378,3 +1378,35 @@ TEST_F(Hauptfensterlauf, AListFontTheSettingsFileCannotNameIsRefusedAndTheNextCh
 }
 
 } // namespace
+
+namespace {
+
+// The same question's "Programmstart" in a home whose name has such a letter: the program's
+// own data folder there is refused as well, the question comes again, and ending the program
+// leaves the settings as they were.
+TEST_F(Programmlauf, TheStartsFreshStartRefusesAnOwnFolderTheSettingsFileCannotKeep)
+{
+    const QString eigenes_heim = heim.filePath(QString::fromUtf8("Łukasz"));
+    ASSERT_TRUE(QDir().mkpath(eigenes_heim));
+    qputenv("HOME", eigenes_heim.toLocal8Bit());
+    fixture_anlegen(false);
+    ASSERT_TRUE(QFile::remove(jahresdatei()));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+
+    meldungen.antworten = {meldungen::Antwort::Alternativ, meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
+    // A fresh start taken would open the first start's preferences.
+    QTimer::singleShot(0, [] {
+        if (Einstellungen* e = Einstellungen::offen())
+            e->abbruch->click();
+    });
+    App::Event_Open();
+    EXPECT_FALSE(start_window::offen());
+    ASSERT_EQ(meldungen.dialoge.size(), 3);
+    EXPECT_TRUE(meldungen.dialoge[1].text.startsWith(QStringLiteral("Der Ordner \"%1").arg(eigenes_heim)))
+        << meldungen.dialoge[1].text.toStdString();
+    EXPECT_EQ(meldungen.dialoge[2].text, meldungen.dialoge[0].text);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
+}
+
+} // namespace

@@ -1285,6 +1285,8 @@ TEST_F(Hauptfensterlauf, AChosenDataFolderComesBackAtTheNextStartOrIsRefusedAtOn
         EXPECT_EQ(zeilen.value(KD::k_pfad), QStringLiteral("PFAD:") + (fall.angenommen ? neu : alt));
 
         meldungen.dialoge.clear();
+        // Asked for a data file it does not find, the program ends.
+        meldungen.antworten = {meldungen::Antwort::Abbruch};
         starten();
         EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.angenommen ? neu : alt);
         EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);

@@ -158,7 +158,7 @@ QString pruefen(const Formular& f, bool erster_start) {
     if (erster_start && f.eigene_waehrung &&
         (f.waehrung[0].trimmed().isEmpty() || f.waehrung[1].trimmed().isEmpty()))
         return App_texte::k_txt_waehrungscode_fehlt();
-    return QString();
+    return F::schrift_nicht_speicherbar(f.schrift);
 }
 
 Aenderungen uebernehmen(const Formular& f, bool erster_start, bool nach_umladen) {

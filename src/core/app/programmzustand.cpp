@@ -9,6 +9,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/settings/grunddaten_block.h"
 #include "core/settings/startpruefung.h"
 #include "core/base/texte.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -43,6 +44,7 @@ void zuruecksetzen() {
     Felder_dim::haushalts_daten.clear();
     Felder_dim::zuruecksetzen();
     Felder_dim::startpruefung_zuruecksetzen();
+    Felder_dim::grunddaten_zuruecksetzen();
     Konstanten_definitionen::zuruecksetzen();
     Dienstprogramme::speichern_zuruecksetzen();
     dateizugriff::zuruecksetzen();

@@ -9,6 +9,19 @@ KAVELO_TEXT(Einstellungs_dialog, k_titel_voreinstellungen, "KAVELO : Voreinstell
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Allgemeine_Einstellungen, "Allgemeine Einstellungen")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Weitere_Einstellungen, "Weitere Einstellungen")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Datenverzeichnis, "Datenverzeichnis")
+// A data folder whose path the settings file cannot keep as it is.
+KAVELO_TEXT(Einstellungs_dialog, k_txt_ordner_nicht_speicherbar,
+            "Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_ordner_nicht_speicherbar_erklaerung,
+            "Sein Pfad enthält Zeichen, die die Einstellungsdatei nicht speichern kann: %1. Beim nächsten "
+            "Start würde KAVELO den Ordner nicht wiederfinden. Bitte wählen Sie einen anderen Ordner oder "
+            "geben Sie diesem einen Namen ohne diese Zeichen. Der Datenordner wurde nicht geändert.")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_zeilenumbruch, "ein Zeilenumbruch")
+// A font whose name the settings file cannot keep.
+KAVELO_TEXT(Einstellungs_dialog, k_txt_schrift_nicht_speicherbar,
+            "Die Schrift \"%1\" kann nicht gewählt werden: Ihr Name enthält Zeichen, die die "
+            "Einstellungsdatei nicht speichern kann (%2), und beim nächsten Start wäre sie nicht mehr "
+            "eingestellt. Bitte wählen Sie eine andere Schrift.")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Passwortabfrage_bei_Programmstart, "Passwortabfrage bei Programmstart")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_automatisch_speichern_alle, "Automatisch speichern alle")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_minuten, "Minuten")

@@ -17,6 +17,7 @@
 #include "core/model/daten_wandlung_buchung.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/settings/grunddaten_block.h"
 #include "core/model/daten_wandlung_posten.h"
 #include "core/model/daten_wandlung_texte.h"
 #include "core/model/daten_wandlung_waehrung.h"
@@ -593,6 +594,8 @@ bool KAVELO_daten::laden(const QString& name) {
     const QString pfad = basis + QStringLiteral(".kvd");
     const Lesung l = lies_jahresdatei(*this, pfad, basis);
     if (l.art == Lesung::Art::Fehlt) return false;
+    // The settings block read from a refused file at the start or a folder change is not kept.
+    const bool block_zurueck = Felder_dim::grunddaten_datei_geladen(pfad, l.art == Lesung::Art::Fehler);
     if (l.art != Lesung::Art::Fehler) {
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen};
@@ -631,6 +634,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (meldungen::frage(meldung) != meldungen::Antwort::Ok) return false;
     const Lesung s = lies_jahresdatei(*this, sicherung, basis);
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
+        if (block_zurueck) Felder_dim::lies_grunddaten(sicherung);
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true};
         nicht_gelesene_zeilen = s.nicht_gelesen;

@@ -4,6 +4,7 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/druckereinstellungen.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -295,6 +297,41 @@ void werte_inf_daten_aus() {
         auswahl_text_groesse = 10;
     }
     if (umgewandelt) speichere_inf_daten();
+}
+
+QString nicht_speicherbare_zeichen(const QString& wert) {
+    // What the writer and the reader make of each character.
+    QStringEncoder hin(K::k_encoding);
+    QStringDecoder her(K::k_encoding);
+    QStringList zeichen;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        const qsizetype n = wert.at(i).isHighSurrogate() && i + 1 < wert.size() ? 2 : 1;
+        const QString z = wert.mid(i, n);
+        i += n - 1;
+        QString name;
+        if (z == QLatin1String("\r") || z == QLatin1String("\n"))
+            name = Einstellungs_dialog::k_txt_zeilenumbruch();
+        else if (QString(her.decode(hin.encode(z))) != z)
+            // A mark that joins the letter before it is named by its number.
+            name = z.at(0).isMark() || (!z.at(0).isPrint() && n == 1)
+                       ? QStringLiteral("U+%1").arg(z.at(0).unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                       : QStringLiteral("\"%1\"").arg(z);
+        if (!name.isEmpty() && !zeichen.contains(name)) zeichen << name;
+    }
+    return zeichen.join(QStringLiteral(", "));
+}
+
+bool datenordner_speicherbar(const QString& ordner) {
+    const QString zeichen = nicht_speicherbare_zeichen(ordner);
+    if (zeichen.isEmpty()) return true;
+    meldungen::meldung(Einstellungs_dialog::k_txt_ordner_nicht_speicherbar().arg(ordner),
+                       Einstellungs_dialog::k_txt_ordner_nicht_speicherbar_erklaerung().arg(zeichen));
+    return false;
+}
+
+QString schrift_nicht_speicherbar(const QString& schrift) {
+    const QString zeichen = nicht_speicherbare_zeichen(schrift);
+    return zeichen.isEmpty() ? QString() : Einstellungs_dialog::k_txt_schrift_nicht_speicherbar().arg(schrift, zeichen);
 }
 
 } // namespace Felder_dim

@@ -47,4 +47,14 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
 // The folder with a '/' at its end.
 QString mit_trenner(const QString& ordner);
 
+// The characters of a settings value that the settings file cannot give back as they are
+// (its character set lacks them, or they end a line), each once, for a message; empty when
+// the value comes back whole.
+QString nicht_speicherbare_zeichen(const QString& wert);
+// Whether the settings file keeps the folder's path as it is; otherwise the user is told
+// why the folder cannot be the data folder.
+bool datenordner_speicherbar(const QString& ordner);
+// The message about a font whose name the settings file cannot keep, or the empty text.
+QString schrift_nicht_speicherbar(const QString& schrift);
+
 } // namespace Felder_dim

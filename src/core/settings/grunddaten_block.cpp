@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace Felder_dim {
 namespace {
@@ -64,6 +65,34 @@ void lies_formate(const QString& zeile) {
         if (!felder.at(k).isEmpty()) K::import_beschreibung.append(felder.at(k));
 }
 
+// What a block read changed, as it was before, until the loader has taken or refused its file.
+struct Stand_vorher {
+    QString datei; // empty: no block waits for its file
+    QStringList inf_daten, steuer_texte, vorgefertigte_texte, fenster;
+    bool inf_daten_vorhanden = false;
+};
+Stand_vorher vorher;
+
+void lies_block(QFile& datei) {
+    const QByteArrayList zeilen = lies_kopfzeilen(datei);
+    datei.close();
+
+    // The same encoding as the year file loader takes.
+    const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(zeilen.join('\r'));
+    for (const QByteArray& roh : zeilen) {
+        const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
+        const QString art = zeile.section(k_tab, 0, 0);
+        if (art == QLatin1String("I"))
+            daten_wandlung::wandele_inf_daten_in(zeile);
+        else if (art == QLatin1String("S"))
+            lies_steuer_texte(zeile);
+        else if (art == QLatin1String("P"))
+            lies_vorgefertigte_texte(zeile);
+        else if (art == QLatin1String("F"))
+            lies_formate(zeile);
+    }
+}
+
 // No file, or one too short to hold a year's data.
 bool fehlt() {
     const QFileInfo info(K::grunddatei_name);
@@ -82,23 +111,9 @@ bool hole_grunddaten() {
         // The check may have named another file; one that is still missing cannot be read.
         QFile datei(K::grunddatei_name);
         if (fehlt() || !datei.open(QIODevice::ReadOnly)) return true;
-        const QByteArrayList zeilen = lies_kopfzeilen(datei);
-        datei.close();
-
-        // The same encoding as the year file loader takes.
-        const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(zeilen.join('\r'));
-        for (const QByteArray& roh : zeilen) {
-            const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
-            const QString art = zeile.section(k_tab, 0, 0);
-            if (art == QLatin1String("I"))
-                daten_wandlung::wandele_inf_daten_in(zeile);
-            else if (art == QLatin1String("S"))
-                lies_steuer_texte(zeile);
-            else if (art == QLatin1String("P"))
-                lies_vorgefertigte_texte(zeile);
-            else if (art == QLatin1String("F"))
-                lies_formate(zeile);
-        }
+        vorher = {K::grunddatei_name, inf_daten, steuer_texte, vorgefertigte_eingabe_texte, fenster_grunddaten,
+                  inf_daten_vorhanden_flag};
+        lies_block(datei);
 
         K::initialisiere_export_menue();
         if (einstellungen_geaendert) speichere_inf_daten();
@@ -106,6 +121,33 @@ bool hole_grunddaten() {
     } catch (...) {
         return true;
     }
+}
+
+bool grunddaten_datei_geladen(const QString& datei, bool abgelehnt) {
+    if (vorher.datei.isEmpty() || QFileInfo(vorher.datei) != QFileInfo(datei)) return false;
+    const Stand_vorher stand = std::exchange(vorher, Stand_vorher{});
+    if (!abgelehnt) return false;
+    // The settings record of a reload replaced the settings lines: they are taken back whole.
+    if (inf_daten != stand.inf_daten) {
+        inf_daten = stand.inf_daten;
+        werte_inf_daten_aus();
+    }
+    inf_daten_vorhanden_flag = stand.inf_daten_vorhanden;
+    steuer_texte = stand.steuer_texte;
+    vorgefertigte_eingabe_texte = stand.vorgefertigte_texte;
+    fenster_grunddaten = stand.fenster;
+    K::import_formate(true);
+    K::initialisiere_export_menue();
+    return true;
+}
+
+void grunddaten_zuruecksetzen() { vorher = {}; }
+
+void lies_grunddaten(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    lies_block(f);
+    K::initialisiere_export_menue();
 }
 
 } // namespace Felder_dim

@@ -11,4 +11,14 @@ namespace Felder_dim {
 // was read. Catches its own failures.
 bool hole_grunddaten();
 
+// The year loader's word on a file: when it is the file whose block hole_grunddaten read last
+// and the loader refused it, what the block set goes back to what it was before, and the
+// result is true (the block of a file loaded in its place comes through lies_grunddaten).
+// Taken or refused, the block no longer waits for its file.
+bool grunddaten_datei_geladen(const QString& datei, bool abgelehnt);
+// Reads the block of a year file that was loaded in place of the one the settings name.
+void lies_grunddaten(const QString& datei);
+// No block waits for its file's load (program state reset).
+void grunddaten_zuruecksetzen();
+
 } // namespace Felder_dim

@@ -199,6 +199,7 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
             const QString gewaehlt = meldungen::dienst().ordner_waehlen(A::k_txt_Pfad_waehlen());
             if (gewaehlt.isEmpty()) break;
             const QString ordner = F::mit_trenner(QDir(gewaehlt).absolutePath());
+            if (!F::datenordner_speicherbar(ordner)) break;
             F::inf_daten[1] = QStringLiteral("PFAD:") + ordner;
             F::grunddatei_pfad = ordner;
             K::grunddatei_name = F::datendatei_name(ordner, daten_wandlung::trenne_inf_daten(F::inf_daten.at(0)),
@@ -211,11 +212,12 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
             break;
         }
         case meldungen::Antwort::Alternativ: {
-            F::inf_daten[0] = QStringLiteral("JAHR:") + F::datumf->aktuelles_jahr();
-            daten_wandlung::erstes_datum_setzen(F::datumf->ak_datum(true).toInt());
             // The program's own folder is not writable on this system: its data folder instead.
             QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
             if (ordner.isEmpty()) ordner = F::standard_datenordner();
+            if (!F::datenordner_speicherbar(F::mit_trenner(ordner))) break;
+            F::inf_daten[0] = QStringLiteral("JAHR:") + F::datumf->aktuelles_jahr();
+            daten_wandlung::erstes_datum_setzen(F::datumf->ak_datum(true).toInt());
             F::grunddatei_pfad = F::mit_trenner(ordner);
             F::inf_daten[1] = QStringLiteral("PFAD:") + F::grunddatei_pfad;
             F::neuer_start = true;

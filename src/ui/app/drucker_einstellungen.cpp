@@ -222,6 +222,12 @@ void Drucker_einstellungen::seiten_format_Action() {
 }
 
 void Drucker_einstellungen::ok_Action() {
+    // A font the settings file cannot name is refused, and the window stays open.
+    const QString schrift_fehler = Felder_dim::schrift_nicht_speicherbar(font_wahl->currentText());
+    if (!schrift_fehler.isEmpty()) {
+        meldungen::meldung(schrift_fehler);
+        return;
+    }
     if (!neue_werte_festlegen()) return;
     while (Felder_dim::inf_daten.size() <= k_zeile_drucker)
         Felder_dim::inf_daten.append(QString());

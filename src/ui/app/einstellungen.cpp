@@ -390,7 +390,9 @@ void Einstellungen::formular_initialisieren() {
 
 void Einstellungen::Verzeichniswahl_Action() {
     const QString ordner = meldungen::dienst().ordner_waehlen(QString());
-    if (!ordner.isEmpty()) Verzeichnis->setText(F::mit_trenner(ordner));
+    // A folder the settings file cannot keep is refused at once; the field stays as it was.
+    if (!ordner.isEmpty() && F::datenordner_speicherbar(F::mit_trenner(ordner)))
+        Verzeichnis->setText(F::mit_trenner(ordner));
 }
 
 void Einstellungen::Verzeichnis_TextChange() {
@@ -545,6 +547,8 @@ void Einstellungen::bearbeite_eingabe() {
 
 bool Einstellungen::neuer_datei_pfad() {
     const QString ordner = F::mit_trenner(Verzeichnis->text());
+    // Also the folder a first start proposes.
+    if (!F::datenordner_speicherbar(ordner)) return false;
     const QString datei = datenordner_wechsel::datendatei(ordner);
     if (!datenordner_wechsel::gueltige_daten(datei)) {
         // A running program moves its years into the new folder, so settings and files agree.

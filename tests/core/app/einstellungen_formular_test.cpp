@@ -144,3 +144,33 @@ TEST_F(Einstellungsformular, ListRows) {
 }
 
 } // namespace
+
+namespace {
+
+// A value the settings file cannot give back as it is: each letter its character set lacks and
+// each line end named once; a letter it has passes, and so does a font with such a name.
+TEST_F(Einstellungsformular, LettersTheSettingsFileCannotKeepAreNamedAndSuchAFontIsRefused) {
+    struct Fall {
+        const char* wert;
+        const char* zeichen;
+    };
+    const Fall faelle[] = {{"/home/u/Köln ß é €/", ""},
+                           {"/home/u/Łódź-Finanzen/", "\"Ł\", \"ź\""},
+                           {"Źródło Sans Źródło", "\"Ź\", \"ł\""},
+                           {"a\rb\nc", "ein Zeilenumbruch"},
+                           {"Noto \xF0\x9F\x98\x80 Emoji", "\"\xF0\x9F\x98\x80\""},
+                           {"o\xCC\x81", "U+0301"}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(F::nicht_speicherbare_zeichen(QString::fromUtf8(f.wert)), QString::fromUtf8(f.zeichen)) << f.wert;
+
+    EF::Formular form;
+    form.schrift = QStringLiteral("Monaco");
+    EXPECT_TRUE(EF::pruefen(form, false).isEmpty());
+    form.schrift = QString::fromUtf8("Źródło Sans");
+    EXPECT_EQ(EF::pruefen(form, true),
+              QString::fromUtf8("Die Schrift \"Źródło Sans\" kann nicht gewählt werden: Ihr Name enthält Zeichen, die "
+                                "die Einstellungsdatei nicht speichern kann (\"Ź\", \"ł\"), und beim nächsten Start "
+                                "wäre sie nicht mehr eingestellt. Bitte wählen Sie eine andere Schrift."));
+}
+
+} // namespace

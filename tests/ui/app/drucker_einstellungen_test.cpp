@@ -202,3 +202,36 @@ TEST_F(Druckereinstellungen, CtrlWClosesWithoutTakingOver) {
 }
 
 } // namespace
+
+#include "support/fremde_schrift.h"
+#include "support/tasten.h"
+
+namespace {
+
+// A font whose name the settings file cannot keep is refused at OK with a message, the window
+// stays open and nothing is stored; another font then goes through.
+TEST_F(Druckereinstellungen, AFontTheSettingsFileCannotNameIsRefusedAndTheWindowStays) {
+    const QString fremd = fremde_schrift::anmelden();
+    if (fremd.isEmpty()) GTEST_SKIP() << "no DejaVu Sans Mono on this system";
+    oeffnen();
+    const int zeile = w->font_wahl->findText(fremd);
+    ASSERT_GE(zeile, 0);
+    tasten::zeile_waehlen(w->font_wahl, zeile);
+    ASSERT_EQ(w->font_wahl->currentText(), fremd);
+    const QString zeile2 = F::inf_daten.value(2);
+    QTest::mouseClick(w->ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("Die Schrift \"%1\" kann nicht gewählt werden").arg(fremd)));
+    EXPECT_EQ(K::text_font, QStringLiteral("gibt es nicht"));
+    EXPECT_EQ(F::inf_daten.value(2), zeile2);
+
+    tasten::zeile_waehlen(w->font_wahl, 0);
+    QTest::mouseClick(w->ok, Qt::LeftButton);
+    schliessen();
+    EXPECT_EQ(K::text_font, QStringLiteral("System"));
+}
+
+} // namespace

@@ -854,3 +854,71 @@ TEST_F(Ordnerwechsel, OtherChangesBesideTheSwitchToFoundDataAreReportedAsNotTake
 }
 
 } // namespace
+
+namespace {
+
+// A home folder whose name has a letter the settings file cannot keep: the first start refuses
+// the folder it proposes there and a folder chosen with such a letter, each with a message and
+// the form left open; the folder then chosen holds the first year, and the next start finds it.
+TEST_F(Voreinstellungen, AFirstStartRefusesAFolderTheSettingsFileCannotKeep) {
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    const QString eigenes_heim = heim.path() + QString::fromUtf8("/Łukasz");
+    ASSERT_TRUE(QDir().mkpath(eigenes_heim));
+    qputenv("HOME", eigenes_heim.toLocal8Bit());
+    const QString lodz = heim.path() + QString::fromUtf8("/Łódź-Finanzen/");
+    const QString ordner = heim.path() + QString::fromUtf8("/Köln-Finanzen/");
+    ASSERT_TRUE(QDir().mkpath(lodz));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    QStringList felder;  // what the folder field showed after each step
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        felder << e->Verzeichnis->text();
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        ASSERT_EQ(Einstellungen::offen(), e);
+        meldungen.ordner = {lodz};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        felder << e->Verzeichnis->text();
+        meldungen.ordner = {ordner};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        felder << e->Verzeichnis->text();
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    });
+    QTimer::singleShot(20, [] {
+        if (anzeige_window::offen()) anzeige_window::instanz()->close();
+    });
+    App::Event_Open();
+    ASSERT_EQ(felder.size(), 3);
+    EXPECT_TRUE(felder[0].startsWith(eigenes_heim)) << felder[0].toStdString();
+    EXPECT_EQ(felder[1], felder[0]);
+    EXPECT_EQ(felder[2], ordner);
+    ASSERT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_EQ(meldungen.dialoge[0].text,
+              QStringLiteral("Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.").arg(felder[0]));
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(QString::fromUtf8("\"Ł\"")));
+    EXPECT_TRUE(meldungen.dialoge[1].text.contains(lodz));
+    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.contains(QString::fromUtf8("\"Ł\", \"ź\"")));
+    EXPECT_FALSE(QFile::exists(felder[0]));
+    ASSERT_NE(Einrichtungs_window::instanz(), nullptr);
+    QTest::mouseClick(Einrichtungs_window::instanz()->Weiter, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(F::neuer_start);
+    EXPECT_EQ(F::grunddatei_pfad, ordner);
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+
+    programm_weg::beenden(meldungen);
+    programm_weg::weg();
+    meldungen.dialoge.clear();
+    Haushalts_window::als_hauptfenster_einrichten();
+    App::Event_Open();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    EXPECT_EQ(F::grunddatei_pfad, ordner);
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    EXPECT_EQ(F::haushalts_daten.front()->gueltiges_jahr, jahr().toInt());
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 1, 0), QStringLiteral("Kasse"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    F::haushalts_daten.front()->speicher_flag = false;
+}
+
+} // namespace

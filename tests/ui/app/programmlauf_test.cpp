@@ -50,6 +50,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1352,6 +1353,291 @@ TEST_F(Programmlauf, AnOlderYearFileWithBookingsOutOfDateOrderSaysSoAtTheStart)
     ASSERT_EQ(erklaerungen.size(), 1);
     EXPECT_TRUE(erklaerungen[0].contains(KAVELO_daten_texte::k_txt_ausser_datumsfolge().arg(erste + 2)))
         << erklaerungen[0].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The year file's tax texts, predefined texts and formats changed by damage (its check line no
+// longer matches), its backup whole: the start refuses the file and, asked, loads the backup.
+// What the program holds and the next save writes are the backup's texts; without the backup
+// the refused texts are not taken either.
+TEST_F(Programmlauf, ARefusedYearFileGivesNoneOfItsTaxTextsFormatsOrPredefinedTexts)
+{
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    const QStringList vorgefertigt{QStringLiteral("Wochenmarkt Stand")};
+    const QString format = QString::fromUtf8("Sparkasse Köln\t0:0\t2:9:0;6:13\t046:0.1.2");
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::steuer_texte[1] = steuer;
+        Felder_dim::vorgefertigte_eingabe_texte = vorgefertigt;
+        KD::import_beschreibung << format;
+    };
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(jahresdatei());
+    const QList<QByteArray> gute_texte = texte_der_einstellungen(gut);
+    ASSERT_EQ(gute_texte.size(), 3);
+    QByteArray kaputt = gut;
+    kaputt.replace("Fortbildung", "Fremdes Amt");
+    kaputt.replace("Wochenmarkt", "Fremdmarkt");
+    kaputt.replace("Sparkasse", "Fremdkasse");
+    ASSERT_NE(kaputt, gut);
+
+    for (const bool mit_sicherung : {true, false}) {
+        SCOPED_TRACE(mit_sicherung);
+        schreibe(kvb, gut);
+        schreibe(jahresdatei(), kaputt);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {mit_sicherung ? meldungen::Antwort::Ok : meldungen::Antwort::Abbruch};
+        starten();
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+        const QString kein_fremder = QStringLiteral("Fremd");
+        EXPECT_FALSE(Felder_dim::steuer_texte.join(QString()).contains(kein_fremder));
+        EXPECT_FALSE(Felder_dim::vorgefertigte_eingabe_texte.join(QString()).contains(kein_fremder));
+        EXPECT_FALSE(KD::import_beschreibung.join(QString()).contains(kein_fremder));
+        if (mit_sicherung) {
+            EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+            EXPECT_EQ(Felder_dim::vorgefertigte_eingabe_texte, vorgefertigt);
+            EXPECT_TRUE(KD::import_beschreibung.contains(format));
+            beenden_und_weg();
+            EXPECT_EQ(texte_der_einstellungen(lies(jahresdatei())), gute_texte);
+            EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".abgelehnt")), kaputt);
+            ASSERT_TRUE(QFile::remove(jahresdatei() + QStringLiteral(".abgelehnt")));
+        } else {
+            programm_weg::beenden(meldungen);
+            programm_weg::weg();
+            EXPECT_EQ(lies(jahresdatei()), kaputt);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The same damage in the year file of another data folder chosen in the preferences: its
+// settings record, tax texts and formats are not taken; those of its backup are.
+TEST_F(Hauptfensterlauf, AFolderChangeToARefusedYearFileTakesTheSettingsOfItsBackup)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::steuer_texte[1] = steuer;
+        KD::import_beschreibung << QStringLiteral("Sparkasse\t0:0\t2:9:0;6:13\t046:0.1.2");
+    };
+    fixture_anlegen(false);
+    vor_dem_speichern = {};
+    const QString b = ordner;
+    const QByteArray gut = lies(jahresdatei());
+    QByteArray kaputt = gut;
+    kaputt.replace("Fortbildung", "Fremdes Amt").replace("Sparkasse", "Fremdkasse");
+    ASSERT_EQ(kaputt.count("ZEILEN_PER_SEITE:0"), 1);
+    kaputt.replace("ZEILEN_PER_SEITE:0", "ZEILEN_PER_SEITE:7");
+    schreibe(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr), gut);
+    schreibe(jahresdatei(), kaputt);
+    ordner = a;
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+
+    starten_mit_fenster();
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->show();
+    QApplication::processEvents();
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
+    EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+    EXPECT_TRUE(KD::import_beschreibung.join(QString()).contains(QStringLiteral("Sparkasse")));
+    EXPECT_FALSE(KD::import_beschreibung.join(QString()).contains(QStringLiteral("Fremd")));
+    EXPECT_EQ(Felder_dim::inf_daten.value(11), QStringLiteral("ZEILEN_PER_SEITE:0"));
+    EXPECT_EQ(Felder_dim::seiten_zeilen_fuer_datei, 0);
+    arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace
+
+namespace {
+
+// A data folder chosen in the preferences comes back exactly at the next start: one whose
+// path the settings file can hold moves the household there; one with a letter its
+// character set lacks is refused at the choice with a message, and nothing changes.
+TEST_F(Hauptfensterlauf, AChosenDataFolderComesBackAtTheNextStartOrIsRefusedAtOnce)
+{
+    struct Fall {
+        const char* name;
+        bool angenommen;
+    };
+    for (const Fall fall : {Fall{"Łódź-Finanzen", false}, Fall{"Köln-Finanzen", true}}) {
+        SCOPED_TRACE(fall.name);
+        const QString alt = ordner;
+        const QString neu = heim.filePath(QString::fromUtf8(fall.name)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(neu));
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init();
+        fixture_anlegen(false);
+
+        Haushalts_window::als_hauptfenster_einrichten();
+        Programm_menue leiste;
+        starten();
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.dialoge.clear();
+        meldungen.ordner = {neu};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        EXPECT_EQ(e->Verzeichnis->text(), fall.angenommen ? neu : alt);
+        if (!fall.angenommen) {
+            EXPECT_EQ(meldungen.dialoge.size(), 1);
+            EXPECT_EQ(meldungen.dialoge.value(0).text,
+                      QStringLiteral("Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.").arg(neu));
+            EXPECT_TRUE(meldungen.dialoge.value(0).erklaerung.contains(QString::fromUtf8("\"Ł\", \"ź\"")))
+                << meldungen.dialoge.value(0).erklaerung.toStdString();
+        }
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.angenommen ? neu : alt);
+        beenden_und_weg();
+        const QStringList zeilen = Felder_dim::zerlege_in_zeilen(QStringDecoder("macintosh").decode(lies(einstellungsdatei())));
+        EXPECT_EQ(zeilen.value(KD::k_pfad), QStringLiteral("PFAD:") + (fall.angenommen ? neu : alt));
+
+        meldungen.dialoge.clear();
+        // Asked for a data file it does not find, the program ends.
+        meldungen.antworten = {meldungen::Antwort::Abbruch};
+        starten();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.angenommen ? neu : alt);
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);
+        EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        programm_weg::beenden(meldungen);
+        programm_weg::weg();
+        delete Haushalts_window::instanz();
+        ordner = alt;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The year file is not in the folder the settings name: at the start's question the user
+// chooses a folder with a letter the settings file cannot keep, which is refused with a
+// message and the question comes again; the folder then chosen is loaded and found again at
+// the next start.
+TEST_F(Programmlauf, TheStartsFolderChoiceRefusesAFolderTheSettingsFileCannotKeep)
+{
+    fixture_anlegen(false);
+    const QString lodz = heim.filePath(QString::fromUtf8("Łódź-Finanzen")) + QLatin1Char('/');
+    const QString koeln = heim.filePath(QString::fromUtf8("Köln-Finanzen")) + QLatin1Char('/');
+    for (const QString& ziel : {lodz, koeln}) {
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        ASSERT_TRUE(QFile::copy(jahresdatei(), ziel + QFileInfo(jahresdatei()).fileName()));
+    }
+    ASSERT_TRUE(QFile::remove(jahresdatei()));
+
+    meldungen.ordner = {lodz, koeln};
+    starten();
+    QStringList texte;
+    for (const auto& d : meldungen.dialoge)
+        texte << d.text;
+    ASSERT_GE(texte.size(), 3);
+    EXPECT_EQ(texte[1], QStringLiteral("Der Ordner \"%1\" kann nicht als Datenordner gewählt werden.").arg(lodz));
+    EXPECT_EQ(texte[2], texte[0]);
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, koeln);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    programm_weg::beenden(meldungen);
+    programm_weg::weg();
+
+    meldungen.dialoge.clear();
+    starten();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, koeln);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+}
+
+} // namespace
+
+#include "support/fremde_schrift.h"
+
+namespace {
+
+// The list font chosen in the preferences: one whose name the settings file cannot keep is
+// refused at "Speichern" with a message and the window stays; the font then chosen is the one
+// set after the next start.
+TEST_F(Hauptfensterlauf, AListFontTheSettingsFileCannotNameIsRefusedAndTheNextChosenComesBack)
+{
+    const QString fremd = fremde_schrift::anmelden();
+    if (fremd.isEmpty())
+        GTEST_SKIP() << "no DejaVu Sans Mono on this system";
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.dialoge.clear();
+    tasten::zeile_waehlen(e->fontauswahl, e->fontauswahl->findText(fremd));
+    ASSERT_EQ(e->fontauswahl->currentText(), fremd);
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("Die Schrift \"%1\"").arg(fremd)));
+
+    const QString andere = QStringLiteral("DejaVu Sans");
+    tasten::zeile_waehlen(e->fontauswahl, e->fontauswahl->findText(andere));
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    beenden_und_weg();
+    starten();
+    EXPECT_EQ(Felder_dim::anzeige_font, andere);
+}
+
+} // namespace
+
+namespace {
+
+// The same question's "Programmstart" in a home whose name has such a letter: the program's
+// own data folder there is refused as well, the question comes again, and ending the program
+// leaves the settings as they were.
+TEST_F(Programmlauf, TheStartsFreshStartRefusesAnOwnFolderTheSettingsFileCannotKeep)
+{
+    const QString eigenes_heim = heim.filePath(QString::fromUtf8("Łukasz"));
+    ASSERT_TRUE(QDir().mkpath(eigenes_heim));
+    qputenv("HOME", eigenes_heim.toLocal8Bit());
+    fixture_anlegen(false);
+    ASSERT_TRUE(QFile::remove(jahresdatei()));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+
+    meldungen.antworten = {meldungen::Antwort::Alternativ, meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
+    // A fresh start taken would open the first start's preferences.
+    QTimer::singleShot(0, [] {
+        if (Einstellungen* e = Einstellungen::offen())
+            e->abbruch->click();
+    });
+    App::Event_Open();
+    EXPECT_FALSE(start_window::offen());
+    ASSERT_EQ(meldungen.dialoge.size(), 3);
+    EXPECT_TRUE(meldungen.dialoge[1].text.startsWith(QStringLiteral("Der Ordner \"%1").arg(eigenes_heim)))
+        << meldungen.dialoge[1].text.toStdString();
+    EXPECT_EQ(meldungen.dialoge[2].text, meldungen.dialoge[0].text);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/haushalts_eingabe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,11 +15,14 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <array>
@@ -222,17 +226,20 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
+QString buchungs_schluessel_von(const index_datum& b) {
+    return QStringLiteral("%1 %2>%3 Posten %4 %5 Cent %6 \"%7\"")
+        .arg(b.datum)
+        .arg(b.q_konto)
+        .arg(b.z_konto)
+        .arg(b.haushaltstyp)
+        .arg(qRound64(b.betraege[0] * 100.0))
+        .arg(b.waehrung[0], b.e_text.text());
+}
+
 QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
     QStringList liste;
     for (const auto& b : jahr.index_feld)
-        if (b)
-            liste << QStringLiteral("%1 %2>%3 Posten %4 %5 Cent \"%6\"")
-                         .arg(b->datum)
-                         .arg(b->q_konto)
-                         .arg(b->z_konto)
-                         .arg(b->haushaltstyp)
-                         .arg(qRound64(b->betraege[0] * 100.0))
-                         .arg(b->e_text.text());
+        if (b) liste << buchungs_schluessel_von(*b);
     liste.sort();
     return liste;
 }
@@ -303,6 +310,7 @@ void Treiber::schritt() {
         }
         return;
     }
+    if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
     if (aktionen_ >= vorgaben_.aktionen) {
         ende_phase_ = true;
@@ -313,6 +321,19 @@ void Treiber::schritt() {
     }
     ++aktionen_;
     handeln();
+}
+
+bool Treiber::fenster_da() {
+    if (!sichtbare_fenster().isEmpty() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+        ohne_fenster_seit_ms_ = 0;
+        return true;
+    }
+    if (ohne_fenster_seit_ms_ == 0) ohne_fenster_seit_ms_ = jetzt_ms();
+    if (jetzt_ms() - ohne_fenster_seit_ms_ < 5000) return true;
+    std::fprintf(stderr, "ZUFALL-FEHLER: seit 5 s kein Fenster offen, das Programm läuft ohne (nach %d Aktionen)\n",
+                 aktionen_.load());
+    protokoll_ausgeben();
+    std::_Exit(2);
 }
 
 bool Treiber::neues_fenster_abwarten() {
@@ -363,14 +384,26 @@ void Treiber::im_menue(QMenu* menue) {
         if (a->isEnabled()) frei << a;
     }
     const int w = zufall(100);
-    if (w < 15 || alle.isEmpty()) {
+    if (w < 8) {
+        // Keys that reach an open menu: closing a window, going to the next menu.
+        static const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+            {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_R, Qt::ControlModifier}};
+        const auto& [k, m] = tasten[zufall(std::size(tasten))];
+        protokoll(QStringLiteral("#%1 Menü \"%2\": Taste %3")
+                      .arg(aktionen_.load())
+                      .arg(ohne_kuerzelzeichen(menue->title()), QKeySequence(QKeyCombination(m, k)).toString()));
+        taste(menue, k, m);
+        return;
+    }
+    if (w < 20 || alle.isEmpty()) {
         protokoll(QStringLiteral("#%1 Menü \"%2\": Escape")
                       .arg(aktionen_.load())
                       .arg(ohne_kuerzelzeichen(menue->title())));
         taste(menue, Qt::Key_Escape);
         return;
     }
-    const QList<QAction*>& wahl = (w < 25 || frei.isEmpty()) ? alle : frei;
+    const QList<QAction*>& wahl = (w < 30 || frei.isEmpty()) ? alle : frei;
     QAction* a = wahl[zufall(static_cast<int>(wahl.size()))];
     protokoll(QStringLiteral("#%1 Menü \"%2\": Klick auf \"%3\"%4")
                   .arg(aktionen_.load())
@@ -426,6 +459,14 @@ void Treiber::im_dialog(QWidget* dialog) {
 }
 
 void Treiber::im_fenster(QWidget* fenster) {
+    if (auto* eingabe = dynamic_cast<Haushalts_eingabe*>(fenster); eingabe && zufall(100) < 25)
+        return buchung_tippen(eingabe);
+    if (zufall(100) < 5) return editieren(fenster);
+    // The entry window is opened often from the main window, so that the run books.
+    if (qobject_cast<QMainWindow*>(fenster) && !Haushalts_eingabe::offene_instanz() && zufall(100) < 10) {
+        protokoll(QStringLiteral("#%1 %2Strg+E").arg(aktionen_.load()).arg(fenster_name(fenster)));
+        return taste(tippziel(fenster), Qt::Key_E, Qt::ControlModifier);
+    }
     const int w = zufall(100);
     if (w < 20)
         menue_oeffnen(fenster);
@@ -591,6 +632,76 @@ void Treiber::knopf_druecken(QWidget* fenster) {
     klick(k, k->rect().center());
 }
 
+// A whole booking as a user types it in the entry window: accounts and item clicked in their
+// lists, date, amount and text typed into their fields, then "Buchen".
+void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
+    const QPointer<Haushalts_eingabe> e(eingabe);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] { return e && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
+    QStringList gewaehlt;
+    for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
+        if (!weiter()) return;
+        if (!liste->isVisible() || !liste->isEnabled() || liste->topLevelItemCount() == 0) continue;
+        QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
+        liste->scrollToItem(zeile);
+        const QRect r = liste->visualItemRect(zeile);
+        if (!r.isValid()) continue;
+        gewaehlt << zeile->text(0);
+        klick(liste->viewport(), r.center());
+    }
+    const QDate heute = QDate::currentDate();
+    const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
+    ++getippte_buchungen_;
+    const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
+                             QString::fromUtf8("Łódź Café %1")};
+    const QString text = texte[zufall(std::size(texte))].arg(getippte_buchungen_);
+    const QString betrag = QStringLiteral("%1,%2").arg(1 + zufall(2000)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+    protokoll(QStringLiteral("#%1 %2Buchung %3, %4, \"%5\" (%6)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(e), tag.toString(QStringLiteral("dd.MM.yyyy")), betrag, text,
+                       gewaehlt.join(QStringLiteral(", "))));
+    for (auto [feld, wert] : {std::pair{e->Datumeingabe, tag.toString(QStringLiteral("dd.MM.yyyy"))},
+                              {e->Betragseingabe, betrag},
+                              {e->Texteingabe, text}}) {
+        if (!weiter()) return;
+        if (!feld->isVisible() || !feld->isEnabled()) continue;
+        klick(feld, feld->rect().center());
+        if (!weiter()) return;
+        taste(feld, Qt::Key_End);
+        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+        taste(feld, Qt::Key_Delete);
+        for (QChar c : wert) {
+            if (!weiter()) return;
+            zeichen(feld, c);
+        }
+    }
+    if (weiter() && e->Eingabe_ok->isVisible() && e->Eingabe_ok->isEnabled())
+        klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
+}
+
+// A command of the Editieren menu on whatever has the focus: by its shortcut, or the menu
+// opened from the window's own bar (the next step picks its item).
+void Treiber::editieren(QWidget* fenster) {
+    QWidget* ziel = tippziel(fenster);
+    if (QMenuBar* leiste = menue_leiste::leiste(fenster); leiste && zufall(2) == 0) {
+        for (QAction* a : leiste->actions())
+            if (a->menu() && ohne_kuerzelzeichen(a->text()) == QStringLiteral("Editieren") && a->isVisible()) {
+                protokoll(QStringLiteral("#%1 %2Menüleiste: \"Editieren\" (Fokus %3)")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(fenster), beschreibung(ziel)));
+                klick(leiste, leiste->actionGeometry(a).center());
+                return;
+            }
+    }
+    static const Qt::Key tasten[] = {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A};
+    const Qt::Key k = tasten[zufall(std::size(tasten))];
+    protokoll(QStringLiteral("#%1 %2Editieren %3 an %4")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), QKeySequence(QKeyCombination(Qt::ControlModifier, k)).toString(),
+                       beschreibung(ziel)));
+    taste(ziel, k, Qt::ControlModifier);
+}
+
 void Treiber::anderes_fenster() {
     const QList<QWidget*> fenster = sichtbare_fenster();
     if (fenster.isEmpty()) {
@@ -614,7 +725,7 @@ void Treiber::ende_handeln() {
         stapel_ausgeben();
         std::_Exit(2);
     }
-    if (QWidget* p = QApplication::activePopupWidget()) {
+    if (QWidget* p = QApplication::activePopupWidget(); p && zufall(2) == 0) {
         protokoll(QStringLiteral("Ende: Escape in %1").arg(beschreibung(p)));
         taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
         return;
@@ -651,7 +762,7 @@ void Treiber::ende_handeln() {
     beenden_verlangt_ms_ = jetzt_ms();
     ++beenden_versuche_;
     QWidget* f = QApplication::activeWindow();
-    if (f && beenden_versuche_ <= 2 && menue_leiste::leiste(f)) {
+    if (f && beenden_versuche_ <= 2 && menue_leiste::leiste(f) && !QApplication::activePopupWidget()) {
         protokoll(QStringLiteral("Ende: %1Strg+Q").arg(fenster_name(f)));
         taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
     } else {
@@ -678,11 +789,17 @@ void Treiber::speicherstaende_pruefen() {
             if (!marke.isEmpty()) gespeichert_[pfad] = buchungs_schluessel(*jahr);
             continue;
         }
-        if (it->second == marke) continue;
+        bool& gemeldet = als_gespeichert_gemeldet_[pfad];
+        const bool jetzt_gemeldet = !jahr->speicher_flag && !marke.isEmpty();
+        const bool neu_gemeldet = jetzt_gemeldet && !gemeldet;
+        gemeldet = jetzt_gemeldet;
+        if (it->second == marke && !neu_gemeldet) continue;
+        const bool geschrieben = it->second != marke;
         it->second = marke;
         if (marke.isEmpty()) continue;
         gespeichert_[pfad] = buchungs_schluessel(*jahr);
-        ++speicherungen_;
+        if (geschrieben) ++speicherungen_;
+        if (bei_speicherung_) bei_speicherung_();
         protokoll(
             QStringLiteral("-- gespeichert: %1 mit %2 Buchungen%3")
                 .arg(QFileInfo(pfad).fileName())

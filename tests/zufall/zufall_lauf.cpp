@@ -324,8 +324,11 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         treiber.speicherstaende_pruefen();
         treiber.anhalten();
         stand_festhalten();
-        std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s\n", treiber.aktionen(), code,
-                    treiber.ende_erreicht() ? "" : ", vor dem Ende des Laufs");
+        const QWidget* offen = QApplication::activePopupWidget();
+        std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s%s\n", treiber.aktionen(), code,
+                    treiber.ende_erreicht() ? "" : ", vor dem Ende des Laufs",
+                    offen ? qPrintable(QStringLiteral(", offen: ") + QString::fromLatin1(offen->metaObject()->className()))
+                          : "");
         fehler = dateien_pruefen(heim, treiber.gespeichert());
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
         std::fflush(stdout);

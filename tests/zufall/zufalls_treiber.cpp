@@ -316,6 +316,18 @@ void Treiber::schritt() {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        // Half of the ends come with a menu of the active window open, as a user leaves one open.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() && zufall(2) == 0) {
+            menue_offen_beenden_ = true;
+            // Saved first, as a user does before leaving: then nothing asks and the program ends
+            // at once, with the menu still open.
+            if (QWidget* f = QApplication::activeWindow(); f && Programm_ende::frage_noetig() && zufall(2) == 0) {
+                protokoll(QStringLiteral("Ende: %1Strg+S").arg(fenster_name(f)));
+                taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+                return;
+            }
+            if (fenster_mit_menue_oeffnen()) return;
+        }
         ende_handeln();
         return;
     }
@@ -702,6 +714,22 @@ void Treiber::editieren(QWidget* fenster) {
     taste(ziel, k, Qt::ControlModifier);
 }
 
+// A menu opened from the bar of one of the shown windows, the window brought to the front
+// first; false when no shown window has a bar.
+bool Treiber::fenster_mit_menue_oeffnen() {
+    QList<QWidget*> mit_leiste;
+    for (QWidget* w : sichtbare_fenster())
+        if (menue_leiste::leiste(w)) mit_leiste << w;
+    if (mit_leiste.isEmpty()) return false;
+    QWidget* f = mit_leiste[zufall(static_cast<int>(mit_leiste.size()))];
+    if (QApplication::activeWindow() != f) {
+        f->raise();
+        f->activateWindow();
+    }
+    menue_oeffnen(f);
+    return true;
+}
+
 void Treiber::anderes_fenster() {
     const QList<QWidget*> fenster = sichtbare_fenster();
     if (fenster.isEmpty()) {
@@ -725,7 +753,34 @@ void Treiber::ende_handeln() {
         stapel_ausgeben();
         std::_Exit(2);
     }
-    if (QWidget* p = QApplication::activePopupWidget(); p && zufall(2) == 0) {
+    // The end with a menu left open: Ctrl+W into it, a menu opened again in the window that is
+    // then active, and the desktop's request to end while it is open.
+    if (menue_offen_beenden_) {
+        QWidget* p = QApplication::activePopupWidget();
+        if (qobject_cast<QMenu*>(p) && jetzt_ms() < menue_offen_bis_ms_) return;
+        if (qobject_cast<QMenu*>(p)) {
+            if (!strg_w_im_menue_) {
+                strg_w_im_menue_ = true;
+                protokoll(QStringLiteral("Ende: Strg+W im offenen Menü %1").arg(beschreibung(p)));
+                menue_offen_bis_ms_ = jetzt_ms() + 1000;
+                taste(p, Qt::Key_W, Qt::ControlModifier);
+                return;
+            }
+            menue_offen_beenden_ = false;
+            protokoll(QStringLiteral("Ende: Beenden vom Desktop mit offenem Menü %1").arg(beschreibung(p)));
+            // The menu stays open while the program ends, as long as a user takes to look.
+            menue_offen_bis_ms_ = jetzt_ms() + 1500;
+            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+            return;
+        }
+        if (!p && !QApplication::activeModalWidget() && menue_oeffnungen_ < 3 && fenster_mit_menue_oeffnen()) {
+            ++menue_oeffnungen_;
+            return;
+        }
+        menue_offen_beenden_ = false;
+    }
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) && jetzt_ms() < menue_offen_bis_ms_) return;
+    if (QWidget* p = QApplication::activePopupWidget()) {
         protokoll(QStringLiteral("Ende: Escape in %1").arg(beschreibung(p)));
         taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
         return;

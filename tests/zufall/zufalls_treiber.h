@@ -92,6 +92,7 @@ private:
     void klick_zufaellig(QWidget* fenster, bool doppelt);
     void knopf_druecken(QWidget* fenster);
     void anderes_fenster();
+    bool fenster_mit_menue_oeffnen();
     void buchung_tippen(Haushalts_eingabe* eingabe);
     void editieren(QWidget* fenster);
 
@@ -102,6 +103,10 @@ private:
     std::atomic<int> aktionen_{0};
     int warte_schritte_ = 0;
     bool ende_phase_ = false;
+    bool menue_offen_beenden_ = false;
+    bool strg_w_im_menue_ = false;
+    int menue_oeffnungen_ = 0;
+    long long menue_offen_bis_ms_ = 0;
     long long ende_beginn_ms_ = 0;
     long long beenden_verlangt_ms_ = 0;
     int beenden_versuche_ = 0;

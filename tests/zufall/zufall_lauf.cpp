@@ -4,7 +4,8 @@
 // the program is a process of its own that ends as main() ends (the application object
 // destroyed); after each end the year files are loaded again: no message of damage, every
 // booking the run saw saved is there with a known currency, item and account, and the process
-// ended normally. A program that ends before the run is over is started again on its files.
+// ended normally. Each start ends through the user's end road after its share of the actions
+// (--je-start N, 150); a program that ends earlier is started again on its files.
 // Exit code 0: all well; 1: a year file damaged or a saved booking lost; 2: the program did not
 // start or end; 3: the program crashed. A crash or a hang ends with the log of the last actions.
 // KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
@@ -30,10 +31,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,13 +119,11 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     return pfad;
 }
 
-// What one start of the program leaves for the next and for the run: the actions it did, whether
-// the run's actions are all done, the saves it saw and the bookings each year file held at its
-// last save. Kept in a file below the run's HOME, written at every save seen, so that it also
-// survives a crash.
+// What one start of the program leaves for the next and for the run: the actions it did, the
+// saves it saw and the bookings each year file held at its last save. Kept in a file below the
+// run's HOME, written at every save seen, so that it also survives a crash.
 struct Stand {
     int aktionen = 0;
-    bool fertig = false;
     int speicherungen = 0;
     std::map<QString, QStringList> gespeichert;
 };
@@ -134,7 +135,6 @@ QString stand_pfad(const QString& heim) {
 void stand_schreiben(const QString& heim, const Stand& stand) {
     QByteArray text;
     text += "aktionen " + QByteArray::number(stand.aktionen) + '\n';
-    text += "fertig " + QByteArray::number(stand.fertig ? 1 : 0) + '\n';
     text += "speicherungen " + QByteArray::number(stand.speicherungen) + '\n';
     for (const auto& [pfad, buchungen] : stand.gespeichert) {
         text += "datei " + pfad.toUtf8() + '\n';
@@ -159,8 +159,6 @@ Stand stand_lesen(const QString& heim) {
         const QString wert = QString::fromUtf8(zeile.mid(leer + 1));
         if (art == "aktionen")
             stand.aktionen = wert.toInt();
-        else if (art == "fertig")
-            stand.fertig = wert.toInt() != 0;
         else if (art == "speicherungen")
             stand.speicherungen = wert.toInt();
         else if (art == "datei")
@@ -311,7 +309,6 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             treiber.ausgangsstand(pfad, buchungen);
         const auto stand_festhalten = [&] {
             stand.aktionen = treiber.aktionen();
-            stand.fertig = treiber.ende_erreicht();
             stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
             stand.gespeichert = treiber.gespeichert();
             stand_schreiben(heim, stand);
@@ -327,7 +324,11 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const QWidget* offen = QApplication::activePopupWidget();
         std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s%s\n", treiber.aktionen(), code,
                     treiber.ende_erreicht() ? "" : ", vor dem Ende des Laufs",
-                    offen ? qPrintable(QStringLiteral(", offen: ") + QString::fromLatin1(offen->metaObject()->className()))
+                    offen ? qPrintable(QStringLiteral(", offen: %1 \"%2\"")
+                                                .arg(QString::fromLatin1(offen->metaObject()->className()),
+                                                     qobject_cast<const QMenu*>(offen)
+                                                         ? qobject_cast<const QMenu*>(offen)->title()
+                                                         : offen->windowTitle()))
                           : "");
         fehler = dateien_pruefen(heim, treiber.gespeichert());
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
@@ -351,6 +352,7 @@ int main(int argc, char** argv) {
     vorgaben.aktionen = static_cast<int>(zahl(argc, argv, "--aktionen", "KAVELO_AKTIONEN", 300));
     vorgaben.takt_ms = static_cast<int>(zahl(argc, argv, "--takt", "KAVELO_TAKT", vorgaben.takt_ms));
     if (schalter_da(argc, argv, "--programmlauf")) return programmlauf(argc, argv, vorgaben);
+    const int je_start = static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
 
     std::printf("ZUFALL: Saat %llu, %d Aktionen (wiederholen: --saat %llu --aktionen %d)\n",
                 static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen,
@@ -390,7 +392,8 @@ int main(int argc, char** argv) {
         ++starts;
         const QByteArray saat = QByteArray::number(
             static_cast<unsigned long long>(vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
-        const QByteArray rest = QByteArray::number(std::max(1, vorgaben.aktionen - aktionen));
+        // Each start ends through the user's end road after its share of the actions.
+        const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
         std::fflush(stdout);
         const pid_t kind = ::fork();
@@ -413,7 +416,7 @@ int main(int argc, char** argv) {
         } else if (WEXITSTATUS(status) != 0) {
             std::printf("ZUFALL-FEHLER: der Programmstart %d endete mit %d\n", starts, WEXITSTATUS(status));
             ergebnis = WEXITSTATUS(status) == 1 ? 1 : 2;
-        } else if (stand.fertig || aktionen >= vorgaben.aktionen) {
+        } else if (aktionen >= vorgaben.aktionen) {
             break;
         }
     }

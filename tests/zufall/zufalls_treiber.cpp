@@ -759,6 +759,13 @@ void Treiber::ende_handeln() {
         QWidget* p = QApplication::activePopupWidget();
         if (qobject_cast<QMenu*>(p) && jetzt_ms() < menue_offen_bis_ms_) return;
         if (qobject_cast<QMenu*>(p)) {
+            // Shift+Tab in an open menu gives it the focus.
+            if (!p->hasFocus() && rueckwaerts_im_menue_ < 2) {
+                ++rueckwaerts_im_menue_;
+                protokoll(QStringLiteral("Ende: Umschalt+Tab im offenen Menü %1").arg(beschreibung(p)));
+                taste(p, Qt::Key_Backtab, Qt::ShiftModifier);
+                return;
+            }
             if (!strg_w_im_menue_) {
                 strg_w_im_menue_ = true;
                 protokoll(QStringLiteral("Ende: Strg+W im offenen Menü %1").arg(beschreibung(p)));

@@ -105,6 +105,7 @@ private:
     bool ende_phase_ = false;
     bool menue_offen_beenden_ = false;
     bool strg_w_im_menue_ = false;
+    int rueckwaerts_im_menue_ = 0;
     int menue_oeffnungen_ = 0;
     long long menue_offen_bis_ms_ = 0;
     long long ende_beginn_ms_ = 0;

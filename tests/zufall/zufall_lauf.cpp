@@ -12,7 +12,10 @@
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/konto_haushaltsdaten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/settings/verschluesselung.h"
 #include "support/meldungen_fake.h"
@@ -40,8 +43,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -85,8 +88,8 @@ struct Laufmeldungen final : meldungen::Dienst {
 };
 
 // Settings and a year file of the calendar year as the first start and some weeks of work
-// leave them: two accounts, three items, bookings up to today and a monthly standing order.
-// The year file's path.
+// leave them: two accounts and a depot with one share, three items, bookings up to today and a
+// monthly standing order. The year file's path.
 QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
@@ -94,6 +97,25 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     start_dateien::einstellungen_schreiben(ordner);
     KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
     d.b_typ_in(KD::k_haus, 4, 0, QStringLiteral("Auto"));
+    // A depot and a share with this year's prices, so that the run can book shares.
+    const int depot = d.neues_daten_item(KD::k_konto);
+    d.konton[static_cast<std::size_t>(depot)]->waehrung = QStringLiteral("EUR");
+    d.konton[static_cast<std::size_t>(depot)]->kontohaus_art = KD::k_typ_depot_konto;
+    d.konton[static_cast<std::size_t>(depot)]->bilanz_konto = 1;
+    d.b_typ_in(KD::k_konto, depot, 0, QStringLiteral("Depot"));
+    auto aktie = std::make_unique<Aktien>();
+    aktie->aktien_nr = 1;
+    aktie->name = QStringLiteral("Zufall AG");
+    aktie->wkn = QStringLiteral("ZUF001");
+    aktie->waehrung = QStringLiteral("EUR");
+    aktie->aktueller_kurs = 20.0;
+    aktie->erstes_einrichtungsdatum = jahr * 10000 + 101;
+    kurs_daten_neu kurse;
+    kurse.jahr = jahr;
+    kurse.waehrung = QStringLiteral("EUR");
+    std::fill(kurse.kurse.begin(), kurse.kurse.end(), 20.0);
+    aktie->kurs.push_back(kurse);
+    aktienverwaltung::uebernehme_aktie(std::move(aktie));
     const QDate heute = Felder_dim::datumf->aktuelles_datum;
     const QString texte[] = {QStringLiteral("Miete"), QString::fromUtf8("Bäcker"), QStringLiteral("Tanken"),
                              QStringLiteral("Markt")};
@@ -144,7 +166,8 @@ void stand_schreiben(const QString& heim, const Stand& stand) {
     QFile datei(stand_pfad(heim) + QStringLiteral(".neu"));
     if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.flush()) return;
     datei.close();
-    ::rename(QFile::encodeName(datei.fileName()).constData(), QFile::encodeName(stand_pfad(heim)).constData());
+    ::rename(QFile::encodeName(datei.fileName()).constData(),
+             QFile::encodeName(stand_pfad(heim)).constData());
 }
 
 Stand stand_lesen(const QString& heim) {
@@ -236,8 +259,8 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
             if (grund.isEmpty()) continue;
             if (++unvollstaendig <= 10)
                 std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
-                            qPrintable(zufall::buchungs_schluessel_von(*b)), qPrintable(QFileInfo(pfad).fileName()),
-                            qPrintable(grund));
+                            qPrintable(zufall::buchungs_schluessel_von(*b)),
+                            qPrintable(QFileInfo(pfad).fileName()), qPrintable(grund));
         }
         fehler += unvollstaendig;
         const auto g = erwartet.find(pfad);
@@ -325,10 +348,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s%s\n", treiber.aktionen(), code,
                     treiber.ende_erreicht() ? "" : ", vor dem Ende des Laufs",
                     offen ? qPrintable(QStringLiteral(", offen: %1 \"%2\"")
-                                                .arg(QString::fromLatin1(offen->metaObject()->className()),
-                                                     qobject_cast<const QMenu*>(offen)
-                                                         ? qobject_cast<const QMenu*>(offen)->title()
-                                                         : offen->windowTitle()))
+                                           .arg(QString::fromLatin1(offen->metaObject()->className()),
+                                                qobject_cast<const QMenu*>(offen)
+                                                    ? qobject_cast<const QMenu*>(offen)->title()
+                                                    : offen->windowTitle()))
                           : "");
         fehler = dateien_pruefen(heim, treiber.gespeichert());
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
@@ -352,7 +375,8 @@ int main(int argc, char** argv) {
     vorgaben.aktionen = static_cast<int>(zahl(argc, argv, "--aktionen", "KAVELO_AKTIONEN", 300));
     vorgaben.takt_ms = static_cast<int>(zahl(argc, argv, "--takt", "KAVELO_TAKT", vorgaben.takt_ms));
     if (schalter_da(argc, argv, "--programmlauf")) return programmlauf(argc, argv, vorgaben);
-    const int je_start = static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
+    const int je_start =
+        static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
 
     std::printf("ZUFALL: Saat %llu, %d Aktionen (wiederholen: --saat %llu --aktionen %d)\n",
                 static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen,
@@ -390,8 +414,8 @@ int main(int argc, char** argv) {
     Stand stand;
     while (ergebnis == 0 && starts < 500) {
         ++starts;
-        const QByteArray saat = QByteArray::number(
-            static_cast<unsigned long long>(vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
+        const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
+            vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
         const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
@@ -399,8 +423,9 @@ int main(int argc, char** argv) {
         const pid_t kind = ::fork();
         if (kind < 0) return 2;
         if (kind == 0) {
-            const char* args[] = {argv[0], "--programmlauf", "--saat", saat.constData(), "--aktionen",
-                                  rest.constData(), "--takt", takt.constData(), nullptr};
+            const char* args[] = {argv[0],          "--programmlauf", "--saat",
+                                  saat.constData(), "--aktionen",     rest.constData(),
+                                  "--takt",         takt.constData(), nullptr};
             ::execv(argv[0], const_cast<char* const*>(args));
             std::_Exit(127);
         }

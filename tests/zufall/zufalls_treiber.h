@@ -10,8 +10,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <pthread.h>
 #include <random>
@@ -20,6 +20,7 @@
 class KAVELO_daten;
 class index_datum;
 class Haushalts_eingabe;
+class depot_uebersicht;
 class QMenu;
 class QWidget;
 
@@ -93,8 +94,10 @@ private:
     void knopf_druecken(QWidget* fenster);
     void anderes_fenster();
     bool fenster_mit_menue_oeffnen();
+    bool menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag);
     void buchung_tippen(Haushalts_eingabe* eingabe);
     void editieren(QWidget* fenster);
+    void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
 

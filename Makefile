@@ -29,8 +29,10 @@ run: configure
 	  echo "Keine grafische Anzeige gefunden. Ohne Bildschirm: xvfb-run make run"; exit 1; fi
 	$(BUILD)/kavelo
 
+# The suite runs under a German locale (scripts/ensure-deps.sh generates it); the core tests
+# run under C as well (tests/CMakeLists.txt).
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
 # the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.

@@ -76,6 +76,11 @@ void programm_ende()
     // No automatic save while a question about unsaved data is open: "Programmende" must
     // find them unsaved.
     Dienstprogramme::Auto_speichern_pause pause;
+    // Decided to end: the window places still reach the year file that carries them.
+    const auto ende_beschlossen = [] {
+        Dienstprogramme::fensterlagen_sichern();
+        beenden();
+    };
     if (fenster_fragen() && !fenster_fragen()()) {
         prog_ende_flag = true;
         return;
@@ -85,20 +90,20 @@ void programm_ende()
     // Marks that would write the bytes the files hold already (a load renumbers and marks the
     // year) ask nothing.
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien()) {
-        beenden();
+        ende_beschlossen();
         return;
     }
     switch (meldungen::frage(speicher_frage())) {
     case meldungen::Antwort::Ok:
         if (alles_gespeichert()) {
-            beenden();
+            ende_beschlossen();
         } else {
             prog_ende_flag = true;
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
         }
         break;
     case meldungen::Antwort::Alternativ:
-        beenden();
+        ende_beschlossen();
         break;
     case meldungen::Antwort::Abbruch:
         prog_ende_flag = true;
@@ -117,6 +122,8 @@ bool alles_speichern()
 void beenden()
 {
     prog_ende_flag = false;
+    // What is unsaved now was dropped ("Programmende"): nothing saves any more.
+    Dienstprogramme::nichts_mehr_speichern();
     if (ende())
         ende()();
 }

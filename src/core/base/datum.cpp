@@ -465,10 +465,13 @@ QString datums_trenner_von(QStringView text) {
 }
 } // namespace
 
-QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt) {
+QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt, const QString& vorgabe) {
     if (erkannt) *erkannt = false;
     QString trenner;
     std::array<int, 3> groesster = {0, 0, 0};
+    // Whether every part of a position has exactly two digits.
+    std::array<bool, 3> zweistellig = {true, true, true};
+    bool gemessen = false;
     for (const QStringList& zeile : zeilen) {
         const QString roh = spalte >= 0 && spalte < zeile.size() ? zeile.at(spalte) : QString();
         const QString eigener = datums_trenner_von(roh);
@@ -476,9 +479,11 @@ QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte, boo
         // Only dates count; lines of other kinds (headings, footers) are passed over.
         if (trenner.isEmpty() || eigener != trenner) continue;
         const QString text = roh.trimmed();
+        gemessen = true;
         for (int i = 0; i < 3; ++i) {
             const QStringView teil = feld(text, trenner, i + 1);
             if (!teil.isEmpty()) groesster[i] = std::max(groesster[i], lies_zahl(teil));
+            zweistellig[i] = zweistellig[i] && teil.size() == 2 && ist_ziffer(teil[0]) && ist_ziffer(teil[1]);
         }
     }
 
@@ -500,6 +505,29 @@ QString Datum::lege_datum_fest(const QList<QStringList>& zeilen, int spalte, boo
         code[tag_pos] = '0';
         if (erkannt) *erkannt = true;
         return verbunden(code[0], code[1], code[2]);
+    }
+
+    // Two-digit years: an order reads the column when its year has two digits everywhere, its
+    // day goes above 12 somewhere and its month never does.
+    if (jahres_pos < 0 && gemessen) {
+        const auto liest = [&](const QString& folge) {
+            if (folge.size() != 5) return false;
+            std::array<std::size_t, 3> pos = {3, 3, 3};  // of day, month, year
+            for (std::size_t i = 0; i < 3; ++i) {
+                const int code = folge.at(static_cast<qsizetype>(2 * i)).digitValue();
+                if (code < 0 || code > 2 || pos[static_cast<std::size_t>(code)] < 3) return false;
+                pos[static_cast<std::size_t>(code)] = i;
+            }
+            return zweistellig[pos[2]] && groesster[pos[0]] >= 13 && groesster[pos[1]] <= 12;
+        };
+        QStringList passend;
+        for (const char* f : {"0.1.2", "1.0.2", "2.1.0", "2.0.1", "0.2.1", "1.2.0"})
+            if (liest(QString::fromLatin1(f))) passend << QString::fromLatin1(f);
+        const QString gewaehlt = passend.contains(vorgabe) ? vorgabe : passend.size() == 1 ? passend.front() : QString();
+        if (!gewaehlt.isEmpty()) {
+            if (erkannt) *erkannt = true;
+            return verbunden(gewaehlt.at(0).toLatin1(), gewaehlt.at(2).toLatin1(), gewaehlt.at(4).toLatin1());
+        }
     }
 
     meldungen::meldung(Transl::C03204161());

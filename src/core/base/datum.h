@@ -74,8 +74,11 @@ public:
     // the three codes in column order joined by the separator found, such as "0.1.2" or
     // "1/0/2". Only texts that begin like a date count, and the separator is never a letter,
     // digit or blank. When no year and day can be told apart, says so and gives a default
-    // order; erkannt tells which of the two it was.
-    QString lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt = nullptr);
+    // order; erkannt tells which of the two it was. A two-digit year (no part above 31) is
+    // told from the day by the order vorgabe ("0.1.2", the one chosen so far) when it reads
+    // the column, or by the only order that does.
+    QString lege_datum_fest(const QList<QStringList>& zeilen, int spalte, bool* erkannt = nullptr,
+                            const QString& vorgabe = QString());
 
 private:
     // The three parts joined in the system order; the empty text (after a message) when

@@ -1,18 +1,16 @@
 #include "core/base/dienstprogramme_werkzeuge.h"
 
 #include "core/base/dateizugriff.h"
+#include "core/base/dateizugriff_texte.h"
 #include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
 #include "core/base/transl.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,37 +76,22 @@ bool melde_errno(QString* fehler, const QString& pfad) {
     return melde(fehler, dateizugriff::fehlertext(errno, pfad));
 }
 
-// A free name beside ziel: ziel + "." + six letters or digits.
-QString freier_name(const QString& ziel) {
-    static const char k_zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        QString name = ziel + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(k_zeichen[QRandomGenerator::global()->bounded(62)]);
-        if (!QFileInfo::exists(name)) return name;
-    }
-    return QString();
-}
-
-// A second name of the file alt under a free name beside sicherung: a hard link, or where
-// the file system has none, a synced copy with alt's mode. Empty on failure (errno set).
-QString zweiter_name(const QString& alt, const QString& sicherung) {
-    const QString name = freier_name(sicherung);
-    if (name.isEmpty()) {
-        errno = EEXIST;
-        return QString();
-    }
+// A second name of the file alt at zweiter: a hard link, or where the file system has none, a
+// synced copy with alt's mode. false on failure (errno set). A second name there is one an
+// earlier save left: the version it holds is older than alt and gives way.
+bool zweiter_name_anlegen(const QString& alt, const QString& zweiter) {
     const QByteArray von = QFile::encodeName(alt);
-    const QByteArray nach = QFile::encodeName(name);
-    if (dateizugriff::eingriffe().verknuepfen(von.constData(), nach.constData()) == 0) return name;
+    const QByteArray nach = QFile::encodeName(zweiter);
+    if (::unlink(nach.constData()) != 0 && errno != ENOENT) return false;
+    if (dateizugriff::eingriffe().verknuepfen(von.constData(), nach.constData()) == 0) return true;
 
     struct stat info {};
-    if (::stat(von.constData(), &info) != 0) return QString();
+    if (::stat(von.constData(), &info) != 0) return false;
     QFile quelle(alt);
-    if (!quelle.open(QIODevice::ReadOnly)) return QString();
+    if (!quelle.open(QIODevice::ReadOnly)) return false;
     const QByteArray inhalt = quelle.readAll();
     const int fd = ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
-    if (fd < 0) return QString();
+    if (fd < 0) return false;
     const bool gut = ::fchmod(fd, info.st_mode & 07777) == 0 && dateizugriff::schreibe_alles(fd, inhalt) &&
                      dateizugriff::eingriffe().datei_sync(fd) == 0;
     const int fehler = errno;
@@ -116,27 +99,19 @@ QString zweiter_name(const QString& alt, const QString& sicherung) {
     if (!gut) {
         ::unlink(nach.constData());
         errno = fehler;
-        return QString();
+        return false;
     }
-    return name;
+    return true;
 }
 
 } // namespace
 
-QStringList reste_von(const QString& pfad) {
-    const QFileInfo info(pfad);
-    const QRegularExpression muster(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
-    QStringList reste;
-    const QDir ordner(info.absolutePath());
-    for (const QString& name : ordner.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
-        if (muster.match(name).hasMatch()) reste << ordner.filePath(name);
-    return reste;
+QString neue_fassung_von(const QString& pfad) { return pfad + QLatin1String(k_endung_neue_fassung); }
+QString zweiter_name_von(const QString& sicherungs_pfad) {
+    return sicherungs_pfad + QLatin1String(k_endung_zweiter_name);
 }
 
-void entferne_reste_von(const QString& pfad) {
-    for (const QString& rest : reste_von(pfad)) QFile::remove(rest);
-}
+void entferne_reste_von(const QString& pfad) { QFile::remove(neue_fassung_von(pfad)); }
 
 namespace {
 
@@ -151,22 +126,40 @@ QString ohne_verknuepfung(const QString& pfad) {
 
 } // namespace
 
-Sichere_datei::Sichere_datei(const QString& pfad)
-    : pfad_(ohne_verknuepfung(pfad)), datei_(std::make_unique<QSaveFile>(pfad_)) {
+Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(ohne_verknuepfung(pfad)), neu_(neue_fassung_von(pfad_)) {
+    const QByteArray ziel = QFile::encodeName(pfad_);
+    struct stat info {};
+    const bool vorhanden = ::stat(ziel.constData(), &info) == 0;
+    // A locked file is not replaced behind its owner's back.
+    if (vorhanden && ::access(ziel.constData(), W_OK) != 0) {
+        fehler_ = dateizugriff_texte::k_txt_datei_schreibgeschuetzt().arg(pfad_);
+        return;
+    }
+    // A copy of the new bytes there is one an interrupted save of this file left.
+    const QByteArray name = QFile::encodeName(neu_);
+    ::unlink(name.constData());
     errno = 0;
-    if (!datei_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fehler_ = errno == 0 ? datei_->errorString() : dateizugriff::fehlertext(errno, pfad_);
+    fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, vorhanden ? 0600 : 0666);
+    kopie_liegt_ = fd_ >= 0;
+    if (fd_ >= 0 && vorhanden && ::fchmod(fd_, info.st_mode & 07777) != 0) verwerfen();
+    if (fd_ < 0) fehler_ = dateizugriff::fehlertext(errno, pfad_);
 }
 
-Sichere_datei::~Sichere_datei() {
-    if (datei_ && datei_->isOpen()) datei_->cancelWriting();
+// Also when a call of the seam threw: the copy of the new bytes never stays behind.
+Sichere_datei::~Sichere_datei() { verwerfen(); }
+
+void Sichere_datei::verwerfen() {
+    const int nr = errno;
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (std::exchange(kopie_liegt_, false)) ::unlink(QFile::encodeName(neu_).constData());
+    errno = nr;
 }
 
 bool Sichere_datei::schreibe(QByteArrayView daten) {
     if (!fehler_.isEmpty()) return false;
-    if (!dateizugriff::schreibe_alles(static_cast<int>(datei_->handle()), daten)) {
+    if (!dateizugriff::schreibe_alles(fd_, daten)) {
         fehler_ = dateizugriff::fehlertext(errno, pfad_);
-        datei_->cancelWriting();
+        verwerfen();
         return false;
     }
     return true;
@@ -175,50 +168,58 @@ bool Sichere_datei::schreibe(QByteArrayView daten) {
 bool Sichere_datei::abschliessen(const QString& sicherungs_pfad, QString* fehler, bool* ersetzt) {
     if (ersetzt) *ersetzt = false;
     if (!fehler_.isEmpty()) return melde(fehler, fehler_);
-    QSaveFile& neu = *datei_;
-    // Synced by hand: commit() would not report a failed sync.
-    if (dateizugriff::eingriffe().datei_sync(static_cast<int>(neu.handle())) != 0) {
+    // Closed only once synced: a failed sync fails the save.
+    if (dateizugriff::eingriffe().datei_sync(fd_) != 0) {
         const int nr = errno;
-        neu.cancelWriting();
+        verwerfen();
+        return melde(fehler, dateizugriff::fehlertext(nr, pfad_));
+    }
+    if (::close(std::exchange(fd_, -1)) != 0) {
+        const int nr = errno;
+        verwerfen();
         return melde(fehler, dateizugriff::fehlertext(nr, pfad_));
     }
 
     // The old file gets its second name now and takes the backup's name only after the new
     // file stands in its place.
-    QString sicherung_neu;
+    QString zweiter;
     if (!sicherungs_pfad.isEmpty() && QFileInfo(pfad_).isFile()) {
-        sicherung_neu = zweiter_name(pfad_, sicherungs_pfad);
-        if (sicherung_neu.isEmpty()) {
+        zweiter = zweiter_name_von(sicherungs_pfad);
+        if (!zweiter_name_anlegen(pfad_, zweiter)) {
             const int nr = errno;
-            neu.cancelWriting();
+            verwerfen();
             return melde(fehler, dateizugriff::fehlertext(nr, sicherungs_pfad));
         }
     }
 
-    errno = 0;
-    if (!neu.commit()) {
+    if (dateizugriff::eingriffe().umbenennen(QFile::encodeName(neu_).constData(), QFile::encodeName(pfad_).constData()) !=
+        0) {
         const int nr = errno;
-        if (!sicherung_neu.isEmpty()) QFile::remove(sicherung_neu);
-        if (nr == 0) return melde(fehler, neu.errorString());
+        verwerfen();
+        if (!zweiter.isEmpty()) QFile::remove(zweiter);
         return melde(fehler, dateizugriff::fehlertext(nr, pfad_));
     }
+    kopie_liegt_ = false;
     if (ersetzt) *ersetzt = true;
-    if (!sicherung_neu.isEmpty()) {
-        const QByteArray von = QFile::encodeName(sicherung_neu);
+    if (!zweiter.isEmpty()) {
+        const QByteArray von = QFile::encodeName(zweiter);
         const QByteArray nach = QFile::encodeName(sicherungs_pfad);
         // On failure the second name stays: it holds the version between the new file and the
         // backup, which the year's next load takes as the backup.
         if (dateizugriff::eingriffe().umbenennen(von.constData(), nach.constData()) != 0)
             return melde_errno(fehler, sicherungs_pfad);
     }
-    // Without the folder's sync the renames may not survive a power cut.
-    const bool ordner_gut =
-        dateizugriff::ordner_synchronisieren(pfad_) &&
-        (sicherung_neu.isEmpty() || QFileInfo(sicherungs_pfad).absolutePath() == QFileInfo(pfad_).absolutePath() ||
-         dateizugriff::ordner_synchronisieren(sicherungs_pfad));
+    // Without the folder's sync the renames may not survive a power cut; the file is written
+    // all the same, which is said, with the warning.
+    const bool anderer_ordner =
+        !zweiter.isEmpty() && QFileInfo(sicherungs_pfad).absolutePath() != QFileInfo(pfad_).absolutePath();
+    const bool ordner_gut = dateizugriff::ordner_synchronisieren(pfad_) &&
+                            (!anderer_ordner || dateizugriff::ordner_synchronisieren(sicherungs_pfad));
     if (!ordner_gut) {
-        nur_ordner_unsicher_ = true;
-        return melde_errno(fehler, pfad_);
+        const QString grund = dateizugriff::fehlertext(errno, pfad_);
+        const QString was =
+            gespeichert_text_.isEmpty() ? dateizugriff_texte::k_txt_datei_gespeichert().arg(pfad_) : gespeichert_text_;
+        meldungen::meldung(was + QLatin1Char(' ') + dateizugriff_texte::k_txt_ordner_nicht_dauerhaft(), grund);
     }
     return true;
 }
@@ -227,9 +228,7 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
                       bool* ersetzt) {
     Sichere_datei datei(pfad);
     datei.schreibe(daten);
-    if (!datei.abschliessen(sicherungs_pfad, fehler, ersetzt)) return false;
-    if (sicherungs_pfad.isEmpty()) entferne_reste_von(pfad);
-    return true;
+    return datei.abschliessen(sicherungs_pfad, fehler, ersetzt);
 }
 
 QString offene_ausgaben_datei() {
@@ -259,22 +258,21 @@ void offene_ausgaben_schreiben(const QStringList& pfade) {
 } // namespace
 
 bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehler) {
-    const QString ziel = QFileInfo(pfad).absoluteFilePath();
-    offene_ausgaben_schreiben(offene_ausgaben() << ziel);
+    // The exact name of the copy of the new bytes, noted before it comes into being.
+    const QString kopie = neue_fassung_von(ohne_verknuepfung(QFileInfo(pfad).absoluteFilePath()));
+    offene_ausgaben_schreiben(offene_ausgaben() << kopie);
     const bool gut = sicher_speichern(pfad, daten, QString(), fehler);
     QStringList offen = offene_ausgaben();
-    offen.removeOne(ziel);
+    offen.removeOne(kopie);
     offene_ausgaben_schreiben(offen);
     return gut;
 }
 
 void entferne_reste_offener_ausgaben() {
     const QStringList offen = offene_ausgaben();
-    // Only what came into being while the note stood: a user's older "x.csv.backup" stays.
-    const QDateTime seit = QFileInfo(offene_ausgaben_datei()).lastModified().addSecs(-2);
-    for (const QString& pfad : offen)
-        for (const QString& rest : reste_von(pfad))
-            if (QFileInfo(rest).lastModified() >= seit) QFile::remove(rest);
+    // Only the noted copies; a line of another form names no copy of this program's.
+    for (const QString& kopie : offen)
+        if (kopie.endsWith(QLatin1String(k_endung_neue_fassung))) QFile::remove(kopie);
     if (!offen.isEmpty()) offene_ausgaben_schreiben({});
 }
 

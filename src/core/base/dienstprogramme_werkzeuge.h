@@ -5,10 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-
-class QSaveFile;
 
 namespace Stringfunktionen {
 
@@ -26,6 +24,9 @@ namespace BasicFunktionen {
 
 int MinInt(int a, int b);
 int MaxInt(int a, int b);
+// The size of a whole number, also of the lowest int (a damaged field can give it), whose
+// size no int holds.
+inline std::int64_t AbsInt64(int wert) { return wert < 0 ? -static_cast<std::int64_t>(wert) : wert; }
 
 } // namespace BasicFunktionen
 
@@ -40,38 +41,45 @@ bool nenne_datei_um(const QString& alter_pfad, const QString& neuer_pfad);
 // "loeschen fehlgeschlagen" is appended to the error protocol and false is returned.
 bool loesche_datei(const QString& pfad);
 
+// The names of this program's own copies beside a file while it is written; an interrupted
+// save leaves nothing else, and the clean-ups act on these names only, never on a user's copy
+// ("x.backup", "x.201912"). The new bytes until they replace the file:
+inline constexpr char k_endung_neue_fassung[] = ".kavelo-neu";
+// The old file's second name on its way to the backup, named after the backup:
+inline constexpr char k_endung_zweiter_name[] = ".kavelo-alt";
+QString neue_fassung_von(const QString& pfad);
+QString zweiter_name_von(const QString& sicherungs_pfad);
+
 // Writes bytes to path so that the old file stays whole until the new one is complete:
-// the new bytes go to a temporary file, which is synced (a failed sync fails the save);
-// when a backup path is given and the old file exists, the old file gets a second name
-// (a hard link, so it keeps its mode); the temporary file replaces the old one, the second
-// name becomes the backup, and the folder is synced. On a failure before the replacement
-// the old file and the old backup are left as they were. false on any failure, with fehler
-// (when given) receiving the German reason; ersetzt tells whether the new file stands in
-// place (a failure after that point: the backup rename or the folder sync; after a failed
-// backup rename the old file stays under its second name beside the backup). After a save
-// without backup the leftovers of interrupted earlier saves of pfad are removed.
+// the new bytes go to neue_fassung_von(path), which is synced (a failed sync fails the save);
+// when a backup path is given and the old file exists, the old file gets its second name
+// zweiter_name_von(backup) (a hard link, so it keeps its mode); the new file replaces the old
+// one, the second name becomes the backup, and the folder is synced. On a failure before the
+// replacement the old file and the old backup are left as they were. false on any failure,
+// with fehler (when given) receiving the German reason; ersetzt tells whether the new file
+// stands in place (a failure after that point: the backup rename; the old file then stays
+// under its second name beside the backup). A failed sync of the folder after that is no
+// failed save: the file is written, and a message says its folder entry may not be durable.
 bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QString& sicherungs_pfad = QString(),
                       QString* fehler = nullptr, bool* ersetzt = nullptr);
 
-// The temporary files an interrupted save of pfad leaves beside it: pfad + "." + six letters
-// or digits (the new bytes, or the old file's second name on its way to the backup).
-QStringList reste_von(const QString& pfad);
-// Removes them (they may hold the whole data or a password's hash).
+// Removes the copy of new bytes an interrupted save of pfad left (it may hold the whole data
+// or a password's hash).
 void entferne_reste_von(const QString& pfad);
 
-// Writes a file at a place the user chose (an export, a saved text), as sicher_speichern does
-// without a backup. While it is written the place is noted in the settings folder, so that
-// the start after a killed run removes the temporary copy left there (it may hold the whole
-// data).
+// Writes a file at a place the user chose (an export, a saved text, a plan), as
+// sicher_speichern does without a backup. While it is written the exact name of its copy of
+// the new bytes is noted in the settings folder, so that the start after a killed run removes
+// that copy (it may hold the whole data) and nothing else.
 bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehler = nullptr);
-// At the start: removes the leftovers at the places noted by writes that never ended.
+// At the start: removes the copies noted by writes that never ended.
 void entferne_reste_offener_ausgaben();
 // The note's file in the settings folder; empty while that folder is unknown.
 QString offene_ausgaben_datei();
 
 // The same in pieces, for files assembled while they are written: the bytes go to the
-// temporary file as they come; abschliessen() does the rest as sicher_speichern does. A
-// writer that is destroyed before abschliessen() leaves the old file and backup alone.
+// copy as they come; abschliessen() does the rest as sicher_speichern does. A writer that is
+// destroyed before abschliessen() removes its copy and leaves the old file and backup alone.
 class Sichere_datei {
 public:
     explicit Sichere_datei(const QString& pfad);
@@ -81,15 +89,17 @@ public:
     // false once a write failed (the reason comes with abschliessen()).
     bool schreibe(QByteArrayView daten);
     bool abschliessen(const QString& sicherungs_pfad, QString* fehler = nullptr, bool* ersetzt = nullptr);
-    // After a failed abschliessen(): only the folder's final sync failed, the file is complete
-    // in its place (its folder entry may not survive a power cut).
-    bool nur_ordner_unsicher() const { return nur_ordner_unsicher_; }
+    // What the message after a failed folder sync says was saved; by default the file's name.
+    void gespeichert_als(const QString& text) { gespeichert_text_ = text; }
 
 private:
-    bool nur_ordner_unsicher_ = false;
+    void verwerfen();
     QString pfad_;
-    std::unique_ptr<QSaveFile> datei_;
+    QString neu_;
+    int fd_ = -1;
+    bool kopie_liegt_ = false; // the copy of the new bytes is there and not yet in place
     QString fehler_;
+    QString gespeichert_text_;
 };
 
 // The text without every occurrence of the separator; an empty text or separator

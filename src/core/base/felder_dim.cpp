@@ -17,6 +17,8 @@ QStringList inf_daten;
 QStringList inf_weitere_zeilen;
 QString inf_pfad;
 int inf_daten_version = 0;
+int inf_datei_zeilen = 0;
+int inf_datei_version = 0;
 bool inf_speicher_flag = false;
 bool inf_daten_vorhanden_flag = false;
 bool keine_inf_daten_flag = false;
@@ -107,6 +109,8 @@ void zuruecksetzen() {
     inf_weitere_zeilen.clear();
     inf_pfad.clear();
     inf_daten_version = 0;
+    inf_datei_zeilen = 0;
+    inf_datei_version = 0;
     inf_speicher_flag = false;
     inf_daten_vorhanden_flag = false;
     keine_inf_daten_flag = false;

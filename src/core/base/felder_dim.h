@@ -29,6 +29,8 @@ extern QStringList inf_daten;        // settings lines 0-35: key ":" value
 extern QStringList inf_weitere_zeilen; // lines of a newer settings file behind line 35, written back as read
 extern QString inf_pfad;             // Preferences folder, ending with '/'
 extern int inf_daten_version;        // settings version of line 10
+extern int inf_datei_zeilen;         // table lines of the settings file read, through its last filled one: kept at their place
+extern int inf_datei_version;        // settings version of the file read (line 10): the writer never writes a lower one
 extern bool inf_speicher_flag;       // settings changed, must be written
 extern bool inf_daten_vorhanden_flag; // settings interpreted at least once
 extern bool keine_inf_daten_flag;    // no settings file found at start

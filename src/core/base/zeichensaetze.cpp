@@ -1,7 +1,6 @@
 #include "core/base/zeichensaetze.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -29,20 +28,65 @@ QByteArray tausche(QByteArray bytes, const std::array<unsigned char, 7>& von,
 
 namespace {
 
-// The MacRoman byte of each character of the upper half, taken once from the codec; 0 for a
-// character MacRoman lacks.
-const std::array<unsigned char, 65536>& macroman_obere_haelfte() {
-    static const std::array<unsigned char, 65536> tabelle = [] {
-        std::array<unsigned char, 65536> t{};
-        QByteArray bytes(128, '\0');
-        for (int i = 0; i < 128; ++i)
-            bytes[i] = static_cast<char>(0x80 + i);
-        const QString zeichen = von_macroman(bytes);
-        for (qsizetype i = 0; i < zeichen.size() && i < 128; ++i)
-            t[zeichen[i].unicode()] = static_cast<unsigned char>(0x80 + i);
-        return t;
-    }();
+// The byte of each character of a single-byte set's upper half; 0 for a character it lacks.
+using Rueckwaerts = std::array<unsigned char, 65536>;
+
+// What stands in the bytes for a character the set lacks: visible, and no control character.
+constexpr char k_ersatz = '?';
+
+Rueckwaerts rueckwaerts(const QString& obere_haelfte) {
+    Rueckwaerts t{};
+    for (qsizetype i = 0; i < obere_haelfte.size() && i < 128; ++i)
+        if (obere_haelfte[i] != QChar::ReplacementCharacter) t[obere_haelfte[i].unicode()] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}
+
+QByteArray obere_bytes() {
+    QByteArray bytes(128, '\0');
+    for (int i = 0; i < 128; ++i)
+        bytes[i] = static_cast<char>(0x80 + i);
+    return bytes;
+}
+
+// Taken once from the decoder, so that writing and reading agree byte for byte.
+const Rueckwaerts& macroman_obere_haelfte() {
+    static const Rueckwaerts tabelle = rueckwaerts(von_macroman(obere_bytes()));
     return tabelle;
+}
+
+const Rueckwaerts& windows_ansi_obere_haelfte() {
+    static const Rueckwaerts tabelle = rueckwaerts(von_windows_ansi(obere_bytes()));
+    return tabelle;
+}
+
+bool im_satz(QStringView text, const Rueckwaerts& obere_haelfte) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !obere_haelfte[c.unicode()]) return false;
+    return true;
+}
+
+// Appends the byte of each character; one the set lacks (a surrogate pair is one) becomes
+// k_ersatz.
+void haenge_einbytig_an(QByteArray& ergebnis, QStringView text, const Rueckwaerts& obere_haelfte) {
+    const qsizetype anfang = ergebnis.size();
+    // Growth by doubling: a file is assembled from many short lines.
+    if (ergebnis.capacity() < anfang + text.size())
+        ergebnis.reserve(std::max(anfang + text.size(), 2 * ergebnis.capacity()));
+    ergebnis.resize(anfang + text.size());
+    char* ziel = ergebnis.data() + anfang;
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            ziel[n++] = static_cast<char>(u);
+        } else if (const unsigned char b = obere_haelfte[u]) {
+            ziel[n++] = static_cast<char>(b);
+        } else {
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+            ziel[n++] = k_ersatz;
+        }
+    }
+    ergebnis.truncate(anfang + n);
 }
 
 } // namespace
@@ -62,38 +106,16 @@ char* schreibe_macroman(char* ziel, QStringView text) {
     return ziel;
 }
 
-bool in_macroman(QStringView text) {
-    const auto& obere_haelfte = macroman_obere_haelfte();
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80 && !obere_haelfte[c.unicode()]) return false;
-    return true;
-}
+bool in_macroman(QStringView text) { return im_satz(text, macroman_obere_haelfte()); }
 
 void haenge_macroman_an(QByteArray& ergebnis, QStringView text) {
-    // ASCII passes straight through.
-    const auto& obere_haelfte = macroman_obere_haelfte();
-    const qsizetype anfang = ergebnis.size();
-    // Growth by doubling: a file is assembled from many short lines.
-    if (ergebnis.capacity() < anfang + text.size())
-        ergebnis.reserve(std::max(anfang + text.size(), 2 * ergebnis.capacity()));
-    ergebnis.resize(anfang + text.size());
-    char* ziel = ergebnis.data() + anfang;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80) {
-            ziel[i] = static_cast<char>(u);
-            continue;
-        }
-        if (const unsigned char b = obere_haelfte[u]) {
-            ziel[i] = static_cast<char>(b);
-            continue;
-        }
-        // Characters MacRoman lacks (surrogate pairs included) go through the codec.
-        QStringEncoder kodierer("macintosh", QStringConverter::Flag::Stateless);
-        ergebnis.truncate(anfang + i);
-        ergebnis += kodierer.encode(text.mid(i));
-        return;
-    }
+    haenge_einbytig_an(ergebnis, text, macroman_obere_haelfte());
+}
+
+bool in_windows_ansi(QStringView text) { return im_satz(text, windows_ansi_obere_haelfte()); }
+
+void haenge_windows_ansi_an(QByteArray& ergebnis, QStringView text) {
+    haenge_einbytig_an(ergebnis, text, windows_ansi_obere_haelfte());
 }
 
 QByteArray nach_macroman(QStringView text) {
@@ -212,13 +234,27 @@ QByteArray atari_zu_macroman(QByteArray bytes) {
     return tausche(std::move(bytes), k_atari, k_mac);
 }
 
-Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
-    if (!bytes.startsWith('C')) return Dateikodierung::MacRoman;
+namespace {
+
+// The first line of the bytes; rest: what follows its end (CR, LF or CR LF).
+QByteArrayView erste_zeile(QByteArrayView bytes, QByteArrayView& rest) {
     qsizetype ende = 0;
     while (ende < bytes.size() && bytes[ende] != '\r' && bytes[ende] != '\n') ++ende;
-    const QByteArrayView erste = bytes.first(ende);
-    const qsizetype tab = erste.indexOf('\t');
-    QByteArrayView name = tab < 0 ? QByteArrayView() : erste.sliced(tab + 1);
+    qsizetype weiter = ende;
+    if (weiter < bytes.size() && bytes[weiter++] == '\r' && weiter < bytes.size() && bytes[weiter] == '\n') ++weiter;
+    rest = bytes.sliced(weiter);
+    return bytes.first(ende);
+}
+
+} // namespace
+
+Dateikodierung jahresdatei_kodierung(QByteArrayView bytes) {
+    QByteArrayView rest;
+    QByteArrayView zeile = erste_zeile(bytes, rest);
+    if (zeile == k_jahresdatei_pruefkopf) zeile = erste_zeile(rest, rest);
+    if (!zeile.startsWith('C')) return Dateikodierung::MacRoman;
+    const qsizetype tab = zeile.indexOf('\t');
+    QByteArrayView name = tab < 0 ? QByteArrayView() : zeile.sliced(tab + 1);
     const qsizetype naechster = name.indexOf('\t');
     if (naechster >= 0) name = name.first(naechster);
     if (name == QByteArrayView("MacRoman")) return Dateikodierung::MacRoman;

@@ -8,7 +8,7 @@
 
 namespace zeichensaetze {
 
-// MacRoman bytes of a text; a character MacRoman lacks becomes what the codec substitutes.
+// MacRoman bytes of a text; a character MacRoman lacks becomes "?" (a surrogate pair one "?").
 QByteArray nach_macroman(QStringView text);
 // Appends the MacRoman bytes of a text, as nach_macroman gives them.
 void haenge_macroman_an(QByteArray& ziel, QStringView text);
@@ -21,9 +21,17 @@ QString von_macroman(QByteArrayView bytes);
 // The character of one MacRoman byte.
 char16_t macroman_zeichen(unsigned char byte);
 QString von_windows_ansi(QByteArrayView bytes);
+// The same for Windows ANSI (code page 1252): a character it lacks becomes "?", never the
+// control character 0x1A, which ends a file for many Windows programs.
+void haenge_windows_ansi_an(QByteArray& ziel, QStringView text);
+bool in_windows_ansi(QStringView text);
 
-// The encoding of a year file, from its optional first line "C<TAB>name"; without one, or
-// with an unknown name and no UTF-8 lead byte, MacRoman. bytes: the file or its first lines.
+// The first line of a year file written with check lines.
+inline constexpr QByteArrayView k_jahresdatei_pruefkopf{"T\tPRUEFUNG\t1"};
+
+// The encoding of a year file, from its optional line "C<TAB>name", which leads the file or
+// follows its check line; without one, or with an unknown name and no UTF-8 lead byte,
+// MacRoman. bytes: the file or its first lines. Every reader of a year file takes it from here.
 enum class Dateikodierung { MacRoman, WindowsAnsi, Utf8 };
 Dateikodierung jahresdatei_kodierung(QByteArrayView bytes);
 QString dekodiere(Dateikodierung kodierung, QByteArrayView bytes);

@@ -67,7 +67,8 @@ QString veraenderung(double wert, double kaufpreis)
 
 std::vector<Bestandszeile> bestandszeilen(const Konto_haushaltsdaten& depot, bool investment)
 {
-    QLocale system = QLocale::system();
+    // The price alone has the system's decimal separator (the default locale, which is the system's).
+    QLocale system;
     system.setNumberOptions(QLocale::OmitGroupSeparator);
     std::vector<Bestandszeile> zeilen;
     for (std::size_t p = 0; p < depot.aktien_daten.size(); ++p) {

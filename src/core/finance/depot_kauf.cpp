@@ -161,6 +161,7 @@ Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const s
         datum_geprueft = true;
         if (b.datum > bezug)
             s.e_fehler.append(QStringLiteral("M008"));
+        daten_wandlung::waehrung_pruefen(s);
     };
     const QString erster = daten_wandlung::erstelle_neues_indexdatum(r.satz, *neu, true, datumspruefung);
     if (erster.isEmpty() && !datum_geprueft)

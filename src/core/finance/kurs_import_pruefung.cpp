@@ -6,6 +6,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/finance/kurs_meldung.h"
 #include "core/import/import_daten.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -205,6 +206,8 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
     if (ergebnis.fehler > 0)
         aktienverwaltung::falsche_aktien_daten_flag = true;
     std::sort(ergebnis.gespeichert.begin(), ergebnis.gespeichert.end());
+    if (!ergebnis.gespeichert.empty())
+        kurs_meldung::melden();
     return ergebnis;
 }
 

@@ -7,6 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/finance/aktien_stamm.h"
+#include "core/finance/kurs_meldung.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/daten_wandlung.h"
@@ -145,8 +146,10 @@ Uebernahme uebernehme_neue_eingaben(int aktien_index, int monat, int jahr, const
     }
 
     KAVELO_daten* daten = d_heute.isValid() ? jahr_an(d_heute.year() - jahr) : nullptr;
-    if (!daten)
+    if (!daten) {
+        kurs_meldung::melden();
         return ergebnis;
+    }
     for (const auto& h : daten->aktien_depot_daten) {
         // The same holdings as the full revaluation: watch-list entries hold no value.
         if (!h || h->aktien_nr != a->aktien_nr || h->liste == 1)
@@ -179,6 +182,8 @@ Uebernahme uebernehme_neue_eingaben(int aktien_index, int monat, int jahr, const
         if (liste && Felder_dim::anzahl_auflistungs_fenster >= 1)
             liste->auflistung_aufdatieren_starten();
     }
+    // The windows hear of it once the prices and the depot values are all in.
+    kurs_meldung::melden();
     return ergebnis;
 }
 

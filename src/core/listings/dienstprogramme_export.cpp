@@ -14,8 +14,6 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 
-#include <QStringEncoder>
-
 #include <optional>
 #include <set>
 
@@ -103,19 +101,31 @@ Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buc
     return ergebnis;
 }
 
-QByteArray export_bytes(const QStringList& zeilen, int computer)
+QByteArray export_bytes(const QStringList& zeilen, int computer, int* verloren)
 {
-    const QString text = zeilen.join(QString());
-    if (computer == 1) {
-        QStringEncoder encoder("windows-1252");
-        return encoder.encode(text);
-    }
-    if (computer == 2)
-        return daten_wandlung::asci_mac_zu_atari(text);
+    if (verloren)
+        *verloren = 0;
     if (computer == zeichensaetze::k_computer_utf8)
-        return text.toUtf8();
-    QStringEncoder encoder(Konstanten_definitionen::k_encoding);
-    return encoder.encode(text);
+        return zeilen.join(QString()).toUtf8();
+    const bool ansi = computer == 1;
+    QByteArray aus;
+    for (const QString& zeile : zeilen) {
+        if (verloren && !(ansi ? zeichensaetze::in_windows_ansi(zeile) : zeichensaetze::in_macroman(zeile)))
+            ++*verloren;
+        if (ansi)
+            zeichensaetze::haenge_windows_ansi_an(aus, zeile);
+        else if (computer == 2)
+            aus += daten_wandlung::asci_mac_zu_atari(zeile);
+        else
+            zeichensaetze::haenge_macroman_an(aus, zeile);
+    }
+    return aus;
+}
+
+void melde_ersetzte_zeichen(int verloren, qsizetype zeilen)
+{
+    if (verloren > 0)
+        meldungen::meldung(k_txt_export_zeichen_ersetzt().arg(verloren).arg(zeilen));
 }
 
 bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_daten& lauf)
@@ -130,10 +140,12 @@ bool export_datei_schreiben(const Export_zeilen& export_daten, const Import_date
     if (pfad.isEmpty())
         return false;
     QString fehler;
-    if (!sicher_ausgeben(pfad, export_bytes(export_daten.zeilen, lauf.computer), &fehler)) {
+    int verloren = 0;
+    if (!sicher_ausgeben(pfad, export_bytes(export_daten.zeilen, lauf.computer, &verloren), &fehler)) {
         meldungen::meldung(k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }
+    melde_ersetzte_zeichen(verloren, export_daten.zeilen.size());
     return true;
 }
 

@@ -19,6 +19,9 @@ namespace Dienstprogramme {
 KAVELO_TEXT(Dienstprogramme, k_txt_export_ohne_jahresdaten,
             "Nicht exportiert wurden die Buchungen dieser Jahre, weil ihre Datendatei fehlt: ")
 KAVELO_TEXT(Dienstprogramme, k_txt_export_nicht_geschrieben, "Die Exportdatei konnte nicht geschrieben werden: ")
+KAVELO_TEXT(Dienstprogramme, k_txt_export_zeichen_ersetzt,
+            "Die Exportdatei ist geschrieben, doch ihr Zeichensatz kennt nicht jedes Zeichen: in %1 von %2 Einträgen "
+            "steht „?“ an Stelle eines Zeichens, das es dort nicht gibt.")
 
 // The run of a format of the catalogue Konstanten_definitionen::import_beschreibung.
 Import_daten export_lauf(int format_index);
@@ -50,8 +53,13 @@ Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buc
                             const Export_jahr_holen& jahr_holen, const Export_zerlegen& zerlegen);
 
 // The lines as the bytes of the file: Windows ANSI for computer 1, the Atari letters for 2,
-// MacRoman otherwise.
-QByteArray export_bytes(const QStringList& zeilen, int computer);
+// UTF-8 for 3, MacRoman otherwise. A character the set lacks becomes "?"; verloren, when
+// given, is set to the number of lines that lost one.
+QByteArray export_bytes(const QStringList& zeilen, int computer, int* verloren = nullptr);
+
+// After an export written with "?" for characters its set lacks: says in how many of its
+// entries (records, rows, lines; once per export; nothing when verloren is 0).
+void melde_ersetzte_zeichen(int verloren, qsizetype zeilen);
 
 // Tells which years were left out, asks for the file (proposed "export.asc") and writes
 // the lines; a file the user chose to replace is replaced. Cancel writes nothing. A failed

@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/zeichensaetze.h"
+#include "core/listings/dienstprogramme_export.h"
 #include "core/listings/druckflaeche.h"
 #include "core/model/daten_wandlung_konverter.h"
 
@@ -24,14 +25,25 @@ using Stringfunktionen::Space;
 
 namespace {
 
-// The text as the characters the output encoding can hold, one character per byte; a line
-// break or other control character inside a cell becomes a blank.
-QString kodiert(QString text)
+// The text with a line break or other control character inside a cell as a blank.
+QString ohne_steuerzeichen(QString text)
 {
     for (QChar& c : text)
         if (c.unicode() < 0x20)
             c = QLatin1Char(' ');
-    return zeichensaetze::von_macroman(zeichensaetze::nach_macroman(text));
+    return text;
+}
+
+// The text as the characters the MacRoman exports can hold, one character per byte.
+QString kodiert(const QString& text)
+{
+    return zeichensaetze::von_macroman(zeichensaetze::nach_macroman(ohne_steuerzeichen(text)));
+}
+
+// Whether a cell of the row loses a character in MacRoman.
+bool verliert_zeichen(const QStringList& zellen)
+{
+    return std::any_of(zellen.begin(), zellen.end(), [](const QString& z) { return !zeichensaetze::in_macroman(z); });
 }
 
 // The MacRoman bytes of a cell, control characters as blanks.
@@ -45,40 +57,73 @@ void haenge_zelle_an(QByteArray& ziel, QStringView text)
             z[i] = ' ';
 }
 
+// The UTF-16 units of the character at i of the text: 2 for a surrogate pair.
+qsizetype einheiten(QStringView text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// The characters of a text (a surrogate pair is one).
+qsizetype zeichenzahl(QStringView text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); i += einheiten(text, i))
+        ++n;
+    return n;
+}
+
+// Appends the UTF-8 of the characters of the text from character ab on, at most hoechstens of
+// them, control characters as blanks; returns how many were appended.
+qsizetype haenge_utf8_an(QByteArray& ziel, QStringView text, qsizetype ab, qsizetype hoechstens)
+{
+    qsizetype i = 0;
+    for (qsizetype k = 0; i < text.size() && k < ab; ++k)
+        i += einheiten(text, i);
+    qsizetype zeichen = 0;
+    while (i < text.size() && zeichen < hoechstens) {
+        // A run of ASCII goes in at once.
+        const qsizetype bis = std::min(text.size(), i + hoechstens - zeichen);
+        qsizetype j = i;
+        while (j < bis && text[j].unicode() < 0x80)
+            ++j;
+        if (j > i) {
+            const qsizetype p = ziel.size();
+            ziel.resize(p + j - i);
+            char* z = ziel.data() + p;
+            for (qsizetype m = i; m < j; ++m) {
+                const char16_t u = text[m].unicode();
+                z[m - i] = u < 0x20 ? ' ' : static_cast<char>(u);
+            }
+            zeichen += j - i;
+            i = j;
+            continue;
+        }
+        const qsizetype n = einheiten(text, i);
+        ziel += text.sliced(i, n).toUtf8();
+        i += n;
+        ++zeichen;
+    }
+    return zeichen;
+}
+
 // The field of a cell left-aligned in breite characters, cut to w (a width of 0 keeps one).
 void feld_links(QByteArray& zeile, QStringView text, int w, int breite)
 {
-    const qsizetype p = zeile.size();
-    haenge_zelle_an(zeile, text);
-    const qsizetype n = std::min<qsizetype>(zeile.size() - p, std::max(w, 1));
-    zeile.truncate(p + n);
+    const qsizetype n = haenge_utf8_an(zeile, text, 0, std::max(w, 1));
     zeile.append(breite - n, ' ');
 }
 
 // The field right-aligned in w + 1 characters, its last characters kept.
 void feld_rechts(QByteArray& zeile, QStringView text, const char* anhang, int w)
 {
-    // Cells without MacRoman-foreign characters have one byte per character, so the padding
-    // goes in front before the bytes and nothing is moved.
     const qsizetype laenge_anhang = static_cast<qsizetype>(std::strlen(anhang));
-    const qsizetype vorne = w + 1 - (text.size() + laenge_anhang);
-    const qsizetype p = zeile.size();
-    if (vorne > 0)
-        zeile.append(vorne, ' ');
-    const qsizetype q = zeile.size();
-    haenge_zelle_an(zeile, text);
-    zeile.append(anhang, laenge_anhang);
-    const qsizetype n = zeile.size() - q;
-    const qsizetype soll = w + 1;
-    if (zeile.size() - p == soll)
-        return;
-    // A character the codec wrote as more or fewer bytes: align the bytes themselves.
-    if (vorne > 0)
-        zeile.remove(p, q - p);
-    if (n > soll)
-        zeile.remove(p, n - soll);
-    else if (n < soll)
-        zeile.insert(p, soll - n, ' ');
+    const qsizetype n = zeichenzahl(text);
+    const qsizetype ueber = n + laenge_anhang - (w + 1);
+    if (ueber < 0)
+        zeile.append(-ueber, ' ');
+    haenge_utf8_an(zeile, text, std::max<qsizetype>(ueber, 0), n);
+    const qsizetype weg = std::clamp<qsizetype>(ueber - n, 0, laenge_anhang);
+    zeile.append(anhang + weg, laenge_anhang - weg);
 }
 
 // Trailing blanks removed, down to position ab.
@@ -210,7 +255,7 @@ void listbox_ausgabe::berechne_text_laenge(int breite)
         if (j < n - 1)
             fuss += w_len[static_cast<std::size_t>(j)] + 1;
     }
-    const QString seite = kodiert(allgemeine_text_definitionen::k_txt_seite());
+    const QString seite = ohne_steuerzeichen(allgemeine_text_definitionen::k_txt_seite());
     const int a = static_cast<int>((fuss - seite.size()) / 2);
     e_seitennummer = Mid_str(Space(fuss), seite, a, 0);
     pos_seiten_nummer = a + static_cast<int>(seite.size()) + 1;
@@ -256,7 +301,7 @@ QByteArray listbox_ausgabe::seitenweise(const QByteArray& kopf,
     QByteArray aus;
     aus.reserve(static_cast<qsizetype>(r) * (kopf.size() + 16) + 256);
     const auto schreibe = [&aus](const QString& text) {
-        zeichensaetze::haenge_macroman_an(aus, text);
+        aus += text.toUtf8();
         aus += '\n';
     };
     int seite = 0;
@@ -312,7 +357,7 @@ QByteArray listbox_ausgabe::summen_text(int)
             }
         }
     };
-    const QString seite = kodiert(allgemeine_text_definitionen::k_txt_seite());
+    const QString seite = ohne_steuerzeichen(allgemeine_text_definitionen::k_txt_seite());
     e_seitennummer = Space(35) + seite + Space(10);
     pos_seiten_nummer = static_cast<int>(seite.size()) + 37;
     QByteArray kopf;
@@ -328,14 +373,13 @@ bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QSt
     if (pfad.isEmpty())
         return false;
     anzeige = liste;
-    ueberschrift = kodiert(titel);
+    ueberschrift = ohne_steuerzeichen(titel);
     zeilen_pro_seite = Felder_dim::seiten_zeilen_fuer_datei - 6;
     anzahl_spalten = static_cast<int>(liste.koepfe.size()) - 1;
     if (modus != 0 && modus != 100)
         return false;
-    // Built one byte per character for the columns; a text for a person to read is UTF-8.
-    const QByteArray bytes =
-        zeichensaetze::von_macroman(modus == 0 ? zeilen_text(breite) : summen_text(breite)).toUtf8();
+    // A text for a person to read: UTF-8, every letter kept.
+    const QByteArray bytes = modus == 0 ? zeilen_text(breite) : summen_text(breite);
     QString fehler;
     if (!Dienstprogramme::sicher_ausgeben(pfad, bytes, &fehler)) {
         meldungen::meldung(listbox_ausgabe_texte::k_txt_textdatei_nicht_geschrieben() + pfad, fehler);
@@ -349,8 +393,9 @@ bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QSt
 namespace {
 
 // Writes the bytes to the file chosen in the save dialog; the dialog has asked before an
-// existing file is replaced, the old file stays whole until the new one is complete.
-bool export_schreiben(const QString& vorschlag, const QByteArray& bytes)
+// existing file is replaced, the old file stays whole until the new one is complete. Then
+// says in how many of its zeilen entries characters became "?".
+bool export_schreiben(const QString& vorschlag, const QByteArray& bytes, int verloren, qsizetype zeilen)
 {
     const QString pfad = meldungen::dienst().datei_sichern(QString(), vorschlag);
     if (pfad.isEmpty())
@@ -360,13 +405,16 @@ bool export_schreiben(const QString& vorschlag, const QByteArray& bytes)
         meldungen::meldung(listbox_ausgabe_texte::k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }
+    Dienstprogramme::melde_ersetzte_zeichen(verloren, zeilen);
     return true;
 }
 
 } // namespace
 
-QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int export_typ)
+QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int export_typ, int* verloren)
 {
+    if (verloren)
+        *verloren = 0;
     int n = static_cast<int>(liste.koepfe.size()) - 1;
     if (n < 5)
         return {};
@@ -393,6 +441,8 @@ QByteArray listbox_ausgabe::gesamt_export_daten(const Listbox_inhalt& liste, int
     QByteArray zeile, zelle, paare;
     const QString leer;
     for (const QStringList& zellen : liste.zeilen) {
+        if (verloren && verliert_zeichen(zellen.mid(0, n + 1)))
+            ++*verloren;
         zeile.truncate(0);
         for (int k = 0; k <= n; ++k) {
             const QString& text = k < zellen.size() ? zellen[k] : leer;
@@ -444,16 +494,22 @@ bool listbox_ausgabe::gesamt_export(const Listbox_inhalt& liste, int export_typ)
     if (liste.koepfe.size() - 1 < 5)
         return false;
     anzeige = liste;
-    return export_schreiben(QStringLiteral("export.txt"), gesamt_export_daten(anzeige, export_typ));
+    int verloren = 0;
+    const QByteArray bytes = gesamt_export_daten(anzeige, export_typ, &verloren);
+    return export_schreiben(QStringLiteral("export.txt"), bytes, verloren, static_cast<qsizetype>(anzeige.zeilen.size()));
 }
 
-QByteArray listbox_ausgabe::atari_export_daten(const Listbox_inhalt& liste)
+QByteArray listbox_ausgabe::atari_export_daten(const Listbox_inhalt& liste, int* verloren)
 {
+    if (verloren)
+        *verloren = 0;
     QByteArray aus;
     if (liste.koepfe.size() < 7)
         return aus;
     const QString ende = Konstanten_definitionen::k_txt_zeilenumbruch_pc;
     for (const QStringList& zellen : liste.zeilen) {
+        if (verloren && verliert_zeichen({zellen.value(0), zellen.value(1), zellen.value(3), zellen.value(5), zellen.value(6)}))
+            ++*verloren;
         const QString text = kodiert(zellen.value(5)).trimmed();
         const QString betrag = kodiert(zellen.value(6)).trimmed();
         const qsizetype b = std::max<qsizetype>(betrag.indexOf(QLatin1Char(' ')), 0);
@@ -473,11 +529,15 @@ QByteArray listbox_ausgabe::atari_export_daten(const Listbox_inhalt& liste)
 bool listbox_ausgabe::atari_export(const Listbox_inhalt& liste)
 {
     anzeige = liste;
-    return export_schreiben(QStringLiteral("export.asc"), atari_export_daten(anzeige));
+    int verloren = 0;
+    const QByteArray bytes = atari_export_daten(anzeige, &verloren);
+    return export_schreiben(QStringLiteral("export.asc"), bytes, verloren, static_cast<qsizetype>(anzeige.zeilen.size()));
 }
 
-QByteArray listbox_ausgabe::summen_export_daten(const Listbox_inhalt& liste)
+QByteArray listbox_ausgabe::summen_export_daten(const Listbox_inhalt& liste, int* verloren)
 {
+    if (verloren)
+        *verloren = 0;
     const int letzte = static_cast<int>(liste.koepfe.size()) - 2;
     const QString tab = Konstanten_definitionen::k_txt_tab;
     const auto zeile = [&](const QStringList& zellen, bool kopf) {
@@ -496,15 +556,20 @@ QByteArray listbox_ausgabe::summen_export_daten(const Listbox_inhalt& liste)
         return t + QLatin1Char('\n');
     };
     QByteArray aus = zeichensaetze::nach_macroman(zeile(liste.koepfe, true));
-    for (const QStringList& zellen : liste.zeilen)
+    for (const QStringList& zellen : liste.zeilen) {
+        if (verloren && verliert_zeichen(zellen.mid(0, letzte + 1)))
+            ++*verloren;
         zeichensaetze::haenge_macroman_an(aus, zeile(zellen, false));
+    }
     return aus;
 }
 
 bool listbox_ausgabe::summen_export(const Listbox_inhalt& liste)
 {
     anzeige = liste;
-    return export_schreiben(QStringLiteral("export.asc"), summen_export_daten(anzeige));
+    int verloren = 0;
+    const QByteArray bytes = summen_export_daten(anzeige, &verloren);
+    return export_schreiben(QStringLiteral("export.asc"), bytes, verloren, static_cast<qsizetype>(anzeige.zeilen.size()) + 1);
 }
 
 // --- Printing ---

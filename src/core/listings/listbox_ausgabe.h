@@ -31,13 +31,13 @@ struct Listbox_inhalt {
 class listbox_ausgabe {
 public:
     // Asks for the file (proposed "Kavelo.txt") and, mode 0, writes the rows listing of
-    // the list in the layout of the width code under the title; the old file stays whole
+    // the list in the layout of the width code under the title, in UTF-8; the old file stays whole
     // until the new one is complete. Cancel writes nothing; a failed write is reported.
     // Mode 100 writes the sums listing; other modes write nothing. True when a file was written.
     bool ausgabe(int breite, const Listbox_inhalt& anzeige, const QString& ueberschrift, int modus);
 
-    // The lines of the rows listing, as MacRoman bytes without line ends. anzeige,
-    // ueberschrift and zeilen_pro_seite are set as ausgabe sets them.
+    // The lines of the rows listing, as UTF-8 bytes without line ends, the columns counted in
+    // characters. anzeige, ueberschrift and zeilen_pro_seite are set as ausgabe sets them.
     QList<QByteArray> zeilen_listung(int breite);
     // The lines of the sums listing (mode 100), as zeilen_listung gives them.
     QList<QByteArray> summen_listung(int breite);
@@ -55,10 +55,12 @@ public:
     bool atari_export(const Listbox_inhalt& liste);
     // The sums list tab-separated, without its last column (proposed "export.asc").
     bool summen_export(const Listbox_inhalt& liste);
-    // The file contents of the three exports.
-    static QByteArray gesamt_export_daten(const Listbox_inhalt& liste, int export_typ);
-    static QByteArray atari_export_daten(const Listbox_inhalt& liste);
-    static QByteArray summen_export_daten(const Listbox_inhalt& liste);
+    // The file contents of the three exports, MacRoman (the Atari letters for the Atari ones):
+    // a character the set lacks becomes "?"; verloren, when given, is set to the number of
+    // rows that lost one. After writing, each export says how many.
+    static QByteArray gesamt_export_daten(const Listbox_inhalt& liste, int export_typ, int* verloren = nullptr);
+    static QByteArray atari_export_daten(const Listbox_inhalt& liste, int* verloren = nullptr);
+    static QByteArray summen_export_daten(const Listbox_inhalt& liste, int* verloren = nullptr);
 
     // Printing: each opens the printer dialog through the printer service; a cancelled
     // dialog prints nothing. True when a print job ran.
@@ -84,7 +86,7 @@ public:
     static void drucker_dienst_setzen(Drucker_dienst dienst);
 
     Listbox_inhalt anzeige;
-    QString ueberschrift;     // in the characters of the output encoding
+    QString ueberschrift;     // without control characters
     int anzahl_spalten = 0;   // index of the last column
     int zeilen_pro_seite = 0;
     int w_len_datum = 0, w_len_betrag = 0, w_len_waehrung = 0, w_len_wiederholung = 0, w_len_end_dauer_datum = 0;

@@ -129,6 +129,12 @@ QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& b, boo
     return satz.e_fehler.isEmpty() ? QString() : satz.e_fehler.first();
 }
 
+void waehrung_pruefen(zerlegter_datensatz& satz)
+{
+    if (satz.feld(F::f_waehrung).trimmed().isEmpty())
+        satz.e_fehler.append(Konstanten_definitionen::fehler_nr_waehrung_nicht_gefunden());
+}
+
 std::shared_ptr<index_datum> index_datum_uebergeben(const index_datum* quelle)
 {
     if (!quelle)

@@ -23,6 +23,10 @@ QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& buchun
 QString erstelle_neues_indexdatum(zerlegter_datensatz& satz, index_datum& buchung, bool ohne_zielpruefung,
                                   std::function<void(zerlegter_datensatz&, const index_datum&)> vor_neuer_aktie);
 
+// A booking is never stored without its currency: "M023" for a record whose currency (field 9)
+// is empty, else nothing. The roads that store a booking ask it before the year check.
+void waehrung_pruefen(zerlegter_datensatz& satz);
+
 // A new, independent record with every value of quelle except edit_flag (false); nullptr
 // for nullptr.
 std::shared_ptr<index_datum> index_datum_uebergeben(const index_datum* quelle);

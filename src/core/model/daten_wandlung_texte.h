@@ -33,9 +33,7 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_endet_mitten_in_zeile, "Die Datei endet mi
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_datei_nicht_geladen, "Die Jahresdatei \"%1\" ist beschädigt und wurde nicht geladen.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden_frage, "Soll die Sicherungskopie \"%1\" geladen werden?")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden, "Sicherung laden")
-KAVELO_TEXT(KAVELO_daten_texte, k_txt_ordner_nicht_synchronisiert,
-            "Das Jahr %1 ist in \"%2\" gespeichert. Der Ordnereintrag ist vielleicht noch nicht dauerhaft auf dem "
-            "Datenträger; bei einem Stromausfall kann die vorige Fassung wieder erscheinen.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_jahr_gespeichert, "Das Jahr %1 ist in \"%2\" gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_abgelehnt_bleibt,
             "Die beschädigte Datei bleibt beim nächsten Speichern unverändert als \"%1\" erhalten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_abbrechen, "Abbrechen")

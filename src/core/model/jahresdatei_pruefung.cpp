@@ -1,6 +1,7 @@
 #include "core/model/jahresdatei_pruefung.h"
 
 #include "core/base/dateizugriff.h"
+#include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung_texte.h"
 
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 namespace jahresdatei_pruefung {
 namespace {
 
-constexpr QByteArrayView k_kopf("T\tPRUEFUNG\t1");
+constexpr QByteArrayView k_kopf = zeichensaetze::k_jahresdatei_pruefkopf;
 constexpr QByteArrayView k_summe("T\tSUMME\t");
 constexpr QByteArrayView k_crc("CRC=");
 

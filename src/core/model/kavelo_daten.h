@@ -223,6 +223,10 @@ public:
     // Whether a save now would change the year's own file: false when the flags are set but the
     // bytes it would write are those of the file as this run loaded or wrote it.
     bool speichern_aendert_datei();
+    // Writes a year without changes of its own for the window places it carries, when they
+    // differ from those of its file and that file is the one this set last loaded cleanly or
+    // wrote. True when it wrote; throws Speicherfehler as speichern does.
+    bool fensterlagen_speichern();
     // Whether a save may replace the year file at pfad (asks where it changed from outside or
     // the load was partial; Speicherfehler when the user declines) and also keep it as backup.
     bool darf_ueberschreiben(const QString& pfad);
@@ -329,6 +333,9 @@ public:
 
 private:
     static std::vector<std::unique_ptr<Konto_haushaltsdaten>> make_konton();
+    // The file at pfad is the one this set last loaded cleanly or wrote, unchanged since: its
+    // bytes can be compared with a save's.
+    bool datei_wie_zuletzt(const QString& pfad) const;
     void ungespeichertes_vergessen();
     // The changes of uebernehme_datensatz once its checks passed.
     void wende_an(const std::shared_ptr<index_datum>& buchung, int modus, int wirksam, int liste);

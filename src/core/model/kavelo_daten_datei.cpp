@@ -95,7 +95,9 @@ public:
         return schreiber_->abschliessen(sicherungs_pfad, fehler, ersetzt);
     }
     bool gleich_bis_zum_ende() { return gleich_ && datei_.atEnd(); }
-    bool nur_ordner_unsicher() const { return schreiber_ && schreiber_->nur_ordner_unsicher(); }
+    void gespeichert_als(const QString& text) {
+        if (schreiber_) schreiber_->gespeichert_als(text);
+    }
 
 private:
     std::optional<Dienstprogramme::Sichere_datei> schreiber_;
@@ -172,6 +174,29 @@ bool KAVELO_daten::speichern_aendert_datei() {
     return !gleich;
 }
 
+bool KAVELO_daten::datei_wie_zuletzt(const QString& pfad) const {
+    return datei_stand.pfad == pfad && !datei_stand.abgelehnt && !datei_stand.ohne_pruefzeilen &&
+           nicht_gelesene_zeilen.empty() && dateizugriff::unveraendert(pfad, datei_stand.stand);
+}
+
+bool KAVELO_daten::fensterlagen_speichern() {
+    if (speicher_flag || dauer_speicher_flag || laden_fehlgeschlagen || datei_name.isEmpty() ||
+        !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
+        return false;
+    speicher_flag = true;
+    try {
+        if (speichern_aendert_datei()) {
+            speichern();
+            return true;
+        }
+    } catch (...) {
+        speicher_flag = false;
+        throw;
+    }
+    speicher_flag = false;
+    return false;
+}
+
 void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
     if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
@@ -192,8 +217,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             throw Speicherfehler(QStringLiteral("Kein Datenordner für die Jahresdatei: \"%1\"").arg(basis).toStdString());
         const QString pfad = basis + QStringLiteral(".kvd");
         // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
-        if (gleich && (datei_stand.pfad != pfad || datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen ||
-                       !nicht_gelesene_zeilen.empty() || !dateizugriff::unveraendert(pfad, datei_stand.stand)))
+        if (gleich && !datei_wie_zuletzt(pfad))
             return;
         const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any
@@ -391,6 +415,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             // Only once the new file is complete does the old one become the backup.
             QString fehler;
             bool ersetzt = false;
+            datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
             if (ersetzt) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
@@ -398,14 +423,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
                 nicht_gelesene_zeilen.clear();
             }
-            if (!gut && ersetzt && datei.nur_ordner_unsicher()) {
-                // The year is written; only its folder entry may not be on the disk yet.
-                meldungen::meldung(KAVELO_daten_texte::k_txt_ordner_nicht_synchronisiert().arg(
-                                       QString::number(gueltiges_jahr), pfad),
-                                   fehler);
-            } else if (!gut) {
-                throw Speicherfehler(fehler.toStdString());
-            }
+            if (!gut) throw Speicherfehler(fehler.toStdString());
             break;
         }
         spur(QStringLiteral("speichern: speichern abgeschlossen"));

@@ -116,46 +116,49 @@ bool hat_gueltige_pruefzeilen(const QString& pfad) {
     return P::pruefe(datei.readAll()).befund == P::Befund::Gueltig;
 }
 
-// Temporary files of an interrupted save beside the year's files hold whole copies of the
-// data; they are dealt with while this program holds the data folder's lock. The new bytes
-// never replaced the file and go. The old file's second name on its way to the backup is the
-// version between the file and the backup when the save was cut off after the replacement:
-// it becomes the backup when its check lines hold and it is newer (or the copy kept before
-// the first checked save, when that is missing); otherwise it goes.
+// What an interrupted save left beside the year's files, found by the names only this
+// program's saves make (Dienstprogramme::neue_fassung_von, zweiter_name_von): whole copies of
+// the data, dealt with while this program holds the data folder's lock. Every other file
+// there is the user's and stays as it is. The new bytes never replaced the file and go. The
+// old file's second name on its way to the backup is the version between the file and the
+// backup when the save was cut off after the replacement: it becomes the backup when its
+// check lines hold and it is newer (or the copy kept before the first checked save, when that
+// is missing); otherwise it goes.
 void raeume_reste_auf(const QString& basis) {
     const QFileInfo info(basis);
     if (!Programm_sperre::haelt(info.absolutePath())) return;
     const QString kvd = basis + QStringLiteral(".kvd");
     const QString kvb = basis + QStringLiteral(".kvb");
-    for (const QString& rest : Dienstprogramme::reste_von(kvd)) QFile::remove(rest);
+    Dienstprogramme::entferne_reste_von(kvd);
+    // The older backup's copy, written once before the rotation replaced it.
+    Dienstprogramme::entferne_reste_von(kvb + P::k_endung_vor_umstellung);
 
     QStringList ziele{kvb};
     const QDir ordner(info.absolutePath());
+    const QString zweiter = QLatin1String(Dienstprogramme::k_endung_zweiter_name);
     for (const QLatin1StringView endung : {P::k_endung_vor_umstellung, P::k_endung_abgelehnt}) {
-        const QRegularExpression kopie(
-            QStringLiteral("^%1%2(-[0-9]+)?\\.[A-Za-z0-9]{6}$")
-                .arg(QRegularExpression::escape(QFileInfo(kvd).fileName()), QRegularExpression::escape(QString(endung))));
-        for (const QString& name :
-             ordner.entryList({QFileInfo(kvd).fileName() + endung + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
-            if (kopie.match(name).hasMatch()) ziele << ordner.filePath(name.chopped(7));
+        const QString kopie = QFileInfo(kvd).fileName() + endung;
+        const QRegularExpression muster(QStringLiteral("^%1(-[0-9]+)?%2$")
+                                            .arg(QRegularExpression::escape(kopie), QRegularExpression::escape(zweiter)));
+        for (const QString& name : ordner.entryList({kopie + QStringLiteral("*") + zweiter}, QDir::Files | QDir::Hidden))
+            if (muster.match(name).hasMatch()) ziele << ordner.filePath(name.chopped(zweiter.size()));
     }
-    ziele.removeDuplicates();
 
     for (const QString& ziel : ziele) {
-        for (const QString& rest : Dienstprogramme::reste_von(ziel)) {
-            bool nachholen = !gleiche_datei(rest, kvd);
-            if (nachholen && ziel == kvb) {
-                const QFileInfo r(rest), b(kvb);
-                nachholen = hat_gueltige_pruefzeilen(rest) && (!b.isFile() || r.lastModified() >= b.lastModified());
-            } else if (nachholen) {
-                nachholen = !QFileInfo::exists(ziel);
-            }
-            if (nachholen && ::rename(QFile::encodeName(rest).constData(), QFile::encodeName(ziel).constData()) == 0) {
-                Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 wird zu %2").arg(rest, ziel));
-                continue;
-            }
-            QFile::remove(rest);
+        const QString rest = Dienstprogramme::zweiter_name_von(ziel);
+        if (!QFileInfo(rest).isFile()) continue;
+        bool nachholen = !gleiche_datei(rest, kvd);
+        if (nachholen && ziel == kvb) {
+            const QFileInfo r(rest), b(kvb);
+            nachholen = hat_gueltige_pruefzeilen(rest) && (!b.isFile() || r.lastModified() >= b.lastModified());
+        } else if (nachholen) {
+            nachholen = !QFileInfo::exists(ziel);
         }
+        if (nachholen && ::rename(QFile::encodeName(rest).constData(), QFile::encodeName(ziel).constData()) == 0) {
+            Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 wird zu %2").arg(rest, ziel));
+            continue;
+        }
+        QFile::remove(rest);
     }
 }
 
@@ -329,16 +332,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 
         // The encoding line leads the file, or follows the check line.
         const bool mit_kopf = pruefung.befund == P::Befund::Gueltig;
-        QByteArrayView ab_kodierung = roh;
-        if (mit_kopf) {
-            P::Zeilenleser kopf(roh);
-            P::Zeile erste;
-            kopf.naechste(erste);
-            qsizetype nach = erste.bytes.size();
-            while (nach < roh.size() && (roh[nach] == '\r' || roh[nach] == '\n') && nach <= erste.bytes.size() + 1) ++nach;
-            ab_kodierung = roh.sliced(nach);
-        }
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(ab_kodierung);
+        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
         const buchungsspeicher::Speicher speicher(
             static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
         const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);

@@ -1,9 +1,11 @@
 #include "core/model/kavelo_daten.h"
 
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace KD = Konstanten_definitionen;
@@ -163,7 +165,8 @@ int KAVELO_daten::index_zu_nr(int typ, int position) const
 
 int KAVELO_daten::nr_zu_index(int typ, int nummer) const
 {
-    const int h = std::abs(nummer);
+    // Sized in 64 bits: a damaged field can give the lowest int.
+    const std::int64_t h = BasicFunktionen::AbsInt64(nummer);
     if (h < 1)
         return 0;
     if (typ == KD::k_konto) {
@@ -174,7 +177,7 @@ int KAVELO_daten::nr_zu_index(int typ, int nummer) const
         return 0;
     }
     for (std::size_t i = 1; i < haushaltn.size(); ++i)
-        if (haushaltn[i] && std::abs(haushaltn[i]->nr) == h)
+        if (haushaltn[i] && BasicFunktionen::AbsInt64(haushaltn[i]->nr) == h)
             return static_cast<int>(i);
     return 0;
 }

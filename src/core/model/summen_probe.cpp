@@ -1,6 +1,7 @@
 #include "core/model/summen_probe.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -82,19 +84,22 @@ double wert_an(const std::vector<double>& werte, int i)
 // Index by internal number, the first record holding it, as the set's own lookup finds it:
 // items by the number's size, accounts by the number as it stands (a deleted account's
 // negative number is found by no booking).
-std::unordered_map<int, int> nach_nummer(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& saetze,
-                                         bool ohne_vorzeichen)
+// Numbers are sized in 64 bits: a damaged field can give the lowest int.
+using Nummernindex = std::unordered_map<std::int64_t, int>;
+using BasicFunktionen::AbsInt64;
+
+Nummernindex nach_nummer(const std::vector<std::unique_ptr<Konto_haushaltsdaten>>& saetze, bool ohne_vorzeichen)
 {
-    std::unordered_map<int, int> index;
+    Nummernindex index;
     for (std::size_t i = 1; i < saetze.size(); ++i)
         if (saetze[i] && saetze[i]->nr != 0)
-            index.try_emplace(ohne_vorzeichen ? std::abs(saetze[i]->nr) : saetze[i]->nr, static_cast<int>(i));
+            index.try_emplace(ohne_vorzeichen ? AbsInt64(saetze[i]->nr) : saetze[i]->nr, static_cast<int>(i));
     return index;
 }
 
-int finde(const std::unordered_map<int, int>& index, int nummer)
+int finde(const Nummernindex& index, int nummer)
 {
-    const auto it = index.find(std::abs(nummer));
+    const auto it = index.find(AbsInt64(nummer));
     return it == index.end() ? 0 : it->second;
 }
 
@@ -112,7 +117,7 @@ QString name_von(const Konto_haushaltsdaten& k, int haus)
 }
 
 // What the household side of a booking adds, as the booking engine adds it.
-void haushalt_dazu(const KAVELO_daten& d, const std::unordered_map<int, int>& index, const index_datum& b,
+void haushalt_dazu(const KAVELO_daten& d, const Nummernindex& index, const index_datum& b,
                    std::vector<Posten>& posten)
 {
     if (b.haushaltstyp <= 0 || b.datum < d.min_datum || b.datum > d.max_datum)

@@ -7,6 +7,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/base/zeichensaetze.h"
+#include "core/listings/dienstprogramme_export.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/planning/haushalts_auswertung_werte.h"
@@ -198,6 +199,9 @@ bool speichere_daten(const QStringList& zeilen, const QString& vorschlag)
         meldungen::meldung(listbox_ausgabe_texte::k_txt_export_nicht_geschrieben() + pfad, fehler);
         return false;
     }
+    Dienstprogramme::melde_ersetzte_zeichen(
+        static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [](const QString& z) { return !zeichensaetze::in_macroman(z); })),
+        zeilen.size());
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The household evaluation's files: the tab-separated export of the list shown, the paged
 // fixed-width report of all items, the report of the list shown, and the one save road of
-// all of them (MacRoman, every line ended by LF, through the safe save).
+// all of them (MacRoman, every line ended by LF, through the safe save; a letter MacRoman lacks
+// becomes "?", and the save says in how many lines).
 #include "core/listings/listbox_ausgabe.h"
 
 #include <QChar>

@@ -163,7 +163,7 @@ void Haushaltsplan::aendere_waehrung(const QString& neu)
 QString Haushaltsplan::speichere_plan(const QString& pfad)
 {
     QString grund;
-    if (!Dienstprogramme::sicher_speichern(pfad, plan_datei::text(erzeuge_plansummen_daten()), QString(), &grund))
+    if (!Dienstprogramme::sicher_ausgeben(pfad, plan_datei::text(erzeuge_plansummen_daten()), &grund))
         return Haushaltsplan_texte::k_txt_plan_nicht_gespeichert() + QLatin1Char(' ') + grund;
     return QString();
 }

@@ -119,6 +119,7 @@ void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<
 bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datum& neu, bool ohne_zielpruefung,
                    bool& vorjahres_flag)
 {
+    daten_wandlung::waehrung_pruefen(satz);
     const QStringList form_fehler = satz.e_fehler;
     bool geaendert = false;
     // The year check, run once the booking is otherwise correct; with a new share just before

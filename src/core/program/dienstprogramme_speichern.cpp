@@ -9,6 +9,7 @@
 #include "core/base/lauf_sperre.h"
 #include "core/base/rueckrufe.h"
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace Dienstprogramme {
 namespace {
 
 bool laeuft = false;
+// The program is ending: what is unsaved now was dropped or saved by the quit road.
+bool ende_beschlossen = false;
 
 Rueckrufe& vorarbeiten()
 {
@@ -73,11 +76,30 @@ bool aenderungen_fuer_die_dateien()
     return false;
 }
 
+void fensterlagen_sichern()
+{
+    if (laeuft)
+        return;
+    vorarbeiten().ausloesen();
+    Lauf_sperre sperre(laeuft);
+    // The calendar year's file carries them; each year's own bytes decide.
+    for (const auto& daten : Felder_dim::haushalts_daten) {
+        if (!daten || !darf_gespeichert_werden(*daten))
+            continue;
+        try {
+            daten->fensterlagen_speichern();
+        } catch (const std::exception&) {
+            // The places only: the program ends all the same.
+        }
+    }
+    Felder_dim::e_protokoll.clear();
+}
+
 bool speichern_laeuft() { return laeuft; }
 
 QString automatisches_speichern()
 {
-    if (laeuft)
+    if (laeuft || ende_beschlossen)
         return QString();
     Lauf_sperre sperre(laeuft);
     vorarbeiten().ausloesen();
@@ -106,10 +128,13 @@ QString automatisches_speichern()
     return QString();
 }
 
+void nichts_mehr_speichern() { ende_beschlossen = true; }
+
 void speichern_zuruecksetzen()
 {
     auto_speichern_zuruecksetzen();
     laeuft = false;
+    ende_beschlossen = false;
 }
 
 } // namespace Dienstprogramme

@@ -45,6 +45,13 @@ bool ungesicherte_aenderungen();
 // other bytes than its file holds.
 bool aenderungen_fuer_die_dateien();
 
+// At the quit: the windows' places, which the calendar year's file carries, written with that
+// year when nothing else of it is to be saved. A failed write leaves the file as it was.
+void fensterlagen_sichern();
+
+// The quit is decided: from now on automatisches_speichern writes nothing.
+void nichts_mehr_speichern();
+
 // A save is running.
 bool speichern_laeuft();
 

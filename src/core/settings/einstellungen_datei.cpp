@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Felder_dim {
 namespace {
 
@@ -227,7 +229,8 @@ void speichere_inf_daten() {
     inf_daten[z_fensterpositionen] = fensterpositionen_zeile();
     inf_daten[z_pfad] = QStringLiteral("PFAD:") + grunddatei_pfad;
     inf_daten[z_drucker] = QStringLiteral("DRUCKEREINSTELLUNGEN:") + uebernehme_druckereinstellungen();
-    inf_daten[z_infdatenversion] = QStringLiteral("INFDATENVERSION:%1").arg(k_aktuelle_version);
+    inf_daten[z_infdatenversion] =
+        QStringLiteral("INFDATENVERSION:%1").arg(std::max(k_aktuelle_version, inf_datei_version));
     inf_daten[z_landeswaehrung] = QStringLiteral("LANDESWAEHRUNG:") + e_landes_waehrung;
     inf_daten[z_ex_eurowaehrung] = QStringLiteral("EX_EUROWAEHRUNG:") + e_ex_eurowaehrung;
     inf_daten[z_erstes_datum] = QStringLiteral("ERSTES_DATUM:") + Verschluesselung::verschluesseln(e_first_date);
@@ -239,11 +242,12 @@ void speichere_inf_daten() {
 
     QStringEncoder mac_roman(K::k_encoding);
     QByteArray inhalt;
-    // A newer version's lines behind the table go back where they were read, behind all lines
-    // of the table.
-    const bool mit_weiteren = !inf_weitere_zeilen.isEmpty();
+    // Lines 0-25 always, then up to the first empty one. The lines the file held keep their
+    // place (a newer version's, also behind an empty line), and its lines behind the table go
+    // back where they were read, behind all lines of the table.
+    const int aus_der_datei = inf_weitere_zeilen.isEmpty() ? inf_datei_zeilen : k_anzahl_inf_zeilen;
     for (int i = 0; i < k_anzahl_inf_zeilen; ++i) {
-        if (!mit_weiteren && i > k_immer_geschrieben && inf_daten.at(i).isEmpty()) break;
+        if (i >= aus_der_datei && i > k_immer_geschrieben && inf_daten.at(i).isEmpty()) break;
         inhalt += mac_roman.encode(inf_daten.at(i));
         inhalt += '\r';
     }

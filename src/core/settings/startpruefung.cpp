@@ -58,15 +58,23 @@ bool erster_start() {
     return true;
 }
 
-// Reads the settings file into inf_daten; the lines of a newer version behind the table are
-// kept as they are for the next write.
+// Reads the settings file into inf_daten; the lines of a newer version, in the table and behind
+// it, and its version are kept for the next write.
 void lies_inf_datei(QFile& datei) {
     QStringDecoder mac_roman(K::k_encoding);
     const QStringList zeilen = zerlege_in_zeilen(mac_roman.decode(datei.readAll()));
     datei.close();
     sichere_inf_zeilen();
-    for (qsizetype i = 0; i < zeilen.size() && i < k_anzahl_inf_zeilen; ++i) inf_daten[i] = zeilen.at(i);
+    inf_datei_zeilen = 0;
+    for (qsizetype i = 0; i < zeilen.size() && i < k_anzahl_inf_zeilen; ++i) {
+        inf_daten[i] = zeilen.at(i);
+        if (!zeilen.at(i).isEmpty()) inf_datei_zeilen = static_cast<int>(i) + 1;
+    }
     inf_weitere_zeilen = zeilen.mid(k_anzahl_inf_zeilen);
+    const QString version = zeilen.value(10);
+    inf_datei_version = version.startsWith(QLatin1String("INFDATENVERSION:"), Qt::CaseInsensitive)
+                            ? fuehrende_zahl(daten_wandlung::trenne_inf_daten(version))
+                            : 0;
 }
 
 // A settings file that is there but cannot be taken: a first start would replace it and the

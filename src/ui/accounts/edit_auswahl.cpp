@@ -204,6 +204,7 @@ void edit_auswahl::_CreateControls1()
                                                                  251, 302, 131, 21, 12);
     buchen = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_buchen(), 485, 305, 76, 18, 12);
     buchen->setEnabled(false);
+    buchen->setDefault(true);
     ende_der_bearbeitung = fenster_layout::beschriftet<QPushButton>(this, w0, AT::k_txt_bearbeitungsende(), 240, 502,
                                                                     142, 20, 12);
     for (QWidget* c : {buchung_loeschen, Formular_loeschen, buchen})

@@ -114,6 +114,7 @@ Kontodaten::Kontodaten(KAVELO_daten& daten, QWidget* eltern) : QWidget(eltern, Q
 {
     schale_.eigene_eingabetaste();
     erstelle_controls();
+    fenster_inhalt::leiste_einsetzen(this);
     hole_daten();
 }
 

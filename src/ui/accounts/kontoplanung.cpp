@@ -229,6 +229,7 @@ void Kontoplanung::_CreateControls0()
     ziel_datum->setEnabled(false);
     berechnen = beschriftet<QPushButton>(GroupBox2, g2, KT::k_txt_berechnen(), 474, 96, 100, 18, 12);
     berechnen->setEnabled(false);
+    berechnen->setDefault(true);
 
     GroupBox5 = control<QGroupBox>(s, o, 344, 128, 284, 409, 12);
     GroupBox5->setTitle(KT::k_txt_liste_kontostand());
@@ -317,6 +318,7 @@ void Kontoplanung::_CreateControls1()
                                                 f.zins.b, f.zins.h, 10);
         buchen[n] = beschriftet<QPushButton>(s, o, AT::k_txt_buchen(), f.buchen_k.l, f.buchen_k.t, f.buchen_k.b,
                                              f.buchen_k.h, 12);
+        buchen[n]->setDefault(true);
         buchung_loeschen[n] = beschriftet<QPushButton>(s, o, AT::k_txt_loeschen(), f.loeschen.l, f.loeschen.t,
                                                        f.loeschen.b, f.loeschen.h, 12);
         buchung_loeschen[n]->setEnabled(false);

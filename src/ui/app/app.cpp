@@ -119,6 +119,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     Programm_ende::ende_setzen(&App::programm_beenden);
     Programm_ende::vor_der_frage_setzen(&buchungs_ueberpruefung::offene_haken_uebernehmen);
     menue_ = std::make_unique<Menu>();
+    // An open menu or pop-up closes before the loop ends, while the windows are whole.
+    connect(this, &QCoreApplication::aboutToQuit, this, &Menu::popups_schliessen);
     Haushalts_window::als_hauptfenster_einrichten();
     Einstellungen::passwort_fenster_setzen(&passwort_eingabe::oeffnen);
     Fensterbearbeitung::aktien_quelle_einrichten();

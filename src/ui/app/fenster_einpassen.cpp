@@ -150,6 +150,24 @@ QSize flaeche(const QWidget* p)
     return tabs->size() - QSize(rahmen, rahmen + tabs->tabBar()->sizeHint().height());
 }
 
+// Where a label's text begins in its parent.
+int text_links(const QLabel* l)
+{
+    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int einzug = l->indent();
+    if (einzug < 0 && l->frameWidth() > 0)
+        einzug = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (einzug > 0) {
+        if (l->alignment() & Qt::AlignLeft)
+            cr.setLeft(cr.left() + einzug);
+        if (l->alignment() & Qt::AlignRight)
+            cr.setRight(cr.right() - einzug);
+    }
+    const QRect t = l->style()->itemTextRect(l->fontMetrics(), cr, static_cast<int>(l->alignment()), l->isEnabled(),
+                                             l->text());
+    return l->x() + t.left();
+}
+
 struct Wachsen {
     QWidget* w;
     int dx, dy;
@@ -658,14 +676,31 @@ void auswahl_einpassen(QComboBox* c)
     if (!c || !c->parentWidget())
         return;
     std::vector<QWidget*> geschwister;
+    std::vector<QLabel*> beschriftungen;
     for (QObject* o : c->parentWidget()->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden())
-            geschwister.push_back(w);
-    const int rand = std::min(c->parentWidget()->width() - 4 - c->x(),
-                              c->width() + frei(geschwister, c, c->geometry(), 0) - 2);
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden() && w != c) {
+            auto* l = qobject_cast<QLabel*>(w);
+            // A caption to the right bounds the pop-up by its text, not by its box.
+            if (l && !l->text().isEmpty() && senkrecht_ueberlappt(l->geometry(), c->geometry()) &&
+                l->geometry().right() > c->geometry().right())
+                beschriftungen.push_back(l);
+            else
+                geschwister.push_back(w);
+        }
+    int rand = std::min(c->parentWidget()->width() - 4 - c->x(), c->width() + frei(geschwister, c, c->geometry(), 0) - 2);
+    for (const QLabel* l : beschriftungen)
+        rand = std::min(rand, text_links(l) - 4 - c->x());
     const int b = std::min(auswahl_breite(c), std::max(rand, c->width()));
     if (b > c->width())
         c->resize(b, c->height());
+    // A right-aligned caption's box gives way to the pop-up; its text stays where it stands.
+    for (QLabel* l : beschriftungen)
+        if ((l->alignment() & Qt::AlignRight) && l->geometry().left() <= c->geometry().right() &&
+            text_links(l) > c->geometry().right() + 1) {
+            QRect r = l->geometry();
+            r.setLeft(c->geometry().right() + 2);
+            l->setGeometry(r);
+        }
 }
 
 void neben_fenster(QWidget* fenster, const QWidget* neben)

@@ -81,9 +81,10 @@ Fenster_schale::Fenster_schale(QWidget* fenster) : fenster_(fenster)
     auto* f = new Schalen_filter(fenster, this);
     filter_.reset(f);
     fenster->installEventFilter(f);
-    // Wherever the focus is in the window, also in a pop-up that searches by typed letters.
+    // Wherever the focus is in the window, also in a pop-up that searches by typed letters; not
+    // while it is in a tool window of this one, which closes itself.
     auto* zu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), fenster);
-    zu->setContext(Qt::WindowShortcut);
+    zu->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(zu, &QShortcut::activated, fenster, [fenster] { fenster->close(); });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What every window of the program does as a window, written once; a window holds one as a
 // member and says what it has:
-// - one closing routine: the close box, Ctrl+W wherever the focus is (a pop-up that holds the
-//   focus never sees the key) and its "Schliessen" buttons all call the window's close();
+// - one closing routine: the close box, Ctrl+W wherever the focus is in it (a pop-up that holds
+//   the focus never sees the key; a tool window it owns closes itself, an open menu closes
+//   first) and its "Schliessen" buttons all call the window's close();
 // - Return and Enter press its default button and Escape its cancel button, dialog or not;
 // - its sign-ons with the program (the enabling of its menu items, further steps it names)
 //   are undone when its destruction begins, before its controls die, so that no focus change

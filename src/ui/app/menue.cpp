@@ -22,13 +22,6 @@ QKeySequence kuerzel_von(const QString& text)
     return text.isEmpty() ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+") + text);
 }
 
-// The standard editing items act on the focused widget.
-void an_fokus(const char* methode)
-{
-    if (QWidget* w = QApplication::focusWidget())
-        QMetaObject::invokeMethod(w, methode);
-}
-
 // The items that the window a command acts on serves itself: no command of the application's,
 // no rule of its enabling table.
 const std::vector<QString>& fenster_eintraege()
@@ -38,7 +31,7 @@ const std::vector<QString>& fenster_eintraege()
         const auto& tabelle = menue_freigabe::eintraege();
         for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen()) {
             const QString name = QString::fromLatin1(z.name);
-            if (z.art != menue_tabelle::Art::Trenner && !z.befehl && !z.am_fokus &&
+            if (z.art != menue_tabelle::Art::Trenner && !z.befehl && z.textbefehl == textbefehle::Befehl::Keiner &&
                 std::find(tabelle.begin(), tabelle.end(), name) == tabelle.end() &&
                 std::find(n.begin(), n.end(), name) == n.end())
                 n.push_back(name);
@@ -59,6 +52,18 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // Ctrl+W while a menu is open closes the menus and no window: no window's shortcut
+        // takes the key, and the key itself goes nowhere else.
+        if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+            qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const auto* taste = static_cast<QKeyEvent*>(e);
+            if (taste->key() == Qt::Key_W && taste->modifiers() == Qt::ControlModifier) {
+                e->accept();
+                if (e->type() == QEvent::KeyPress)
+                    Menu::popups_schliessen();
+                return true;
+            }
+        }
         if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType() || QApplication::activePopupWidget())
             return false;
         const auto* taste = static_cast<QKeyEvent*>(e);
@@ -113,8 +118,10 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
             QAction* a = neu(in, name, z.text(), QString::fromLatin1(z.kuerzel), z.index);
             a->setMenuRole(z.rolle);
             a->setCheckable(z.abhakbar);
-            if (const char* methode = z.am_fokus)
-                QObject::connect(a, &QAction::triggered, besitzer_.get(), [methode] { an_fokus(methode); });
+            // The standard editing items act on the text field of the focus.
+            if (const textbefehle::Befehl b = z.textbefehl; b != textbefehle::Befehl::Keiner)
+                QObject::connect(a, &QAction::triggered, besitzer_.get(),
+                                 [this, b] { textbefehle::ausfuehren(b, textfokus()); });
             break;
         }
         }
@@ -132,8 +139,22 @@ Menu::Menu() : besitzer_(std::make_unique<QObject>())
 
 Menu::~Menu()
 {
+    // Nothing calls into the menus once they go: the focus connection, the key filter, the
+    // menus' signals and the items go with their owner before the menus, whose deletion moves
+    // the focus.
+    besitzer_.reset();
+    eintraege_.clear();
     for (QMenu* m : menues_)
         delete m;
+}
+
+void Menu::popups_schliessen()
+{
+    while (QWidget* p = QApplication::activePopupWidget()) {
+        p->close();
+        if (p == QApplication::activePopupWidget())
+            break;
+    }
 }
 
 QAction* Menu::neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index)
@@ -266,8 +287,26 @@ bool Menu::gebunden(const QString& name) const
     return v == verfuegbar_.end() || v->second();
 }
 
+QWidget* Menu::textfokus() const
+{
+    // The focus of the window the menu serves, also while its menu has just closed.
+    QWidget* ziel = zielfenster();
+    QWidget* fokus = ziel ? ziel->focusWidget() : nullptr;
+    return fokus ? fokus : QApplication::focusWidget();
+}
+
+void Menu::textbefehle_setzen()
+{
+    QWidget* fokus = textfokus();
+    for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen())
+        if (z.textbefehl != textbefehle::Befehl::Keiner)
+            if (QAction* a = eintrag(QString::fromLatin1(z.name)))
+                a->setEnabled(textbefehle::moeglich(z.textbefehl, fokus));
+}
+
 void Menu::freigaben_setzen()
 {
+    textbefehle_setzen();
     const auto werte = menue_freigabe::freigaben();
     if (!werte) {
         for (const QString& name : menue_freigabe::eintraege())
@@ -279,9 +318,6 @@ void Menu::freigaben_setzen()
         if (QAction* a = eintrag(name))
             a->setEnabled(frei && gebunden(name));
     }
-    for (const menue_tabelle::Zeile& z : menue_tabelle::zeilen())
-        if (z.am_fokus)
-            eintrag(QString::fromLatin1(z.name))->setEnabled(true);
 }
 
 void Menu::ausloesen(const QString& name)

@@ -33,6 +33,8 @@ public:
     // focus while a shortcut is handled, else the active window, else the fallback window.
     QWidget* zielfenster() const;
     bool zielt_auf(const QWidget* fenster) const { return fenster && zielfenster() == fenster->window(); }
+    // The open menus and pop-ups close, the last opened first.
+    static void popups_schliessen();
     // The window that serves the menus while no window is active (the main window).
     void ersatzfenster_setzen(QWidget* fenster) { ersatz_ = fenster; }
 
@@ -70,6 +72,9 @@ public:
 private:
     QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);
     void trenner(QMenu* menue, const QString& name);
+    // The standard editing items follow the text field of the focus.
+    void textbefehle_setzen();
+    QWidget* textfokus() const;
     void ausloesen(const QString& name);
     void ziel_spaeter_loesen();
     friend class Menue_tastenfilter;

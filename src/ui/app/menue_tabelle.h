@@ -3,6 +3,8 @@
 // six menus, in menu order, with its name, caption, shortcut and the command it runs. The
 // menu's building and the binding of the commands read it; the enabling pass asks each
 // application item's rule by the same name.
+#include "ui/app/textbefehle.h"
+
 #include <QAction>
 #include <QString>
 
@@ -24,7 +26,7 @@ struct Zeile {
     const char* unter = "";      // the submenu the row goes into, "" the menu itself
     QAction::MenuRole rolle = QAction::NoRole;
     bool abhakbar = false;
-    const char* am_fokus = nullptr;        // a standard edit item: the focused widget's slot
+    textbefehle::Befehl textbefehl = textbefehle::Befehl::Keiner; // a standard edit item
     void (*befehl)(Menu&) = nullptr;       // the application's command; nullptr: a window's
     bool (*verfuegbar)() = nullptr;        // the command's window exists now
 };

@@ -228,7 +228,8 @@ void Haushalts_window::waehrungs_fenster_laden(const zerlegter_datensatz& satz, 
 void Haushalts_window::aktivierung_geaendert()
 {
     if (isActiveWindow()) {
-        if (waehrungs_betrag_fenster && fenster_deaktiv)
+        // Also a companion closed by Ctrl+W comes back while the booking needs it.
+        if (waehrungs_betrag_fenster && (fenster_deaktiv || !loesche_waherungsbetrag_win_timer->isActive()))
             waehrungs_betrag_fenster->show();
         fenster_deaktiv = false;
         return;

@@ -2,6 +2,7 @@
 // The companion window of a booking window: the booking's amount in up to three further
 // currencies (household item, source account, target account) and the share data of a
 // securities booking. A tool window of its owner: shown and hidden with it, never active.
+#include "ui/app/fenster_schale.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/zusatz_betraege.h"
 #include "core/program/dienstprogramme_speichern.h"
@@ -126,4 +127,6 @@ private:
     int aktien_pop_up_kto_nr_ = 0;
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
+    // Ctrl+W typed in it closes it, not its booking window.
+    Fenster_schale schale_{this};
 };

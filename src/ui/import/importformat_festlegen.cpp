@@ -384,7 +384,9 @@ void importformat_festlegen::datum_voreinstellen(int spalte)
     for (const QStringList& f : zerlegung_.felder)
         zeilen.append(f);
     bool erkannt = false;
-    const QString folge = Felder_dim::datumf->lege_datum_fest(zeilen, spalte, &erkannt);
+    // The order chosen so far decides between day and a two-digit year where it reads the column.
+    const QString gewaehlt = Datums_wahl->currentData().toString().section(QLatin1Char(':'), 1);
+    const QString folge = Felder_dim::datumf->lege_datum_fest(zeilen, spalte, &erkannt, gewaehlt);
     // Not found: the date format stays as the user chose it.
     if (!erkannt || folge.size() != 5)
         return;

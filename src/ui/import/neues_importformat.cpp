@@ -647,8 +647,10 @@ void neues_importformat::abbruch_Action()
 void neues_importformat::uebernehmen_Action()
 {
     if (importformat->topLevelItemCount() > 0 && geaendert_flag) {
-        if (uebernehme_importformat(true))
-            import_format->setCurrentIndex(0);
+        // Refused for its missing name, the form stays changed: named, the next press stores it.
+        if (!uebernehme_importformat(true))
+            return;
+        import_format->setCurrentIndex(0);
     } else if (loesch_flag && gewaehltes_konto >= 0) {
         close();
     }

@@ -178,6 +178,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     zg->addWidget(waehrungs_anzeige, 5, 1, 1, 2);
 
     auflistung_ausfuehren_button = new QPushButton(AT::k_txt_Auflistung_ausfuehren(), this);
+    auflistung_ausfuehren_button->setDefault(true);
     abbruch = new QPushButton(AT::k_txt_Auflistungsende(), this);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addStretch();

@@ -57,15 +57,17 @@ Such_fenster::Such_fenster(Auflistung* fenster) : QWidget(fenster, Qt::Tool), fe
     v->addLayout(knoepfe);
 
     connect(suche_nach_text, &QCheckBox::toggled, this, [this](bool an) {
+        // A disabled field takes no focus: enabled first.
+        text->setEnabled(an);
         if (an)
             text->setFocus();
-        text->setEnabled(an);
         freigaben();
     });
     connect(suche_nach_betrag, &QCheckBox::toggled, this, [this](bool an) {
+        // A disabled field takes no focus: enabled first.
+        betrag->setEnabled(an);
         if (an)
             betrag->setFocus();
-        betrag->setEnabled(an);
         freigaben();
     });
     connect(suchen, &QPushButton::clicked, this, &Such_fenster::suche_ausfuehren);

@@ -451,6 +451,21 @@ void depot_uebersicht::depot_anzeige_belegen()
     }
 }
 
+void depot_uebersicht::depot_anzeige_kurse_folgen()
+{
+    const Konto_haushaltsdaten* k = depot();
+    if (geschlossen_ || !k)
+        return;
+    const auto zeilen = depot_bestand::bestandszeilen(*k, investment_kto_flag);
+    for (int r = 0; r < anzeige->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = anzeige->topLevelItem(r);
+        for (const depot_bestand::Bestandszeile& z : zeilen)
+            if (z.zellen[9] == item->text(9))
+                for (const int c : {4, 5, 6})
+                    item->setText(c, z.zellen[static_cast<std::size_t>(c)]);
+    }
+}
+
 void depot_uebersicht::anzeige_Change()
 {
     const int r = gewaehlte_zeile(anzeige);

@@ -4,6 +4,7 @@
 // watch list. Works on the live data of the working year; one instance at a time.
 #include "ui/app/fenster_schale.h"
 #include "core/finance/depot_kauf.h"
+#include "core/finance/kurs_meldung.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
 #include "ui/app/fenster_layout.h"
@@ -105,6 +106,8 @@ public:
     void kauf_eingaben_belegen(int zeile);
     void watchlist_belegen();
     void depot_anzeige_belegen();
+    // New prices: price, value and change of the rows shown; rows, choice and form stay.
+    void depot_anzeige_kurse_folgen();
     void watchlist_eingaben_loeschen();
     int sortiere_ein(const std::shared_ptr<index_datum>& buchung);
     void buchungs_daten_holen();
@@ -183,6 +186,7 @@ private:
     QString gewaehlter_schluessel_ = QStringLiteral("-1");
     QSize basis_groesse_;
     fenster_layout::Anker_liste anker_;
+    kurs_meldung::Empfang neue_kurse_{[this] { depot_anzeige_kurse_folgen(); }};
 
 private:
     Fenster_schale schale_{this};

@@ -1,8 +1,10 @@
 // The safe save through the file-system seam: failed syncs and writes, the backup's mode,
 // the folder sync, German error texts, CRC-32 and the stamp of a file.
 #include "core/base/dateizugriff.h"
+#include "core/base/dateizugriff_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/app/programmzustand.h"
+#include "support/meldungen_fake.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
@@ -80,15 +83,56 @@ TEST_F(Dateizugriff, OrdnerWirdNachDenUmbenennungenSynchronisiert) {
     EXPECT_EQ(ordner_syncs, 2);
     EXPECT_EQ(datei_syncs, 2);
 
-    // A failed folder sync fails the save, though the new file already stands.
+    // A failed folder sync after the new file stands is no failed save: it says the file is
+    // written and that its folder entry may not be durable yet.
+    Meldungen_fake meldungen;
     dateizugriff::eingriffe().ordner_sync = [](int) { errno = EIO; return -1; };
     bool ersetzt = false;
     QString grund;
-    EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "drei", pfad("j.kvb"), &grund, &ersetzt));
+    EXPECT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "drei", pfad("j.kvb"), &grund, &ersetzt));
     EXPECT_TRUE(ersetzt);
-    EXPECT_TRUE(grund.startsWith(QStringLiteral("Ein- und Ausgabefehler")));
+    EXPECT_TRUE(grund.isEmpty());
     EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("drei"));
     EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("zwei"));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("j.kvb"), QStringLiteral("j.kvd")}));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, dateizugriff_texte::k_txt_datei_gespeichert().arg(pfad("j.kvd")) +
+                                             QLatin1Char(' ') + dateizugriff_texte::k_txt_ordner_nicht_dauerhaft());
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.startsWith(QStringLiteral("Ein- und Ausgabefehler")));
+}
+
+// The copies a save makes have names of the program's own; one an earlier, interrupted save
+// left is replaced, and a user's copy of any other name stays as it is.
+TEST_F(Dateizugriff, DieKopienDesSpeicherns) {
+    const QStringList eigene{QStringLiteral("j.kvd.backup"), QStringLiteral("j.kvd.201912"),
+                             QStringLiteral("j.kvb.sicher"), QStringLiteral("j.kvd.Ab12Cd")};
+    for (const QString& n : eigene) schreibe(pfad(n), "des Benutzers");
+    schreibe(pfad("j.kvd"), "eins");
+    schreibe(pfad("j.kvd.kavelo-neu"), "abgebrochen");
+    schreibe(pfad("j.kvb.kavelo-alt"), "abgebrochen");
+    int syncs = 0;
+    QStringList beim_sync;
+    dateizugriff::eingriffe().datei_sync = [&](int fd) {
+        ++syncs;
+        beim_sync = dateien();
+        return ::fdatasync(fd);
+    };
+    ASSERT_TRUE(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "zwei", pfad("j.kvb")));
+    EXPECT_EQ(syncs, 1);
+    EXPECT_TRUE(beim_sync.contains(QStringLiteral("j.kvd.kavelo-neu")));
+    EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("zwei"));
+    EXPECT_EQ(lies(pfad("j.kvb")), QByteArray("eins"));
+    QStringList erwartet = eigene;
+    erwartet << QStringLiteral("j.kvb") << QStringLiteral("j.kvd");
+    erwartet.sort();
+    EXPECT_EQ(dateien(), erwartet);
+    for (const QString& n : eigene) EXPECT_EQ(lies(pfad(n)), QByteArray("des Benutzers")) << qPrintable(n);
+
+    // A seam that throws leaves no copy behind either.
+    dateizugriff::eingriffe().datei_sync = [](int) -> int { throw std::runtime_error("Datenträger entfernt"); };
+    EXPECT_THROW(Dienstprogramme::sicher_speichern(pfad("j.kvd"), "drei", pfad("j.kvb")), std::runtime_error);
+    EXPECT_EQ(dateien(), erwartet);
+    EXPECT_EQ(lies(pfad("j.kvd")), QByteArray("zwei"));
 }
 
 TEST_F(Dateizugriff, SicherungBehaeltDenModusDerJahresdatei) {

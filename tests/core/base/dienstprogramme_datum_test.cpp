@@ -171,6 +171,38 @@ TEST_F(DatumsSpalte, NichtEindeutigMeldungUndVorgabe) {
     }
 }
 
+// A two-digit year that counts as a day: the order chosen so far tells it from the day where
+// it reads the column, as does the one order that reads it; otherwise the message stays.
+TEST_F(DatumsSpalte, ZweistelligeJahreOhneMeldungWoEineFolgeSieLiest) {
+    const struct {
+        QList<const char*> daten;
+        const char* vorgabe;
+        const char* ergebnis;
+        bool meldung;
+    } faelle[] = {
+        {{"15.12.26", "03.12.26", "28.11.26"}, "0.1.2", "0.1.2", false},
+        {{"26-12-15", "26-11-03"}, "2.1.0", "2-1-0", false},
+        {{"5.12.26", "15.12.26"}, "", "0.1.2", false},     // the year alone has two digits everywhere
+        {{"15.12.26", "03.12.26"}, "", "2.1.0", true},     // year or day: not told
+        {{"15.12.26", "03.12.26"}, "1.0.2", "2.1.0", true}, // the order chosen does not read it
+        {{"05.01.24", "11.02.24"}, "0.1.2", "2.1.0", true}, // no day above 12: day or month
+    };
+    for (const auto& f : faelle) {
+        meldungen_.dialoge.clear();
+        QList<QStringList> zeilen;
+        for (const char* d : f.daten)
+            zeilen.append(QStringList{QStringLiteral("x"), QString::fromUtf8(d)});
+        bool erkannt = false;
+        EXPECT_EQ(Felder_dim::datumf->lege_datum_fest(zeilen, 1, &erkannt, QString::fromLatin1(f.vorgabe)),
+                  QString::fromLatin1(f.ergebnis))
+            << f.daten.first() << " " << f.vorgabe;
+        EXPECT_EQ(erkannt, !f.meldung) << f.daten.first() << " " << f.vorgabe;
+        EXPECT_EQ(meldungen_.dialoge.size(), f.meldung ? 1 : 0) << f.daten.first() << " " << f.vorgabe;
+    }
+    // The form so taken is read as the dates it writes.
+    EXPECT_EQ(Felder_dim::datumf->checke_datum(QString(), QStringLiteral("15.12.26")), QStringLiteral("15.12.2026"));
+}
+
 TEST_F(DatumsSpalte, KurzeZeilenZaehlenAlsLeer) {
     const QList<QStringList> zeilen = {QStringList{QStringLiteral("nur eine Spalte")},
                                        QStringList{QStringLiteral("x"), QStringLiteral("31.12.2023")}};

@@ -44,3 +44,24 @@ TEST(Zeichensaetze, ObereHaelftenWieDerCodecJeByte) {
         }
     }
 }
+
+// Written bytes read back as the same text; a character the set lacks becomes one visible "?"
+// (a surrogate pair too), never the codec's control character 0x1A.
+TEST(Zeichensaetze, FehlendeZeichenWerdenZuFragezeichen) {
+    const QString text = QString::fromUtf8("Łódź Café 😀 ü€");
+    const struct {
+        void (*haenge_an)(QByteArray&, QStringView);
+        bool (*enthalten)(QStringView);
+        QString (*dekodiere)(QByteArrayView);
+    } saetze[] = {{zeichensaetze::haenge_macroman_an, zeichensaetze::in_macroman, zeichensaetze::von_macroman},
+                  {zeichensaetze::haenge_windows_ansi_an, zeichensaetze::in_windows_ansi,
+                   zeichensaetze::von_windows_ansi}};
+    for (const auto& s : saetze) {
+        QByteArray bytes("x");
+        s.haenge_an(bytes, text);
+        EXPECT_FALSE(bytes.contains('\x1A'));
+        EXPECT_EQ(s.dekodiere(bytes), QString::fromUtf8("x?ód? Café ? ü€"));
+        EXPECT_FALSE(s.enthalten(text));
+        EXPECT_TRUE(s.enthalten(QString::fromUtf8("Café ü€")));
+    }
+}

@@ -76,6 +76,23 @@ TEST_F(Depotbestand, RowsShowHoldingsAboveATenthWithValueAndChange)
     EXPECT_EQ(DB::schluessel_teil(";3", 2), 3);
 }
 
+TEST_F(Depotbestand, OnlyThePriceTakesTheSystemsDecimalSeparator)
+{
+    aktien_fixture::neue_aktie(7, "Alpha").aktueller_kurs = 45.5;
+    eintrag(7, 20.0, 0, 953.9)->stopp_kurs = 40.25;
+    DB::depots_anbieten(d());
+    for (const auto& [ort, kurs] : {std::pair{QLocale::c(), "45.50"}, std::pair{QLocale(QLocale::German, QLocale::Germany), "45,50"}}) {
+        QLocale::setDefault(ort);
+        const auto zeilen = DB::bestandszeilen(*d().konton[depot], true);
+        ASSERT_EQ(zeilen.size(), 1u);
+        const auto& z = zeilen[0].zellen;
+        EXPECT_EQ(QStringList({z[1], z[3], z[4], z[5], z[6], z[7]}),
+                  QStringList({"20.000", "953.90", QString::fromLatin1(kurs), "910.00", "-4.82 %", "40.25"}))
+            << ort.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(Depotbestand, StopAndSellPricesAreStoredInTheHoldingsCurrency)
 {
     auto h = eintrag(1, 5.0);

@@ -115,8 +115,10 @@ TEST_F(Depotkauf, RefusedBookingsStoreNothing)
     spaet.datum = Felder_dim::datumf->datum_zu_textdatum(20240316);
     DK::Formular ohne_art = kauf("200", "10", DK::Art::keine);
     DK::Formular zu_billig = kauf("100", "10");
+    DK::Formular ohne_waehrung = kauf("200", "10");
+    ohne_waehrung.waehrung.clear();
     const std::pair<DK::Formular, QString> faelle[] = {
-        {spaet, "M008"}, {ohne_art, "M022"}, {zu_billig, "M021"}};
+        {spaet, "M008"}, {ohne_art, "M022"}, {zu_billig, "M021"}, {ohne_waehrung, "M023"}};
     for (const auto& [f, fehler] : faelle) {
         SCOPED_TRACE(fehler.toStdString());
         const DK::Ergebnis r = DK::buchen(d(), f, nr(depot), nullptr);

@@ -2,6 +2,7 @@
 #include "support/testumgebung.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/finance/kurs_import_pruefung.h"
+#include "core/finance/kurs_meldung.h"
 #include "core/import/kurs_datei.h"
 
 #include <QFile>
@@ -87,6 +88,18 @@ TEST_F(Kursimport, TakeOverInDateOrderKeepsLaterPrices)
     EXPECT_EQ(e.fehler, 3);
     EXPECT_TRUE(aktienverwaltung::falsche_aktien_daten_flag);
     EXPECT_EQ(e.m_min_datum, 20240301);
+}
+
+// The windows that show prices hear of a take-over that stored some, once.
+TEST_F(Kursimport, AStoringTakeOverIsToldOnce)
+{
+    int gehoert = 0;
+    const kurs_meldung::Empfang empfang([&gehoert] { ++gehoert; });
+    fixture();
+    P::import_daten_uebernehmen(lauf, spalten, -1, {}, 20240325);
+    EXPECT_EQ(gehoert, 0);
+    alle_uebernehmen();
+    EXPECT_EQ(gehoert, 1);
 }
 
 TEST_F(Kursimport, CorrectedCellsAndRefusedRows)

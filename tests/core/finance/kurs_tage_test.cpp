@@ -2,6 +2,7 @@
 // adjustment of the depot accounts.
 #include "core/model/buchungs_fixture.h"
 #include "core/finance/kurs_tage.h"
+#include "core/finance/kurs_meldung.h"
 
 namespace {
 
@@ -85,10 +86,16 @@ TEST_F(Kurstage, GetippteKurseWerdenGeprueftBevorEtwasGeschriebenWird)
         EXPECT_EQ(u.fehler_zeile, 4);
         EXPECT_EQ(aktie(0).kurs[0].kurse[61], 10.0);
     }
+    // The windows that show prices hear of a take-over that wrote some, once.
+    int gehoert = 0;
+    const kurs_meldung::Empfang empfang([&gehoert] { ++gehoert; });
+    kurs_tage::uebernehme_neue_eingaben(0, 3, 2024, t.kurse, t.kurse);
+    EXPECT_EQ(gehoert, 0);
     QStringList ein = t.kurse;
     ein[0] = "12,5";
     ein[2] = "-3";
     const kurs_tage::Uebernahme u = kurs_tage::uebernehme_neue_eingaben(0, 3, 2024, t.kurse, ein);
+    EXPECT_EQ(gehoert, 1);
     ASSERT_TRUE(u.ok());
     EXPECT_EQ(u.geschrieben, 2);
     EXPECT_EQ(aktie(0).kurs[0].kurse[61], 12.5);

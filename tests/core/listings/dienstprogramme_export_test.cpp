@@ -152,6 +152,22 @@ TEST_F(BuchungsExport, Encodings)
     EXPECT_EQ(export_bytes(zeilen, 1), QByteArray("M\xfcll \x80\r"));
     EXPECT_EQ(export_bytes(zeilen, 2), QByteArray("M\x81ll \xdb\r"));  // the Atari letters
     EXPECT_EQ(export_bytes(zeilen, 7), export_bytes(zeilen, 0));
+
+    // A letter the set lacks becomes "?", never 0x1A; the lines that lost one are counted.
+    const QStringList fremd{QStringLiteral("Łódź Café\r"), QStringLiteral("Müll\r"), QStringLiteral("☕\r")};
+    const struct {
+        int computer;
+        QByteArray bytes;
+        int verloren;
+    } faelle[] = {{0, "?\x97" "d? Caf\x8e\rM\x9fll\r?\r", 2},
+                  {1, "?\xf3" "d? Caf\xe9\rM\xfcll\r?\r", 2},
+                  {2, "?\x97" "d? Caf\x8e\rM\x81ll\r?\r", 2},
+                  {zeichensaetze::k_computer_utf8, QStringLiteral("Łódź Café\rMüll\r☕\r").toUtf8(), 0}};
+    for (const auto& f : faelle) {
+        int verloren = -1;
+        EXPECT_EQ(export_bytes(fremd, f.computer, &verloren), f.bytes) << f.computer;
+        EXPECT_EQ(verloren, f.verloren) << f.computer;
+    }
 }
 
 // A format kept from a UTF-8 bank file (computer 3) exports UTF-8, and its import reads the

@@ -44,7 +44,7 @@ struct Textausgabe : ::testing::Test {
         a.zeilen_pro_seite = seiten_zeilen - 6;
         QStringList t;
         for (const QByteArray& z : a.zeilen_listung(breite))
-            t << zeichensaetze::von_macroman(z);
+            t << QString::fromUtf8(z);
         return t;
     }
 };
@@ -76,6 +76,34 @@ TEST_F(Textausgabe, HeadingAndRowsInBothWidthsWithoutTheHiddenColumn)
                             "k.A." + QString(17, ' ') + "Monatsmiete März" + QString(48, ' ') + "-500,00 €");
     for (const QString& z : breit)
         EXPECT_FALSE(z.contains("2024030500001")) << z.toStdString();
+}
+
+// Letters MacRoman lacks stay, and the columns are counted in characters (a character beyond
+// the 16-bit range is one), so the amounts stay under each other.
+TEST_F(Textausgabe, EveryLetterStaysAndTheColumnsCountCharacters)
+{
+    Felder_dim::seiten_zeilen_fuer_datei = 0;
+    for (const int breite : {75, 132}) {
+        listbox_ausgabe a;
+        QStringList fremd = reihe(2);
+        fremd[1] = QString::fromUtf8("Łódź-Miete"); // cut to the column in the narrow layout
+        fremd[5] = QString::fromUtf8("Café ☕😀 ł");
+        fremd[6] = QString::fromUtf8("-50,0 zł  "); // as wide as the other amount
+        a.anzeige = {k_koepfe, {reihe(1), fremd}};
+        a.ueberschrift = QString::fromUtf8("Łódź");
+        a.anzahl_spalten = 7;
+        QStringList t;
+        for (const QByteArray& z : a.zeilen_listung(breite))
+            t << QString::fromUtf8(z);
+        ASSERT_EQ(t.size(), 5) << breite;
+        EXPECT_EQ(t[0], QString::fromUtf8("Łódź"));
+        EXPECT_TRUE(t[4].contains(fremd[5])) << t[4].toStdString();
+        EXPECT_TRUE(t[4].endsWith(fremd[6].trimmed())) << t[4].toStdString();
+        EXPECT_TRUE(t[4].contains(breite == 75 ? QString::fromUtf8("Łódź-M ") : fremd[1])) << t[4].toStdString();
+        // One UTF-16 unit more for the emoji than characters.
+        EXPECT_EQ(t[4].size() - 1, t[3].size()) << t[3].toStdString() << "\n" << t[4].toStdString();
+        EXPECT_EQ(t[4].indexOf(fremd[5]), t[3].indexOf("Monatsmiete"));
+    }
 }
 
 TEST_F(Textausgabe, PagesCarryTitleHeadingAndPageLine)
@@ -125,7 +153,7 @@ TEST_F(Textausgabe, SixtyLinesAPageHoldFiftyFourRows)
     a.anzeige = {k_koepfe, {{"", "", "", "", "", "Summe", "-500,00 €", ""}}};
     a.ueberschrift = "T";
     a.anzahl_spalten = 7;
-    const QString zeile = zeichensaetze::von_macroman(a.zeilen_listung(75).last());
+    const QString zeile = QString::fromUtf8(a.zeilen_listung(75).last());
     EXPECT_EQ(zeile.indexOf("Summe"), 40);
     EXPECT_TRUE(zeile.endsWith("-500,00 €"));
 }
@@ -141,7 +169,7 @@ TEST_F(Textausgabe, SumsListingFieldsAndPageLine)
     a.zeilen_pro_seite = 4;
     QStringList t;
     for (const QByteArray& z : a.summen_listung(0))
-        t << zeichensaetze::von_macroman(z);
+        t << QString::fromUtf8(z);
     ASSERT_EQ(t.size(), 3 + 2 + 2 + 2);
     const QString b(16, ' ');
     EXPECT_EQ(t[2], "Konto" + b + " Wä. " + "       Januar " + "      Februar ");

@@ -5,6 +5,7 @@
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/dateizugriff.h"
+#include "core/base/dateizugriff_texte.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_texte.h"
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -219,6 +221,47 @@ TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
     EXPECT_TRUE(lies(kvb()) == eigene);
 }
 
+// The window places alone are written only over the file this set loaded cleanly or wrote,
+// only when they differ from it, and never along with changes the quit question is about.
+TEST_F(Schaden, DieFensterlagenAlleinSchreibenNurUeberDieEigeneDatei) {
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");  // the year whose file carries the places
+    const QByteArray golden = lies(k_golden);
+    schreibe(kvd(), golden);
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->speicher_flag = true;
+    d->speichern();
+    const QByteArray eigene = lies(kvd());
+    EXPECT_FALSE(d->fensterlagen_speichern());
+    EXPECT_TRUE(lies(kvd()) == eigene);
+
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("140;90;634;500");
+    d->speicher_flag = true;
+    EXPECT_FALSE(d->fensterlagen_speichern());
+    EXPECT_TRUE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()) == eigene);
+    d->speicher_flag = false;
+    EXPECT_TRUE(d->fensterlagen_speichern());
+    EXPECT_FALSE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()).contains("140;90;634;500"));
+    EXPECT_TRUE(lies(kvb()) == eigene);
+
+    // A partly read file of the older form keeps its bytes.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(golden));
+    z[13] = kippe(z[13], "\t+2432\t", "\t+2t32\t");
+    const QByteArray teilweise = zusammen(z);
+    schreibe(kvd(), teilweise);
+    auto t = jahr();
+    ASSERT_TRUE(t->laden());
+    ASSERT_FALSE(t->nicht_gelesene_zeilen.empty());
+    t->speicher_flag = false;
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("150;95;634;500");
+    const qsizetype fragen = meldungen.dialoge.size();
+    EXPECT_FALSE(t->fensterlagen_speichern());
+    EXPECT_EQ(meldungen.dialoge.size(), fragen);
+    EXPECT_TRUE(lies(kvd()) == teilweise);
+}
+
 TEST_F(Schaden, SicherungWirdAngebotenUndGeladen) {
     const QByteArray golden = lies(k_golden);
     schreibe(kvb(), golden);
@@ -347,13 +390,25 @@ TEST_F(Schaden, FehlgeschlageneSyncIstEinFehlgeschlagenesSpeichern) {
     EXPECT_TRUE(lies(kvb()) == lies(k_golden));
 }
 
+// The files a user keeps beside the year: copies of every name form, a year of the same name
+// with another ending, another year's copy of the program's own form.
+const QStringList k_eigene_kopien{QStringLiteral("KAVELO2023.kvd.backup"), QStringLiteral("KAVELO2023.kvd.201912"),
+                                  QStringLiteral("KAVELO2023.kvd.kopie1"), QStringLiteral("KAVELO2023.kvd.aB3xY9"),
+                                  QStringLiteral("KAVELO2023.kvb.sicher"), QStringLiteral("KAVELO2023.kvb.Qw12eR"),
+                                  QStringLiteral("KAVELO2023.kvd.vor-umstellung.backup"),
+                                  QStringLiteral("KAVELO2023.kvd.kurz"), QStringLiteral("notiz.kvd.kavelo-neu")};
+
 TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
     ASSERT_TRUE(QFile::copy(k_golden, kvd()));
-    const QStringList reste{QStringLiteral("KAVELO2023.kvd.aB3xY9"), QStringLiteral("KAVELO2023.kvb.Qw12eR")};
-    const QStringList fremde{QStringLiteral("KAVELO2023.kvd.kurz"), QStringLiteral("KAVELO2022.kvd.aB3xY9"),
-                             QStringLiteral("notiz.kvd.aB3xY9")};
-    for (const QString& n : reste + fremde)
+    const QStringList reste{QStringLiteral("KAVELO2023.kvd.kavelo-neu"), QStringLiteral("KAVELO2023.kvb.kavelo-alt"),
+                            QStringLiteral("KAVELO2023.kvb.vor-umstellung.kavelo-neu")};
+    // A valid year, newer than the backup: of the user's, never made the backup.
+    const QByteArray fremdes_jahr = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG"));
+    schreibe(kvb(), "Sicherung");
+    for (const QString& n : reste)
         schreibe(ordner.filePath(n), "Kopie");
+    for (const QString& n : k_eigene_kopien)
+        schreibe(ordner.filePath(n), fremdes_jahr);
     // Without the data folder's lock nothing is removed.
     ASSERT_TRUE(jahr()->laden());
     for (const QString& n : reste)
@@ -364,10 +419,118 @@ TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
         ASSERT_TRUE(jahr()->laden());
         for (const QString& n : reste)
             EXPECT_FALSE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
-        for (const QString& n : fremde)
-            EXPECT_TRUE(QFile::exists(ordner.filePath(n))) << qPrintable(n);
+        for (const QString& n : k_eigene_kopien)
+            EXPECT_TRUE(lies(ordner.filePath(n)) == fremdes_jahr) << qPrintable(n);
+        EXPECT_EQ(lies(kvb()), QByteArray("Sicherung"));
     }
     EXPECT_FALSE(Programm_sperre::haelt(ordner.path()));
+}
+
+// A save killed at each call of its safe write, before and after the call: the next load
+// under the folder's lock finds the file whole, old or new, the backup the version before it,
+// none of the save's own copies, and every file of the user's as it was. Also for a file of
+// the older form, whose first save keeps it as the copy before the conversion.
+TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechsteStartAufraeumt) {
+    const QByteArray aeltere = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Alte AG"));
+    const QByteArray fremdes_jahr = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG"));
+    const QString vor_umstellung = kvd() + QStringLiteral(".vor-umstellung");
+    const auto alter = [](const QString& p, int sekunden) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunden), QFileDevice::FileModificationTime);
+    };
+    for (const bool aelter : {false, true}) {
+        const QByteArray alt = aelter ? jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)) : lies(k_golden);
+        // The copies of the save's own: the new bytes, and the old file's second name beside
+        // the backup or beside the copy before the conversion.
+        const QString zweiter = QFileInfo(aelter ? vor_umstellung : kvb()).fileName() + QStringLiteral(".kavelo-alt");
+        QStringList eigene{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                           QStringLiteral("KAVELO2023.kvd.kavelo-neu"), zweiter};
+        if (aelter) eigene << QFileInfo(vor_umstellung).fileName();
+        int punkte = 0;
+        for (int stelle = 1;; ++stelle) {
+            bool fertig = false;
+            for (const bool danach : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, Aufruf %2 %3")
+                                 .arg(aelter ? "aelter" : "geprueft")
+                                 .arg(stelle)
+                                 .arg(danach ? "danach" : "davor")
+                                 .toStdString());
+                for (const QString& n : dateien()) QFile::remove(ordner.filePath(n));
+                schreibe(kvd(), alt);
+                schreibe(kvb(), aeltere);
+                alter(kvb(), 3600);
+                alter(kvd(), 1800);
+                for (const QString& n : k_eigene_kopien) schreibe(ordner.filePath(n), fremdes_jahr);
+
+                const pid_t kind = ::fork();
+                ASSERT_GE(kind, 0);
+                if (kind == 0) {
+                    // The kill: the process ends at the chosen call, before or after it.
+                    int aufrufe = 0;
+                    const auto an = [&](auto& eingriff) {
+                        eingriff = [&aufrufe, stelle, danach, echt = eingriff](auto... a) {
+                            if (++aufrufe == stelle && !danach) ::_exit(3);
+                            const auto r = echt(a...);
+                            if (aufrufe == stelle) ::_exit(3);
+                            return r;
+                        };
+                    };
+                    auto& e = dateizugriff::eingriffe();
+                    an(e.schreiben);
+                    an(e.datei_sync);
+                    an(e.ordner_sync);
+                    an(e.verknuepfen);
+                    an(e.umbenennen);
+                    auto d = jahr();
+                    if (!d->laden()) ::_exit(1);
+                    d->haushaltn[2]->namen[0] += QStringLiteral(" neu");
+                    d->speicher_flag = true;
+                    try {
+                        d->speichern();
+                    } catch (...) {
+                        ::_exit(1);
+                    }
+                    ::_exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+                ASSERT_TRUE(WIFEXITED(status));
+                if (WEXITSTATUS(status) == 0) {
+                    fertig = true;
+                    break;
+                }
+                ASSERT_EQ(WEXITSTATUS(status), 3);
+                ++punkte;
+                for (const QString& n : dateien())
+                    EXPECT_TRUE(eigene.contains(n) || k_eigene_kopien.contains(n)) << qPrintable(n);
+
+                Programm_sperre sperre;
+                ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+                ASSERT_TRUE(jahr()->laden());
+                const bool neu = lies(kvd()).contains(" neu");
+                EXPECT_TRUE(neu || lies(kvd()) == alt);
+                QStringList erwartet = k_eigene_kopien;
+                erwartet << QStringLiteral("KAVELO2023.kvb") << QStringLiteral("KAVELO2023.kvd")
+                         << QStringLiteral("kavelo.lock");
+                if (aelter) {
+                    // The backup stays; the old file is kept beside it once the new one stands.
+                    EXPECT_TRUE(lies(kvb()) == aeltere);
+                    EXPECT_TRUE(lies(vor_umstellung) == (neu ? alt : QByteArray("<fehlt>")));
+                    if (neu) erwartet << QFileInfo(vor_umstellung).fileName();
+                } else {
+                    EXPECT_TRUE(lies(kvb()) == (neu ? alt : aeltere));
+                }
+                erwartet.sort();
+                EXPECT_EQ(dateien(), erwartet);
+                for (const QString& n : k_eigene_kopien)
+                    EXPECT_TRUE(lies(ordner.filePath(n)) == fremdes_jahr) << qPrintable(n);
+            }
+            if (fertig) break;
+        }
+        // Every call of the save: write, sync, link, two renames, folder sync.
+        EXPECT_GE(punkte, 12) << (aelter ? "aelter" : "geprueft");
+    }
 }
 
 // Only the folder's final sync fails: the year is written and said so, with the warning that
@@ -386,7 +549,8 @@ TEST_F(Schaden, FehlgeschlageneOrdnerSyncNachDemErsetzenMeldetDasGeschriebeneJah
     EXPECT_TRUE(lies(kvd()).contains(" neu"));
     EXPECT_TRUE(lies(kvb()) == lies(k_golden));
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ordner_nicht_synchronisiert().arg(QStringLiteral("2023"), kvd()));
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_jahr_gespeichert().arg(QStringLiteral("2023"), kvd()) +
+                                             QLatin1Char(' ') + dateizugriff_texte::k_txt_ordner_nicht_dauerhaft());
 }
 
 TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicherung) {
@@ -431,25 +595,29 @@ TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicheru
 }
 
 TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSicherung) {
-    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
-    schreibe(kvb(), "Sicherung");
-    // A kill before the replacement: the second name is the data file itself.
-    ASSERT_EQ(::link(QFile::encodeName(kvd()).constData(),
-                     QFile::encodeName(kvb() + QStringLiteral(".Ab12Cd")).constData()), 0);
-    // A checked copy that is older than the backup.
-    schreibe(kvb() + QStringLiteral(".Xy34Zw"),
-             jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG")));
-    {
-        QFile f(kvb() + QStringLiteral(".Xy34Zw"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    const QString zweiter = kvb() + QStringLiteral(".kavelo-alt");
+    for (const bool vor_der_ersetzung : {true, false}) {
+        SCOPED_TRACE(vor_der_ersetzung ? "vor der Ersetzung" : "aelter als die Sicherung");
+        for (const QString& n : dateien()) QFile::remove(ordner.filePath(n));
+        ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+        schreibe(kvb(), "Sicherung");
+        if (vor_der_ersetzung) {
+            // A kill before the replacement: the second name is the data file itself.
+            ASSERT_EQ(::link(QFile::encodeName(kvd()).constData(), QFile::encodeName(zweiter).constData()), 0);
+        } else {
+            // A checked copy that is older than the backup.
+            schreibe(zweiter, jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG")));
+            QFile f(zweiter);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
+        Programm_sperre sperre;
+        ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+        ASSERT_TRUE(jahr()->laden());
+        EXPECT_EQ(lies(kvb()), QByteArray("Sicherung"));
+        EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
+                                          QStringLiteral("kavelo.lock")}));
     }
-    Programm_sperre sperre;
-    ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
-    ASSERT_TRUE(jahr()->laden());
-    EXPECT_EQ(lies(kvb()), QByteArray("Sicherung"));
-    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
-                                      QStringLiteral("kavelo.lock")}));
 }
 
 TEST_F(Schaden, AeltereDateiWirdBeimErstenSpeichernUnveraendertAufbewahrt) {
@@ -665,6 +833,18 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
              z[i] = kippe(z[i], "\t+2C22\t", "\t+2C23\t");
          },
          "Ausgaben, Lebensmittel, Kasse"},
+        // An account number below the lowest int: the check sizes it without overflow (the
+        // sanitizer build stopped here); the booking counts for no account, so the cash box's
+        // sums no longer match.
+        {"Konto einer Buchung beschaedigt",
+         [](auto& z) {
+             const qsizetype i = zeile_mit(z, "B\t20230105");
+             QList<QByteArray> felder = z[i].split('\t');
+             ASSERT_GT(felder.size(), 6);
+             felder[5] = "-2147483649";
+             z[i] = felder.join('\t');
+         },
+         "Kasse"},
         // The salary's year sum (2500.00) in the item line.
         {"Summe eines Postens geaendert",
          [](auto& z) {

@@ -1,6 +1,8 @@
 // Item numbering, moves, the position index and deletion.
 #include "jahr_fixture.h"
 
+#include <limits>
+
 namespace {
 
 namespace KD = Konstanten_definitionen;
@@ -127,6 +129,11 @@ TEST_F(Posten, IndexUndNummer)
     EXPECT_EQ(d->nr_zu_index(KD::k_konto, 1), 1);
     EXPECT_EQ(d->nr_zu_index(KD::k_konto, -2), 2);
     EXPECT_EQ(d->nr_zu_index(KD::k_haus, 99), 0);
+    // The lowest int, as a damaged field gives it, names no record (and is sized soundly).
+    EXPECT_EQ(d->nr_zu_index(KD::k_haus, std::numeric_limits<int>::min()), 0);
+    EXPECT_EQ(d->nr_zu_index(KD::k_konto, std::numeric_limits<int>::min()), 0);
+    d->haushaltn[2]->nr = std::numeric_limits<int>::min();
+    EXPECT_EQ(d->nr_zu_index(KD::k_haus, 5), 0);
 }
 
 TEST_F(Posten, KontoMitBuchungBleibtAlsGeloeschtes)

@@ -2,6 +2,14 @@
 // typed costs, plan files and the take-over into the working year.
 #include "core/planning/haushaltsplan.h"
 
+#include "core/base/dateizugriff.h"
+#include "core/base/dateizugriff_texte.h"
+#include "core/base/dienstprogramme_fehler.h"
+#include "core/base/transl.h"
+#include "core/import/import_daten.h"
+#include "core/listings/dienstprogramme_export.h"
+#include "core/settings/einstellungen_datei.h"
+
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
@@ -11,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -191,6 +202,70 @@ TEST_F(Plansummen, UebernahmeDiesesUndNaechstesJahr)
     EXPECT_EQ(d().monat_out_bin(KD::k_haus, miete, 13 + 12, QString()), -105.0);
     EXPECT_FALSE(d().speicher_flag);
     EXPECT_TRUE(testumgebung::inhalt(ordner.filePath(QStringLiteral("KAVELO2025.kpl"))).contains("\t+23200\t"));
+}
+
+// Only the folder's final sync fails after a file was written: the plan, and with it the
+// other files written the same way (the settings, an export, the error protocol), stand in
+// place, which is said with the warning that the folder entry may not be durable yet; none of
+// them is reported as a failed write.
+TEST_F(Plansummen, EinFehlerBeimLetztenSyncDesOrdnersIstKeinFehlgeschlagenesSchreiben)
+{
+    struct Fall {
+        const char* was;
+        QString datei;
+        std::function<bool()> schreiben;  // true when the writer took it as written
+    };
+    plan.initialisiere(d());
+    Felder_dim::inf_pfad = ordner.path() + QLatin1Char('/');
+    const QString einstellungen = Felder_dim::inf_pfad + Konstanten_definitionen::k_dateiname_prefs;
+    const QString plan_datei = ordner.filePath(QStringLiteral("KAVELO2024.kpl"));
+    const QString export_datei = ordner.filePath(QStringLiteral("export.asc"));
+    const QString protokoll = ordner.filePath(QStringLiteral("kavelo_fehler.txt"));
+    const Fall faelle[] = {
+        {"Einstellungen", einstellungen,
+         [] {
+             Felder_dim::inf_speicher_flag = true;
+             Felder_dim::speichere_inf_daten();
+             return !Felder_dim::inf_speicher_flag;
+         }},
+        {"Plan", plan_datei, [&] { return plan.speichere_plan(plan_datei).isEmpty(); }},
+        {"Export", export_datei,
+         [&] {
+             meldungen.dateinamen.push_back(export_datei);
+             return Dienstprogramme::export_datei_schreiben({QStringList{QStringLiteral("eine Zeile")}, {}, 0},
+                                                            Import_daten());
+         }},
+        {"Protokoll", protokoll,
+         [&] {
+             meldungen.dateinamen.push_back(protokoll);
+             Felder_dim::e_protokoll = QStringList{QStringLiteral("Schritt 1")};
+             Dienstprogramme::fehler_datei_speichern(QStringLiteral("NilObjectException"), {});
+             return Felder_dim::e_protokoll.isEmpty() && meldungen.dialoge.last().text == Transl::C07606661();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        meldungen.dialoge.clear();
+        dateizugriff::eingriffe().ordner_sync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+        EXPECT_TRUE(f.schreiben());
+        dateizugriff::zuruecksetzen();
+        QFile datei(f.datei);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(datei.readAll().isEmpty());
+        const QString gesagt = dateizugriff_texte::k_txt_datei_gespeichert().arg(f.datei) + QLatin1Char(' ') +
+                               dateizugriff_texte::k_txt_ordner_nicht_dauerhaft();
+        int warnungen = 0;
+        for (const auto& dialog : meldungen.dialoge) {
+            warnungen += dialog.text == gesagt;
+            EXPECT_FALSE(dialog.text.contains(QStringLiteral("nicht geschrieben"))) << dialog.text.toStdString();
+            EXPECT_FALSE(dialog.text.startsWith(Transl::C04644599())) << dialog.text.toStdString();
+        }
+        EXPECT_EQ(warnungen, 1);
+        EXPECT_FALSE(QFile::exists(f.datei + QStringLiteral(".kavelo-neu")));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/aktien.h"
 #include "core/model/jahr_fixture.h"
@@ -206,6 +207,31 @@ TEST_F(Formularspeichern, AlleFehlerZusammenUndNichtsGespeichert)
     EXPECT_TRUE(d->index_feld.empty());
     EXPECT_TRUE(d->dauerauftraegen.empty());
     EXPECT_EQ(d->eingabenn.size(), 1u);
+}
+
+// A booking, a standing order or a change whose currency is empty is refused with "Währung
+// nicht gefunden !"; the year keeps what it held, and the changed booking its currency.
+TEST_F(Formularspeichern, OhneWaehrungWirdNichtsGespeichert)
+{
+    const BF::Ergebnis alt = BF::speichern(*d, form("10.04.2009", "5"), false, vorjahr, nullptr);
+    ASSERT_EQ(alt.ablage, BF::Ablage::neue_buchung);
+    const std::shared_ptr<index_datum> gespeichert = alt.buchung;
+    for (const char* datum : {"10.04.2009", "11.04.2009"}) {
+        for (const std::shared_ptr<index_datum>& aenderung : {std::shared_ptr<index_datum>(), gespeichert}) {
+            SCOPED_TRACE(std::string(datum) + (aenderung ? " Änderung" : " neu"));
+            BF::Felder f = form(datum, "7");
+            f.waehrung = QStringLiteral(" ");
+            const BF::Ergebnis r = BF::speichern(*d, f, false, vorjahr, aenderung);
+            EXPECT_EQ(r.ablage, BF::Ablage::keine);
+            EXPECT_EQ(r.satz.e_fehler, QStringList{QStringLiteral("M023")});
+            EXPECT_EQ(Konstanten_definitionen::fehler_meldung(r.satz.e_fehler.value(0)),
+                      QStringLiteral("Währung nicht gefunden !"));
+            EXPECT_EQ(d->index_feld.size(), 1u);
+            EXPECT_TRUE(d->dauerauftraegen.empty());
+            EXPECT_DOUBLE_EQ(giro_heute(), -5.0);
+            EXPECT_EQ(gespeichert->waehrung[0], QStringLiteral("EUR"));
+        }
+    }
 }
 
 TEST_F(Formularspeichern, AenderungBehaeltNummerUndLoeschenStelltSummenWiederHer)

@@ -222,16 +222,17 @@ TEST_F(Einstellungsdatei, FullDiskKeepsTheOldFileAndSaysSo) {
     }
 }
 
+// The copy an interrupted save left goes; the user's own copies of the file stay.
 TEST_F(Einstellungsdatei, CopiesOfAnInterruptedSaveAreRemoved) {
     const QString pfad = einstellungs_datei();
-    const QString rest = pfad + QStringLiteral(".Ab12Cd");
-    const QString fremd = pfad + QStringLiteral(".bak");
+    const QString rest = pfad + QStringLiteral(".kavelo-neu");
+    const QStringList fremde{pfad + QStringLiteral(".bak"), pfad + QStringLiteral(".backup"),
+                             pfad + QStringLiteral(".Ab12Cd")};
     schreibe(rest, "ABFRAGE:geheim");
-    schreibe(fremd, "eigene Kopie");
+    for (const QString& f : fremde) schreibe(f, "eigene Kopie");
     setze_zeilen(aktuelle_datei());
     F::speichere_inf_daten();
     EXPECT_FALSE(QFileInfo::exists(rest));
-    EXPECT_TRUE(QFileInfo::exists(fremd));
     // Also at the start, before the file is read.
     schreibe(rest, "ABFRAGE:geheim");
     // The data file is missing here: the question for its folder is answered with the end.
@@ -239,6 +240,7 @@ TEST_F(Einstellungsdatei, CopiesOfAnInterruptedSaveAreRemoved) {
     F::checke_datei();
     F::programm_ende_verlangt = false;
     EXPECT_FALSE(QFileInfo::exists(rest));
+    for (const QString& f : fremde) EXPECT_EQ(lies(f), QByteArray("eigene Kopie")) << qPrintable(f);
 }
 
 TEST_F(Einstellungsdatei, FileNameIsFixedWhateverTheTextsSay) {

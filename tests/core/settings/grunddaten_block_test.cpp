@@ -181,7 +181,7 @@ TEST_F(Grunddatenblock, LinesThatAreTooShortLeaveTheListsAlone) {
     EXPECT_EQ(K::import_beschreibung.size(), K::start_freie_importbeschreibung); // "F" and a TAB: built-ins only
 }
 
-TEST_F(Grunddatenblock, EncodingByTheFirstLine) {
+TEST_F(Grunddatenblock, EncodingByItsEncodingLine) {
     const QString text = QString::fromUtf8("Bäcker");
     F::vorgefertigte_eingabe_texte = {text};
     const QString block = DW::wandele_inf_daten_out();
@@ -192,17 +192,25 @@ TEST_F(Grunddatenblock, EncodingByTheFirstLine) {
         ASSERT_EQ(F::vorgefertigte_eingabe_texte.size(), 1) << utf8;
         EXPECT_EQ(F::vorgefertigte_eingabe_texte[0], text) << utf8;
     }
-    // A file that names its encoding is read in it, as the year file loader does.
+    // A file that names its encoding is read in it, as the year file loader does: the line
+    // leads the file or follows the check line, where the year's writer puts it.
     const QString g = QStringLiteral("\rG\t7E\t") + QString(60, QLatin1Char('0')) + QStringLiteral("\r");
-    for (const char* name : {"WindowsANSI", "MacRoman"}) {
-        const QByteArray inhalt = QByteArray("C\t") + name + "\r" +
-                                  QStringEncoder(qstrcmp(name, "MacRoman") == 0 ? "macintosh" : "windows-1252")
-                                      .encode(block + g);
-        schreibe(datei_, inhalt);
-        F::vorgefertigte_eingabe_texte.clear();
-        EXPECT_FALSE(F::hole_grunddaten());
-        ASSERT_EQ(F::vorgefertigte_eingabe_texte.size(), 1) << name;
-        EXPECT_EQ(F::vorgefertigte_eingabe_texte[0], text) << name;
+    for (const char* vorne : {"", "T\tPRUEFUNG\t1\r"}) {
+        for (const char* name : {"WindowsANSI", "MacRoman", "UTF8"}) {
+            const bool utf8 = qstrcmp(name, "UTF8") == 0;
+            const QString wort = utf8 ? QString::fromUtf8("Łódź für") : text;
+            F::vorgefertigte_eingabe_texte = {wort};
+            const QString mit_wort = DW::wandele_inf_daten_out() + g;
+            const QByteArray inhalt =
+                QByteArray(vorne) + "C\t" + name + "\r" +
+                (utf8 ? mit_wort.toUtf8()
+                      : QStringEncoder(qstrcmp(name, "MacRoman") == 0 ? "macintosh" : "windows-1252").encode(mit_wort));
+            schreibe(datei_, inhalt);
+            F::vorgefertigte_eingabe_texte.clear();
+            EXPECT_FALSE(F::hole_grunddaten());
+            ASSERT_EQ(F::vorgefertigte_eingabe_texte.size(), 1) << vorne << name;
+            EXPECT_EQ(F::vorgefertigte_eingabe_texte[0], wort) << vorne << name;
+        }
     }
 }
 

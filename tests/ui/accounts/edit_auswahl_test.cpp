@@ -12,6 +12,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "support/listen_linien_pruefung.h"
+#include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 
@@ -401,6 +402,28 @@ TEST_F(Aenderungsfenster, ASourceAccountInAnotherCurrencyFillsOnlyItsRow)
     w->checke_zusatzwaehrungsanzeige();
     EXPECT_EQ(w->zweites_waehrungsflag, 0);
     EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
+}
+
+// Return presses "Posten suchen" while the search is to be run and "Buchen" once a booking is
+// loaded: a changed amount typed and Return books it.
+TEST_F(Aenderungsfenster, ReturnSearchesAndThenBooksTheChangedBooking)
+{
+    const auto a = buche(20240305, giro, 10.0);
+    edit_auswahl* w = oeffnen();
+    w->show();
+    tasten::zeile_waehlen(w->monat, 2);
+    QTest::keyClick(w->monat, Qt::Key_Return);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    laden(w, 0);
+    ASSERT_TRUE(w->buchen->isEnabled());
+    tasten::tippen(w->Betragseingabe, QStringLiteral("25"));
+    QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
+    EXPECT_TRUE(zeitgeber_abwarten(w));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(spalte(w, 6), QStringList{"-25.00 €"});
+    EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -25.0);
+    EXPECT_FALSE(w->buchen->isEnabled());
+    EXPECT_FALSE(a->edit_flag);
 }
 
 TEST_F(Aenderungsfenster, HoldsItsLocksWhileOpenAndStoresItsFrameOnlyWhenMoved)

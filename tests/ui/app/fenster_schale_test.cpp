@@ -22,7 +22,10 @@
 #include "support/tasten.h"
 #include "support/testumgebung.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "ui/household/anzeige_postendaten.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "core/model/fensterbearbeitung.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/waehrungs_rechner.h"
 
@@ -210,10 +213,14 @@ TEST_F(Fensterschale, TheSearchWindowSearchesOnReturnAndItsCloseBoxClosesIt)
     // Ctrl+F in the listing, "Suche nach Text" clicked, a text typed and Return.
     menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
     ASSERT_TRUE(s->isVisible());
+    // The click into the window brings it to the front first.
+    ASSERT_TRUE(menue_leiste::nach_vorne(s));
     QTest::mouseClick(s->suche_nach_text, Qt::LeftButton, {}, QPoint(5, s->suche_nach_text->height() / 2));
     ASSERT_TRUE(s->suche_nach_text->isChecked());
-    tasten::tippen(s->text, QStringLiteral("Miete"));
-    QTest::keyClick(s->text, Qt::Key_Return);
+    // The tick put the cursor into the field: the keys go where the focus is.
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->text; }, 2000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Miete"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(liste->lauf.suche_aktiv_flag);
     EXPECT_FALSE(s->isVisible());
 
@@ -365,4 +372,172 @@ TEST_F(Fensterschale, AnExportEntryClickedAfterEscapeInAnotherMenuExports)
     EXPECT_EQ(texte, (QStringList{ImportZuordnung_texte::k_txt_freies_format(), QStringLiteral("Kavelo")}));
 }
 
+// The Qt warnings of a test's time, e.g. a method called on a widget that has none.
+struct Qt_warnungen {
+    static inline QStringList texte;
+    static inline QtMessageHandler vorher = nullptr;
+    Qt_warnungen()
+    {
+        texte.clear();
+        vorher = qInstallMessageHandler(&merken);
+    }
+    ~Qt_warnungen() { qInstallMessageHandler(vorher); }
+    static void merken(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+    {
+        texte << text;
+        if (vorher)
+            vorher(art, ort, text);
+    }
+};
+
+// Editieren's five items act on the text field of the focus: with the focus in the entry
+// window's currency pop-up or source list, or in the main window's item list, they are disabled
+// in the window's own bar and their shortcuts change nothing; in a text field "Löschen" deletes
+// the selection and nothing else, and the booking keeps its currency.
+TEST_F(Fensterschale, TheEditingItemsTakeOnlyTheSelectionOfATextField)
+{
+    Qt_warnungen warnungen;
+    const QStringList befehle = {QStringLiteral("Rückgängig"), QStringLiteral("Ausschneiden"),
+                                 QStringLiteral("Kopieren"), QStringLiteral("Einfügen"), QStringLiteral("Löschen")};
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+    auto* f = static_cast<Haushalts_eingabe*>(offenes_fenster<Haushalts_eingabe>());
+    ASSERT_NE(f, nullptr);
+    const QString waehrung = f->Waehrungswahl->currentText();
+    const int waehrungen = f->Waehrungswahl->count();
+    const int konten = f->Quellkonto->topLevelItemCount();
+    const int posten = w->haus_ListBox->topLevelItemCount();
+    ASSERT_FALSE(waehrung.isEmpty());
+    ASSERT_GT(posten, 0);
+
+    const std::pair<QWidget*, QWidget*> faelle[] = {
+        {f, f->Waehrungswahl}, {f, f->Quellkonto}, {w, w->haus_ListBox}};
+    for (const auto& [fenster, feld] : faelle) {
+        SCOPED_TRACE(feld->metaObject()->className());
+        ASSERT_TRUE(menue_leiste::nach_vorne(fenster));
+        // A click into it (a pop-up opens its list, Escape closes it).
+        auto* liste = qobject_cast<QAbstractScrollArea*>(feld);
+        QTest::mouseClick(liste ? liste->viewport() : feld, Qt::LeftButton, {}, QPoint(8, 8));
+        if (QWidget* p = QApplication::activePopupWidget())
+            QTest::keyClick(p, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() == feld; }, 2000));
+        for (const QString& befehl : befehle)
+            EXPECT_FALSE(menue_leiste::waehlen(fenster, {QStringLiteral("Editieren"), befehl}))
+                << befehl.toStdString() << " can be chosen";
+        for (Qt::Key taste : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+            menue_leiste::kuerzel(feld, taste);
+    }
+    EXPECT_EQ(f->Waehrungswahl->currentText(), waehrung);
+    EXPECT_EQ(f->Waehrungswahl->count(), waehrungen);
+    EXPECT_EQ(f->Quellkonto->topLevelItemCount(), konten);
+    EXPECT_EQ(w->haus_ListBox->topLevelItemCount(), posten);
+    for (const QString& t : warnungen.texte)
+        EXPECT_FALSE(t.contains(QStringLiteral("No such method"))) << t.toStdString();
+
+    // The booking text: its last word selected by Shift+Left, "Löschen" takes only that.
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    QTest::mouseClick(f->Texteingabe, Qt::LeftButton);
+    tasten::tippen(f->Texteingabe, QStringLiteral("Baecker Markt"));
+    EXPECT_FALSE(menue_leiste::waehlen(f, {QStringLiteral("Editieren"), QStringLiteral("Löschen")}));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f->Texteingabe, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_TRUE(menue_leiste::waehlen(f, {QStringLiteral("Editieren"), QStringLiteral("Löschen")}));
+    EXPECT_EQ(f->Texteingabe->text(), QStringLiteral("Baecker "));
+    ASSERT_TRUE(menue_leiste::waehlen(f, {QStringLiteral("Editieren"), QStringLiteral("Rückgängig")}));
+    EXPECT_EQ(f->Texteingabe->text(), QStringLiteral("Baecker Markt"));
+
+    // Booked: in the pop-up's currency.
+    f->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("8,88"));
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, buchungs_fixture::miete - 1);
+    const std::size_t vorher = d().eingabenn.size();
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() == vorher + 1; }, 3000));
+    bool gefunden = false;
+    for (const auto& b : d().eingabenn)
+        if (b && b->e_text.text() == QStringLiteral("Baecker Markt")) {
+            gefunden = true;
+            EXPECT_EQ(static_cast<QString>(b->waehrung[0]), QStringLiteral("EUR"));
+        }
+    EXPECT_TRUE(gefunden);
+}
+
+// Ctrl+W in a tool window of another window (the booking detail window of the main window,
+// the search window of a listing, the companion "Zusätzliche Daten" of the entry window)
+// closes that tool window and nothing else; the companion comes back with its window.
+TEST_F(Fensterschale, CtrlWInAToolWindowClosesOnlyThatWindow)
+{
+    // The tool window brought to the front, a click into its first field, Ctrl+W.
+    const auto ctrl_w = [this](const char* name, const QPointer<QWidget>& werkzeug, QWidget* eigner) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(werkzeug.isNull());
+        ASSERT_TRUE(menue_leiste::nach_vorne(werkzeug));
+        for (QLineEdit* feld : werkzeug->findChildren<QLineEdit*>())
+            if (feld->isVisible() && feld->isEnabled()) {
+                QTest::mouseClick(feld, Qt::LeftButton);
+                break;
+            }
+        QWidget* fokus = QApplication::focusWidget() && QApplication::focusWidget()->window() == werkzeug
+                             ? QApplication::focusWidget()
+                             : werkzeug.data();
+        QTest::keyClick(fokus, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(werkzeug.isNull() || !werkzeug->isVisible());
+        QApplication::processEvents();
+        EXPECT_TRUE(eigner->isVisible());
+        EXPECT_TRUE(w->isVisible());
+    };
+
+    Anzeige_Postendaten::als_postendetail_einrichten();
+    d().uebernehme_datensatz(buchung(20240305, buchungs_fixture::giro, 0, buchungs_fixture::miete, 500), 0);
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    w->anzeige->setCurrentItem(w->anzeige->topLevelItem(0));
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_2);
+    ctrl_w("Postendetail", offenes_fenster<Anzeige_Postendaten>(), w);
+    Fensterbearbeitung::postendetail_fabrik_setzen({});
+
+    auto* liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+    ASSERT_NE(liste, nullptr);
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(liste->such_fenster->isVisible());
+    ctrl_w("Suchfenster", liste->such_fenster, liste);
+    liste->close();
+
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+    auto* f = static_cast<Haushalts_eingabe*>(offenes_fenster<Haushalts_eingabe>());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    f->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("100"));
+    Haushalts_eingabe::waehlen(f->Zielkonto, buchungs_fixture::dollar);
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->waehrungs_betrag_fenster && f->waehrungs_betrag_fenster->isVisible(); },
+                                3000));
+    ctrl_w("Zusätzliche Daten", f->waehrungs_betrag_fenster.data(), f);
+    // The booking still needs it: its window shows it again when it is the active one.
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->waehrungs_betrag_fenster && f->waehrungs_betrag_fenster->isVisible(); },
+                                2000));
+    f->close();
+}
+
+// Ctrl+W while the main window's "Editieren" menu is open over an entry window closes the
+// menu, no window; the next Ctrl+W closes the entry window, the one in use.
+TEST_F(Fensterschale, CtrlWWithAMenuOpenClosesTheMenuFirst)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+    QPointer<QWidget> f = offenes_fenster<Haushalts_eingabe>();
+    ASSERT_FALSE(f.isNull());
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Editieren")}));
+    QWidget* menue = QApplication::activePopupWidget();
+    ASSERT_TRUE(qobject_cast<QMenu*>(menue));
+    QTest::keyClick(menue, Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(f && f->isVisible());
+
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    static_cast<Haushalts_eingabe*>(f.data())->Texteingabe->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(weg(f));
+    EXPECT_TRUE(w->isVisible());
+}
 } // namespace

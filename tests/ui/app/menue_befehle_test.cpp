@@ -1,6 +1,7 @@
 // The menu items the program binds open their windows over a working year.
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/kontodaten.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "core/base/felder_dim.h"
@@ -32,6 +33,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
+#include "support/zeitgeber.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -48,6 +50,21 @@ void nennt_nur_kavelo(const QString& text)
 {
     EXPECT_FALSE(text.contains(QStringLiteral("ZaderirI"), Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Kavelo"))) << text.toStdString();
+}
+
+// The account window that "Kontodaten bearbeiten" of the open planning opens on its copy, after
+// the first account was taken over.
+QWidget* konto_fenster_der_planung()
+{
+    auto* plan = dynamic_cast<Kontoplanung*>(offenes_fenster<Kontoplanung>());
+    if (!plan || plan->Kontenanzeige[0]->topLevelItemCount() == 0)
+        return nullptr;
+    plan->Kontenanzeige[0]->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    if (!zeitgeber_abwarten(plan))
+        return nullptr;
+    QTest::mouseClick(plan->uebernehme_konto, Qt::LeftButton);
+    QTest::mouseClick(plan->kontodaten_bearbeiten, Qt::LeftButton);
+    return plan->konto_fenster;
 }
 
 struct Menuebefehle : hauptfenster_fixture::Test {
@@ -123,6 +140,8 @@ TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
         {"MenImportFormate", offenes_fenster<neues_importformat>},
         {"MenPlan_haushalt", offenes_fenster<Haushalts_auswertung>},
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
+        {"MenPlan_Kont", konto_fenster_der_planung},
+        {"MenEin_Kpost", offenes_fenster<Kontodaten>},
         {"Men_steuerlistung", offenes_fenster<steuer_listung>},
         {"Men_aufli_dauer", offenes_fenster<dauerauftrags_auflistung1>},
     };
@@ -155,6 +174,9 @@ TEST_F(Menuebefehle, TheirWindowsShowTheMenuBarAndTakeItsShortcuts)
         waehrung->close();
         offen->close();
         QApplication::processEvents();
+        // The planning whose account window that was.
+        if (QWidget* plan = offenes_fenster<Kontoplanung>())
+            plan->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -14,6 +14,7 @@
 #include "core/base/hauptfenster_layout.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/transl.h"
 #include "core/app/programmzustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/jahr_fixture.h"
@@ -115,6 +116,7 @@ struct Programmlauf : testing::Test {
     int autospeichern = 0;  // the stored minutes of automatic saving
     QString zweites_konto = QStringLiteral("Kasse");
     bool gebucht = false;  // the fixture's bookings go through the booking engine
+    std::function<void(KAVELO_daten&)> vor_dem_speichern;  // more of the fixture's year and settings
 
     void SetUp() override
     {
@@ -175,6 +177,8 @@ struct Programmlauf : testing::Test {
             auftrag->dauerauftrags_wiederholung = 0;
             d.uebernehme_dauerauftrag(auftrag);
         }
+        if (vor_dem_speichern)
+            vor_dem_speichern(d);
         d.erstelle_dateinamen(QString::number(jahr), QString());
         d.speicher_flag = true;
         d.speichern();
@@ -277,7 +281,9 @@ struct Speichertakt_bei_frage final : meldungen::Dienst {
     void beep() override { innen.beep(); }
 };
 
-TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpen)
+// Also in the time between the answer "Programmende" and the program's end, the main window's
+// saving minute writes nothing.
+TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpenAndStopsOnceTheQuitIsDecided)
 {
     autospeichern = 1;
     fixture_anlegen(false);
@@ -308,6 +314,73 @@ TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpen)
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(lies(jahresdatei()), gespeichert);
     EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+    QMetaObject::invokeMethod(w->speicher_timer, "timeout");
+    QApplication::processEvents();
+    EXPECT_EQ(lies(jahresdatei()), gespeichert);
+    EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+}
+
+// The main window moved, then resized, with automatic saving on and nothing else changed:
+// Ctrl+Q asks nothing, and the next start opens the window where it was left. Run under the
+// window manager as well.
+struct Fensterlagen : Hauptfensterlauf {};
+
+TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
+{
+    autospeichern = 1;
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    fixture_anlegen(false, lagen);
+    Programm_menue leiste;
+    const std::function<void(Haushalts_window*)> aenderungen[] = {
+        [](Haushalts_window* w) { w->move(w->pos() + QPoint(40, 30)); },
+        [](Haushalts_window* w) { w->resize(w->width() + 30, w->height() + 20); },
+    };
+    QRect erwartet(100, 60, 634, 500);
+    for (const auto& aendern : aenderungen) {
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+        // The minute of automatic saving has come: the year is saved.
+        Dienstprogramme::automatisches_speichern();
+        ASSERT_FALSE(Programm_ende::frage_noetig());
+        const QRect vorher = w->geometry();
+        aendern(w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() != vorher; }, 3000));
+        QApplication::processEvents();
+        erwartet = w->geometry();
+        meldungen.dialoge.clear();
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(0), Hauptfenster_layout::geometrie_text(erwartet));
+        programm_weg::weg();
+    }
+    // The calculator moved and still open at Ctrl+Q: its place as well.
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    Dienstprogramme::automatisches_speichern();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rechner::instanz()));
+    const QPoint rechner_vorher = Rechner::instanz()->pos();
+    Rechner::instanz()->move(rechner_vorher + QPoint(50, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->pos() != rechner_vorher; }, 3000));
+    const QPoint rechner_neu = Rechner::instanz()->geometry().topLeft();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    programm_weg::weg();
+    starten_mit_fenster();
+    w = Haushalts_window::instanz();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+    ASSERT_TRUE(Rechner::offen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->geometry().topLeft() == rechner_neu; }, 3000));
 }
 
 // The main window widened, then the preferences saved by their button: the quit's save
@@ -379,6 +452,79 @@ TEST_F(Hauptfensterlauf, PreferencesTheFullDiskRefusedAreWrittenAtTheQuit)
     beenden_und_weg();
     EXPECT_EQ(speicherfragen(), 1);
     EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+}
+
+// A newer version's settings file with lines inside the table behind an empty line 30: the
+// preferences' OK and the quit write the settings, and those lines stay where they were, the
+// newer version with them.
+TEST_F(Hauptfensterlauf, ANewerSettingsFileKeepsItsLinesInsideTheTableAtEverySettingsWrite)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = lies(einstellungsdatei()).split('\r');
+    ASSERT_EQ(zeilen.takeLast(), QByteArray());
+    ASSERT_EQ(zeilen.size(), 30);
+    ASSERT_EQ(zeilen[29], "ENDE:");
+    zeilen[10] = "INFDATENVERSION:105";
+    zeilen << "" << "NEU31:1" << "NEU32:ja";
+    {
+        QFile f(einstellungsdatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(zeilen.join('\r') + '\r');
+    }
+
+    const auto pruefen = [this] {
+        const QList<QByteArray> z = lies(einstellungsdatei()).split('\r');
+        ASSERT_GE(z.size(), 33);
+        EXPECT_EQ(z[10], "INFDATENVERSION:105");
+        EXPECT_EQ(z[29], "ENDE:");
+        EXPECT_EQ(z[30], "");
+        EXPECT_EQ(z[31], "NEU31:1");
+        EXPECT_EQ(z[32], "NEU32:ja");
+    };
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+    pruefen();
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    pruefen();
+    starten();
+    pruefen();
+}
+
+// Only the folder's sync fails after the preferences' OK wrote the settings: the file holds
+// them, the message says so, and the quit has no settings left to write.
+TEST_F(Hauptfensterlauf, PreferencesWrittenWhileTheFolderSyncFailsAreSavedAndSaidSo)
+{
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    ASSERT_NE(Haushalts_window::instanz(), nullptr);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+    meldungen.dialoge.clear();
+    dateizugriff::eingriffe().ordner_sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    dateizugriff::zuruecksetzen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("VORZEICHEN_ANZEIGE:1"));
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("\"%1\" ist gespeichert.").arg(einstellungsdatei())))
+        << meldungen.dialoge[0].text.toStdString();
+    EXPECT_FALSE(meldungen.dialoge[0].text.contains(Transl::C04644599()));
 }
 
 // Started on a stored grid-line choice, the main window's lists draw those lines: the
@@ -819,6 +965,54 @@ TEST_F(Hauptfensterlauf, ABookingTextMacRomanCannotHoldComesBackAfterARestart)
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
 }
 
+// The lines of the year file with the tax texts, the predefined texts and the record formats.
+QList<QByteArray> texte_der_einstellungen(const QByteArray& datei)
+{
+    QList<QByteArray> zeilen;
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.startsWith("S\t") || z.startsWith("P\t") || z.startsWith("F\t"))
+            zeilen << z;
+    return zeilen;
+}
+
+// A year written in UTF-8 (a booking text MacRoman lacks) keeps the texts of its settings
+// block through untouched starts and quits: read in the encoding its line names, they are
+// what a save would write, so the quit asks nothing.
+TEST_F(Programmlauf, AYearInUtf8KeepsItsTaxAndPredefinedTextsAndFormatsThroughStarts)
+{
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    const QStringList vorgefertigt{QString::fromUtf8("Bäckerei Müller"), QString::fromUtf8("Straßenbahn")};
+    const QString format = QString::fromUtf8("Sparkasse Köln\t0:0\t2:9:0;6:13\t046:0.1.2");
+    vor_dem_speichern = [&](KAVELO_daten& d) {
+        Felder_dim::steuer_texte[1] = steuer;
+        Felder_dim::vorgefertigte_eingabe_texte = vorgefertigt;
+        KD::import_beschreibung << format;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+    };
+    fixture_anlegen(false);
+    const QByteArray erste = lies(jahresdatei());
+    ASSERT_TRUE(erste.contains("\rC\tUTF8\r"));
+    const QList<QByteArray> texte = texte_der_einstellungen(erste);
+    ASSERT_EQ(texte.size(), 3);
+    ASSERT_TRUE(texte[0].contains(steuer.toUtf8()));
+
+    for (int lauf = 1; lauf <= 3; ++lauf) {
+        SCOPED_TRACE(lauf);
+        starten();
+        EXPECT_EQ(buchungen_mit(QString::fromUtf8("Łódź")), 1);
+        EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+        EXPECT_EQ(Felder_dim::vorgefertigte_eingabe_texte, vorgefertigt);
+        EXPECT_TRUE(KD::import_beschreibung.contains(format));
+        meldungen.dialoge.clear();
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, lauf);
+        programm_weg::weg();
+        EXPECT_EQ(texte_der_einstellungen(lies(jahresdatei())), texte);
+    }
+    EXPECT_EQ(lies(jahresdatei()), erste);
+}
+
 } // namespace
 
 namespace {
@@ -898,14 +1092,21 @@ bool zeigt(const QTreeWidget* liste, const QString& text)
 }
 
 // The data folder changed to one with another household while the main window is open: the
-// window shows the loaded year, and a booking from its panel appears in its list.
+// window shows the loaded year, and a booking from its panel appears in its list. The year
+// there is in UTF-8: its settings block is read in it.
 TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
 {
     const QString a = ordner;
     ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(ordner));
     zweites_konto = QStringLiteral("Konto B");
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    vor_dem_speichern = [&](KAVELO_daten& d) {
+        Felder_dim::steuer_texte[1] = steuer;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+    };
     fixture_anlegen(false);
+    vor_dem_speichern = {};
     const QString b = ordner;
     ordner = a;
     zweites_konto = QStringLiteral("Kasse");
@@ -928,6 +1129,7 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
     EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
     QApplication::processEvents();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
     EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
@@ -976,8 +1178,9 @@ TEST_F(Programmlauf, AnOlderYearFileSavedTwiceKeepsTheOlderBackup)
 namespace {
 
 // The process killed while an export from the main window's menu replaces an earlier export:
-// the new file's bytes stand beside it under a temporary name (linked there before they
-// replace the old file), a copy of the exported data. The next start removes it.
+// the new file's bytes stand beside it under the program's own name, a copy of the exported
+// data. The next start removes that copy and nothing else: a user's copies of the export,
+// older or made after the kill, stay.
 TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart)
 {
     fixture_anlegen(false);
@@ -995,10 +1198,12 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     // and the settings folder's files.
     QByteArray neue_bytes;
     std::vector<std::pair<QString, QByteArray>> einstellungen_beim_abbruch;
+    QStringList exporte_beim_abbruch;
     const QString einstellungsordner = QFileInfo(einstellungsdatei()).absolutePath();
     dateizugriff::eingriffe().datei_sync = [&](int fd) -> int {
         const int r = ::fdatasync(fd);
         neue_bytes = lies(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        exporte_beim_abbruch = QDir(heim.path()).entryList({QStringLiteral("export.asc*")}, QDir::Files);
         einstellungen_beim_abbruch.clear();
         for (const QString& name : QDir(einstellungsordner).entryList(QDir::Files))
             einstellungen_beim_abbruch.emplace_back(einstellungsordner + QLatin1Char('/') + name,
@@ -1015,9 +1220,10 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
     beenden_und_weg();
 
     // The kill: the files as they stood then.
-    const QString kopie = ziel + QStringLiteral(".Ab12Cd");
+    const QString kopie = ziel + QStringLiteral(".kavelo-neu");
+    EXPECT_EQ(exporte_beim_abbruch, (QStringList{QStringLiteral("export.asc"), QStringLiteral("export.asc.kavelo-neu")}));
     schreibe(kopie, neue_bytes);
-    // A file of the user's own of that name form, there before the export, stays.
+    // Files of the user's own beside the export, one there before it, one made after the kill.
     const QString eigene = ziel + QStringLiteral(".backup");
     schreibe(eigene, "eigene Sicherung\r\n");
     {
@@ -1025,13 +1231,57 @@ TEST_F(Hauptfensterlauf, AnExportCutOffWhileWrittenLeavesNoCopyAfterTheNextStart
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    const QString danach = ziel + QStringLiteral(".sicher");
     for (const auto& [pfad, bytes] : einstellungen_beim_abbruch)
         if (pfad != einstellungsdatei())
             schreibe(pfad, bytes);
+    schreibe(danach, neue_bytes);
     starten_mit_fenster();
     EXPECT_FALSE(QFile::exists(kopie));
     EXPECT_EQ(lies(eigene), "eigene Sicherung\r\n");
+    EXPECT_TRUE(lies(danach) == neue_bytes);
     EXPECT_TRUE(lies(ziel).contains("Exportiert"));
+}
+
+// The copies a user keeps beside the year and the settings, of every name form: a start and a
+// quit leave each of them as it was, and none becomes the backup.
+TEST_F(Hauptfensterlauf, TheUsersOwnCopiesBesideTheYearAndTheSettingsSurviveAStartAndAQuit)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray jahr_bytes = lies(jahresdatei());
+    schreibe(kvb, jahr_bytes);
+    {
+        QFile f(kvb);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-20), QFileDevice::FileModificationTime));
+    }
+    const QByteArray sicherung = lies(kvb);
+    // A valid year of other contents, newer than the backup.
+    const QByteArray anderes_jahr = jahresdatei_bytes::versiegelt(
+        jahresdatei_bytes::ohne_pruefzeilen(jahr_bytes).replace("Januarmiete", "Dezembermiete"));
+    std::vector<std::pair<QString, QByteArray>> kopien;
+    for (const char* endung : {".kvd.backup", ".kvd.201912", ".kvd.kopie1", ".kvd.aB3xY9"})
+        kopien.emplace_back(jahresdatei().chopped(4) + QLatin1String(endung), jahr_bytes);
+    kopien.emplace_back(kvb + QStringLiteral(".sicher"), anderes_jahr);
+    kopien.emplace_back(einstellungsdatei() + QStringLiteral(".backup"), lies(einstellungsdatei()));
+    kopien.emplace_back(einstellungsdatei() + QStringLiteral(".201911"), lies(einstellungsdatei()));
+    for (const auto& [pfad, bytes] : kopien)
+        schreibe(pfad, bytes);
+
+    const auto alle_da = [&] {
+        for (const auto& [pfad, bytes] : kopien)
+            EXPECT_TRUE(lies(pfad) == bytes) << pfad.toStdString();
+    };
+    starten_mit_fenster();
+    alle_da();
+    EXPECT_TRUE(lies(kvb) == sicherung);
+    EXPECT_TRUE(lies(jahresdatei()) == jahr_bytes);
+    beenden_und_weg();
+    alle_da();
+    starten_mit_fenster();
+    alle_da();
+    EXPECT_NE(lies(kvb), anderes_jahr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/app/menue.h"
 #include "ui/app/qt_uebersetzung.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/menue_leiste.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -78,11 +79,10 @@ TEST(Bearbeiten_menue, TheStandardItemsSpeakGermanAndActOnTheFocusedField)
     EXPECT_EQ(bearbeiten->actions().front()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
 
     // Cut from the menu, then undo from the menu.
-    emit bearbeiten->aboutToShow();
     feld->selectAll();
-    bearbeiten->actions().at(2)->trigger();
+    ASSERT_TRUE(menue_leiste::waehlen(&fenster, {QStringLiteral("Editieren"), QStringLiteral("Ausschneiden")}));
     EXPECT_TRUE(feld->text().isEmpty());
-    bearbeiten->actions().front()->trigger();
+    ASSERT_TRUE(menue_leiste::waehlen(&fenster, {QStringLiteral("Editieren"), QStringLiteral("Rückgängig")}));
     EXPECT_EQ(feld->text(), QStringLiteral("abc"));
 
     // The field's own menu takes its texts from the German platform translation.

@@ -187,6 +187,24 @@ TEST_F(Eingabefenster, StoresNewBookingsAndListsEveryError)
     EXPECT_EQ(d().dauerauftraegen.size(), auftraege + 1);
 }
 
+// A currency pop-up left without a choice: "Buchen" lists "Währung nicht gefunden !" and stores nothing.
+TEST_F(Eingabefenster, ABookingWithoutItsCurrencyIsRefused)
+{
+    Haushalts_eingabe* f = menue();
+    const std::size_t vorher = d().eingabenn.size();
+    tippen(f, "12.03.2024", "Bäcker", "8,88");
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    warten(f);
+    f->Waehrungswahl->setCurrentIndex(-1);
+    buchen(f);
+    ASSERT_TRUE(f->fehlerfenster);
+    EXPECT_TRUE(f->fehlerfenster->findChild<QPlainTextEdit*>()->toPlainText().contains("Währung nicht gefunden"));
+    f->fehlerfenster->close();
+    EXPECT_EQ(d().eingabenn.size(), vorher);
+    EXPECT_DOUBLE_EQ(posten_jahr(miete), 0.0);
+    EXPECT_EQ(f->Texteingabe->text(), "Bäcker");
+}
+
 TEST_F(Eingabefenster, KeinLoeschenKeepsTheChoices)
 {
     Haushalts_eingabe* f = menue();

@@ -7,6 +7,7 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/menue_leiste.h"
 #include "support/zeitgeber.h"
 
 #include <QApplication>
@@ -201,6 +202,32 @@ TEST_F(Zusatzwaehrung, DasZusatzfensterSchliesstMitDemPanelUndWennEsNichtGebrauc
     w->eingabe_zuklappen();
     zeitgeber_abwarten(w);
     EXPECT_FALSE(w->waehrungs_betrag_fenster);
+}
+
+// Ctrl+W in the companion closes only it; the panel shows it again when it comes to the front,
+// and the euro amount typed into it is booked.
+TEST_F(Zusatzwaehrung, DasMitStrgWGeschlosseneZusatzfensterKommtMitDemPanelZurueck)
+{
+    formular("100", 1, 2, 0);
+    QPointer<waehrungs_betraege> z = w->waehrungs_betrag_fenster.data();
+    ASSERT_TRUE(z && z->isVisible());
+    ASSERT_TRUE(menue_leiste::nach_vorne(z));
+    QTest::mouseClick(z->Betrag[0], Qt::LeftButton);
+    tippen(z->Betrag[0], QStringLiteral("81.50"));
+    QTest::keyClick(z->Betrag[0], Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(z->isVisible());
+    EXPECT_TRUE(w->isVisible());
+
+    // The main window in front again (its companion then comes to the front with it).
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([z] { return z && z->isVisible(); }, 2000));
+    w->Texteingabe->setText(QStringLiteral("Miete USA"));
+    buchen();
+    auto geladen = gespeichert_und_geladen();
+    ASSERT_EQ(geladen->index_feld.size(), 1u);
+    const F s = geladen->zerlege_datensatz(*geladen->index_feld[0], 0);
+    EXPECT_EQ(s.feld(F::f_betrag2), "81.50");
+    EXPECT_EQ(s.feld(F::f_betrag2 + 1), "EUR");
 }
 
 TEST_F(Zusatzwaehrung, EineGespeicherteBuchungFuelltIhreZeilen)

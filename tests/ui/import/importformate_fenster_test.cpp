@@ -12,6 +12,7 @@
 #include "ui/import/neues_importformat.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
+#include "support/tasten.h"
 #include "core/import/import_lauf.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -260,6 +263,59 @@ TEST_F(Importfenster, EditorColumnsByButtons)
     EXPECT_TRUE(e->importieren->isEnabled());
 }
 
+// The editor opened for an export, its columns Datum and Betrag/Kurs placed by the buttons, kept
+// under a name that is still empty: refused with the question, the columns stay changed. Named,
+// "Übernehmen" stores them; refused again and named, "weiter" exports with them.
+TEST_F(Importfenster, AFormatRefusedForItsMissingNameIsStoredOnceNamed)
+{
+    auto kauf = buchung(20240410, buchungs_fixture::giro, 0, buchungs_fixture::miete, 455.0);
+    kauf->e_text = QStringLiteral("Kauf Beispiel");
+    d().eingabenn = {kauf, nullptr};
+    const auto spalten_bauen = [](neues_importformat* e) {
+        for (const char* feld : {"Datum", "Betrag/Kurs"}) {
+            const int zeile = static_cast<int>(e->importdaten->zeilen().indexOf(QString::fromUtf8(feld)));
+            ASSERT_GE(zeile, 0) << feld;
+            QTreeWidgetItem* item = e->importdaten->topLevelItem(zeile);
+            QTest::mouseClick(e->importdaten->viewport(), Qt::LeftButton, {},
+                              e->importdaten->visualItemRect(item).center());
+            QTest::mouseClick(e->links, Qt::LeftButton);
+        }
+        ASSERT_EQ(e->importformat->zeilen(), (QStringList{"Datum", "Betrag/Kurs"}));
+        if (!e->merken->isChecked())
+            QTest::mouseClick(e->merken, Qt::LeftButton);
+        tasten::tippen(e->name, QString());
+    };
+    const qsizetype vorher = KD::import_beschreibung.size();
+
+    w->_sub_men_export_Action(0);
+    neues_importformat* e = neues_importformat::instanz();
+    spalten_bauen(e);
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, ImportZuordnung_texte::k_txt_name_fehlt());
+    EXPECT_EQ(KD::import_beschreibung.size(), vorher);
+    tasten::tippen(e->name, QStringLiteral("Auszug"));
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    ASSERT_EQ(KD::import_beschreibung.size(), vorher + 1);
+    EXPECT_TRUE(KD::import_beschreibung.last().startsWith(QStringLiteral("Auszug\t"))) << KD::import_beschreibung.last().toStdString();
+
+    spalten_bauen(e);
+    QTest::mouseClick(e->uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(meldungen.dialoge.size(), 2);
+    tasten::tippen(e->name, QStringLiteral("Auszug kurz"));
+    const QString pfad = ordner.filePath(QStringLiteral("export.asc"));
+    meldungen.dateinamen.push_back(pfad);
+    QTest::mouseClick(e->importieren, Qt::LeftButton);
+    ASSERT_EQ(KD::import_beschreibung.size(), vorher + 2);
+    EXPECT_TRUE(KD::import_beschreibung.last().startsWith(QStringLiteral("Auszug kurz\t")));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_TRUE(inhalt.startsWith("10.04.2024\t")) << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains("Kauf")) << inhalt.toStdString();
+}
+
 TEST_F(Importfenster, MainWindowExportWithAUserFormat)
 {
     KD::import_beschreibung << QStringLiteral("Kurz\t0:0\t2:59:0;5:13,10\t046:0.1.2");
@@ -301,6 +357,54 @@ TEST_F(Importfenster, AssigningTheDatePresetsTheDateOrderFromTheColumn)
     ASSERT_TRUE(ergebnis);
     EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t2:9:0;6:13\t45:2.1.0")));
     EXPECT_EQ(ergebnis->datums_trenner, QStringLiteral("-"));
+}
+
+// A field chosen from the menu of a column's heading, opened by a right click.
+void im_kopfmenue_waehlen(importformat_festlegen* f, int spalte, const QString& feld)
+{
+    bool gewaehlt = false;
+    QTimer::singleShot(0, f, [&gewaehlt, feld] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue)
+            return;
+        for (QAction* a : menue->actions())
+            if (a->text() == feld)
+                menue->setActiveAction(a);
+        gewaehlt = menue->activeAction() && menue->activeAction()->text() == feld;
+        QTest::keyClick(menue, gewaehlt ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    // The context menu event the platform sends after the right button's press.
+    QHeaderView* kopf = f->anzeige->horizontalHeader();
+    const QPoint ort(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2);
+    QTest::mousePress(kopf->viewport(), Qt::RightButton, {}, ort);
+    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, ort, kopf->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(kopf->viewport(), &rechtsklick);
+    QTest::mouseRelease(kopf->viewport(), Qt::RightButton, {}, ort);
+    EXPECT_TRUE(gewaehlt) << feld.toStdString();
+}
+
+// A card file with two-digit years: the date column assigned through its heading's menu
+// keeps the order chosen, which reads it, without a message.
+TEST_F(Importfenster, TwoDigitYearsKeepTheOrderThatReadsThemWithoutAMessage)
+{
+    Felder_dim::kavelo_30_flag = true;
+    importformat_festlegen* f = zuordnung_mit("karte_kurze_jahre.csv");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    ASSERT_TRUE(menue_leiste::nach_vorne(f));
+    im_kopfmenue_waehlen(f, 0, QStringLiteral("Datum"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(f->Datums_wahl->currentData().toString(), QStringLiteral("46:0.1.2"));
+    im_kopfmenue_waehlen(f, 1, QStringLiteral("Text"));
+    im_kopfmenue_waehlen(f, 2, QStringLiteral("Betrag/Kurs"));
+    ASSERT_EQ(f->ueberschriften(), (QStringList{"Datum", "Text", "Betrag/Kurs"}));
+    std::optional<Formatzuordnung::Ergebnis> ergebnis;
+    QObject::connect(f, &importformat_festlegen::uebernommen,
+                     [&ergebnis](const Formatzuordnung::Ergebnis& e) { ergebnis = e; });
+    f->weiter->click();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_TRUE(ergebnis->beschreibung.endsWith(QStringLiteral("\t46:0.1.2"))) << ergebnis->beschreibung.toStdString();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
 TEST_F(Importfenster, CtrlWClosesEachWindowAndAHeaderPressExplains)

@@ -6,6 +6,7 @@
 
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/listings/dienstprogramme_export.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "core/model/fensterbearbeitung.h"
 #include "ui/app/app.h"
@@ -318,6 +319,52 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     EXPECT_EQ(eintraege[0]->text(), ImportZuordnung_texte::k_txt_freies_format());
 }
 
+// Letters a character set lacks: the saved text keeps them (UTF-8); an export in the Windows or
+// Mac set writes "?" in their place, never the control character 0x1A, and says once in how
+// many lines.
+TEST_F(Listenbedienung, LettersASetLacksStayInTheTextAndBecomeACountedStandInInExports)
+{
+    const QString fremd = QString::fromUtf8("Łódź Café");
+    buche(20240305, miete, 20.0, 2)->e_text = fremd;
+    buche(20240306, gehalt, 70.0, 2);
+    // A format for Windows (computer 1): date and text.
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+
+    const QString text = ordner.filePath(QStringLiteral("liste.txt"));
+    meldungen.dateinamen = {text};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}));
+    const QByteArray liste = testumgebung::inhalt(text);
+    EXPECT_TRUE(liste.contains(fremd.toUtf8())) << liste.toStdString();
+    EXPECT_FALSE(liste.contains('?')) << liste.toStdString();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    const QString ansi = ordner.filePath(QStringLiteral("buchungen.asc"));
+    meldungen.dateinamen = {ansi};
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Kavelo"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ansi); }, 3000));
+    EXPECT_EQ(testumgebung::inhalt(ansi), QByteArray("05.03.2024\t?\xF3" "d? Caf\xE9\r\n06.03.2024\tBuchung 70\r\n"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, Dienstprogramme::k_txt_export_zeichen_ersetzt().arg(1).arg(2));
+
+    // The sums table's export, in the Mac set, the same.
+    d().b_typ_in(KD::k_haus, miete, 0, fremd);
+    art_waehlen(w, 3);
+    klick(w->auflistung_ausfuehren_button);
+    const QString summen = ordner.filePath(QStringLiteral("summen.asc"));
+    meldungen.dateinamen = {summen};
+    meldungen.dialoge.clear();
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Daten exportieren"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(summen); }, 3000));
+    const QList<QByteArray> zeilen = testumgebung::inhalt(summen).split('\n');
+    ASSERT_GT(zeilen.size(), 1 + miete);
+    EXPECT_TRUE(zeilen[1 + miete].startsWith("?\x97" "d? Caf\x8e\t")) << zeilen[1 + miete].toStdString();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text,
+              Dienstprogramme::k_txt_export_zeichen_ersetzt().arg(1).arg(w->lauf.tabelle.vollstaendig().zeilen.size() + 1));
+}
+
 TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
 {
     Felder_dim::fenster_grunddaten = QStringList(11, QString());
@@ -552,6 +599,48 @@ TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)
     EXPECT_TRUE(jahr.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter);
     ASSERT_GT(w->anzeige->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(w->anzeige->verticalScrollBar()->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Return presses the listing's default button, and the search window's once a ticked box has
+// put the cursor into its field: the amount typed there is the one searched.
+TEST_F(Listenbedienung, ReturnRunsTheListingAndTheSearchTypedIntoATickedField)
+{
+    buche(20240305, miete, 265.44, 2);
+    buche(20240306, miete, 20.0, 2);
+    Auflistung* w = vorne();
+    klick(w->fuer_monat);
+    QTest::keyClick(w->fuer_monat, Qt::Key_Return);
+    EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "06.03.2024"}));
+
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_F);
+    Such_fenster* s = w->such_fenster;
+    ASSERT_TRUE(s->isVisible());
+    klick(s->suche_nach_betrag);
+    ASSERT_TRUE(s->betrag->isEnabled());
+    EXPECT_EQ(s->focusWidget(), s->betrag);
+    QWidget* fokus = s->focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QTest::keyClicks(fokus, QStringLiteral("265,44"));
+    QTest::keyClick(fokus, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(daten(w), QStringList{"05.03.2024"});
+
+    // The text box in the same way, after the listing ran again.
+    QTest::keyClick(w->fuer_monat, Qt::Key_Return);
+    menue_leiste::kuerzel(w->anzeige, Qt::Key_F);
+    ASSERT_TRUE(s->isVisible());
+    klick(s->suche_nach_betrag);
+    klick(s->suche_nach_text);
+    ASSERT_EQ(s->focusWidget(), s->text);
+    QTest::keyClicks(s->text, QStringLiteral("Buchung 20"));
+    QTest::keyClick(s->text, Qt::Key_Return);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(daten(w), QStringList{"06.03.2024"});
 }
 
 } // namespace

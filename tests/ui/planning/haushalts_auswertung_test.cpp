@@ -4,6 +4,7 @@
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/listings/dienstprogramme_export.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -231,6 +232,24 @@ TEST_F(Auswertungsfenster, ItsOwnBarServesTheEvaluation)
     meldungen.dateinamen = {bericht};
     ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Speichern als", "des ausgewählten Haushaltsposten"}));
     EXPECT_TRUE(testumgebung::inhalt(bericht).contains("Haushaltsauswertung f\x9fr Posten Miete"));
+}
+
+// An item name with letters MacRoman lacks: its files have "?" in their place, and say so once.
+TEST_F(Auswertungsfenster, LettersMacRomanLacksAreCountedStandIns)
+{
+    d().b_typ_in(KD::k_haus, miete, 0, QString::fromUtf8("Miete Łódź"));
+    Programm_menue leiste(false);
+    Haushalts_auswertung* f = Haushalts_auswertung::instanz();
+    f->show();
+    f->Auswahl->setCurrentIndex(miete);
+    const QString pfad = ordner.filePath(QStringLiteral("alle.asc"));
+    meldungen.dateinamen = {pfad};
+    ASSERT_TRUE(menue_leiste::waehlen(f, {"Datei", "Daten exportieren", "aller Haushaltsposten"}));
+    const QByteArray alle = testumgebung::inhalt(pfad);
+    EXPECT_TRUE(alle.contains("Miete ?\x97" "d?")) << alle.toStdString();
+    EXPECT_FALSE(alle.contains('\x1A'));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, Dienstprogramme::k_txt_export_zeichen_ersetzt().arg(1).arg(alle.count('\n')));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -87,6 +88,35 @@ TEST_F(AktienEingabe, OpensOnNoShareReadyForANewOne)
     EXPECT_EQ(fenster->anzeige->rowCount(), 30);
     EXPECT_EQ(fenster->m_min_datum, 20240325);
     EXPECT_EQ(fenster->windowTitle(), "KAVELO: Aktiendaten- und -kurseingabe");
+}
+
+// The pop-up widened for a long share stops before the text of the caption "Währung" that
+// stands to its right, and the caption stays clear of it.
+TEST_F(AktienEingabe, TheWidenedSharePopUpEndsBeforeTheCurrencyCaption)
+{
+    QLabel* waehrung = fenster->StaticText8;
+    ASSERT_EQ(waehrung->text(), "Währung");
+    aktie_anlegen("Musterchemie AG", "DE000MUSTER12", "45,50");
+    ASSERT_EQ(fenster->aktienwahl->count(), 2);
+    const QRect wahl = fenster->aktienwahl->geometry();
+    const int text_breite = waehrung->fontMetrics().horizontalAdvance(waehrung->text());
+    const int text_links = waehrung->geometry().right() - waehrung->margin() - text_breite;
+    EXPECT_LT(wahl.right(), text_links) << "pop-up " << wahl.left() << ".." << wahl.right() << ", caption text from "
+                                        << text_links;
+    // Nothing of the caption's box lies over the pop-up, whose arrow stays clickable.
+    EXPECT_FALSE(waehrung->geometry().intersects(wahl));
+    EXPECT_EQ(fenster->childAt(wahl.right() - 2, wahl.center().y()), fenster->aktienwahl);
+    EXPECT_GT(wahl.width(), 203);
+
+    // Opened again on the share: the same.
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete fenster;
+    fenster = aktien_eingabe::instanz();
+    ASSERT_EQ(fenster->aktienwahl->count(), 2);
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster->StaticText8->geometry().intersects(fenster->aktienwahl->geometry()))
+        << fenster->aktienwahl->geometry().right() << " " << fenster->StaticText8->geometry().left();
 }
 
 TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)

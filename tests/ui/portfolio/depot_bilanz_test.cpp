@@ -152,4 +152,37 @@ TEST_F(Depotbilanz, NewPricesTypedInMoveTheBalanceSumWithTheDepot)
     delete kurse;
 }
 
+// An overview left open follows a new price at once: price, value and change of the holding,
+// while the chosen row and a stop price typed beside it stay.
+TEST_F(Depotbilanz, AnOpenOverviewShowsANewPriceAtOnce)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    uebersicht->tabpanel1->setCurrentIndex(0);
+    ASSERT_EQ(uebersicht->anzeige->topLevelItemCount(), 1);
+    ASSERT_EQ(zelle(uebersicht->anzeige, 0, 5), "200.00");
+    QTreeWidgetItem* zeile = uebersicht->anzeige->topLevelItem(0);
+    QTest::mouseClick(uebersicht->anzeige->viewport(), Qt::LeftButton, {},
+                      uebersicht->anzeige->visualItemRect(zeile).center());
+    ASSERT_TRUE(uebersicht->infos[1]->isEnabled());
+    uebersicht->infos[1]->setText(QStringLiteral("18,50"));
+
+    d().voriges_jahr_geladen = true;
+    QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+    ASSERT_NE(kurse, nullptr);
+    kurse->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(kurse->anzeige->rowCount(), 15);
+    kurse->anzeige->item(14, 1)->setText(QStringLiteral("25"));
+    QTest::mouseClick(kurse->tagesuebernahme, Qt::LeftButton);
+
+    // The share window is still open.
+    ASSERT_TRUE(kurse && kurse->isVisible());
+    EXPECT_EQ(zelle(uebersicht->anzeige, 0, 4), QLocale().toString(25.0, 'f', 2));
+    EXPECT_EQ(zelle(uebersicht->anzeige, 0, 5), "250.00");
+    EXPECT_EQ(zelle(uebersicht->anzeige, 0, 6), "10.00 %");
+    EXPECT_EQ(uebersicht->anzeige->currentItem(), zeile);
+    EXPECT_TRUE(zeile->isSelected());
+    EXPECT_EQ(uebersicht->infos[1]->text(), "18,50");
+    delete kurse;
+}
+
 } // namespace

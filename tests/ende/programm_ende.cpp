@@ -1,0 +1,208 @@
+// The real program, started and ended as src/main.cpp does (the application object destroyed
+// at the end of main), on a HOME of its own with a settings file and a saved year file, driven
+// through a road whose end comes while a menu is open and holds the focus: an entry window
+// open, the main window's menu opened on a disabled item, Left, Shift+Tab, Ctrl+R, Ctrl+W (the
+// open menu closes, no window), a click on the entry window's "Fenster" menu and Shift+Tab
+// (the menu takes the focus); then the desktop ends the program (SIGTERM). Exit code 0: the
+// program ended normally with its windows as they should be; 1: a check failed; 2: the program
+// did not start or end. A crash ends the process with its signal. Run with freed memory filled
+// (MALLOC_PERTURB_) under a window manager.
+#include "core/app/programmzustand.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
+#include "core/model/kavelo_daten.h"
+#include "support/menue_leiste.h"
+#include "support/schluesselbund_fake.h"
+#include "support/start_dateien.h"
+#include "ui/app/app.h"
+#include "ui/app/qt_uebersetzung.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+int fehler = 0;
+
+void melden(const QString& zeile)
+{
+    std::printf("PROGRAMMENDE: %s\n", qPrintable(zeile));
+    std::fflush(stdout);
+}
+
+void pruefen(bool gut, const QString& was)
+{
+    if (!gut) {
+        ++fehler;
+        melden(QStringLiteral("FEHLER: ") + was);
+    }
+}
+
+// The program's messages are written down; a question is answered with its default button.
+struct Mitschrift final : meldungen::Dienst {
+    Mitschrift() { meldungen::installieren(this); }
+    ~Mitschrift() override { meldungen::installieren(nullptr); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        melden(QStringLiteral("Meldung \"%1\"").arg(d.text));
+        return meldungen::Antwort::Ok;
+    }
+    QString datei_sichern(const QString&, const QString&) override { return {}; }
+    QString ordner_waehlen(const QString&) override { return {}; }
+    void beep() override {}
+};
+
+// A key as the user types it: into the open menu, else the focus, else the active window.
+void taste(Qt::Key k, Qt::KeyboardModifiers mit = {})
+{
+    QWidget* ziel = QApplication::activePopupWidget();
+    if (!ziel)
+        ziel = QApplication::focusWidget();
+    if (!ziel)
+        ziel = QApplication::activeWindow();
+    if (ziel)
+        QTest::keyClick(ziel, k, mit);
+    QApplication::processEvents();
+}
+
+QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+void weg()
+{
+    QPointer<QWidget> haupt;
+    if (!QTest::qWaitFor([&] {
+            haupt = menue_leiste::offenes_fenster<Haushalts_window>();
+            return haupt && QApplication::activeWindow() == haupt;
+        }, 20000)) {
+        melden(QStringLiteral("kein Hauptfenster"));
+        std::_Exit(2);
+    }
+    QWidget* liste = static_cast<Haushalts_window*>(haupt.data())->haus_ListBox;
+    menue_leiste::kuerzel(liste, Qt::Key_S);
+    menue_leiste::kuerzel(liste, Qt::Key_E);
+    QPointer<QWidget> eingabe;
+    pruefen(QTest::qWaitFor([&] {
+                eingabe = menue_leiste::offenes_fenster<Haushalts_eingabe>();
+                return eingabe && QApplication::activeWindow() == eingabe;
+            }, 5000),
+            QStringLiteral("Ctrl+E öffnet kein Eingabefenster"));
+    if (!eingabe)
+        return;
+
+    // The main window's "Eingaben" menu, a click on "Eingabe von Depotdaten", disabled while
+    // an entry window is open: the menu stays open.
+    pruefen(menue_leiste::nach_vorne(haupt), QStringLiteral("das Hauptfenster kommt nicht nach vorne"));
+    QMenuBar* leiste = menue_leiste::leiste(haupt);
+    QAction* eingaben = leiste ? menue_leiste::eintrag(leiste->actions(), QStringLiteral("Eingaben")) : nullptr;
+    if (!eingaben) {
+        pruefen(false, QStringLiteral("kein Menü \"Eingaben\""));
+        return;
+    }
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(eingaben).center());
+    QMenu* m = eingaben->menu();
+    pruefen(QTest::qWaitFor([m] { return m->isVisible(); }, 2000), QStringLiteral("das Menü öffnet nicht"));
+    QAction* depot = menue_leiste::eintrag(m->actions(), QStringLiteral("Eingabe von Depotdaten"));
+    pruefen(depot && !depot->isEnabled(), QStringLiteral("\"Eingabe von Depotdaten\" ist wählbar"));
+    if (depot)
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(depot).center());
+    QApplication::processEvents();
+
+    // Left opens "Editieren"; Shift+Tab gives the menu the focus; Ctrl+R; Ctrl+W.
+    taste(Qt::Key_Left);
+    pruefen(QTest::qWaitFor([] { return offenes_menue() && offenes_menue()->title() == QStringLiteral("Editieren"); },
+                            2000),
+            QStringLiteral("Left öffnet nicht \"Editieren\""));
+    taste(Qt::Key_Tab, Qt::ShiftModifier);
+    taste(Qt::Key_R, Qt::ControlModifier);
+    const bool menue_offen = offenes_menue() != nullptr;
+    taste(Qt::Key_W, Qt::ControlModifier);
+    if (menue_offen) {
+        pruefen(!offenes_menue(), QStringLiteral("Ctrl+W lässt das Menü offen"));
+        pruefen(haupt && haupt->isVisible(), QStringLiteral("Ctrl+W im offenen Menü schließt das Hauptfenster"));
+        pruefen(eingabe && eingabe->isVisible(), QStringLiteral("Ctrl+W im offenen Menü schließt das Eingabefenster"));
+    }
+
+    // A click on the entry window's menu bar; the program then ends with that menu open.
+    if (eingabe && eingabe->isVisible()) {
+        QMenuBar* eb = menue_leiste::leiste(eingabe);
+        // The last menu: the menus before it are deleted first as the program goes.
+        QAction* fenster = eb ? menue_leiste::eintrag(eb->actions(), QStringLiteral("Fenster")) : nullptr;
+        if (fenster) {
+            QTest::mouseClick(eb, Qt::LeftButton, {}, eb->actionGeometry(fenster).center());
+            pruefen(QTest::qWaitFor([fenster] { return fenster->menu()->isVisible(); }, 2000),
+                    QStringLiteral("das Menü der Menüleiste des Eingabefensters öffnet nicht"));
+            // Shift+Tab gives the open menu the focus.
+            taste(Qt::Key_Tab, Qt::ShiftModifier);
+        }
+    }
+    melden(QStringLiteral("Ende mit offenem Menü: %1, Fokus: %2")
+               .arg(offenes_menue() ? offenes_menue()->title() : QStringLiteral("keins"),
+                    QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                                : QStringLiteral("keiner")));
+    // The desktop ends the program, as at a logout.
+    ::kill(::getpid(), SIGTERM);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A HOME of the run's own; removed after the program's static locks in it are given back.
+    static QTemporaryDir heim;
+    if (!heim.isValid())
+        return 2;
+    heim.setAutoRemove(false);
+    std::atexit([] { QDir(heim.path()).removeRecursively(); });
+    qputenv("HOME", heim.path().toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+    App app(argc, argv);
+    anwendung::lade_qt_uebersetzung(app);
+    Mitschrift meldungsdienst;
+    Schluesselbund_fake schluesselbund;
+
+    {
+        const QString ordner = heim.path() + QStringLiteral("/Daten/");
+        QDir().mkpath(ordner);
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init();
+        start_dateien::einstellungen_schreiben(ordner);
+        KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+        jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
+        jahr.speicher_flag = true;
+        jahr.speichern();
+        // What the program knows at its start comes from these two files only.
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+
+    // Connected after the program's own: what is left open when the loop has ended.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        pruefen(!QApplication::activePopupWidget(), QStringLiteral("ein Pop-up ist am Ende der Schleife noch offen"));
+    });
+    QTimer::singleShot(0, &app, &weg);
+    // A program that does not end is stopped.
+    QTimer::singleShot(60000, &app, [] {
+        melden(QStringLiteral("das Programm endet nicht"));
+        std::_Exit(2);
+    });
+    const int code = app.starten();
+    pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
+    melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
+    return fehler ? 1 : 0;
+}

@@ -50,6 +50,87 @@ inline QString sichtbarer_text(const QLabel* l)
     return l->text();
 }
 
+// A text column that gives way keeps this many first characters where its list has room.
+inline constexpr int k_mindest_zeichen = 8;
+
+inline int rand_der_zelle(const QAbstractItemView* l)
+{
+    return 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+}
+
+// The width a described list's column needs at least: its heading, and its cells whole (dates,
+// amounts, codes, names shown whole) or their first characters and the ellipsis (texts).
+inline int mindest_breite(const QTreeView* l, int c)
+{
+    const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(l);
+    const QHeaderView* k = l->header();
+    const QAbstractItemModel* m = l->model();
+    const QFontMetrics kfm(k->font());
+    const QFontMetrics fm(l->font());
+    const int r = rand_der_zelle(l);
+    const QString kopf = m->headerData(c, Qt::Horizontal).toString();
+    int b = kopf.trimmed().isEmpty() ? 0 : breiteste_zeile(kfm, kopf) + 2 * l->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, k);
+    const bool text = spalten && c < static_cast<int>(spalten->size()) &&
+                      (*spalten)[static_cast<std::size_t>(c)].art == listen_spalten::Art::text &&
+                      !(*spalten)[static_cast<std::size_t>(c)].ganz;
+    for (int z = 0; z < std::min(m->rowCount(), 200); ++z) {
+        const QModelIndex i = m->index(z, c);
+        QString t = i.data().toString().trimmed();
+        if (!text) {
+            b = std::max(b, listen_spalten::zellen_breite(l, i));
+            continue;
+        }
+        if (t.size() > k_mindest_zeichen)
+            t = t.left(k_mindest_zeichen) + QStringLiteral("…");
+        if (!t.isEmpty())
+            b = std::max(b, fm.horizontalAdvance(t) + r +
+                                (i.data(Qt::CheckStateRole).isValid() ? l->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l) + r : 0));
+    }
+    return b;
+}
+
+// Whether the described list's viewport holds every column at its least width.
+inline bool hat_platz(const QTreeView* l)
+{
+    if (!l || !l->model() || !listen_spalten::beschreibung(l))
+        return false;
+    int summe = 0;
+    for (int c = 0; c < l->header()->count(); ++c)
+        if (!l->isColumnHidden(c))
+            summe += mindest_breite(l, c);
+    return summe <= l->viewport()->width();
+}
+
+// The text columns of the window's described lists that show fewer than their first characters
+// of a cell while the list has room for them.
+inline QStringList zu_kurze_texte(QWidget* fenster)
+{
+    QStringList funde;
+    for (QTreeView* l : fenster->findChildren<QTreeView*>()) {
+        const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(l);
+        if (l->window() != fenster || !l->isVisibleTo(fenster) || !spalten || !hat_platz(l))
+            continue;
+        for (int c = 0; c < std::min<int>(l->header()->count(), static_cast<int>(spalten->size())); ++c) {
+            const listen_spalten::Spalte& s = (*spalten)[static_cast<std::size_t>(c)];
+            if (l->isColumnHidden(c) || s.art != listen_spalten::Art::text || s.ganz)
+                continue;
+            const int noetig = mindest_breite(l, c);
+            QStringList breiten;
+            for (int i = 0; i < l->header()->count(); ++i)
+                breiten << QStringLiteral("%1/%2").arg(l->isColumnHidden(i) ? 0 : l->columnWidth(i)).arg(l->isColumnHidden(i) ? 0 : mindest_breite(l, i));
+            if (l->columnWidth(c) < noetig)
+                funde << QStringLiteral("Spalte %1 \"%2\": %3 < %4 in %5 (Spalten %6)")
+                             .arg(c)
+                             .arg(l->model()->headerData(c, Qt::Horizontal).toString())
+                             .arg(l->columnWidth(c))
+                             .arg(noetig)
+                             .arg(l->viewport()->width())
+                             .arg(breiten.join(QLatin1Char(' ')));
+        }
+    }
+    return funde;
+}
+
 // The controls of the window whose visible text is wider than they are, with both widths.
 inline QStringList zu_enge_texte(QWidget* fenster)
 {
@@ -111,10 +192,11 @@ inline QStringList zu_enge_texte(QWidget* fenster)
             if (kopf->orientation() != Qt::Horizontal || !kopf->model())
                 continue;
             const QFontMetrics kfm(kopf->font());
-            // A full list's text columns give way to its whole amounts and dates, headings too.
+            // The text columns of a list without room for their first characters beside its whole
+            // amounts and dates give way, headings too.
             const auto* liste = qobject_cast<const QTreeView*>(kopf->parentWidget());
             const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(liste);
-            const bool voll = liste && kopf->length() >= liste->viewport()->width() - 1;
+            const bool voll = liste && kopf->length() >= liste->viewport()->width() - 1 && !hat_platz(liste);
             for (int i = 0; i < kopf->count(); ++i) {
                 const QString t = kopf->model()->headerData(i, Qt::Horizontal).toString();
                 if (kopf->isSectionHidden(i) || t.trimmed().isEmpty())

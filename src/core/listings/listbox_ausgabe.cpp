@@ -591,6 +591,14 @@ int text_auf_drucker(Druckflaeche& g, int x, int y, int spalten_breite, int umbr
 
 using Dienstprogramme::text_auf_drucker;
 
+namespace {
+
+// A cell as the print measures and draws it: without the blanks the list pads it with (its
+// amounts end in two), so that a column as wide as its widest cell holds every cell whole.
+QString gedruckt(const QString& zelle) { return zelle.trimmed(); }
+
+} // namespace
+
 void listbox_ausgabe::drucker_dienst_setzen(Drucker_dienst dienst) { drucker_dienst_ref() = std::move(dienst); }
 
 bool listbox_ausgabe::drucken(const Listbox_inhalt& liste, const QString& titel,
@@ -688,13 +696,13 @@ void listbox_ausgabe::spalten_einpassen(Druckflaeche& g, int letzte)
     std::vector<int> noetig(static_cast<std::size_t>(std::max(n, 0)), 0);
     g.fett_setzen(true);
     for (int j = 0; j < n; ++j)
-        noetig[static_cast<std::size_t>(j)] = g.text_breite(anzeige.koepfe.value(j).trimmed());
+        noetig[static_cast<std::size_t>(j)] = g.text_breite(gedruckt(anzeige.koepfe.value(j)));
     g.fett_setzen(false);
     for (int j = 0; j < n; ++j) {
         if (std::find(flexibel_.begin(), flexibel_.end(), j) != flexibel_.end())
             continue;
         for (const QStringList& z : anzeige.zeilen)
-            noetig[static_cast<std::size_t>(j)] = std::max(noetig[static_cast<std::size_t>(j)], g.text_breite(z.value(j).trimmed()));
+            noetig[static_cast<std::size_t>(j)] = std::max(noetig[static_cast<std::size_t>(j)], g.text_breite(gedruckt(z.value(j))));
     }
     // The room comes from the columns with the most to spare beyond what they need.
     const auto nehmen = [this, n](int j, const std::vector<int>& bedarf) {
@@ -725,7 +733,7 @@ void listbox_ausgabe::spalten_einpassen(Druckflaeche& g, int letzte)
         for (const int j : flexibel_)
             if (j < n)
                 for (const QStringList& z : anzeige.zeilen)
-                    ganz[static_cast<std::size_t>(j)] = std::max(ganz[static_cast<std::size_t>(j)], g.text_breite(z.value(j).trimmed()));
+                    ganz[static_cast<std::size_t>(j)] = std::max(ganz[static_cast<std::size_t>(j)], g.text_breite(gedruckt(z.value(j))));
         nehmen(text_spalte_, ganz);
     }
 }
@@ -759,7 +767,7 @@ void listbox_ausgabe::drucke_daten(Druckflaeche& g)
         text_auf_drucker(g, links, oben, w_, w_, ueberschrift, 12, gap);
         int x = links;
         for (int j = 0; j <= letzte; ++j)
-            x = text_auf_drucker(g, x, oben + 2 * hb, breite(j), w_, anzeige.koepfe[j], 12, gap);
+            x = text_auf_drucker(g, x, oben + 2 * hb, breite(j), w_, gedruckt(anzeige.koepfe[j]), 12, gap);
         g.fett_setzen(false);
         const int hp = g.text_hoehe();
         int y = oben + 3 * hb;
@@ -768,7 +776,7 @@ void listbox_ausgabe::drucke_daten(Druckflaeche& g)
             x = links;
             for (int j = 0; j <= letzte; ++j) {
                 const bool rechts = j == letzte || (j == 1 && letzte > 7);
-                x = text_auf_drucker(g, x, y, breite(j), w_, zellen.value(j), rechts ? 21 : 10, gap);
+                x = text_auf_drucker(g, x, y, breite(j), w_, gedruckt(zellen.value(j)), rechts ? 21 : 10, gap);
             }
             y += hp;
             ++r;

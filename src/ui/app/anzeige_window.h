@@ -2,6 +2,7 @@
 // The text display window: the log of the data conversion, or the explanatory text of the
 // first-run setup. One shared instance; it cannot be closed while a conversion runs.
 #include "core/app/textanzeige.h"
+#include "ui/app/fenster_schale.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -46,4 +47,5 @@ private:
     QString text_;
     bool laeuft_ = false;
     bool gesperrt_ = false;  // armed or running: only the conversion itself closes the window
+    Fenster_schale schale_{this};
 };

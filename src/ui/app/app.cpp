@@ -22,6 +22,7 @@
 #include "ui/app/drucker_einstellungen.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/einstellungen.h"
+#include "ui/app/fenster_schale.h"
 #include "ui/app/anzeige_window.h"
 #include "ui/app/menue.h"
 #include "ui/app/menue_tabelle.h"
@@ -59,6 +60,7 @@
 #include "ui/tools/ueberpruefung.h"
 #include "ui/tools/waehrungs_rechner.h"
 
+#include <QMenuBar>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -90,6 +92,54 @@ bool hauptfenster_offen()
     const KAVELO_daten* j = arbeitsjahr();
     return j && j->fenster_flag && j->haupt_window;
 }
+
+// True while a shown window other than the given one carries the program's menu bar.
+bool fenster_mit_leiste_ausser(const QWidget* fenster)
+{
+    Menu* m = App::menue_leiste();
+    if (!m || m->menues().empty())
+        return false;
+    const QAction* erstes = m->menues().front()->menuAction();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != fenster && t->isVisible() && !t->isMinimized() && !Fenster_schale::im_abbau(t))
+            for (const QMenuBar* b : t->findChildren<QMenuBar*>())
+                if (b->window() == t && b->actions().contains(erstes))
+                    return true;
+    return false;
+}
+
+// While the main window is hidden by "Fenster › Haushaltsdaten": once no other window with the
+// menu bar is shown, the main window comes back, so the program never runs without a window.
+class Hauptfenster_rueckweg final : public QObject {
+public:
+    explicit Hauptfenster_rueckweg(QWidget* haupt) : QObject(haupt), haupt_(haupt)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == haupt_) {
+            deleteLater();
+        } else if ((e->type() == QEvent::Hide || e->type() == QEvent::Close) && o->isWidgetType() &&
+                   static_cast<QWidget*>(o)->isWindow() && o != haupt_) {
+            QTimer::singleShot(0, this, [this] { pruefen(); });
+        }
+        return false;
+    }
+
+private:
+    void pruefen()
+    {
+        if (haupt_->isVisible() || fenster_mit_leiste_ausser(haupt_) || !Programm_ende::prog_ende_flag)
+            return;
+        if (KAVELO_daten* j = arbeitsjahr())
+            j->oeffne_fenster(QString(), 1);
+    }
+
+    QWidget* haupt_;
+};
 
 // Shows a window, or brings an open one to the front.
 void nach_vorne(QWidget* fenster)
@@ -536,16 +586,23 @@ bool App::_AboutKavelo_Action()
 bool App::_MenFen_haushalt_Action(Menu& menue)
 {
     KAVELO_daten* j = arbeitsjahr();
-    QAction* a = menue.eintrag(QStringLiteral("MenFen_haushalt"));
-    if (!j || !a)
+    QWidget* haupt = Haushalts_window::instanz();
+    if (!j || !haupt || !menue.eintrag(QStringLiteral("MenFen_haushalt")))
         return false;
-    if (a->isChecked()) {
-        j->schliesse_fenster(1);
-        a->setChecked(false);
-    } else {
+    // Qt has turned the check mark over before the command runs: the window itself decides.
+    if (!haupt->isVisible()) {
         j->oeffne_fenster(QString(), 1);
-        a->setChecked(true);
+    } else if (fenster_mit_leiste_ausser(haupt)) {
+        j->schliesse_fenster(1);
+        // The last other window that goes brings it back.
+        if (!haupt->isVisible())
+            new Hauptfenster_rueckweg(haupt);
+    } else {
+        // No other window could bring it back.
+        meldungen::dienst().beep();
     }
+    // The window's show and hide set the mark; a refused hide sets it back here.
+    menue.eintrag(QStringLiteral("MenFen_haushalt"))->setChecked(haupt->isVisible());
     return false;
 }
 

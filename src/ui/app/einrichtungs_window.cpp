@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <utility>
 #include <QToolButton>
 
 namespace {
@@ -324,7 +326,23 @@ void Einrichtungs_window::init_fenster()
     text->text_setzen(k_txt_start_erklaerung());
     text->setParent(this, text->windowFlags());
     text->setWindowModality(Qt::WindowModal);
-    text->show();
+    willkommen_ = text;
+}
+
+void Einrichtungs_window::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The welcome text comes once this window is on the screen: in front of it, with the keys.
+    if (!willkommen_)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        QPointer<anzeige_window> text = std::exchange(willkommen_, nullptr);
+        if (!text || !isVisible() || fertig_)
+            return;
+        text->show();
+        text->raise();
+        text->activateWindow();
+    });
 }
 
 void Einrichtungs_window::waehrungen_belegen()
@@ -810,6 +828,10 @@ bool Einrichtungs_window::Weiter_Action()
         return false;
     }
     KAVELO_daten* w = liste.front().get();
+    // The year is written in the data form of shares and depots, and so is the settings line:
+    // the program works in that form from now on, without a restart.
+    Felder_dim::kavelo_30_flag = true;
+    Konstanten_definitionen::import_formate(false);  // the share fields of the import formats
     Felder_dim::speichere_inf_daten();
     w->oeffne_fenster(QString(), 0);
     w->oeffne_fenster(QString(), 1);

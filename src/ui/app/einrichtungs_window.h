@@ -9,6 +9,7 @@
 
 #include <array>
 
+class anzeige_window;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -123,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
@@ -144,6 +146,7 @@ private:
 
     int streck_zeile_ = 0;
     bool fertig_ = false;
+    QPointer<anzeige_window> willkommen_;  // the welcome text, shown once the window is shown
 
 private:
     Fenster_schale schale_{this};

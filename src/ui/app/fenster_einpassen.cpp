@@ -733,4 +733,17 @@ void neben_fenster(QWidget* fenster, const QWidget* neben)
     fenster->move(x, y);
 }
 
+bool ueber_feldern(const QRect& ort, const QWidget* fenster)
+{
+    for (const QWidget* c : fenster->findChildren<QWidget*>()) {
+        if (c->window() != fenster || !c->isVisible() ||
+            !(qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+              qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QAbstractItemView*>(c)))
+            continue;
+        if (ort.intersects(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())))
+            return true;
+    }
+    return false;
+}
+
 } // namespace fenster_einpassen

@@ -56,5 +56,7 @@ void auswahl_einpassen(QComboBox* c);
 // Places the window beside the other one (right of it where the screen has room, else left of it,
 // else on the side with more room), its top level with the other's, wholly on the screen.
 void neben_fenster(QWidget* fenster, const QWidget* neben);
+// True when the place (screen coordinates) covers a shown field, pop-up, button or list of the window.
+bool ueber_feldern(const QRect& ort, const QWidget* fenster);
 
 } // namespace fenster_einpassen

@@ -13,7 +13,7 @@ namespace fenster_inhalt {
 
 namespace {
 
-// The bar above the content; the window grows by the bar's height.
+// The bar above the content; the window grows by the bar's height, and to the bar's width.
 void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
 {
     auto* v = new QVBoxLayout(fenster);
@@ -22,10 +22,12 @@ void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
     if (Menu* m = App::menue_leiste())
         v->setMenuBar(m->menueleiste(fenster));
     v->addWidget(inhalt);
-    // A narrow window's bar takes more than one row.
+    // A window narrower than its bar grows to the bar's width: every menu stands in the bar,
+    // none behind its extension button; the content keeps its place at the left.
     QMenuBar* bar = v->menuBar() ? qobject_cast<QMenuBar*>(v->menuBar()) : nullptr;
-    const int leiste = bar ? std::max(bar->sizeHint().height(), bar->heightForWidth(basis.width())) : 0;
-    const QSize gesamt(basis.width(), basis.height() + leiste);
+    const int breite = std::max(basis.width(), bar ? bar->sizeHint().width() : 0);
+    const int leiste = bar ? std::max(bar->sizeHint().height(), bar->heightForWidth(breite)) : 0;
+    const QSize gesamt(breite, basis.height() + leiste);
     if (fenster->minimumSize() == fenster->maximumSize())
         fenster->setFixedSize(gesamt);
     else

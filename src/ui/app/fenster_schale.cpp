@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include <set>
 
@@ -74,6 +75,44 @@ private:
     Fenster_schale* schale_;
 };
 
+// A floating window gives up its place above the others while a modal window of the program
+// (a question, a message, a file dialog) is shown, so that it comes in front; it floats again
+// once the last one has gone.
+class Fragen_wache final : public QObject {
+public:
+    explicit Fragen_wache(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w == fenster_ || !w->isWindow() || !w->isModal())
+            return false;
+        if (e->type() == QEvent::Show)
+            fragen_.push_back(w);
+        else
+            fragen_.removeAll(w);
+        fragen_.removeAll(nullptr);
+        schweben(fragen_.isEmpty());
+        return false;
+    }
+
+private:
+    // The window's own state is set on its native window only: a change of its widget flags
+    // would hide it.
+    void schweben(bool oben)
+    {
+        QWindow* h = fenster_->windowHandle();
+        if (h && h->flags().testFlag(Qt::WindowStaysOnTopHint) != oben)
+            h->setFlags(h->flags() ^ Qt::WindowStaysOnTopHint);
+    }
+
+    QWidget* fenster_;
+    QList<QPointer<QWidget>> fragen_;
+};
+
 } // namespace
 
 Fenster_schale::Fenster_schale(QWidget* fenster) : fenster_(fenster)
@@ -120,6 +159,7 @@ void Fenster_schale::beim_abbau(std::function<void()> schritt) { abbau_.push_bac
 void Fenster_schale::schwebend()
 {
     fenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    qApp->installEventFilter(new Fragen_wache(fenster_));
 }
 
 void Fenster_schale::abmelden()

@@ -8,7 +8,7 @@
 // - its sign-ons with the program (the enabling of its menu items, further steps it names)
 //   are undone when its destruction begins, before its controls die, so that no focus change
 //   while it goes calls into it;
-// - a floating window stays in front of the program's other windows.
+// - a floating window stays in front of the program's other windows, behind its questions.
 #include <QPointer>
 
 #include <functional>
@@ -37,7 +37,8 @@ public:
     void menue_freigabe(std::function<void()> freigabe);
     // A further step that undoes a sign-on of the window, run once as its destruction begins.
     void beim_abbau(std::function<void()> schritt);
-    // The window floats: in front of the program's other windows, also after a click into them.
+    // The window floats: in front of the program's other windows, also after a click into them,
+    // and behind the program's questions and messages.
     void schwebend();
 
     // The sign-ons undone now (the window is about to go); later calls do nothing.

@@ -11,14 +11,19 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace listen_spalten {
 
 namespace {
 
 constexpr const char* k_name = fenster_einpassen::k_spalten_einpasser;
-// A list of many rows is measured on its first rows.
+// A list of many rows is measured on its first rows; a table (fitted at each of its window's
+// resizes) on fewer.
 constexpr int k_gemessene_zeilen = 2000;
+constexpr int k_gemessene_tabellenzeilen = 200;
+
+void nachziehen(QTreeView* liste);
 
 class Einpasser : public QObject {
 public:
@@ -27,6 +32,14 @@ public:
         setObjectName(QLatin1String(k_name));
         liste->installEventFilter(this);
         liste->viewport()->installEventFilter(this);
+        // A width set while no fitting runs is the user's (a drag of the heading's edge).
+        connect(liste->header(), &QHeaderView::sectionResized, this, [this](int i, int, int) {
+            if (laeuft || i < 0)
+                return;
+            if (static_cast<int>(gezogen.size()) <= i)
+                gezogen.resize(static_cast<std::size_t>(i) + 1, false);
+            gezogen[static_cast<std::size_t>(i)] = true;
+        });
     }
     void modell_beobachten()
     {
@@ -40,6 +53,7 @@ public:
         connect(m, &QAbstractItemModel::modelReset, this, &Einpasser::planen);
         connect(m, &QAbstractItemModel::layoutChanged, this, &Einpasser::planen);
     }
+    // A change of the rows: the widths stay, whole cells' columns widen where they must.
     void planen()
     {
         if (geplant_)
@@ -47,7 +61,7 @@ public:
         geplant_ = true;
         QTimer::singleShot(0, this, [this] {
             geplant_ = false;
-            einpassen(liste_);
+            nachziehen(liste_);
         });
     }
     bool event(QEvent* e) override
@@ -61,15 +75,28 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if ((o == liste_->viewport() && (t == QEvent::Resize || t == QEvent::Show)) ||
-            (o == liste_ && (t == QEvent::FontChange || t == QEvent::StyleChange)))
+        if (o == liste_->viewport() && t == QEvent::Resize) {
+            // The list resized: fitted anew; only its scroll bar come or gone: the widths stay.
+            if (liste_->size() != groesse)
+                einpassen(liste_);
+            else
+                nachziehen(liste_);
+        } else if ((o == liste_->viewport() && t == QEvent::Show) ||
+                   (o == liste_ && (t == QEvent::FontChange || t == QEvent::StyleChange))) {
             einpassen(liste_);
+        }
         return false;
     }
+    bool gezogen_bei(int i) const { return i < static_cast<int>(gezogen.size()) && gezogen[static_cast<std::size_t>(i)]; }
 
     Spalten spalten;
     QString breiten;   // the widths the window last set
     bool laeuft = false;
+    QSize groesse;     // the list's size at the last fitting
+    int platz = 0;     // the room the columns were fitted into
+    std::vector<bool> gezogen;  // the columns the user resized since then
+    QPointer<QTreeView> folger;  // a list that takes these widths (the totals under their columns)
+    QPointer<QTreeView> vorbild; // the list whose widths this one takes
 
 private:
     QTreeView* liste_;
@@ -85,7 +112,7 @@ Einpasser* einpasser(const QTreeView* liste)
 bool ganz(Art a) { return a != Art::text; }
 bool ganz(const Spalte& s) { return ganz(s.art) || s.ganz; }
 
-int rand(const QTreeView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
+int rand(const QAbstractItemView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
 
 int kopf_breite(const QHeaderView* kopf, int i)
 {
@@ -100,7 +127,7 @@ int kopf_breite(const QHeaderView* kopf, int i)
 }
 
 // The viewport's width; before the list is shown, the room beside a vertical scroll bar.
-int platz(const QTreeView* liste)
+int platz(const QAbstractItemView* liste)
 {
     if (liste->isVisible())
         return liste->viewport()->width();
@@ -126,28 +153,301 @@ void breiten_anwenden(QTreeView* liste, const QString& breiten, int breite)
     }
 }
 
-// Least widths of the columns: heading, measuring text, whole cells (0 for a hidden column).
-std::vector<int> mindest_breiten(const QTreeView* liste, const Spalten& spalten)
+// What a column needs: hart, its least width (heading, measuring text, whole cells); voll, every
+// cell whole; kurz, a text's first characters and the ellipsis; acht, those or its heading,
+// whichever is wider (0 for a hidden column).
+struct Bedarf {
+    int hart = 0;
+    int voll = 0;
+    int acht = 0;
+    int kurz = 0;
+};
+
+// A text column that gives way keeps this many first characters where the list has room.
+constexpr int k_mindest_zeichen = 8;
+
+QFont zellen_font(const QAbstractItemView* liste, const QModelIndex& i)
 {
-    const QHeaderView* kopf = liste->header();
+    const QVariant f = i.data(Qt::FontRole);
+    return f.isValid() ? f.value<QFont>().resolve(liste->font()) : liste->font();
+}
+
+std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* kopf, const Spalten& spalten,
+                           int gemessen = k_gemessene_zeilen)
+{
+    const QAbstractItemModel* m = liste->model();
     const int n = kopf->count();
     const QFontMetrics fm(liste->font());
     const int r = rand(liste);
-    const int zeilen = std::min(liste->model()->rowCount(), k_gemessene_zeilen);
-    std::vector<int> mindest(static_cast<std::size_t>(n), 0);
+    const int zeilen = std::min(m->rowCount(), gemessen);
+    const QString punkte = QStringLiteral("…");
+    std::vector<Bedarf> b(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         if (kopf->isSectionHidden(i))
             continue;
-        int m = kopf_breite(kopf, i);
+        int hart = kopf_breite(kopf, i);
         const Spalte* s = i < static_cast<int>(spalten.size()) ? &spalten[static_cast<std::size_t>(i)] : nullptr;
         if (s && !s->mass.isEmpty())
-            m = std::max(m, fm.horizontalAdvance(s->mass) + r);
-        if (s && ganz(*s))
-            for (int z = 0; z < zeilen; ++z)
-                m = std::max(m, zellen_breite(liste, liste->model()->index(z, i)));
-        mindest[static_cast<std::size_t>(i)] = m;
+            hart = std::max(hart, fm.horizontalAdvance(s->mass) + r);
+        const bool ganze = s && ganz(*s);
+        int voll = 0;
+        int acht = 0;
+        for (int z = 0; z < zeilen; ++z) {
+            const QModelIndex zelle = m->index(z, i);
+            if (zelle.data(k_rolle_kuerzbar).toBool())
+                continue;
+            const QString t = zelle.data(Qt::DisplayRole).toString();
+            if (t.isEmpty())
+                continue;
+            if (ganze) {
+                voll = std::max(voll, zellen_breite(liste, zelle));
+                continue;
+            }
+            // A text's own width and margins, with its check box or icon where it has one.
+            const QFontMetrics zfm(zellen_font(liste, zelle));
+            const int w = zelle.data(Qt::CheckStateRole).isValid() || zelle.data(Qt::DecorationRole).isValid()
+                              ? zellen_breite(liste, zelle)
+                              : zfm.horizontalAdvance(t) + r;
+            voll = std::max(voll, w);
+            const QString kurz = t.trimmed();
+            acht = std::max(acht, kurz.size() > k_mindest_zeichen
+                                      ? std::min(w, w - zfm.horizontalAdvance(t) + zfm.horizontalAdvance(kurz.left(k_mindest_zeichen) + punkte))
+                                      : w);
+        }
+        Bedarf& d = b[static_cast<std::size_t>(i)];
+        d.hart = ganze ? std::max(hart, voll) : hart;
+        d.voll = std::max(d.hart, voll);
+        d.acht = std::min(d.voll, std::max(d.hart, acht));
+        d.kurz = std::min(d.voll, acht);
     }
-    return mindest;
+    return b;
+}
+
+// Takes up to menge from the columns: the one with the most to spare beyond its limit (grenze, -1:
+// it gives nothing) gives, down to what the next one has to spare, so that they end alike. What was
+// taken.
+int geben(std::vector<int>& w, int menge, const std::function<int(int)>& grenze)
+{
+    int genommen = 0;
+    while (genommen < menge) {
+        int geber = -1;
+        int spare_geber = 0;
+        int spare_danach = 0;
+        for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+            const int g = grenze(i);
+            if (g < 0)
+                continue;
+            const int spare = w[static_cast<std::size_t>(i)] - g;
+            if (spare > spare_geber) {
+                spare_danach = spare_geber;
+                geber = i;
+                spare_geber = spare;
+            } else {
+                spare_danach = std::max(spare_danach, spare);
+            }
+        }
+        if (geber < 0)
+            break;
+        const int d = std::min(menge - genommen, std::max(1, spare_geber - spare_danach));
+        w[static_cast<std::size_t>(geber)] -= d;
+        genommen += d;
+    }
+    return genommen;
+}
+
+// Takes up to menge from the columns alike, a pixel from each in turn, down to their limits (grenze,
+// -1: it gives nothing). What was taken.
+int gleich_geben(std::vector<int>& w, int menge, const std::function<int(int)>& grenze)
+{
+    int genommen = 0;
+    bool weiter = true;
+    while (genommen < menge && weiter) {
+        weiter = false;
+        for (int i = 0; i < static_cast<int>(w.size()) && genommen < menge; ++i) {
+            const int g = grenze(i);
+            if (g >= 0 && w[static_cast<std::size_t>(i)] > g) {
+                --w[static_cast<std::size_t>(i)];
+                ++genommen;
+                weiter = true;
+            }
+        }
+    }
+    return genommen;
+}
+
+// Gives up to menge to the columns below their goal (ziel, -1: none): the one lacking most first.
+void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
+{
+    while (menge > 0) {
+        int nehmer = -1;
+        int fehlt_nehmer = 0;
+        int fehlt_danach = 0;
+        for (int i = 0; i < static_cast<int>(w.size()); ++i) {
+            const int z = ziel(i);
+            if (z < 0)
+                continue;
+            const int fehlt = z - w[static_cast<std::size_t>(i)];
+            if (fehlt > fehlt_nehmer) {
+                fehlt_danach = fehlt_nehmer;
+                nehmer = i;
+                fehlt_nehmer = fehlt;
+            } else {
+                fehlt_danach = std::max(fehlt_danach, fehlt);
+            }
+        }
+        if (nehmer < 0)
+            return;
+        const int d = std::min(menge, std::max(1, fehlt_nehmer - fehlt_danach));
+        w[static_cast<std::size_t>(nehmer)] += d;
+        menge -= d;
+    }
+}
+
+// Fits the columns of the heading kopf into breite; only those beweglich says may change. neu:
+// from the widths set now, every column widened to its least width, room beyond the columns'
+// needs given up first, room left given to the cut texts; otherwise (a change of the rows) from
+// the widths they have: whole cells' columns widen where they must, only the room that took and
+// the room the list lost since platz_vorher (its scroll bar) come back from the others, and the
+// cut texts take the room left.
+void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vector<Bedarf>& b, const Spalten& spalten,
+               const std::function<bool(int)>& beweglich, bool neu, int breite, int platz_vorher)
+{
+    const int n = kopf->count();
+    const auto beschrieben = [&](int i) -> const Spalte* {
+        return i < static_cast<int>(spalten.size()) ? &spalten[static_cast<std::size_t>(i)] : nullptr;
+    };
+    const bool letzte_fuellt = kopf->stretchLastSection();
+    const auto frei = [&](int i) { return !kopf->isSectionHidden(i) && !(letzte_fuellt && i == n - 1) && beweglich(i); };
+    std::vector<int> w(static_cast<std::size_t>(n), 0);
+    int summe = 0;
+    int verbreitert = 0;
+    for (int i = 0; i < n; ++i) {
+        if (kopf->isSectionHidden(i))
+            continue;
+        const Bedarf& d = b[static_cast<std::size_t>(i)];
+        int& wi = w[static_cast<std::size_t>(i)];
+        wi = kopf->sectionSize(i);
+        const Spalte* s = beschrieben(i);
+        if (frei(i) && wi < d.hart && (neu || (s && ganz(*s)))) {
+            verbreitert += d.hart - wi;
+            wi = d.hart;
+        }
+        summe += (letzte_fuellt && i == n - 1) ? d.hart : wi;
+    }
+    int zuviel = summe - breite;
+    if (!neu)
+        zuviel = std::min(zuviel, verbreitert + std::max(0, platz_vorher - breite));
+    const QFontMetrics fm(liste->font());
+    const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + rand(liste));
+    enum class Wer { alle, nachgebende, andere_texte };
+    enum class Bis { voll, acht, kurz, boden };
+    const auto bis = [&](Wer wer, Bis grenze) {
+        if (zuviel <= 0)
+            return;
+        const auto g = [&](int i) {
+            const Spalte* s = beschrieben(i);
+            if (!frei(i) || !s)
+                return -1;
+            const Bedarf& d = b[static_cast<std::size_t>(i)];
+            if (wer == Wer::alle && grenze == Bis::voll)
+                return d.voll;
+            if (ganz(*s) || (wer == Wer::nachgebende && !s->gibt_nach) || (wer == Wer::andere_texte && s->gibt_nach))
+                return -1;
+            switch (grenze) {
+            case Bis::acht:
+                return d.acht;
+            case Bis::kurz:
+                return std::max(d.kurz, std::min(boden, d.acht));
+            default:
+                return std::min(boden, d.acht);
+            }
+        };
+        zuviel -= grenze == Bis::boden ? gleich_geben(w, zuviel, g) : geben(w, zuviel, g);
+    };
+    // Where they do not fit: first the room beyond every cell's and heading's need; then the texts
+    // down to their first characters (or their heading), those that give way first; then the other
+    // texts down to their cells' first characters, below their headings; then every text alike
+    // down to a letter and the ellipsis.
+    bis(Wer::alle, Bis::voll);
+    bis(Wer::nachgebende, Bis::acht);
+    bis(Wer::andere_texte, Bis::acht);
+    bis(Wer::andere_texte, Bis::kurz);
+    bis(Wer::alle, Bis::boden);
+    // Room left goes to the texts that are cut, and so does the room other columns have beyond
+    // their cells' needs.
+    const auto text = [&](int i) {
+        const Spalte* s = beschrieben(i);
+        return frei(i) && s && !ganz(*s);
+    };
+    int frei_bleibt = breite;
+    for (int i = 0; i < n; ++i)
+        if (!kopf->isSectionHidden(i))
+            frei_bleibt -= (letzte_fuellt && i == n - 1) ? b[static_cast<std::size_t>(i)].hart : w[static_cast<std::size_t>(i)];
+    if (frei_bleibt > 0)
+        nehmen(w, frei_bleibt, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+    int fehlt = 0;
+    for (int i = 0; i < n; ++i)
+        if (text(i))
+            fehlt += std::max(0, b[static_cast<std::size_t>(i)].voll - w[static_cast<std::size_t>(i)]);
+    if (fehlt > 0) {
+        const int da = geben(w, fehlt, [&](int i) { return frei(i) && beschrieben(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+        nehmen(w, da, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+    }
+    for (int i = 0; i < n; ++i)
+        if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) != w[static_cast<std::size_t>(i)])
+            kopf->resizeSection(i, w[static_cast<std::size_t>(i)]);
+}
+
+void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
+{
+    QHeaderView* kopf = liste->header();
+    const int n = kopf->count();
+    std::vector<Bedarf> b = bedarf(liste, kopf, e.spalten);
+    if (QTreeView* f = e.folger; f && f->model() && f->header()->count() == n)
+        if (const Einpasser* fe = einpasser(f)) {
+            const std::vector<Bedarf> fb = bedarf(f, f->header(), fe->spalten);
+            for (std::size_t i = 0; i < b.size(); ++i) {
+                b[i].hart = std::max(b[i].hart, fb[i].hart);
+                b[i].voll = std::max(b[i].voll, fb[i].voll);
+                b[i].acht = std::max(b[i].acht, fb[i].acht);
+                b[i].kurz = std::max(b[i].kurz, fb[i].kurz);
+            }
+        }
+    verteilen(kopf, liste, b, e.spalten, [&](int i) { return neu || !e.gezogen_bei(i); }, neu, breite, e.platz);
+    e.platz = breite;
+}
+
+// The following list takes the widths and the hidden columns of the list it follows.
+void folgen_lassen(const Einpasser& e, const QTreeView* liste)
+{
+    QTreeView* f = e.folger;
+    Einpasser* fe = einpasser(f);
+    if (!f || !fe)
+        return;
+    fe->laeuft = true;
+    const QHeaderView* k = liste->header();
+    for (int i = 0; i < std::min(k->count(), f->header()->count()); ++i) {
+        f->header()->setSectionHidden(i, k->isSectionHidden(i));
+        if (!k->isSectionHidden(i))
+            f->header()->resizeSection(i, k->sectionSize(i));
+    }
+    fe->laeuft = false;
+}
+
+void nachziehen(QTreeView* liste)
+{
+    Einpasser* e = einpasser(liste);
+    if (e && e->vorbild) {
+        nachziehen(e->vorbild);
+        return;
+    }
+    if (!e || e->laeuft || !liste->model())
+        return;
+    e->laeuft = true;
+    e->modell_beobachten();
+    anpassen(liste, *e, platz(liste), false);
+    e->laeuft = false;
+    folgen_lassen(*e, liste);
 }
 
 } // namespace
@@ -227,7 +527,7 @@ void spalten_setzen(QTreeView* liste, const QString& spalten)
     fenster_einpassen::kopf_einpassen(liste->header());
 }
 
-int zellen_breite(const QTreeView* liste, const QModelIndex& zelle)
+int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle)
 {
     if (!zelle.isValid() || zelle.data(Qt::DisplayRole).toString().isEmpty())
         return 0;
@@ -242,8 +542,8 @@ QSize noetige_groesse(const QTreeView* liste)
     const int rahmen = 2 * liste->frameWidth();
     const int balken = liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
     int breite = rahmen + (liste->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
-    for (const int m : mindest_breiten(liste, e->spalten))
-        breite += m;
+    for (const Bedarf& b : bedarf(liste, liste->header(), e->spalten))
+        breite += b.hart;
     int hoehe = rahmen + (liste->isHeaderHidden() ? 0 : liste->header()->sizeHint().height()) +
                 (liste->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? balken : 0);
     const QAbstractItemModel* m = liste->model();
@@ -259,75 +559,43 @@ QSize noetige_groesse(const QTreeView* liste)
 void einpassen(QTreeView* liste)
 {
     Einpasser* e = einpasser(liste);
+    if (e && e->vorbild) {
+        einpassen(e->vorbild);
+        return;
+    }
     if (!e || e->laeuft || !liste->model())
         return;
     e->laeuft = true;
     e->modell_beobachten();
-    QHeaderView* kopf = liste->header();
-    const int n = kopf->count();
+    e->groesse = liste->size();
+    e->gezogen.clear();
     const int breite = platz(liste);
     if (!e->breiten.isEmpty())
         breiten_anwenden(liste, e->breiten, breite);
-
-    const QFontMetrics fm(liste->font());
-    const int r = rand(liste);
-    const auto beschrieben = [&](int i) -> const Spalte* {
-        return i < static_cast<int>(e->spalten.size()) ? &e->spalten[static_cast<std::size_t>(i)] : nullptr;
-    };
-    const std::vector<int> mindest = mindest_breiten(liste, e->spalten);
-    for (int i = 0; i < n; ++i)
-        if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) < mindest[static_cast<std::size_t>(i)])
-            kopf->resizeSection(i, mindest[static_cast<std::size_t>(i)]);
-    const bool letzte_fuellt = kopf->stretchLastSection();
-    int zuviel = -breite;
-    for (int i = 0; i < n; ++i)
-        if (!kopf->isSectionHidden(i))
-            zuviel += (letzte_fuellt && i == n - 1) ? mindest[static_cast<std::size_t>(i)] : kopf->sectionSize(i);
-    // Where they do not fit: first the columns that give way, down to their least width, then the
-    // other text columns alike, then whole cells' columns down to their widest cell; then the text
-    // columns down to a letter and the ellipsis, those that give way first.
-    const int boden = std::max(kopf->minimumSectionSize(), fm.horizontalAdvance(QStringLiteral("W…")) + r);
-    enum class Wer { nachgebende, texte, ganze };
-    const auto kandidat = [&](int i, Wer wer) {
-        const Spalte* s = beschrieben(i);
-        if (kopf->isSectionHidden(i) || (letzte_fuellt && i == n - 1) || !s)
-            return false;
-        return wer == Wer::ganze ? ganz(*s) : !ganz(*s) && (wer == Wer::texte || s->gibt_nach);
-    };
-    // The column with the most to spare gives, down to what the next one has to spare, so that
-    // the columns that give way end with room alike.
-    const auto abgeben = [&](Wer wer, bool bis_boden) {
-        while (zuviel > 0) {
-            int geber = -1;
-            int spare_geber = 0;
-            int spare_danach = 0;
-            for (int i = 0; i < n; ++i) {
-                if (!kandidat(i, wer))
-                    continue;
-                const int grenze = bis_boden ? std::min(boden, mindest[static_cast<std::size_t>(i)])
-                                             : mindest[static_cast<std::size_t>(i)];
-                const int spare = kopf->sectionSize(i) - grenze;
-                if (spare > spare_geber) {
-                    spare_danach = spare_geber;
-                    geber = i;
-                    spare_geber = spare;
-                } else {
-                    spare_danach = std::max(spare_danach, spare);
-                }
-            }
-            if (geber < 0)
-                return;
-            const int d = std::min(zuviel, std::max(1, spare_geber - spare_danach));
-            kopf->resizeSection(geber, kopf->sectionSize(geber) - d);
-            zuviel -= d;
-        }
-    };
-    abgeben(Wer::nachgebende, false);
-    abgeben(Wer::texte, false);
-    abgeben(Wer::ganze, false);
-    abgeben(Wer::nachgebende, true);
-    abgeben(Wer::texte, true);
+    anpassen(liste, *e, breite, true);
     e->laeuft = false;
+    folgen_lassen(*e, liste);
+}
+
+void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten)
+{
+    if (!tabelle || !tabelle->model())
+        return;
+    QHeaderView* kopf = tabelle->horizontalHeader();
+    const int breite = platz(tabelle);
+    verteilen(kopf, tabelle, bedarf(tabelle, kopf, spalten, k_gemessene_tabellenzeilen), spalten, [](int) { return true; },
+              true, breite, breite);
+}
+
+void folgen(QTreeView* folger, QTreeView* vorbild)
+{
+    Einpasser* f = einpasser(folger);
+    Einpasser* v = einpasser(vorbild);
+    if (!f || !v || folger == vorbild)
+        return;
+    f->vorbild = vorbild;
+    v->folger = folger;
+    einpassen(vorbild);
 }
 
 void nicht_seitwaerts_rollen(QAbstractItemView* liste)

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStringList>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <vector>
@@ -57,13 +58,29 @@ Spalten buchungs_spalten(const QString& posten);
 // Right for amounts and numbers, left for the rest.
 Qt::Alignment ausrichtung(const Spalte& s);
 
+// A cell whose data holds true in this role is not measured: its column may cut it (the raw
+// line of a refused import record).
+inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
+
 // Gives the list its columns (a list widget: count, headings and their alignment; a view: its
-// model shows them). From now on the columns are
-// fitted into the list's viewport at the first show, on every resize, font change and change of
-// its rows: the widths the window last set, widened where a whole cell or the measuring text
-// needs it, and narrowed in the columns that give way where they do not fit beside the vertical
-// scroll bar.
+// model shows them). From now on the columns are fitted into the list's viewport at the first
+// show, on every resize and font change: the widths the window last set, widened where a whole
+// cell, the heading or the measuring text needs it. Where they do not fit, first the room beyond
+// the cells' needs is given up, then the texts narrow to their first eight characters or their
+// heading (those that give way first), then the other texts to their cells' first eight
+// characters, then every text alike to a letter and the ellipsis; room left goes to the texts
+// that are cut. A change of the rows keeps the widths the user set: the other whole cells'
+// columns widen where their new cells need it, the room that takes comes from the columns the
+// user did not resize, and cut texts take the room left.
 void beschreiben(QTreeView* liste, Spalten spalten);
+
+// Fits a table's columns, from the widths its window set, into its viewport once, as a described
+// list's are fitted (measured on its first rows; a column spalten does not describe keeps its width).
+void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten);
+
+// The described list folger takes the column widths of the described list vorbild (the totals
+// under the columns they total); vorbild's fitting makes room for folger's cells too.
+void folgen(QTreeView* folger, QTreeView* vorbild);
 
 // The description of the list (nullptr: none).
 const Spalten* beschreibung(const QTreeView* liste);
@@ -79,7 +96,7 @@ void spalten_setzen(QTreeView* liste, const QString& spalten);
 void einpassen(QTreeView* liste);
 
 // The width a column needs to show the cell's text whole (the text, its margins, a check box).
-int zellen_breite(const QTreeView* liste, const QModelIndex& zelle);
+int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle);
 
 // While the list's own horizontal scroll bar is off, its horizontal scrolling stays at 0: End,
 // Home, a sideways wheel or swipe never take its first (fixed) columns out of view; its columns

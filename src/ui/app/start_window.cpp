@@ -13,13 +13,14 @@
 #include "core/base/start_window_texte.h"
 #include "core/base/transl_shell.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/app.h"
 #include "ui/app/bilder.h"
-#include "ui/app/menue.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
+#include <QScreen>
+#include <QGuiApplication>
 
 namespace {
 
@@ -152,6 +153,15 @@ void start_window::balken(int wert)
     ProgressBar1->repaint();
 }
 
+void start_window::showEvent(QShowEvent* e)
+{
+    // Centred on the main screen at the size its texts gave it.
+    if (!e->spontaneous())
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    QWidget::showEvent(e);
+}
+
 void start_window::paintEvent(QPaintEvent*)
 {
     const QPixmap bild = bilder::neues_bild_fuer_Startw();
@@ -275,9 +285,6 @@ void start_window::start_Action()
     zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
     programmstart::dauerauftraege_buchen();
     balken(47);
-    if (Menu* m = App::menue_leiste())
-        if (QAction* a = m->eintrag(QStringLiteral("MenFen_haushalt")))
-            a->setChecked(true);
     prog_start->hide();
     anzeige_text->hide();
     programmstart::start_abschliessen();

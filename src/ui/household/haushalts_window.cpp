@@ -55,6 +55,13 @@ QPointer<Haushalts_window> offenes_fenster;
 
 Menu* menue() { return App::menue_leiste(); }
 
+void haushaltsdaten_haken(bool gesetzt)
+{
+    if (Menu* m = menue())
+        if (QAction* a = m->eintrag(QStringLiteral("MenFen_haushalt")))
+            a->setChecked(gesetzt);
+}
+
 QFont system_font(int groesse = 0)
 {
     QFont f = QApplication::font();
@@ -403,6 +410,8 @@ void Haushalts_window::Event_Open()
     // The names of the totals and of the balance sum stand whole.
     listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe,
                                                  {QStringLiteral("summe2"), QString(), Art::betrag}});
+    // The totals stand under the overview's columns they total.
+    listen_spalten::folgen(ausein_listbox, haus_ListBox);
     listen_spalten::beschreiben(konten_ListBox, {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
                                                  {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
     listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe});
@@ -1014,6 +1023,21 @@ void Haushalts_window::closeEvent(QCloseEvent* e)
     fenster_deaktiv = true;
     waehrungs_fenster_schliessen(true);
     e->accept();
+}
+
+// The check mark of "Fenster › Haushaltsdaten" follows the window on every road that shows or
+// hides it; a minimized window keeps it.
+void Haushalts_window::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    haushaltsdaten_haken(true);
+}
+
+void Haushalts_window::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous())
+        haushaltsdaten_haken(false);
 }
 
 void Haushalts_window::changeEvent(QEvent* e)

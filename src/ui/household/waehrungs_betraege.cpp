@@ -165,10 +165,14 @@ void waehrungs_betraege::Event_Open()
         const int oben = (schirm ? schirm->availableGeometry().top() : 0) + 22;
         fenster_koordinaten_[1] = std::max(fenster_koordinaten_[1], oben);
     }
-    if (fenster_koordinaten_[0] != 0 || fenster_koordinaten_[1] != 0)
-        move(fenster_koordinaten_[0], fenster_koordinaten_[1]);
-    else if (parentWidget())
-        fenster_einpassen::neben_fenster(this, parentWidget()->window()); // never over the fields it serves
+    // The remembered place, unless it lies over the fields of the window served now (it may have
+    // been taken beside another window, or on a larger screen): then beside that window.
+    const QPoint gemerkt(fenster_koordinaten_[0], fenster_koordinaten_[1]);
+    const QWidget* bedient = parentWidget() ? parentWidget()->window() : nullptr;
+    if (gemerkt != QPoint(0, 0) && !(bedient && fenster_einpassen::ueber_feldern(QRect(gemerkt, size()), bedient)))
+        move(gemerkt);
+    else if (bedient)
+        fenster_einpassen::neben_fenster(this, bedient);
     if (Aktien_daten_panel->currentIndex() == 0) {
         Waehrungsdaten_eingaben->move(-3, 0);
         setze_hoehe(k_niedrig);

@@ -49,6 +49,9 @@ QVariant Importzeilen_modell::data(const QModelIndex& index, int rolle) const
         if (!s->e_fehler.isEmpty())
             return Import_pruefung::fehler_zeile(*s);
         return {};
+    case listen_spalten::k_rolle_kuerzbar:
+        // A refused record's raw line (a bank's metadata) gives the columns no width.
+        return !s->e_fehler.isEmpty();
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The review window's list: the records of the import run as rows, served on demand from the
-// run itself; a refused record's row is red and names its errors in its tooltip.
+// run itself; a refused record's row is red, names its errors in its tooltip and may be cut by
+// the columns fitted to the records read.
 #include "core/import/import_daten.h"
 #include "ui/app/listen_spalten.h"
 

@@ -13,6 +13,7 @@
 #include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -239,6 +240,15 @@ void importformat_festlegen::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     anker_.anwenden();
+    spalten_einpassen();
+}
+
+void importformat_festlegen::spalten_einpassen()
+{
+    listen_spalten::Spalten spalten;
+    for (const QString& k : modell_->kopf())
+        spalten.push_back({k, k});
+    listen_spalten::tabelle_einpassen(anzeige, spalten);
 }
 
 void importformat_festlegen::keyPressEvent(QKeyEvent* e)
@@ -300,6 +310,7 @@ void importformat_festlegen::belege_anzeige()
         kopf << (k.size() < 3 ? IT::k_txt_waehle() : k);
     }
     modell_->setzen(&zerlegung_, kopf);
+    spalten_einpassen();
 }
 
 void importformat_festlegen::belege_auswahl()
@@ -370,6 +381,7 @@ void importformat_festlegen::anzeige_ContextualMenuAction(const QString& feld)
         return;
     const QString alt = modell_->kopf().value(spalte);
     modell_->kopf_setzen(spalte, feld);
+    spalten_einpassen();
     Formatzuordnung::zuordnen(e_import, alt, feld);
     if (Felder_dim::kavelo_30_flag && feld == KD::k_txt_datum())
         datum_voreinstellen(spalte);

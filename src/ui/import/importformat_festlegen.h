@@ -97,6 +97,8 @@ private:
     void anzeige_ContextualMenuAction(const QString& feld);
     void datum_voreinstellen(int spalte);
     void datums_wahl_belegen(const QString& trenner, const QString& folge);
+    // The file's columns fitted into the table: headings whole, texts sharing its width.
+    void spalten_einpassen();
 
     Zuordnungs_modell* modell_ = nullptr;
     fenster_layout::Anker_liste anker_;

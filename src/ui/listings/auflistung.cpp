@@ -28,6 +28,7 @@
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/such_fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
@@ -54,6 +55,11 @@ namespace AT = Auflistungs_texte;
 namespace KD = Konstanten_definitionen;
 namespace MK = Menuekonstanten;
 using namespace Auflistungen;
+
+namespace {
+// How far a further listing window opens from one at its place: about a title bar.
+constexpr int k_versatz = 24;
+} // namespace
 
 QVariant Auflistungs_modell::data(const QModelIndex& index, int rolle) const
 {
@@ -308,8 +314,20 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     konto_list->setChecked(!haus_modus);
     initialisiere(haus_modus);
     resize(900, 600);
-    if (QScreen* schirm = QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        // Centred; a further listing a step below and right of one standing there, so that none
+        // covers another wholly.
+        QPoint ort = schirm->availableGeometry().center() - rect().center();
+        for (bool belegt = true; belegt;) {
+            belegt = false;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != this && qobject_cast<Auflistung*>(t) && t->isVisible() && t->pos() == ort) {
+                    ort += QPoint(k_versatz, k_versatz);
+                    belegt = true;
+                }
+        }
+        move(ort);
+    }
 }
 
 Auflistung::~Auflistung()
@@ -495,6 +513,30 @@ void breiten_setzen(QTableView* liste, const QString& spalten, int anzahl)
     }
 }
 
+// What the listing's columns hold: a table of percentages (the car costs) shows every cell whole;
+// a booking list its date and amounts whole (an amount of nine digits), its names and texts
+// may be shortened, its text first.
+listen_spalten::Spalten spalten_arten(const Auflistungs_tabelle& t)
+{
+    using listen_spalten::Art;
+    const bool alle_ganz = !t.prozent_breiten.empty();
+    listen_spalten::Spalten spalten;
+    for (int s = 0; s < t.spalten(); ++s) {
+        const bool rechts = s < static_cast<int>(t.ausrichtung.size()) && t.ausrichtung[static_cast<std::size_t>(s)] == k_rechts;
+        listen_spalten::Spalte sp{QString::number(s), t.koepfe().value(s)};
+        if (rechts)
+            sp.art = alle_ganz ? Art::zahl : Art::betrag;
+        else if (s == 0 && !alle_ganz)
+            sp.art = Art::datum;
+        sp.ganz = alle_ganz;
+        sp.gibt_nach = sp.kopf == KD::k_txt_text();
+        if (sp.art == Art::betrag)
+            sp.mass = QStringLiteral("-123456789.99 DEM");
+        spalten.push_back(sp);
+    }
+    return spalten;
+}
+
 } // namespace
 
 void Auflistung::spalten_breiten()
@@ -513,20 +555,22 @@ void Auflistung::spalten_breiten()
     }
     if (!t.prozent_breiten.empty()) {
         for (int s = 0; s < t.spalten(); ++s) {
-            anzeige->setColumnHidden(s, false);
-            anzeige->setColumnWidth(s, breite * t.prozent_breiten.at(static_cast<std::size_t>(std::min<int>(
-                                                    s, static_cast<int>(t.prozent_breiten.size()) - 1)))
-                                           / 100);
+            const int prozent = t.prozent_breiten.at(
+                static_cast<std::size_t>(std::min<int>(s, static_cast<int>(t.prozent_breiten.size()) - 1)));
+            anzeige->setColumnHidden(s, prozent <= 0);
+            if (prozent > 0)
+                anzeige->setColumnWidth(s, breite * prozent / 100);
         }
-        return;
+    } else {
+        // A booking list: the name and text columns share what the fixed ones leave.
+        breiten_setzen(anzeige,
+                       Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 7, f.family(),
+                                                                                 f.pixelSize(), listen_spalten::text_breite),
+                       t.spalten());
+        for (int s : t.versteckte_spalten)
+            anzeige->setColumnHidden(s, true);
     }
-    // A booking list: the name and text columns share what the fixed ones leave.
-    breiten_setzen(anzeige,
-                   Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 7, f.family(),
-                                                                             f.pixelSize(), listen_spalten::text_breite),
-                   t.spalten());
-    for (int s : t.versteckte_spalten)
-        anzeige->setColumnHidden(s, true);
+    listen_spalten::tabelle_einpassen(anzeige, spalten_arten(t));
 }
 
 void Auflistung::summen_position()

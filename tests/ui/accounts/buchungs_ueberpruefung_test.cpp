@@ -11,6 +11,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
@@ -18,6 +19,8 @@
 #include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -62,6 +65,16 @@ struct Pruefung : hauptfenster_fixture::Test {
     {
         u->anzeige->topLevelItem(zeile)->setCheckState(0, Qt::Checked);
     }
+    // The row's check box clicked, as a user ticks it.
+    void haken_klicken(int zeile)
+    {
+        QTreeWidget* l = u->anzeige;
+        const QRect r = l->visualItemRect(l->topLevelItem(zeile));
+        const int rand = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        const int haken = l->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + rand + haken / 2, r.center().y()));
+        QApplication::processEvents();
+    }
     static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
 };
 
@@ -77,6 +90,29 @@ TEST_F(Pruefung, DieListeZeigtDieLinienDerVoreinstellungen)
         u->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Widths the user gives the columns by their headings' edges stay through the ticks (at the
+// largest list font, where the text column gives way); a new size of the window fits them anew.
+TEST_F(Pruefung, GezogeneSpaltenbreitenBleibenBeimAnkreuzen)
+{
+    Felder_dim::anzeige_text_groesse = 14;
+    oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    QApplication::processEvents();
+    QHeaderView* kopf = u->anzeige->header();
+    const int posten = kopf->sectionSize(1);
+    const int text = kopf->sectionSize(5);
+    ASSERT_EQ(kopf_ziehen::ziehen(kopf, 1, -20), posten - 20);
+    ASSERT_EQ(kopf_ziehen::ziehen(kopf, 5, 20), text + 20);
+    haken_klicken(0);
+    haken_klicken(1);
+    EXPECT_DOUBLE_EQ(zahl(u->Betragsanzeige->text()), giro_stand + 30.0);
+    EXPECT_EQ(kopf->sectionSize(1), posten - 20);
+    EXPECT_EQ(kopf->sectionSize(5), text + 20);
+    u->resize(u->size() + QSize(40, 0));
+    QApplication::processEvents();
+    EXPECT_NE(kopf->sectionSize(5), text + 20);
 }
 
 TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)

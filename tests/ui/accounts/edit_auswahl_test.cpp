@@ -11,6 +11,7 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,6 +235,29 @@ TEST_F(Aenderungsfenster, ChangesAndDeletionsKeepListAndSumsInStep)
     EXPECT_DOUBLE_EQ(posten_monat(miete, 3), -25.0);
     (void)b;
     (void)c;
+}
+
+// Widths the user gives the columns by their headings' edges stay when a change is stored.
+TEST_F(Aenderungsfenster, ColumnWidthsTheUserDraggedStayThroughBuchen)
+{
+    buche(20240302, giro, 10.0);
+    buche(20240305, giro, 20.0);
+    edit_auswahl* w = oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    suchen(w, 3);
+    QApplication::processEvents();
+    QHeaderView* kopf = w->anzeige->header();
+    const int posten = kopf->sectionSize(1);
+    const int text = kopf->sectionSize(5);
+    ASSERT_EQ(kopf_ziehen::ziehen(kopf, 1, -20), posten - 20);
+    ASSERT_EQ(kopf_ziehen::ziehen(kopf, 5, 20), text + 20);
+    laden(w, 0);
+    w->Betragseingabe->setText("25");
+    buchen(w);
+    QApplication::processEvents();
+    ASSERT_EQ(spalte(w, 6), QStringList({"-25.00 €", "-20.00 €"}));
+    EXPECT_EQ(kopf->sectionSize(1), posten - 20);
+    EXPECT_EQ(kopf->sectionSize(5), text + 20);
 }
 
 TEST_F(Aenderungsfenster, AFaultyFormIsReportedAndStoresNothing)

@@ -222,6 +222,34 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
     EXPECT_EQ(gespeichert(QStringLiteral("nachher")), vorher);
 }
 
+// At the largest list font the planned standing orders show their texts whole beside whole
+// dates and amounts.
+TEST_F(Planungsfenster, DerTextEinesGeplantenDauerauftragsBleibtBeiSchrift14Lesbar)
+{
+    Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = 14;
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Giro"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    f->uebernehme_konto->click();
+    f->TabPanel1->setCurrentIndex(1);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 1);
+    QTest::keyClicks(f->Datumeingabe[1], QStringLiteral("20.7.2025"));
+    QTest::keyClicks(f->Texteingabe[1], QStringLiteral("Strom"));
+    QTest::keyClicks(f->Betragseingabe[1], QStringLiteral("60"));
+    konto_waehlen(f->Quellkonto[1], giro);
+    QTest::keyClicks(f->wiederholung_alle, QStringLiteral("1"));
+    f->buchen[1]->click();
+    QApplication::processEvents();
+    QTreeWidget* l = f->buchungen_und_dauerauftraege[1];
+    ASSERT_EQ(l->topLevelItemCount(), 2);
+    ASSERT_EQ(l->topLevelItem(1)->text(5), QStringLiteral("Strom"));
+    const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    EXPECT_GE(l->columnWidth(5), l->fontMetrics().horizontalAdvance(QStringLiteral("Strom")) + rand);
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList());
+}
+
 TEST_F(Planungsfenster, KontodatenFensterAufDerKopieSchliesstMitDemPlan)
 {
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();

@@ -7,12 +7,14 @@
 #include "core/app/programmzustand.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/import/importformate.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
@@ -37,6 +39,8 @@
 #include "ui/app/start_window.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "ui/listings/auflistung.h"
+#include "ui/portfolio/aktien_eingabe.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -108,26 +112,115 @@ struct Voreinstellungen : testing::Test {
         tasten::tippen(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
         return w;
     }
-    // A first start of another installation into ordner: folder and OK, then the setup's finish.
+    // A first start of another installation into ordner: folder and OK, the welcome text
+    // closed by Return, then the setup's finish.
     static void eingerichtet_in(const QString& ordner) {
-        F::checke_datei();
-        QTimer::singleShot(0, [&] {
-            Einstellungen* e = Einstellungen::offen();
-            e->Verzeichnis->setText(ordner);
-            e->eingabe_ok->click();
-        });
-        QTimer::singleShot(20, [] {
-            if (anzeige_window::offen()) anzeige_window::instanz()->close();
-        });
-        QDir().mkpath(ordner);
-        App::Event_Open();
+        bis_zum_willkommen(ordner);
+        willkommen_schliessen();
         // "Weiter" clicked: the setup finishes the first year.
         ASSERT_NE(Einrichtungs_window::instanz(), nullptr);
         QTest::mouseClick(Einrichtungs_window::instanz()->Weiter, Qt::LeftButton);
         ASSERT_FALSE(F::neuer_start);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The first start up to the setup window: the preferences' folder and OK.
+    static void bis_zum_willkommen(const QString& ordner) {
+        F::checke_datei();
+        QTimer::singleShot(0, [&] {
+            Einstellungen* e = Einstellungen::offen();
+            e->Verzeichnis->setText(ordner);
+            e->eingabe_ok->click();
+        });
+        QDir().mkpath(ordner);
+        App::Event_Open();
+    }
+    // The welcome text comes in front of the setup window with the keys; Return (or Ctrl+W),
+    // typed into the window that has them, closes it.
+    static void willkommen_schliessen(Qt::Key taste = Qt::Key_Return, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return anzeige_window::offen() && anzeige_window::instanz()->isVisible(); }, 3000));
+        QPointer<anzeige_window> text = anzeige_window::instanz();
+        ASSERT_TRUE(QTest::qWaitFor([text] { return QApplication::activeWindow() == text; }, 3000))
+            << "die Tasten hat "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "niemand");
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == text ? fokus : text.data(), taste, mit);
+        ASSERT_TRUE(QTest::qWaitFor([text] { return !text || !text->isVisible(); }, 2000));
+    }
 };
+
+// At the first start the welcome text stands in front of the setup window and has the keys:
+// Ctrl+W closes it.
+TEST_F(Voreinstellungen, TheWelcomeTextOfTheFirstStartHasTheKeys) {
+    bis_zum_willkommen(heim.path() + QStringLiteral("/Kavelo/"));
+    QPointer<Einrichtungs_window> einrichtung = Einrichtungs_window::instanz();
+    ASSERT_TRUE(einrichtung && einrichtung->isVisible());
+    // Ctrl+W here; every other first start of these tests closes it by Return.
+    willkommen_schliessen(Qt::Key_W, Qt::ControlModifier);
+    // The setup window has the keys back (the desktop gives them).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_TRUE(QTest::qWaitFor([einrichtung] { return QApplication::activeWindow() == einrichtung; }, 2000));
+    }
+    delete einrichtung.data();
+}
+
+// "Fenster › Haushaltsdaten" (Ctrl+1) after the first start: the only window stays shown; with a
+// listing open it hides and shows the main window, the check mark following; the listing
+// closed while the main window is hidden brings the main window back.
+TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAWindow) {
+    Programm_menue leiste;
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QAction* haken = leiste.menue.eintrag(QStringLiteral("MenFen_haushalt"));
+    EXPECT_TRUE(haken->isChecked());
+
+    const int beeps = meldungen.beeps;
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(haken->isChecked());
+    EXPECT_EQ(meldungen.beeps, beeps + 1);
+
+    Auflistung::fabrik_einrichten();
+    const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) { Fensterbearbeitung::auflistungs_fabrik_setzen({}); });
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+    QPointer<QWidget> liste = menue_leiste::offenes_fenster<Auflistung>();
+    ASSERT_FALSE(liste.isNull());
+    for (bool sichtbar : {false, true, false}) {
+        menue_leiste::kuerzel(liste, Qt::Key_1);
+        EXPECT_EQ(w->isVisible(), sichtbar);
+        EXPECT_EQ(haken->isChecked(), sichtbar);
+    }
+    menue_leiste::kuerzel(liste, Qt::Key_W);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }, 2000));
+    EXPECT_TRUE(haken->isChecked());
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// The first start writes the year and the settings in the data form of shares and depots: the
+// share menus serve in the same run (the depot overview, with no depot yet, says so).
+TEST_F(Voreinstellungen, TheShareMenusServeRightAfterTheFirstStart) {
+    Programm_menue leiste;
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(testumgebung::inhalt(F::checke_inf_pfad()).contains("KAVELO_VERSION:3"));
+    // The import formats know the share fields as the next start would.
+    EXPECT_EQ(K::import_texte.value(23), Depot_konto_texte::k_txt_wertpapier());
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+    QWidget* aktien = menue_leiste::offenes_fenster<aktien_eingabe>();
+    ASSERT_NE(aktien, nullptr);
+    aktien->close();
+    // The year has no depot yet: the overview says so.
+    const auto gezeigt = meldungen.dialoge.size();
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Eingabe von Depotdaten")}));
+    EXPECT_EQ(meldungen.dialoge.size(), gezeigt + 1);
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
 
 TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
     F::checke_datei();

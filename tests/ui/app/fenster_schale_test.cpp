@@ -11,6 +11,7 @@
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/app/menue.h"
+#include "ui/app/meldungen_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
 #include "ui/listings/auflistung.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
@@ -39,10 +40,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -267,33 +271,130 @@ TEST_F(Fensterschale, CtrlQAsksAtOnceWhenSomethingIsUnsaved)
     EXPECT_TRUE(w->isVisible());
 }
 
-// The calculators float: a click into the main window leaves them in front of it.
+// The window manager's stacking of the program's windows, bottom to top, as window ids.
+QStringList fensterstapel()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(2000);
+    const QString aus = QString::fromLatin1(xprop.readAllStandardOutput());
+    QStringList stapel = aus.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& s : stapel)
+        s = QString::number(s.trimmed().toULongLong(nullptr, 16));
+    return stapel;
+}
+
+// True once the window manager stacks oben above unten.
+bool liegt_ueber(QWidget* oben, QWidget* unten, QStringList& stapel)
+{
+    return QTest::qWaitFor([&] {
+        stapel = fensterstapel();
+        const auto lage = [&](QWidget* f) { return stapel.indexOf(QString::number(f->window()->winId())); };
+        return lage(unten) >= 0 && lage(oben) > lage(unten);
+    }, 2000);
+}
+
+// The calculators float: a click into the main window or an entry window leaves them in front of it.
 TEST_F(Fensterschale, TheCalculatorsStayInFrontOfTheWindowClickedInto)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "Stapelung nur unter einem Fenstermanager";
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+    QWidget* eingabe = offenes_fenster<Haushalts_eingabe>();
+    ASSERT_NE(eingabe, nullptr);
     for (Qt::Key taste : {Qt::Key_7, Qt::Key_3}) {
         menue_leiste::kuerzel(w->haus_ListBox, taste);
         QWidget* rechner = taste == Qt::Key_7 ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>();
         ASSERT_NE(rechner, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(rechner));
-        ASSERT_TRUE(menue_leiste::nach_vorne(w));
-        w->raise();
-        // The window manager's stacking, bottom to top.
-        QStringList stapel;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-            xprop.waitForFinished(2000);
-            const QString aus = QString::fromLatin1(xprop.readAllStandardOutput());
-            stapel = aus.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-            for (QString& s : stapel)
-                s = QString::number(s.trimmed().toULongLong(nullptr, 16));
-            const auto oben = [&](QWidget* f) { return stapel.indexOf(QString::number(f->window()->winId())); };
-            return oben(w) >= 0 && oben(rechner) > oben(w);
-        }, 2000)) << stapel.join(QLatin1Char(' ')).toStdString();
+        for (QWidget* f : {static_cast<QWidget*>(w), eingabe}) {
+            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            f->raise();
+            QStringList stapel;
+            EXPECT_TRUE(liegt_ueber(rechner, f, stapel)) << f->windowTitle().toStdString() << ": "
+                                                          << stapel.join(QLatin1Char(' ')).toStdString();
+        }
         rechner->close();
     }
+}
+
+// A question of the program comes in front of an open calculator and has the keys (Ctrl+Q with
+// unsaved data, answered by Escape); afterwards the calculator floats again.
+TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Stapelung nur unter einem Fenstermanager";
+    anwendung::Meldungen_qt echt;
+    meldungen::Dienst* vorher = &meldungen::dienst();
+    meldungen::installieren(&echt);
+    for (Qt::Key taste : {Qt::Key_7, Qt::Key_3}) {
+        SCOPED_TRACE(taste == Qt::Key_7 ? "Ctrl+7" : "Ctrl+3");
+        menue_leiste::kuerzel(w->haus_ListBox, taste);
+        QPointer<QWidget> rechner = taste == Qt::Key_7 ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>();
+        ASSERT_FALSE(rechner.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(rechner));
+        Programm_ende::zuruecksetzen();
+        d().speicher_flag = true;
+        bool vorne = false, tasten = false, gefragt = false;
+        QStringList stapel;
+        // The question's own event loop finds it.
+        QTimer wache;
+        wache.setInterval(10);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            QWidget* frage = QApplication::activeModalWidget();
+            if (!frage)
+                return;
+            wache.stop();
+            gefragt = true;
+            vorne = QTest::qWaitForWindowExposed(frage) && liegt_ueber(frage, rechner, stapel);
+            tasten = QTest::qWaitFor([frage] { return QApplication::activeWindow() == frage; }, 2000);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frage, Qt::Key_Escape);
+        });
+        wache.start();
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+        wache.stop();
+        EXPECT_TRUE(gefragt);
+        EXPECT_TRUE(vorne) << stapel.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(tasten);
+        EXPECT_TRUE(Programm_ende::prog_ende_flag);
+        EXPECT_TRUE(w->isVisible());
+        // The question gone, the calculator floats over the main window again.
+        ASSERT_FALSE(rechner.isNull());
+        ASSERT_TRUE(menue_leiste::nach_vorne(w));
+        w->raise();
+        EXPECT_TRUE(liegt_ueber(rechner, w, stapel)) << stapel.join(QLatin1Char(' ')).toStdString();
+        rechner->close();
+    }
+    meldungen::installieren(vorher);
+}
+
+// A second listing window opens beside the first's place, not over it; the first stands centred.
+TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
+{
+    std::vector<QPointer<QWidget>> listen;
+    for (int i = 0; i < 2; ++i) {
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+        QWidget* neu = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (qobject_cast<Auflistung*>(t) && t->isVisible() && std::find(listen.begin(), listen.end(), t) == listen.end())
+                neu = t;
+        ASSERT_NE(neu, nullptr) << i;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(neu));
+        listen.emplace_back(neu);
+    }
+    const QRect frei = listen[0]->screen()->availableGeometry();
+    // Where the window manager leaves them once framed.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        (void)QTest::qWaitFor([&] { return listen[1] && listen[1]->frameGeometry() != listen[1]->geometry(); }, 2000);
+    const QRect erste = listen[0]->frameGeometry();
+    const QRect zweite = listen[1]->frameGeometry();
+    EXPECT_LE((erste.center() - frei.center()).manhattanLength(), 30) << erste.x() << "," << erste.y();
+    EXPECT_NE(zweite.topLeft(), erste.topLeft());
+    EXPECT_GE(zweite.top() - erste.top(), 20) << erste.y() << " " << zweite.y();
+    EXPECT_TRUE(frei.contains(zweite)) << zweite.x() << "," << zweite.y();
+    for (const auto& l : listen)
+        if (l)
+            l->close();
 }
 
 // A window at the screen's bottom that grows afterwards (its lists fitted to their rows), or

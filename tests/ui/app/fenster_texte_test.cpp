@@ -79,6 +79,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTextDocument>
 
 #include <functional>
@@ -336,9 +337,10 @@ std::vector<Fenster_und_schrift> fenster_und_schriften()
 }
 
 // Rows of the kinds the list's columns hold, more than it shows: long names, amounts of seven
-// digits with their currency.
-void zeilen_fuellen(QWidget* fenster)
+// digits with their currency, or (gewoehnlich) amounts of a household's month.
+void zeilen_fuellen(QWidget* fenster, bool gewoehnlich = false)
 {
+    const QString gross = gewoehnlich ? QStringLiteral("-3124.56 €") : QStringLiteral("-1234567.89 USD");
     using listen_spalten::Art;
     for (QTreeWidget* l : fenster->findChildren<QTreeWidget*>()) {
         const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
@@ -349,7 +351,7 @@ void zeilen_fuellen(QWidget* fenster)
             for (int z = 0; z < l->topLevelItemCount(); ++z)
                 for (std::size_t c = 0; c < s->size(); ++c)
                     if ((*s)[c].art == Art::betrag)
-                        l->topLevelItem(z)->setText(static_cast<int>(c), QStringLiteral("-1234567.89 USD"));
+                        l->topLevelItem(z)->setText(static_cast<int>(c), gross);
             continue;
         }
         const QSignalBlocker ruhe(l);
@@ -360,7 +362,7 @@ void zeilen_fuellen(QWidget* fenster)
                 const QString t = (*s)[c].name == QLatin1String("schluss") || (*s)[c].name == QLatin1String("daten")
                                       ? QString()
                                   : a == Art::datum    ? QStringLiteral("31.12.2024")
-                                  : a == Art::betrag   ? (z % 2 ? QStringLiteral("-1234567.89 USD") : QStringLiteral("12.50 €"))
+                                  : a == Art::betrag   ? (z % 2 ? gross : QStringLiteral("12.50 €"))
                                   : a == Art::waehrung ? QStringLiteral("EUR")
                                   : a == Art::zahl     ? QStringLiteral("1234567")
                                   : a == Art::kennung  ? QStringLiteral("12M")
@@ -419,7 +421,9 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
 };
 
 struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
-    void neben_dem_fenster(bool rechts)
+    // gemerkt: a place of its own stored over the window's date field, as one taken beside another
+    // window or on a larger screen.
+    void neben_dem_fenster(bool rechts, bool gemerkt = false)
     {
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         Felder_dim::fenster_grunddaten[7].clear();
@@ -429,6 +433,10 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
             (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
         QApplication::processEvents();
+        if (gemerkt) {
+            const QPoint datum = w->Datumeingabe->mapToGlobal(QPoint(0, 0));
+            Felder_dim::fenster_grunddaten[7] = QStringLiteral("%1;%2;230;200").arg(datum.x()).arg(datum.y());
+        }
         panel_formular(w, 1, 2, 0, "100");
         QWidget* b = w->waehrungs_betrag_fenster;
         ASSERT_NE(b, nullptr);
@@ -472,6 +480,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_EQ(texte_pruefung::ueber_die_liste(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zeilen(f), QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zu_kurze_texte(f), QStringList()) << f->windowTitle().toStdString();
 
     EXPECT_EQ(zu_enge_texte(f), QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString();
@@ -505,8 +514,27 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
-// Every document window shows the program's menu bar and takes its shortcuts: Ctrl+7 typed into
-// it opens the calculator. Dialogs, sheets and floating windows have none; nor have the start
+// Filled with a household's amounts, each list whose width allows it shows the first eight
+// characters of its texts and its headings whole.
+TEST_P(Fenstertexte, EveryTextColumnShowsItsFirstCharactersWhereItsListHasRoom)
+{
+    QWidget* f = GetParam().fenster.oeffnen(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::processEvents();
+    zeilen_fuellen(f, true);
+    QApplication::processEvents();
+    EXPECT_EQ(texte_pruefung::zu_kurze_texte(f), QStringList()) << f->windowTitle().toStdString();
+    QStringList koepfe;
+    for (const QString& t : zu_enge_texte(f))
+        if (t.startsWith(QLatin1String("QHeaderView")))
+            koepfe << t;
+    EXPECT_EQ(koepfe, QStringList()) << f->windowTitle().toStdString();
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
+}
+
+// Every document window shows the program's menu bar, all six menus whole, and takes its
+// shortcuts: Ctrl+7 typed into it opens the calculator. Dialogs, sheets and floating windows have none; nor have the start
 // window and the save window, which stand only while the program loads or saves.
 TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
 {
@@ -526,6 +554,10 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
     ASSERT_NE(bar, nullptr) << f->windowTitle().toStdString();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->actions().size(), 6);
+    // All six menus stand in the bar, none behind its extension button.
+    const auto* mehr = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_FALSE(mehr && mehr->isVisible()) << f->windowTitle().toStdString() << ": " << f->width() << " < "
+                                            << bar->sizeHint().width();
     if (QWidget* r = menue_leiste::offenes_fenster<Rechner>())
         r->close();
     QWidget* fokus = f->focusWidget() ? f->focusWidget() : f;
@@ -595,6 +627,8 @@ TEST_F(Fenster_im_gebrauch, TheSharePopUpShowsAShareEnteredInItWhole)
 // it serves, on the screen, over none of its fields, wherever that window stands.
 TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensLeft) { neben_dem_fenster(false); }
 TEST_F(Fenster_im_gebrauch, OpensBesideTheWindowItServesAtTheScreensRight) { neben_dem_fenster(true); }
+// Its stored place over the fields of the window it serves now: beside that window instead.
+TEST_F(Fenster_im_gebrauch, ARememberedPlaceOverTheFieldsGivesWayToOneBeside) { neben_dem_fenster(true, true); }
 
 INSTANTIATE_TEST_SUITE_P(AlleFenster, Fenstertexte, testing::ValuesIn(fenster_und_schriften()),
                          [](const testing::TestParamInfo<Fenster_und_schrift>& i) {

@@ -47,6 +47,8 @@
 #include <QMenu>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -566,6 +568,42 @@ TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
 {
     linien = 2;
     pruefen(false, true);
+}
+
+// The start window stands centred on the main screen while it loads, also over another window
+// (its frame, once the window manager has framed it and left it in place; the frame's top and
+// bottom differ a little).
+TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
+{
+    fixture_anlegen(false);
+    // Another window stands in the screen's middle, where the window manager would put no
+    // window of its own choosing.
+    QWidget anderes;
+    anderes.resize(600, 400);
+    anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
+    anderes.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
+    App::Event_Open();
+    QPointer<start_window> f = start_window::instanz();
+    ASSERT_TRUE(f && f->isVisible());
+    const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
+    QRect r;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        (void)QTest::qWaitFor([&] {
+            const QRect vorher = f ? rahmen() : QRect();
+            QTest::qWait(100);
+            if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
+                return false;
+            r = rahmen();
+            return true;
+        }, 1500);
+    else
+        r = rahmen();
+    ASSERT_FALSE(f.isNull());
+    const QRect frei = f->screen()->availableGeometry();
+    EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
 }
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)

@@ -189,7 +189,8 @@ struct Tab_folge : buchungs_fixture::Test {
         Felder_dim::neuer_start = true;
         Einrichtungs_window* w = Einrichtungs_window::instanz();
         w->show();
-        if (anzeige_window::offen())
+        // The welcome text comes once the window is shown.
+        if (QTest::qWaitFor([] { return anzeige_window::offen() && anzeige_window::instanz()->isVisible(); }, 2000))
             QTest::mouseClick(anzeige_window::instanz()->schliessen_knopf, Qt::LeftButton);
         return w;
     }

@@ -2,8 +2,11 @@
 // the booking list saved as text and handed to the export.
 #include "core/model/such_ergebnisse.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/zu_enge_texte.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QTest>
 
 namespace {
 
@@ -107,5 +110,41 @@ TEST_F(Uebersicht, ExportHandsOverTheListedBookingsAndAnEndMark)
         EXPECT_EQ(gefunden[2], nullptr);
     }
 }
+
+} // namespace
+
+namespace {
+
+// The main window at a list font the preferences offer.
+struct Summen_unter_spalten : hauptfenster_fixture::Test, testing::WithParamInterface<int> {
+    void vor_dem_fenster() override { Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = GetParam(); }
+    // Where column c of the list ends on the screen.
+    static int ende(const QTreeWidget* l, int c)
+    {
+        const QHeaderView* k = l->header();
+        return l->viewport()->mapToGlobal(QPoint(k->sectionViewportPosition(c) + k->sectionSize(c), 0)).x();
+    }
+};
+
+// The totals ("Ausgaben", "Einnahmen") stand under the overview's columns they total, with
+// every amount whole, as the window opens and after it is widened.
+TEST_P(Summen_unter_spalten, TheTotalsStandUnderTheColumnsTheyTotal)
+{
+    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234.56), 0);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    for (const int breiter : {0, 30, 60, 160}) {
+        if (breiter > 0) {
+            w->resize(640 + breiter, w->height());
+            QApplication::processEvents();
+        }
+        for (const int c : {0, 1, 2})
+            EXPECT_EQ(ende(w->ausein_listbox, c), ende(w->haus_ListBox, c)) << "column " << c << ", window " << w->width();
+        EXPECT_EQ(texte_pruefung::zerschnittene_zellen(w), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listenschriften, Summen_unter_spalten, testing::Values(10, 12, 14));
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ struct Importablauf : buchungs_fixture::Test {
             t << w->anzeige->model()->index(i, 5).data().toString();
         return t;
     }
+    void metadaten_und_buchungen_sichtbar(int groesse);
     static void waehlen(ImportZuordnung* w, int zeile)
     {
         // A click on the row's text, as the user picks it.
@@ -163,6 +165,68 @@ TEST_F(Importablauf, ChoiceToStoredFormatToBookedYearFile)
     w->Eingabeende->click();
     QApplication::processEvents();
     EXPECT_EQ(ImportZuordnung::offene_instanz(), nullptr);
+}
+
+// A bank's file with long metadata lines above its bookings (read as refused records): the
+// review shows date, text and amount of every booking inside its list before anything is booked.
+void Importablauf::metadaten_und_buchungen_sichtbar(int groesse)
+{
+    QByteArray datei;
+    for (int i = 0; i < 14; ++i)
+        datei += "In der CSV-Datei finden Sie alle bereits gebuchten Ums\x8Atze, die vorgemerkten Ums\x8Atze "
+                 "werden nicht aufgenommen, auch wenn sie im Internetbanking angezeigt werden (Zeile " +
+                 QByteArray::number(i + 1) + ");;;;\r\n";
+    datei += "Buchungstag;Kategorie;Verwendungszweck;M002;W\x8Ahrung\r\n";
+    for (int i = 0; i < 6; ++i)
+        datei += "1" + QByteArray::number(i) + ".03.2024;Miete;Stadtwerke Abschlag M\x8Arz;-1.249,00;EUR\r\n";
+    const QString pfad = statement(datei);
+    Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
+    Felder_dim::auswahl_text_groesse = Felder_dim::anzeige_text_groesse = groesse;
+    Menu menue;
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("MenDatenImport"))->trigger();
+    im_exportauswahl* wahl = nullptr;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (auto* a = dynamic_cast<im_exportauswahl*>(f); a && a->isVisible())
+            wahl = a;
+    ASSERT_NE(wahl, nullptr);
+    wahl->Importformate->setCurrentIndex(wahl->Importformate->findText(QStringLiteral("Testbank")));
+    wahl->konten->setCurrentIndex(wahl->konten->findData(QString::number(nr(giro))));
+    wahl->importieren->click();
+    ImportZuordnung* w = ImportZuordnung::offene_instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(zeitgeber_abwarten(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    const QTreeView* l = w->anzeige;
+    const QAbstractItemModel* m = l->model();
+    ASSERT_EQ(m->rowCount(), 21);
+    const QFontMetrics fm(l->font());
+    int buchungen = 0;
+    for (int z = 0; z < m->rowCount(); ++z) {
+        if (!m->index(z, 0).data(Qt::ToolTipRole).toString().isEmpty())
+            continue;
+        ++buchungen;
+        for (const int c : {0, 5, 6}) {
+            const QModelIndex i = m->index(z, c);
+            const QRect r = l->visualRect(i);
+            EXPECT_TRUE(r.left() >= 0 && r.right() < l->viewport()->width())
+                << z << "," << c << " " << i.data().toString().toStdString() << ": " << r.left() << ".." << r.right()
+                << " in " << l->viewport()->width();
+            // Date and amount whole, the text at least its first eight characters.
+            const QString text = i.data().toString().trimmed();
+            EXPECT_GE(r.width(), fm.horizontalAdvance(c == 5 ? text.left(8) + QStringLiteral("…") : text))
+                << text.toStdString();
+        }
+    }
+    EXPECT_EQ(buchungen, 6);
+}
+
+TEST_F(Importablauf, TheReviewShowsEveryBookingBesideLongMetadataLines) { metadaten_und_buchungen_sichtbar(10); }
+TEST_F(Importablauf, TheReviewShowsEveryBookingBesideLongMetadataLinesAtListFont14)
+{
+    metadaten_und_buchungen_sichtbar(14);
 }
 
 } // namespace

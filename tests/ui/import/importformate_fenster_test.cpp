@@ -32,9 +32,15 @@
 #include <QTimer>
 #include <QTableView>
 #include <QTest>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTemporaryDir>
+
+#include "support/zu_enge_texte.h"
 
 namespace {
 
+using texte_pruefung::zu_enge_texte;
 namespace KD = Konstanten_definitionen;
 
 QString fixture(const char* name)
@@ -85,6 +91,70 @@ struct Importfenster : hauptfenster_fixture::Test {
         return f;
     }
 };
+
+// The assignment window's table of a file's columns gives its texts the room it has: each shows
+// whole or its first eight characters, with its heading whole, at the default list font and the
+// largest.
+TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Buchungstag;Empf\xe4nger;Verwendungszweck;Betrag\r\n"
+                "01.02.2024;Gewerkschaft ver.di;Mitgliedsbeitrag Februar 2024, Ortsverein Mitte;-21,50\r\n"
+                "03.02.2024;Stadtwerke;Abschlag Strom und Gas;-112,00\r\n");
+    datei.close();
+    for (const int groesse : {10, 14}) {
+        SCOPED_TRACE(groesse);
+        Felder_dim::anzeige_text_groesse = groesse;
+        importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
+        QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+        wahl->importieren->click();
+        importformat_festlegen* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
+                f = z;
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(zeitgeber_abwarten(f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::processEvents();
+        const QTableView* t = f->anzeige;
+        const QAbstractItemModel* m = t->model();
+        ASSERT_EQ(m->columnCount(), 4);
+        const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const QFontMetrics fm(t->font());
+        // Every text whole where the table has room for them all, otherwise its first characters.
+        int summe = 0;
+        int ganz = 0;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            summe += t->columnWidth(c);
+            // Its heading whole too.
+            const QString kopf = m->headerData(c, Qt::Horizontal).toString();
+            int noetig = t->horizontalHeader()->fontMetrics().horizontalAdvance(kopf) +
+                         2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t->horizontalHeader());
+            for (int r = 0; r < m->rowCount(); ++r)
+                noetig = std::max(noetig, fm.horizontalAdvance(m->index(r, c).data().toString()) + rand);
+            ganz += noetig;
+        }
+        const bool platz = ganz <= t->viewport()->width();
+        for (int c = 0; c < m->columnCount(); ++c)
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString text = m->index(r, c).data().toString();
+                const QString gezeigt = platz || text.size() <= 8 ? text : text.left(8) + QStringLiteral("…");
+                EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(gezeigt) + rand)
+                    << text.toStdString() << " (" << ganz << " in " << t->viewport()->width() << ")";
+            }
+        EXPECT_LE(summe, t->viewport()->width());
+        QStringList koepfe;
+        for (const QString& k : zu_enge_texte(f))
+            if (k.startsWith(QLatin1String("QHeaderView")))
+                koepfe << k;
+        EXPECT_EQ(koepfe, QStringList());
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 TEST_F(Importfenster, FreeFormatRoadFromChoiceToTakeOver)
 {

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
@@ -47,6 +48,7 @@
 namespace {
 
 using namespace buchungs_fixture;
+using texte_pruefung::zu_enge_texte;
 
 struct Listenbedienung : listenfenster::Listenfenster {
     Menu menue;
@@ -461,6 +463,33 @@ TEST_F(Listenbedienung, APrintedFuelBookingKeepsItsLitres)
     EXPECT_TRUE(tank.front().contains(QStringLiteral("41.27"))) << tank.front().toStdString();
 }
 
+// The bookings' listing printed by Ctrl+P into a PDF file: every amount whole, with its sign,
+// beside a text long enough to want all the room of the page.
+TEST_F(Listenbedienung, APrintedListingShowsEveryAmountWholeWithItsSign)
+{
+    buche(20240301, gehalt, 3124.56, 2);
+    buche(20240302, miete, 850.0, 2)->e_text =
+        QStringLiteral("Miete Wohnung Musterstraße 12, dritter Stock links, mit Nebenkosten und Garage, Dezember");
+    buche(20240303, miete, 953.90, 2);
+    buche(20240304, miete, 67.43, 2);
+    listen_druck::einrichten();
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    ASSERT_EQ(w->lauf.tabelle.zeilen(), 4);
+    const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
+    listen_druck::pdf_ziel_setzen(pdf);
+    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+    QStringList gedruckt;
+    for (const QString& t : pdf_seite::texte(pdf))
+        gedruckt << t.trimmed();
+    ASSERT_TRUE(gedruckt.contains(QStringLiteral("Betrag"))) << gedruckt.join('|').toStdString();
+    for (int r = 0; r < 4; ++r) {
+        const QString betrag = zelle(w, r, 6).trimmed();
+        ASSERT_TRUE(betrag.startsWith(QLatin1Char('-')) && betrag.size() > 6) << betrag.toStdString();
+        EXPECT_TRUE(gedruckt.contains(betrag)) << betrag.toStdString() << " in " << gedruckt.join('|').toStdString();
+    }
+}
+
 // Two listings, the household one in front: each command chosen from the other one's own bar
 // or typed into it serves that listing.
 TEST_F(Listenbedienung, ItsOwnBarAndShortcutsServeTheListingTheyWereUsedIn)
@@ -564,6 +593,50 @@ TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
     QApplication::sendEvent(t->viewport(), &rad);
     QApplication::processEvents();
     EXPECT_EQ(t->columnViewportPosition(0), 0) << "Rad";
+}
+
+// At every list font the preferences offer, the bookings listing shows its headings whole, and
+// the car costs their headings and cells ("Gesamtsumme", "gesamtes Jahr …") whole.
+TEST_F(Listenbedienung, HeadingsAndCarCostsStandWholeAtEveryListFont)
+{
+    d().haushaltn[auto_item]->km_vorjahr = 12000;
+    auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
+    tanken->unter_typ = 5;
+    tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
+    d().uebernehme_datensatz(tanken, 0);
+    buche(20240305, miete, 1234.56, 2);
+    const auto ganz = [](Auflistung* w) {
+        QStringList funde;
+        for (const QString& t : zu_enge_texte(w))
+            if (t.startsWith(QLatin1String("QHeaderView")))
+                funde << t;
+        return funde;
+    };
+    for (const int groesse : {10, 12, 14}) {
+        SCOPED_TRACE(groesse);
+        Felder_dim::anzeige_text_groesse = groesse;
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_GE(w->lauf.tabelle.zeilen(), 2);
+        EXPECT_EQ(ganz(w), QStringList());
+        art_waehlen(w, 6);
+        klick(w->auflistung_ausfuehren_button);
+        ASSERT_GE(w->lauf.tabelle.zeilen(), 4);
+        EXPECT_EQ(ganz(w), QStringList());
+        QTableView* t = w->anzeige;
+        const int rand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QModelIndex i = t->model()->index(r, c);
+                const QVariant f = i.data(Qt::FontRole);
+                const QFontMetrics fm(f.isValid() ? f.value<QFont>().resolve(t->font()) : t->font());
+                const QString text = i.data().toString();
+                if (t->isColumnHidden(c) || text.isEmpty())
+                    continue;
+                EXPECT_GE(t->columnWidth(c), fm.horizontalAdvance(text) + rand) << text.toStdString();
+            }
+        delete w;
+    }
 }
 
 TEST_F(Listenbedienung, ColumnsShareTheWidthAndTablesOpenAtTheirFirstRow)

@@ -10,9 +10,11 @@
 #include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/rechner_anmeldung.h"
+#include "support/kopf_ziehen.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
@@ -60,6 +62,28 @@ struct Planfenster : buchungs_fixture::Test {
         return t;
     }
 };
+
+// A width the user gives a column of the planned standing orders stays when one is booked.
+TEST_F(Planfenster, EineGezogeneSpaltenbreiteBleibtBeimBuchen)
+{
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->TabPanel1->setCurrentIndex(2);
+    QApplication::processEvents();
+    QTreeWidget* l = f->buchungen_und_dauerauftraege[1];
+    QHeaderView* kopf = l->header();
+    const int posten = kopf->sectionSize(3);
+    ASSERT_EQ(kopf_ziehen::ziehen(kopf, 3, -15), posten - 15);
+    QTest::keyClicks(f->Datumeingabe[1], QStringLiteral("1.6.2024"));
+    QTest::keyClicks(f->Texteingabe[1], QStringLiteral("Miete geplant"));
+    QTest::keyClicks(f->Betragseingabe[1], QStringLiteral("700"));
+    posten_waehlen(f->Haushaltsposten[1], miete);
+    QTest::mouseClick(f->buchen[1], Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(l->topLevelItemCount(), 2);
+    EXPECT_EQ(kopf->sectionSize(3), posten - 15);
+}
 
 TEST_F(Planfenster, PlanenRechnenAbbrechenLaesstDasArbeitsjahr)
 {

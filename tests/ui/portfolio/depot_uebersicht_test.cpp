@@ -105,6 +105,31 @@ TEST_F(Depotuebersicht, WithoutADepotTheMessageIsShownAndNoWindowStays)
         EXPECT_EQ(dynamic_cast<depot_uebersicht*>(f), nullptr);
 }
 
+// The companion's place remembered beside another window lies over the booking page's date
+// field (on a smaller screen the depot window stands there): the companion opens beside the
+// depot window instead.
+TEST_F(Depotuebersicht, ACompanionPlaceRememberedOverTheDateFieldGivesWay)
+{
+    oeffnen();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->tabpanel1->setCurrentIndex(1);
+    ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
+    QLineEdit* datum = w->eingabe[0];
+    ASSERT_TRUE(datum->isVisible());
+    const QRect feld(datum->mapToGlobal(QPoint(0, 0)), datum->size());
+    w->tabpanel1->setCurrentIndex(0);
+    // The companion goes with its place noted; the place is made the date field's.
+    delete w->waehrungs_betrag_fenster.data();
+    Felder_dim::fenster_grunddaten.resize(std::max<qsizetype>(Felder_dim::fenster_grunddaten.size(), 8));
+    Felder_dim::fenster_grunddaten[7] = QStringLiteral("%1;%2;230;200").arg(feld.x() - 20).arg(feld.y() - 10);
+    w->tabpanel1->setCurrentIndex(1);
+    ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
+    ASSERT_TRUE(begleiter().isVisible());
+    EXPECT_FALSE(begleiter().frameGeometry().intersects(feld))
+        << testing::PrintToString(begleiter().frameGeometry()) << " " << testing::PrintToString(feld);
+}
+
 TEST_F(Depotuebersicht, OneWindowWhosePagesMakeTheirCompanions)
 {
     oeffnen();

@@ -8,7 +8,7 @@ programm=$1 aktionen=$2 laeufe=$3 saat=$4 ordner=$5
 hier=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$ordner"
 je_lauf=$(( (aktionen + laeufe - 1) / laeufe ))
-summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 sonstige=0 starts=0
+summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 unvollstaendig=0 sonstige=0 starts=0
 fehlgeschlagen=()
 for ((i = 0; i < laeufe; ++i)); do
   s=$((saat + i))
@@ -25,6 +25,7 @@ for ((i = 0; i < laeufe; ++i)); do
   elif [ "$rc" -gt 128 ] || grep -aq '^ZUFALL-ABSTURZ' "$log"; then art="Absturz (Signal $((rc - 128)))"; abstuerze=$((abstuerze + 1))
   elif grep -aq '^ZUFALL-VERLOREN' "$log"; then art="verlorene Speicherung"; verloren=$((verloren + 1))
   elif grep -aq '^ZUFALL-BESCHAEDIGT' "$log"; then art="beschädigte Jahresdatei"; beschaedigt=$((beschaedigt + 1))
+  elif grep -aq '^ZUFALL-BUCHUNG-UNVOLLSTAENDIG' "$log"; then art="Buchung ohne Währung, Posten oder Konto"; unvollstaendig=$((unvollstaendig + 1))
   elif [ "$rc" -ne 0 ]; then art="Fehler $rc: $(grep -a -m1 '^ZUFALL-FEHLER' "$log")"; sonstige=$((sonstige + 1))
   else art=gut
   fi
@@ -33,6 +34,6 @@ for ((i = 0; i < laeufe; ++i)); do
 done
 echo
 echo "Läufe: $laeufe, Aktionen: $summe, Programmstarts: $starts"
-echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, sonstige Fehler: $sonstige"
+echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, unvollständige Buchungen: $unvollstaendig, sonstige Fehler: $sonstige"
 for f in "${fehlgeschlagen[@]}"; do echo "  $f"; done
 [ ${#fehlgeschlagen[@]} -eq 0 ]

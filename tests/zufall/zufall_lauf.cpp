@@ -1,14 +1,22 @@
 // The real program, started as src/main.cpp starts it on a HOME of its own with a settings
 // file and a year file, driven at random from a seed (--saat N or KAVELO_SAAT) for a number of
-// actions (--aktionen N or KAVELO_AKTIONEN); then the quit road with "Speichern", and the year
-// files the run left are loaded again: no message of damage, every booking the run saw saved
-// is there. A program that ends earlier is checked so and started again. Exit code 0: all well; 1: a year
-// file damaged or a saved booking lost; 2: the program did not start or end. A crash or a hang ends the
-// process with the log of the last actions. KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
+// actions (--aktionen N or KAVELO_AKTIONEN); then the quit road with "Speichern". Every start of
+// the program is a process of its own that ends as main() ends (the application object
+// destroyed); after each end the year files are loaded again: no message of damage, every
+// booking the run saw saved is there with a known currency, item and account, and the process
+// ended normally. Each start ends through the user's end road after its share of the actions
+// (--je-start N, 150); a program that ends earlier is started again on its files.
+// Exit code 0: all well; 1: a year file damaged or a saved booking lost; 2: the program did not
+// start or end; 3: the program crashed. A crash or a hang ends with the log of the last actions.
+// KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/konto_haushaltsdaten.h"
+#include "core/model/waehrungs_daten.h"
 #include "core/settings/verschluesselung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
@@ -21,17 +29,23 @@
 #include "ui/app/qt_uebersetzung.h"
 #include "zufall/zufalls_treiber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -74,8 +88,8 @@ struct Laufmeldungen final : meldungen::Dienst {
 };
 
 // Settings and a year file of the calendar year as the first start and some weeks of work
-// leave them: two accounts, three items, bookings up to today and a monthly standing order.
-// The year file's path.
+// leave them: two accounts and a depot with one share, three items, bookings up to today and a
+// monthly standing order. The year file's path.
 QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
@@ -83,6 +97,25 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     start_dateien::einstellungen_schreiben(ordner);
     KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
     d.b_typ_in(KD::k_haus, 4, 0, QStringLiteral("Auto"));
+    // A depot and a share with this year's prices, so that the run can book shares.
+    const int depot = d.neues_daten_item(KD::k_konto);
+    d.konton[static_cast<std::size_t>(depot)]->waehrung = QStringLiteral("EUR");
+    d.konton[static_cast<std::size_t>(depot)]->kontohaus_art = KD::k_typ_depot_konto;
+    d.konton[static_cast<std::size_t>(depot)]->bilanz_konto = 1;
+    d.b_typ_in(KD::k_konto, depot, 0, QStringLiteral("Depot"));
+    auto aktie = std::make_unique<Aktien>();
+    aktie->aktien_nr = 1;
+    aktie->name = QStringLiteral("Zufall AG");
+    aktie->wkn = QStringLiteral("ZUF001");
+    aktie->waehrung = QStringLiteral("EUR");
+    aktie->aktueller_kurs = 20.0;
+    aktie->erstes_einrichtungsdatum = jahr * 10000 + 101;
+    kurs_daten_neu kurse;
+    kurse.jahr = jahr;
+    kurse.waehrung = QStringLiteral("EUR");
+    std::fill(kurse.kurse.begin(), kurse.kurse.end(), 20.0);
+    aktie->kurs.push_back(kurse);
+    aktienverwaltung::uebernehme_aktie(std::move(aktie));
     const QDate heute = Felder_dim::datumf->aktuelles_datum;
     const QString texte[] = {QStringLiteral("Miete"), QString::fromUtf8("Bäcker"), QStringLiteral("Tanken"),
                              QStringLiteral("Markt")};
@@ -108,9 +141,76 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     return pfad;
 }
 
-// Each year file below the run's HOME loads without a message, and holds every booking that
-// it held at the last save the run saw (a file that the program moved to another data folder
-// there). The count of faults.
+// What one start of the program leaves for the next and for the run: the actions it did, the
+// saves it saw and the bookings each year file held at its last save. Kept in a file below the
+// run's HOME, written at every save seen, so that it also survives a crash.
+struct Stand {
+    int aktionen = 0;
+    int speicherungen = 0;
+    std::map<QString, QStringList> gespeichert;
+};
+
+QString stand_pfad(const QString& heim) {
+    return heim + QStringLiteral("/zufall-stand.txt");
+}
+
+void stand_schreiben(const QString& heim, const Stand& stand) {
+    QByteArray text;
+    text += "aktionen " + QByteArray::number(stand.aktionen) + '\n';
+    text += "speicherungen " + QByteArray::number(stand.speicherungen) + '\n';
+    for (const auto& [pfad, buchungen] : stand.gespeichert) {
+        text += "datei " + pfad.toUtf8() + '\n';
+        for (const QString& b : buchungen)
+            text += "b " + b.toUtf8() + '\n';
+    }
+    QFile datei(stand_pfad(heim) + QStringLiteral(".neu"));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.flush()) return;
+    datei.close();
+    ::rename(QFile::encodeName(datei.fileName()).constData(),
+             QFile::encodeName(stand_pfad(heim)).constData());
+}
+
+Stand stand_lesen(const QString& heim) {
+    Stand stand;
+    QFile datei(stand_pfad(heim));
+    if (!datei.open(QIODevice::ReadOnly)) return stand;
+    QStringList* buchungen = nullptr;
+    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+        const int leer = zeile.indexOf(' ');
+        if (leer < 0) continue;
+        const QByteArray art = zeile.left(leer);
+        const QString wert = QString::fromUtf8(zeile.mid(leer + 1));
+        if (art == "aktionen")
+            stand.aktionen = wert.toInt();
+        else if (art == "speicherungen")
+            stand.speicherungen = wert.toInt();
+        else if (art == "datei")
+            buchungen = &stand.gespeichert[wert];
+        else if (art == "b" && buchungen)
+            *buchungen << wert;
+    }
+    return stand;
+}
+
+// Why a booking of a loaded year is not whole: its currency, item or account unknown; empty when whole.
+QString buchung_unvollstaendig(const KAVELO_daten& jahr, const index_datum& b) {
+    namespace KD = Konstanten_definitionen;
+    const QString& waehrung = b.waehrung[0];
+    if (waehrung.isEmpty()) return QStringLiteral("ohne Währung");
+    if (std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
+                     [&](const auto& w) { return w && w->wkn == waehrung; }))
+        return QStringLiteral("unbekannte Währung \"%1\"").arg(waehrung);
+    if (b.haushaltstyp != 0 && jahr.nr_zu_index(KD::k_haus, b.haushaltstyp) == 0)
+        return QStringLiteral("unbekannter Posten %1").arg(b.haushaltstyp);
+    for (int konto : {b.q_konto, b.z_konto})
+        if (konto != 0 && jahr.nr_zu_index(KD::k_konto, konto) == 0)
+            return QStringLiteral("unbekanntes Konto %1").arg(konto);
+    return QString();
+}
+
+// Each year file below the run's HOME loads without a message, holds every booking that it held
+// at the last save the run saw (a file that the program moved to another data folder there), and
+// each of its bookings has a known currency, item and account. The count of faults.
 int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert) {
     QStringList pfade;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
@@ -152,6 +252,17 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
             for (const auto& d : dialoge)
                 std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
         }
+        int unvollstaendig = 0;
+        for (const auto& b : jahr.index_feld) {
+            if (!b) continue;
+            const QString grund = buchung_unvollstaendig(jahr, *b);
+            if (grund.isEmpty()) continue;
+            if (++unvollstaendig <= 10)
+                std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
+                            qPrintable(zufall::buchungs_schluessel_von(*b)),
+                            qPrintable(QFileInfo(pfad).fileName()), qPrintable(grund));
+        }
+        fehler += unvollstaendig;
         const auto g = erwartet.find(pfad);
         if (g == erwartet.end()) continue;
         QStringList in_datei = zufall::buchungs_schluessel(jahr);
@@ -179,6 +290,83 @@ long long zahl(int argc, char** argv, const char* schalter, const char* umgebung
     return vorgabe;
 }
 
+bool schalter_da(int argc, char** argv, const char* schalter) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], schalter) == 0) return true;
+    return false;
+}
+
+void programm_namen_setzen() {
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+}
+
+// One start of the program in this process, on the files below HOME, as src/main.cpp runs it:
+// the application object goes last, when this function returns.
+int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
+    const QString heim = QString::fromLocal8Bit(qgetenv("HOME"));
+    zufall::absturz_melden_einrichten();
+    programm_namen_setzen();
+    // File choosers of Qt's own, which the driver can cancel.
+    App::setAttribute(Qt::AA_DontUseNativeDialogs);
+    App app(argc, argv);
+    anwendung::lade_qt_uebersetzung(app);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Verschluesselung::aufwand_setzen({1, 8 * 1024});
+
+    int fehler = 0;
+    int code = 0;
+    {
+        zufall::Treiber treiber(vorgaben);
+        Laufmeldungen meldungsdienst(treiber, heim);
+        Schluesselbund_fake schluesselbund;
+        // Prints are caught as text, addresses are not opened.
+        menue_leiste::Druck_mitschrift druck;
+        AboutWindow::url_oeffner_setzen([](const QUrl& url) {
+            zufall::protokoll(QStringLiteral("-- Adresse nicht geöffnet: ") + url.toString());
+        });
+        Stand stand = stand_lesen(heim);
+        const int speicherungen_vorher = stand.speicherungen;
+        for (const auto& [pfad, buchungen] : stand.gespeichert)
+            treiber.ausgangsstand(pfad, buchungen);
+        const auto stand_festhalten = [&] {
+            stand.aktionen = treiber.aktionen();
+            stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
+            stand.gespeichert = treiber.gespeichert();
+            stand_schreiben(heim, stand);
+        };
+        treiber.bei_speicherung(stand_festhalten);
+
+        treiber.starten();
+        code = app.starten();
+        // A save on the way out is seen here, also when the program ended at once.
+        treiber.speicherstaende_pruefen();
+        treiber.anhalten();
+        stand_festhalten();
+        const QWidget* offen = QApplication::activePopupWidget();
+        std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s%s\n", treiber.aktionen(), code,
+                    treiber.ende_erreicht() ? "" : ", vor dem Ende des Laufs",
+                    offen ? qPrintable(QStringLiteral(", offen: %1 \"%2\"")
+                                           .arg(QString::fromLatin1(offen->metaObject()->className()),
+                                                qobject_cast<const QMenu*>(offen)
+                                                    ? qobject_cast<const QMenu*>(offen)->title()
+                                                    : offen->windowTitle()))
+                          : "");
+        fehler = dateien_pruefen(heim, treiber.gespeichert());
+        if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
+        std::fflush(stdout);
+    }
+    // What is left of the end (the windows, the menus, the application object) must not hang.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        std::fprintf(stderr, "\nZUFALL-HAENGER: das Programm endet nicht nach seiner Schleife\n");
+        zufall::protokoll_ausgeben();
+        std::_Exit(2);
+    }).detach();
+    return fehler > 0 ? 1 : code != 0 ? 2 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +374,10 @@ int main(int argc, char** argv) {
     vorgaben.saat = static_cast<std::uint64_t>(zahl(argc, argv, "--saat", "KAVELO_SAAT", 52));
     vorgaben.aktionen = static_cast<int>(zahl(argc, argv, "--aktionen", "KAVELO_AKTIONEN", 300));
     vorgaben.takt_ms = static_cast<int>(zahl(argc, argv, "--takt", "KAVELO_TAKT", vorgaben.takt_ms));
+    if (schalter_da(argc, argv, "--programmlauf")) return programmlauf(argc, argv, vorgaben);
+    const int je_start =
+        static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
+
     std::printf("ZUFALL: Saat %llu, %d Aktionen (wiederholen: --saat %llu --aktionen %d)\n",
                 static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen,
                 static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen);
@@ -194,69 +386,68 @@ int main(int argc, char** argv) {
     // A HOME of the run's own: settings, year files, lock and chosen files stay below it.
     QTemporaryDir heim_ordner;
     if (!heim_ordner.isValid()) return 2;
-    // Removed at the very end, after the program's static locks in it are given back.
-    heim_ordner.setAutoRemove(false);
-    static QString heim_weg;
-    heim_weg = heim_ordner.path();
-    std::atexit([] { QDir(heim_weg).removeRecursively(); });
     const QString heim = heim_ordner.path();
     qputenv("HOME", heim.toLocal8Bit());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
-    zufall::absturz_melden_einrichten();
+    // Freed memory filled, so that a use after free shows at once.
+    if (qEnvironmentVariableIsEmpty("MALLOC_PERTURB_")) qputenv("MALLOC_PERTURB_", "165");
 
-    App::setOrganizationName(QStringLiteral("KAVELO"));
-    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
-    App::setApplicationName(QStringLiteral("KAVELO"));
-    // File choosers of Qt's own, which the driver can cancel.
-    App::setAttribute(Qt::AA_DontUseNativeDialogs);
-    App app(argc, argv);
-    anwendung::lade_qt_uebersetzung(app);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Verschluesselung::aufwand_setzen({1, 8 * 1024});
-
-    zufall::Treiber treiber(vorgaben);
-    Laufmeldungen meldungsdienst(treiber, heim);
-    Schluesselbund_fake schluesselbund;
-    // Prints are caught as text, addresses are not opened.
-    menue_leiste::Druck_mitschrift druck;
-    AboutWindow::url_oeffner_setzen([](const QUrl& url) {
-        zufall::protokoll(QStringLiteral("-- Adresse nicht geöffnet: ") + url.toString());
-    });
-
-    const QString ordner = heim + QStringLiteral("/Daten/");
-    QDir().mkpath(ordner);
-    QStringList buchungen;
-    const QString jahresdatei = jahr_anlegen(ordner, buchungen);
-    treiber.ausgangsstand(jahresdatei, buchungen);
-
-    // A program that ends before the run is over (its main window closed, "Programmende")
-    // leaves its files to the check and is started again on them.
-    treiber.starten();
-    int code = app.starten();
-    int starts = 1;
-    int fehler = 0;
-    for (;;) {
-        const bool fertig = treiber.ende_erreicht();
-        std::printf("ZUFALL-PROGRAMMENDE: nach %d Aktionen mit %d%s\n", treiber.aktionen(), code,
-                    fertig ? "" : ", vor dem Ende des Laufs");
-        fehler += dateien_pruefen(heim, treiber.gespeichert());
-        if (fertig || fehler > 0 || code != 0) break;
-        zufall::protokoll(QStringLiteral("-- das Programm startet wieder"));
-        // The process would end here. The windows are hidden first, so that focus and
-        // activation leave them while they are whole, then they go with the program's state.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->hide();
-        programm_weg::weg();
-        ++starts;
-        QTimer::singleShot(0, &app, [] { App::Event_Open(); });
-        code = app.exec();
+    {
+        QCoreApplication kern(argc, argv);
+        programm_namen_setzen();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Meldungen_fake meldungen;
+        const QString ordner = heim + QStringLiteral("/Daten/");
+        QDir().mkpath(ordner);
+        Stand stand;
+        QStringList buchungen;
+        const QString jahresdatei = QFileInfo(jahr_anlegen(ordner, buchungen)).absoluteFilePath();
+        stand.gespeichert[jahresdatei] = buchungen;
+        stand_schreiben(heim, stand);
     }
-    treiber.anhalten();
-    std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", treiber.aktionen(),
-                starts, treiber.speicherungen());
-    if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
-    std::printf("ZUFALL-ERGEBNIS: %s\n", fehler > 0 || code != 0 ? "FEHLER" : "gut");
+
+    // Each start a process of its own with a seed of its own, until the run's actions are done.
+    int aktionen = 0;
+    int starts = 0;
+    int ergebnis = 0;
+    Stand stand;
+    while (ergebnis == 0 && starts < 500) {
+        ++starts;
+        const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
+            vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
+        // Each start ends through the user's end road after its share of the actions.
+        const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
+        const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
+        std::fflush(stdout);
+        const pid_t kind = ::fork();
+        if (kind < 0) return 2;
+        if (kind == 0) {
+            const char* args[] = {argv[0],          "--programmlauf", "--saat",
+                                  saat.constData(), "--aktionen",     rest.constData(),
+                                  "--takt",         takt.constData(), nullptr};
+            ::execv(argv[0], const_cast<char* const*>(args));
+            std::_Exit(127);
+        }
+        int status = 0;
+        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+        }
+        stand = stand_lesen(heim);
+        aktionen += stand.aktionen;
+        if (WIFSIGNALED(status)) {
+            std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
+                        starts, WTERMSIG(status), aktionen);
+            ergebnis = 3;
+        } else if (WEXITSTATUS(status) != 0) {
+            std::printf("ZUFALL-FEHLER: der Programmstart %d endete mit %d\n", starts, WEXITSTATUS(status));
+            ergebnis = WEXITSTATUS(status) == 1 ? 1 : 2;
+        } else if (aktionen >= vorgaben.aktionen) {
+            break;
+        }
+    }
+    std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", aktionen, starts,
+                stand.speicherungen);
+    std::printf("ZUFALL-ERGEBNIS: %s\n", ergebnis != 0 ? "FEHLER" : "gut");
     std::fflush(stdout);
-    return fehler > 0 ? 1 : code != 0 ? 2 : 0;
+    return ergebnis;
 }

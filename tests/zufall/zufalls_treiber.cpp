@@ -7,18 +7,28 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/waehrungs_betraege.h"
+#include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <array>
@@ -222,17 +232,20 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
+QString buchungs_schluessel_von(const index_datum& b) {
+    return QStringLiteral("%1 %2>%3 Posten %4 %5 Cent %6 \"%7\"")
+        .arg(b.datum)
+        .arg(b.q_konto)
+        .arg(b.z_konto)
+        .arg(b.haushaltstyp)
+        .arg(qRound64(b.betraege[0] * 100.0))
+        .arg(b.waehrung[0], b.e_text.text());
+}
+
 QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
     QStringList liste;
     for (const auto& b : jahr.index_feld)
-        if (b)
-            liste << QStringLiteral("%1 %2>%3 Posten %4 %5 Cent \"%6\"")
-                         .arg(b->datum)
-                         .arg(b->q_konto)
-                         .arg(b->z_konto)
-                         .arg(b->haushaltstyp)
-                         .arg(qRound64(b->betraege[0] * 100.0))
-                         .arg(b->e_text.text());
+        if (b) liste << buchungs_schluessel_von(*b);
     liste.sort();
     return liste;
 }
@@ -303,16 +316,45 @@ void Treiber::schritt() {
         }
         return;
     }
+    if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
     if (aktionen_ >= vorgaben_.aktionen) {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        // Half of the ends come with a menu of the active window open, as a user leaves one open.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() && zufall(2) == 0) {
+            menue_offen_beenden_ = true;
+            // Saved first, as a user does before leaving: then nothing asks and the program ends
+            // at once, with the menu still open.
+            if (QWidget* f = QApplication::activeWindow();
+                f && Programm_ende::frage_noetig() && zufall(2) == 0) {
+                protokoll(QStringLiteral("Ende: %1Strg+S").arg(fenster_name(f)));
+                taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+                return;
+            }
+            if (fenster_mit_menue_oeffnen()) return;
+        }
         ende_handeln();
         return;
     }
     ++aktionen_;
     handeln();
+}
+
+bool Treiber::fenster_da() {
+    if (!sichtbare_fenster().isEmpty() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget()) {
+        ohne_fenster_seit_ms_ = 0;
+        return true;
+    }
+    if (ohne_fenster_seit_ms_ == 0) ohne_fenster_seit_ms_ = jetzt_ms();
+    if (jetzt_ms() - ohne_fenster_seit_ms_ < 5000) return true;
+    std::fprintf(stderr,
+                 "ZUFALL-FEHLER: seit 5 s kein Fenster offen, das Programm läuft ohne (nach %d Aktionen)\n",
+                 aktionen_.load());
+    protokoll_ausgeben();
+    std::_Exit(2);
 }
 
 bool Treiber::neues_fenster_abwarten() {
@@ -363,14 +405,30 @@ void Treiber::im_menue(QMenu* menue) {
         if (a->isEnabled()) frei << a;
     }
     const int w = zufall(100);
-    if (w < 15 || alle.isEmpty()) {
+    if (w < 8) {
+        // Keys that reach an open menu: closing a window, going to the next menu.
+        static const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+            {Qt::Key_W, Qt::ControlModifier},
+            {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_R, Qt::ControlModifier}};
+        const auto& [k, m] = tasten[zufall(std::size(tasten))];
+        protokoll(
+            QStringLiteral("#%1 Menü \"%2\": Taste %3")
+                .arg(aktionen_.load())
+                .arg(ohne_kuerzelzeichen(menue->title()), QKeySequence(QKeyCombination(m, k)).toString()));
+        taste(menue, k, m);
+        return;
+    }
+    if (w < 20 || alle.isEmpty()) {
         protokoll(QStringLiteral("#%1 Menü \"%2\": Escape")
                       .arg(aktionen_.load())
                       .arg(ohne_kuerzelzeichen(menue->title())));
         taste(menue, Qt::Key_Escape);
         return;
     }
-    const QList<QAction*>& wahl = (w < 25 || frei.isEmpty()) ? alle : frei;
+    const QList<QAction*>& wahl = (w < 30 || frei.isEmpty()) ? alle : frei;
     QAction* a = wahl[zufall(static_cast<int>(wahl.size()))];
     protokoll(QStringLiteral("#%1 Menü \"%2\": Klick auf \"%3\"%4")
                   .arg(aktionen_.load())
@@ -426,6 +484,19 @@ void Treiber::im_dialog(QWidget* dialog) {
 }
 
 void Treiber::im_fenster(QWidget* fenster) {
+    if (auto* eingabe = dynamic_cast<Haushalts_eingabe*>(fenster); eingabe && zufall(100) < 25)
+        return buchung_tippen(eingabe);
+    if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
+        return aktien_buchen(depot);
+    if (zufall(100) < 5) return editieren(fenster);
+    // The entry window and the depot are opened often from the main window, so that the run books.
+    if (qobject_cast<QMainWindow*>(fenster) && !Haushalts_eingabe::offene_instanz() && zufall(100) < 10) {
+        protokoll(QStringLiteral("#%1 %2Strg+E").arg(aktionen_.load()).arg(fenster_name(fenster)));
+        return taste(tippziel(fenster), Qt::Key_E, Qt::ControlModifier);
+    }
+    if (qobject_cast<QMainWindow*>(fenster) && zufall(100) < 4 &&
+        menue_eintrag_waehlen(fenster, QStringLiteral("Eingaben"), QStringLiteral("Eingabe von Depotdaten")))
+        return;
     const int w = zufall(100);
     if (w < 20)
         menue_oeffnen(fenster);
@@ -591,6 +662,176 @@ void Treiber::knopf_druecken(QWidget* fenster) {
     klick(k, k->rect().center());
 }
 
+// A whole booking as a user types it in the entry window: accounts and item clicked in their
+// lists, date, amount and text typed into their fields, then "Buchen".
+void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
+    const QPointer<Haushalts_eingabe> e(eingabe);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] {
+        return e && schritte_begonnen == vorher && !QApplication::activeModalWidget();
+    };
+    QStringList gewaehlt;
+    for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
+        if (!weiter()) return;
+        if (!liste->isVisible() || !liste->isEnabled() || liste->topLevelItemCount() == 0) continue;
+        QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
+        liste->scrollToItem(zeile);
+        const QRect r = liste->visualItemRect(zeile);
+        if (!r.isValid()) continue;
+        gewaehlt << zeile->text(0);
+        klick(liste->viewport(), r.center());
+    }
+    const QDate heute = QDate::currentDate();
+    const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
+    ++getippte_buchungen_;
+    const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
+                             QString::fromUtf8("Łódź Café %1")};
+    const QString text = texte[zufall(std::size(texte))].arg(getippte_buchungen_);
+    const QString betrag =
+        QStringLiteral("%1,%2").arg(1 + zufall(2000)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+    protokoll(QStringLiteral("#%1 %2Buchung %3, %4, \"%5\" (%6)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(e), tag.toString(QStringLiteral("dd.MM.yyyy")), betrag, text,
+                       gewaehlt.join(QStringLiteral(", "))));
+    for (auto [feld, wert] : {std::pair{e->Datumeingabe, tag.toString(QStringLiteral("dd.MM.yyyy"))},
+                              {e->Betragseingabe, betrag},
+                              {e->Texteingabe, text}}) {
+        if (!weiter()) return;
+        if (!feld->isVisible() || !feld->isEnabled()) continue;
+        klick(feld, feld->rect().center());
+        if (!weiter()) return;
+        taste(feld, Qt::Key_End);
+        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+        taste(feld, Qt::Key_Delete);
+        for (QChar c : wert) {
+            if (!weiter()) return;
+            zeichen(feld, c);
+        }
+    }
+    if (weiter() && e->Eingabe_ok->isVisible() && e->Eingabe_ok->isEnabled())
+        klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
+}
+
+// A purchase or sale of the depot's share as a user types it: the bookings page, date, text and
+// amount typed, the kind ticked, the clearing account and, in the companion "Zusätzliche Daten",
+// the share, its count and price chosen and typed, then "Buchen".
+void Treiber::aktien_buchen(depot_uebersicht* depot) {
+    const QPointer<depot_uebersicht> w(depot);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] {
+        return w && schritte_begonnen == vorher && !QApplication::activeModalWidget();
+    };
+    const auto tippen = [&](QLineEdit* feld, const QString& wert) {
+        if (!weiter() || !feld || !feld->isVisible() || !feld->isEnabled()) return;
+        klick(feld, feld->rect().center());
+        taste(feld, Qt::Key_End);
+        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+        taste(feld, Qt::Key_Delete);
+        for (QChar c : wert)
+            if (weiter()) zeichen(feld, c);
+    };
+    // A row of a closed pop-up other than its first (mostly "none") chosen with the arrow keys, as
+    // the keyboard does.
+    const auto waehlen = [&](QComboBox* box) {
+        if (!weiter() || !box || !box->isVisible() || !box->isEnabled() || box->count() < 2) return;
+        taste(box, Qt::Key_Home);
+        for (int i = 1 + zufall(box->count() - 1); i > 0 && weiter(); --i)
+            taste(box, Qt::Key_Down);
+    };
+    int seite = -1;
+    for (int i = 0; i < w->tabpanel1->count(); ++i)
+        if (w->tabpanel1->widget(i)->isAncestorOf(w->eingabe[0])) seite = i;
+    if (seite >= 0 && w->tabpanel1->currentIndex() != seite) {
+        QTabBar* reiter = w->tabpanel1->tabBar();
+        klick(reiter, reiter->tabRect(seite).center());
+    }
+    const bool kauf = zufall(3) != 0;
+    const QDate heute = QDate::currentDate();
+    const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
+    const int anzahl = 1 + zufall(20);
+    protokoll(QStringLiteral("#%1 %2Aktien %3: %4 Stück am %5")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(w), kauf ? QStringLiteral("Kauf") : QStringLiteral("Verkauf"))
+                  .arg(anzahl)
+                  .arg(tag.toString(QStringLiteral("dd.MM.yyyy"))));
+    tippen(w->eingabe[0], tag.toString(QStringLiteral("dd.MM.yyyy")));
+    tippen(w->eingabe[1], QStringLiteral("Zufall AG"));
+    tippen(w->eingabe[2], QStringLiteral("%1,00").arg(anzahl * 20));
+    if (!weiter()) return;
+    QRadioButton* art = kauf ? w->kauf : w->verkauf;
+    if (art && art->isVisible() && art->isEnabled()) klick(art, art->rect().center());
+    waehlen(w->verrechnungskonto);
+    if (!weiter()) return;
+    if (waehrungs_betraege* begleiter = w->waehrungs_betrag_fenster; begleiter && begleiter->isVisible()) {
+        waehlen(begleiter->aktien_auswahl);
+        tippen(begleiter->eingabe_anzahl, QString::number(anzahl));
+        tippen(begleiter->eingabe_kurs, QStringLiteral("20,00"));
+    }
+    if (weiter() && w->kaufen->isVisible() && w->kaufen->isEnabled())
+        klick(w->kaufen, w->kaufen->rect().center());
+}
+
+// A command of the Editieren menu on whatever has the focus: by its shortcut, or the menu
+// opened from the window's own bar (the next step picks its item).
+void Treiber::editieren(QWidget* fenster) {
+    QWidget* ziel = tippziel(fenster);
+    if (QMenuBar* leiste = menue_leiste::leiste(fenster); leiste && zufall(2) == 0) {
+        for (QAction* a : leiste->actions())
+            if (a->menu() && ohne_kuerzelzeichen(a->text()) == QStringLiteral("Editieren") &&
+                a->isVisible()) {
+                protokoll(QStringLiteral("#%1 %2Menüleiste: \"Editieren\" (Fokus %3)")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(fenster), beschreibung(ziel)));
+                klick(leiste, leiste->actionGeometry(a).center());
+                return;
+            }
+    }
+    static const Qt::Key tasten[] = {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_A};
+    const Qt::Key k = tasten[zufall(std::size(tasten))];
+    protokoll(QStringLiteral("#%1 %2Editieren %3 an %4")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster),
+                       QKeySequence(QKeyCombination(Qt::ControlModifier, k)).toString(), beschreibung(ziel)));
+    taste(ziel, k, Qt::ControlModifier);
+}
+
+// An item chosen from a menu of the window's own bar as a user clicks it: the menu opened, the
+// item clicked; false when the bar has no such item.
+bool Treiber::menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag) {
+    QMenuBar* leiste = menue_leiste::leiste(fenster);
+    if (!leiste) return false;
+    for (QAction* oben : leiste->actions()) {
+        if (!oben->menu() || ohne_kuerzelzeichen(oben->text()) != menue) continue;
+        for (QAction* a : oben->menu()->actions()) {
+            if (ohne_kuerzelzeichen(a->text()) != eintrag) continue;
+            protokoll(QStringLiteral("#%1 %2Menü \"%3\" › \"%4\"%5")
+                          .arg(aktionen_.load())
+                          .arg(fenster_name(fenster), menue, eintrag,
+                               a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
+            klick(leiste, leiste->actionGeometry(oben).center());
+            if (QMenu* m = oben->menu(); m->isVisible()) klick(m, m->actionGeometry(a).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A menu opened from the bar of one of the shown windows, the window brought to the front
+// first; false when no shown window has a bar.
+bool Treiber::fenster_mit_menue_oeffnen() {
+    QList<QWidget*> mit_leiste;
+    for (QWidget* w : sichtbare_fenster())
+        if (menue_leiste::leiste(w)) mit_leiste << w;
+    if (mit_leiste.isEmpty()) return false;
+    QWidget* f = mit_leiste[zufall(static_cast<int>(mit_leiste.size()))];
+    if (QApplication::activeWindow() != f) {
+        f->raise();
+        f->activateWindow();
+    }
+    menue_oeffnen(f);
+    return true;
+}
+
 void Treiber::anderes_fenster() {
     const QList<QWidget*> fenster = sichtbare_fenster();
     if (fenster.isEmpty()) {
@@ -614,6 +855,41 @@ void Treiber::ende_handeln() {
         stapel_ausgeben();
         std::_Exit(2);
     }
+    // The end with a menu left open: Ctrl+W into it, a menu opened again in the window that is
+    // then active, and the desktop's request to end while it is open.
+    if (menue_offen_beenden_) {
+        QWidget* p = QApplication::activePopupWidget();
+        if (qobject_cast<QMenu*>(p) && jetzt_ms() < menue_offen_bis_ms_) return;
+        if (qobject_cast<QMenu*>(p)) {
+            // Shift+Tab in an open menu gives it the focus.
+            if (!p->hasFocus() && rueckwaerts_im_menue_ < 2) {
+                ++rueckwaerts_im_menue_;
+                protokoll(QStringLiteral("Ende: Umschalt+Tab im offenen Menü %1").arg(beschreibung(p)));
+                taste(p, Qt::Key_Backtab, Qt::ShiftModifier);
+                return;
+            }
+            if (!strg_w_im_menue_) {
+                strg_w_im_menue_ = true;
+                protokoll(QStringLiteral("Ende: Strg+W im offenen Menü %1").arg(beschreibung(p)));
+                menue_offen_bis_ms_ = jetzt_ms() + 1000;
+                taste(p, Qt::Key_W, Qt::ControlModifier);
+                return;
+            }
+            menue_offen_beenden_ = false;
+            protokoll(QStringLiteral("Ende: Beenden vom Desktop mit offenem Menü %1").arg(beschreibung(p)));
+            // The menu stays open while the program ends, as long as a user takes to look.
+            menue_offen_bis_ms_ = jetzt_ms() + 1500;
+            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+            return;
+        }
+        if (!p && !QApplication::activeModalWidget() && menue_oeffnungen_ < 3 &&
+            fenster_mit_menue_oeffnen()) {
+            ++menue_oeffnungen_;
+            return;
+        }
+        menue_offen_beenden_ = false;
+    }
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) && jetzt_ms() < menue_offen_bis_ms_) return;
     if (QWidget* p = QApplication::activePopupWidget()) {
         protokoll(QStringLiteral("Ende: Escape in %1").arg(beschreibung(p)));
         taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
@@ -651,7 +927,7 @@ void Treiber::ende_handeln() {
     beenden_verlangt_ms_ = jetzt_ms();
     ++beenden_versuche_;
     QWidget* f = QApplication::activeWindow();
-    if (f && beenden_versuche_ <= 2 && menue_leiste::leiste(f)) {
+    if (f && beenden_versuche_ <= 2 && menue_leiste::leiste(f) && !QApplication::activePopupWidget()) {
         protokoll(QStringLiteral("Ende: %1Strg+Q").arg(fenster_name(f)));
         taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
     } else {
@@ -678,11 +954,17 @@ void Treiber::speicherstaende_pruefen() {
             if (!marke.isEmpty()) gespeichert_[pfad] = buchungs_schluessel(*jahr);
             continue;
         }
-        if (it->second == marke) continue;
+        bool& gemeldet = als_gespeichert_gemeldet_[pfad];
+        const bool jetzt_gemeldet = !jahr->speicher_flag && !marke.isEmpty();
+        const bool neu_gemeldet = jetzt_gemeldet && !gemeldet;
+        gemeldet = jetzt_gemeldet;
+        if (it->second == marke && !neu_gemeldet) continue;
+        const bool geschrieben = it->second != marke;
         it->second = marke;
         if (marke.isEmpty()) continue;
         gespeichert_[pfad] = buchungs_schluessel(*jahr);
-        ++speicherungen_;
+        if (geschrieben) ++speicherungen_;
+        if (bei_speicherung_) bei_speicherung_();
         protokoll(
             QStringLiteral("-- gespeichert: %1 mit %2 Buchungen%3")
                 .arg(QFileInfo(pfad).fileName())

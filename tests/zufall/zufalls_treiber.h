@@ -11,12 +11,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <pthread.h>
 #include <random>
 #include <thread>
 
 class KAVELO_daten;
+class index_datum;
+class Haushalts_eingabe;
+class depot_uebersicht;
 class QMenu;
 class QWidget;
 
@@ -31,6 +35,7 @@ struct Vorgaben {
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
 QStringList buchungs_schluessel(const KAVELO_daten& jahr);
+QString buchungs_schluessel_von(const index_datum& b);
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -59,12 +64,18 @@ public:
     // The year files and the bookings they held at their last save that the run saw.
     const std::map<QString, QStringList>& gespeichert() const { return gespeichert_; }
     int speicherungen() const { return speicherungen_; }
+    // Called when the run saw a save (the new stand is in gespeichert()).
+    void bei_speicherung(std::function<void()> f) { bei_speicherung_ = std::move(f); }
+    // Takes the stand of every year file: a file that changed, or a year the program now calls
+    // saved, holds what the year holds in memory.
+    void speicherstaende_pruefen();
 
 private:
     void schritt();
     void handeln();
     void ende_handeln();
-    void speicherstaende_pruefen();
+    // False, with the run ended, when no window has shown for a while: the user could not go on.
+    bool fenster_da();
     // A window that has just come up is awaited until the window manager makes it the active
     // one, as a user waits for it (300 ms at most; so also while no window is active); true
     // while waiting.
@@ -82,6 +93,11 @@ private:
     void klick_zufaellig(QWidget* fenster, bool doppelt);
     void knopf_druecken(QWidget* fenster);
     void anderes_fenster();
+    bool fenster_mit_menue_oeffnen();
+    bool menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag);
+    void buchung_tippen(Haushalts_eingabe* eingabe);
+    void editieren(QWidget* fenster);
+    void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
 
@@ -90,6 +106,11 @@ private:
     std::atomic<int> aktionen_{0};
     int warte_schritte_ = 0;
     bool ende_phase_ = false;
+    bool menue_offen_beenden_ = false;
+    bool strg_w_im_menue_ = false;
+    int rueckwaerts_im_menue_ = 0;
+    int menue_oeffnungen_ = 0;
+    long long menue_offen_bis_ms_ = 0;
     long long ende_beginn_ms_ = 0;
     long long beenden_verlangt_ms_ = 0;
     int beenden_versuche_ = 0;
@@ -99,6 +120,10 @@ private:
     int ende_antworten_ = 0;
 
     std::map<QString, QString> datei_marken_;
+    std::map<QString, bool> als_gespeichert_gemeldet_;
+    std::function<void()> bei_speicherung_;
+    long long ohne_fenster_seit_ms_ = 0;
+    int getippte_buchungen_ = 0;
     std::map<QString, QStringList> gespeichert_;
     int speicherungen_ = 0;
 

@@ -326,8 +326,9 @@ std::int64_t ganzzahl64_roh(QByteArrayView feld) {
     return ganzzahl_von(feld);
 }
 
+// As a booking's numbers: one above INT_MIN at the lowest, so that its negation is an int.
 int ganzzahl(QStringView feld) {
-    return static_cast<int>(std::clamp<std::int64_t>(ganzzahl64(feld), std::numeric_limits<int>::min(),
+    return static_cast<int>(std::clamp<std::int64_t>(ganzzahl64(feld), -std::numeric_limits<int>::max(),
                                                      std::numeric_limits<int>::max()));
 }
 

@@ -236,8 +236,10 @@ struct Bytefelder {
     bool ist_eins(int k) const { return roh(k) == QByteArrayView("1"); }
 };
 
+// A number beyond an int stops at its ends; the lowest is one above INT_MIN, so that every
+// number a file gives has its negation (the lookups compare numbers without their sign).
 int als_int(std::int64_t wert) {
-    return static_cast<int>(std::clamp<std::int64_t>(wert, std::numeric_limits<int>::min(),
+    return static_cast<int>(std::clamp<std::int64_t>(wert, -std::numeric_limits<int>::max(),
                                                      std::numeric_limits<int>::max()));
 }
 

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -868,6 +869,23 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
             DT::k_txt_summen_abweichend().arg(QString::fromUtf8(f.abweichend))))
             << qPrintable(meldungen.dialoge[0].erklaerung);
     }
+    // Numbers below the lowest int come in one above it, so that dropping their sign (as the
+    // lookups of items, accounts, cars and depots do) stays an int.
+    QList<QByteArray> z = sauber;
+    const qsizetype i = zeile_mit(z, "B\t20230105");
+    QList<QByteArray> felder = z[i].split('\t');
+    ASSERT_GT(felder.size(), 6);
+    felder[3] = "-99999999999";
+    felder[5] = "-2147483649";
+    z[i] = felder.join('\t');
+    schreibe(kvd(), zusammen(z));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    const auto b = std::find_if(d->index_feld.begin(), d->index_feld.end(),
+                                [](const auto& b) { return b && b->datum == 20230105; });
+    ASSERT_NE(b, d->index_feld.end());
+    EXPECT_EQ((*b)->haushaltstyp, -std::numeric_limits<int>::max());
+    EXPECT_EQ((*b)->q_konto, -std::numeric_limits<int>::max());
 }
 
 TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {

@@ -27,7 +27,8 @@ void nachziehen(QTreeView* liste);
 
 class Einpasser : public QObject {
 public:
-    Einpasser(QTreeView* liste, Spalten s) : QObject(liste), spalten(std::move(s)), liste_(liste)
+    Einpasser(QTreeView* liste, Spalten s)
+        : QObject(liste), spalten(std::move(s)), liste_(liste), sicht_(liste->viewport())
     {
         setObjectName(QLatin1String(k_name));
         liste->installEventFilter(this);
@@ -74,14 +75,16 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // Compared with the viewport kept at the start: while the list is destroyed, it is no
+        // longer a list whose members may be called.
         const QEvent::Type t = e->type();
-        if (o == liste_->viewport() && t == QEvent::Resize) {
+        if (o == sicht_ && t == QEvent::Resize) {
             // The list resized: fitted anew; only its scroll bar come or gone: the widths stay.
             if (liste_->size() != groesse)
                 einpassen(liste_);
             else
                 nachziehen(liste_);
-        } else if ((o == liste_->viewport() && t == QEvent::Show) ||
+        } else if ((o == sicht_ && t == QEvent::Show) ||
                    (o == liste_ && (t == QEvent::FontChange || t == QEvent::StyleChange))) {
             einpassen(liste_);
         }
@@ -100,6 +103,7 @@ public:
 
 private:
     QTreeView* liste_;
+    QWidget* sicht_;
     QPointer<QAbstractItemModel> modell_;
     bool geplant_ = false;
 };

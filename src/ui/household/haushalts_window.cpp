@@ -161,6 +161,10 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
 
 Haushalts_window::~Haushalts_window()
 {
+    // The fields lose their focus while the base class hides them: nothing of theirs may call
+    // back into this half-destroyed window.
+    for (QObject* kind : findChildren<QObject*>())
+        QObject::disconnect(kind, nullptr, this, nullptr);
     waehrungen_abmelden();
     if (KAVELO_daten* j = formular_begleiter::arbeitsjahr(); j && j->haupt_window == this) {
         j->haupt_window = nullptr;

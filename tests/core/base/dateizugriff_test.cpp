@@ -152,6 +152,18 @@ TEST_F(Dateizugriff, Crc32UndDateistand) {
     EXPECT_EQ(dateizugriff::crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(dateizugriff::crc32("6789", dateizugriff::crc32("12345")), 0xCBF43926u);
     EXPECT_EQ(dateizugriff::crc32(QByteArrayView()), 0u);
+    // A long block (the vector road) and odd pieces of it against the bitwise CRC-32.
+    QByteArray lang(300001, Qt::Uninitialized);
+    std::uint32_t zustand = 1;
+    for (char& c : lang) c = static_cast<char>((zustand = zustand * 1103515245u + 12345u) >> 23);
+    std::uint32_t bitweise = 0xFFFFFFFFu;
+    for (const char c : lang) {
+        bitweise ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) bitweise = (bitweise >> 1) ^ (0xEDB88320u & (0u - (bitweise & 1u)));
+    }
+    EXPECT_EQ(dateizugriff::crc32(lang), ~bitweise);
+    EXPECT_EQ(dateizugriff::crc32(QByteArrayView(lang).sliced(77), dateizugriff::crc32(QByteArrayView(lang).first(77))),
+              ~bitweise);
 
     schreibe(pfad("a"), "inhalt");
     dateizugriff::Dateistand s = dateizugriff::stand_ohne_pruefsumme(pfad("a"));

@@ -166,6 +166,7 @@ struct Textfelder {
     QString text(int k) const { return f[static_cast<std::size_t>(k)].toString(); }
     buchungs_text buchungstext(int k) const { return buchungs_text(f[static_cast<std::size_t>(k)]); }
     QString geteilt(int k) const { return geteilter_text(f[static_cast<std::size_t>(k)]); }
+    void code(waehrungs_codes::Eintrag ziel, int k) const { ziel = geteilt(k); }
     std::int64_t ganzzahl64(int k) const { return felder::ganzzahl64(f[static_cast<std::size_t>(k)]); }
     double betrag(int k) const { return hexkommazahl_zu_doublezahl(f[static_cast<std::size_t>(k)]); }
     qsizetype laenge(int k) const { return f[static_cast<std::size_t>(k)].size(); }
@@ -226,6 +227,13 @@ struct Bytefelder {
         }
         return geteilter_text(QStringView(zeichen.data(), b.size()));
     }
+    // A currency code of ASCII bytes goes to its place without a text of its own.
+    void code(waehrungs_codes::Eintrag ziel, int k) const {
+        if (nur_ascii(roh(k)))
+            ziel.setze_ascii(roh(k));
+        else
+            ziel = geteilt(k);
+    }
     std::int64_t ganzzahl64(int k) const {
         return bytes_sind_zeichen(k) ? felder::ganzzahl64_roh(roh(k)) : felder::ganzzahl64(text(k));
     }
@@ -253,7 +261,7 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.z_konto = als_int(f.ganzzahl64(6));
     d.e_text = f.buchungstext(7);
     d.betraege[0] = f.betrag(8);
-    d.waehrung[0] = f.geteilt(9);
+    f.code(d.waehrung[0], 9);
     d.vorzeichen = als_int(f.ganzzahl64(10));
     d.zinsbuchungsflag = als_int(f.ganzzahl64(11));
     d.dauer_auftrags_flag = f.ist_eins(12);
@@ -267,7 +275,7 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.belgeg_nr = f.text(20);
     for (std::size_t i = 1; i < 4; ++i) {
         d.betraege[i] = f.betrag(static_cast<int>(19 + 2 * i));
-        d.waehrung[static_cast<qsizetype>(i)] = f.geteilt(static_cast<int>(20 + 2 * i));
+        f.code(d.waehrung[i], static_cast<int>(20 + 2 * i));
     }
     d.nutzer = als_int(f.ganzzahl64(27));
     if (f.laenge(28) >= k_mindestlaenge_autodaten) {

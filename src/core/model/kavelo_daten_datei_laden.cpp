@@ -3,6 +3,7 @@
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateiabbild.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
@@ -167,59 +168,6 @@ bool datum_im_jahr(int datum, int jahr) {
            monat <= 12 && tag >= 1 && tag <= 31;
 }
 
-// The bytes of a file in a block of the heap the load made ready, so that the part already
-// taken can be given back while the lines are read: the file need not stay whole beside the
-// records made from it.
-class Dateipuffer {
-public:
-    Dateipuffer() = default;
-    Dateipuffer(const Dateipuffer&) = delete;
-    Dateipuffer& operator=(const Dateipuffer&) = delete;
-    ~Dateipuffer() { std::free(block_); }
-
-    // Reads the whole file, also what grew while it was read; the error number, 0 on success.
-    int lesen(QFile& datei) {
-        const qint64 erwartet = std::max<qint64>(datei.size(), 0);
-        // One byte more than expected tells whether the file grew.
-        if (!reservieren(static_cast<std::size_t>(erwartet) + 1)) return ENOMEM;
-        for (;;) {
-            const qint64 gelesen = datei.read(block_ + laenge_, static_cast<qint64>(umfang_ - laenge_));
-            if (gelesen < 0) return EIO;
-            if (gelesen == 0) return 0;
-            laenge_ += static_cast<std::size_t>(gelesen);
-            if (laenge_ == umfang_ && !reservieren(umfang_ * 2)) return ENOMEM;
-        }
-    }
-    QByteArrayView bytes() const { return QByteArrayView(block_, static_cast<qsizetype>(laenge_)); }
-
-    // Gives back the whole large pages before bis; those bytes are not read again.
-    void freigeben_bis(const char* bis) {
-        constexpr std::uintptr_t seite = speicher_vorrat::k_grosse_seite;
-        const auto anfang = reinterpret_cast<std::uintptr_t>(block_);
-        const std::uintptr_t von = std::max((anfang + seite - 1) / seite * seite, frei_bis_);
-        const std::uintptr_t ende = reinterpret_cast<std::uintptr_t>(bis) / seite * seite;
-        if (ende < von + k_schritt) return;
-        ::madvise(reinterpret_cast<void*>(von), ende - von, MADV_DONTNEED);
-        frei_bis_ = ende;
-    }
-
-private:
-    static constexpr std::size_t k_schritt = speicher_vorrat::k_grosse_seite;
-    bool reservieren(std::size_t groesse) {
-        void* neu = std::realloc(block_, groesse);
-        if (!neu) return false;
-        block_ = static_cast<char*>(neu);
-        umfang_ = groesse;
-        speicher_vorrat::grosse_seiten(block_, umfang_);
-        return true;
-    }
-
-    char* block_ = nullptr;
-    std::size_t umfang_ = 0;
-    std::size_t laenge_ = 0;
-    std::uintptr_t frei_bis_ = 0;
-};
-
 // Lines met before, by two independent hashes of their bytes (the bytes themselves are given
 // back while the file is read).
 struct Doppelte_zeilen {
@@ -265,16 +213,16 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     }
     if (!info.exists()) return l;
     l.art = Lesung::Art::Fehler;
-    Dateipuffer puffer;
+    dateiabbild::Abbild puffer;
     {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
             l.grund = datei.errorString();
             return l;
         }
-        // The file's bytes, the booking texts (at most twice the bytes, where they keep
-        // UTF-16) and the records (about the bytes again).
-        speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 4);
+        // The booking texts (at most twice the bytes, where they keep UTF-16) and the records
+        // (about the bytes again); the file's own bytes are mapped.
+        speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 3);
         const int fehler = puffer.lesen(datei);
         if (fehler != 0 || datei.error() != QFileDevice::NoError) {
             l.grund = datei.error() != QFileDevice::NoError ? datei.errorString() : dateizugriff::fehlertext(fehler, pfad);
@@ -296,6 +244,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
                                                  pruefung.crc_davor);
     } else {
         l.stand.pruefsumme = dateizugriff::crc32(roh);
+    }
+    if (puffer.abgeschnitten()) {
+        l.grund = dateizugriff::fehlertext(EIO, pfad);
+        return l;
     }
     if (pruefung.befund == P::Befund::Ungueltig) {
         l.grund = pruefung.grund;
@@ -362,7 +314,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         int spaetestes_datum = 0;
         int kopf_haus = -1, kopf_konto = -1; // the item counts of the G line
         // The lines again, one after the other, up to the closing line.
-        P::Zeilenleser leser(roh);
+        P::Zeilenleser leser(roh, pruefung.nur_cr);
         P::Zeile roh_zeile;
         for (qsizetype i = 0; i < pruefung.inhalt && leser.naechste(roh_zeile); ++i) {
             // The lines before this one are taken and never looked at again.
@@ -503,6 +455,10 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             }
         }
 
+        if (puffer.abgeschnitten()) {
+            l.grund = dateizugriff::fehlertext(EIO, pfad);
+            return l;
+        }
         if (ungeordnet)
             d.buchungen_ordnen();
         if (l.ohne_pruefzeilen) {

@@ -1,5 +1,6 @@
 // The safe save through the file-system seam: failed syncs and writes, the backup's mode,
 // the folder sync, German error texts, CRC-32 and the stamp of a file.
+#include "core/base/dateiabbild.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/app/programmzustand.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +191,47 @@ TEST_F(Dateizugriff, Crc32UndDateistand) {
     QFile::remove(pfad("a"));
     EXPECT_FALSE(dateizugriff::unveraendert(pfad("a"), s));
     EXPECT_FALSE(dateizugriff::stand_ohne_pruefsumme(ordner.path()).vorhanden);
+}
+
+// The file image of a load: the bytes of a mapped file; a file cut while it is mapped reads
+// as zeros from its new end on, and the image says so; an empty file.
+TEST(Dateiabbild, BildetDieBytesAbUndMerktEinAbschneiden) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("j.kvd"));
+    QByteArray inhalt(3 * 65536 + 17, 'x');
+    for (qsizetype i = 0; i < inhalt.size(); i += 97) inhalt[i] = '\r';
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    dateiabbild::Abbild abbild;
+    ASSERT_EQ(abbild.lesen(datei), 0);
+    EXPECT_EQ(abbild.bytes(), QByteArrayView(inhalt));
+    EXPECT_FALSE(abbild.abgeschnitten());
+
+    // Another program cuts the file: the bytes behind its new end read as zeros, no SIGBUS.
+    ASSERT_EQ(::truncate(QFile::encodeName(pfad).constData(), 4096), 0);
+    const QByteArrayView bytes = abbild.bytes();
+    qsizetype nullen = 0;
+    for (const char c : bytes.sliced(4096)) nullen += c == '\0';
+    EXPECT_EQ(nullen, bytes.size() - 4096);
+    EXPECT_TRUE(abbild.abgeschnitten());
+    EXPECT_EQ(bytes.first(4096), QByteArrayView(inhalt).first(4096));
+}
+
+TEST(Dateiabbild, LiestEineLeereDatei) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("leer.kvd"));
+    QFile(pfad).open(QIODevice::WriteOnly);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    dateiabbild::Abbild abbild;
+    EXPECT_EQ(abbild.lesen(datei), 0);
+    EXPECT_TRUE(abbild.bytes().isEmpty());
+    EXPECT_FALSE(abbild.abgeschnitten());
 }
 
 } // namespace

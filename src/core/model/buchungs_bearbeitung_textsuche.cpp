@@ -93,6 +93,18 @@ Textsuche::Textsuche(const such_ergebnisse& r, KAVELO_daten& daten)
         for (std::size_t c = 0; c < f.size(); ++c)
             if (f[c] == text_gefaltet_[k])
                 varianten_[k].push_back(static_cast<char16_t>(c));
+    for (std::size_t c = 0; c < faltung_latin1_.size(); ++c)
+        faltung_latin1_[c] = f[c];
+    for (const char16_t g : text_gefaltet_) {
+        bool da = false;
+        for (std::size_t c = 0; c < 256; ++c)
+            da = da || f[c] == g;
+        latin1_moeglich_ = latin1_moeglich_ && da;
+    }
+    if (!text_gefaltet_.empty())
+        for (std::size_t c = 0; c < 256; ++c)
+            if (f[c] == text_gefaltet_[0])
+                erste_latin1_.push_back(static_cast<unsigned char>(c));
     const QString ziffern = QStringLiteral("0123456789-");
     text_zahl_ = !text_.isEmpty() && nur_aus(text_, ziffern, true);
     betrag_zahl_ = !betrag_.isEmpty() && nur_aus(betrag_, ziffern, false);
@@ -198,6 +210,53 @@ bool Textsuche::text_in(QStringView feld) const
     return false;
 }
 
+// The same as text_in for the characters of Latin-1 bytes, without widening them.
+bool Textsuche::text_in_latin1(QByteArrayView feld) const
+{
+    const qsizetype m = static_cast<qsizetype>(text_gefaltet_.size());
+    const qsizetype n = feld.size();
+    if (m == 0 || m > n || !latin1_moeglich_)
+        return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(feld.data());
+    const auto ab = [&](qsizetype p) {
+        for (qsizetype j = 1; j < m; ++j)
+            if (faltung_latin1_[h[p + j]] != text_gefaltet_[static_cast<std::size_t>(j)])
+                return false;
+        return true;
+    };
+    const qsizetype letzte = n - m;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    if (erste_latin1_.size() <= 3) {
+        // Sixteen places at a time where a byte of the term's first character stands.
+        __m128i v[3];
+        for (std::size_t k = 0; k < 3; ++k)
+            v[k] = _mm_set1_epi8(static_cast<char>(erste_latin1_[std::min(k, erste_latin1_.size() - 1)]));
+        for (; i + 16 <= letzte + 1; i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+            auto maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(block, v[0]), _mm_cmpeq_epi8(block, v[1])), _mm_cmpeq_epi8(block, v[2]))));
+            for (; maske; maske &= maske - 1)
+                if (ab(i + std::countr_zero(maske)))
+                    return true;
+        }
+    }
+#endif
+    for (; i <= letzte; ++i)
+        if (faltung_latin1_[h[i]] == text_gefaltet_[0] && ab(i))
+            return true;
+    return false;
+}
+
+const Textsuche::Treffer& Textsuche::code(const QString& code)
+{
+    for (const auto& [ort, t] : code_treffer_)
+        if (ort == &code)
+            return t;
+    code_treffer_.emplace_back(&code, pruefe(code));
+    return code_treffer_.back().second;
+}
+
 Textsuche::Treffer Textsuche::pruefe(QStringView feld) const
 {
     return {text_in(feld), !betrag_.isEmpty() && such_ergebnisse::betrag_passt(feld, betrag_)};
@@ -272,9 +331,17 @@ bool Textsuche::passt(const index_datum& b)
         datum_treffer_ = b.datum > KD::k_grund_datum ? pruefe(Felder_dim::datumf->datum_zu_textdatum(b.datum)) : Treffer{};
     }
     t |= datum_treffer_;
-    // 7. Text.
-    const QStringView text = b.e_text.ansicht(text_puffer_);
-    t |= pruefe(zu_kuerzen(text) ? text.trimmed() : text);
+    // 7. Text; Latin-1 bytes are searched as they are, unless blanks at an end go.
+    QByteArrayView bytes;
+    const auto rand = [](unsigned char c) { return c <= ' ' || c == 0x85 || c == 0xA0; };
+    if (b.e_text.latin1(bytes) && !bytes.isEmpty() && !rand(static_cast<unsigned char>(bytes.front())) &&
+        !rand(static_cast<unsigned char>(bytes.back()))) {
+        t.text = t.text || text_in_latin1(bytes);
+        t.betrag = t.betrag || (!betrag_.isEmpty() && such_ergebnisse::betrag_passt(b.e_text.ansicht(text_puffer_), betrag_));
+    } else {
+        const QStringView text = b.e_text.ansicht(text_puffer_);
+        t |= pruefe(zu_kuerzen(text) ? text.trimmed() : text);
+    }
     if (fertig())
         return true;
 
@@ -308,8 +375,8 @@ bool Textsuche::passt(const index_datum& b)
         return true;
 
     // 9, 22, 24, 26. Currency codes; 18, 28 share data; 20 voucher number.
-    for (const QString& code : b.waehrung)
-        t |= pruefe(code);
+    for (const QString& c : b.waehrung)
+        t |= code(c);
     t |= pruefe(b.e_aktien_daten);
     t |= pruefe(b.belgeg_nr);
     // 19. Tax category.

@@ -109,9 +109,9 @@ private:
     std::array<std::vector<char16_t>, 2> varianten_;
     bool text_surrogate_ = false;
     // The term's characters as Latin-1 text can hold them: per byte its folded character, and
-    // the bytes that fold to the term's first character; leer when some character is none.
+    // the bytes that fold to the term's first and second characters.
     std::array<char16_t, 256> faltung_latin1_{};
-    std::vector<unsigned char> erste_latin1_;
+    std::array<std::vector<unsigned char>, 2> varianten_latin1_;
     bool latin1_moeglich_ = true;
     // The hits of the currency codes met, by their place in the code table.
     std::vector<std::pair<const QString*, Treffer>> code_treffer_;
@@ -135,6 +135,8 @@ private:
     std::vector<Symbol> symbole_;
     Treffer steuer_leer_;
     QHash<QString, Treffer> steuer_;
+    // The few tax categories a year uses, found by comparing rather than hashing.
+    std::vector<std::pair<QString, Treffer>> steuer_wenige_;
 };
 
 } // namespace Buchungs_bearbeitung

@@ -120,7 +120,8 @@ QString daten_suche(int slot)
             if (k.art == k_art_text && !k.steuer)
                 text.emplace(*r, *daten);
             for (std::size_t j = 0; j < daten->index_feld.size(); ++j) {
-                const std::shared_ptr<index_datum> b = daten->index_feld[j];
+                // Looked at in place: only a hit takes a handle of its own.
+                const std::shared_ptr<index_datum>& b = daten->index_feld[j];
                 if (!b || b->datum < k.von || b->datum > k.bis)
                     continue;
                 bool ziel = false;

@@ -101,10 +101,10 @@ Textsuche::Textsuche(const such_ergebnisse& r, KAVELO_daten& daten)
             da = da || f[c] == g;
         latin1_moeglich_ = latin1_moeglich_ && da;
     }
-    if (!text_gefaltet_.empty())
+    for (std::size_t k = 0; k < varianten_latin1_.size() && k < text_gefaltet_.size(); ++k)
         for (std::size_t c = 0; c < 256; ++c)
-            if (f[c] == text_gefaltet_[0])
-                erste_latin1_.push_back(static_cast<unsigned char>(c));
+            if (f[c] == text_gefaltet_[k])
+                varianten_latin1_[k].push_back(static_cast<unsigned char>(c));
     const QString ziffern = QStringLiteral("0123456789-");
     text_zahl_ = !text_.isEmpty() && nur_aus(text_, ziffern, true);
     betrag_zahl_ = !betrag_.isEmpty() && nur_aus(betrag_, ziffern, false);
@@ -227,18 +227,39 @@ bool Textsuche::text_in_latin1(QByteArrayView feld) const
     const qsizetype letzte = n - m;
     qsizetype i = 0;
 #ifdef __SSE2__
-    if (erste_latin1_.size() <= 3) {
-        // Sixteen places at a time where a byte of the term's first character stands.
-        __m128i v[3];
-        for (std::size_t k = 0; k < 3; ++k)
-            v[k] = _mm_set1_epi8(static_cast<char>(erste_latin1_[std::min(k, erste_latin1_.size() - 1)]));
-        for (; i + 16 <= letzte + 1; i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
-            auto maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(block, v[0]), _mm_cmpeq_epi8(block, v[1])), _mm_cmpeq_epi8(block, v[2]))));
-            for (; maske; maske &= maske - 1)
-                if (ab(i + std::countr_zero(maske)))
+    const auto& erste = varianten_latin1_[0];
+    const auto& zweite = varianten_latin1_[1];
+    const bool zwei = m >= 2;
+    if (erste.size() <= 3 && (!zwei || zweite.size() <= 3)) {
+        // Sixteen places at a time where a byte of the term's first character stands, followed
+        // by one of its second.
+        struct Drei {
+            __m128i v[3];
+        };
+        const auto fuellen = [](const std::vector<unsigned char>& v) {
+            Drei d;
+            for (std::size_t k = 0; k < 3; ++k)
+                d.v[k] = _mm_set1_epi8(static_cast<char>(v.empty() ? 0 : v[std::min(k, v.size() - 1)]));
+            return d;
+        };
+        const auto gleich = [](__m128i block, const Drei& d) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, d.v[0]), _mm_cmpeq_epi8(block, d.v[1])),
+                                _mm_cmpeq_epi8(block, d.v[2]));
+        };
+        const Drei v1 = fuellen(erste);
+        const Drei v2 = fuellen(zweite);
+        const qsizetype ueberhang = zwei ? 1 : 0;
+        for (; i + 16 + ueberhang <= n && i <= letzte; i += 16) {
+            __m128i treffer = gleich(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i)), v1);
+            if (zwei)
+                treffer = _mm_and_si128(treffer, gleich(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1)), v2));
+            for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske; maske &= maske - 1) {
+                const qsizetype p = i + std::countr_zero(maske);
+                if (p > letzte)
+                    return false;
+                if (ab(p))
                     return true;
+            }
         }
     }
 #endif
@@ -309,6 +330,14 @@ const Textsuche::Treffer& Textsuche::steuer(const QString& index)
 {
     if (index.isEmpty())
         return steuer_leer_;
+    constexpr std::size_t k_wenige = 32;
+    for (const auto& [name, t] : steuer_wenige_)
+        if (name == index)
+            return t;
+    if (steuer_wenige_.size() < k_wenige) {
+        steuer_wenige_.emplace_back(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
+        return steuer_wenige_.back().second;
+    }
     auto it = steuer_.find(index);
     if (it == steuer_.end())
         it = steuer_.insert(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
@@ -418,7 +447,7 @@ bool Textsuche::passt(const index_datum& b)
     if (fertig())
         return true;
 
-    QString code = b.waehrung[0];
+    const QString* code = &b.waehrung[0];
     double wert = b.betraege[0];
     int stelle = 0;
     bool umgerechnet = false;
@@ -430,16 +459,16 @@ bool Textsuche::passt(const index_datum& b)
                 treffer = i;
         if (treffer > 0) {
             stelle = treffer;
-            code = b.waehrung[static_cast<std::size_t>(treffer)];
+            code = &b.waehrung[static_cast<std::size_t>(treffer)];
             wert = b.betraege[static_cast<std::size_t>(treffer)];
         } else if (treffer < 0) {
             const QString datum = b.datum > KD::k_grund_datum ? QString::number(b.datum) : QString();
             wert = waehrungsverwaltung::waehrungs_umrechnung_double_neu(b.betraege[0], b.waehrung[0], wahl, datum);
-            code = wahl;
+            code = &wahl;
             umgerechnet = true;
         }
     }
-    const Symbol& s = symbol(code);
+    const Symbol& s = symbol(*code);
     const Treffer moeglich = betrag_moeglich(wert, s.text_moeglich);
     if (moeglich.text || moeglich.betrag) {
         QString text = umgerechnet ? daten_wandlung::normiere_double_betrag(wert, 2)

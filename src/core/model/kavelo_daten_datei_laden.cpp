@@ -37,7 +37,6 @@
 #include <unordered_map>
 
 #include <cstdio>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {

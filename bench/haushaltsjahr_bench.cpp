@@ -5,7 +5,9 @@
 // bytes a booking), text and amount search over the loaded 100,000, save of 100,000, and a
 // plain C++ reader of the same file for comparison. The loads run twice: inside this process
 // (after its own heap was filled and trimmed) and in a fresh process of their own, as at the
-// program's start (kavelo_ladeprobe).
+// program's start (kavelo_ladeprobe). BM_Laden_gegen_Boden sets that load against its floor
+// (kavelo_boden: the same file split without checks and without Qt) and gathers the load's
+// figures: the ratio of the whole processes, the heap a booking, one search, the million's peak.
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -444,15 +446,17 @@ struct Probe {
     long hwm_kib = 0;
     long rss_kib = 0;
     long rss_vorher_kib = 0;
+    long heap_kib = 0;
     long buchungen = 0;
     bool ok = false;
 };
 
-Probe probe(const QStringList& argumente) {
+// One run of a program that prints the load probe's line (the probe itself or the floor).
+Probe probe_von(const QString& programm, const QStringList& argumente) {
     Probe p;
     QProcess prozess;
     const auto start = std::chrono::steady_clock::now();
-    prozess.start(QStringLiteral(KAVELO_LADEPROBE), argumente);
+    prozess.start(programm, argumente);
     if (!prozess.waitForFinished(120000) || prozess.exitCode() != 0) return p;
     p.wand_ms = sekunden_seit(start) * 1000.0;
     const QString zeile = QString::fromLocal8Bit(prozess.readAllStandardOutput()).trimmed();
@@ -464,10 +468,13 @@ Probe probe(const QStringList& argumente) {
         else if (name == QLatin1String("hwm_kib")) p.hwm_kib = wert.toLong();
         else if (name == QLatin1String("rss_kib")) p.rss_kib = wert.toLong();
         else if (name == QLatin1String("rss_vorher_kib")) p.rss_vorher_kib = wert.toLong();
+        else if (name == QLatin1String("heap_kib")) p.heap_kib = wert.toLong();
     }
     p.ok = true;
     return p;
 }
+
+Probe probe(const QStringList& argumente) { return probe_von(QStringLiteral(KAVELO_LADEPROBE), argumente); }
 
 QStringList basisnamen(const std::vector<QString>& jahre) {
     QStringList liste{QStringLiteral("laden")};
@@ -541,6 +548,46 @@ void BM_Frischer_Start_Laden_Buchen_Speichern_1000000(benchmark::State& state) {
     state.counters["MB_peak"] = static_cast<double>(spitze_kib) * 1024.0 / 1e6;
 }
 
+double eine_textsuche_ms();
+
+// The load against its floor, each in a process of its own on the same 100,000-booking file,
+// taking turns: the best whole processes (start to exit) and their ratio; the heap a booking
+// of the load; one text search over the loaded year; the peak of the million-booking year
+// loaded, booked once and saved.
+void BM_Laden_gegen_Boden(benchmark::State& state) {
+    const QString basis = dateien().gross();
+    const QString datei = basis + QStringLiteral(".kvd");
+    double laden_ms = 1e9, boden_ms = 1e9, leer_ms = 1e9;
+    long heap_kib = 0;
+    for (auto _ : state) {
+        const Probe leer = probe({QStringLiteral("leer")});
+        const Probe boden = probe_von(QStringLiteral(KAVELO_BODEN), {datei});
+        const Probe p = probe({QStringLiteral("laden"), basis});
+        if (!leer.ok || !boden.ok || !p.ok || p.buchungen != k_gross || boden.buchungen != k_gross) {
+            state.SkipWithError("Ladeprobe fehlgeschlagen");
+            return;
+        }
+        state.SetIterationTime(p.wand_ms / 1000.0);
+        leer_ms = std::min(leer_ms, leer.wand_ms);
+        boden_ms = std::min(boden_ms, boden.wand_ms);
+        laden_ms = std::min(laden_ms, p.wand_ms);
+        heap_kib = std::max(heap_kib, p.heap_kib);
+    }
+    state.counters["ms_prozess_laden"] = laden_ms;
+    state.counters["ms_prozess_boden"] = boden_ms;
+    state.counters["ms_prozess_leer"] = leer_ms;
+    state.counters["faktor_prozess_zum_boden"] = laden_ms / boden_ms;
+    state.counters["B_heap_je_buchung"] = static_cast<double>(heap_kib) * 1024.0 / k_gross;
+    state.counters["ms_eine_suche"] = eine_textsuche_ms();
+    const QString million = dateien().million();
+    const QString ziel = million + QStringLiteral("-gespeichert");
+    const Probe leer = probe({QStringLiteral("leer")});
+    const Probe m = probe({QStringLiteral("buchen"), million, ziel});
+    QFile::remove(ziel + QStringLiteral(".kvd"));
+    if (m.ok && leer.ok)
+        state.counters["MB_peak_1000000"] = static_cast<double>(m.hwm_kib - leer.hwm_kib) * 1024.0 / 1e6;
+}
+
 void BM_Frischer_Start_Laden_5000(benchmark::State& state) {
     frisch_laden(state, basisnamen({dateien().klein()}), k_klein, false);
 }
@@ -580,6 +627,27 @@ void suchen(benchmark::State& state, const QString& text, const QString& betrag,
     }
     state.counters["treffer"] = static_cast<double>(r.gefundene_daten.size() - 1);
     BB::fuer_ergebnis_abmelden(slot);
+}
+
+// The best of five text searches over the loaded 100,000-booking year, in ms.
+double eine_textsuche_ms() {
+    geladenes_grosses_jahr();
+    const int slot = BB::fuer_ergebnis_anmelden();
+    such_ergebnisse& r = *BB::ergebnis(slot);
+    r.such_art = -1000;
+    r.such_typ = QStringLiteral("stadtwerke");
+    r.verknuepfungs_art = 0;
+    r.start_jahr = r.end_jahr = k_arbeitsjahr;
+    r.start_datum = QString::number(k_arbeitsjahr * 10000);
+    r.end_datum = QString::number(k_arbeitsjahr * 10000 + 1232);
+    double beste = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        BB::daten_suche(slot);
+        beste = std::min(beste, sekunden_seit(start) * 1000.0);
+    }
+    BB::fuer_ergebnis_abmelden(slot);
+    return beste;
 }
 
 void BM_Textsuche_100000(benchmark::State& state) {
@@ -646,6 +714,7 @@ void BM_Unterpostensummen_20_Jahre(benchmark::State& state) {
     liste.clear();
 }
 
+BENCHMARK(BM_Laden_gegen_Boden)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Laden_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Einfacher_Leser_100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Laden_unsortiert_100000)->Unit(benchmark::kMillisecond)->Iterations(3);

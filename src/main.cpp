@@ -1,3 +1,4 @@
+#include "core/base/felder_dim.h"
 #include "ui/app/app.h"
 #include "ui/app/meldungen_qt.h"
 #include "ui/app/qt_uebersetzung.h"
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
     const int code = app.starten();
     schluesselbund::installieren(nullptr);
     meldungen::installieren(nullptr);
+    // The quit road has saved what there was to save: the loaded years' records go with the
+    // process, not one by one.
+    for (auto& jahr : Felder_dim::haushalts_daten)
+        static_cast<void>(jahr.release());
     return code;
 }

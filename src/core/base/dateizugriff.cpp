@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace dateizugriff {
 namespace {
@@ -41,17 +41,8 @@ void zuruecksetzen() { aktuell() = standard(); }
 
 std::uint32_t crc32(QByteArrayView bytes, std::uint32_t crc)
 {
-    // zlib's CRC-32 (the polynomial of the check lines), in steps its length type can take.
-    constexpr qsizetype k_schritt = qsizetype(1) << 30;
-    const auto* p = reinterpret_cast<const Bytef*>(bytes.data());
-    uLong wert = crc;
-    for (qsizetype rest = bytes.size(); rest > 0;) {
-        const qsizetype n = std::min(rest, k_schritt);
-        wert = ::crc32(wert, p, static_cast<uInt>(n));
-        p += n;
-        rest -= n;
-    }
-    return static_cast<std::uint32_t>(wert);
+    // The CRC-32 of the check lines (as zlib's), with the processor's carry-less multiply.
+    return libdeflate_crc32(crc, bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 Dateistand stand_ohne_pruefsumme(const QString& pfad)

@@ -88,6 +88,7 @@ private:
     // Whether the term stands at h, its first character already matched.
     bool ab_hier(const char16_t* h) const;
     bool text_in(QStringView feld) const;
+    bool text_in_latin1(QByteArrayView feld) const;
     Treffer pruefe(QStringView feld) const;
     void zahl(Treffer& t, qint64 wert) const;
     // Whether an amount's text may hold the terms (text: its characters allow it).
@@ -107,6 +108,14 @@ private:
     // Every unit that folds to the term's first and to its second character.
     std::array<std::vector<char16_t>, 2> varianten_;
     bool text_surrogate_ = false;
+    // The term's characters as Latin-1 text can hold them: per byte its folded character, and
+    // the bytes that fold to the term's first and second characters.
+    std::array<char16_t, 256> faltung_latin1_{};
+    std::array<std::vector<unsigned char>, 2> varianten_latin1_;
+    bool latin1_moeglich_ = true;
+    // The hits of the currency codes met, by their place in the code table.
+    std::vector<std::pair<const QString*, Treffer>> code_treffer_;
+    const Treffer& code(const QString& code);
     bool text_zahl_ = false;
     bool betrag_zahl_ = false;
     bool text_hex_ = false;
@@ -126,6 +135,8 @@ private:
     std::vector<Symbol> symbole_;
     Treffer steuer_leer_;
     QHash<QString, Treffer> steuer_;
+    // The few tax categories a year uses, found by comparing rather than hashing.
+    std::vector<std::pair<QString, Treffer>> steuer_wenige_;
 };
 
 } // namespace Buchungs_bearbeitung

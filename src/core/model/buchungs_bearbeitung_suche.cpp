@@ -119,8 +119,18 @@ QString daten_suche(int slot)
             std::optional<Textsuche> text;
             if (k.art == k_art_text && !k.steuer)
                 text.emplace(*r, *daten);
-            for (std::size_t j = 0; j < daten->index_feld.size(); ++j) {
-                const std::shared_ptr<index_datum> b = daten->index_feld[j];
+            const auto& feld = daten->index_feld;
+            for (std::size_t j = 0; j < feld.size(); ++j) {
+                // A few bookings ahead, the record and what follows it (a load puts its text
+                // there) are fetched while this one is looked at.
+                constexpr std::size_t k_voraus = 8;
+                if (j + k_voraus < feld.size() && feld[j + k_voraus]) {
+                    const char* p = reinterpret_cast<const char*>(feld[j + k_voraus].get());
+                    for (int z = 0; z < 6; ++z)
+                        __builtin_prefetch(p + 64 * z);
+                }
+                // Looked at in place: only a hit takes a handle of its own.
+                const std::shared_ptr<index_datum>& b = feld[j];
                 if (!b || b->datum < k.von || b->datum > k.bis)
                     continue;
                 bool ziel = false;

@@ -93,6 +93,18 @@ Textsuche::Textsuche(const such_ergebnisse& r, KAVELO_daten& daten)
         for (std::size_t c = 0; c < f.size(); ++c)
             if (f[c] == text_gefaltet_[k])
                 varianten_[k].push_back(static_cast<char16_t>(c));
+    for (std::size_t c = 0; c < faltung_latin1_.size(); ++c)
+        faltung_latin1_[c] = f[c];
+    for (const char16_t g : text_gefaltet_) {
+        bool da = false;
+        for (std::size_t c = 0; c < 256; ++c)
+            da = da || f[c] == g;
+        latin1_moeglich_ = latin1_moeglich_ && da;
+    }
+    for (std::size_t k = 0; k < varianten_latin1_.size() && k < text_gefaltet_.size(); ++k)
+        for (std::size_t c = 0; c < 256; ++c)
+            if (f[c] == text_gefaltet_[k])
+                varianten_latin1_[k].push_back(static_cast<unsigned char>(c));
     const QString ziffern = QStringLiteral("0123456789-");
     text_zahl_ = !text_.isEmpty() && nur_aus(text_, ziffern, true);
     betrag_zahl_ = !betrag_.isEmpty() && nur_aus(betrag_, ziffern, false);
@@ -198,6 +210,74 @@ bool Textsuche::text_in(QStringView feld) const
     return false;
 }
 
+// The same as text_in for the characters of Latin-1 bytes, without widening them.
+bool Textsuche::text_in_latin1(QByteArrayView feld) const
+{
+    const qsizetype m = static_cast<qsizetype>(text_gefaltet_.size());
+    const qsizetype n = feld.size();
+    if (m == 0 || m > n || !latin1_moeglich_)
+        return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(feld.data());
+    const auto ab = [&](qsizetype p) {
+        for (qsizetype j = 1; j < m; ++j)
+            if (faltung_latin1_[h[p + j]] != text_gefaltet_[static_cast<std::size_t>(j)])
+                return false;
+        return true;
+    };
+    const qsizetype letzte = n - m;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const auto& erste = varianten_latin1_[0];
+    const auto& zweite = varianten_latin1_[1];
+    const bool zwei = m >= 2;
+    if (erste.size() <= 3 && (!zwei || zweite.size() <= 3)) {
+        // Sixteen places at a time where a byte of the term's first character stands, followed
+        // by one of its second.
+        struct Drei {
+            __m128i v[3];
+        };
+        const auto fuellen = [](const std::vector<unsigned char>& v) {
+            Drei d;
+            for (std::size_t k = 0; k < 3; ++k)
+                d.v[k] = _mm_set1_epi8(static_cast<char>(v.empty() ? 0 : v[std::min(k, v.size() - 1)]));
+            return d;
+        };
+        const auto gleich = [](__m128i block, const Drei& d) {
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, d.v[0]), _mm_cmpeq_epi8(block, d.v[1])),
+                                _mm_cmpeq_epi8(block, d.v[2]));
+        };
+        const Drei v1 = fuellen(erste);
+        const Drei v2 = fuellen(zweite);
+        const qsizetype ueberhang = zwei ? 1 : 0;
+        for (; i + 16 + ueberhang <= n && i <= letzte; i += 16) {
+            __m128i treffer = gleich(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i)), v1);
+            if (zwei)
+                treffer = _mm_and_si128(treffer, gleich(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1)), v2));
+            for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske; maske &= maske - 1) {
+                const qsizetype p = i + std::countr_zero(maske);
+                if (p > letzte)
+                    return false;
+                if (ab(p))
+                    return true;
+            }
+        }
+    }
+#endif
+    for (; i <= letzte; ++i)
+        if (faltung_latin1_[h[i]] == text_gefaltet_[0] && ab(i))
+            return true;
+    return false;
+}
+
+const Textsuche::Treffer& Textsuche::code(const QString& code)
+{
+    for (const auto& [ort, t] : code_treffer_)
+        if (ort == &code)
+            return t;
+    code_treffer_.emplace_back(&code, pruefe(code));
+    return code_treffer_.back().second;
+}
+
 Textsuche::Treffer Textsuche::pruefe(QStringView feld) const
 {
     return {text_in(feld), !betrag_.isEmpty() && such_ergebnisse::betrag_passt(feld, betrag_)};
@@ -250,6 +330,14 @@ const Textsuche::Treffer& Textsuche::steuer(const QString& index)
 {
     if (index.isEmpty())
         return steuer_leer_;
+    constexpr std::size_t k_wenige = 32;
+    for (const auto& [name, t] : steuer_wenige_)
+        if (name == index)
+            return t;
+    if (steuer_wenige_.size() < k_wenige) {
+        steuer_wenige_.emplace_back(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
+        return steuer_wenige_.back().second;
+    }
     auto it = steuer_.find(index);
     if (it == steuer_.end())
         it = steuer_.insert(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
@@ -272,9 +360,17 @@ bool Textsuche::passt(const index_datum& b)
         datum_treffer_ = b.datum > KD::k_grund_datum ? pruefe(Felder_dim::datumf->datum_zu_textdatum(b.datum)) : Treffer{};
     }
     t |= datum_treffer_;
-    // 7. Text.
-    const QStringView text = b.e_text.ansicht(text_puffer_);
-    t |= pruefe(zu_kuerzen(text) ? text.trimmed() : text);
+    // 7. Text; Latin-1 bytes are searched as they are, unless blanks at an end go.
+    QByteArrayView bytes;
+    const auto rand = [](unsigned char c) { return c <= ' ' || c == 0x85 || c == 0xA0; };
+    if (b.e_text.latin1(bytes) && !bytes.isEmpty() && !rand(static_cast<unsigned char>(bytes.front())) &&
+        !rand(static_cast<unsigned char>(bytes.back()))) {
+        t.text = t.text || text_in_latin1(bytes);
+        t.betrag = t.betrag || (!betrag_.isEmpty() && such_ergebnisse::betrag_passt(b.e_text.ansicht(text_puffer_), betrag_));
+    } else {
+        const QStringView text = b.e_text.ansicht(text_puffer_);
+        t |= pruefe(zu_kuerzen(text) ? text.trimmed() : text);
+    }
     if (fertig())
         return true;
 
@@ -308,8 +404,8 @@ bool Textsuche::passt(const index_datum& b)
         return true;
 
     // 9, 22, 24, 26. Currency codes; 18, 28 share data; 20 voucher number.
-    for (const QString& code : b.waehrung)
-        t |= pruefe(code);
+    for (const QString& c : b.waehrung)
+        t |= code(c);
     t |= pruefe(b.e_aktien_daten);
     t |= pruefe(b.belgeg_nr);
     // 19. Tax category.
@@ -351,7 +447,7 @@ bool Textsuche::passt(const index_datum& b)
     if (fertig())
         return true;
 
-    QString code = b.waehrung[0];
+    const QString* code = &b.waehrung[0];
     double wert = b.betraege[0];
     int stelle = 0;
     bool umgerechnet = false;
@@ -363,16 +459,16 @@ bool Textsuche::passt(const index_datum& b)
                 treffer = i;
         if (treffer > 0) {
             stelle = treffer;
-            code = b.waehrung[static_cast<std::size_t>(treffer)];
+            code = &b.waehrung[static_cast<std::size_t>(treffer)];
             wert = b.betraege[static_cast<std::size_t>(treffer)];
         } else if (treffer < 0) {
             const QString datum = b.datum > KD::k_grund_datum ? QString::number(b.datum) : QString();
             wert = waehrungsverwaltung::waehrungs_umrechnung_double_neu(b.betraege[0], b.waehrung[0], wahl, datum);
-            code = wahl;
+            code = &wahl;
             umgerechnet = true;
         }
     }
-    const Symbol& s = symbol(code);
+    const Symbol& s = symbol(*code);
     const Treffer moeglich = betrag_moeglich(wert, s.text_moeglich);
     if (moeglich.text || moeglich.betrag) {
         QString text = umgerechnet ? daten_wandlung::normiere_double_betrag(wert, 2)

@@ -19,25 +19,46 @@ QStringView zwei_byte(const QByteArray& d) {
 }
 } // namespace
 
-char* buchungs_text::ein_byte_platz(qsizetype anzahl) {
-    d_ = QByteArray(anzahl + 1, Qt::Uninitialized);
-    char* p = d_.data();
+char* buchungs_text::ein_byte_platz(qsizetype anzahl, Textplatz* platz) {
+    char* p = nullptr;
+    if (platz) {
+        p = platz->nehmen(anzahl + 1);
+        d_ = QByteArray::fromRawData(p, anzahl + 1);
+    } else {
+        d_ = QByteArray(anzahl + 1, Qt::Uninitialized);
+        p = d_.data();
+    }
     p[0] = k_ein_byte;
     return p;
 }
 
 buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
     buchungs_text t;
-    if (bytes.isEmpty()) return t;
-    char* p = t.ein_byte_platz(bytes.size());
-    std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    aus_latin1(t, bytes, nullptr);
     return t;
+}
+
+void buchungs_text::aus_latin1(buchungs_text& t, QByteArrayView bytes, Textplatz* platz) {
+    if (bytes.isEmpty()) {
+        t.d_.clear();
+        return;
+    }
+    char* p = t.ein_byte_platz(bytes.size(), platz);
+    std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
     buchungs_text t;
-    if (bytes.isEmpty()) return t;
-    char* p = t.ein_byte_platz(bytes.size());
+    aus_macroman(t, bytes, nullptr);
+    return t;
+}
+
+void buchungs_text::aus_macroman(buchungs_text& t, QByteArrayView bytes, Textplatz* platz) {
+    if (bytes.isEmpty()) {
+        t.d_.clear();
+        return;
+    }
+    char* p = t.ein_byte_platz(bytes.size(), platz);
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
@@ -54,11 +75,13 @@ buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
 #endif
         const char16_t c = zeichensaetze::macroman_zeichen(static_cast<unsigned char>(bytes[i]));
         // A character beyond Latin-1 (€, –, „ …): the text keeps its UTF-16.
-        if (c >= 0x100) return buchungs_text(zeichensaetze::von_macroman(bytes));
+        if (c >= 0x100) {
+            t.setze(zeichensaetze::von_macroman(bytes));
+            return;
+        }
         p[i + 1] = static_cast<char>(c);
         ++i;
     }
-    return t;
 }
 
 void buchungs_text::setze(QStringView text) {

@@ -12,7 +12,7 @@
 
 namespace buchungsspeicher {
 
-class Bereich {
+class Bereich final : public buchungs_text::Textplatz {
 public:
     // Room for about anzahl records; more are taken from further ranges.
     explicit Bereich(std::size_t anzahl);
@@ -21,6 +21,8 @@ public:
     ~Bereich();
 
     void* nehmen(std::size_t groesse, std::size_t ausrichtung);
+    // The bytes of a booking text, beside its record.
+    char* nehmen(qsizetype anzahl) override { return static_cast<char*>(nehmen(static_cast<std::size_t>(anzahl), 1)); }
     void halten() noexcept { bezuege_.fetch_add(1, std::memory_order_relaxed); }
     void loslassen() noexcept {
         if (bezuege_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
@@ -72,6 +74,7 @@ class Speicher {
 public:
     explicit Speicher(std::size_t anzahl) : zuteiler_(new Bereich(anzahl)) {}
     std::shared_ptr<index_datum> neu() const { return std::allocate_shared<index_datum>(zuteiler_); }
+    buchungs_text::Textplatz* textplatz() const { return zuteiler_.bereich(); }
 
 private:
     Zuteiler<index_datum> zuteiler_;

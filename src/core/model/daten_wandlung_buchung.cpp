@@ -164,8 +164,9 @@ namespace {
 struct Textfelder {
     std::array<QStringView, k_anzahl_felder + 1> f{};
     QString text(int k) const { return f[static_cast<std::size_t>(k)].toString(); }
-    buchungs_text buchungstext(int k) const { return buchungs_text(f[static_cast<std::size_t>(k)]); }
+    void buchungstext(buchungs_text& ziel, int k) const { ziel = buchungs_text(f[static_cast<std::size_t>(k)]); }
     QString geteilt(int k) const { return geteilter_text(f[static_cast<std::size_t>(k)]); }
+    void code(waehrungs_codes::Eintrag ziel, int k) const { ziel = geteilt(k); }
     std::int64_t ganzzahl64(int k) const { return felder::ganzzahl64(f[static_cast<std::size_t>(k)]); }
     double betrag(int k) const { return hexkommazahl_zu_doublezahl(f[static_cast<std::size_t>(k)]); }
     qsizetype laenge(int k) const { return f[static_cast<std::size_t>(k)].size(); }
@@ -189,6 +190,7 @@ bool nur_ascii(QByteArrayView b) {
 struct Bytefelder {
     const std::array<QByteArrayView, k_anzahl_felder + 1>& f;
     zeichensaetze::Dateikodierung kodierung;
+    buchungs_text::Textplatz* platz = nullptr;
 
     QByteArrayView roh(int k) const { return f[static_cast<std::size_t>(k)]; }
     bool bytes_sind_zeichen(int k) const {
@@ -207,12 +209,16 @@ struct Bytefelder {
         }
         return zeichensaetze::dekodiere(kodierung, b);
     }
-    // ASCII goes into the booking text as it is, without a UTF-16 text in between.
-    buchungs_text buchungstext(int k) const {
+    // ASCII goes into the booking text as it is, without a UTF-16 text in between; in the
+    // room of the load's records where there is one.
+    void buchungstext(buchungs_text& ziel, int k) const {
         const QByteArrayView b = roh(k);
-        if (nur_ascii(b)) return buchungs_text::aus_latin1(b);
-        if (kodierung == zeichensaetze::Dateikodierung::MacRoman) return buchungs_text::aus_macroman(b);
-        return buchungs_text(text(k));
+        if (nur_ascii(b))
+            buchungs_text::aus_latin1(ziel, b, platz);
+        else if (kodierung == zeichensaetze::Dateikodierung::MacRoman)
+            buchungs_text::aus_macroman(ziel, b, platz);
+        else
+            ziel = buchungs_text(text(k));
     }
     QString geteilt(int k) const {
         const QByteArrayView b = roh(k);
@@ -225,6 +231,13 @@ struct Bytefelder {
             zeichen[static_cast<std::size_t>(i)] = static_cast<char16_t>(b[i]);
         }
         return geteilter_text(QStringView(zeichen.data(), b.size()));
+    }
+    // A currency code of ASCII bytes goes to its place without a text of its own.
+    void code(waehrungs_codes::Eintrag ziel, int k) const {
+        if (nur_ascii(roh(k)))
+            ziel.setze_ascii(roh(k));
+        else
+            ziel = geteilt(k);
     }
     std::int64_t ganzzahl64(int k) const {
         return bytes_sind_zeichen(k) ? felder::ganzzahl64_roh(roh(k)) : felder::ganzzahl64(text(k));
@@ -253,9 +266,9 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.unter_typ = als_int(f.ganzzahl64(4));
     d.q_konto = als_int(f.ganzzahl64(5));
     d.z_konto = als_int(f.ganzzahl64(6));
-    d.e_text = f.buchungstext(7);
+    f.buchungstext(d.e_text, 7);
     d.betraege[0] = f.betrag(8);
-    d.waehrung[0] = f.geteilt(9);
+    f.code(d.waehrung[0], 9);
     d.vorzeichen = als_int(f.ganzzahl64(10));
     d.zinsbuchungsflag = als_int(f.ganzzahl64(11));
     d.dauer_auftrags_flag = f.ist_eins(12);
@@ -269,7 +282,7 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.belgeg_nr = f.text(20);
     for (std::size_t i = 1; i < 4; ++i) {
         d.betraege[i] = f.betrag(static_cast<int>(19 + 2 * i));
-        d.waehrung[static_cast<qsizetype>(i)] = f.geteilt(static_cast<int>(20 + 2 * i));
+        f.code(d.waehrung[i], static_cast<int>(20 + 2 * i));
     }
     d.nutzer = als_int(f.ganzzahl64(27));
     if (f.laenge(28) >= k_mindestlaenge_autodaten) {
@@ -328,7 +341,7 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_prue
                                                           zeichensaetze::Dateikodierung kodierung, bool textreparatur,
                                                           const buchungsspeicher::Speicher* speicher) {
     auto d = speicher ? speicher->neu() : std::make_shared<index_datum>();
-    if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung}, textreparatur);
+    if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung, speicher ? speicher->textplatz() : nullptr}, textreparatur);
     return d;
 }
 

@@ -241,9 +241,11 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
     // Sixteen bytes at a time.
     const __m128i tabs = _mm_set1_epi8('\t');
     const __m128i sohs = _mm_set1_epi8('\x01');
+    const __m128i nullen = _mm_setzero_si128();
     for (; i + 16 <= ende; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, sohs)) != 0) return T::k_txt_grund_felder();
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, sohs), _mm_cmpeq_epi8(block, nullen))) != 0)
+            return T::k_txt_grund_felder();
         for (unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs))); maske != 0;
              maske &= maske - 1)
             if (!feldende(i + __builtin_ctz(maske))) return T::k_txt_grund_felder();
@@ -252,7 +254,7 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
     for (; i < ende; ++i) {
         if (p[i] == '\t') {
             if (!feldende(i)) return T::k_txt_grund_felder();
-        } else if (p[i] == '\x01') {
+        } else if (p[i] == '\x01' || p[i] == '\0') {
             return T::k_txt_grund_felder();
         }
     }
@@ -272,16 +274,26 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder) {
     if (felder) felder->anzahl = 0;
     if (zeile.isEmpty()) return QString();
-    if (std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size()))) return T::k_txt_grund_nullbytes();
+    const auto mit_nullbyte = [zeile] {
+        return std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size())) != nullptr;
+    };
     switch (zeile.front()) {
     case 'B':
     case 'D': {
+        // A line that passes holds no NUL byte (the split looks for them); one that fails
+        // is looked through for them, whose reason goes first.
         std::optional<Buchungsfelder> eigene;
         Buchungsfelder& f = felder ? *felder : eigene.emplace();
         QString grund = buchungsfehler(zeile, jahr, streng, zeile.front() == 'B', f);
-        if (!grund.isEmpty()) f.anzahl = 0;
-        return grund;
+        if (grund.isEmpty()) return grund;
+        f.anzahl = 0;
+        return mit_nullbyte() ? T::k_txt_grund_nullbytes() : grund;
     }
+    default:
+        break;
+    }
+    if (mit_nullbyte()) return T::k_txt_grund_nullbytes();
+    switch (zeile.front()) {
     case 'H':
     case 'K':
     case 'A':

@@ -24,6 +24,8 @@ struct Zeile {
 class Zeilenleser {
 public:
     explicit Zeilenleser(QByteArrayView datei);
+    // For a file whose line ends are known already (Ergebnis::nur_cr of its check).
+    Zeilenleser(QByteArrayView datei, bool nur_cr) : p_(datei.data()), n_(datei.size()), nur_cr_(nur_cr) {}
     // The next line; false after the last one.
     bool naechste(Zeile& zeile);
     bool ohne_ende() const { return ohne_ende_; }

@@ -3,6 +3,7 @@
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateiabbild.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
@@ -37,7 +38,6 @@
 #include <unordered_map>
 
 #include <cstdio>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -171,59 +171,6 @@ bool datum_im_jahr(int datum, int jahr) {
            monat <= 12 && tag >= 1 && tag <= 31;
 }
 
-// The bytes of a file in a block of the heap the load made ready, so that the part already
-// taken can be given back while the lines are read: the file need not stay whole beside the
-// records made from it.
-class Dateipuffer {
-public:
-    Dateipuffer() = default;
-    Dateipuffer(const Dateipuffer&) = delete;
-    Dateipuffer& operator=(const Dateipuffer&) = delete;
-    ~Dateipuffer() { std::free(block_); }
-
-    // Reads the whole file, also what grew while it was read; the error number, 0 on success.
-    int lesen(QFile& datei) {
-        const qint64 erwartet = std::max<qint64>(datei.size(), 0);
-        // One byte more than expected tells whether the file grew.
-        if (!reservieren(static_cast<std::size_t>(erwartet) + 1)) return ENOMEM;
-        for (;;) {
-            const qint64 gelesen = datei.read(block_ + laenge_, static_cast<qint64>(umfang_ - laenge_));
-            if (gelesen < 0) return EIO;
-            if (gelesen == 0) return 0;
-            laenge_ += static_cast<std::size_t>(gelesen);
-            if (laenge_ == umfang_ && !reservieren(umfang_ * 2)) return ENOMEM;
-        }
-    }
-    QByteArrayView bytes() const { return QByteArrayView(block_, static_cast<qsizetype>(laenge_)); }
-
-    // Gives back the whole large pages before bis; those bytes are not read again.
-    void freigeben_bis(const char* bis) {
-        constexpr std::uintptr_t seite = speicher_vorrat::k_grosse_seite;
-        const auto anfang = reinterpret_cast<std::uintptr_t>(block_);
-        const std::uintptr_t von = std::max((anfang + seite - 1) / seite * seite, frei_bis_);
-        const std::uintptr_t ende = reinterpret_cast<std::uintptr_t>(bis) / seite * seite;
-        if (ende < von + k_schritt) return;
-        ::madvise(reinterpret_cast<void*>(von), ende - von, MADV_DONTNEED);
-        frei_bis_ = ende;
-    }
-
-private:
-    static constexpr std::size_t k_schritt = speicher_vorrat::k_grosse_seite;
-    bool reservieren(std::size_t groesse) {
-        void* neu = std::realloc(block_, groesse);
-        if (!neu) return false;
-        block_ = static_cast<char*>(neu);
-        umfang_ = groesse;
-        speicher_vorrat::grosse_seiten(block_, umfang_);
-        return true;
-    }
-
-    char* block_ = nullptr;
-    std::size_t umfang_ = 0;
-    std::size_t laenge_ = 0;
-    std::uintptr_t frei_bis_ = 0;
-};
-
 // Lines met before, by two independent hashes of their bytes (the bytes themselves are given
 // back while the file is read).
 struct Doppelte_zeilen {
@@ -256,33 +203,31 @@ QString zeilenliste(const std::vector<qsizetype>& zeilen) {
 
 namespace {
 
-// Reads the file at pfad into the set. Before the lines are taken nothing of the set changes:
-// a missing file, a folder, a file of NUL bytes, a cut file or one whose check line does not
-// match leave it as it was.
-Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& basis) {
-    Lesung l;
+// 1. The file's bytes and their check lines. Nothing of the set changes here: a missing file,
+// a folder, a file of NUL bytes, a cut file or one whose check line does not match leave it as
+// it was. False when the load ends here (l tells why).
+bool pruefe_datei(const QString& pfad, dateiabbild::Abbild& puffer, P::Ergebnis& pruefung, Lesung& l) {
     const QFileInfo info(pfad);
     if (info.isDir()) {
         l.art = Lesung::Art::Fehler;
         l.grund = T::k_txt_ordner_statt_datei();
-        return l;
+        return false;
     }
-    if (!info.exists()) return l;
+    if (!info.exists()) return false;
     l.art = Lesung::Art::Fehler;
-    Dateipuffer puffer;
     {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
             l.grund = datei.errorString();
-            return l;
+            return false;
         }
-        // The file's bytes, the booking texts (at most twice the bytes, where they keep
-        // UTF-16) and the records (about the bytes again).
-        speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 4);
+        // The booking texts (at most twice the bytes, where they keep UTF-16) and the records
+        // (about the bytes again); the file's own bytes are mapped.
+        speicher_vorrat::bereitstellen(static_cast<std::size_t>(std::max<qint64>(datei.size(), 0)) * 3);
         const int fehler = puffer.lesen(datei);
         if (fehler != 0 || datei.error() != QFileDevice::NoError) {
             l.grund = datei.error() != QFileDevice::NoError ? datei.errorString() : dateizugriff::fehlertext(fehler, pfad);
-            return l;
+            return false;
         }
     }
     const QByteArrayView roh = puffer.bytes();
@@ -290,9 +235,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     if (!roh.isEmpty() && roh.at(0) == '\0') {
         l.stand.pruefsumme = dateizugriff::crc32(roh);
         l.grund = T::k_txt_nullbytes();
-        return l;
+        return false;
     }
-    const P::Ergebnis pruefung = P::pruefe(roh);
+    pruefung = P::pruefe(roh);
     // The checksum of the whole file goes on from that of the check, where there was one.
     if (pruefung.befund == P::Befund::Gueltig && pruefung.nur_cr) {
         const char* summe = pruefung.letzte_zeile.data();
@@ -301,259 +246,327 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     } else {
         l.stand.pruefsumme = dateizugriff::crc32(roh);
     }
+    if (puffer.abgeschnitten()) {
+        l.grund = dateizugriff::fehlertext(EIO, pfad);
+        return false;
+    }
     if (pruefung.befund == P::Befund::Ungueltig) {
         l.grund = pruefung.grund;
-        return l;
+        return false;
     }
     l.ohne_pruefzeilen = pruefung.befund == P::Befund::Ohne;
     // The writer ends every line with its end; an older file without one was cut off.
     if (pruefung.ohne_ende) {
         l.grund = T::k_txt_endet_mitten_in_zeile();
         l.zeile = pruefung.zeilen;
-        return l;
+        return false;
     }
+    return true;
+}
+
+// 2. The set emptied for the lines, with room for the file's bookings.
+void leere_satz(KAVELO_daten& d, qsizetype buchungen) {
+    d.haushaltn.clear();
+    d.konton.clear();
+    d.ext_konto.clear();
+    d.dauerauftraegen.clear();
+    d.index_feld.clear();
+    d.aktien_depot_daten.clear();
+    d.geaenderte_daten = QStringList{QString()};
+    d.anzahl_geaenderter_daten = 0;
+    d.monats_index.assign(13, 0);
+    d.dauer_auftrags_nr = 0;
+    d.anzahl_dauerauftraege = 0;
+    d.konton.push_back(std::make_unique<Konto_haushaltsdaten>());
+    d.ext_konto.append(QString());
+    d.index_feld.reserve(static_cast<std::size_t>(buchungen));
+}
+
+// 3. The lines one after the other, up to the closing line: each is checked on its bytes, and
+// a booking that passed is read from the fields the check split.
+class Zeilenlauf {
+public:
+    Zeilenlauf(KAVELO_daten& d, const QString& pfad, const QString& basis, const P::Ergebnis& pruefung, Lesung& l)
+        : d_(d), pfad_(pfad), l_(l), mit_kopf_(pruefung.befund == P::Befund::Gueltig),
+          speicher_(static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D'])),
+          setzt_landeswaehrung_(ist_arbeitsjahr(&d)), jahr_name_(jahr_des_namens(basis)) {}
+
+    // The encoding line leads the file, or follows the check line: found as every reader finds it.
+    void kodierung_finden(QByteArrayView roh) { kodierung_ = zeichensaetze::jahresdatei_kodierung(roh); }
+
+    // One line; false when the load ends at it (l tells why). i counts the lines from 0.
+    bool zeile(const P::Zeile& roh_zeile, qsizetype i);
+
+    bool mit_grunddaten() const { return mit_grunddaten_; }
+    bool ungeordnet() const { return ungeordnet_; }
+    int kopf_haus() const { return kopf_haus_; }
+    int kopf_konto() const { return kopf_konto_; }
+    const std::vector<qsizetype>& doppelte() const { return doppelte_.nummern; }
+    const std::vector<qsizetype>& ausser_folge() const { return ausser_folge_; }
+    // Share lines that still wait for the year of a G line.
+    void wartende_aktien_nehmen() {
+        for (const QString& aktie : wartende_aktien_)
+            nimm_aktie(aktie);
+        wartende_aktien_.clear();
+    }
+
+private:
+    void nicht_gelesen(qsizetype nummer, const QString& grund) {
+        l_.nicht_gelesen.push_back(nummer);
+        Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad_, T::k_txt_zeile().arg(nummer).arg(grund)));
+    }
+    void nimm_aktie(const QString& zeile) {
+        auto aktie = daten_wandlung::wandele_daten_in_aktien(zeile);
+        if (!aktie->kurs.empty() && aktie->kurs.front().jahr != d_.gueltiges_jahr)
+            aktie->kurs.front().jahr = d_.gueltiges_jahr;
+        aktienverwaltung::uebernehme_aktie(std::move(aktie));
+        Felder_dim::kavelo_30_flag = true;
+    }
+    void nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, int jahr);
+    void nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund);
+    bool nimm_grunddaten(const QString& zeile, qsizetype nummer);
+    void nimm_zeile(char art, const QString& zeile);
+
+    KAVELO_daten& d_;
+    const QString& pfad_;
+    Lesung& l_;
+    const bool mit_kopf_;
+    const buchungsspeicher::Speicher speicher_;
+    const bool setzt_landeswaehrung_;
+    const int jahr_name_;
+    zeichensaetze::Dateikodierung kodierung_{};
+    bool mit_grunddaten_ = false;
+    // Share lines take the file's year, which the G line gives; those before it wait for it.
+    std::vector<QString> wartende_aktien_;
+    P::Buchungsfelder felder_; // of the line at hand
+    bool ungeordnet_ = false;  // a booking came before an earlier date
+    // A file of the older form has no check line: what can be seen of damage is counted.
+    Doppelte_zeilen doppelte_;
+    std::vector<qsizetype> ausser_folge_; // bookings dated before one that came earlier
+    int spaetestes_datum_ = 0;
+    int kopf_haus_ = -1, kopf_konto_ = -1; // the item counts of the G line
+};
+
+bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
+    const qsizetype nummer = roh_zeile.nummer;
+    if (roh_zeile.bytes.isEmpty()) return true;
+    const char art = roh_zeile.bytes.front();
+    if (l_.ohne_pruefzeilen && (art == 'B' || art == 'D' || art == 'H' || art == 'K'))
+        doppelte_.zeile(roh_zeile.bytes, nummer);
+    const bool streng = mit_grunddaten_ && d_.daten_version >= KD::k_daten_version;
+    // Before the G line the file name gives the year.
+    const int jahr = mit_grunddaten_ ? d_.gueltiges_jahr : jahr_name_;
+    QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder_);
+    if (grund.isEmpty() && mit_grunddaten_ && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
+        grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
+    if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
+    if (!grund.isEmpty()) {
+        nicht_gelesen(nummer, grund);
+        // A booking with a readable date is still taken: it stays visible and is not lost.
+        if (art != 'B' && art != 'D') return true;
+    }
+    try {
+        if (art == 'B') {
+            nimm_buchung(roh_zeile, grund, jahr);
+        } else if (art == 'D') {
+            nimm_auftrag(roh_zeile, grund);
+        } else {
+            // Booking lines are read from their bytes; the others are decoded whole.
+            const QString text = zeichensaetze::dekodiere(kodierung_, roh_zeile.bytes);
+            if (art == 'G') return nimm_grunddaten(text, nummer);
+            nimm_zeile(art, text);
+        }
+    } catch (const std::exception& e) {
+        if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())));
+    }
+    return true;
+}
+
+void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, int jahr) {
+    const bool reparatur = d_.daten_version < KD::k_daten_version;
+    // A line that passed the check comes split already.
+    auto buchung = felder_.anzahl > 0
+                       ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, reparatur, &speicher_)
+                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung_, reparatur, &speicher_);
+    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr)) return;
+    // A number shorter than twelve digits is kept by the reader only beside a standing-order
+    // mark, which the writer clears; the next load would drop it.
+    if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
+        buchung->datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(buchung->datum);
+    // Bookings in date order go straight in; from the first one out of order on, the list is
+    // sorted once after the last line.
+    const bool in_folge = !ungeordnet_ && (d_.index_feld.empty() || d_.index_feld.back()->datum <= buchung->datum);
+    if (!in_folge && buchung->datum >= 1) ungeordnet_ = true;
+    // The writer keeps the bookings in date order; a file of the older form that does not
+    // shows swapped or moved lines.
+    if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
+    spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
+    const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, 0) : d_.buchung_anhaengen(buchung);
+    if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
+}
+
+void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
+    // In UTF-8 a byte above 127 after the letter may begin a longer character.
+    const QByteArrayView b = roh_zeile.bytes;
+    // A checked line begins with a date, never with the "B" the reader would skip.
+    auto auftrag = felder_.anzahl > 0
+                       ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, true, &speicher_)
+                   : kodierung_ == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
+                           static_cast<unsigned char>(b[1]) >= 0x80
+                       ? daten_wandlung::wandele_daten_postendaten_in(
+                             QStringView(zeichensaetze::dekodiere(kodierung_, b)).mid(2))
+                       : daten_wandlung::wandele_daten_postendaten_in(b.sliced(std::min<qsizetype>(2, b.size())),
+                                                                      kodierung_, true, &speicher_);
+    if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
+    // An undated line is no order (an empty place once saved as one).
+    if (auftrag->datum <= KD::k_grund_datum) return;
+    auftrag->record_nr = ++d_.dauer_auftrags_nr;
+    d_.dauerauftraegen.push_back(std::move(auftrag));
+    ++d_.anzahl_dauerauftraege;
+}
+
+bool Zeilenlauf::nimm_grunddaten(const QString& zeile, qsizetype nummer) {
+    d_.grunddaten_satz = zeile;
+    d_.hole_grunddaten(d_.grunddaten_satz);
+    mit_grunddaten_ = true;
+    // As the line holds them (the index built from the line may change them).
+    kopf_haus_ = d_.grunddaten.value(3).toInt(nullptr, 16);
+    kopf_konto_ = d_.grunddaten.value(4).toInt(nullptr, 16);
+    // The year of the line must be the year of the file name.
+    const std::int64_t jahr = daten_wandlung::felder::ganzzahl64(daten_wandlung::felder::stueck(zeile, k_tab, 3));
+    if (jahr_name_ > 0 && (d_.gueltiges_jahr != jahr_name_ || (jahr >= 1990 && jahr != jahr_name_))) {
+        l_.grund = T::k_txt_falsches_jahr().arg(jahr).arg(jahr_name_);
+        l_.zeile = nummer;
+        return false;
+    }
+    wartende_aktien_nehmen();
+    return true;
+}
+
+void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
+    switch (art) {
+    case 'A':
+        if (mit_grunddaten_)
+            nimm_aktie(zeile);
+        else
+            wartende_aktien_.push_back(zeile);
+        break;
+    case 'E':
+        d_.ext_konto.append(zeile);
+        break;
+    case 'H':
+        d_.haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
+        break;
+    case 'I':
+        if (Felder_dim::inf_daten_laden_flag && Felder_dim::keine_inf_daten_flag) {
+            daten_wandlung::wandele_inf_daten_in(zeile);
+            Felder_dim::inf_daten_laden_flag = false;
+        }
+        break;
+    case 'K':
+        d_.konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
+        break;
+    case 'W':
+        daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung_);
+        break;
+    case 'X':
+        if (auto bestand = daten_wandlung::wandele_daten_in_depot_aktien(zeile))
+            d_.aktien_depot_daten.push_back(std::move(bestand));
+        Felder_dim::kavelo_30_flag = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// 4. What a file of the older form shows of damage although it loads. The household list holds
+// its two roots and the live items up to typanz_haus, the account list the live accounts up to
+// typanz_konto; deleted ones may follow.
+void befunde_ohne_pruefzeilen(const Zeilenlauf& lauf, const P::Ergebnis& pruefung, Lesung& l) {
+    if (lauf.kopf_haus() >= 1 && pruefung.arten['H'] < lauf.kopf_haus() + 1)
+        l.auffaellig << T::k_txt_weniger_posten().arg(pruefung.arten['H']).arg(lauf.kopf_haus() + 1);
+    if (lauf.kopf_konto() >= 0 && pruefung.arten['K'] < lauf.kopf_konto())
+        l.auffaellig << T::k_txt_weniger_konten().arg(pruefung.arten['K']).arg(lauf.kopf_konto());
+    if (!lauf.doppelte().empty()) l.auffaellig << T::k_txt_doppelte_zeilen().arg(zeilenliste(lauf.doppelte()));
+    if (!lauf.ausser_folge().empty())
+        l.auffaellig << T::k_txt_ausser_datumsfolge().arg(zeilenliste(lauf.ausser_folge()));
+    if (!l.nicht_gelesen.empty()) l.auffaellig << T::k_txt_nicht_lesbare_zeilen().arg(zeilenliste(l.nicht_gelesen));
+}
+
+// 5. After the last line: the template's date, the indexes, the shares in their depots, the
+// older form's sums check and the household currency of today's year. False when the file
+// lacked its base data.
+bool nach_der_letzten_zeile(KAVELO_daten& d, Zeilenlauf& lauf, Lesung& l) {
+    const bool vorlage = d.lade_datei.right(10) == QLatin1String("KAVELOXXXX");
+    if (!lauf.mit_grunddaten() && !vorlage) {
+        l.grund = T::k_txt_keine_grunddaten();
+        return false;
+    }
+    d.monat_in(KD::k_haus, 1, KD::k_pos_einnahmen, QString(), QStringLiteral("1"));
+    if (vorlage && Felder_dim::datumf) {
+        while (d.grunddaten.size() < 3)
+            d.grunddaten.append(QString());
+        d.grunddaten[2] = Felder_dim::datumf->aktuelles_jahr();
+        // Today as the base-data line holds a date: hexadecimal.
+        d.grunddaten[1] = QString::number(Felder_dim::datumf->ak_datum(true).toInt(), 16).toUpper();
+        // The template takes the current year from the updated field list.
+        d.hole_grunddaten(QString());
+        lauf.wartende_aktien_nehmen();
+    }
+    d.index_erstellen(KD::k_haus);
+    d.index_erstellen(KD::k_konto);
+    d.depot_aktien_verteilen();
+    // Without a check line only the sums can tell a lost or changed booking; before any
+    // currency correction moves them.
+    if (l.ohne_pruefzeilen) {
+        const QStringList abweichend = summen_probe::abweichende_summen(d);
+        if (!abweichend.isEmpty()) l.auffaellig << T::k_txt_summen_abweichend().arg(aufzaehlung(abweichend));
+    }
+    const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
+    if (!heutiges) d.speicher_flag = false;
+    Felder_dim::lade_flag = false;
+    if (heutiges && Felder_dim::e_landes_waehrung != d.haushalts_waehrung) {
+        d.aendere_waehrung(KD::k_haus, 0, Felder_dim::e_landes_waehrung);
+        d.haushalts_waehrung = Felder_dim::e_landes_waehrung;
+        while (d.grunddaten.size() < 9)
+            d.grunddaten.append(QString());
+        d.grunddaten[8] = Felder_dim::e_landes_waehrung;
+        meldungen::meldung(allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
+    }
+    return true;
+}
+
+// Reads the file at pfad into the set: the check, the emptied set, the lines, what an older
+// file shows, the steps after the last line.
+Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& basis) {
+    Lesung l;
+    dateiabbild::Abbild puffer;
+    P::Ergebnis pruefung;
+    if (!pruefe_datei(pfad, puffer, pruefung, l)) return l;
+    const QByteArrayView roh = puffer.bytes();
 
     Ladesperre sperre;
     qsizetype zeilennummer = 0;
     try {
-        d.haushaltn.clear();
-        d.konton.clear();
-        d.ext_konto.clear();
-        d.dauerauftraegen.clear();
-        d.index_feld.clear();
-        d.aktien_depot_daten.clear();
-        d.geaenderte_daten = QStringList{QString()};
-        d.anzahl_geaenderter_daten = 0;
-        d.monats_index.assign(13, 0);
-        d.dauer_auftrags_nr = 0;
-        d.anzahl_dauerauftraege = 0;
-        d.konton.push_back(std::make_unique<Konto_haushaltsdaten>());
-        d.ext_konto.append(QString());
-        d.index_feld.reserve(static_cast<std::size_t>(pruefung.arten['B']));
-
-        // The encoding line leads the file, or follows the check line.
-        const bool mit_kopf = pruefung.befund == P::Befund::Gueltig;
-        const auto kodierung = zeichensaetze::jahresdatei_kodierung(roh);
-        const buchungsspeicher::Speicher speicher(
-            static_cast<std::size_t>(pruefung.arten['B'] + pruefung.arten['D']));
-        const bool setzt_landeswaehrung = ist_arbeitsjahr(&d);
-        const int jahr_name = jahr_des_namens(basis);
-        bool mit_grunddaten = false;
-        // Share lines take the file's year, which the G line gives; those before it wait for it.
-        std::vector<QString> wartende_aktien;
-        const auto nimm_aktie = [&d](const QString& zeile) {
-            auto aktie = daten_wandlung::wandele_daten_in_aktien(zeile);
-            if (!aktie->kurs.empty() && aktie->kurs.front().jahr != d.gueltiges_jahr)
-                aktie->kurs.front().jahr = d.gueltiges_jahr;
-            aktienverwaltung::uebernehme_aktie(std::move(aktie));
-            Felder_dim::kavelo_30_flag = true;
-        };
-
-        P::Buchungsfelder felder; // of the line at hand
-        bool ungeordnet = false;  // a booking came before an earlier date
-        // A file of the older form has no check line: what can be seen of damage is counted.
-        Doppelte_zeilen doppelte;
-        std::vector<qsizetype> ausser_folge; // bookings dated before one that came earlier
-        int spaetestes_datum = 0;
-        int kopf_haus = -1, kopf_konto = -1; // the item counts of the G line
-        // The lines again, one after the other, up to the closing line.
-        P::Zeilenleser leser(roh);
+        leere_satz(d, pruefung.arten['B']);
+        Zeilenlauf lauf(d, pfad, basis, pruefung, l);
+        lauf.kodierung_finden(roh);
+        P::Zeilenleser leser(roh, pruefung.nur_cr);
         P::Zeile roh_zeile;
         for (qsizetype i = 0; i < pruefung.inhalt && leser.naechste(roh_zeile); ++i) {
             // The lines before this one are taken and never looked at again.
             puffer.freigeben_bis(roh_zeile.bytes.data());
             zeilennummer = roh_zeile.nummer;
-            if (roh_zeile.bytes.isEmpty()) continue;
-            const char art = roh_zeile.bytes.front();
-            if (l.ohne_pruefzeilen && (art == 'B' || art == 'D' || art == 'H' || art == 'K'))
-                doppelte.zeile(roh_zeile.bytes, zeilennummer);
-            const bool streng = mit_grunddaten && d.daten_version >= KD::k_daten_version;
-            // Before the G line the file name gives the year.
-            const int jahr = mit_grunddaten ? d.gueltiges_jahr : jahr_name;
-            QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder);
-            if (grund.isEmpty() && mit_grunddaten && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
-                grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
-            if (grund.isEmpty() && art == 'C' && i > (mit_kopf ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
-            if (!grund.isEmpty()) {
-                l.nicht_gelesen.push_back(zeilennummer);
-                Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad, T::k_txt_zeile().arg(zeilennummer).arg(grund)));
-                // A booking with a readable date is still taken: it stays visible and is not lost.
-                if (art != 'B' && art != 'D') continue;
-            }
-            // Booking lines are read from their bytes; the others are decoded whole.
-            const QString zeile =
-                art == 'B' || art == 'D' ? QString() : zeichensaetze::dekodiere(kodierung, roh_zeile.bytes);
-            try {
-                switch (art) {
-                case 'A':
-                    if (mit_grunddaten)
-                        nimm_aktie(zeile);
-                    else
-                        wartende_aktien.push_back(zeile);
-                    break;
-                case 'B': {
-                    const bool reparatur = d.daten_version < KD::k_daten_version;
-                    // A line that passed the check comes split already.
-                    auto buchung = felder.anzahl > 0
-                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, reparatur, &speicher)
-                                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung,
-                                                                                      reparatur, &speicher);
-                    if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr))
-                        break;
-                    // A number shorter than twelve digits is kept by the reader only beside a
-                    // standing-order mark, which the writer clears; the next load would drop it.
-                    if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
-                        buchung->datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(buchung->datum);
-                    // Bookings in date order go straight in; from the first one out of order
-                    // on, the list is sorted once after the last line.
-                    const bool in_folge =
-                        !ungeordnet && (d.index_feld.empty() || d.index_feld.back()->datum <= buchung->datum);
-                    if (!in_folge && buchung->datum >= 1)
-                        ungeordnet = true;
-                    // The writer keeps the bookings in date order; a file of the older form
-                    // that does not shows swapped or moved lines.
-                    if (buchung->datum >= 1 && buchung->datum < spaetestes_datum)
-                        ausser_folge.push_back(zeilennummer);
-                    spaetestes_datum = std::max(spaetestes_datum, buchung->datum);
-                    const int stelle = in_folge ? d.sortiere_daten_satz_ein(buchung, 0) : d.buchung_anhaengen(buchung);
-                    if (stelle < 0 && grund.isEmpty()) {
-                        l.nicht_gelesen.push_back(zeilennummer);
-                        Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(
-                            pfad, T::k_txt_zeile().arg(zeilennummer).arg(T::k_txt_grund_nicht_eingefuegt())));
-                    }
-                    break;
-                }
-                case 'D': {
-                    // In UTF-8 a byte above 127 after the letter may begin a longer character.
-                    const QByteArrayView b = roh_zeile.bytes;
-                    // A checked line begins with a date, never with the "B" the reader would skip.
-                    auto auftrag = felder.anzahl > 0
-                                       ? daten_wandlung::wandele_daten_postendaten_in(felder, kodierung, true, &speicher)
-                                   : kodierung == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
-                                           static_cast<unsigned char>(b[1]) >= 0x80
-                                       ? daten_wandlung::wandele_daten_postendaten_in(
-                                             QStringView(zeichensaetze::dekodiere(kodierung, b)).mid(2))
-                                       : daten_wandlung::wandele_daten_postendaten_in(
-                                             b.sliced(std::min<qsizetype>(2, b.size())), kodierung, true, &speicher);
-                    if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) break;
-                    // An undated line is no order (an empty place once saved as one).
-                    if (auftrag->datum <= KD::k_grund_datum) break;
-                    auftrag->record_nr = ++d.dauer_auftrags_nr;
-                    d.dauerauftraegen.push_back(std::move(auftrag));
-                    ++d.anzahl_dauerauftraege;
-                    break;
-                }
-                case 'E':
-                    d.ext_konto.append(zeile);
-                    break;
-                case 'G': {
-                    d.grunddaten_satz = zeile;
-                    d.hole_grunddaten(d.grunddaten_satz);
-                    mit_grunddaten = true;
-                    // As the line holds them (the index built from the line may change them).
-                    kopf_haus = d.grunddaten.value(3).toInt(nullptr, 16);
-                    kopf_konto = d.grunddaten.value(4).toInt(nullptr, 16);
-                    // The year of the line must be the year of the file name.
-                    const std::int64_t jahr =
-                        daten_wandlung::felder::ganzzahl64(daten_wandlung::felder::stueck(zeile, k_tab, 3));
-                    if (jahr_name > 0 && (d.gueltiges_jahr != jahr_name || (jahr >= 1990 && jahr != jahr_name))) {
-                        l.grund = T::k_txt_falsches_jahr().arg(jahr).arg(jahr_name);
-                        l.zeile = zeilennummer;
-                        return l;
-                    }
-                    for (const QString& aktie : wartende_aktien)
-                        nimm_aktie(aktie);
-                    wartende_aktien.clear();
-                    break;
-                }
-                case 'H':
-                    d.haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
-                    break;
-                case 'I':
-                    if (Felder_dim::inf_daten_laden_flag && Felder_dim::keine_inf_daten_flag) {
-                        daten_wandlung::wandele_inf_daten_in(zeile);
-                        Felder_dim::inf_daten_laden_flag = false;
-                    }
-                    break;
-                case 'K':
-                    d.konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
-                    break;
-                case 'W':
-                    daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung);
-                    break;
-                case 'X':
-                    if (auto bestand = daten_wandlung::wandele_daten_in_depot_aktien(zeile))
-                        d.aktien_depot_daten.push_back(std::move(bestand));
-                    Felder_dim::kavelo_30_flag = true;
-                    break;
-                default:
-                    break;
-                }
-            } catch (const std::exception& e) {
-                if (grund.isEmpty()) {
-                    l.nicht_gelesen.push_back(zeilennummer);
-                    Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(
-                        pfad, T::k_txt_zeile().arg(zeilennummer).arg(T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())))));
-                }
-            }
+            if (!lauf.zeile(roh_zeile, i)) return l;
         }
-
-        if (ungeordnet)
-            d.buchungen_ordnen();
-        if (l.ohne_pruefzeilen) {
-            // The household list holds its two roots and the live items up to typanz_haus, the
-            // account list the live accounts up to typanz_konto; deleted ones may follow.
-            if (kopf_haus >= 1 && pruefung.arten['H'] < kopf_haus + 1)
-                l.auffaellig << T::k_txt_weniger_posten().arg(pruefung.arten['H']).arg(kopf_haus + 1);
-            if (kopf_konto >= 0 && pruefung.arten['K'] < kopf_konto)
-                l.auffaellig << T::k_txt_weniger_konten().arg(pruefung.arten['K']).arg(kopf_konto);
-            if (!doppelte.nummern.empty())
-                l.auffaellig << T::k_txt_doppelte_zeilen().arg(zeilenliste(doppelte.nummern));
-            if (!ausser_folge.empty())
-                l.auffaellig << T::k_txt_ausser_datumsfolge().arg(zeilenliste(ausser_folge));
-            if (!l.nicht_gelesen.empty())
-                l.auffaellig << T::k_txt_nicht_lesbare_zeilen().arg(zeilenliste(l.nicht_gelesen));
-        }
-        zeilennummer = 0;
-        const bool vorlage = d.lade_datei.right(10) == QLatin1String("KAVELOXXXX");
-        if (!mit_grunddaten && !vorlage) {
-            l.grund = T::k_txt_keine_grunddaten();
+        if (puffer.abgeschnitten()) {
+            l.grund = dateizugriff::fehlertext(EIO, pfad);
             return l;
         }
-        // After the last line.
-        d.monat_in(KD::k_haus, 1, KD::k_pos_einnahmen, QString(), QStringLiteral("1"));
-        if (vorlage && Felder_dim::datumf) {
-            while (d.grunddaten.size() < 3)
-                d.grunddaten.append(QString());
-            d.grunddaten[2] = Felder_dim::datumf->aktuelles_jahr();
-            // Today as the base-data line holds a date: hexadecimal.
-            d.grunddaten[1] = QString::number(Felder_dim::datumf->ak_datum(true).toInt(), 16).toUpper();
-            // The template takes the current year from the updated field list.
-            d.hole_grunddaten(QString());
-            for (const QString& aktie : wartende_aktien)
-                nimm_aktie(aktie);
-        }
-        d.index_erstellen(KD::k_haus);
-        d.index_erstellen(KD::k_konto);
-        d.depot_aktien_verteilen();
-        // Without a check line only the sums can tell a lost or changed booking; before any
-        // currency correction moves them.
-        if (l.ohne_pruefzeilen) {
-            const QStringList abweichend = summen_probe::abweichende_summen(d);
-            if (!abweichend.isEmpty())
-                l.auffaellig << T::k_txt_summen_abweichend().arg(aufzaehlung(abweichend));
-        }
-        const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
-        if (!heutiges) d.speicher_flag = false;
-        Felder_dim::lade_flag = false;
-        if (heutiges && Felder_dim::e_landes_waehrung != d.haushalts_waehrung) {
-            d.aendere_waehrung(KD::k_haus, 0, Felder_dim::e_landes_waehrung);
-            d.haushalts_waehrung = Felder_dim::e_landes_waehrung;
-            while (d.grunddaten.size() < 9)
-                d.grunddaten.append(QString());
-            d.grunddaten[8] = Felder_dim::e_landes_waehrung;
-            meldungen::meldung(allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
-        }
+        if (lauf.ungeordnet()) d.buchungen_ordnen();
+        if (l.ohne_pruefzeilen) befunde_ohne_pruefzeilen(lauf, pruefung, l);
+        zeilennummer = 0;
+        if (!nach_der_letzten_zeile(d, lauf, l)) return l;
     } catch (const std::exception& e) {
         l.lesefehler = true;
         l.zeile = zeilennummer;

@@ -1,6 +1,7 @@
 #pragma once
 // The four currency codes of a booking. Every distinct code is kept once in a program-wide
 // table, so a booking holds only the places of its codes there; an empty code is place 0.
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
             return *this;
         }
         Eintrag& operator=(const Eintrag& anderer) { return *this = static_cast<const QString&>(anderer); }
+        // A code given as ASCII bytes (a field of a year file): the same place as its text.
+        void setze_ascii(QByteArrayView code) { stelle_ = stelle_von_ascii(code); }
         const QString& text() const { return code_an(stelle_); }
         bool isEmpty() const { return stelle_ == 0; }
         void clear() { stelle_ = 0; }
@@ -91,6 +94,8 @@ private:
     // Place of a code in the table, taken in when new. Throws std::length_error when the
     // table is full (65,535 distinct codes).
     static std::uint16_t stelle_von(const QString& code);
+    // The same for ASCII bytes; the codes met last are found by their bytes, without hashing.
+    static std::uint16_t stelle_von_ascii(QByteArrayView code);
     static const QString& code_an(std::uint16_t stelle);
 
     std::array<std::uint16_t, k_anzahl> stellen_{};

@@ -1,5 +1,6 @@
 // The safe save through the file-system seam: failed syncs and writes, the backup's mode,
 // the folder sync, German error texts, CRC-32 and the stamp of a file.
+#include "core/base/dateiabbild.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +198,18 @@ TEST_F(Dateizugriff, Crc32UndDateistand) {
     EXPECT_EQ(dateizugriff::crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(dateizugriff::crc32("6789", dateizugriff::crc32("12345")), 0xCBF43926u);
     EXPECT_EQ(dateizugriff::crc32(QByteArrayView()), 0u);
+    // A long block (the vector road) and odd pieces of it against the bitwise CRC-32.
+    QByteArray lang(300001, Qt::Uninitialized);
+    std::uint32_t zustand = 1;
+    for (char& c : lang) c = static_cast<char>((zustand = zustand * 1103515245u + 12345u) >> 23);
+    std::uint32_t bitweise = 0xFFFFFFFFu;
+    for (const char c : lang) {
+        bitweise ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) bitweise = (bitweise >> 1) ^ (0xEDB88320u & (0u - (bitweise & 1u)));
+    }
+    EXPECT_EQ(dateizugriff::crc32(lang), ~bitweise);
+    EXPECT_EQ(dateizugriff::crc32(QByteArrayView(lang).sliced(77), dateizugriff::crc32(QByteArrayView(lang).first(77))),
+              ~bitweise);
 
     schreibe(pfad("a"), "inhalt");
     dateizugriff::Dateistand s = dateizugriff::stand_ohne_pruefsumme(pfad("a"));
@@ -221,6 +235,47 @@ TEST_F(Dateizugriff, Crc32UndDateistand) {
     QFile::remove(pfad("a"));
     EXPECT_FALSE(dateizugriff::unveraendert(pfad("a"), s));
     EXPECT_FALSE(dateizugriff::stand_ohne_pruefsumme(ordner.path()).vorhanden);
+}
+
+// The file image of a load: the bytes of a mapped file; a file cut while it is mapped reads
+// as zeros from its new end on, and the image says so; an empty file.
+TEST(Dateiabbild, BildetDieBytesAbUndMerktEinAbschneiden) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("j.kvd"));
+    QByteArray inhalt(3 * 65536 + 17, 'x');
+    for (qsizetype i = 0; i < inhalt.size(); i += 97) inhalt[i] = '\r';
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    dateiabbild::Abbild abbild;
+    ASSERT_EQ(abbild.lesen(datei), 0);
+    EXPECT_EQ(abbild.bytes(), QByteArrayView(inhalt));
+    EXPECT_FALSE(abbild.abgeschnitten());
+
+    // Another program cuts the file: the bytes behind its new end read as zeros, no SIGBUS.
+    ASSERT_EQ(::truncate(QFile::encodeName(pfad).constData(), 4096), 0);
+    const QByteArrayView bytes = abbild.bytes();
+    qsizetype nullen = 0;
+    for (const char c : bytes.sliced(4096)) nullen += c == '\0';
+    EXPECT_EQ(nullen, bytes.size() - 4096);
+    EXPECT_TRUE(abbild.abgeschnitten());
+    EXPECT_EQ(bytes.first(4096), QByteArrayView(inhalt).first(4096));
+}
+
+TEST(Dateiabbild, LiestEineLeereDatei) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("leer.kvd"));
+    QFile(pfad).open(QIODevice::WriteOnly);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    dateiabbild::Abbild abbild;
+    EXPECT_EQ(abbild.lesen(datei), 0);
+    EXPECT_TRUE(abbild.bytes().isEmpty());
+    EXPECT_FALSE(abbild.abgeschnitten());
 }
 
 } // namespace

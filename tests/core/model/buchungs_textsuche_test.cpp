@@ -111,7 +111,8 @@ TEST_F(Textsuche, FindsWhatTheDisplayRecordShows)
         QStringLiteral("x "), QStringLiteral("zähler"), QStringLiteral("nebenkosten"), QStringLiteral("benzin"),
         QStringLiteral("km"), QStringLiteral("unbefristet"), QStringLiteral(" - "), QStringLiteral("3M"),
         QStringLiteral("\n1\n"), QStringLiteral("ohne"), QStringLiteral("2024001"), QStringLiteral("0.00 "), QStringLiteral("-0.0"),
-        QStringLiteral("e\n")};
+        QStringLiteral("e\n"), QStringLiteral("straße"), QStringLiteral("STRASSE"), QStringLiteral("sepa de"),
+        QStringLiteral("ingddeffxxx"), QStringLiteral("ck"), QStringLiteral("er  ")};
     const std::vector<QString> betraege = {
         QString(), QStringLiteral("5.00"), QStringLiteral("12.50"), QStringLiteral("0.00"), QStringLiteral("-5.00"),
         QStringLiteral("1234.57"), QStringLiteral("100.00"), QStringLiteral("0.01"), QStringLiteral("5"),

@@ -35,4 +35,36 @@ TEST(Buchungsspeicher, DatensaetzeUeberlebenDenSpeicherUndSeineSchaetzung) {
     EXPECT_EQ(kopie->e_text, QStringLiteral("4999"));
 }
 
+// Texts read into the range of the records lie beside them; a copy or a move of such a text
+// has bytes of its own and outlives the range.
+TEST(Buchungsspeicher, TexteImBereichUndIhreKopien) {
+    std::vector<buchungs_text> kopien;
+    buchungs_text verschoben;
+    {
+        const buchungsspeicher::Speicher speicher(2);
+        std::vector<std::shared_ptr<index_datum>> datensaetze;
+        for (int i = 0; i < 300; ++i) {
+            auto d = speicher.neu();
+            const QByteArray bytes = "Kartenzahlung " + QByteArray::number(i);
+            if (i % 2 == 0)
+                buchungs_text::aus_latin1(d->e_text, bytes, speicher.textplatz());
+            else  // MacRoman ß and ö, and a dash beyond Latin-1 every tenth
+                buchungs_text::aus_macroman(d->e_text, bytes + (i % 10 == 1 ? " \xD0" : " Gr\xA7\x9A" "e"),
+                                            speicher.textplatz());
+            datensaetze.push_back(std::move(d));
+        }
+        EXPECT_EQ(datensaetze[0]->e_text, QStringLiteral("Kartenzahlung 0"));
+        EXPECT_EQ(datensaetze[1]->e_text, QString::fromUtf8("Kartenzahlung 1 –"));
+        EXPECT_EQ(datensaetze[3]->e_text, QString::fromUtf8("Kartenzahlung 3 Grßöe"));
+        const index_datum kopie = *datensaetze[1];
+        EXPECT_EQ(kopie.e_text, datensaetze[1]->e_text);
+        for (const auto& d : datensaetze)
+            kopien.push_back(d->e_text);
+        verschoben = std::move(datensaetze[2]->e_text);
+    }
+    EXPECT_EQ(kopien[299], QString::fromUtf8("Kartenzahlung 299 Grßöe"));
+    EXPECT_EQ(kopien[298].text(), QStringLiteral("Kartenzahlung 298"));
+    EXPECT_EQ(verschoben, QStringLiteral("Kartenzahlung 2"));
+}
+
 } // namespace

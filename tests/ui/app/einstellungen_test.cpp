@@ -421,7 +421,7 @@ TEST_F(Voreinstellungen, TheFirstBookingAfterTheFirstStartNeedsNoFurtherCurrency
     tasten::tippen(w->Texteingabe, QStringLiteral("Brot"));
     tasten::tippen(w->Betragseingabe, QStringLiteral("5"));
     tasten::zeile_waehlen(w->haushaltstyp, 2);  // "-Lebensmittel"
-    QTest::qWait(300);  // the currency check runs behind the choice
+    zeitgeber_abwarten(w);  // the currency check runs behind the choice
     EXPECT_FALSE(w->waehrungs_betrag_fenster && w->waehrungs_betrag_fenster->isVisible());
     QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
     zeitgeber_abwarten(w);
@@ -469,6 +469,10 @@ TEST_F(Voreinstellungen, TheReviewListsTheFirstYearsBookingsBeforeAndAfterAResta
     meldungen.dialoge.clear();
     Haushalts_window::als_hauptfenster_einrichten();
     App::Event_Open();
+    // The loading timer fired at once rather than after its two seconds.
+    ASSERT_TRUE(start_window::offen());
+    if (start_window::instanz()->start->isActive())
+        start_window::instanz()->start->start(0);
     ASSERT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
     ASSERT_NE(Haushalts_window::instanz(), nullptr);
     pruefen("after a restart");

@@ -198,6 +198,12 @@ struct Programmlauf : testing::Test {
         App::Event_Open();
         ASSERT_TRUE(start_window::offen());
         EXPECT_TRUE(Felder_dim::programm_start);
+        // The loading timer runs with the program's period; the test fires it at once rather
+        // than sit through it, and waits for the start window to go.
+        QTimer* laden = start_window::instanz()->start;
+        EXPECT_EQ(laden->interval(), 2000);
+        if (laden->isActive())
+            laden->start(0);
         EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
         EXPECT_FALSE(Felder_dim::programm_start);
     }

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Runs a test program on a virtual X screen of 1280x800 under a window manager (openbox), which
 # places and frames the windows as a desktop does; skipped where Xvfb, openbox or xprop is missing.
-for programm in xvfb-run openbox xprop; do
+# The X server picks a free display itself, so that programs started side by side never share one
+# screen (or one window manager).
+for programm in Xvfb openbox xprop; do
   if ! command -v "$programm" >/dev/null 2>&1; then
-    echo "[  SKIPPED ] $programm fehlt"
+    echo "[  SKIPPED ] ${programm,,} fehlt"
     exit 0
   fi
 done
-exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  # The windows are shown once the window manager has taken the screen.
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
-  QT_QPA_PLATFORM=xcb "$@"
-  rc=$?
-  kill "$wm"
-  exit "$rc"' bash "$@"
+ordner=$(mktemp -d)
+x= wm=
+trap 'kill $wm $x 2>/dev/null; wait 2>/dev/null; rm -rf "$ordner"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+x=$!
+for i in $(seq 100); do
+  [ -s "$ordner/anzeige" ] && break
+  sleep 0.1
+done
+if ! [ -s "$ordner/anzeige" ]; then
+  echo "Xvfb startet nicht:"
+  cat "$ordner/xvfb.log"
+  exit 2
+fi
+export DISPLAY=":$(tr -d '\n' <"$ordner/anzeige")"
+openbox >/dev/null 2>&1 &
+wm=$!
+# The windows are shown once the window manager has taken the screen.
+for i in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$@"

@@ -299,7 +299,7 @@ void werte_inf_daten_aus() {
     if (umgewandelt) speichere_inf_daten();
 }
 
-QString nicht_speicherbare_zeichen(const QString& wert) {
+QString nicht_speicherbare_zeichen(const QString& wert, QStringView trenner) {
     // What the writer and the reader make of each character.
     QStringEncoder hin(K::k_encoding);
     QStringDecoder her(K::k_encoding);
@@ -311,6 +311,8 @@ QString nicht_speicherbare_zeichen(const QString& wert) {
         QString name;
         if (z == QLatin1String("\r") || z == QLatin1String("\n"))
             name = Einstellungs_dialog::k_txt_zeilenumbruch();
+        else if (n == 1 && trenner.contains(z.at(0)))
+            name = QStringLiteral("\"%1\"").arg(z);
         else if (QString(her.decode(hin.encode(z))) != z)
             // A mark that joins the letter before it is named by its number.
             name = z.at(0).isMark() || (!z.at(0).isPrint() && n == 1)
@@ -329,8 +331,8 @@ bool datenordner_speicherbar(const QString& ordner) {
     return false;
 }
 
-QString schrift_nicht_speicherbar(const QString& schrift) {
-    const QString zeichen = nicht_speicherbare_zeichen(schrift);
+QString schrift_nicht_speicherbar(const QString& schrift, QStringView trenner) {
+    const QString zeichen = nicht_speicherbare_zeichen(schrift, trenner);
     return zeichen.isEmpty() ? QString() : Einstellungs_dialog::k_txt_schrift_nicht_speicherbar().arg(schrift, zeichen);
 }
 

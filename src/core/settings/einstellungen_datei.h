@@ -48,13 +48,14 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
 QString mit_trenner(const QString& ordner);
 
 // The characters of a settings value that the settings file cannot give back as they are
-// (its character set lacks them, or they end a line), each once, for a message; empty when
-// the value comes back whole.
-QString nicht_speicherbare_zeichen(const QString& wert);
+// (its character set lacks them, they end a line, or they separate the fields of the value's
+// line: trenner), each once, for a message; empty when the value comes back whole.
+QString nicht_speicherbare_zeichen(const QString& wert, QStringView trenner = {});
 // Whether the settings file keeps the folder's path as it is; otherwise the user is told
 // why the folder cannot be the data folder.
 bool datenordner_speicherbar(const QString& ordner);
-// The message about a font whose name the settings file cannot keep, or the empty text.
-QString schrift_nicht_speicherbar(const QString& schrift);
+// The message about a font whose name the settings file cannot keep, or the empty text;
+// trenner as above (the printer line separates its fields by commas).
+QString schrift_nicht_speicherbar(const QString& schrift, QStringView trenner = {});
 
 } // namespace Felder_dim

@@ -222,8 +222,9 @@ void Drucker_einstellungen::seiten_format_Action() {
 }
 
 void Drucker_einstellungen::ok_Action() {
-    // A font the settings file cannot name is refused, and the window stays open.
-    const QString schrift_fehler = Felder_dim::schrift_nicht_speicherbar(font_wahl->currentText());
+    // A font the settings file cannot name is refused, and the window stays open; the printer
+    // line separates its fields by commas, so a comma in the name would shift every later field.
+    const QString schrift_fehler = Felder_dim::schrift_nicht_speicherbar(font_wahl->currentText(), u",");
     if (!schrift_fehler.isEmpty()) {
         meldungen::meldung(schrift_fehler);
         return;

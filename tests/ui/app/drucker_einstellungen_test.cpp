@@ -49,6 +49,9 @@ struct Druckereinstellungen : testing::Test {
         K::ps = S::als_text(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
     }
+    // The font chosen in the window and OK pressed: refused with its message, the window stays,
+    // nothing set or written; then the first font is taken.
+    void schrift_abgelehnt(const QString& fremd);
     void TearDown() override {
         if (w) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,8 +214,19 @@ namespace {
 // A font whose name the settings file cannot keep is refused at OK with a message, the window
 // stays open and nothing is stored; another font then goes through.
 TEST_F(Druckereinstellungen, AFontTheSettingsFileCannotNameIsRefusedAndTheWindowStays) {
-    const QString fremd = fremde_schrift::anmelden();
-    if (fremd.isEmpty()) GTEST_SKIP() << "no DejaVu Sans Mono on this system";
+    // A letter the settings file's character set lacks, and a comma, which separates the fields
+    // of the printer line.
+    for (const QString& name : {QString::fromUtf8("Łódź Sans Mono 1"), QStringLiteral("Komma, Sans Mono")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString fremd = fremde_schrift::anmelden(name);
+        if (fremd.isEmpty()) GTEST_SKIP() << "no DejaVu Sans Mono on this system";
+        meldungen.dialoge.clear();
+        schrift_abgelehnt(fremd);
+    }
+}
+
+void Druckereinstellungen::schrift_abgelehnt(const QString& fremd) {
+    const QString vorher = K::text_font;
     oeffnen();
     const int zeile = w->font_wahl->findText(fremd);
     ASSERT_GE(zeile, 0);
@@ -224,8 +238,9 @@ TEST_F(Druckereinstellungen, AFontTheSettingsFileCannotNameIsRefusedAndTheWindow
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(QStringLiteral("Die Schrift \"%1\" kann nicht gewählt werden").arg(fremd)));
-    EXPECT_EQ(K::text_font, QStringLiteral("gibt es nicht"));
+    EXPECT_TRUE(meldungen.dialoge[0].text.startsWith(
+        QStringLiteral("Die Schrift \"%1\" kann nicht gewählt werden").arg(fremd)));
+    EXPECT_EQ(K::text_font, vorher);
     EXPECT_EQ(F::inf_daten.value(2), zeile2);
 
     tasten::zeile_waehlen(w->font_wahl, 0);

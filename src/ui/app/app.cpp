@@ -592,6 +592,11 @@ bool App::_MenFen_haushalt_Action(Menu& menue)
     // Qt has turned the check mark over before the command runs: the window itself decides.
     if (!haupt->isVisible()) {
         j->oeffne_fenster(QString(), 1);
+    } else if (haupt->isMinimized()) {
+        // A minimized window is away as a hidden one is: the command brings it back.
+        haupt->showNormal();
+        haupt->raise();
+        haupt->activateWindow();
     } else if (fenster_mit_leiste_ausser(haupt)) {
         j->schliesse_fenster(1);
         // The last other window that goes brings it back.

@@ -164,8 +164,8 @@ TEST_F(Voreinstellungen, TheWelcomeTextOfTheFirstStartHasTheKeys) {
 }
 
 // "Fenster › Haushaltsdaten" (Ctrl+1) after the first start: the only window stays shown; with a
-// listing open it hides and shows the main window, the check mark following; the listing
-// closed while the main window is hidden brings the main window back.
+// listing open it hides and shows the main window, the check mark following, and brings a
+// minimized one back; the listing closed while the main window is hidden brings it back.
 TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAWindow) {
     Programm_menue leiste;
     K::definiere_fehler();
@@ -193,6 +193,15 @@ TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAW
         EXPECT_EQ(w->isVisible(), sichtbar);
         EXPECT_EQ(haken->isChecked(), sichtbar);
     }
+    // A minimized main window comes back, as a hidden one does.
+    menue_leiste::kuerzel(liste, Qt::Key_1);
+    w->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }, 2000));
+    menue_leiste::kuerzel(liste, Qt::Key_1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000));
+    EXPECT_TRUE(haken->isChecked());
+    menue_leiste::kuerzel(liste, Qt::Key_1);
     menue_leiste::kuerzel(liste, Qt::Key_W);
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }, 2000));
     EXPECT_TRUE(haken->isChecked());

@@ -3,6 +3,8 @@
 # places and frames the windows as a desktop does; skipped where Xvfb, openbox or xprop is missing.
 # The X server picks a free display itself, so that programs started side by side never share one
 # screen (or one window manager).
+# Under the sanitizer build, leaks inside the system's libraries are not the program's.
+[ -n "${LSAN_OPTIONS:-}" ] || export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 for programm in Xvfb openbox xprop; do
   if ! command -v "$programm" >/dev/null 2>&1; then
     echo "[  SKIPPED ] ${programm,,} fehlt"

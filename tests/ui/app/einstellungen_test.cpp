@@ -51,6 +51,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -70,6 +71,26 @@ namespace {
 
 namespace F = Felder_dim;
 namespace K = Konstanten_definitionen;
+
+enum class Wm_zustand { weg, normal, minimiert };
+
+// Until the window manager holds the window as asked, as its WM_STATE says; offscreen, Qt's
+// own state is all there is.
+bool im_fenstermanager(QWidget* w, Wm_zustand soll) {
+    const auto qt_zustand = [w] {
+        return !w->isVisible() ? Wm_zustand::weg : w->isMinimized() ? Wm_zustand::minimiert : Wm_zustand::normal;
+    };
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return qt_zustand() == soll;
+    return QTest::qWaitFor([&] {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("WM_STATE")});
+        xprop.waitForFinished(2000);
+        const QByteArray aus = xprop.readAllStandardOutput();
+        const Wm_zustand wm = aus.contains("Iconic") ? Wm_zustand::minimiert : aus.contains("Normal") ? Wm_zustand::normal : Wm_zustand::weg;
+        return wm == soll && qt_zustand() == soll;
+    }, 5000);
+}
 
 struct Voreinstellungen : testing::Test {
     Meldungen_fake meldungen;
@@ -192,14 +213,18 @@ TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAW
         menue_leiste::kuerzel(liste, Qt::Key_1);
         EXPECT_EQ(w->isVisible(), sichtbar);
         EXPECT_EQ(haken->isChecked(), sichtbar);
+        // The window manager takes each map and unmap before the next key, as a user's pace gives it.
+        EXPECT_TRUE(im_fenstermanager(w, sichtbar ? Wm_zustand::normal : Wm_zustand::weg));
     }
     // A minimized main window comes back, as a hidden one does.
     menue_leiste::kuerzel(liste, Qt::Key_1);
+    // The window manager minimizes only a window it has mapped.
+    ASSERT_TRUE(im_fenstermanager(w, Wm_zustand::normal));
     w->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }, 2000));
+    ASSERT_TRUE(im_fenstermanager(w, Wm_zustand::minimiert));
     menue_leiste::kuerzel(liste, Qt::Key_1);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isMinimized(); }, 2000));
+    EXPECT_TRUE(im_fenstermanager(w, Wm_zustand::normal));
     EXPECT_TRUE(haken->isChecked());
     menue_leiste::kuerzel(liste, Qt::Key_1);
     menue_leiste::kuerzel(liste, Qt::Key_W);

@@ -123,15 +123,19 @@ struct Voreinstellungen : testing::Test {
     // The first start done, the main window's entry panel opened by its triangle, and the
     // first of this month typed as the date.
     static Haushalts_window* eingerichtet_mit_panel(const QString& ordner) {
-        K::definiere_fehler();
-        Haushalts_window::als_hauptfenster_einrichten();
-        eingerichtet_in(ordner);
-        Haushalts_window* w = Haushalts_window::instanz();
+        Haushalts_window* w = eingerichtet(ordner);
         if (!w)
             return nullptr;
         QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
         tasten::tippen(w->Datumeingabe, QStringLiteral("01.%1.%2").arg(F::datumf->aktuelles_datum.month(), 2, 10, QLatin1Char('0')).arg(jahr()));
         return w;
+    }
+    // The first start into ordner done: the main window it leaves.
+    static Haushalts_window* eingerichtet(const QString& ordner) {
+        K::definiere_fehler();
+        Haushalts_window::als_hauptfenster_einrichten();
+        eingerichtet_in(ordner);
+        return Haushalts_window::instanz();
     }
     // A first start of another installation into ordner: folder and OK, the welcome text
     // closed by Return, then the setup's finish.
@@ -189,10 +193,7 @@ TEST_F(Voreinstellungen, TheWelcomeTextOfTheFirstStartHasTheKeys) {
 // minimized one back; the listing closed while the main window is hidden brings it back.
 TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAWindow) {
     Programm_menue leiste;
-    K::definiere_fehler();
-    Haushalts_window::als_hauptfenster_einrichten();
-    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
-    Haushalts_window* w = Haushalts_window::instanz();
+    Haushalts_window* w = eingerichtet(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     QAction* haken = leiste.menue.eintrag(QStringLiteral("MenFen_haushalt"));
@@ -237,10 +238,7 @@ TEST_F(Voreinstellungen, CtrlOneAfterTheFirstStartNeverLeavesTheProgramWithoutAW
 // share menus serve in the same run (the depot overview, with no depot yet, says so).
 TEST_F(Voreinstellungen, TheShareMenusServeRightAfterTheFirstStart) {
     Programm_menue leiste;
-    K::definiere_fehler();
-    Haushalts_window::als_hauptfenster_einrichten();
-    eingerichtet_in(heim.path() + QStringLiteral("/Kavelo/"));
-    Haushalts_window* w = Haushalts_window::instanz();
+    Haushalts_window* w = eingerichtet(heim.path() + QStringLiteral("/Kavelo/"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(testumgebung::inhalt(F::checke_inf_pfad()).contains("KAVELO_VERSION:3"));
     // The import formats know the share fields as the next start would.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 
@@ -102,12 +103,42 @@ QWidget* offenes_fenster() {
     return nullptr;
 }
 
+// Whether the window manager names the window as the active one (_NET_ACTIVE_WINDOW); false
+// offscreen.
+inline bool vom_fenstermanager_aktiv(QWidget* fenster) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    if (!xprop.waitForFinished(2000))
+        return false;
+    const QByteArray aus = xprop.readAllStandardOutput().trimmed();
+    const qsizetype stelle = aus.lastIndexOf(' ');
+    bool ok = false;
+    const quint64 id = aus.mid(stelle + 1).toULongLong(&ok, 16);
+    return ok && id == fenster->winId();
+}
+
 // The window shown and made the active one, as a click into it does; false when it stays behind.
 // A loaded machine's window manager may take seconds to hand the activation over.
 inline bool nach_vorne(QWidget* fenster) {
     fenster->show();
-    fenster->activateWindow();
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, 5000);
+    // A window manager may pass over a request that meets a focus change of its own (a popup
+    // closing): the request is made again, as a user clicks again.
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        if (versuch > 0)
+            fenster->raise();
+        fenster->activateWindow();
+        if (QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }, 500))
+            return true;
+        if (vom_fenstermanager_aktiv(fenster)) {
+            // The window manager handed it the focus while a closing popup still grabbed the
+            // keyboard, and Qt passed over that focus event: Qt is told what the desktop holds.
+            QApplication::setActiveWindow(fenster);
+            return QApplication::activeWindow() == fenster;
+        }
+    }
+    return false;
 }
 
 // Ctrl and a key typed into a control of its window, as a shortcut reaches it.

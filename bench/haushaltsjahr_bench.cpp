@@ -69,7 +69,7 @@ void peak_zuruecksetzen() {
     clear << "5";
 }
 
-long heap_bytes() { return static_cast<long>(mallinfo2().uordblks); }
+long heap_bytes() { return static_cast<long>(prozess_status::heap_bytes()); }
 
 struct Speicherstand {
     long vorher = 0;
@@ -558,7 +558,7 @@ void BM_Laden_gegen_Boden(benchmark::State& state) {
     const QString basis = dateien().gross();
     const QString datei = basis + QStringLiteral(".kvd");
     double laden_ms = 1e9, boden_ms = 1e9, leer_ms = 1e9;
-    long heap_kib = 0;
+    long heap_kib = 0, boden_heap_kib = 0;
     for (auto _ : state) {
         const Probe leer = probe({QStringLiteral("leer")});
         const Probe boden = probe_von(QStringLiteral(KAVELO_BODEN), {datei});
@@ -572,12 +572,14 @@ void BM_Laden_gegen_Boden(benchmark::State& state) {
         boden_ms = std::min(boden_ms, boden.wand_ms);
         laden_ms = std::min(laden_ms, p.wand_ms);
         heap_kib = std::max(heap_kib, p.heap_kib);
+        boden_heap_kib = std::max(boden_heap_kib, boden.heap_kib);
     }
     state.counters["ms_prozess_laden"] = laden_ms;
     state.counters["ms_prozess_boden"] = boden_ms;
     state.counters["ms_prozess_leer"] = leer_ms;
     state.counters["faktor_prozess_zum_boden"] = laden_ms / boden_ms;
     state.counters["B_heap_je_buchung"] = static_cast<double>(heap_kib) * 1024.0 / k_gross;
+    state.counters["B_heap_je_buchung_boden"] = static_cast<double>(boden_heap_kib) * 1024.0 / k_gross;
     state.counters["ms_eine_suche"] = eine_textsuche_ms();
     const QString million = dateien().million();
     const QString ziel = million + QStringLiteral("-gespeichert");

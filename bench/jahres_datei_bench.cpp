@@ -11,6 +11,7 @@
 #include "core/app/programmzustand.h"
 #include "core/model/kavelo_daten.h"
 #include "bench_jahr.h"
+#include "prozess_status.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,7 +37,7 @@ long resident_bytes() {
 }
 
 long heap_bytes() {
-    return static_cast<long>(mallinfo2().uordblks);
+    return static_cast<long>(prozess_status::heap_bytes());
 }
 
 void programm_vorbereiten() {

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long rss_vorher = prozess_status::kib("VmRSS");
-    const std::size_t heap_vorher = mallinfo2().uordblks;
+    const std::size_t heap_vorher = prozess_status::heap_bytes();
     const auto start = std::chrono::steady_clock::now();
     std::vector<einfacher_leser::Einfache_buchung> buchungen;
     std::vector<double> salden;
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("ms=%.3f buchungen=%zu hwm_kib=%ld rss_kib=%ld rss_vorher_kib=%ld heap_kib=%zu\n", ms, n,
                 prozess_status::kib("VmHWM"), prozess_status::kib("VmRSS"), rss_vorher,
-                (mallinfo2().uordblks - heap_vorher) / 1024);
+                (prozess_status::heap_bytes() - heap_vorher) / 1024);
     std::fflush(stdout);
     // As the load probe: the records are not taken apart before the process ends.
     std::_Exit(n > 0 ? 0 : 1);

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     bench_jahr::umgebung_vorbereiten(QStringLiteral("20241231"));
     Felder_dim::aktuelles_jahr = QStringLiteral("2024");
     const long rss_vorher = status_kib("VmRSS");
-    const std::size_t heap_vorher = mallinfo2().uordblks;
+    const std::size_t heap_vorher = prozess_status::heap_bytes();
     std::size_t buchungen = 0;
     std::vector<std::unique_ptr<KAVELO_daten>> jahre;
     std::vector<einfacher_leser::Einfache_buchung> einfach;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("ms=%.3f buchungen=%zu hwm_kib=%ld rss_kib=%ld rss_vorher_kib=%ld heap_kib=%zu\n", ms, buchungen,
-                status_kib("VmHWM"), status_kib("VmRSS"), rss_vorher, (mallinfo2().uordblks - heap_vorher) / 1024);
+                status_kib("VmHWM"), status_kib("VmRSS"), rss_vorher, (prozess_status::heap_bytes() - heap_vorher) / 1024);
     std::fflush(stdout);
     // The process ends here; the years are not taken apart first.
     std::_Exit(0);

@@ -79,9 +79,7 @@ std::shared_ptr<index_datum> buchungs_nummer_suchen(int datum, qint64 nummer)
     const Fund f = finde(datum, nummer);
     if (!f.jahr)
         return nullptr;
-    auto b = f.jahr->index_feld[static_cast<std::size_t>(f.position)];
-    b->index = f.position;
-    return b;
+    return f.jahr->index_feld[static_cast<std::size_t>(f.position)];
 }
 
 void edit_flag_bearbeiten(qint64 nummer, int datum, bool wert)
@@ -93,14 +91,14 @@ void edit_flag_bearbeiten(qint64 nummer, int datum, bool wert)
 
 bool loeschen(const index_datum& buchung)
 {
-    const std::shared_ptr<index_datum> s = buchungs_nummer_suchen(buchung.datum, buchung.datensatz_nummer);
-    KAVELO_daten* daten = s ? jahr_an(suche_jahr(s->datum / 10000, false)) : nullptr;
-    if (!daten || s->index < 0 || s->index >= static_cast<int>(daten->index_feld.size()) ||
-        daten->index_feld[static_cast<std::size_t>(s->index)] != s) {
+    const Fund f = finde(buchung.datum, buchung.datensatz_nummer);
+    if (!f.jahr) {
         protokolliere_fehlende_buchung(buchung.datum, buchung.datensatz_nummer);
         return false;
     }
-    daten->index_feld.erase(daten->index_feld.begin() + s->index);
+    KAVELO_daten* daten = f.jahr;
+    const std::shared_ptr<index_datum> s = daten->index_feld[static_cast<std::size_t>(f.position)];
+    daten->index_feld.erase(daten->index_feld.begin() + f.position);
     // The same months as the insertion raised.
     const int monat = s->datum / 100 % 100;
     for (int m = std::max(monat + 1, 1); m <= 12; ++m)
@@ -127,8 +125,11 @@ int sortiere_geaenderten_datensatz_ein(const std::shared_ptr<index_datum>& alt,
                                        const std::shared_ptr<index_datum>& neu)
 {
     std::shared_ptr<index_datum> s;
+    Fund f;
     if (alt) {
-        s = buchungs_nummer_suchen(alt->datum, alt->datensatz_nummer);
+        f = finde(alt->datum, alt->datensatz_nummer);
+        if (f.jahr)
+            s = f.jahr->index_feld[static_cast<std::size_t>(f.position)];
         if (!s) {
             // Inserting neu now would leave the old booking in place beside it.
             protokolliere_fehlende_buchung(alt->datum, alt->datensatz_nummer);
@@ -142,12 +143,9 @@ int sortiere_geaenderten_datensatz_ein(const std::shared_ptr<index_datum>& alt,
         km_datum = s->datum;
         if (neu->datum == s->datum) {
             neu->datensatz_nummer = s->datensatz_nummer;
-            const int position = s->index;
             daten_wandlung::uebergebe_daten_werte_index_datum(s.get(), neu.get());
-            s->index = position;
-            if (KAVELO_daten* daten = jahr_an(suche_jahr(s->datum / 10000, false)))
-                daten->speicher_flag = true;
-            antwort = position;
+            f.jahr->speicher_flag = true;
+            antwort = f.position;
         } else {
             // The booking leaves its place only when its new place is there.
             KAVELO_daten* ziel = neu->datum >= 1 ? zieljahr(neu->datum) : nullptr;

@@ -27,10 +27,8 @@ public:
     int q_konto = 0;
     int z_konto = 0;
     int record_nr = 0;               // standing orders: running number within the year
-    int index = 0;                   // position in index_feld, valid only on a looked-up record
     int unter_typ = 0;
     int kontroll_flag = 0;           // bit 1 source side ticked, bit 2 target side ticked
-    int konto_flag = 0;
     int zinsbuchungsflag = 0;
     int externes_konto = 0;
     int dauerauftrags_wiederholung = 0;  // >0 every n months, <0 every -n days, 0 once

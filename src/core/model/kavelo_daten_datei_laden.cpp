@@ -279,7 +279,9 @@ void leere_satz(KAVELO_daten& d, qsizetype buchungen) {
     d.anzahl_dauerauftraege = 0;
     d.konton.push_back(std::make_unique<Konto_haushaltsdaten>());
     d.ext_konto.append(QString());
-    d.index_feld.reserve(static_cast<std::size_t>(buchungen));
+    // A little more than the file holds: the bookings of a session go in without moving the list.
+    const auto anzahl = static_cast<std::size_t>(buchungen);
+    d.index_feld.reserve(anzahl + anzahl / 64 + 16);
 }
 
 // 3. The lines one after the other, up to the closing line: each is checked on its bytes, and

@@ -28,6 +28,14 @@ void monats_index_neu(KAVELO_daten& d)
     d.monats_index = std::move(tabelle);
 }
 
+// A full list grows by an eighth, not twice its size: a year of a million bookings does not
+// hold two lists at once for one booking more.
+void platz_fuer_eine_mehr(std::vector<std::shared_ptr<index_datum>>& feld)
+{
+    if (feld.size() == feld.capacity())
+        feld.reserve(feld.size() + feld.size() / 8 + 16);
+}
+
 } // namespace
 
 int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke)
@@ -59,6 +67,7 @@ int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& bu
             }
         }
     }
+    platz_fuer_eine_mehr(index_feld);
     index_feld.insert(index_feld.begin() + static_cast<std::ptrdiff_t>(p), buchung);
     b.daten_gueltig = true;
     gueltiges_jahr = std::abs(gueltiges_jahr);
@@ -79,6 +88,7 @@ int KAVELO_daten::buchung_anhaengen(const std::shared_ptr<index_datum>& buchung)
         return -1;
     if (b.datensatz_nummer < k_kleinste_buchungsnr)
         b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
+    platz_fuer_eine_mehr(index_feld);
     index_feld.push_back(buchung);
     b.daten_gueltig = true;
     gueltiges_jahr = std::abs(gueltiges_jahr);

@@ -267,7 +267,7 @@ TEST_F(Suche, LookupByNumberInTheMonthWindow)
     fuelle(jahr(0), {buchung(20250105, 1), a, b, dez});
     const auto gefunden = BB::buchungs_nummer_suchen(20250310, 100);
     EXPECT_EQ(gefunden, b);  // the higher position wins
-    EXPECT_EQ(gefunden->index, 2);
+    EXPECT_EQ(jahr(0).index_feld[2], gefunden);
     EXPECT_EQ(BB::buchungs_nummer_suchen(20251231, 300), dez);
     EXPECT_EQ(BB::buchungs_nummer_suchen(20250311, 100), nullptr);
     EXPECT_EQ(BB::buchungs_nummer_suchen(19791231, 7), nullptr);

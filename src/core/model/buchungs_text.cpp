@@ -27,7 +27,8 @@ std::uintptr_t buchungs_text::anlegen(qsizetype anzahl, bool utf16, Textplatz* p
         marken |= k_eigen;
     }
     if (utf16) {
-        const std::uint16_t l = kurz ? static_cast<std::uint16_t>(anzahl) : static_cast<std::uint16_t>(k_lang_utf16);
+        const std::uint16_t l =
+            kurz ? static_cast<std::uint16_t>(anzahl) : static_cast<std::uint16_t>(k_lang_utf16);
         std::memcpy(b, &l, sizeof l);
     } else {
         b[0] = static_cast<char>(kurz ? static_cast<unsigned>(anzahl) : k_lang_ein_byte);
@@ -184,5 +185,6 @@ bool buchungs_text::gleich(const buchungs_text& anderer) const {
     const Zeichen a = zeichen();
     const Zeichen b = anderer.zeichen();
     if (a.anzahl != b.anzahl) return false;
-    return a.anzahl == 0 || std::memcmp(a.anfang, b.anfang, static_cast<std::size_t>(ein_byte() ? a.anzahl : 2 * a.anzahl)) == 0;
+    const qsizetype bytes = ein_byte() ? a.anzahl : 2 * a.anzahl;
+    return bytes == 0 || std::memcmp(a.anfang, b.anfang, static_cast<std::size_t>(bytes)) == 0;
 }

@@ -30,7 +30,8 @@ public:
     buchungs_text() noexcept = default;
     // A copy or a move of a text in a load's room has its own bytes: it may outlive that room.
     buchungs_text(const buchungs_text& anderer) : p_(anderer.kopie()) {}
-    buchungs_text(buchungs_text&& anderer) : p_(anderer.eigen() ? std::exchange(anderer.p_, 0) : anderer.kopie()) {}
+    buchungs_text(buchungs_text&& anderer)
+        : p_(anderer.eigen() ? std::exchange(anderer.p_, 0) : anderer.kopie()) {}
     buchungs_text& operator=(const buchungs_text& anderer) {
         if (this != &anderer) ersetze(anderer.kopie());
         return *this;

@@ -4,32 +4,55 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-namespace {
-constexpr qsizetype k_kopf_zwei_byte = 2;
-
-// The characters of a two-byte text where they lie.
-QStringView zwei_byte(const QByteArray& d) {
-    return QStringView(reinterpret_cast<const char16_t*>(d.constData() + k_kopf_zwei_byte),
-                       (d.size() - k_kopf_zwei_byte) / 2);
-}
-} // namespace
-
-char* buchungs_text::ein_byte_platz(qsizetype anzahl, Textplatz* platz) {
-    char* p = nullptr;
-    if (platz) {
-        p = platz->nehmen(anzahl + 1);
-        d_ = QByteArray::fromRawData(p, anzahl + 1);
-    } else {
-        d_ = QByteArray(anzahl + 1, Qt::Uninitialized);
-        p = d_.data();
+std::uintptr_t buchungs_text::anlegen(qsizetype anzahl, bool utf16, Textplatz* platz, char*& zeichen) {
+    const bool kurz = anzahl < static_cast<qsizetype>(utf16 ? k_lang_utf16 : k_lang_ein_byte);
+    const qsizetype laenge_kurz = utf16 ? 2 : 1;
+    const qsizetype kopf = laenge_kurz + (kurz ? 0 : static_cast<qsizetype>(sizeof(std::int64_t)));
+    const qsizetype groesse = kopf + (utf16 ? 2 * anzahl : anzahl);
+    char* b = nullptr;
+    std::uintptr_t marken = utf16 ? k_utf16 : 0;
+    if (platz && !utf16) {
+        b = platz->nehmen(groesse);
+        if (reinterpret_cast<std::uintptr_t>(b) % Textplatz::k_ausrichtung != 0) b = nullptr;
     }
-    p[0] = k_ein_byte;
-    return p;
+    if (!b) {
+        // Aligned for any mark and for UTF-16 characters.
+        b = static_cast<char*>(::operator new(static_cast<std::size_t>(groesse)));
+        marken |= k_eigen;
+    }
+    if (utf16) {
+        const std::uint16_t l =
+            kurz ? static_cast<std::uint16_t>(anzahl) : static_cast<std::uint16_t>(k_lang_utf16);
+        std::memcpy(b, &l, sizeof l);
+    } else {
+        b[0] = static_cast<char>(kurz ? static_cast<unsigned>(anzahl) : k_lang_ein_byte);
+    }
+    if (!kurz) {
+        const std::int64_t lang = anzahl;
+        std::memcpy(b + laenge_kurz, &lang, sizeof lang);
+    }
+    zeichen = b + kopf;
+    return reinterpret_cast<std::uintptr_t>(b) | marken;
+}
+
+void buchungs_text::freigeben(std::uintptr_t p) noexcept {
+    if (p & k_eigen) ::operator delete(reinterpret_cast<void*>(p & ~k_marken));
+}
+
+std::uintptr_t buchungs_text::kopie() const {
+    if (p_ == 0) return 0;
+    const Zeichen z = zeichen();
+    const bool utf16 = (p_ & k_utf16) != 0;
+    char* ziel = nullptr;
+    const std::uintptr_t neu = anlegen(z.anzahl, utf16, nullptr, ziel);
+    std::memcpy(ziel, z.anfang, static_cast<std::size_t>(utf16 ? 2 * z.anzahl : z.anzahl));
+    return neu;
 }
 
 buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
@@ -40,11 +63,13 @@ buchungs_text buchungs_text::aus_latin1(QByteArrayView bytes) {
 
 void buchungs_text::aus_latin1(buchungs_text& t, QByteArrayView bytes, Textplatz* platz) {
     if (bytes.isEmpty()) {
-        t.d_.clear();
+        t.ersetze(0);
         return;
     }
-    char* p = t.ein_byte_platz(bytes.size(), platz);
-    std::memcpy(p + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    char* z = nullptr;
+    const std::uintptr_t neu = anlegen(bytes.size(), false, platz, z);
+    std::memcpy(z, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    t.ersetze(neu);
 }
 
 buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
@@ -55,11 +80,12 @@ buchungs_text buchungs_text::aus_macroman(QByteArrayView bytes) {
 
 void buchungs_text::aus_macroman(buchungs_text& t, QByteArrayView bytes, Textplatz* platz) {
     if (bytes.isEmpty()) {
-        t.d_.clear();
+        t.ersetze(0);
         return;
     }
-    char* p = t.ein_byte_platz(bytes.size(), platz);
     const qsizetype n = bytes.size();
+    char* p = nullptr;
+    const std::uintptr_t neu = anlegen(n, false, platz, p);
     qsizetype i = 0;
     while (i < n) {
 #if defined(__SSE2__)
@@ -67,7 +93,7 @@ void buchungs_text::aus_macroman(buchungs_text& t, QByteArrayView bytes, Textpla
         if (i + 16 <= n) {
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
             if (_mm_movemask_epi8(b) == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 1), b);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), b);
                 i += 16;
                 continue;
             }
@@ -76,50 +102,49 @@ void buchungs_text::aus_macroman(buchungs_text& t, QByteArrayView bytes, Textpla
         const char16_t c = zeichensaetze::macroman_zeichen(static_cast<unsigned char>(bytes[i]));
         // A character beyond Latin-1 (€, –, „ …): the text keeps its UTF-16.
         if (c >= 0x100) {
+            freigeben(neu);
             t.setze(zeichensaetze::von_macroman(bytes));
             return;
         }
-        p[i + 1] = static_cast<char>(c);
+        p[i] = static_cast<char>(c);
         ++i;
     }
+    t.ersetze(neu);
 }
 
 void buchungs_text::setze(QStringView text) {
     if (text.isEmpty()) {
-        d_.clear();
+        ersetze(0);
         return;
     }
     const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+    char* z = nullptr;
+    const std::uintptr_t neu = anlegen(text.size(), !latin1, nullptr, z);
     if (latin1) {
-        char* p = ein_byte_platz(text.size());
         for (qsizetype i = 0; i < text.size(); ++i)
-            p[i + 1] = static_cast<char>(text[i].unicode());
-        return;
+            z[i] = static_cast<char>(text[i].unicode());
+    } else {
+        std::memcpy(z, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
     }
-    d_ = QByteArray(k_kopf_zwei_byte + text.size() * 2, Qt::Uninitialized);
-    char* p = d_.data();
-    p[0] = k_zwei_byte;
-    p[1] = 0;
-    std::memcpy(p + k_kopf_zwei_byte, text.utf16(), static_cast<std::size_t>(text.size()) * 2);
-}
-
-qsizetype buchungs_text::size() const {
-    if (d_.isEmpty()) return 0;
-    return ein_byte() ? d_.size() - 1 : zwei_byte(d_).size();
+    ersetze(neu);
 }
 
 QString buchungs_text::text() const {
-    if (d_.isEmpty()) return QString();
-    if (ein_byte()) return QString::fromLatin1(QByteArrayView(d_).sliced(1));
-    return zwei_byte(d_).toString();
+    if (p_ == 0) return QString();
+    if (ein_byte()) {
+        const Zeichen z = zeichen();
+        return QString::fromLatin1(z.anfang, z.anzahl);
+    }
+    return zwei_byte().toString();
 }
 
 QStringView buchungs_text::ansicht(std::u16string& puffer) const {
-    if (d_.isEmpty()) return QStringView();
-    if (!ein_byte()) return zwei_byte(d_);
-    const qsizetype n = size();
+    if (p_ == 0) return QStringView();
+    if (!ein_byte()) return zwei_byte();
+    const Zeichen zeichen_ = zeichen();
+    const qsizetype n = zeichen_.anzahl;
     if (puffer.size() < static_cast<std::size_t>(n)) puffer.resize(static_cast<std::size_t>(n));
-    const auto* q = reinterpret_cast<const unsigned char*>(d_.constData() + 1);
+    const auto* q = reinterpret_cast<const unsigned char*>(zeichen_.anfang);
     char16_t* z = puffer.data();
     qsizetype i = 0;
 #if defined(__SSE2__)
@@ -136,15 +161,30 @@ QStringView buchungs_text::ansicht(std::u16string& puffer) const {
     return QStringView(z, n);
 }
 
-bool buchungs_text::contains(QChar zeichen) const {
-    if (d_.isEmpty()) return false;
-    if (ein_byte())
-        return zeichen.unicode() < 0x100 && QByteArrayView(d_).sliced(1).contains(static_cast<char>(zeichen.unicode()));
-    return zwei_byte(d_).contains(zeichen);
+bool buchungs_text::contains(QChar zeichen_) const {
+    if (p_ == 0) return false;
+    if (!ein_byte()) return zwei_byte().contains(zeichen_);
+    const Zeichen z = zeichen();
+    return zeichen_.unicode() < 0x100 &&
+           QByteArrayView(z.anfang, z.anzahl).contains(static_cast<char>(zeichen_.unicode()));
 }
 
 bool buchungs_text::gleich(QStringView text) const {
-    if (d_.isEmpty()) return text.isEmpty();
-    if (!ein_byte()) return zwei_byte(d_) == text;
-    return QLatin1String(QByteArrayView(d_).sliced(1)) == text;
+    if (p_ == 0) return text.isEmpty();
+    if (!ein_byte()) return zwei_byte() == text;
+    const Zeichen z = zeichen();
+    return QLatin1String(z.anfang, z.anzahl) == text;
+}
+
+bool buchungs_text::gleich(const buchungs_text& anderer) const {
+    if (ein_byte() != anderer.ein_byte()) {
+        // A text keeps UTF-16 only for a character beyond Latin-1, so this is rare.
+        std::u16string puffer;
+        return gleich(anderer.ansicht(puffer));
+    }
+    const Zeichen a = zeichen();
+    const Zeichen b = anderer.zeichen();
+    if (a.anzahl != b.anzahl) return false;
+    const qsizetype bytes = ein_byte() ? a.anzahl : 2 * a.anzahl;
+    return bytes == 0 || std::memcmp(a.anfang, b.anfang, static_cast<std::size_t>(bytes)) == 0;
 }

@@ -22,7 +22,9 @@ public:
 
     void* nehmen(std::size_t groesse, std::size_t ausrichtung);
     // The bytes of a booking text, beside its record.
-    char* nehmen(qsizetype anzahl) override { return static_cast<char*>(nehmen(static_cast<std::size_t>(anzahl), 1)); }
+    char* nehmen(qsizetype anzahl) override {
+        return static_cast<char*>(nehmen(static_cast<std::size_t>(anzahl), k_ausrichtung));
+    }
     void halten() noexcept { bezuege_.fetch_add(1, std::memory_order_relaxed); }
     void loslassen() noexcept {
         if (bezuege_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;

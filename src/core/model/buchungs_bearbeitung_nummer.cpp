@@ -74,7 +74,7 @@ void setze(double& feld, double wert, KAVELO_daten& daten)
 
 } // namespace
 
-std::shared_ptr<index_datum> buchungs_nummer_suchen(int datum, qint64 nummer)
+buchungs_zeiger buchungs_nummer_suchen(int datum, qint64 nummer)
 {
     const Fund f = finde(datum, nummer);
     if (!f.jahr)
@@ -93,7 +93,7 @@ void edit_flag_bearbeiten(qint64 nummer, int datum, bool wert)
 
 bool loeschen(const index_datum& buchung)
 {
-    const std::shared_ptr<index_datum> s = buchungs_nummer_suchen(buchung.datum, buchung.datensatz_nummer);
+    const buchungs_zeiger s = buchungs_nummer_suchen(buchung.datum, buchung.datensatz_nummer);
     KAVELO_daten* daten = s ? jahr_an(suche_jahr(s->datum / 10000, false)) : nullptr;
     if (!daten || s->index < 0 || s->index >= static_cast<int>(daten->index_feld.size()) ||
         daten->index_feld[static_cast<std::size_t>(s->index)] != s) {
@@ -110,7 +110,7 @@ bool loeschen(const index_datum& buchung)
     return true;
 }
 
-int sortiere_ein(const std::shared_ptr<index_datum>& buchung, int modus, int jahr_index)
+int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index)
 {
     if (!buchung || buchung->datum < 1)
         return -1;
@@ -123,10 +123,10 @@ int sortiere_ein(const std::shared_ptr<index_datum>& buchung, int modus, int jah
     return static_cast<int>(daten->index_feld.size()) - 1;
 }
 
-int sortiere_geaenderten_datensatz_ein(const std::shared_ptr<index_datum>& alt,
-                                       const std::shared_ptr<index_datum>& neu)
+int sortiere_geaenderten_datensatz_ein(const buchungs_zeiger& alt,
+                                       const buchungs_zeiger& neu)
 {
-    std::shared_ptr<index_datum> s;
+    buchungs_zeiger s;
     if (alt) {
         s = buchungs_nummer_suchen(alt->datum, alt->datensatz_nummer);
         if (!s) {

@@ -30,7 +30,7 @@ void monats_index_neu(KAVELO_daten& d)
 
 } // namespace
 
-int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke)
+int KAVELO_daten::sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int aenderungs_marke)
 {
     if (!buchung)
         throw std::invalid_argument("sortiere_daten_satz_ein: keine Buchung");
@@ -70,7 +70,7 @@ int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& bu
     return static_cast<int>(p);
 }
 
-int KAVELO_daten::buchung_anhaengen(const std::shared_ptr<index_datum>& buchung)
+int KAVELO_daten::buchung_anhaengen(const buchungs_zeiger& buchung)
 {
     if (!buchung)
         throw std::invalid_argument("buchung_anhaengen: keine Buchung");

@@ -11,34 +11,50 @@
 namespace {
 
 TEST(Buchungsspeicher, DatensaetzeUeberlebenDenSpeicherUndSeineSchaetzung) {
-    const std::size_t vorher = buchungsspeicher::Bereich::lebende();
-    std::vector<buchungs_zeiger> datensaetze;
-    {
-        // Room for 3 expected; the others come from further pieces.
-        const buchungsspeicher::Speicher speicher(3);
-        for (int i = 0; i < 5000; ++i) {
-            auto d = speicher.neu();
-            d->datum = 20240101 + i;
-            d->e_text = QString::number(i);
-            datensaetze.push_back(std::move(d));
+    // Room for 3 expected, the others from further pieces; or room for all in one piece of
+    // many blocks.
+    for (const std::size_t schaetzung : {3, 5000}) {
+        SCOPED_TRACE(schaetzung);
+        const std::size_t vorher = buchungsspeicher::Bereich::lebende();
+        std::vector<buchungs_zeiger> datensaetze;
+        const buchungsspeicher::Bereich* bereich = nullptr;
+        const QByteArray lang(70000, 'x'); // more than a block of the range
+        {
+            const buchungsspeicher::Speicher speicher(schaetzung);
+            bereich = static_cast<const buchungsspeicher::Bereich*>(speicher.textplatz());
+            for (int i = 0; i < 5000; ++i) {
+                auto d = speicher.neu();
+                d->datum = 20240101 + i;
+                if (i == 2500)
+                    buchungs_text::aus_latin1(d->e_text, lang, speicher.textplatz());
+                else
+                    d->e_text = QString::number(i);
+                datensaetze.push_back(std::move(d));
+            }
         }
+        EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher + 1);
+        constexpr std::uintptr_t block = buchungsspeicher::Bereich::k_block;
+        for (int i = 0; i < 5000; ++i) {
+            const index_datum& d = *datensaetze[static_cast<std::size_t>(i)];
+            ASSERT_EQ(d.datum, 20240101 + i);
+            ASSERT_EQ(d.e_text, i == 2500 ? QString::fromLatin1(lang) : QString::number(i));
+            const auto adresse = reinterpret_cast<std::uintptr_t>(&d);
+            ASSERT_EQ(adresse % alignof(index_datum), 0u);
+            // Behind its block's head, within its block, and named by it.
+            ASSERT_GE(adresse % block, buchungsspeicher::Bereich::k_kopf);
+            ASSERT_LE(adresse % block + sizeof(index_datum), block);
+            ASSERT_EQ(buchungsspeicher::Bereich::von(&d), bereich);
+            ASSERT_TRUE(d.zaehler.im_bereich());
+        }
+        // A copy of a handle keeps its record, and the record its range; the last handle ends both.
+        buchungs_zeiger kopie = datensaetze[4999];
+        datensaetze.clear();
+        EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher + 1);
+        EXPECT_EQ(kopie->e_text, QStringLiteral("4999"));
+        EXPECT_EQ(kopie->zaehler.anzahl(), 1u);
+        kopie.reset();
+        EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher);
     }
-    EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher + 1);
-    for (int i = 0; i < 5000; ++i) {
-        const index_datum& d = *datensaetze[static_cast<std::size_t>(i)];
-        ASSERT_EQ(d.datum, 20240101 + i);
-        ASSERT_EQ(d.e_text, QString::number(i));
-        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(&d) % alignof(index_datum), 0u);
-        ASSERT_TRUE(d.zaehler.im_bereich());
-    }
-    // A copy of a handle keeps its record, and the record its range; the last handle ends both.
-    buchungs_zeiger kopie = datensaetze[4999];
-    datensaetze.clear();
-    EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher + 1);
-    EXPECT_EQ(kopie->e_text, QStringLiteral("4999"));
-    EXPECT_EQ(kopie->zaehler.anzahl(), 1u);
-    kopie.reset();
-    EXPECT_EQ(buchungsspeicher::Bereich::lebende(), vorher);
 }
 
 // Texts read into the range of the records lie beside them; a copy or a move of such a text

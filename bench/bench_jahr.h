@@ -78,7 +78,7 @@ inline std::unique_ptr<KAVELO_daten> buchungsjahr(int j, int n)
     double km = 10000.0 * (j - 2000);
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = j * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->q_konto = d->konton[static_cast<std::size_t>(1 + i % 8)]->nr;
         const bool tanken = i % 100 == 0;

@@ -52,7 +52,7 @@ void BM_Depotbuchungen_100000(benchmark::State& state)
     const QChar bel(7);
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = 20240000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->datensatz_nummer = 100000000LL + i;
         b->q_konto = d->konton[static_cast<std::size_t>(2 + i % (konten - 1))]->nr;

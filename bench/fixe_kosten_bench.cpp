@@ -46,7 +46,7 @@ std::unique_ptr<KAVELO_daten> arbeitsjahr()
     d->konton[0] = std::make_unique<Konto_haushaltsdaten>();
     d->hole_grunddaten(d->uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
     for (int i = 0; i < 100; ++i) {
-        auto o = std::make_shared<index_datum>();
+        auto o = neue_buchung();
         o->datum = k_jahr * 10000 + 200 + 1 + i % 28;
         o->haushaltstyp = d->haushaltn[static_cast<std::size_t>(2 + i % 150)]->nr;
         o->unter_typ = 2;

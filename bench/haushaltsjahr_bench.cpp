@@ -220,7 +220,7 @@ void erzeuge_jahr(const QString& basis, int jahr, int n) {
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
         const int datum = jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = datum;
         b->e_text = buchungstext(z, datum, i);
         b->betraege[0] = (1 + z.bis(40000)) / 100.0;

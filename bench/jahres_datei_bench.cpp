@@ -81,12 +81,12 @@ void programm_vorbereiten() {
     }
 }
 
-std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, int i) {
+buchungs_zeiger buchung(int datum, std::int64_t nummer, int i) {
     static const QString texte[] = {QStringLiteral("Einkauf Supermarkt"),
                                     QString::fromUtf8("Bäckerei Müller"), QStringLiteral("Tankstelle"),
                                     QString::fromUtf8("Überweisung Miete"),
                                     QStringLiteral("Restaurant am Markt")};
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datum = datum;
     b->datensatz_nummer = nummer;
     b->haushaltstyp = 2 + i % 58;

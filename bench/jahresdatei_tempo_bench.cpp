@@ -77,7 +77,7 @@ void erzeuge(const QString& basis, int n) {
     d.index_feld.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = k_jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->datensatz_nummer = (k_jahr * 1000LL + tag + 1) * 100000 + i % 100000;
         b->haushaltstyp = 2 + i % 40;

@@ -50,7 +50,7 @@ std::unique_ptr<KAVELO_daten> arbeitsjahr()
     d->index_erstellen(KD::k_konto);
     d->hole_grunddaten(d->uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
     for (int i = 0; i < 100; ++i) {
-        auto o = std::make_shared<index_datum>();
+        auto o = neue_buchung();
         o->datum = k_jahr * 10000 + 100 + 1 + i % 28;
         o->q_konto = d->konton[static_cast<std::size_t>(1 + i % k_konten)]->nr;
         o->z_konto = d->konton[static_cast<std::size_t>(1 + (i + 1) % k_konten)]->nr;

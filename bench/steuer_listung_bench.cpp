@@ -40,7 +40,7 @@ int vorbereiten()
     d->konton[static_cast<std::size_t>(konto)]->waehrung = QStringLiteral("EUR");
     d->b_typ_in(KD::k_konto, konto, 0, QStringLiteral("Girokonto"));
     for (int i = 0; i < k_buchungen; ++i) {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = k_jahr * 10000 + (i % 12 + 1) * 100 + i % 28 + 1;
         b->q_konto = d->konton[static_cast<std::size_t>(konto)]->nr;
         b->haushaltstyp = d->haushaltn[static_cast<std::size_t>(posten)]->nr;

@@ -49,7 +49,7 @@ std::unique_ptr<KAVELO_daten> jahr(int j, int n, bool falsche_texte)
     }
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = j * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->q_konto = d->konton[static_cast<std::size_t>(1 + i % 8)]->nr;
         b->haushaltstyp = d->haushaltn[static_cast<std::size_t>(2 + i % 40)]->nr;

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "laden fehlgeschlagen: %s\n", argv[2]);
             return 1;
         }
-        auto buchung = std::make_shared<index_datum>(*jahr->index_feld.back());
+        auto buchung = neue_buchung(*jahr->index_feld.back());
         buchung->e_text = QStringLiteral("Nachtrag");
         ++buchung->datensatz_nummer;
         jahr->sortiere_daten_satz_ein(buchung, 0);

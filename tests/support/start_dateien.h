@@ -84,9 +84,9 @@ inline KAVELO_daten& arbeitsjahr_anlegen(int haus = 2, const QString& zweites_ko
 }
 
 // A booking in euro of the year d: date YYYYMMDD, account and item by their positions.
-inline std::shared_ptr<index_datum> buchung(const KAVELO_daten& d, int datum, int konto, int posten,
+inline buchungs_zeiger buchung(const KAVELO_daten& d, int datum, int konto, int posten,
                                             double betrag, const QString& text) {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datum = datum;
     b->q_konto = d.konton[static_cast<std::size_t>(konto)]->nr;
     b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(posten)]->nr;

@@ -32,7 +32,7 @@ bool jahr_verfuegbar(int datum)
 
 // Applies a booking in a mode; false when the engine refused it (and showed why). The engine
 // clears the standing-order mark before its first change, which tells the two apart.
-bool anwenden(KAVELO_daten& jahr, const std::shared_ptr<index_datum>& buchung, int modus)
+bool anwenden(KAVELO_daten& jahr, const buchungs_zeiger& buchung, int modus)
 {
     const bool mark = buchung->dauer_auftrags_flag;
     buchung->dauer_auftrags_flag = true;
@@ -53,7 +53,7 @@ void auflistungen_aufdatieren(KAVELO_daten& arbeit, int jahr)
         liste->auflistung_aufdatieren_starten();
 }
 
-void melden(const std::shared_ptr<index_datum>& neu, const index_datum& alt, const Optionen& o)
+void melden(const buchungs_zeiger& neu, const index_datum& alt, const Optionen& o)
 {
     for (auto& jahr : Felder_dim::haushalts_daten)
         if (jahr)
@@ -65,7 +65,7 @@ void melden(const std::shared_ptr<index_datum>& neu, const index_datum& alt, con
 
 int bezugsdatum(KAVELO_daten& speicher) { return arbeitsjahr(speicher).aktuelles_datum; }
 
-void eingabeliste_aufdatieren(KAVELO_daten& jahr, const std::shared_ptr<index_datum>& buchung, qint64 nummer)
+void eingabeliste_aufdatieren(KAVELO_daten& jahr, const buchungs_zeiger& buchung, qint64 nummer)
 {
     auto& liste = jahr.eingabenn;
     for (std::size_t e = 0; e + 1 < liste.size(); ++e) {
@@ -83,19 +83,19 @@ void eingabeliste_aufdatieren(KAVELO_daten& jahr, const std::shared_ptr<index_da
     }
 }
 
-Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alt_ref,
-                              const std::shared_ptr<index_datum>& neu_ref, const Optionen& optionen)
+Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt_ref,
+                              const buchungs_zeiger& neu_ref, const Optionen& optionen)
 {
     // Copies: a caller may hand in elements of the lists that this changes.
-    const std::shared_ptr<index_datum> alt = alt_ref;
-    const std::shared_ptr<index_datum> neu = neu_ref;
+    const buchungs_zeiger alt = alt_ref;
+    const buchungs_zeiger neu = neu_ref;
     Ergebnis r;
     if (!alt && !neu)
         return r;
     KAVELO_daten& arbeit = arbeitsjahr(speicher);
     const bool auftrag = neu && (neu->dauer_auftrags_flag || neu->datum > arbeit.aktuelles_datum);
 
-    std::shared_ptr<index_datum> gespeichert;
+    buchungs_zeiger gespeichert;
     if (alt) {
         gespeichert = BB::buchungs_nummer_suchen(alt->datum, alt->datensatz_nummer);
         if (!gespeichert) {

@@ -29,7 +29,7 @@ enum class Ablage {
 struct Ergebnis {
     Ablage ablage = Ablage::keine;
     QString fehler;                          // error number when ablage is keine, else empty
-    std::shared_ptr<index_datum> buchung;    // the stored record now (standing order: the order)
+    buchungs_zeiger buchung;    // the stored record now (standing order: the order)
 };
 
 struct Optionen {
@@ -50,11 +50,11 @@ int bezugsdatum(KAVELO_daten& speicher);
 // check runs before the first change: a booking no longer stored ("M009") or a target year
 // that cannot be had ("M007") change nothing; a refusal of the booking engine puts the old
 // booking's amounts back.
-Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alt,
-                              const std::shared_ptr<index_datum>& neu, const Optionen& optionen = {});
+Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt,
+                              const buchungs_zeiger& neu, const Optionen& optionen = {});
 
 // The list of new bookings of one year after a change: the element with that number takes the
 // new record and its row is rewritten, or, with no record, element and row go.
-void eingabeliste_aufdatieren(KAVELO_daten& jahr, const std::shared_ptr<index_datum>& buchung, qint64 nummer);
+void eingabeliste_aufdatieren(KAVELO_daten& jahr, const buchungs_zeiger& buchung, qint64 nummer);
 
 } // namespace Buchungs_aenderung

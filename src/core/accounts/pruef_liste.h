@@ -16,7 +16,7 @@
 
 namespace Buchungs_ueberpruefung {
 
-using Gefunden = std::vector<std::shared_ptr<index_datum>>;
+using Gefunden = std::vector<buchungs_zeiger>;
 
 // The tag of a row: "<amount>;<currency>;<side>;<number>,<date>\t<T|F>". The marker says
 // whether the amount is counted in the running balance.

@@ -47,9 +47,9 @@ int vorjahresbuchungen_uebertragen(KAVELO_daten& w)
     if (!v || v == &w || v->gueltiges_jahr != p || w.aenderung_abgelehnt() || v->aenderung_abgelehnt())
         return -1;
     int bewegt = 0;
-    std::vector<std::shared_ptr<index_datum>> bleiben;
+    std::vector<buchungs_zeiger> bleiben;
     bleiben.reserve(w.index_feld.size());
-    std::vector<std::shared_ptr<index_datum>> weg;
+    std::vector<buchungs_zeiger> weg;
     for (const auto& b : w.index_feld) {
         if (b && b->datum < w.min_datum && b->datum >= v->min_datum)
             weg.push_back(b);

@@ -42,7 +42,7 @@ struct Alter_stand {
     bool speicher_flag;
     bool dauer_speicher_flag;
     int anzahl_eingaben;
-    std::vector<std::shared_ptr<index_datum>> eingabenn;
+    std::vector<buchungs_zeiger> eingabenn;
     KAVELO_daten::Jahresdatei_stand datei_stand;
     std::vector<qsizetype> nicht_gelesene_zeilen;
 

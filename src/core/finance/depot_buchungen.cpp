@@ -79,7 +79,7 @@ std::vector<Buchungszeile> buchungszeilen(const such_ergebnisse& s, bool investm
     return zeilen;
 }
 
-int sortiere_ein(such_ergebnisse& s, const std::shared_ptr<index_datum>& buchung)
+int sortiere_ein(such_ergebnisse& s, const buchungs_zeiger& buchung)
 {
     auto& liste = s.gefundene_daten;
     if (!liste.empty() && !liste.back()) {
@@ -105,7 +105,7 @@ int kurse_korrigieren(KAVELO_daten& speicher, const such_ergebnisse& s, const st
     for (int p : positionen) {
         if (p < 0 || p >= static_cast<int>(s.gefundene_daten.size()))
             continue;
-        const std::shared_ptr<index_datum> b = s.gefundene_daten[static_cast<std::size_t>(p)];
+        const buchungs_zeiger b = s.gefundene_daten[static_cast<std::size_t>(p)];
         if (!b || b->edit_flag)
             continue;
         // The booking engine builds the share data of an investment booking anew when it is empty.

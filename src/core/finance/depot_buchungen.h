@@ -33,7 +33,7 @@ struct Buchungszeile {
 std::vector<Buchungszeile> buchungszeilen(const such_ergebnisse& suche, bool investment);
 
 // Appends a new booking to the found list, which stays closed by an empty element; its position.
-int sortiere_ein(such_ergebnisse& suche, const std::shared_ptr<index_datum>& buchung);
+int sortiere_ein(such_ergebnisse& suche, const buchungs_zeiger& buchung);
 
 // The position named by a booking key, or -1.
 int schluessel_position(const QString& schluessel);

@@ -149,11 +149,11 @@ QString verkauf_ueber_bestand(const KAVELO_daten& speicher, const index_datum& n
         .arg(stueck_text(verkauft), name, datum, stueck_text(std::max(frei, 0.0)));
 }
 
-Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const std::shared_ptr<index_datum>& alter)
+Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const buchungs_zeiger& alter)
 {
     Ergebnis r;
     r.satz = datensatz(f, depot_nr);
-    auto neu = std::make_shared<index_datum>();
+    auto neu = neue_buchung();
     const int bezug = Buchungs_aenderung::bezugsdatum(speicher);
     // A purchase or sale is booked at once, never kept as a standing order for a later date.
     bool datum_geprueft = false;
@@ -206,7 +206,7 @@ Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const s
     return r;
 }
 
-bool loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter)
+bool loeschen(KAVELO_daten& speicher, const buchungs_zeiger& alter)
 {
     return Buchungs_formular::buchung_loeschen(speicher, alter);
 }

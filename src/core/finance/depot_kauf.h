@@ -49,7 +49,7 @@ QString verkauf_ueber_bestand(const KAVELO_daten& speicher, const index_datum& n
 struct Ergebnis {
     bool gebucht = false;                  // false: the errors are in satz.e_fehler
     zerlegter_datensatz satz;
-    std::shared_ptr<index_datum> buchung;  // the stored record
+    buchungs_zeiger buchung;  // the stored record
     bool watchlist_geaendert = false;      // a watched share became a holding
 };
 
@@ -57,11 +57,11 @@ struct Ergebnis {
 // (its number kept, the open windows told). A booking dated after the working year's date is
 // refused ("M008"). Nothing is stored when a check fails (alter stays held); a stored change
 // releases the edit mark of alter.
-Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const std::shared_ptr<index_datum>& alter);
+Ergebnis buchen(KAVELO_daten& speicher, const Formular& f, int depot_nr, const buchungs_zeiger& alter);
 
 // Deletes the stored booking (its effect taken back, the open windows told). False when
 // there is none or it is no longer stored.
-bool loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter);
+bool loeschen(KAVELO_daten& speicher, const buchungs_zeiger& alter);
 
 // A stored depot booking as the form shows it: the kind from its share data, as clearing
 // account the side that is not the depot.

@@ -239,7 +239,7 @@ QString Auflistungs_lauf::suche_ausfuehren(const Zeitraum_wahl& wahl, const Such
     return mache_auflistung();
 }
 
-std::shared_ptr<index_datum> Auflistungs_lauf::lade_einen_datensatz(int zeile) const
+buchungs_zeiger Auflistungs_lauf::lade_einen_datensatz(int zeile) const
 {
     // Sums and car-cost rows hold no booking, whatever their cells read.
     if (!daten_verfuegbar_flag)
@@ -250,10 +250,10 @@ std::shared_ptr<index_datum> Auflistungs_lauf::lade_einen_datensatz(int zeile) c
 QString Auflistungs_lauf::loeschen(int zeile)
 {
     Beschaeftigt busy(*this);
-    const std::shared_ptr<index_datum> b = lade_einen_datensatz(zeile);
+    const buchungs_zeiger b = lade_einen_datensatz(zeile);
     if (!b)
         return QString();
-    const std::shared_ptr<index_datum> gespeichert = BB::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
+    const buchungs_zeiger gespeichert = BB::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
     if (!gespeichert)
         return KD::fehler_nr_posten_nicht_gefunden();
     // A booking held for changing elsewhere would leave the sums twice.
@@ -278,7 +278,7 @@ QString Auflistungs_lauf::loeschen(int zeile)
     return QString();
 }
 
-void Auflistungs_lauf::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer)
+void Auflistungs_lauf::geaenderte_daten_uebernehmen(const buchungs_zeiger& neu, qint64 nummer)
 {
     const int i = BB::suche_buchungs_nr_aus_ergebnis(such_index_, nummer);
     if (i < 0)

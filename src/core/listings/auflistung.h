@@ -73,13 +73,13 @@ public:
     QString suche_ausfuehren(const Zeitraum_wahl& zeitraum, const Such_eingabe& eingabe);
 
     // The booking of a row of a booking list, or none.
-    std::shared_ptr<index_datum> lade_einen_datensatz(int zeile) const;
+    buchungs_zeiger lade_einen_datensatz(int zeile) const;
     // Deletes the booking of a row in its own year: row and found entry go together, the
     // other windows are told. Returns the empty text or an error number.
     QString loeschen(int zeile);
     // A listed booking was changed (neu) or deleted (none) elsewhere: the last entry of the
     // found list with that number is replaced or removed, and the rows follow.
-    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer);
+    void geaenderte_daten_uebernehmen(const buchungs_zeiger& neu, qint64 nummer);
 
     Menue_zustand menue(bool import_format_frei) const;
 

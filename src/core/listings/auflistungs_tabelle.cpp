@@ -16,7 +16,7 @@ void Auflistungs_tabelle::anhaengen(QStringList zellen, bool fett_zeile, bool ze
     buchungen_.push_back(nullptr);
 }
 
-void Auflistungs_tabelle::anhaengen(std::shared_ptr<index_datum> buchung)
+void Auflistungs_tabelle::anhaengen(buchungs_zeiger buchung)
 {
     inhalt_.zeilen.emplace_back();
     fett.push_back(false);

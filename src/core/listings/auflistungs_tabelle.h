@@ -36,7 +36,7 @@ struct Auflistungs_tabelle {
     // Appends a row, filled with empty cells up to the column count.
     void anhaengen(QStringList zellen, bool fett_zeile = false, bool zentriert_zeile = false);
     // Appends the row of a booking; its cells are written when first read.
-    void anhaengen(std::shared_ptr<index_datum> buchung);
+    void anhaengen(buchungs_zeiger buchung);
     void entfernen(int zeile);
     QString zelle(int zeile, int spalte) const;
     const QStringList& zeile(int zeile) const;
@@ -45,7 +45,7 @@ struct Auflistungs_tabelle {
 
 private:
     mutable Listbox_inhalt inhalt_;
-    std::vector<std::shared_ptr<index_datum>> buchungen_;  // per row; none for other rows
+    std::vector<buchungs_zeiger> buchungen_;  // per row; none for other rows
 };
 
 // A number in the listings' sums patterns ("-############0.00" and the like): the system's

@@ -165,7 +165,7 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
     return fehler;
 }
 
-std::shared_ptr<index_datum> lade_einen_datensatz(const such_ergebnisse& suche, const Auflistungs_tabelle& t,
+buchungs_zeiger lade_einen_datensatz(const such_ergebnisse& suche, const Auflistungs_tabelle& t,
                                                  int zeile)
 {
     const qint64 v = t.zelle(zeile, k_spalte_nummer).toLongLong();

@@ -39,7 +39,7 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
 
 // The booking of a row: the entry of the found list that carries the row's booking number;
 // none for a closing row or a number the list does not hold.
-std::shared_ptr<index_datum> lade_einen_datensatz(const such_ergebnisse& suche, const Auflistungs_tabelle& t,
+buchungs_zeiger lade_einen_datensatz(const such_ergebnisse& suche, const Auflistungs_tabelle& t,
                                                  int zeile);
 
 // The data of a year of the global year list, loaded when missing; nullptr when it cannot be.

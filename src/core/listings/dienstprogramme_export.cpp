@@ -38,10 +38,10 @@ Import_daten export_lauf(int format_index)
     return lauf;
 }
 
-std::vector<std::shared_ptr<index_datum>> export_reihenfolge(const such_ergebnisse& ergebnis)
+std::vector<buchungs_zeiger> export_reihenfolge(const such_ergebnisse& ergebnis)
 {
     const auto& gefunden = ergebnis.gefundene_daten;
-    std::vector<std::shared_ptr<index_datum>> buchungen;
+    std::vector<buchungs_zeiger> buchungen;
     if (ergebnis.zeiger_feld.empty()) {
         for (const auto& buchung : gefunden)
             if (buchung)
@@ -75,7 +75,7 @@ QString export_satz(const QStringList& felder, const Import_daten& lauf)
     return satz + lauf.e_zeilen_trenner;
 }
 
-Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buchungen, const Import_daten& lauf,
+Export_zeilen export_zeilen(const std::vector<buchungs_zeiger>& buchungen, const Import_daten& lauf,
                             const Export_jahr_holen& jahr_holen, const Export_zerlegen& zerlegen)
 {
     Export_zeilen ergebnis;

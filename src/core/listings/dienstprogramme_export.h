@@ -1,6 +1,7 @@
 #pragma once
 // Writing bookings into a text file in the layout of a record format of the catalogue.
 #include "core/base/texte.h"
+#include "core/model/buchungs_zeiger.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ Import_daten export_lauf(int format_index);
 
 // The bookings of a search result in export order: the order of zeiger_feld when it holds
 // entries (indexes outside the list are left out), else found order; empty entries left out.
-std::vector<std::shared_ptr<index_datum>> export_reihenfolge(const such_ergebnisse& ergebnis);
+std::vector<buchungs_zeiger> export_reihenfolge(const such_ergebnisse& ergebnis);
 
 // One record: the fields of a split booking in the run's columns, a column without a field
 // left out entirely, the field separator between written fields, the record separator at
@@ -49,7 +50,7 @@ using Export_zerlegen = std::function<QStringList(KAVELO_daten& jahr, const inde
 // The records of the bookings in order. A year's data are asked for once each time the
 // year changes from one booking to the next; a booking whose year's data cannot be had is
 // left out and its year noted.
-Export_zeilen export_zeilen(const std::vector<std::shared_ptr<index_datum>>& buchungen, const Import_daten& lauf,
+Export_zeilen export_zeilen(const std::vector<buchungs_zeiger>& buchungen, const Import_daten& lauf,
                             const Export_jahr_holen& jahr_holen, const Export_zerlegen& zerlegen);
 
 // The lines as the bytes of the file: Windows ANSI for computer 1, the Atari letters for 2,

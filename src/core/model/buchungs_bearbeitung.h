@@ -57,7 +57,7 @@ inline constexpr int k_nicht_gefunden = -2;           // the old booking was not
 inline constexpr int k_jahr_nicht_verfuegbar = -3;    // the target year cannot be loaded: nothing changed
 
 // The stored booking of that date and number with its index set, or nullptr.
-std::shared_ptr<index_datum> buchungs_nummer_suchen(int datum, qint64 nummer);
+buchungs_zeiger buchungs_nummer_suchen(int datum, qint64 nummer);
 void edit_flag_bearbeiten(qint64 nummer, int datum, bool wert);
 // Deletes the stored booking with the record's date and number; false (and a line in the
 // error protocol) when there is none.
@@ -65,12 +65,12 @@ bool loeschen(const index_datum& buchung);
 // Sorts a booking into its year; jahr_index below 0 finds (and loads) the year. Answers the
 // upper bound of that year's bookings, or -1 when the booking has no date or its year
 // cannot be loaded.
-int sortiere_ein(const std::shared_ptr<index_datum>& buchung, int modus, int jahr_index);
+int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index);
 // Stores a changed booking (alt: before, neu: after; either may be nullptr). Answers the
 // booking's position, -1 after a deletion, 0 when there was nothing to do, or one of the
 // two refusals above.
-int sortiere_geaenderten_datensatz_ein(const std::shared_ptr<index_datum>& alt,
-                                       const std::shared_ptr<index_datum>& neu);
+int sortiere_geaenderten_datensatz_ein(const buchungs_zeiger& alt,
+                                       const buchungs_zeiger& neu);
 
 // --- Odometer ---
 // Highest odometer reading among a car item's bookings of a year (or of a date's year);

@@ -74,7 +74,7 @@ void setze(double& feld, double wert, KAVELO_daten& daten)
 
 } // namespace
 
-std::shared_ptr<index_datum> buchungs_nummer_suchen(int datum, qint64 nummer)
+buchungs_zeiger buchungs_nummer_suchen(int datum, qint64 nummer)
 {
     const Fund f = finde(datum, nummer);
     if (!f.jahr)
@@ -97,7 +97,7 @@ bool loeschen(const index_datum& buchung)
         return false;
     }
     KAVELO_daten* daten = f.jahr;
-    const std::shared_ptr<index_datum> s = daten->index_feld[static_cast<std::size_t>(f.position)];
+    const buchungs_zeiger s = daten->index_feld[static_cast<std::size_t>(f.position)];
     daten->index_feld.erase(daten->index_feld.begin() + f.position);
     // The same months as the insertion raised.
     const int monat = s->datum / 100 % 100;
@@ -108,7 +108,7 @@ bool loeschen(const index_datum& buchung)
     return true;
 }
 
-int sortiere_ein(const std::shared_ptr<index_datum>& buchung, int modus, int jahr_index)
+int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index)
 {
     if (!buchung || buchung->datum < 1)
         return -1;
@@ -121,10 +121,10 @@ int sortiere_ein(const std::shared_ptr<index_datum>& buchung, int modus, int jah
     return static_cast<int>(daten->index_feld.size()) - 1;
 }
 
-int sortiere_geaenderten_datensatz_ein(const std::shared_ptr<index_datum>& alt,
-                                       const std::shared_ptr<index_datum>& neu)
+int sortiere_geaenderten_datensatz_ein(const buchungs_zeiger& alt,
+                                       const buchungs_zeiger& neu)
 {
-    std::shared_ptr<index_datum> s;
+    buchungs_zeiger s;
     Fund f;
     if (alt) {
         f = finde(alt->datum, alt->datensatz_nummer);

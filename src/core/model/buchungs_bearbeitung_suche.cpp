@@ -130,7 +130,7 @@ QString daten_suche(int slot)
                         __builtin_prefetch(p + 64 * z);
                 }
                 // Looked at in place: only a hit takes a handle of its own.
-                const std::shared_ptr<index_datum>& b = feld[j];
+                const buchungs_zeiger& b = feld[j];
                 if (!b || b->datum < k.von || b->datum > k.bis)
                     continue;
                 bool ziel = false;

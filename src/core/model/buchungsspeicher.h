@@ -1,12 +1,13 @@
 #pragma once
 // Booking records of one year file's load, taken one after the other from one reserved range
 // instead of one heap block each. The range is given back when the last record made in it is
-// gone (every record's control block holds a reference to it).
+// gone: it counts its records, and a record finds its range by its address (the range's
+// pieces are laid out in aligned blocks, each beginning with the name of its range).
+#include "core/model/buchungs_zeiger.h"
 #include "core/model/index_datum.h"
 
-#include <atomic>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -14,72 +15,70 @@ namespace buchungsspeicher {
 
 class Bereich final : public buchungs_text::Textplatz {
 public:
-    // Room for about anzahl records; more are taken from further ranges.
+    // Room for about anzahl records; more are taken from further pieces.
     explicit Bereich(std::size_t anzahl);
     Bereich(const Bereich&) = delete;
     Bereich& operator=(const Bereich&) = delete;
     ~Bereich();
 
+    // groesse bytes, ausrichtung at most 16.
     void* nehmen(std::size_t groesse, std::size_t ausrichtung);
     // The bytes of a booking text, beside its record.
     char* nehmen(qsizetype anzahl) override {
         return static_cast<char*>(nehmen(static_cast<std::size_t>(anzahl), k_ausrichtung));
     }
-    void halten() noexcept { bezuege_.fetch_add(1, std::memory_order_relaxed); }
+    void halten() noexcept { ++bezuege_; }
     void loslassen() noexcept {
-        if (bezuege_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (--bezuege_ == 0) delete this;
     }
 
-private:
-    struct Stueck {
-        char* anfang;
-        std::size_t groesse;
-    };
-    void reservieren(std::size_t groesse);
+    // The range whose room holds p, for bytes of at most k_im_block taken from a range.
+    static Bereich* von(const void* p) noexcept {
+        return *reinterpret_cast<Bereich* const*>(reinterpret_cast<std::uintptr_t>(p) & ~(k_block - 1));
+    }
 
-    std::atomic<std::size_t> bezuege_{0};
-    std::vector<Stueck> stuecke_;
+    // Ranges not yet given back, in all.
+    static std::size_t lebende() noexcept { return lebende_; }
+
+    // Every k_block-aligned block of a piece begins with k_kopf bytes that name the range;
+    // nothing taken from a range crosses a block's end.
+    static constexpr std::size_t k_block = 64u << 10;
+    static constexpr std::size_t k_kopf = 16;
+    static constexpr std::size_t k_im_block = k_block - k_kopf;
+
+private:
+    void reservieren(std::size_t groesse);
+    void neuer_block(char* anfang);
+
+    static std::size_t lebende_;
+
+    std::size_t bezuege_ = 0; // the records made in it, and the Speicher that makes them
+    std::vector<char*> stuecke_;  // the pieces, block-aligned
+    std::vector<char*> einzelne_; // bytes too large for a block, one heap block each
     char* frei_ = nullptr;
-    std::size_t rest_ = 0;
+    char* block_ende_ = nullptr;
+    char* stueck_ende_ = nullptr;
     std::size_t erwartet_ = 0; // bytes expected for the records still to come
 };
 
-// The allocator of the records' shared blocks; a copy holds the range.
-template <class T>
-class Zuteiler {
+// Records for one load: about anzahl of them. The records and the range outlive it.
+class Speicher {
 public:
-    using value_type = T;
-    explicit Zuteiler(Bereich* bereich) noexcept : bereich_(bereich) { bereich_->halten(); }
-    Zuteiler(const Zuteiler& anderer) noexcept : bereich_(anderer.bereich_) { bereich_->halten(); }
-    template <class U>
-    Zuteiler(const Zuteiler<U>& anderer) noexcept : bereich_(anderer.bereich()) {
-        bereich_->halten();
-    }
-    Zuteiler& operator=(const Zuteiler&) = delete;
-    ~Zuteiler() { bereich_->loslassen(); }
+    explicit Speicher(std::size_t anzahl) : bereich_(new Bereich(anzahl)) { bereich_->halten(); }
+    Speicher(const Speicher&) = delete;
+    Speicher& operator=(const Speicher&) = delete;
+    ~Speicher() { bereich_->loslassen(); }
 
-    T* allocate(std::size_t n) { return static_cast<T*>(bereich_->nehmen(n * sizeof(T), alignof(T))); }
-    // The room of a record comes back with its range.
-    void deallocate(T*, std::size_t) noexcept {}
-    Bereich* bereich() const noexcept { return bereich_; }
-    template <class U>
-    bool operator==(const Zuteiler<U>& anderer) const noexcept {
-        return bereich_ == anderer.bereich();
+    buchungs_zeiger neu() const {
+        index_datum* d = new (bereich_->nehmen(sizeof(index_datum), alignof(index_datum))) index_datum();
+        d->zaehler.wert_ = buchungs_zaehler::k_im_bereich | 1u;
+        bereich_->halten();
+        return buchungs_zeiger(d);
     }
+    buchungs_text::Textplatz* textplatz() const { return bereich_; }
 
 private:
     Bereich* bereich_;
-};
-
-// Records for one load: about anzahl of them.
-class Speicher {
-public:
-    explicit Speicher(std::size_t anzahl) : zuteiler_(new Bereich(anzahl)) {}
-    std::shared_ptr<index_datum> neu() const { return std::allocate_shared<index_datum>(zuteiler_); }
-    buchungs_text::Textplatz* textplatz() const { return zuteiler_.bereich(); }
-
-private:
-    Zuteiler<index_datum> zuteiler_;
 };
 
 } // namespace buchungsspeicher

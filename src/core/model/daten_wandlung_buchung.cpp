@@ -295,8 +295,8 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
 
 } // namespace
 
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur) {
-    auto d = std::make_shared<index_datum>();
+buchungs_zeiger wandele_daten_postendaten_in(QStringView text, bool textreparatur) {
+    auto d = neue_buchung();
     if (text.startsWith(QLatin1Char('B'))) text = text.mid(2);
 
     // Fields 1 to 28; the end mark, or the end of the text, ends them.
@@ -313,7 +313,7 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool
     return d;
 }
 
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+buchungs_zeiger wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
                                                           bool textreparatur, const buchungsspeicher::Speicher* speicher) {
     if (bytes.startsWith('B')) {
         // Two characters are skipped; in UTF-8 a byte above 127 may start a longer one.
@@ -337,10 +337,10 @@ std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, 
     return wandele_daten_postendaten_in(f, kodierung, textreparatur, speicher);
 }
 
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+buchungs_zeiger wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
                                                           zeichensaetze::Dateikodierung kodierung, bool textreparatur,
                                                           const buchungsspeicher::Speicher* speicher) {
-    auto d = speicher ? speicher->neu() : std::make_shared<index_datum>();
+    auto d = speicher ? speicher->neu() : neue_buchung();
     if (felder.anzahl > 0) fuelle(*d, Bytefelder{felder.feld, kodierung, speicher ? speicher->textplatz() : nullptr}, textreparatur);
     return d;
 }

@@ -27,15 +27,15 @@ void haenge_postendaten_utf8_an(QByteArray& ziel, const index_datum& datensatz);
 // A new record from a record text, or from one led by "B" and TAB. Never fails: missing
 // fields keep their initial values, further fields are ignored. textreparatur: a booking
 // text that is UTF-8 taken for MacRoman is read back as UTF-8 (files of older data versions).
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QStringView text, bool textreparatur = true);
+buchungs_zeiger wandele_daten_postendaten_in(QStringView text, bool textreparatur = true);
 // The same from the raw bytes of a year-file line in the file's encoding; only the text
 // fields are decoded.
 // speicher: where the record is made (a heap block of its own without one).
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
+buchungs_zeiger wandele_daten_postendaten_in(QByteArrayView bytes, zeichensaetze::Dateikodierung kodierung,
                                                           bool textreparatur = true,
                                                           const buchungsspeicher::Speicher* speicher = nullptr);
 // The same from the fields of a record text, split already (a line that passed the check).
-std::shared_ptr<index_datum> wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
+buchungs_zeiger wandele_daten_postendaten_in(const jahresdatei_pruefung::Buchungsfelder& felder,
                                                           zeichensaetze::Dateikodierung kodierung,
                                                           bool textreparatur = true,
                                                           const buchungsspeicher::Speicher* speicher = nullptr);

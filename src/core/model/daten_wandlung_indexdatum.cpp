@@ -135,11 +135,11 @@ void waehrung_pruefen(zerlegter_datensatz& satz)
         satz.e_fehler.append(Konstanten_definitionen::fehler_nr_waehrung_nicht_gefunden());
 }
 
-std::shared_ptr<index_datum> index_datum_uebergeben(const index_datum* quelle)
+buchungs_zeiger index_datum_uebergeben(const index_datum* quelle)
 {
     if (!quelle)
         return nullptr;
-    auto kopie = std::make_shared<index_datum>();
+    auto kopie = neue_buchung();
     uebergebe_daten_werte_index_datum(kopie.get(), quelle);
     return kopie;
 }

@@ -29,8 +29,8 @@ void waehrung_pruefen(zerlegter_datensatz& satz);
 
 // A new, independent record with every value of quelle except edit_flag (false); nullptr
 // for nullptr.
-std::shared_ptr<index_datum> index_datum_uebergeben(const index_datum* quelle);
-inline std::shared_ptr<index_datum> index_datum_uebergeben(const std::shared_ptr<index_datum>& quelle)
+buchungs_zeiger index_datum_uebergeben(const index_datum* quelle);
+inline buchungs_zeiger index_datum_uebergeben(const buchungs_zeiger& quelle)
 {
     return index_datum_uebergeben(quelle.get());
 }

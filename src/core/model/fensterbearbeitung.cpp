@@ -13,7 +13,7 @@ std::vector<Fensterbearbeitung::Auflistungs_fenster*> alle_auflistungs_fenster{n
 namespace Fensterbearbeitung {
 
 QStringList fenster_typ{QString(), QString()};
-std::vector<std::shared_ptr<index_datum>> fenster_daten(2);
+std::vector<buchungs_zeiger> fenster_daten(2);
 QStringList fenster_liste{QString(), QString()};
 QStringList fenster_doppelklick{QString(), QString()};
 std::vector<std::unique_ptr<Postendetail>> fenster_postendaten(2);
@@ -178,7 +178,7 @@ void fenster_deaktiviert(int slot)
     aktives_fenster = 0;
 }
 
-void daten_fuer_postendatenfenster(int slot, const std::shared_ptr<index_datum>& buchung, int ereignis, int zeile)
+void daten_fuer_postendatenfenster(int slot, const buchungs_zeiger& buchung, int ereignis, int zeile)
 {
     if (slot < 0 || slot >= anzahl_slots())
         return;
@@ -287,7 +287,7 @@ void schliesse_auflistungs_fenster(int nummer)
         }
 }
 
-void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt,
+void geaenderte_daten_auf_nutzung_pruefen(const buchungs_zeiger& neu, const index_datum& alt,
                                           const Gefundene_buchungen_fenster* ausser)
 {
     const int n = anzahl_slots() - 1;

@@ -22,7 +22,7 @@ class Postendetail {
 public:
     virtual ~Postendetail() = default;
     virtual bool vorhanden() const = 0;
-    virtual void zeigen(const std::shared_ptr<index_datum>& buchung) = 0;  // show, redraw, fill (none: blank)
+    virtual void zeigen(const buchungs_zeiger& buchung) = 0;  // show, redraw, fill (none: blank)
     virtual void verbergen() = 0;
     virtual void schliessen() = 0;
 };
@@ -63,7 +63,7 @@ void fenster_suche_setzen(const QString& typ, std::function<Gefundene_buchungen_
 
 // --- Slots (all five lists have the same length) ---
 extern QStringList fenster_typ;                                     // "" free, "home", "auli", "edit", "bupr", "dali"
-extern std::vector<std::shared_ptr<index_datum>> fenster_daten;     // booking last reported for the detail
+extern std::vector<buchungs_zeiger> fenster_daten;     // booking last reported for the detail
 extern QStringList fenster_liste;                                   // its row value as text
 extern QStringList fenster_doppelklick;                             // "1" after a double click
 extern std::vector<std::unique_ptr<Postendetail>> fenster_postendaten;  // detail window or none
@@ -83,7 +83,7 @@ void fenster_deaktiviert(int slot);
 
 // Detail follow-up. Events: -1 closes, 0 activated, 1 double click, 2 selection changed,
 // 3 deactivated, 4 check mark changed.
-void daten_fuer_postendatenfenster(int slot, const std::shared_ptr<index_datum>& buchung, int ereignis, int zeile);
+void daten_fuer_postendatenfenster(int slot, const buchungs_zeiger& buchung, int ereignis, int zeile);
 void checke_posten_fenster(int slot, int ereignis);
 void posten_fenster_geschlossen();
 // The menu item: reverses the check mark and lets the active slot follow.
@@ -98,7 +98,7 @@ void schliesse_auflistungs_fenster(int nummer);
 // A booking changed (neu given) or was removed (neu none): open booking review and booking
 // change windows show the new booking in its row, or drop row and found booking together.
 // ausser: the window that made the change and keeps its own rows.
-void geaenderte_daten_auf_nutzung_pruefen(const std::shared_ptr<index_datum>& neu, const index_datum& alt,
+void geaenderte_daten_auf_nutzung_pruefen(const buchungs_zeiger& neu, const index_datum& alt,
                                           const Gefundene_buchungen_fenster* ausser = nullptr);
 
 // Back to the state of the program start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/buchungs_text.h"
+#include "core/model/buchungs_zeiger.h"
 #include "core/model/seltener_text.h"
 #include "core/model/waehrungs_codes.h"
 
@@ -39,4 +40,5 @@ public:
     bool daten_gueltig = false;
     bool dauer_auftrags_flag = false;
     bool edit_flag = false;          // open in an entry form for change
+    buchungs_zaehler zaehler;        // the handles of the record; not copied with it
 };

@@ -87,8 +87,8 @@ public:
     std::vector<std::unique_ptr<Konto_haushaltsdaten>> konton = make_konton();  // 0 blank record (empty slot when new)
     QString grunddaten_satz;
     QStringList grunddaten = QStringList(18, QString());
-    std::vector<std::shared_ptr<index_datum>> eingabenn{nullptr};  // entered since the last save, closed by one null
-    std::vector<std::shared_ptr<index_datum>> dauerauftraegen;     // standing orders by date
+    std::vector<buchungs_zeiger> eingabenn{nullptr};  // entered since the last save, closed by one null
+    std::vector<buchungs_zeiger> dauerauftraegen;     // standing orders by date
     int anzahl_nutzer = 0;
     int naechste_aktien_nr = 0;
     QString e_haushalts_waehrung;
@@ -97,7 +97,7 @@ public:
     int dauer_auftrags_nr = 0;             // last running number given to a standing order
     bool dauer_berechnungs_sperr_flag = false;
     bool dauerauftrag_fehler_flag = false;
-    std::vector<std::shared_ptr<index_datum>> index_feld;  // all bookings of the year by date
+    std::vector<buchungs_zeiger> index_feld;  // all bookings of the year by date
     std::vector<int> monats_index = std::vector<int>(13, 0);  // m: first position of month m; 0: count
     QString daten_datei;
     bool keine_fehler_anzeige_flag = false;
@@ -247,11 +247,11 @@ public:
     // Puts a booking into index_feld by date, last among its date, keeps monats_index and gives a
     // booking numbered below 99991333 a new number; a marker above 99 sets speicher_flag.
     // Returns its position, or -1 (nothing done) for a date below 1.
-    int sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke);
+    int sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int aenderungs_marke);
     // Loading a file whose bookings are out of date order: each is appended as
     // sortiere_daten_satz_ein would take it (-1 for a date below 1), and buchungen_ordnen then
     // sorts the list once, stably by date, which gives the order of one insertion after another.
-    int buchung_anhaengen(const std::shared_ptr<index_datum>& buchung);
+    int buchung_anhaengen(const buchungs_zeiger& buchung);
     void buchungen_ordnen();
     // Applies a signed amount to the account at a position: daily balances from the booking day
     // up to 62 days after the current day, month balances, and (interest flag 0) the credit or
@@ -298,14 +298,14 @@ public:
     // Applies a booking in a mode: 0 new, 1 new values of a changed booking, 2 take back,
     // 3 add in a planning copy, 4 take back in a planning copy, 10 household part only.
     // Every check runs before anything changes; a refused booking is shown by error number.
-    void uebernehme_datensatz(const std::shared_ptr<index_datum>& buchung, int modus);
+    void uebernehme_datensatz(const buchungs_zeiger& buchung, int modus);
     // Row of a booking in the main window's list: code 0 appends, -n fills row n-1, n removes row n-1.
     void bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code);
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
     zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
                                           const QString& waehrung = QString());
     // Puts a standing order into the list by date, before the orders of the same date.
-    void uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag);
+    void uebernehme_dauerauftrag(const buchungs_zeiger& auftrag);
     // Takes a standing order out of the list (found by identity, else by its record number);
     // the count stays the number of orders listed. False when the order is not there.
     bool entferne_dauerauftrag(const index_datum& auftrag);
@@ -338,7 +338,7 @@ private:
     bool datei_wie_zuletzt(const QString& pfad) const;
     void ungespeichertes_vergessen();
     // The changes of uebernehme_datensatz once its checks passed.
-    void wende_an(const std::shared_ptr<index_datum>& buchung, int modus, int wirksam, int liste);
+    void wende_an(const buchungs_zeiger& buchung, int modus, int wirksam, int liste);
 };
 
 // Scoped mark that work on a year data set is running.

@@ -164,7 +164,7 @@ QString investment_daten(KAVELO_daten& d, const index_datum& b)
 // the holdings, the balance sum, the booking lists and the booking itself.
 class Buchungs_sicherung {
 public:
-    Buchungs_sicherung(KAVELO_daten& d, const std::shared_ptr<index_datum>& buchung)
+    Buchungs_sicherung(KAVELO_daten& d, const buchungs_zeiger& buchung)
         : d_(d), buchung_(buchung), vorher_(*buchung), bilanzsumme_(d.bilanzsumme), speicher_flag_(d.speicher_flag),
           anzahl_eingaben_(d.anzahl_eingaben), eingaben_(d.eingabenn.size()),
           letzte_eingabe_(d.eingabenn.empty() ? nullptr : d.eingabenn.back()), index_(d.index_feld.size()),
@@ -221,13 +221,13 @@ public:
 
 private:
     KAVELO_daten& d_;
-    std::shared_ptr<index_datum> buchung_;
+    buchungs_zeiger buchung_;
     index_datum vorher_;
     double bilanzsumme_;
     bool speicher_flag_;
     int anzahl_eingaben_;
     std::size_t eingaben_;
-    std::shared_ptr<index_datum> letzte_eingabe_;
+    buchungs_zeiger letzte_eingabe_;
     std::size_t index_;
     std::vector<int> monats_index_;
     std::vector<std::pair<int, Konto_haushaltsdaten>> konten_;
@@ -237,7 +237,7 @@ private:
     std::vector<std::optional<depot_aktie>> bestands_werte_;
 };
 
-void eingabe_aufnehmen(KAVELO_daten& d, const std::shared_ptr<index_datum>& buchung)
+void eingabe_aufnehmen(KAVELO_daten& d, const buchungs_zeiger& buchung)
 {
     if (d.eingabenn.empty())
         d.eingabenn.push_back(nullptr);
@@ -248,7 +248,7 @@ void eingabe_aufnehmen(KAVELO_daten& d, const std::shared_ptr<index_datum>& buch
 
 } // namespace
 
-void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeiger, int modus)
+void KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, int modus)
 {
     const std::optional<Modus> m = modus_von(modus);
     if (!zeiger || !m || aenderung_abgelehnt())
@@ -295,7 +295,7 @@ void KAVELO_daten::uebernehme_datensatz(const std::shared_ptr<index_datum>& zeig
     }
 }
 
-void KAVELO_daten::wende_an(const std::shared_ptr<index_datum>& zeiger, int modus, int wirksam, int liste)
+void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, int modus, int wirksam, int liste)
 {
     index_datum& b = *zeiger;
     // Cleared before the first change: a caller can tell that the booking reached the data.

@@ -24,7 +24,7 @@ int end_datum(const index_datum& auftrag)
 }
 
 // Puts a booked order back at its next date; one without a next date within its end is done.
-void weiter_einplanen(KAVELO_daten& daten, const std::shared_ptr<index_datum>& auftrag)
+void weiter_einplanen(KAVELO_daten& daten, const buchungs_zeiger& auftrag)
 {
     if (auftrag->dauerauftrags_wiederholung == 0)
         return;
@@ -38,7 +38,7 @@ void weiter_einplanen(KAVELO_daten& daten, const std::shared_ptr<index_datum>& a
 
 } // namespace
 
-void KAVELO_daten::uebernehme_dauerauftrag(const std::shared_ptr<index_datum>& auftrag)
+void KAVELO_daten::uebernehme_dauerauftrag(const buchungs_zeiger& auftrag)
 {
     if (!auftrag || aenderung_abgelehnt())
         return;
@@ -97,8 +97,8 @@ void KAVELO_daten::dauersuch(int datum)
 
     bool faellig = false;
     // The order taken out of the list and not yet back in it, and the booking made from it.
-    std::shared_ptr<index_datum> auftrag;
-    std::shared_ptr<index_datum> buchung;
+    buchungs_zeiger auftrag;
+    buchungs_zeiger buchung;
     try {
         while (!dauerauftraegen.empty()) {
             if (!dauerauftraegen.front() || dauerauftraegen.front()->datum > bis

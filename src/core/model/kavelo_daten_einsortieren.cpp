@@ -30,7 +30,7 @@ void monats_index_neu(KAVELO_daten& d)
 
 // A full list grows by an eighth, not twice its size: a year of a million bookings does not
 // hold two lists at once for one booking more.
-void platz_fuer_eine_mehr(std::vector<std::shared_ptr<index_datum>>& feld)
+void platz_fuer_eine_mehr(std::vector<buchungs_zeiger>& feld)
 {
     if (feld.size() == feld.capacity())
         feld.reserve(feld.size() + feld.size() / 8 + 16);
@@ -38,7 +38,7 @@ void platz_fuer_eine_mehr(std::vector<std::shared_ptr<index_datum>>& feld)
 
 } // namespace
 
-int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& buchung, int aenderungs_marke)
+int KAVELO_daten::sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int aenderungs_marke)
 {
     if (!buchung)
         throw std::invalid_argument("sortiere_daten_satz_ein: keine Buchung");
@@ -79,7 +79,7 @@ int KAVELO_daten::sortiere_daten_satz_ein(const std::shared_ptr<index_datum>& bu
     return static_cast<int>(p);
 }
 
-int KAVELO_daten::buchung_anhaengen(const std::shared_ptr<index_datum>& buchung)
+int KAVELO_daten::buchung_anhaengen(const buchungs_zeiger& buchung)
 {
     if (!buchung)
         throw std::invalid_argument("buchung_anhaengen: keine Buchung");

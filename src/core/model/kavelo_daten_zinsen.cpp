@@ -329,7 +329,7 @@ int KAVELO_daten::zins_uebernahme(int konto, int uebernahme_datum, int periode)
         const double gerundet = runde2(std::fabs(betrag));
         if (gerundet == 0.0)
             return;
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = uebernahme_datum;
         b->q_konto = nummer;
         b->waehrung[0] = waehrung;

@@ -22,7 +22,7 @@ public:
     QString such_betrag;
     QString waehrungs_wahl;
     int verknuepfungs_art = 0;      // 1 AND, 111 tax search, else OR
-    std::vector<std::shared_ptr<index_datum>> gefundene_daten;  // closed by one empty (null) element
+    std::vector<buchungs_zeiger> gefundene_daten;  // closed by one empty (null) element
     int such_untertyp = 0;
 
     // Drops every result; the list holds only its closing empty element.

@@ -23,7 +23,7 @@ using F = zerlegter_datensatz;
 constexpr int k_rueckbuchung = 3;
 
 // The position of a record in a list, found by identity; -1 when it is not there.
-int stelle(const std::vector<std::shared_ptr<index_datum>>& liste, const std::shared_ptr<index_datum>& satz)
+int stelle(const std::vector<buchungs_zeiger>& liste, const buchungs_zeiger& satz)
 {
     const auto i = std::find(liste.begin(), liste.end(), satz);
     return satz && i != liste.end() ? static_cast<int>(i - liste.begin()) : -1;
@@ -123,7 +123,7 @@ Haushaltsplan::Seitenwechsel Haushaltsplan::seite_waehlen(int gewaehlt)
     return w;
 }
 
-std::vector<std::shared_ptr<index_datum>>& Haushaltsplan::quelle(int seite)
+std::vector<buchungs_zeiger>& Haushaltsplan::quelle(int seite)
 {
     return seite == k_buchungen ? speicher_->eingabenn : speicher_->dauerauftraegen;
 }
@@ -162,7 +162,7 @@ void Haushaltsplan::eingabefelder_loeschen(int seite)
 }
 
 Haushaltsplan::Aufbau Haushaltsplan::hole_buchungsdaten(int seite, const Formular& f,
-                                                        const std::shared_ptr<index_datum>& alt) const
+                                                        const buchungs_zeiger& alt) const
 {
     Aufbau a;
     KAVELO_daten& k = *speicher_;
@@ -189,7 +189,7 @@ Haushaltsplan::Aufbau Haushaltsplan::hole_buchungsdaten(int seite, const Formula
         a.fehler = QStringLiteral("M002");
         return a;
     }
-    auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : std::make_shared<index_datum>();
+    auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : neue_buchung();
     a.fehler = daten_wandlung::erstelle_neues_indexdatum(s, *satz, true);
     if (!a.fehler.isEmpty())
         return a;

@@ -67,10 +67,10 @@ public:
     // no item) or a German message in fehler, else the new record. The chosen record is
     // never changed.
     struct Aufbau {
-        std::shared_ptr<index_datum> satz;
+        buchungs_zeiger satz;
         QString fehler;
     };
-    Aufbau hole_buchungsdaten(int seite, const Formular& f, const std::shared_ptr<index_datum>& alt) const;
+    Aufbau hole_buchungsdaten(int seite, const Formular& f, const buchungs_zeiger& alt) const;
 
     // Stores the form of a page as a new record or in place of the chosen one. On an error
     // nothing changes and the chosen record stays. Otherwise the form is cleared; zeile is the
@@ -78,7 +78,7 @@ public:
     struct Ablage {
         QString fehler;
         int zeile = -1;
-        std::shared_ptr<index_datum> satz;
+        buchungs_zeiger satz;
     };
     Ablage buchung_bearbeiten(int seite, const Formular& f);
     // Deletes the chosen record of a page; returns its row, or -1 when none was chosen. A
@@ -115,7 +115,7 @@ public:
     bool berechnet = false;
     bool buchung_geaendert_flag = false;
     int aktives_tabpanel = 0;
-    std::array<std::shared_ptr<index_datum>, 2> datensatz_gewaehltn{};
+    std::array<buchungs_zeiger, 2> datensatz_gewaehltn{};
     std::array<int, 2> datensatz_gewaehlt_nr{-1, -1};
     int gewaehlter_untertyp = 2;
 
@@ -159,7 +159,7 @@ public:
     QString planungssummen_uebernehmen(KAVELO_daten& arbeitsjahr, bool naechstes_jahr, bool* fehler = nullptr);
 
 private:
-    std::vector<std::shared_ptr<index_datum>>& quelle(int seite);
+    std::vector<buchungs_zeiger>& quelle(int seite);
 
     // After the copy's year change: rows follow their internal numbers to the new positions.
     void posten_neu_zuordnen(const std::vector<int>& nummern_vorher);

@@ -28,7 +28,7 @@ constexpr int k_maske_jahreswechsel = 10;
 QString acht_stellen(int datum) { return QStringLiteral("%1").arg(datum, 8, 10, QLatin1Char('0')); }
 
 // Removes a record from a list by identity; true when it was there.
-bool herausnehmen(std::vector<std::shared_ptr<index_datum>>& liste, const std::shared_ptr<index_datum>& satz)
+bool herausnehmen(std::vector<buchungs_zeiger>& liste, const buchungs_zeiger& satz)
 {
     const auto i = std::find(liste.begin(), liste.end(), satz);
     if (!satz || i == liste.end())
@@ -254,7 +254,7 @@ void Kontovorschau::jahreswechsel(int jahr)
 
 // --- Planned records ---
 
-std::vector<std::shared_ptr<index_datum>>& Kontovorschau::liste(int form, int kopie_index)
+std::vector<buchungs_zeiger>& Kontovorschau::liste(int form, int kopie_index)
 {
     KAVELO_daten& k = kopie(kopie_index);
     return form == k_dauerauftraege ? k.dauerauftraegen : k.eingabenn;
@@ -309,7 +309,7 @@ void Kontovorschau::eingabefelder_loeschen(int form)
 }
 
 Kontovorschau::Aufbau Kontovorschau::hole_buchungsdaten(int form, const Formular& f,
-                                                        const std::shared_ptr<index_datum>& alt) const
+                                                        const buchungs_zeiger& alt) const
 {
     Aufbau a;
     Buchungs_formular::Felder felder;
@@ -330,7 +330,7 @@ Kontovorschau::Aufbau Kontovorschau::hole_buchungsdaten(int form, const Formular
         a.fehler = QStringLiteral("M002");
         return a;
     }
-    auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : std::make_shared<index_datum>();
+    auto satz = alt ? daten_wandlung::index_datum_uebergeben(alt) : neue_buchung();
     a.fehler = daten_wandlung::erstelle_neues_indexdatum(s, *satz, true);
     if (!a.fehler.isEmpty())
         return a;

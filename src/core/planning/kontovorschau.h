@@ -99,7 +99,7 @@ public:
     // Bookings of an earlier plan year are shown only: changing them would take them out of
     // the balances of the wrong year.
     bool nur_lesen(int form) const { return form == k_buchungen && speicher_gewaehlt != speicher_aktiv(); }
-    std::array<std::shared_ptr<index_datum>, 2> datensatz_gewaehltn{};
+    std::array<buchungs_zeiger, 2> datensatz_gewaehltn{};
     std::array<int, 2> datensatz_gewaehlt_nr{-1, -1};
 
     // A currency chosen in a form whose amount is in bisher: with Shift held a typed amount
@@ -116,12 +116,12 @@ public:
     Formular eingabefelder_belegen(int zeile, int form, int kopie_index);
     void eingabefelder_loeschen(int form);
     struct Aufbau {
-        std::shared_ptr<index_datum> satz;
+        buchungs_zeiger satz;
         QString fehler;  // error number
     };
     // The record of a form; a single booking after the computed-to date becomes a one-off
     // standing order. The chosen record is never changed.
-    Aufbau hole_buchungsdaten(int form, const Formular& f, const std::shared_ptr<index_datum>& alt) const;
+    Aufbau hole_buchungsdaten(int form, const Formular& f, const buchungs_zeiger& alt) const;
     // Stores the form as a new record or in place of the chosen one; on an error nothing
     // changes. Returns the error number, empty when stored.
     QString buchung_bearbeiten(int form, const Formular& f);
@@ -142,7 +142,7 @@ public:
 private:
     void jahreswechsel(int jahr);
     QString betrag_mit_waehrung(KAVELO_daten& k, int position, const QString& betrag, const QString& waehrung);
-    std::vector<std::shared_ptr<index_datum>>& liste(int form, int kopie_index);
+    std::vector<buchungs_zeiger>& liste(int form, int kopie_index);
 
     std::vector<std::unique_ptr<KAVELO_daten>> speicher_;
     bool uebernommen_ = false;

@@ -110,7 +110,7 @@ zerlegter_datensatz datensatz_fuellen(const Felder& f)
     return s;
 }
 
-void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& buchung,
+void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const buchungs_zeiger& buchung,
                                   qint64 nummer)
 {
     Buchungs_aenderung::eingabeliste_aufdatieren(speicher, buchung, nummer);
@@ -148,13 +148,13 @@ bool buchung_bauen(KAVELO_daten& speicher, zerlegter_datensatz& satz, index_datu
 }
 
 Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
-                   const std::shared_ptr<index_datum>& alter_ref)
+                   const buchungs_zeiger& alter_ref)
 {
     // A copy: the caller's reference may be an element of a list that the change edits.
-    const std::shared_ptr<index_datum> alter_datensatz = alter_ref;
+    const buchungs_zeiger alter_datensatz = alter_ref;
     Ergebnis r;
     r.satz = datensatz_fuellen(f);
-    auto neu = std::make_shared<index_datum>();
+    auto neu = neue_buchung();
     r.vorjahres_flag_geaendert = buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
 
     if (!r.satz.e_fehler.isEmpty())
@@ -182,7 +182,7 @@ Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefu
     return r;
 }
 
-bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter_datensatz)
+bool buchung_loeschen(KAVELO_daten& speicher, const buchungs_zeiger& alter_datensatz)
 {
     if (!alter_datensatz)
         return false;

@@ -87,7 +87,7 @@ enum class Ablage { keine, dauerauftrag, aenderung, neue_buchung };
 struct Ergebnis {
     Ablage ablage = Ablage::keine;               // keine: errors in satz.e_fehler
     zerlegter_datensatz satz;
-    std::shared_ptr<index_datum> buchung;        // the stored record
+    buchungs_zeiger buchung;        // the stored record
     bool vorjahres_flag_geaendert = false;       // the pop-ups must show the other year's lists
     bool alter_nach_dauerauftrag = false;        // the changed booking became a standing order
 };
@@ -99,16 +99,16 @@ struct Ergebnis {
 // review and change windows hear of the change. Nothing is stored when any check fails; a
 // share entered as new is created only for a booking that is stored.
 Ergebnis speichern(KAVELO_daten& speicher, const Felder& f, bool ohne_zielpruefung, bool& vorjahres_flag,
-                   const std::shared_ptr<index_datum>& alter_datensatz);
+                   const buchungs_zeiger& alter_datensatz);
 
 // The list of new bookings after a change: the element with that number takes the new record
 // and its row is rewritten, or, with no record, element and row go.
-void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& buchung,
+void geaenderte_daten_uebernehmen(KAVELO_daten& speicher, const buchungs_zeiger& buchung,
                                   qint64 nummer);
 
 // Deletes a stored booking from an entry form: its effect is taken out, it leaves the booking
 // index and the list of new bookings, and the open review and change windows drop it.
-bool buchung_loeschen(KAVELO_daten& speicher, const std::shared_ptr<index_datum>& alter_datensatz);
+bool buchung_loeschen(KAVELO_daten& speicher, const buchungs_zeiger& alter_datensatz);
 
 // --- A stored booking back into the form, for change ---
 

@@ -50,7 +50,7 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
 {
     Ergebnis r;
     r.satz = Dauer_formular::datensatz_fuellen(f);
-    auto neu = std::make_shared<index_datum>();
+    auto neu = neue_buchung();
     r.vorjahres_flag_geaendert = Buchungs_formular::buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
     if (!r.satz.e_fehler.isEmpty())
         return r;

@@ -22,7 +22,7 @@ int auftrag_finden(const KAVELO_daten& jahr, const index_datum* auftrag, int zei
 
 struct Ergebnis {
     zerlegter_datensatz satz;                 // errors in satz.e_fehler
-    std::shared_ptr<index_datum> auftrag;     // the stored order, nullptr when nothing was stored
+    buchungs_zeiger auftrag;     // the stored order, nullptr when nothing was stored
     bool vorjahres_flag_geaendert = false;
     QString meldung;                          // a refusal to tell the user beside the error numbers
 };

@@ -16,7 +16,7 @@ using Konstanten_definitionen::k_konto;
 constexpr int k_selektor_anzahl_dauerauftraege = -1100;
 constexpr int k_selektor_grunddaten = 128;
 
-using Auftragsliste = std::vector<std::shared_ptr<index_datum>>;
+using Auftragsliste = std::vector<buchungs_zeiger>;
 
 void uebernehme_auftraege(KAVELO_daten& daten, Auftragsliste behalten, int anzahl)
 {

@@ -104,8 +104,8 @@ public:
     int anzeige_index = -1;
     int datensatz_gewaehlt_nr = 0;
     int index_auf_datensatz = 0;
-    std::shared_ptr<index_datum> gewaehlter_datensatzn;
-    std::shared_ptr<index_datum> datensatz_neu;
+    buchungs_zeiger gewaehlter_datensatzn;
+    buchungs_zeiger datensatz_neu;
     int gewaehltes_jahr = 0;
     bool vorjahres_flag = false;
     QString waehrung;

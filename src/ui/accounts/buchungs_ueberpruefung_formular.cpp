@@ -206,7 +206,7 @@ void buchungs_ueberpruefung::buchung_bearbeiten()
     const int position = Buchungs_bearbeitung::suche_buchungs_nr_aus_ergebnis(such_index, nummer);
     if (position < 0)
         return;
-    const std::shared_ptr<index_datum> b = gefunden()[static_cast<std::size_t>(position)];
+    const buchungs_zeiger b = gefunden()[static_cast<std::size_t>(position)];
     // The row and the found booking count as loaded only once the booking is held here.
     if (b != gewaehlter_datensatzn || !b->edit_flag) {
         const QString fehler = BF::laden_pruefen(*b);
@@ -397,7 +397,7 @@ void buchungs_ueberpruefung::bearbeite_eingabe()
         return;
     }
     zerlegter_datensatz satz = BF::datensatz_fuellen(formular_felder());
-    auto neu = std::make_shared<index_datum>();
+    auto neu = neue_buchung();
     if (BF::buchung_bauen(*speicher, satz, *neu, shift_key_flag, vorjahres_flag))
         pop_ups_neu_belegen();
     if (!satz.e_fehler.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/household/formular_fenster.h"
 #include "ui/household/formular_zustand.h"
+#include "core/model/buchungs_zeiger.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -104,8 +105,8 @@ public:
     int anzeige_index = 0;
     int aktuelles_jahr = 0;
     int suchergebnis_index = -1;
-    std::shared_ptr<index_datum> gewaehlter_datensatzn;
-    std::shared_ptr<index_datum> datensatz_neu;
+    buchungs_zeiger gewaehlter_datensatzn;
+    buchungs_zeiger datensatz_neu;
     QString waehrung;
     std::array<QString, 3> posten_betraege;
     std::array<int, 4> x_y{};

@@ -64,7 +64,7 @@ void edit_auswahl::bearbeite_eingabe()
         return;
     }
     zerlegter_datensatz satz = BF::datensatz_fuellen(formular_felder());
-    auto neu = std::make_shared<index_datum>();
+    auto neu = neue_buchung();
     bool seite = vorjahres_flag;
     const bool gewechselt = BF::buchung_bauen(*speicher, satz, *neu, shift_key_flag, seite);
     if (gewechselt) {
@@ -124,7 +124,7 @@ void edit_auswahl::Formular_loeschen_Action()
 
 void edit_auswahl::aenderung_bearbeiten()
 {
-    const std::shared_ptr<index_datum> alt = gewaehlter_datensatzn;
+    const buchungs_zeiger alt = gewaehlter_datensatzn;
     if (!alt || !speicher)
         return;
     BA::Optionen o;
@@ -160,7 +160,7 @@ void edit_auswahl::aenderung_bearbeiten()
         weg();
         // Once, after every found booking of the same or an earlier date.
         auto stelle = std::find_if(liste.begin(), liste.end(),
-                                   [&](const std::shared_ptr<index_datum>& b) { return b && b->datum > r.buchung->datum; });
+                                   [&](const buchungs_zeiger& b) { return b && b->datum > r.buchung->datum; });
         liste.insert(stelle, r.buchung);
         bringe_ins_fenster(-1);
         break;

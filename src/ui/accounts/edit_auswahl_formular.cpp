@@ -52,7 +52,7 @@ void edit_auswahl::bearbeite_gewaehlten_posten()
     const int zeile = anzeige->indexOfTopLevelItem(gewaehlt.front());
     if (zeile == anzeige_index || zeile < 0 || zeile >= static_cast<int>(e->gefundene_daten.size()))
         return;
-    const std::shared_ptr<index_datum> b = e->gefundene_daten[static_cast<std::size_t>(zeile)];
+    const buchungs_zeiger b = e->gefundene_daten[static_cast<std::size_t>(zeile)];
     if (!b)
         return;
     // Held elsewhere, too old, or its year not at hand: the form keeps what it holds, and the
@@ -80,7 +80,7 @@ void edit_auswahl::bearbeite_gewaehlten_posten()
 
 void edit_auswahl::eingabefelder_belegen()
 {
-    const std::shared_ptr<index_datum> b = gewaehlter_datensatzn;
+    const buchungs_zeiger b = gewaehlter_datensatzn;
     if (!b || !speicher)
         return;
     posten_betraege = {};

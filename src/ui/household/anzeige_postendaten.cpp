@@ -117,7 +117,7 @@ void Anzeige_Postendaten::Betrag_Open()
     Betrag->headerItem()->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void Anzeige_Postendaten::zeige_datensatz(const std::shared_ptr<index_datum>& buchung)
+void Anzeige_Postendaten::zeige_datensatz(const buchungs_zeiger& buchung)
 {
     const Postendetail_inhalt i = Postendetail_format::inhalt_der_buchung(buchung.get());
     Datum->setText(i.datum);
@@ -168,7 +168,7 @@ Postendetail_fenster::~Postendetail_fenster()
         delete fenster_.data();
 }
 
-void Postendetail_fenster::zeigen(const std::shared_ptr<index_datum>& buchung)
+void Postendetail_fenster::zeigen(const buchungs_zeiger& buchung)
 {
     if (!vorhanden())
         return;

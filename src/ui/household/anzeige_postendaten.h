@@ -3,6 +3,7 @@
 // window registry makes one per data window, shows and hides it and hands it the booking.
 #include "ui/app/fenster_schale.h"
 #include "core/model/fensterbearbeitung.h"
+#include "core/model/buchungs_zeiger.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ public:
     explicit Anzeige_Postendaten(QWidget* eigentuemer = nullptr);
 
     // Fills every control from the booking; none gives an empty display.
-    void zeige_datensatz(const std::shared_ptr<index_datum>& buchung);
+    void zeige_datensatz(const buchungs_zeiger& buchung);
     void schliessen_Action();
     // True once the window was closed (it is then deleted).
     bool geschlossen() const { return geschlossen_; }
@@ -64,7 +65,7 @@ public:
     explicit Postendetail_fenster(Anzeige_Postendaten* fenster) : fenster_(fenster) {}
     ~Postendetail_fenster() override;
     bool vorhanden() const override { return fenster_ && !fenster_->geschlossen(); }
-    void zeigen(const std::shared_ptr<index_datum>& buchung) override;
+    void zeigen(const buchungs_zeiger& buchung) override;
     void verbergen() override;
     void schliessen() override;
     Anzeige_Postendaten* fenster() const { return fenster_.data(); }

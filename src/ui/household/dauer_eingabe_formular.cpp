@@ -180,7 +180,7 @@ void dauer_eingabe::formular_loeschen()
 
 bool dauer_eingabe::hole_naechsten_posten()
 {
-    const auto& liste = speicher ? speicher->dauerauftraegen : std::vector<std::shared_ptr<index_datum>>{};
+    const auto& liste = speicher ? speicher->dauerauftraegen : std::vector<buchungs_zeiger>{};
     if (zeiger_auf_naechsten_posten < 0 || zeiger_auf_naechsten_posten >= static_cast<int>(liste.size()) ||
         !liste[static_cast<std::size_t>(zeiger_auf_naechsten_posten)]) {
         close();

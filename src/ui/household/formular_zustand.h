@@ -2,6 +2,8 @@
 // The state the booking forms keep alike: their companion window, the currencies of the chosen
 // item and accounts, and the kind of booking their choices make. Each form window inherits it so
 // that the shared form pieces read the same members in every window.
+#include "core/model/buchungs_zeiger.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -64,7 +66,7 @@ struct Listen_zustand {
     KAVELO_daten* speicher = nullptr;
     bool aenderungs_flag = false;  // a stored entry is being changed
     int zeiger_auf_naechsten_posten = 0;
-    std::shared_ptr<index_datum> alter_datensatz;  // the entry being changed
+    buchungs_zeiger alter_datensatz;  // the entry being changed
     int zins_flag = 0;
     bool vorjahres_flag = false;
     bool kein_update_flag = false;  // the lists' handlers stand still

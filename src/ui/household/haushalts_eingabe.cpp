@@ -241,7 +241,7 @@ void Haushalts_eingabe::menue_buchungseingabe()
 }
 
 bool Haushalts_eingabe::buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KAVELO_daten& speicher,
-                                           const std::shared_ptr<index_datum>& buchung, int zeile,
+                                           const buchungs_zeiger& buchung, int zeile,
                                            Auflistungs_empfaenger* auflistung, QObject* auflistung_objekt)
 {
     if (!buchung)

@@ -9,6 +9,7 @@
 #include "ui/app/fenster_layout.h"
 #include "ui/household/formular_fenster.h"
 #include "ui/household/formular_zustand.h"
+#include "core/model/buchungs_zeiger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,7 @@ class QDialog;
 class Auflistungs_empfaenger {
 public:
     virtual ~Auflistungs_empfaenger() = default;
-    virtual void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer) = 0;
+    virtual void geaenderte_daten_uebernehmen(const buchungs_zeiger& buchung, qint64 nummer) = 0;
 };
 
 class Haushalts_eingabe final : public Formular_fenster,
@@ -56,7 +57,7 @@ public:
     // change. False, with a message, when the kept window still holds one, or the booking
     // cannot be loaded (held elsewhere, too old, its year not at hand).
     static bool buchung_bearbeiten(QPointer<Haushalts_eingabe>& kept, KAVELO_daten& speicher,
-                                   const std::shared_ptr<index_datum>& buchung, int zeile,
+                                   const buchungs_zeiger& buchung, int zeile,
                                    Auflistungs_empfaenger* auflistung, QObject* auflistung_objekt);
 
     // --- Form ---
@@ -66,7 +67,7 @@ public:
     // "M010"), empty when it can.
     static QString aenderung_abgelehnt(KAVELO_daten& speicher, const index_datum& buchung);
     // Loads a stored booking for change; false (the window closes) when it cannot be.
-    bool hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung, int zeile, bool auflistung);
+    bool hole_naechsten_posten(const buchungs_zeiger& buchung, int zeile, bool auflistung);
     void pop_ups_neu_belegen();
     // After a change of the base data: the pop-ups refilled, the choices kept.
     void basisdaten_neu_belegen() override;
@@ -141,7 +142,7 @@ private:
     Buchungs_formular::Betrag_und_datum datum_und_betrag(bool melden);
     bool waehrungs_meldung_ = false;  // a date or amount message is open
     void zusatzbetraege_laden(const Buchungs_formular::Geladene_buchung& g);
-    void ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer);
+    void ende_der_aenderung(const buchungs_zeiger& neu, qint64 nummer);
 
     Dienstprogramme::Eingabe_sitzung sitzung_;
     bool in_aufbau_ = true;

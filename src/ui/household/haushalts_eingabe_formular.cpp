@@ -286,7 +286,7 @@ void Haushalts_eingabe::bearbeite_eingabe()
 {
     if (!speicher || geschlossen_)
         return;
-    const std::shared_ptr<index_datum> alt = aenderungs_flag ? alter_datensatz : nullptr;
+    const buchungs_zeiger alt = aenderungs_flag ? alter_datensatz : nullptr;
     const qint64 nummer = alt ? alt->datensatz_nummer : 0;
     const BF::Ergebnis r = BF::speichern(*speicher, formular_felder(), shift_key_flag, vorjahres_flag, alt);
     if (r.vorjahres_flag_geaendert)
@@ -304,7 +304,7 @@ void Haushalts_eingabe::bearbeite_eingabe()
     ende_der_aenderung(r.alter_nach_dauerauftrag ? nullptr : r.buchung, nummer);
 }
 
-void Haushalts_eingabe::ende_der_aenderung(const std::shared_ptr<index_datum>& neu, qint64 nummer)
+void Haushalts_eingabe::ende_der_aenderung(const buchungs_zeiger& neu, qint64 nummer)
 {
     // The entry-form model has told the main window's list and the review and change windows;
     // the listing that opened this window hears of it too.

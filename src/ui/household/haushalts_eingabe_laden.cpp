@@ -24,7 +24,7 @@ QString Haushalts_eingabe::aenderung_abgelehnt(KAVELO_daten& speicher, const ind
     return fehler;
 }
 
-bool Haushalts_eingabe::hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung, int zeile_nr,
+bool Haushalts_eingabe::hole_naechsten_posten(const buchungs_zeiger& buchung, int zeile_nr,
                                               bool auflistung)
 {
     const QString fehler = buchung && speicher ? aenderung_abgelehnt(*speicher, *buchung) : QStringLiteral("M000");

@@ -594,7 +594,7 @@ void Haushalts_window::loeschen()
     daten_verfuegbar_flag = false;
 }
 
-void Haushalts_window::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer)
+void Haushalts_window::geaenderte_daten_uebernehmen(const buchungs_zeiger& buchung, qint64 nummer)
 {
     if (speicher)
         Buchungs_formular::geaenderte_daten_uebernehmen(*speicher, buchung, nummer);
@@ -665,7 +665,7 @@ void Haushalts_window::anzeige_ContextualMenuAction(const QString& tag)
     }
     if (r < 0 || !speicher || r + 1 >= static_cast<int>(speicher->eingabenn.size()))
         return;
-    const std::shared_ptr<index_datum> b = speicher->eingabenn[static_cast<size_t>(r)];
+    const buchungs_zeiger b = speicher->eingabenn[static_cast<size_t>(r)];
     if (!b)
         return;
     if (tag == QLatin1String("loe")) {

@@ -11,6 +11,7 @@
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/hauptfenster_timer.h"
 #include "ui/household/formular_zustand.h"
+#include "core/model/buchungs_zeiger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +95,7 @@ public:
     // Overview and booking list
     void neue_zeile(int art, int flag, const QString& name);
     void loeschen();
-    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& buchung, qint64 nummer);
+    void geaenderte_daten_uebernehmen(const buchungs_zeiger& buchung, qint64 nummer);
     void export_(int format);
     void datei_ausgabe(int breite);
 
@@ -115,7 +116,7 @@ public:
     void anzeige_DoubleClick();
     void anzeige_ContextualMenuAction(const QString& tag);
     void Buchung_bearbeiten();
-    void hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung);
+    void hole_naechsten_posten(const buchungs_zeiger& buchung);
     void formular_loeschen();
 
     // Entry panel open/close
@@ -166,7 +167,7 @@ public:
     bool aenderungs_flag = false;
     bool Bearbeitung_in_gange = false;
     bool loesche_flag = false;
-    std::shared_ptr<index_datum> alter_datensatz;
+    buchungs_zeiger alter_datensatz;
     bool vorjahres_flag = false;
     bool kein_update_flag = false;
     int haushaltstyp_index = 0;

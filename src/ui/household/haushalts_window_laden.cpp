@@ -33,7 +33,7 @@ void Haushalts_window::Buchung_bearbeiten()
         return;
     if (alter_datensatz)
         formular_loeschen();
-    const std::shared_ptr<index_datum> b = speicher->eingabenn[static_cast<size_t>(r)];
+    const buchungs_zeiger b = speicher->eingabenn[static_cast<size_t>(r)];
     if (!b)
         return;
     const QString fehler = BF::laden_pruefen(*b);
@@ -72,7 +72,7 @@ void Haushalts_window::Buchung_bearbeiten()
     index_editierter_posten = r;
 }
 
-void Haushalts_window::hole_naechsten_posten(const std::shared_ptr<index_datum>& buchung)
+void Haushalts_window::hole_naechsten_posten(const buchungs_zeiger& buchung)
 {
     KAVELO_daten* jahr = speicher ? BF::ladejahr(*speicher, *buchung) : nullptr;
     if (!jahr)

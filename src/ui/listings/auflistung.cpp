@@ -603,7 +603,7 @@ void Auflistung::auswahl_geaendert()
     if (update_flag_)
         return;
     const QModelIndexList zeilen = anzeige->selectionModel()->selectedRows();
-    std::shared_ptr<index_datum> b;
+    buchungs_zeiger b;
     int zeile = 0;
     if (!zeilen.isEmpty() && !lauf.summen_daten_flag) {
         zeile = zeilen.front().row();
@@ -683,7 +683,7 @@ void Auflistung::loeschen(int zeile)
 
 void Auflistung::buchung_bearbeiten(int zeile)
 {
-    const std::shared_ptr<index_datum> b = lauf.lade_einen_datensatz(zeile);
+    const buchungs_zeiger b = lauf.lade_einen_datensatz(zeile);
     if (!b)
         return;
     // The entry window works from today's year and reaches a booking of the previous year
@@ -696,7 +696,7 @@ void Auflistung::buchung_bearbeiten(int zeile)
     Haushalts_eingabe::buchung_bearbeiten(buchungseingabe_fenster, *jahr, b, zeile, this, this);
 }
 
-void Auflistung::geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer)
+void Auflistung::geaenderte_daten_uebernehmen(const buchungs_zeiger& neu, qint64 nummer)
 {
     lauf.geaenderte_daten_uebernehmen(neu, nummer);
     modell_->neu();

@@ -71,7 +71,7 @@ public:
     // "Editieren": the booking of a row into a booking entry window (row below 0: nothing).
     void buchung_bearbeiten(int zeile);
     // Auflistungs_empfaenger: the entry window changed (neu) or deleted (none) the booking.
-    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& neu, qint64 nummer) override;
+    void geaenderte_daten_uebernehmen(const buchungs_zeiger& neu, qint64 nummer) override;
     // The shared menu items while this window is in front: the export submenu in the form
     // of the listing shown (record formats or the one sums export), save, print, search.
     void Event_EnableMenuItems();

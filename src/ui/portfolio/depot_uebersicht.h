@@ -82,7 +82,7 @@ public:
     std::vector<Konto_haushaltsdaten*> depot_konten;
     KAVELO_daten* speicher = nullptr;
     zerlegter_datensatz neue_daten;
-    std::shared_ptr<index_datum> neuer_datensatz;
+    buchungs_zeiger neuer_datensatz;
     int gewaehlte_interne_kto_nr = 0;
     such_ergebnisse* suchergebnis = nullptr;
     int such_index = -1;
@@ -109,7 +109,7 @@ public:
     // New prices: price, value and change of the rows shown; rows, choice and form stay.
     void depot_anzeige_kurse_folgen();
     void watchlist_eingaben_loeschen();
-    int sortiere_ein(const std::shared_ptr<index_datum>& buchung);
+    int sortiere_ein(const buchungs_zeiger& buchung);
     void buchungs_daten_holen();
     void stelle_buchungen_dar();
     int suche_depot_aktie(int aktien_nr, int depot_nr) const;
@@ -121,7 +121,7 @@ public:
     void bearbeite_einbuchung();
 
     // The held booking and the watch-list companion, for the tests and the menus.
-    const std::shared_ptr<index_datum>& gehaltene_buchung() const { return alter_datensatz; }
+    const buchungs_zeiger& gehaltene_buchung() const { return alter_datensatz; }
     waehrungs_betraege* watchlist_begleiter() const { return watch_list_aktien_datenfenster; }
     int zweite_waehrungen() const { return zweites_waehrungsflag; }
     bool zeigt_vorjahr() const { return vorjahres_flag; }
@@ -149,7 +149,7 @@ public:
 protected:
     int m_eingabe_jahr = 0;
     bool vorjahres_flag = false;
-    std::shared_ptr<index_datum> alter_datensatz;
+    buchungs_zeiger alter_datensatz;
     int zweites_waehrungsflag = 0;
     int gewaehltes_zielkonto_nr = 0;
     int watchlist_zeiger = -1;

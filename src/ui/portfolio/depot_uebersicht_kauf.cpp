@@ -271,7 +271,7 @@ void depot_uebersicht::kauf_eingaben_belegen(int zeile)
     if (!item || !suchergebnis)
         return;
     const int p = depot_buchungen::schluessel_position(item->text(6));
-    std::shared_ptr<index_datum> b;
+    buchungs_zeiger b;
     if (p >= 0 && p < static_cast<int>(suchergebnis->gefundene_daten.size()))
         b = suchergebnis->gefundene_daten[static_cast<std::size_t>(p)];
     if (!b || b->edit_flag) {
@@ -363,7 +363,7 @@ void depot_uebersicht::loeschen_Action()
 {
     if (!alter_datensatz)
         return;
-    const std::shared_ptr<index_datum> b = alter_datensatz;
+    const buchungs_zeiger b = alter_datensatz;
     alter_datensatz.reset();
     const bool geloescht = depot_kauf::loeschen(*speicher, b);
     b->edit_flag = false;
@@ -510,7 +510,7 @@ void depot_uebersicht::stelle_buchungen_dar()
     }
 }
 
-int depot_uebersicht::sortiere_ein(const std::shared_ptr<index_datum>& buchung)
+int depot_uebersicht::sortiere_ein(const buchungs_zeiger& buchung)
 {
     return suchergebnis ? depot_buchungen::sortiere_ein(*suchergebnis, buchung) : -1;
 }

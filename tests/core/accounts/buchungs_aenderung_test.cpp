@@ -27,7 +27,7 @@ struct Listenfenster final : FB::Gefundene_buchungen_fenster {
 };
 
 struct Buchungsaenderung : buchungs_fixture::Test {
-    std::shared_ptr<index_datum> gebucht;
+    buchungs_zeiger gebucht;
     qint64 nummer = 0;
 
     void SetUp() override
@@ -40,9 +40,9 @@ struct Buchungsaenderung : buchungs_fixture::Test {
         d().speicher_flag = false;
     }
     static double giro_stand() { return d().konton[giro]->zinsen[0].zinssummen[100]; }
-    std::shared_ptr<index_datum> version(int datum, double betrag) const
+    buchungs_zeiger version(int datum, double betrag) const
     {
-        auto n = std::make_shared<index_datum>(*gebucht);
+        auto n = neue_buchung(*gebucht);
         n->datum = datum;
         n->betraege[0] = betrag;
         n->datensatz_nummer = 0;
@@ -121,11 +121,11 @@ TEST_F(Buchungsaenderung, LoeschenNimmtSummenHerausMitShiftBleibenSie)
 
 TEST_F(Buchungsaenderung, NichtMehrGespeichertAendertNichts)
 {
-    auto kopie = std::make_shared<index_datum>(*gebucht);
+    auto kopie = neue_buchung(*gebucht);
     ASSERT_EQ(BA::aenderung_bearbeiten(d(), kopie, nullptr).ablage, BA::Ablage::geloescht);
     d().speicher_flag = false;
     // The second road with the same copy finds nothing and leaves sums and standing orders alone.
-    for (const std::shared_ptr<index_datum>& neu : {std::shared_ptr<index_datum>(), version(20240316, 5.0)}) {
+    for (const buchungs_zeiger& neu : {buchungs_zeiger(), version(20240316, 5.0)}) {
         const BA::Ergebnis r = BA::aenderung_bearbeiten(d(), kopie, neu);
         EXPECT_EQ(r.ablage, BA::Ablage::keine);
         EXPECT_EQ(r.fehler, QStringLiteral("M009"));
@@ -150,7 +150,7 @@ TEST_F(Buchungsaenderung, GefundenVonEinerKopieUndOffeneFensterHoerenAusserDemEi
 
     BA::Optionen o;
     o.eigenes_fenster = &eigenes;
-    auto kopie = std::make_shared<index_datum>(*gebucht);
+    auto kopie = neue_buchung(*gebucht);
     kopie->edit_flag = true;
     gebucht->edit_flag = true;
     const BA::Ergebnis r = BA::aenderung_bearbeiten(d(), kopie, version(20240305, 7.0), o);

@@ -429,7 +429,7 @@ TEST_F(Kontoformular_test, AnzeigepositionUndZiehen)
 
 TEST_F(Kontoformular_test, LoeschenMitUndOhneVerwendung)
 {
-    auto auftrag = std::make_shared<index_datum>();
+    auto auftrag = neue_buchung();
     auftrag->q_konto = konto(1).nr;
     auftrag->dauer_auftrags_flag = true;
     d->dauerauftraegen.push_back(auftrag);

@@ -13,10 +13,10 @@ namespace BU = Buchungs_ueberpruefung;
 using Z = zerlegter_datensatz;
 
 // A booking of 'betrag' (display text) from account q to account z.
-std::shared_ptr<index_datum> buchung(qint64 nr, int datum, int q, int z, const char* betrag,
+buchungs_zeiger buchung(qint64 nr, int datum, int q, int z, const char* betrag,
                                      const char* waehrung = "EUR")
 {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datensatz_nummer = nr;
     b->datum = datum;
     b->q_konto = q;

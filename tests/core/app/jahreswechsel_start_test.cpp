@@ -31,13 +31,13 @@ struct Start_jahreswechsel : buchungs_fixture::Test {
         Felder_dim::datumf->init(datum);
         Felder_dim::aktuelles_jahr = datum.left(4);
     }
-    static std::shared_ptr<index_datum> auftrag(int datum, int wiederholung, double betrag)
+    static buchungs_zeiger auftrag(int datum, int wiederholung, double betrag)
     {
         auto a = buchung(datum, giro, 0, miete, betrag);
         a->dauerauftrags_wiederholung = wiederholung;
         return a;
     }
-    static std::vector<int> daten(const std::vector<std::shared_ptr<index_datum>>& liste)
+    static std::vector<int> daten(const std::vector<buchungs_zeiger>& liste)
     {
         std::vector<int> d;
         for (const auto& b : liste)
@@ -55,7 +55,7 @@ struct Start_jahreswechsel : buchungs_fixture::Test {
 
     // The year 2023 as the program keeps it on 20 November 2023: a salary of 1000 on Giro,
     // and the given standing orders; saved to its file.
-    void altes_jahr_speichern(const std::vector<std::shared_ptr<index_datum>>& auftraege, double lohn = 1000.0)
+    void altes_jahr_speichern(const std::vector<buchungs_zeiger>& auftraege, double lohn = 1000.0)
     {
         heute(QStringLiteral("20231120"));
         Felder_dim::haushalts_daten[0] = jahr(2023);

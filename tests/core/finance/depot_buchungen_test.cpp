@@ -21,7 +21,7 @@ struct Depotbuchungen : buchungs_fixture::Test {
         aktien_fixture::neue_aktie(2, "Beta").kurs.push_back(aktien_fixture::preisjahr(2024, "EUR", 10.01));
         aktien_fixture::neue_aktie(3, "Ohne Kurse");
     }
-    static std::shared_ptr<index_datum> mit_aktie(int datum, const QString& aktien_daten, double betrag = 100.0)
+    static buchungs_zeiger mit_aktie(int datum, const QString& aktien_daten, double betrag = 100.0)
     {
         auto b = buchung(datum, giro, depot, 0, betrag);
         b->e_aktien_daten = aktien_daten;
@@ -125,7 +125,7 @@ TEST_F(Depotbuchungen, ANewBookingIsAppendedBeforeTheClosingElement)
     auto neu = mit_aktie(20240303, QString());
     s.gefundene_daten = {b0, b1, nullptr};
     EXPECT_EQ(DBU::sortiere_ein(s, neu), 2);
-    EXPECT_EQ(s.gefundene_daten, (std::vector<std::shared_ptr<index_datum>>{b0, b1, neu, nullptr}));
+    EXPECT_EQ(s.gefundene_daten, (std::vector<buchungs_zeiger>{b0, b1, neu, nullptr}));
 }
 
 } // namespace

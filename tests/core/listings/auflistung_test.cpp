@@ -25,7 +25,7 @@ struct Listen : buchungs_fixture::Test {
         BB::init();
     }
     // A booking taken into the year's sums and lists.
-    std::shared_ptr<index_datum> buche(int datum, int quelle, int ziel, int posten, double betrag,
+    buchungs_zeiger buche(int datum, int quelle, int ziel, int posten, double betrag,
                                        const QString& waehrung = QStringLiteral("EUR"), int unter = 2)
     {
         auto b = buchung(datum, quelle, ziel, posten, betrag, waehrung);

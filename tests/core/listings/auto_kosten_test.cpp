@@ -29,10 +29,10 @@ struct Autokosten : buchungs_fixture::Test {
         return *Felder_dim::haushalts_daten.back();
     }
     // A fuel booking of the car item: reading in km, litres, amount.
-    static std::shared_ptr<index_datum> tanken(KAVELO_daten& j, int datum, double km, double liter, double betrag,
+    static buchungs_zeiger tanken(KAVELO_daten& j, int datum, double km, double liter, double betrag,
                                                const QString& waehrung = QStringLiteral("EUR"))
     {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = datum;
         b->haushaltstyp = j.haushaltn[auto_item]->nr;
         b->unter_typ = 5;

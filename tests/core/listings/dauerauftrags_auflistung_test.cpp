@@ -18,7 +18,7 @@ struct Dauerliste : buchungs_fixture::Test {
         KD::Definitionen();
     }
     // An order from quelle to ziel for the item; wiederholung months (< 0 days, 0 once).
-    static std::shared_ptr<index_datum> auftrag(int datum, int quelle, int ziel, int posten, int wiederholung = 1)
+    static buchungs_zeiger auftrag(int datum, int quelle, int ziel, int posten, int wiederholung = 1)
     {
         auto a = buchung(datum, quelle, ziel, posten, 10.0);
         a->dauerauftrags_wiederholung = wiederholung;

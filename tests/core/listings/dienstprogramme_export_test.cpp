@@ -25,9 +25,9 @@ namespace {
 
 using namespace Dienstprogramme;
 
-std::shared_ptr<index_datum> buchung(int datum, const QString& text)
+buchungs_zeiger buchung(int datum, const QString& text)
 {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datum = datum;
     b->e_text = text;
     return b;
@@ -63,7 +63,7 @@ protected:
         }
     }
 
-    Export_zeilen exportiere(const std::vector<std::shared_ptr<index_datum>>& buchungen, const Import_daten& lauf)
+    Export_zeilen exportiere(const std::vector<buchungs_zeiger>& buchungen, const Import_daten& lauf)
     {
         return export_zeilen(
             buchungen, lauf,
@@ -124,7 +124,7 @@ TEST_F(BuchungsExport, OrderOfTheResult)
 {
     such_ergebnisse ergebnis;
     ergebnis.gefundene_daten = {buchung(20240101, "0"), buchung(20240102, "1"), buchung(20240103, "2"), nullptr};
-    auto texte = [](const std::vector<std::shared_ptr<index_datum>>& liste) {
+    auto texte = [](const std::vector<buchungs_zeiger>& liste) {
         QStringList t;
         for (const auto& b : liste)
             t << b->e_text;

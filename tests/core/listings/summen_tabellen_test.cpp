@@ -222,7 +222,7 @@ TEST_F(Summen, AChangedBookingReplacesOrRemovesTheLastEntryWithItsNumber)
 {
     Auflistungs_lauf l;
     auto eintrag = [](qint64 nummer) {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datensatz_nummer = nummer;
         return b;
     };

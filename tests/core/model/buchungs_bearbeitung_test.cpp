@@ -15,9 +15,9 @@ namespace {
 namespace BB = Buchungs_bearbeitung;
 namespace KD = Konstanten_definitionen;
 
-std::shared_ptr<index_datum> buchung(int datum, qint64 nr, int q = 1, int z = 0, int haus = 0, int unter = 0)
+buchungs_zeiger buchung(int datum, qint64 nr, int q = 1, int z = 0, int haus = 0, int unter = 0)
 {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datum = datum;
     b->datensatz_nummer = nr;
     b->q_konto = q;
@@ -29,7 +29,7 @@ std::shared_ptr<index_datum> buchung(int datum, qint64 nr, int q = 1, int z = 0,
 }
 
 // Puts sorted bookings into a year and builds its month starts.
-void fuelle(KAVELO_daten& jahr, std::vector<std::shared_ptr<index_datum>> buchungen)
+void fuelle(KAVELO_daten& jahr, std::vector<buchungs_zeiger> buchungen)
 {
     std::stable_sort(buchungen.begin(), buchungen.end(),
                      [](const auto& a, const auto& b) { return a->datum < b->datum; });
@@ -363,7 +363,7 @@ TEST_F(Suche, NumberingAtTheLimit)
 }
 
 struct Kilometer : Suche {
-    std::shared_ptr<index_datum> tanken(int datum, int item, double km)
+    buchungs_zeiger tanken(int datum, int item, double km)
     {
         auto b = buchung(datum, datum, 1, 0, item);
         b->z_km = km;

@@ -91,10 +91,10 @@ struct Test : aktien_fixture::Test {
         d().fenster_flag = true;
     }
 
-    static std::shared_ptr<index_datum> buchung(int datum, int quelle, int ziel, int posten, double betrag,
+    static buchungs_zeiger buchung(int datum, int quelle, int ziel, int posten, double betrag,
                                                 const QString& waehrung = QStringLiteral("EUR"))
     {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = datum;
         b->q_konto = quelle ? nr(quelle) : 0;
         b->z_konto = ziel ? nr(ziel) : 0;

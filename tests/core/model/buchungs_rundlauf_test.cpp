@@ -63,7 +63,7 @@ TEST_F(Rundlauf, ErfasstGebuchtGespeichertGeladenZurueckgenommen)
     z.setze(F::f_betrag, QStringLiteral("12,34"));
     z.setze(F::f_waehrung, QStringLiteral("EUR"));
     z.setze(F::f_vorzeichen, QStringLiteral("1"));
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     ASSERT_EQ(daten_wandlung::erstelle_neues_indexdatum(z, *b, false), QString());
     d->uebernehme_datensatz(b, 0);
 
@@ -76,7 +76,7 @@ TEST_F(Rundlauf, ErfasstGebuchtGespeichertGeladenZurueckgenommen)
 
     auto jahr = gelesen("nachher");
     ASSERT_EQ(jahr->index_feld.size(), 1u);
-    const std::shared_ptr<index_datum> geladen = jahr->index_feld[0];
+    const buchungs_zeiger geladen = jahr->index_feld[0];
     EXPECT_EQ(geladen->datensatz_nummer, b->datensatz_nummer);
     EXPECT_EQ(geladen->betraege[0], 12.34);
     jahr->uebernehme_datensatz(geladen, 2);

@@ -26,7 +26,7 @@ private:
 };
 
 struct Textsuche : buchungs_fixture::Test {
-    std::vector<std::shared_ptr<index_datum>> buchungen;
+    std::vector<buchungs_zeiger> buchungen;
 
     void SetUp() override
     {
@@ -66,7 +66,7 @@ struct Textsuche : buchungs_fixture::Test {
 
         Wahl w(4711);
         for (int i = 0; i < 400; ++i) {
-            auto b = std::make_shared<index_datum>();
+            auto b = neue_buchung();
             b->datum = 2024 * 10000 + w.aus(tage);
             b->datensatz_nummer = 2024001000000LL + i * 37;
             b->q_konto = w.aus(konten);

@@ -64,7 +64,7 @@ struct Umwandlung : jahr_fixture::Test {
     // A transfer from account 1 to the account numbered 7 (interest: on account 1 alone).
     static void buche(KAVELO_daten& d, int datum, double betrag, int zins, std::int64_t nr)
     {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = datum;
         b->q_konto = d.konton[1]->nr;
         b->z_konto = zins ? 0 : 7;

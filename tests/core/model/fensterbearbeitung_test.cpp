@@ -13,10 +13,10 @@ namespace FB = Fensterbearbeitung;
 // A detail window that records its state: 1 hidden, 2 shown, 0 closed.
 struct Detail_fake final : FB::Postendetail {
     int* zustand;
-    std::shared_ptr<index_datum>* gezeigt;
-    Detail_fake(int* z, std::shared_ptr<index_datum>* g) : zustand(z), gezeigt(g) { *zustand = 1; }
+    buchungs_zeiger* gezeigt;
+    Detail_fake(int* z, buchungs_zeiger* g) : zustand(z), gezeigt(g) { *zustand = 1; }
     bool vorhanden() const override { return *zustand != 0; }
-    void zeigen(const std::shared_ptr<index_datum>& b) override
+    void zeigen(const buchungs_zeiger& b) override
     {
         *zustand = 2;
         *gezeigt = b;
@@ -27,7 +27,7 @@ struct Detail_fake final : FB::Postendetail {
 
 struct Registry : jahr_fixture::Test {
     std::vector<std::unique_ptr<int>> zustaende;
-    std::shared_ptr<index_datum> gezeigt;
+    buchungs_zeiger gezeigt;
     void SetUp() override
     {
         jahr_fixture::Test::SetUp();
@@ -91,7 +91,7 @@ TEST_F(Registry, SignOffIgnoresUnknownFreeAndNeverSignedOnSlots)
 TEST_F(Registry, HomeSignsOnAgainKeepingItsSlot)
 {
     FB::melde_fenster_an("home");
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     FB::daten_fuer_postendatenfenster(0, b, 1, 5);
     EXPECT_EQ(FB::melde_fenster_an("home"), 0);
     EXPECT_EQ(FB::fenster_daten[0], b);
@@ -103,7 +103,7 @@ TEST_F(Registry, DetailTransitionsOfOneSlot)
 {
     FB::melde_fenster_an("home");
     // check off, no window: a double click creates and shows it and sets the mark
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datensatz_nummer = 42;
     FB::daten_fuer_postendatenfenster(0, b, 1, 3);
     ASSERT_TRUE(FB::hat_postendetail(0));
@@ -221,9 +221,9 @@ struct Gefunden_fake final : FB::Gefundene_buchungen_fenster {
     }
 };
 
-std::shared_ptr<index_datum> buchung(qint64 nr, double betrag)
+buchungs_zeiger buchung(qint64 nr, double betrag)
 {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->datensatz_nummer = nr;
     b->betraege[0] = betrag;
     return b;

@@ -767,7 +767,7 @@ QList<QByteArray> gebuchtes_aelteres_jahr(const QString& basis) {
     // Food from cash and from the giro, the salary, a transfer to the cash box.
     for (const Satz& s : {Satz{20230105, 2, 0, 2, 2, 1, 12.34}, Satz{20230201, 1, 0, 3, 2, 0, 2500.0},
                           Satz{20230303, 1, 2, 0, 2, 1, 200.0}, Satz{20230315, 1, 0, 2, 3, 1, 45.6}}) {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = s.datum;
         b->q_konto = d.konton[static_cast<std::size_t>(s.quelle)]->nr;
         b->z_konto = s.ziel ? d.konton[static_cast<std::size_t>(s.ziel)]->nr : 0;

@@ -13,7 +13,7 @@ struct Fahrtenbuch : buchungs_fixture::Test {
         auto_wagen().liter_gesamt = 120.0;
     }
     static Konto_haushaltsdaten& auto_wagen() { return *d().haushaltn[auto_item]; }
-    static std::shared_ptr<index_datum> tanken(const QString& km, const QString& km_einheit, const QString& liter,
+    static buchungs_zeiger tanken(const QString& km, const QString& km_einheit, const QString& liter,
                                                const QString& liter_einheit)
     {
         auto b = buchung(20240410, giro, 0, auto_item, 60.0);

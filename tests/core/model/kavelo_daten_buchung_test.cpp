@@ -363,7 +363,7 @@ TEST_F(Buchung_aktien, EineHalbAngewandteBuchungLaesstAllesWieEsWar)
     Felder_dim::haushalts_daten.clear();
     KAVELO_daten& j = *allein;
     const std::vector<double> giro_vorher = j.konton[giro]->zinsen[0].zinssummen;
-    auto kauf = std::make_shared<index_datum>();
+    auto kauf = neue_buchung();
     kauf->datum = 20240410;
     kauf->q_konto = j.konton[giro]->nr;
     kauf->z_konto = j.konton[depot]->nr;

@@ -37,8 +37,8 @@ void schreibe(const QString& pfad, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-std::shared_ptr<index_datum> buchung(int datum, std::int64_t nummer, const QString& text, double betrag) {
-    auto b = std::make_shared<index_datum>();
+buchungs_zeiger buchung(int datum, std::int64_t nummer, const QString& text, double betrag) {
+    auto b = neue_buchung();
     b->datum = datum;
     b->datensatz_nummer = nummer;
     b->haushaltstyp = 2;

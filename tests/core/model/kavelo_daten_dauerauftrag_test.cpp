@@ -9,7 +9,7 @@ namespace {
 using namespace buchungs_fixture;
 
 struct Dauerauftrag : buchungs_fixture::Test {
-    static std::shared_ptr<index_datum> auftrag(int datum, int wiederholung, int ende = 0)
+    static buchungs_zeiger auftrag(int datum, int wiederholung, int ende = 0)
     {
         auto a = buchung(datum, giro, 0, miete, 10.0);
         a->dauerauftrags_wiederholung = wiederholung;
@@ -36,7 +36,7 @@ TEST_F(Dauerauftrag, EinordnenUndNummern)
     d().uebernehme_dauerauftrag(a);
     d().uebernehme_dauerauftrag(b);
     d().uebernehme_dauerauftrag(c);
-    EXPECT_EQ(d().dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{b, c, a}));
+    EXPECT_EQ(d().dauerauftraegen, (std::vector<buchungs_zeiger>{b, c, a}));
     EXPECT_EQ(a->record_nr, 1);
     EXPECT_EQ(b->record_nr, 2);
     EXPECT_EQ(c->record_nr, 7);
@@ -237,7 +237,7 @@ TEST_F(Dauerauftrag, AuftragOhneBuchungKommtUnveraendertZurueck)
     ASSERT_EQ(werfend.texte.size(), 2);
     EXPECT_TRUE(werfend.texte[1].startsWith("Fehler bei der automatischen Bearbeitung"));
     EXPECT_TRUE(d().dauerauftrag_fehler_flag);
-    EXPECT_EQ(d().dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{a}));
+    EXPECT_EQ(d().dauerauftraegen, (std::vector<buchungs_zeiger>{a}));
     EXPECT_EQ(a->datum, 20240115);
     EXPECT_TRUE(a->dauer_auftrags_flag);
     EXPECT_EQ(d().anzahl_dauerauftraege, 1);

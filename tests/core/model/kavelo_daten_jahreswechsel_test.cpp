@@ -244,7 +244,7 @@ struct Kopierer : Wechsel {
         konto(3).kontohaus_art = KD::k_typ_depot_konto;
         d->ext_konto = QStringList{QString(), QStringLiteral("FFFF extern")};
         for (int i = 0; i < 3; ++i) {
-            auto a = std::make_shared<index_datum>();
+            auto a = neue_buchung();
             a->datum = 20100110 + i;
             a->betraege = {1.0 + i, 0, 0, 0};
             a->edit_flag = true;
@@ -259,7 +259,7 @@ struct Kopierer : Wechsel {
         b->ausgabe_aufschlag = 5;
         b->neue_kurs_daten_flag = 1;
         d->aktien_depot_daten.push_back(b);
-        d->index_feld.push_back(std::make_shared<index_datum>());
+        d->index_feld.push_back(neue_buchung());
     }
 };
 
@@ -328,7 +328,7 @@ TEST_F(Kopierer, Maske72OhneDepotkonten)
 TEST_F(Kopierer, Maske9UndAnhaengenderBestaende)
 {
     ziel->aktien_depot_daten.push_back(std::make_shared<depot_aktie>());
-    ziel->dauerauftraegen.push_back(std::make_shared<index_datum>());
+    ziel->dauerauftraegen.push_back(neue_buchung());
     d->grunddaten = QStringList(25, QStringLiteral("x"));
     d->grunddaten[2] = QStringLiteral("2010");
     Felder_dim::klasse.hole_daten(*d, *ziel, 9 | 32);

@@ -26,7 +26,7 @@ std::vector<int> anzeige(const std::vector<std::unique_ptr<Konto_haushaltsdaten>
 
 void buchung(KAVELO_daten& d, int haus_nr, int q, int z)
 {
-    auto b = std::make_shared<index_datum>();
+    auto b = neue_buchung();
     b->haushaltstyp = haus_nr;
     b->q_konto = q;
     b->z_konto = z;
@@ -187,14 +187,14 @@ TEST_F(Posten, VerweiseAusserBuchungenHaltenDasItem)
     const Fall faelle[] = {
         {"Dauerauftrag auf Konto", KD::k_konto,
          [](KAVELO_daten& d, int nr) {
-             auto a = std::make_shared<index_datum>();
+             auto a = neue_buchung();
              a->dauer_auftrags_flag = true;
              a->z_konto = nr;
              d.dauerauftraegen.push_back(a);
          }},
         {"Dauerauftrag auf Posten", KD::k_haus,
          [](KAVELO_daten& d, int nr) {
-             auto a = std::make_shared<index_datum>();
+             auto a = neue_buchung();
              a->haushaltstyp = nr;
              d.dauerauftraegen.push_back(a);
          }},

@@ -113,7 +113,7 @@ TEST_F(Jahresdaten, DauerauftragNachNummer)
     EXPECT_EQ(d.suche_dauerauftrag_nach_nr(1), -1);
     d.dauerauftraegen.push_back(nullptr);
     for (int nr : {3, 5, 5}) {
-        auto a = std::make_shared<index_datum>();
+        auto a = neue_buchung();
         a->record_nr = nr;
         d.dauerauftraegen.push_back(a);
     }

@@ -39,9 +39,9 @@ struct Jahr : jahr_fixture::Test {
     }
     zinsdaten& zins(int p, KAVELO_daten* j = nullptr) { return konto(p, j).zinsen[0]; }
     std::vector<double>& tage(int p, KAVELO_daten* j = nullptr) { return zins(p, j).zinssummen; }
-    static std::shared_ptr<index_datum> buchung(int datum, std::int64_t nr = 0)
+    static buchungs_zeiger buchung(int datum, std::int64_t nr = 0)
     {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datum = datum;
         b->datensatz_nummer = nr;
         return b;
@@ -97,7 +97,7 @@ TEST_F(Einsortieren, ErsteBuchungUndMonatsTabelle)
 
 TEST_F(Einsortieren, PositionNachDatumUndGleichstand)
 {
-    std::vector<std::shared_ptr<index_datum>> feb;
+    std::vector<buchungs_zeiger> feb;
     for (int i = 0; i < 3; ++i) {
         feb.push_back(buchung(20090201, 100000000 + i));
         d->sortiere_daten_satz_ein(feb.back(), 0);
@@ -419,9 +419,9 @@ struct Uebernahme : Zinsen {
         zins(1).untertyp = 5;
         d->typanz_konto = 3;
     }
-    std::vector<std::shared_ptr<index_datum>> zinsbuchungen() const
+    std::vector<buchungs_zeiger> zinsbuchungen() const
     {
-        std::vector<std::shared_ptr<index_datum>> v;
+        std::vector<buchungs_zeiger> v;
         for (const auto& b : d->index_feld)
             if (b->zinsbuchungsflag == 1)
                 v.push_back(b);

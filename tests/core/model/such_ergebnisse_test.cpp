@@ -59,7 +59,7 @@ TEST(Suchbeschreibung, LeerenLaesstNurDasSchlusselement)
 {
     such_ergebnisse s;
     EXPECT_TRUE(s.gefundene_daten.empty());
-    s.gefundene_daten = {std::make_shared<index_datum>(), std::make_shared<index_datum>(), nullptr};
+    s.gefundene_daten = {neue_buchung(), neue_buchung(), nullptr};
     s.ergebnisse_leeren();
     ASSERT_EQ(s.gefundene_daten.size(), 1u);
     EXPECT_EQ(s.gefundene_daten[0], nullptr);

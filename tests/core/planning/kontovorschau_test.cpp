@@ -23,7 +23,7 @@ struct Vorschau : buchungs_fixture::Test {
         d().hole_grunddaten(d().uebernehme_grunddaten().section(QLatin1Char('\r'), -1));
         d().speicher_flag = false;
     }
-    static std::shared_ptr<index_datum> auftrag(int datum, int quelle, int ziel, double betrag, int wiederholung)
+    static buchungs_zeiger auftrag(int datum, int quelle, int ziel, double betrag, int wiederholung)
     {
         auto a = buchung(datum, quelle, ziel, 0, betrag);
         a->dauerauftrags_wiederholung = wiederholung;

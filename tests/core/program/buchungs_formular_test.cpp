@@ -215,9 +215,9 @@ TEST_F(Formularspeichern, OhneWaehrungWirdNichtsGespeichert)
 {
     const BF::Ergebnis alt = BF::speichern(*d, form("10.04.2009", "5"), false, vorjahr, nullptr);
     ASSERT_EQ(alt.ablage, BF::Ablage::neue_buchung);
-    const std::shared_ptr<index_datum> gespeichert = alt.buchung;
+    const buchungs_zeiger gespeichert = alt.buchung;
     for (const char* datum : {"10.04.2009", "11.04.2009"}) {
-        for (const std::shared_ptr<index_datum>& aenderung : {std::shared_ptr<index_datum>(), gespeichert}) {
+        for (const buchungs_zeiger& aenderung : {buchungs_zeiger(), gespeichert}) {
             SCOPED_TRACE(std::string(datum) + (aenderung ? " Änderung" : " neu"));
             BF::Felder f = form(datum, "7");
             f.waehrung = QStringLiteral(" ");
@@ -241,7 +241,7 @@ TEST_F(Formularspeichern, AenderungBehaeltNummerUndLoeschenStelltSummenWiederHer
     const qint64 nummer = neu.buchung->datensatz_nummer;
 
     // Same date: the number stays and the list row holds the index's record.
-    std::shared_ptr<index_datum> alt = d->eingabenn[0];
+    buchungs_zeiger alt = d->eingabenn[0];
     alt->edit_flag = true;
     BF::Ergebnis erste = BF::speichern(*d, form("05.03.2009", "25"), false, vorjahr, alt);
     ASSERT_EQ(erste.ablage, BF::Ablage::aenderung);
@@ -288,7 +288,7 @@ TEST_F(Formularspeichern, AenderungInDieZukunftWirdDauerauftrag)
 
 TEST_F(Formularspeichern, AenderungEinerNichtMehrGespeichertenBuchungSpeichertNichts)
 {
-    auto fremd = std::make_shared<index_datum>();
+    auto fremd = neue_buchung();
     fremd->datum = 20090305;
     fremd->datensatz_nummer = 123456789;
     BF::Ergebnis r = BF::speichern(*d, form("05.03.2009", "10"), false, vorjahr, fremd);
@@ -324,7 +324,7 @@ TEST_F(Formularspeichern, NeueAktieErstNachBestandenerJahrespruefung)
 TEST_F(Formularspeichern, ListeNachAenderungNachNummer)
 {
     auto eintrag = [](qint64 n) {
-        auto b = std::make_shared<index_datum>();
+        auto b = neue_buchung();
         b->datensatz_nummer = n;
         return b;
     };
@@ -333,7 +333,7 @@ TEST_F(Formularspeichern, ListeNachAenderungNachNummer)
     BF::geaenderte_daten_uebernehmen(*d, nullptr, 99);
     EXPECT_EQ(d->eingabenn.size(), 4u);
     BF::geaenderte_daten_uebernehmen(*d, nullptr, 7);
-    EXPECT_EQ(d->eingabenn, (std::vector<std::shared_ptr<index_datum>>{a, c, nullptr}));
+    EXPECT_EQ(d->eingabenn, (std::vector<buchungs_zeiger>{a, c, nullptr}));
     const auto neu = eintrag(9);
     BF::geaenderte_daten_uebernehmen(*d, neu, 9);
     EXPECT_EQ(d->eingabenn[1], neu);

@@ -32,9 +32,9 @@ protected:
             Konstanten_definitionen::k_zaehl_konto;
     }
 
-    std::shared_ptr<index_datum> auftrag(int haushaltstyp, int q, int z, int vorzeichen = 1)
+    buchungs_zeiger auftrag(int haushaltstyp, int q, int z, int vorzeichen = 1)
     {
-        auto a = std::make_shared<index_datum>();
+        auto a = neue_buchung();
         a->haushaltstyp = haushaltstyp;
         a->unter_typ = haushaltstyp ? 4 : 0;
         a->q_konto = q;
@@ -125,7 +125,7 @@ TEST_F(Dauerauftraege, AccountPlanKeepsTheOrder)
     auto zweiter = auftrag(0, 0, zaehler);
     d.dauerauftraegen = {erster, nullptr, auftrag(0, 999, 0), zweiter};
     dauerauftraege_konto_ueberpruefen(d);
-    EXPECT_EQ(d.dauerauftraegen, (std::vector<std::shared_ptr<index_datum>>{erster, zweiter}));
+    EXPECT_EQ(d.dauerauftraegen, (std::vector<buchungs_zeiger>{erster, zweiter}));
     EXPECT_EQ(d.anzahl_dauerauftraege, 2);
 }
 
@@ -142,9 +142,9 @@ protected:
         haus = d.index_zu_nr(k_haus, d.neues_daten_item(k_haus));
     }
 
-    std::shared_ptr<index_datum> auftrag(double betrag, const char* code)
+    buchungs_zeiger auftrag(double betrag, const char* code)
     {
-        auto a = std::make_shared<index_datum>();
+        auto a = neue_buchung();
         a->haushaltstyp = haus;
         a->betraege = {betrag, 1.0, 2.0, 3.0};
         a->waehrung = QStringList{QString::fromLatin1(code), "USD", "USD", "USD"};

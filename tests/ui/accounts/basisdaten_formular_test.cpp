@@ -84,7 +84,7 @@ struct Basisdaten_im_formular : hauptfenster_fixture::Test {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(z).center());
         QApplication::processEvents();
     }
-    static std::shared_ptr<index_datum> gebucht(const QString& text)
+    static buchungs_zeiger gebucht(const QString& text)
     {
         for (const auto& b : d().eingabenn)
             if (b && b->e_text == text)

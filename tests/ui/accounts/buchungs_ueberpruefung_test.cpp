@@ -29,7 +29,7 @@ using namespace buchungs_fixture;
 
 struct Pruefung : hauptfenster_fixture::Test {
     QPointer<buchungs_ueberpruefung> u;
-    std::shared_ptr<index_datum> miete1, umbuchung, miete2;
+    buchungs_zeiger miete1, umbuchung, miete2;
     double giro_stand = 0.0;
 
     void SetUp() override
@@ -258,7 +258,7 @@ TEST_F(Pruefung, EineAenderungAnderswoSchreibtDieZeileUndDenStand)
     ankreuzen(2);
     const double vorher = u->z_konto_stand();
     // Changed in another window: the row shows the new amount, its tick counts it anew.
-    auto neu = std::make_shared<index_datum>(*miete2);
+    auto neu = neue_buchung(*miete2);
     neu->betraege[0] = 40.0;
     ASSERT_NE(Buchungs_aenderung::aenderung_bearbeiten(d(), miete2, neu).ablage, Buchungs_aenderung::Ablage::keine);
     ASSERT_EQ(u->anzeige->topLevelItemCount(), 3);

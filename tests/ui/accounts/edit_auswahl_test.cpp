@@ -60,7 +60,7 @@ struct Aenderungsfenster : buchungs_fixture::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         buchungs_fixture::Test::TearDown();
     }
-    std::shared_ptr<index_datum> buche(int datum, int quelle, double betrag, int posten = miete, int unter = 2)
+    buchungs_zeiger buche(int datum, int quelle, double betrag, int posten = miete, int unter = 2)
     {
         auto b = buchung(datum, quelle, 0, posten, betrag);
         b->unter_typ = unter;

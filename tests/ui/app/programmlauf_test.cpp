@@ -166,7 +166,7 @@ struct Programmlauf : testing::Test {
         KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(2, zweites_konto);
         using start_dateien::buchung;
         // Put in as they are, or booked, so that the sums of items and accounts follow them.
-        const auto hinein = [this, &d](const std::shared_ptr<index_datum>& b) {
+        const auto hinein = [this, &d](const buchungs_zeiger& b) {
             if (gebucht)
                 d.uebernehme_datensatz(b, 0);
             else

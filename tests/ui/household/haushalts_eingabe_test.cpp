@@ -20,8 +20,8 @@ namespace {
 using namespace buchungs_fixture;
 
 struct Auflistung_fake final : QObject, Auflistungs_empfaenger {
-    std::vector<std::pair<std::shared_ptr<index_datum>, qint64>> meldungen;
-    void geaenderte_daten_uebernehmen(const std::shared_ptr<index_datum>& b, qint64 nummer) override
+    std::vector<std::pair<buchungs_zeiger, qint64>> meldungen;
+    void geaenderte_daten_uebernehmen(const buchungs_zeiger& b, qint64 nummer) override
     {
         meldungen.emplace_back(b, nummer);
     }
@@ -80,7 +80,7 @@ struct Eingabefenster : buchungs_fixture::Test {
         }, 5000));
         QApplication::processEvents();
     }
-    std::shared_ptr<index_datum> gespeichert(int datum, int quelle, int posten, double betrag)
+    buchungs_zeiger gespeichert(int datum, int quelle, int posten, double betrag)
     {
         auto b = buchung(datum, quelle, 0, posten, betrag);
         d().uebernehme_datensatz(b, 0);
@@ -340,7 +340,7 @@ TEST_F(Eingabefenster, TheChangeRoadKeepsTheNumberAndTellsTheListing)
     QApplication::processEvents();
     ASSERT_EQ(liste.meldungen.size(), 2u);
     EXPECT_EQ(liste.meldungen[1].second, nummer);
-    const std::shared_ptr<index_datum> neu = liste.meldungen[1].first;
+    const buchungs_zeiger neu = liste.meldungen[1].first;
     ASSERT_TRUE(neu);
     EXPECT_EQ(neu->datum, 20240310);
     EXPECT_EQ(neu, Buchungs_bearbeitung::buchungs_nummer_suchen(20240310, neu->datensatz_nummer));

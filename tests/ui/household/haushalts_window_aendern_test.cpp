@@ -104,7 +104,7 @@ TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
     alt->b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
     d().voriges_jahr = alt.get();
     d().voriges_jahr_geladen = true;
-    auto b = std::make_shared<index_datum>(*buchung(20231120, kasse, 0, gehalt, 80));
+    auto b = neue_buchung(*buchung(20231120, kasse, 0, gehalt, 80));
     b->q_konto = alt->konton[kasse]->nr;
     b->haushaltstyp = alt->haushaltn[gehalt]->nr;
     b->vorzeichen = 0;

@@ -62,7 +62,7 @@ TEST_F(Panel, StoreChangeDeleteAndSave)
     EXPECT_TRUE(zelle(w->konten_ListBox, 0, 1).startsWith("-512.50"));
     EXPECT_TRUE(w->Betragseingabe->text().isEmpty());
     EXPECT_TRUE(w->Texteingabe->text().isEmpty());
-    const std::shared_ptr<index_datum> gebucht = d().eingabenn[static_cast<size_t>(vorher)];
+    const buchungs_zeiger gebucht = d().eingabenn[static_cast<size_t>(vorher)];
     const qint64 nummer = gebucht->datensatz_nummer;
 
     // A change of the stored booking (as loading it for change leaves the form).
@@ -124,7 +124,7 @@ TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
     w->haushaltstyp->setCurrentIndex(1);
     buchen();
     const int zeilen = w->anzeige->topLevelItemCount();
-    std::shared_ptr<index_datum> b = d().eingabenn[static_cast<size_t>(zeilen - 1)];
+    buchungs_zeiger b = d().eingabenn[static_cast<size_t>(zeilen - 1)];
     EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-530.00"));
 
     // Held for change, then the panel is closed: the booking is free again.

@@ -66,7 +66,7 @@ struct Formular : panel_fixture::Test {
         tasten::zeile_waehlen(box, zeile);
         ASSERT_EQ(box->currentIndex(), zeile);
     }
-    std::shared_ptr<index_datum> letzte_buchung() const
+    buchungs_zeiger letzte_buchung() const
     {
         const auto& e = d().eingabenn;
         return e.size() >= 2 ? e[e.size() - 2] : nullptr;

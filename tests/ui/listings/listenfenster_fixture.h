@@ -35,7 +35,7 @@ struct Listenfenster : buchungs_fixture::Test {
         Fensterbearbeitung::auflistungs_fabrik_setzen({});
         buchungs_fixture::Test::TearDown();
     }
-    std::shared_ptr<index_datum> buche(int datum, int posten, double betrag, int unter)
+    buchungs_zeiger buche(int datum, int posten, double betrag, int unter)
     {
         auto b = buchung(datum, giro, 0, posten, betrag);
         b->unter_typ = unter;

@@ -344,7 +344,7 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
     w->untertyp->setCurrentIndex(0);
     buchen(w->kauf, "200", "10");
     ASSERT_EQ(d().index_feld.size(), 1u);
-    const std::shared_ptr<index_datum> b = d().index_feld[0];
+    const buchungs_zeiger b = d().index_feld[0];
     EXPECT_EQ(b->haushaltstyp, haus_nr(gehalt));
     EXPECT_EQ(b->unter_typ, 2);
     b->edit_flag = true;
@@ -358,7 +358,7 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
     EXPECT_TRUE(b->edit_flag);
     // Deleted elsewhere while held here: the delete says so and the list is rebuilt.
     ASSERT_TRUE(w->loeschen->isEnabled());
-    ASSERT_TRUE(Buchungs_formular::buchung_loeschen(d(), std::make_shared<index_datum>(*b)));
+    ASSERT_TRUE(Buchungs_formular::buchung_loeschen(d(), neue_buchung(*b)));
     QTest::mouseClick(w->loeschen, Qt::LeftButton);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, KD::fehler_txt_posten_nicht_gefunden());
@@ -368,7 +368,7 @@ TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark
     buchen(w->kauf, "200", "10");
     zeile_waehlen(w->anzeige_buchungen, 0);
     ASSERT_NE(w->gehaltene_buchung(), nullptr);
-    const std::shared_ptr<index_datum> gehalten = w->gehaltene_buchung();
+    const buchungs_zeiger gehalten = w->gehaltene_buchung();
     w->close();
     EXPECT_FALSE(gehalten->edit_flag);
 }

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <utility>
+
 namespace {
 
 TEST(Buchungssatz, EqualCurrencyCodesShareOneStoredText)
@@ -39,6 +45,118 @@ TEST(Buchungssatz, RarelyUsedTextsAreEmptyUntilSetAndCopiedWhole)
     EXPECT_EQ(kopie.steuer_index, QStringLiteral("0F"));
     kopie.steuer_index = QString();
     EXPECT_TRUE(kopie.steuer_index.isEmpty());
+}
+
+// Each rare text by its name, to set and read it.
+struct Seltenes_feld {
+    const char* name;
+    std::function<void(index_datum&, const QString&)> setze;
+    std::function<QString(const index_datum&)> lies;
+};
+
+const Seltenes_feld k_seltene[] = {
+    {"steuer_index", [](index_datum& b, const QString& t) { b.steuer_index = t; },
+     [](const index_datum& b) { return b.steuer_index.text(); }},
+    {"belgeg_nr", [](index_datum& b, const QString& t) { b.belgeg_nr = t; },
+     [](const index_datum& b) { return b.belgeg_nr.text(); }},
+    {"e_aktien_daten", [](index_datum& b, const QString& t) { b.e_aktien_daten = t; },
+     [](const index_datum& b) { return b.e_aktien_daten.text(); }},
+    {"zusatz_daten", [](index_datum& b, const QString& t) { b.zusatz_daten = t; },
+     [](const index_datum& b) { return b.zusatz_daten.text(); }},
+    {"e_auto_daten", [](index_datum& b, const QString& t) { b.e_auto_daten = t; },
+     [](const index_datum& b) { return b.e_auto_daten.text(); }},
+};
+
+bool gleiche_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(Buchungssatz, EachRareFieldKeepsItsOwnValueBesideTheOthers)
+{
+    const QString lang(70000, QChar(0x00FC));  // longer than 16 bits can count
+    for (const auto& feld : k_seltene) {
+        SCOPED_TRACE(feld.name);
+        index_datum b;
+        b.z_liter = 12.5;
+        for (const auto& anderes : k_seltene)
+            anderes.setze(b, QString::fromLatin1(anderes.name));
+        feld.setze(b, lang);
+        for (const auto& anderes : k_seltene)
+            EXPECT_EQ(anderes.lies(b), &anderes == &feld ? lang : QString::fromLatin1(anderes.name));
+        EXPECT_EQ(b.z_km, 0.0);
+        EXPECT_EQ(b.z_liter, 12.5);
+        for (const auto& anderes : k_seltene)
+            anderes.setze(b, QString());
+        EXPECT_EQ(feld.lies(b), QString());
+        EXPECT_FALSE(b.selten.leer());  // the litres still
+        b.z_liter = 0.0;
+        EXPECT_TRUE(b.selten.leer());
+    }
+}
+
+// Kilometres and litres are kept as set, apart from the car text, to the last bit.
+TEST(Buchungssatz, CarNumbersKeepEveryBitAndStandApartFromTheCarText)
+{
+    for (const double wert : {-0.0, 160.934, -1e-300, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        index_datum b;
+        b.z_km = wert;
+        EXPECT_TRUE(gleiche_bits(b.z_km, wert)) << wert;
+        EXPECT_TRUE(gleiche_bits(b.z_liter, 0.0));
+        EXPECT_TRUE(b.e_auto_daten.isEmpty());
+        const index_datum kopie = b;
+        EXPECT_TRUE(gleiche_bits(kopie.z_km, wert)) << wert;
+    }
+    index_datum b;
+    b.e_auto_daten = QStringLiteral("100\a0\a10\a0\a");
+    b.z_km = 5.0;
+    b.e_auto_daten = QStringLiteral("alt");
+    EXPECT_EQ(b.z_km, 5.0);
+}
+
+TEST(Buchungssatz, RareFieldsGoWithTheirRecordAndBetweenRecords)
+{
+    index_datum a;
+    a.steuer_index = QStringLiteral("0F");
+    a.e_aktien_daten = QStringLiteral("12\x07" "3");
+    a.z_km = 45231.0;
+    // a field from another field of the same record, whose text lies in the block it changes
+    a.belgeg_nr = a.e_aktien_daten;
+    a.e_aktien_daten = a.e_aktien_daten;
+    EXPECT_EQ(a.belgeg_nr, QStringLiteral("12\x07" "3"));
+    EXPECT_EQ(a.e_aktien_daten, QStringLiteral("12\x07" "3"));
+
+    index_datum b;
+    b.zusatz_daten = QStringLiteral("weg");
+    b = a;
+    EXPECT_EQ(b.steuer_index, a.steuer_index);
+    EXPECT_TRUE(b.zusatz_daten.isEmpty());
+    EXPECT_EQ(b.z_km, 45231.0);
+
+    index_datum c;
+    c.belgeg_nr = QStringLiteral("alt");
+    c = std::move(b);
+    EXPECT_EQ(c.belgeg_nr, QStringLiteral("12\x07" "3"));
+    EXPECT_EQ(c.z_km, 45231.0);
+    index_datum d(std::move(c));
+    EXPECT_EQ(d.steuer_index, QStringLiteral("0F"));
+
+    index_datum e;
+    e.steuer_index = d.steuer_index;
+    e.z_liter = d.z_km;
+    d.steuer_index.clear();
+    EXPECT_EQ(e.steuer_index, QStringLiteral("0F"));
+    EXPECT_EQ(e.z_liter, 45231.0);
+    EXPECT_EQ(e.z_km, 0.0);
+}
+
+// A booking with a short tax index costs a small block, not room for every rare field.
+TEST(Buchungssatz, ABlockHoldsOnlyTheSetFields)
+{
+    index_datum b;
+    EXPECT_EQ(b.selten.block_groesse(), 0u);
+    b.steuer_index = QStringLiteral("A");
+    EXPECT_LE(b.selten.block_groesse(), 16u);
+    b.belgeg_nr = QStringLiteral("R12345");
+    EXPECT_LE(b.selten.block_groesse(), 32u);
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// The fields most bookings leave empty: tax category, voucher number, share, extra and car data
+// and the car's kilometres and litres. They take one pointer in the record; a heap block exists
+// only while one of them is set, and it holds just the set ones (a length and the UTF-16 of
+// each set text, each set number). Unset reads as the empty text and 0.0.
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <cstring>
+
+class seltene_felder {
+public:
+    enum text_feld : std::uint8_t { k_steuer_index, k_belgeg_nr, k_aktien_daten, k_zusatz_daten, k_auto_daten };
+    enum zahl_feld : std::uint8_t { k_km, k_liter };
+    static constexpr int k_texte = 5;
+    static constexpr int k_zahlen = 2;
+
+    seltene_felder() = default;
+    seltene_felder(const seltene_felder& anderer);
+    seltene_felder(seltene_felder&& anderer) noexcept : d_(anderer.d_) { anderer.d_ = nullptr; }
+    // No move assignment: a moved record keeps its block, as the field names of index_datum
+    // compare their values with the source's after the block was taken over.
+    seltene_felder& operator=(const seltene_felder& anderer);
+    ~seltene_felder();
+
+    // The text where it lies in the block: valid until the next change of these fields.
+    QStringView text(text_feld feld) const;
+    double zahl(zahl_feld feld) const;
+    // An empty text or a number of all bits 0 (+0.0) unsets the field.
+    void setze(text_feld feld, QStringView text);
+    void setze(zahl_feld feld, double wert);
+    bool leer() const { return d_ == nullptr; }
+    // The bytes of the block (0 without one).
+    std::size_t block_groesse() const;
+
+private:
+    // Byte 0: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld); from
+    // byte 4 a 32-bit length for each set text, then each set number, then the characters.
+    unsigned char* d_ = nullptr;
+};
+
+// A rare text of record Satz seen as a member of it: it takes no room (declare it
+// [[no_unique_address]]) and reaches the record's block through Satz::seltene_von. It lives
+// only inside a record.
+template <class Satz, seltene_felder::text_feld Feld>
+class seltener_text {
+public:
+    seltener_text() = default;
+    QStringView ansicht() const { return felder().text(Feld); }
+    QString text() const { return ansicht().toString(); }
+    operator QString() const { return text(); }
+    operator QStringView() const { return ansicht(); }
+    bool isEmpty() const { return ansicht().isEmpty(); }
+    qsizetype size() const { return ansicht().size(); }
+    bool startsWith(const QString& anfang) const { return ansicht().startsWith(anfang); }
+    void clear() { felder().setze(Feld, QStringView()); }
+
+    seltener_text& operator=(const QString& text)
+    {
+        felder().setze(Feld, text);
+        return *this;
+    }
+    seltener_text& operator=(QStringView text)
+    {
+        felder().setze(Feld, text);
+        return *this;
+    }
+    // The value of another record's (or this record's) field; unchanged when equal, so a whole
+    // record's copy, which took the block first, costs nothing more here.
+    seltener_text& operator=(const seltener_text& anderer) { return uebernimm(anderer.ansicht()); }
+    template <seltene_felder::text_feld Anderes>
+    seltener_text& operator=(const seltener_text<Satz, Anderes>& anderer)
+    {
+        return uebernimm(anderer.ansicht());
+    }
+
+    friend bool operator==(const seltener_text& a, const seltener_text& b) { return a.ansicht() == b.ansicht(); }
+    friend bool operator==(const seltener_text& a, const QString& b) { return a.ansicht() == b; }
+
+private:
+    // Copied only as part of its record.
+    friend Satz;
+    seltener_text(const seltener_text&) = default;
+
+    seltener_text& uebernimm(QStringView text)
+    {
+        if (ansicht() != text)
+            felder().setze(Feld, text);
+        return *this;
+    }
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};
+
+// A rare number of record Satz seen as a member of it, like seltener_text.
+template <class Satz, seltene_felder::zahl_feld Feld>
+class seltene_zahl {
+public:
+    seltene_zahl() = default;
+    operator double() const { return felder().zahl(Feld); }
+    seltene_zahl& operator=(double wert)
+    {
+        felder().setze(Feld, wert);
+        return *this;
+    }
+    seltene_zahl& operator=(const seltene_zahl& anderer)
+    {
+        const double wert = anderer;
+        const double jetzt = *this;
+        if (std::memcmp(&wert, &jetzt, sizeof wert) != 0)
+            felder().setze(Feld, wert);
+        return *this;
+    }
+
+private:
+    // Copied only as part of its record.
+    friend Satz;
+    seltene_zahl(const seltene_zahl&) = default;
+
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};

@@ -9,13 +9,16 @@ namespace {
 
 constexpr unsigned k_text_bits = (1u << seltene_felder::k_texte) - 1;
 constexpr unsigned k_erstes_zahl_bit = seltene_felder::k_texte;
+constexpr unsigned k_zahl_bits = ((1u << seltene_felder::k_zahlen) - 1) << k_erstes_zahl_bit;
+constexpr unsigned k_platz_bit = 0x80;
+static_assert((k_text_bits | k_zahl_bits) < k_platz_bit);
 constexpr std::size_t k_kopf = 4;
 constexpr std::size_t k_laenge = sizeof(std::uint32_t);
 
 std::uint64_t bits(double wert) { return std::bit_cast<std::uint64_t>(wert); }
 
 unsigned texte_in(unsigned maske) { return static_cast<unsigned>(std::popcount(maske & k_text_bits)); }
-unsigned zahlen_in(unsigned maske) { return static_cast<unsigned>(std::popcount(maske >> k_erstes_zahl_bit)); }
+unsigned zahlen_in(unsigned maske) { return static_cast<unsigned>(std::popcount(maske & k_zahl_bits)); }
 
 std::uint32_t laenge_an(const unsigned char* d, unsigned stelle) {
     std::uint32_t laenge;
@@ -26,15 +29,9 @@ std::uint32_t laenge_an(const unsigned char* d, unsigned stelle) {
 // Where the characters begin.
 std::size_t zeichen_ab(unsigned maske) { return k_kopf + k_laenge * texte_in(maske) + sizeof(double) * zahlen_in(maske); }
 
-// All fields of a block (or none) as views into it.
-struct Inhalt {
-    QStringView texte[seltene_felder::k_texte];
-    double zahlen[seltene_felder::k_zahlen] = {};
-};
-
-Inhalt lies(const unsigned char* d) {
-    Inhalt inhalt;
-    if (!d) return inhalt;
+seltene_felder::Werte lies(const unsigned char* d) {
+    seltene_felder::Werte werte;
+    if (!d) return werte;
     const unsigned maske = d[0];
     const std::size_t zeichen = zeichen_ab(maske);
     std::size_t versatz = 0;
@@ -42,41 +39,39 @@ Inhalt lies(const unsigned char* d) {
     for (int i = 0; i < seltene_felder::k_texte; ++i) {
         if (!(maske & (1u << i))) continue;
         const std::uint32_t laenge = laenge_an(d, stelle++);
-        inhalt.texte[i] = QStringView(reinterpret_cast<const QChar*>(d + zeichen) + versatz, laenge);
+        werte.texte[i] = QStringView(reinterpret_cast<const QChar*>(d + zeichen) + versatz, laenge);
         versatz += laenge;
     }
     const unsigned char* zahl = d + k_kopf + k_laenge * texte_in(maske);
     for (int i = 0; i < seltene_felder::k_zahlen; ++i) {
         if (!(maske & (1u << (k_erstes_zahl_bit + i)))) continue;
-        std::memcpy(&inhalt.zahlen[i], zahl, sizeof(double));
+        std::memcpy(&werte.zahlen[i], zahl, sizeof(double));
         zahl += sizeof(double);
     }
-    return inhalt;
+    return werte;
 }
 
-// A block of just the set fields; none when nothing is set.
-unsigned char* baue(const Inhalt& inhalt) {
+unsigned maske_von(const seltene_felder::Werte& werte, std::size_t& zeichen) {
     unsigned maske = 0;
-    std::size_t zeichen = 0;
+    zeichen = 0;
     for (int i = 0; i < seltene_felder::k_texte; ++i) {
-        if (inhalt.texte[i].isEmpty()) continue;
-        if (static_cast<std::size_t>(inhalt.texte[i].size()) > std::numeric_limits<std::uint32_t>::max())
+        if (werte.texte[i].isEmpty()) continue;
+        if (static_cast<std::size_t>(werte.texte[i].size()) > std::numeric_limits<std::uint32_t>::max())
             throw std::bad_alloc();
         maske |= 1u << i;
-        zeichen += static_cast<std::size_t>(inhalt.texte[i].size());
+        zeichen += static_cast<std::size_t>(werte.texte[i].size());
     }
     for (int i = 0; i < seltene_felder::k_zahlen; ++i)
-        if (bits(inhalt.zahlen[i]) != 0) maske |= 1u << (k_erstes_zahl_bit + i);
-    if (maske == 0) return nullptr;
+        if (bits(werte.zahlen[i]) != 0) maske |= 1u << (k_erstes_zahl_bit + i);
+    return maske;
+}
 
-    const std::size_t anfang = zeichen_ab(maske);
-    auto* d = static_cast<unsigned char*>(std::malloc(anfang + zeichen * sizeof(char16_t)));
-    if (!d) throw std::bad_alloc();
+void schreibe(unsigned char* d, unsigned maske, const seltene_felder::Werte& werte) {
     std::memset(d, 0, k_kopf);
     d[0] = static_cast<unsigned char>(maske);
     unsigned char* p = d + k_kopf;
-    unsigned char* z = d + anfang;
-    for (const QStringView& text : inhalt.texte) {
+    unsigned char* z = d + zeichen_ab(maske);
+    for (const QStringView& text : werte.texte) {
         if (text.isEmpty()) continue;
         const auto laenge = static_cast<std::uint32_t>(text.size());
         std::memcpy(p, &laenge, k_laenge);
@@ -84,11 +79,26 @@ unsigned char* baue(const Inhalt& inhalt) {
         std::memcpy(z, text.utf16(), laenge * sizeof(char16_t));
         z += laenge * sizeof(char16_t);
     }
-    for (const double zahl : inhalt.zahlen) {
+    for (const double zahl : werte.zahlen) {
         if (bits(zahl) == 0) continue;
         std::memcpy(p, &zahl, sizeof(double));
         p += sizeof(double);
     }
+}
+
+unsigned char* heap_block(std::size_t groesse) {
+    auto* d = static_cast<unsigned char*>(std::malloc(groesse));
+    if (!d) throw std::bad_alloc();
+    return d;
+}
+
+// A heap block of just the set fields; none when nothing is set.
+unsigned char* baue(const seltene_felder::Werte& werte) {
+    std::size_t zeichen;
+    const unsigned maske = maske_von(werte, zeichen);
+    if (maske == 0) return nullptr;
+    unsigned char* d = heap_block(zeichen_ab(maske) + zeichen * sizeof(char16_t));
+    schreibe(d, maske, werte);
     return d;
 }
 
@@ -97,9 +107,18 @@ unsigned char* baue(const Inhalt& inhalt) {
 seltene_felder::seltene_felder(const seltene_felder& anderer) {
     const std::size_t groesse = anderer.block_groesse();
     if (groesse == 0) return;
-    d_ = static_cast<unsigned char*>(std::malloc(groesse));
-    if (!d_) throw std::bad_alloc();
+    d_ = heap_block(groesse);
     std::memcpy(d_, anderer.d_, groesse);
+    d_[0] = static_cast<unsigned char>(d_[0] & ~k_platz_bit);
+}
+
+seltene_felder::seltene_felder(seltene_felder&& anderer) {
+    if (anderer.im_platz()) {
+        *this = anderer;
+        return;
+    }
+    d_ = anderer.d_;
+    anderer.d_ = nullptr;
 }
 
 seltene_felder& seltene_felder::operator=(const seltene_felder& anderer) {
@@ -110,7 +129,15 @@ seltene_felder& seltene_felder::operator=(const seltene_felder& anderer) {
     return *this;
 }
 
-seltene_felder::~seltene_felder() { std::free(d_); }
+seltene_felder::~seltene_felder() { ersetze(nullptr); }
+
+bool seltene_felder::im_platz() const { return d_ && (d_[0] & k_platz_bit); }
+
+// A block in a load's room goes with that room.
+void seltene_felder::ersetze(unsigned char* neu) {
+    if (!im_platz()) std::free(d_);
+    d_ = neu;
+}
 
 QStringView seltene_felder::text(text_feld feld) const {
     if (!d_ || !(d_[0] & (1u << feld))) return {};
@@ -123,21 +150,32 @@ double seltene_felder::zahl(zahl_feld feld) const {
 }
 
 void seltene_felder::setze(text_feld feld, QStringView text) {
-    Inhalt inhalt = lies(d_);
-    if (inhalt.texte[feld] == text) return;
-    inhalt.texte[feld] = text;
-    unsigned char* neu = baue(inhalt);  // before the old block goes: text may lie in it
-    std::free(d_);
-    d_ = neu;
+    Werte werte = lies(d_);
+    if (werte.texte[feld] == text) return;
+    werte.texte[feld] = text;
+    ersetze(baue(werte));  // built before the old block goes: text may lie in it
 }
 
 void seltene_felder::setze(zahl_feld feld, double wert) {
-    Inhalt inhalt = lies(d_);
-    if (bits(inhalt.zahlen[feld]) == bits(wert)) return;
-    inhalt.zahlen[feld] = wert;
-    unsigned char* neu = baue(inhalt);
-    std::free(d_);
-    d_ = neu;
+    Werte werte = lies(d_);
+    if (bits(werte.zahlen[feld]) == bits(wert)) return;
+    werte.zahlen[feld] = wert;
+    ersetze(baue(werte));
+}
+
+void seltene_felder::setze(const Werte& werte, buchungs_text::Textplatz* platz) {
+    std::size_t zeichen;
+    const unsigned maske = maske_von(werte, zeichen);
+    if (maske == 0 || !platz) {
+        ersetze(baue(werte));
+        return;
+    }
+    // The room gives bytes without alignment; the characters want an even address.
+    const std::size_t groesse = zeichen_ab(maske) + zeichen * sizeof(char16_t);
+    char* roh = platz->nehmen(static_cast<qsizetype>(groesse + 1));
+    auto* d = reinterpret_cast<unsigned char*>(roh + (reinterpret_cast<std::uintptr_t>(roh) & 1));
+    schreibe(d, maske | k_platz_bit, werte);
+    ersetze(d);
 }
 
 std::size_t seltene_felder::block_groesse() const {

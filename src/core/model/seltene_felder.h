@@ -2,7 +2,10 @@
 // The fields most bookings leave empty: tax category, voucher number, share, extra and car data
 // and the car's kilometres and litres. They take one pointer in the record; a heap block exists
 // only while one of them is set, and it holds just the set ones (a length and the UTF-16 of
-// each set text, each set number). Unset reads as the empty text and 0.0.
+// each set text, each set number). Unset reads as the empty text and 0.0. A record being read
+// from a year file may take its block from the room of the load's records instead.
+#include "core/model/buchungs_text.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -16,9 +19,16 @@ public:
     static constexpr int k_texte = 5;
     static constexpr int k_zahlen = 2;
 
+    // All fields at once, indexed by text_feld and zahl_feld.
+    struct Werte {
+        QStringView texte[k_texte];
+        double zahlen[k_zahlen] = {};
+    };
+
     seltene_felder() = default;
+    // A copy has a block of its own: it may outlive the room of its source's block.
     seltene_felder(const seltene_felder& anderer);
-    seltene_felder(seltene_felder&& anderer) noexcept : d_(anderer.d_) { anderer.d_ = nullptr; }
+    seltene_felder(seltene_felder&& anderer);
     // No move assignment: a moved record keeps its block, as the field names of index_datum
     // compare their values with the source's after the block was taken over.
     seltene_felder& operator=(const seltene_felder& anderer);
@@ -30,13 +40,20 @@ public:
     // An empty text or a number of all bits 0 (+0.0) unsets the field.
     void setze(text_feld feld, QStringView text);
     void setze(zahl_feld feld, double wert);
+    // Every field as werte has it, in one block; in platz where one is given (this must then
+    // live no longer than that room).
+    void setze(const Werte& werte, buchungs_text::Textplatz* platz = nullptr);
     bool leer() const { return d_ == nullptr; }
     // The bytes of the block (0 without one).
     std::size_t block_groesse() const;
 
 private:
-    // Byte 0: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld); from
-    // byte 4 a 32-bit length for each set text, then each set number, then the characters.
+    bool im_platz() const;
+    void ersetze(unsigned char* neu);
+
+    // Byte 0: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld), bit 7
+    // for a block in a load's room; from byte 4 a 32-bit length for each set text, then each
+    // set number, then the characters.
     unsigned char* d_ = nullptr;
 };
 

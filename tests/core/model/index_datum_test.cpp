@@ -2,13 +2,18 @@
 // the rarely used texts empty until set.
 #include "core/model/index_datum.h"
 
+#include "core/model/buchungsspeicher.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +162,50 @@ TEST(Buchungssatz, ABlockHoldsOnlyTheSetFields)
     EXPECT_LE(b.selten.block_groesse(), 16u);
     b.belgeg_nr = QStringLiteral("R12345");
     EXPECT_LE(b.selten.block_groesse(), 32u);
+}
+
+// Rare fields read into the room of a load's records lie there; a copy, a move or a change
+// takes a heap block of its own, and outlives the room.
+TEST(Buchungssatz, RareFieldsInALoadsRoomAndTheirCopies)
+{
+    using S = seltene_felder;
+    const auto beleg = [](int i) { return QStringLiteral("R") + QString::number(i); };
+    std::vector<index_datum> kopien;
+    std::optional<index_datum> verschoben;
+    {
+        const buchungsspeicher::Speicher speicher(2);
+        std::vector<std::shared_ptr<index_datum>> saetze;
+        for (int i = 0; i < 300; ++i) {
+            auto d = speicher.neu();
+            const QString nummer = beleg(i);
+            const QString steuer = i % 3 == 0 ? QStringLiteral("A") : QString();
+            S::Werte werte;
+            werte.texte[S::k_belgeg_nr] = nummer;
+            werte.texte[S::k_steuer_index] = steuer;
+            werte.zahlen[S::k_km] = i;
+            d->selten.setze(werte, speicher.textplatz());
+            saetze.push_back(std::move(d));
+        }
+        for (int i = 0; i < 300; ++i) {
+            const index_datum& d = *saetze[static_cast<std::size_t>(i)];
+            ASSERT_EQ(d.belgeg_nr, beleg(i));
+            ASSERT_EQ(d.steuer_index.isEmpty(), i % 3 != 0);
+            ASSERT_EQ(d.z_km, i);
+        }
+        saetze[4]->belgeg_nr = QStringLiteral("neu");
+        saetze[5]->z_km = 0.0;
+        for (const int i : {3, 4, 5})
+            kopien.push_back(*saetze[static_cast<std::size_t>(i)]);
+        verschoben.emplace(std::move(*saetze[6]));
+    }
+    EXPECT_EQ(kopien[0].belgeg_nr, beleg(3));
+    EXPECT_EQ(kopien[0].steuer_index, QStringLiteral("A"));
+    EXPECT_EQ(kopien[1].belgeg_nr, QStringLiteral("neu"));
+    EXPECT_EQ(kopien[1].z_km, 4.0);
+    EXPECT_EQ(kopien[2].belgeg_nr, beleg(5));
+    EXPECT_EQ(kopien[2].z_km, 0.0);
+    EXPECT_EQ(verschoben->belgeg_nr, beleg(6));
+    EXPECT_EQ(verschoben->steuer_index, QStringLiteral("A"));
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 class seltene_felder {
 public:
@@ -29,15 +29,16 @@ public:
     // A copy has a block of its own: it may outlive the room of its source's block.
     seltene_felder(const seltene_felder& anderer);
     seltene_felder(seltene_felder&& anderer);
-    // No move assignment: a moved record keeps its block, as the field names of index_datum
-    // compare their values with the source's after the block was taken over.
+    // No move assignment, a move assigns a copy: the field names of index_datum compare their
+    // values with the source's after a record's block was assigned, so the source stays whole.
     seltene_felder& operator=(const seltene_felder& anderer);
     ~seltene_felder();
 
     // The text where it lies in the block: valid until the next change of these fields.
     QStringView text(text_feld feld) const;
     double zahl(zahl_feld feld) const;
-    // An empty text or a number of all bits 0 (+0.0) unsets the field.
+    // An empty text or a number of all bits 0 (+0.0) unsets the field; an equal value leaves
+    // the block alone.
     void setze(text_feld feld, QStringView text);
     void setze(zahl_feld feld, double wert);
     // Every field as werte has it, in one block; in platz where one is given (this must then
@@ -83,13 +84,13 @@ public:
         felder().setze(Feld, text);
         return *this;
     }
-    // The value of another record's (or this record's) field; unchanged when equal, so a whole
-    // record's copy, which took the block first, costs nothing more here.
-    seltener_text& operator=(const seltener_text& anderer) { return uebernimm(anderer.ansicht()); }
+    // The value of another record's (or this record's) field. A whole record's copy, which
+    // took the block first, finds it equal here and costs nothing more.
+    seltener_text& operator=(const seltener_text& anderer) { return *this = anderer.ansicht(); }
     template <seltene_felder::text_feld Anderes>
     seltener_text& operator=(const seltener_text<Satz, Anderes>& anderer)
     {
-        return uebernimm(anderer.ansicht());
+        return *this = anderer.ansicht();
     }
 
     friend bool operator==(const seltener_text& a, const seltener_text& b) { return a.ansicht() == b.ansicht(); }
@@ -100,12 +101,6 @@ private:
     friend Satz;
     seltener_text(const seltener_text&) = default;
 
-    seltener_text& uebernimm(QStringView text)
-    {
-        if (ansicht() != text)
-            felder().setze(Feld, text);
-        return *this;
-    }
     const seltene_felder& felder() const { return Satz::seltene_von(this); }
     seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
 };
@@ -121,14 +116,7 @@ public:
         felder().setze(Feld, wert);
         return *this;
     }
-    seltene_zahl& operator=(const seltene_zahl& anderer)
-    {
-        const double wert = anderer;
-        const double jetzt = *this;
-        if (std::memcmp(&wert, &jetzt, sizeof wert) != 0)
-            felder().setze(Feld, wert);
-        return *this;
-    }
+    seltene_zahl& operator=(const seltene_zahl& anderer) { return *this = static_cast<double>(anderer); }
 
 private:
     // Copied only as part of its record.

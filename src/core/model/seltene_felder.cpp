@@ -140,15 +140,9 @@ void seltene_felder::ersetze(unsigned char* neu) {
     d_ = neu;
 }
 
-QStringView seltene_felder::text(text_feld feld) const {
-    if (!d_ || !(d_[0] & (1u << feld))) return {};
-    return lies(d_).texte[feld];
-}
+QStringView seltene_felder::text_im_block(text_feld feld) const { return lies(d_).texte[feld]; }
 
-double seltene_felder::zahl(zahl_feld feld) const {
-    if (!d_ || !(d_[0] & (1u << (k_erstes_zahl_bit + feld)))) return 0.0;
-    return lies(d_).zahlen[feld];
-}
+double seltene_felder::zahl_im_block(zahl_feld feld) const { return lies(d_).zahlen[feld]; }
 
 void seltene_felder::setze(text_feld feld, QStringView text) {
     Werte werte = lies(d_);

@@ -35,8 +35,8 @@ public:
     ~seltene_felder();
 
     // The text where it lies in the block: valid until the next change of these fields.
-    QStringView text(text_feld feld) const;
-    double zahl(zahl_feld feld) const;
+    QStringView text(text_feld feld) const { return gesetzt(feld) ? text_im_block(feld) : QStringView(); }
+    double zahl(zahl_feld feld) const { return gesetzt(k_texte + feld) ? zahl_im_block(feld) : 0.0; }
     // An empty text or a number of all bits 0 (+0.0) unsets the field; an equal value leaves
     // the block alone.
     void setze(text_feld feld, QStringView text);
@@ -49,6 +49,9 @@ public:
     std::size_t block_groesse() const;
 
 private:
+    bool gesetzt(int bit) const { return d_ && (d_[0] & (1u << bit)); }
+    QStringView text_im_block(text_feld feld) const;
+    double zahl_im_block(zahl_feld feld) const;
     bool im_platz() const;
     void ersetze(unsigned char* neu);
 

@@ -20,7 +20,7 @@ KAVELO_daten* jahr_an(int position);
 // Position of a loaded year (a placeholder is filled first), or -1 when it cannot be loaded.
 int verfuegbares_jahr(int jahr);
 // The value of the hexadecimal digits at the start of a text; 0 when there are none.
-long long fuehrender_hexwert(const QString& text);
+long long fuehrender_hexwert(QStringView text);
 // The value of the decimal digits at the start of a text; 0 when there are none.
 long long fuehrender_wert(const QString& text);
 
@@ -95,7 +95,7 @@ private:
     Treffer betrag_moeglich(double wert, bool text_moeglich) const;
     const Konto& konto(int nummer);
     const Symbol& symbol(const QString& code);
-    const Treffer& steuer(const QString& index);
+    const Treffer& steuer(QStringView index);
 
     const such_ergebnisse& r_;
     KAVELO_daten& daten_;

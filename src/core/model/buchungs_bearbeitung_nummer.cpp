@@ -182,7 +182,7 @@ double max_km_stand_feststellen(int item, int jahr, bool aktualisieren)
     double x = 0.0;
     for (const auto& b : daten->index_feld) {
         if (b && b->haushaltstyp == nummer && b->z_km > 0.0)
-            x = std::max(x, b->z_km);
+            x = std::max<double>(x, b->z_km);
     }
     if (!aktualisieren)
         return x;

@@ -63,7 +63,7 @@ bool passt(const Kriterien& k, Textsuche* text, const index_datum& b, bool& ziel
 
 } // namespace
 
-long long fuehrender_hexwert(const QString& text)
+long long fuehrender_hexwert(QStringView text)
 {
     long long wert = 0;
     for (const QChar c : text) {

@@ -326,7 +326,7 @@ const Textsuche::Symbol& Textsuche::symbol(const QString& code)
     return symbole_.back();
 }
 
-const Textsuche::Treffer& Textsuche::steuer(const QString& index)
+const Textsuche::Treffer& Textsuche::steuer(QStringView index)
 {
     if (index.isEmpty())
         return steuer_leer_;
@@ -334,13 +334,14 @@ const Textsuche::Treffer& Textsuche::steuer(const QString& index)
     for (const auto& [name, t] : steuer_wenige_)
         if (name == index)
             return t;
+    const QString text = index.toString();
     if (steuer_wenige_.size() < k_wenige) {
-        steuer_wenige_.emplace_back(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
+        steuer_wenige_.emplace_back(text, pruefe(Dienstprogramme::steuer_typ_suchen(text)));
         return steuer_wenige_.back().second;
     }
-    auto it = steuer_.find(index);
+    auto it = steuer_.find(text);
     if (it == steuer_.end())
-        it = steuer_.insert(index, pruefe(Dienstprogramme::steuer_typ_suchen(index)));
+        it = steuer_.insert(text, pruefe(Dienstprogramme::steuer_typ_suchen(text)));
     return *it;
 }
 

@@ -163,6 +163,7 @@ namespace {
 // The fields 1 to 28 of a record text, read as the record's members need them.
 struct Textfelder {
     std::array<QStringView, k_anzahl_felder + 1> f{};
+    buchungs_text::Textplatz* platz = nullptr;
     QString text(int k) const { return f[static_cast<std::size_t>(k)].toString(); }
     void buchungstext(buchungs_text& ziel, int k) const { ziel = buchungs_text(f[static_cast<std::size_t>(k)]); }
     QString geteilt(int k) const { return geteilter_text(f[static_cast<std::size_t>(k)]); }
@@ -277,19 +278,27 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     d.computer = als_int(f.ganzzahl64(15));
     d.export_steuerung = als_int(f.ganzzahl64(16));
     d.externes_konto = als_int(f.ganzzahl64(17));
-    d.e_aktien_daten = f.text(18);
-    d.steuer_index = f.geteilt(19);
-    d.belgeg_nr = f.text(20);
     for (std::size_t i = 1; i < 4; ++i) {
         d.betraege[i] = f.betrag(static_cast<int>(19 + 2 * i));
         f.code(d.waehrung[i], static_cast<int>(20 + 2 * i));
     }
     d.nutzer = als_int(f.ganzzahl64(27));
-    if (f.laenge(28) >= k_mindestlaenge_autodaten) {
-        d.e_auto_daten = f.text(28);
-        d.z_liter = liter_aus_autodaten(d.e_auto_daten);
-        d.z_km = km_aus_autodaten(d.e_auto_daten);
+    // The rare fields in one block, beside the record where the load has room.
+    using S = seltene_felder;
+    const QString aktien = f.text(18);
+    const QString steuer = f.text(19);
+    const QString beleg = f.text(20);
+    const QString autodaten = f.laenge(28) >= k_mindestlaenge_autodaten ? f.text(28) : QString();
+    S::Werte selten;
+    selten.texte[S::k_aktien_daten] = aktien;
+    selten.texte[S::k_steuer_index] = steuer;
+    selten.texte[S::k_belgeg_nr] = beleg;
+    if (!autodaten.isEmpty()) {
+        selten.texte[S::k_auto_daten] = autodaten;
+        selten.zahlen[S::k_liter] = liter_aus_autodaten(autodaten);
+        selten.zahlen[S::k_km] = km_aus_autodaten(autodaten);
     }
+    d.selten.setze(selten, f.platz);
     if (textreparatur && !d.dauer_auftrags_flag) text_reparieren(d);
 }
 

@@ -2,25 +2,30 @@
 
 #include "core/model/buchungs_text.h"
 #include "core/model/buchungs_zeiger.h"
-#include "core/model/seltener_text.h"
+#include "core/model/seltene_felder.h"
 #include "core/model/waehrungs_codes.h"
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One booking or standing order. The fields are ordered by size, so the record packs tight.
 class index_datum {
 public:
     buchungs_text e_text;
-    seltener_text steuer_index;
-    seltener_text belgeg_nr;
-    seltener_text e_aktien_daten;
-    seltener_text zusatz_daten;
-    seltener_text e_auto_daten;
+    // The rare fields behind one pointer, read and written through the names that follow it
+    // (they take no room). A record's copy or move takes the block here first; the names then
+    // find their values equal.
+    seltene_felder selten;
+    [[no_unique_address]] seltener_text<index_datum, seltene_felder::k_steuer_index> steuer_index;
+    [[no_unique_address]] seltener_text<index_datum, seltene_felder::k_belgeg_nr> belgeg_nr;
+    [[no_unique_address]] seltener_text<index_datum, seltene_felder::k_aktien_daten> e_aktien_daten;
+    [[no_unique_address]] seltener_text<index_datum, seltene_felder::k_zusatz_daten> zusatz_daten;
+    [[no_unique_address]] seltener_text<index_datum, seltene_felder::k_auto_daten> e_auto_daten;
+    [[no_unique_address]] seltene_zahl<index_datum, seltene_felder::k_km> z_km;
+    [[no_unique_address]] seltene_zahl<index_datum, seltene_felder::k_liter> z_liter;
     std::array<double, 4> betraege{};
-    double z_km = 0.0;
-    double z_liter = 0.0;
     std::int64_t datensatz_nummer = 0;  // booking number; standing order: end date
     waehrungs_codes waehrung;
     int haushaltstyp = 0;            // internal number of the household item, 0 none
@@ -41,4 +46,27 @@ public:
     bool dauer_auftrags_flag = false;
     bool edit_flag = false;          // open in an entry form for change
     buchungs_zaehler zaehler;        // the handles of the record; not copied with it
+
+    // The block of the record that holds the rare field name glied.
+    template <class Glied>
+    static const seltene_felder& seltene_von(const Glied* glied)
+    {
+        const auto* satz = reinterpret_cast<const char*>(glied) - versatz(glied);
+        return reinterpret_cast<const index_datum*>(satz)->selten;
+    }
+
+private:
+    // Where each rare field name lies in the record.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static constexpr std::size_t versatz(const decltype(steuer_index)*) { return offsetof(index_datum, steuer_index); }
+    static constexpr std::size_t versatz(const decltype(belgeg_nr)*) { return offsetof(index_datum, belgeg_nr); }
+    static constexpr std::size_t versatz(const decltype(e_aktien_daten)*) { return offsetof(index_datum, e_aktien_daten); }
+    static constexpr std::size_t versatz(const decltype(zusatz_daten)*) { return offsetof(index_datum, zusatz_daten); }
+    static constexpr std::size_t versatz(const decltype(e_auto_daten)*) { return offsetof(index_datum, e_auto_daten); }
+    static constexpr std::size_t versatz(const decltype(z_km)*) { return offsetof(index_datum, z_km); }
+    static constexpr std::size_t versatz(const decltype(z_liter)*) { return offsetof(index_datum, z_liter); }
+#pragma GCC diagnostic pop
 };
+
+static_assert(sizeof(index_datum) <= 128, "the rarely set fields stay behind one pointer");

@@ -1,0 +1,131 @@
+#pragma once
+// The fields most bookings leave empty: tax category, voucher number, share, extra and car data
+// and the car's kilometres and litres. They take one pointer in the record; a heap block exists
+// only while one of them is set, and it holds just the set ones (a length and the UTF-16 of
+// each set text, each set number). Unset reads as the empty text and 0.0. A record being read
+// from a year file may take its block from the room of the load's records instead.
+#include "core/model/buchungs_text.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+
+class seltene_felder {
+public:
+    enum text_feld : std::uint8_t { k_steuer_index, k_belgeg_nr, k_aktien_daten, k_zusatz_daten, k_auto_daten };
+    enum zahl_feld : std::uint8_t { k_km, k_liter };
+    static constexpr int k_texte = 5;
+    static constexpr int k_zahlen = 2;
+
+    // All fields at once, indexed by text_feld and zahl_feld.
+    struct Werte {
+        QStringView texte[k_texte];
+        double zahlen[k_zahlen] = {};
+    };
+
+    seltene_felder() = default;
+    // A copy has a block of its own: it may outlive the room of its source's block.
+    seltene_felder(const seltene_felder& anderer);
+    seltene_felder(seltene_felder&& anderer);
+    // No move assignment, a move assigns a copy: the field names of index_datum compare their
+    // values with the source's after a record's block was assigned, so the source stays whole.
+    seltene_felder& operator=(const seltene_felder& anderer);
+    ~seltene_felder();
+
+    // The text where it lies in the block: valid until the next change of these fields.
+    QStringView text(text_feld feld) const { return gesetzt(feld) ? text_im_block(feld) : QStringView(); }
+    double zahl(zahl_feld feld) const { return gesetzt(k_texte + feld) ? zahl_im_block(feld) : 0.0; }
+    // An empty text or a number of all bits 0 (+0.0) unsets the field; an equal value leaves
+    // the block alone.
+    void setze(text_feld feld, QStringView text);
+    void setze(zahl_feld feld, double wert);
+    // Every field as werte has it, in one block; in platz where one is given (this must then
+    // live no longer than that room).
+    void setze(const Werte& werte, buchungs_text::Textplatz* platz = nullptr);
+    bool leer() const { return d_ == nullptr; }
+    // The bytes of the block (0 without one).
+    std::size_t block_groesse() const;
+
+private:
+    bool gesetzt(int bit) const { return d_ && (d_[0] & (1u << bit)); }
+    QStringView text_im_block(text_feld feld) const;
+    double zahl_im_block(zahl_feld feld) const;
+    bool im_platz() const;
+    void ersetze(unsigned char* neu);
+
+    // Byte 0: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld), bit 7
+    // for a block in a load's room; from byte 4 a 32-bit length for each set text, then each
+    // set number, then the characters.
+    unsigned char* d_ = nullptr;
+};
+
+// A rare text of record Satz seen as a member of it: it takes no room (declare it
+// [[no_unique_address]]) and reaches the record's block through Satz::seltene_von. It lives
+// only inside a record.
+template <class Satz, seltene_felder::text_feld Feld>
+class seltener_text {
+public:
+    seltener_text() = default;
+    QStringView ansicht() const { return felder().text(Feld); }
+    QString text() const { return ansicht().toString(); }
+    operator QString() const { return text(); }
+    operator QStringView() const { return ansicht(); }
+    bool isEmpty() const { return ansicht().isEmpty(); }
+    qsizetype size() const { return ansicht().size(); }
+    bool startsWith(const QString& anfang) const { return ansicht().startsWith(anfang); }
+    void clear() { felder().setze(Feld, QStringView()); }
+
+    seltener_text& operator=(const QString& text)
+    {
+        felder().setze(Feld, text);
+        return *this;
+    }
+    seltener_text& operator=(QStringView text)
+    {
+        felder().setze(Feld, text);
+        return *this;
+    }
+    // The value of another record's (or this record's) field. A whole record's copy, which
+    // took the block first, finds it equal here and costs nothing more.
+    seltener_text& operator=(const seltener_text& anderer) { return *this = anderer.ansicht(); }
+    template <seltene_felder::text_feld Anderes>
+    seltener_text& operator=(const seltener_text<Satz, Anderes>& anderer)
+    {
+        return *this = anderer.ansicht();
+    }
+
+    friend bool operator==(const seltener_text& a, const seltener_text& b) { return a.ansicht() == b.ansicht(); }
+    friend bool operator==(const seltener_text& a, const QString& b) { return a.ansicht() == b; }
+
+private:
+    // Copied only as part of its record.
+    friend Satz;
+    seltener_text(const seltener_text&) = default;
+
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};
+
+// A rare number of record Satz seen as a member of it, like seltener_text.
+template <class Satz, seltene_felder::zahl_feld Feld>
+class seltene_zahl {
+public:
+    seltene_zahl() = default;
+    operator double() const { return felder().zahl(Feld); }
+    seltene_zahl& operator=(double wert)
+    {
+        felder().setze(Feld, wert);
+        return *this;
+    }
+    seltene_zahl& operator=(const seltene_zahl& anderer) { return *this = static_cast<double>(anderer); }
+
+private:
+    // Copied only as part of its record.
+    friend Satz;
+    seltene_zahl(const seltene_zahl&) = default;
+
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};

@@ -30,9 +30,10 @@ run: configure
 	$(BUILD)/kavelo
 
 # The suite runs under a German locale (scripts/ensure-deps.sh generates it); the core tests
-# run under C as well (tests/CMakeLists.txt).
+# run under C as well (tests/CMakeLists.txt). One test more than JOBS runs at a time: the tests
+# under a window manager wait on it part of their time.
 test: build
-	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $$(($(JOBS) + 1)) --timeout 300
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
 # the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.

@@ -270,26 +270,28 @@ void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
     f.buchungstext(d.e_text, 7);
     d.betraege[0] = f.betrag(8);
     f.code(d.waehrung[0], 9);
+    // The rare fields in one block, beside the record where the load has room.
+    using S = seltene_felder;
+    S::Werte selten;
     d.vorzeichen = als_int(f.ganzzahl64(10));
-    d.zinsbuchungsflag = als_int(f.ganzzahl64(11));
+    selten.zahlen[S::k_zinsbuchung] = als_int(f.ganzzahl64(11));
     d.dauer_auftrags_flag = f.ist_eins(12);
-    d.dauerauftrags_wiederholung = als_int(f.ganzzahl64(13));
+    selten.zahlen[S::k_wiederholung] = als_int(f.ganzzahl64(13));
     d.kontroll_flag = als_int(f.ganzzahl64(14));
-    d.computer = als_int(f.ganzzahl64(15));
-    d.export_steuerung = als_int(f.ganzzahl64(16));
-    d.externes_konto = als_int(f.ganzzahl64(17));
+    selten.zahlen[S::k_computer] = als_int(f.ganzzahl64(15));
+    selten.zahlen[S::k_export_steuerung] = als_int(f.ganzzahl64(16));
+    selten.zahlen[S::k_externes_konto] = als_int(f.ganzzahl64(17));
     for (std::size_t i = 1; i < 4; ++i) {
-        d.betraege[i] = f.betrag(static_cast<int>(19 + 2 * i));
+        selten.zahlen[S::k_betrag_1 + i - 1] = f.betrag(static_cast<int>(19 + 2 * i));
         f.code(d.waehrung[i], static_cast<int>(20 + 2 * i));
     }
     d.nutzer = als_int(f.ganzzahl64(27));
-    // The rare fields in one block, beside the record where the load has room.
-    using S = seltene_felder;
+    // Kept as the record had it: the line holds none.
+    selten.zahlen[S::k_record_nr] = d.record_nr;
     const QString aktien = f.text(18);
     const QString steuer = f.text(19);
     const QString beleg = f.text(20);
     const QString autodaten = f.laenge(28) >= k_mindestlaenge_autodaten ? f.text(28) : QString();
-    S::Werte selten;
     selten.texte[S::k_aktien_daten] = aktien;
     selten.texte[S::k_steuer_index] = steuer;
     selten.texte[S::k_belgeg_nr] = beleg;

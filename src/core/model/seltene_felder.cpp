@@ -11,12 +11,18 @@ namespace {
 constexpr unsigned k_text_bits = (1u << seltene_felder::k_texte) - 1;
 constexpr unsigned k_erstes_zahl_bit = seltene_felder::k_texte;
 constexpr unsigned k_zahl_bits = ((1u << seltene_felder::k_zahlen) - 1) << k_erstes_zahl_bit;
-constexpr unsigned k_platz_bit = 0x80;
+constexpr unsigned k_platz_bit = 1u << 31;
 static_assert((k_text_bits | k_zahl_bits) < k_platz_bit);
 constexpr std::size_t k_kopf = 4;
 constexpr std::size_t k_laenge = sizeof(std::uint32_t);
 
 std::uint64_t bits(double wert) { return std::bit_cast<std::uint64_t>(wert); }
+
+unsigned maske_an(const unsigned char* d) {
+    std::uint32_t m;
+    std::memcpy(&m, d, sizeof m);
+    return m;
+}
 
 unsigned texte_in(unsigned maske) { return static_cast<unsigned>(std::popcount(maske & k_text_bits)); }
 unsigned zahlen_in(unsigned maske) { return static_cast<unsigned>(std::popcount(maske & k_zahl_bits)); }
@@ -33,7 +39,7 @@ std::size_t zeichen_ab(unsigned maske) { return k_kopf + k_laenge * texte_in(mas
 seltene_felder::Werte lies(const unsigned char* d) {
     seltene_felder::Werte werte;
     if (!d) return werte;
-    const unsigned maske = d[0];
+    const unsigned maske = maske_an(d);
     const std::size_t zeichen = zeichen_ab(maske);
     std::size_t versatz = 0;
     unsigned stelle = 0;
@@ -68,8 +74,8 @@ unsigned maske_von(const seltene_felder::Werte& werte, std::size_t& zeichen) {
 }
 
 void schreibe(unsigned char* d, unsigned maske, const seltene_felder::Werte& werte) {
-    std::memset(d, 0, k_kopf);
-    d[0] = static_cast<unsigned char>(maske);
+    const std::uint32_t kopf = maske;
+    std::memcpy(d, &kopf, k_kopf);
     unsigned char* p = d + k_kopf;
     unsigned char* z = d + zeichen_ab(maske);
     for (const QStringView& text : werte.texte) {
@@ -110,7 +116,8 @@ seltene_felder::seltene_felder(const seltene_felder& anderer) {
     if (groesse == 0) return;
     d_ = heap_block(groesse);
     std::memcpy(d_, anderer.d_, groesse);
-    d_[0] = static_cast<unsigned char>(d_[0] & ~k_platz_bit);
+    const std::uint32_t kopf = maske_an(d_) & ~k_platz_bit;
+    std::memcpy(d_, &kopf, k_kopf);
 }
 
 seltene_felder::seltene_felder(seltene_felder&& anderer) {
@@ -132,7 +139,7 @@ seltene_felder& seltene_felder::operator=(const seltene_felder& anderer) {
 
 seltene_felder::~seltene_felder() { ersetze(nullptr); }
 
-bool seltene_felder::im_platz() const { return d_ && (d_[0] & k_platz_bit); }
+bool seltene_felder::im_platz() const { return d_ && (maske_an(d_) & k_platz_bit); }
 
 // A block in a load's room goes with that room.
 void seltene_felder::ersetze(unsigned char* neu) {
@@ -142,7 +149,14 @@ void seltene_felder::ersetze(unsigned char* neu) {
 
 QStringView seltene_felder::text_im_block(text_feld feld) const { return lies(d_).texte[feld]; }
 
-double seltene_felder::zahl_im_block(zahl_feld feld) const { return lies(d_).zahlen[feld]; }
+// The numbers lie behind the lengths in the order of their bits.
+double seltene_felder::zahl_im_block(zahl_feld feld) const {
+    const unsigned maske = maske_an(d_);
+    const unsigned davor = maske & k_zahl_bits & ((1u << (k_erstes_zahl_bit + feld)) - 1);
+    double wert;
+    std::memcpy(&wert, d_ + k_kopf + k_laenge * texte_in(maske) + sizeof(double) * std::popcount(davor), sizeof wert);
+    return wert;
+}
 
 void seltene_felder::setze(text_feld feld, QStringView text) {
     Werte werte = lies(d_);
@@ -175,7 +189,7 @@ void seltene_felder::setze(const Werte& werte, buchungs_text::Textplatz* platz) 
 
 std::size_t seltene_felder::block_groesse() const {
     if (!d_) return 0;
-    const unsigned maske = d_[0];
+    const unsigned maske = maske_an(d_);
     std::size_t zeichen = 0;
     for (unsigned i = 0; i < texte_in(maske); ++i) zeichen += laenge_an(d_, i);
     return zeichen_ab(maske) + zeichen * sizeof(char16_t);

@@ -9,15 +9,31 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class seltene_felder {
 public:
     enum text_feld : std::uint8_t { k_steuer_index, k_belgeg_nr, k_aktien_daten, k_zusatz_daten, k_auto_daten };
-    enum zahl_feld : std::uint8_t { k_km, k_liter };
+    // The car's numbers, the three further amounts and the integers that are 0 in nearly
+    // every booking (an integer is kept exactly as a double).
+    enum zahl_feld : std::uint8_t {
+        k_km,
+        k_liter,
+        k_betrag_1,
+        k_betrag_2,
+        k_betrag_3,
+        k_zinsbuchung,
+        k_externes_konto,
+        k_wiederholung,
+        k_record_nr,
+        k_computer,
+        k_export_steuerung
+    };
     static constexpr int k_texte = 5;
-    static constexpr int k_zahlen = 2;
+    static constexpr int k_zahlen = 11;
 
     // All fields at once, indexed by text_feld and zahl_feld.
     struct Werte {
@@ -49,15 +65,21 @@ public:
     std::size_t block_groesse() const;
 
 private:
-    bool gesetzt(int bit) const { return d_ && (d_[0] & (1u << bit)); }
+    bool gesetzt(int bit) const { return d_ && (maske() & (1u << bit)); }
+    std::uint32_t maske() const
+    {
+        std::uint32_t m;
+        std::memcpy(&m, d_, sizeof m);
+        return m;
+    }
     QStringView text_im_block(text_feld feld) const;
     double zahl_im_block(zahl_feld feld) const;
     bool im_platz() const;
     void ersetze(unsigned char* neu);
 
-    // Byte 0: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld), bit 7
-    // for a block in a load's room; from byte 4 a 32-bit length for each set text, then each
-    // set number, then the characters.
+    // Bytes 0-3: one bit for each set text (bit = text_feld) and number (bit 5 + zahl_feld),
+    // bit 31 for a block in a load's room; from byte 4 a 32-bit length for each set text, then
+    // each set number, then the characters.
     unsigned char* d_ = nullptr;
 };
 
@@ -128,4 +150,113 @@ private:
 
     const seltene_felder& felder() const { return Satz::seltene_von(this); }
     seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};
+
+// A rare integer of record Satz seen as a member of it, like seltener_text.
+template <class Satz, seltene_felder::zahl_feld Feld>
+class seltene_ganzzahl {
+public:
+    seltene_ganzzahl() = default;
+    operator int() const { return static_cast<int>(felder().zahl(Feld)); }
+    seltene_ganzzahl& operator=(int wert)
+    {
+        felder().setze(Feld, static_cast<double>(wert));
+        return *this;
+    }
+    seltene_ganzzahl& operator=(const seltene_ganzzahl& anderer) { return *this = static_cast<int>(anderer); }
+    seltene_ganzzahl& operator+=(int wert) { return *this = static_cast<int>(*this) + wert; }
+    seltene_ganzzahl& operator-=(int wert) { return *this = static_cast<int>(*this) - wert; }
+    seltene_ganzzahl& operator|=(int wert) { return *this = static_cast<int>(*this) | wert; }
+    seltene_ganzzahl& operator&=(int wert) { return *this = static_cast<int>(*this) & wert; }
+    seltene_ganzzahl& operator++() { return *this += 1; }
+    seltene_ganzzahl& operator--() { return *this -= 1; }
+    int operator++(int)
+    {
+        const int alt = *this;
+        *this = alt + 1;
+        return alt;
+    }
+
+private:
+    // Copied only as part of its record.
+    friend Satz;
+    seltene_ganzzahl(const seltene_ganzzahl&) = default;
+
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+};
+
+// The four amounts of record Satz: the first in the record, the three further ones (which a
+// booking in one currency leaves 0) in its rare block. Reads and writes as std::array<double, 4>.
+template <class Satz>
+class betrags_reihe {
+public:
+    static constexpr std::size_t k_anzahl = 4;
+
+    // One writable amount.
+    class Eintrag {
+    public:
+        operator double() const { return reihe_.wert(stelle_); }
+        Eintrag& operator=(double wert)
+        {
+            reihe_.setze(stelle_, wert);
+            return *this;
+        }
+        Eintrag& operator=(const Eintrag& anderer) { return *this = static_cast<double>(anderer); }
+        Eintrag& operator+=(double wert) { return *this = static_cast<double>(*this) + wert; }
+        Eintrag& operator-=(double wert) { return *this = static_cast<double>(*this) - wert; }
+        Eintrag& operator*=(double wert) { return *this = static_cast<double>(*this) * wert; }
+
+    private:
+        friend class betrags_reihe;
+        Eintrag(betrags_reihe& reihe, std::size_t stelle) : reihe_(reihe), stelle_(stelle) {}
+        Eintrag(const Eintrag&) = default;
+        betrags_reihe& reihe_;
+        std::size_t stelle_;
+    };
+
+    betrags_reihe() = default;
+    betrags_reihe& operator=(const betrags_reihe& andere)
+    {
+        for (std::size_t i = 0; i < k_anzahl; ++i)
+            setze(i, andere.wert(i));
+        return *this;
+    }
+    betrags_reihe& operator=(const std::array<double, k_anzahl>& werte)
+    {
+        for (std::size_t i = 0; i < k_anzahl; ++i)
+            setze(i, werte[i]);
+        return *this;
+    }
+
+    double operator[](std::size_t i) const { return wert(i); }
+    Eintrag operator[](std::size_t i) { return Eintrag(*this, i); }
+    static constexpr std::size_t size() { return k_anzahl; }
+    std::array<double, k_anzahl> werte() const { return {wert(0), wert(1), wert(2), wert(3)}; }
+    operator std::array<double, k_anzahl>() const { return werte(); }
+
+    friend bool operator==(const betrags_reihe& a, const betrags_reihe& b) { return a.werte() == b.werte(); }
+    friend bool operator==(const betrags_reihe& a, const std::array<double, k_anzahl>& b) { return a.werte() == b; }
+
+private:
+    // Copied only as part of its record (whose rare block goes with it).
+    friend Satz;
+    betrags_reihe(const betrags_reihe&) = default;
+
+    static seltene_felder::zahl_feld feld(std::size_t i)
+    {
+        return static_cast<seltene_felder::zahl_feld>(seltene_felder::k_betrag_1 + (i - 1));
+    }
+    double wert(std::size_t i) const { return i == 0 ? erster_ : felder().zahl(feld(i)); }
+    void setze(std::size_t i, double wert)
+    {
+        if (i == 0)
+            erster_ = wert;
+        else
+            felder().setze(feld(i), wert);
+    }
+    const seltene_felder& felder() const { return Satz::seltene_von(this); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
+
+    double erster_ = 0.0;
 };

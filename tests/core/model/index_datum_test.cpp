@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -151,6 +152,68 @@ TEST(Buchungssatz, RareFieldsGoWithTheirRecordAndBetweenRecords)
     EXPECT_EQ(e.steuer_index, QStringLiteral("0F"));
     EXPECT_EQ(e.z_liter, 45231.0);
     EXPECT_EQ(e.z_km, 0.0);
+}
+
+// The further amounts and the mostly-zero integers lie in the block beside the texts: each keeps
+// its own value to the last bit (a negative zero amount its sign), through copies, assignments
+// and the compound operators, and a record in one currency with zeros has no block.
+TEST(Buchungssatz, FurtherAmountsAndRareIntegersKeepTheirValuesInTheBlock)
+{
+    index_datum b;
+    b.betraege = {12.34, 0.0, 0.0, 0.0};
+    b.vorzeichen = 1;
+    EXPECT_TRUE(b.selten.leer());
+    EXPECT_EQ(b.betraege, (std::array<double, 4>{12.34, 0.0, 0.0, 0.0}));
+
+    for (const double wert : {-0.0, -3124.56, 0.01, 1e15, -std::numeric_limits<double>::infinity()}) {
+        index_datum a;
+        a.steuer_index = QStringLiteral("7");
+        a.betraege = {1.0, wert, -2.5, wert};
+        EXPECT_TRUE(gleiche_bits(a.betraege[1], wert)) << wert;
+        EXPECT_TRUE(gleiche_bits(a.betraege[3], wert)) << wert;
+        EXPECT_EQ(a.betraege[2], -2.5);
+        EXPECT_EQ(a.steuer_index, QStringLiteral("7"));
+        const index_datum kopie = a;
+        EXPECT_TRUE(gleiche_bits(kopie.betraege[1], wert)) << wert;
+        index_datum ziel;
+        ziel.betraege = {9.0, 9.0, 9.0, 9.0};
+        ziel = a;
+        EXPECT_TRUE(gleiche_bits(ziel.betraege[3], wert)) << wert;
+        EXPECT_EQ(ziel.betraege[0], 1.0);
+    }
+
+    const int grenzen[] = {std::numeric_limits<int>::max(), -std::numeric_limits<int>::max(), -7, 1};
+    for (const int wert : grenzen) {
+        index_datum a;
+        a.zinsbuchungsflag = wert;
+        a.externes_konto = wert;
+        a.dauerauftrags_wiederholung = -wert;
+        a.record_nr = wert;
+        a.computer = wert;
+        a.export_steuerung = wert;
+        const index_datum kopie = a;
+        EXPECT_EQ(kopie.zinsbuchungsflag, wert);
+        EXPECT_EQ(kopie.externes_konto, wert);
+        EXPECT_EQ(kopie.dauerauftrags_wiederholung, -wert);
+        EXPECT_EQ(kopie.record_nr, wert);
+        EXPECT_EQ(kopie.computer, wert);
+        EXPECT_EQ(kopie.export_steuerung, wert);
+        EXPECT_EQ(kopie.betraege[1], 0.0);
+    }
+
+    index_datum z;
+    z.record_nr = 4;
+    ++z.record_nr;
+    z.externes_konto |= 2;
+    z.betraege[2] += 1.5;
+    z.betraege[2] -= 0.25;
+    EXPECT_EQ(z.record_nr, 5);
+    EXPECT_EQ(z.externes_konto, 2);
+    EXPECT_EQ(z.betraege[2], 1.25);
+    z.record_nr = 0;
+    z.externes_konto = 0;
+    z.betraege[2] = 0.0;
+    EXPECT_TRUE(z.selten.leer());
 }
 
 // A booking with a short tax index costs a small block, not room for every rare field.

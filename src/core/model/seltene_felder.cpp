@@ -147,7 +147,14 @@ void seltene_felder::ersetze(unsigned char* neu) {
     d_ = neu;
 }
 
-QStringView seltene_felder::text_im_block(text_feld feld) const { return lies(d_).texte[feld]; }
+// The characters of the texts lie one after the other in the order of their bits.
+QStringView seltene_felder::text_im_block(text_feld feld) const {
+    const unsigned maske = maske_an(d_);
+    const unsigned stelle = static_cast<unsigned>(std::popcount(maske & k_text_bits & ((1u << feld) - 1)));
+    std::size_t versatz = 0;
+    for (unsigned i = 0; i < stelle; ++i) versatz += laenge_an(d_, i);
+    return QStringView(reinterpret_cast<const QChar*>(d_ + zeichen_ab(maske)) + versatz, laenge_an(d_, stelle));
+}
 
 // The numbers lie behind the lengths in the order of their bits.
 double seltene_felder::zahl_im_block(zahl_feld feld) const {

@@ -83,11 +83,22 @@ private:
     unsigned char* d_ = nullptr;
 };
 
+// What a name standing in record Satz shares: it reaches the record's rare block (Glied is the
+// name's own class, Satz::seltene_von finds the record from its place).
+template <class Satz, class Glied>
+class satz_glied {
+protected:
+    const seltene_felder& felder() const { return Satz::seltene_von(static_cast<const Glied*>(this)); }
+    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(static_cast<const Glied*>(this))); }
+};
+
 // A rare text of record Satz seen as a member of it: it takes no room (declare it
 // [[no_unique_address]]) and reaches the record's block through Satz::seltene_von. It lives
 // only inside a record.
 template <class Satz, seltene_felder::text_feld Feld>
-class seltener_text {
+class seltener_text : public satz_glied<Satz, seltener_text<Satz, Feld>> {
+    using satz_glied<Satz, seltener_text>::felder;
+
 public:
     seltener_text() = default;
     QStringView ansicht() const { return felder().text(Feld); }
@@ -126,13 +137,13 @@ private:
     friend Satz;
     seltener_text(const seltener_text&) = default;
 
-    const seltene_felder& felder() const { return Satz::seltene_von(this); }
-    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
 };
 
 // A rare number of record Satz seen as a member of it, like seltener_text.
 template <class Satz, seltene_felder::zahl_feld Feld>
-class seltene_zahl {
+class seltene_zahl : public satz_glied<Satz, seltene_zahl<Satz, Feld>> {
+    using satz_glied<Satz, seltene_zahl>::felder;
+
 public:
     seltene_zahl() = default;
     operator double() const { return felder().zahl(Feld); }
@@ -148,13 +159,13 @@ private:
     friend Satz;
     seltene_zahl(const seltene_zahl&) = default;
 
-    const seltene_felder& felder() const { return Satz::seltene_von(this); }
-    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
 };
 
 // A rare integer of record Satz seen as a member of it, like seltener_text.
 template <class Satz, seltene_felder::zahl_feld Feld>
-class seltene_ganzzahl {
+class seltene_ganzzahl : public satz_glied<Satz, seltene_ganzzahl<Satz, Feld>> {
+    using satz_glied<Satz, seltene_ganzzahl>::felder;
+
 public:
     seltene_ganzzahl() = default;
     operator int() const { return static_cast<int>(felder().zahl(Feld)); }
@@ -182,14 +193,14 @@ private:
     friend Satz;
     seltene_ganzzahl(const seltene_ganzzahl&) = default;
 
-    const seltene_felder& felder() const { return Satz::seltene_von(this); }
-    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
 };
 
 // The four amounts of record Satz: the first in the record, the three further ones (which a
 // booking in one currency leaves 0) in its rare block. Reads and writes as std::array<double, 4>.
 template <class Satz>
-class betrags_reihe {
+class betrags_reihe : public satz_glied<Satz, betrags_reihe<Satz>> {
+    using satz_glied<Satz, betrags_reihe>::felder;
+
 public:
     static constexpr std::size_t k_anzahl = 4;
 
@@ -255,8 +266,6 @@ private:
         else
             felder().setze(feld(i), wert);
     }
-    const seltene_felder& felder() const { return Satz::seltene_von(this); }
-    seltene_felder& felder() { return const_cast<seltene_felder&>(Satz::seltene_von(this)); }
 
     double erster_ = 0.0;
 };

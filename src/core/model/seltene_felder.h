@@ -139,51 +139,30 @@ private:
 
 };
 
-// A rare number of record Satz seen as a member of it, like seltener_text.
-template <class Satz, seltene_felder::zahl_feld Feld>
-class seltene_zahl : public satz_glied<Satz, seltene_zahl<Satz, Feld>> {
+// A rare number of record Satz seen as a member of it, like seltener_text: a double, or an
+// integer (T = int, kept exactly).
+template <class Satz, seltene_felder::zahl_feld Feld, class T = double>
+class seltene_zahl : public satz_glied<Satz, seltene_zahl<Satz, Feld, T>> {
     using satz_glied<Satz, seltene_zahl>::felder;
 
 public:
     seltene_zahl() = default;
-    operator double() const { return felder().zahl(Feld); }
-    seltene_zahl& operator=(double wert)
-    {
-        felder().setze(Feld, wert);
-        return *this;
-    }
-    seltene_zahl& operator=(const seltene_zahl& anderer) { return *this = static_cast<double>(anderer); }
-
-private:
-    // Copied only as part of its record.
-    friend Satz;
-    seltene_zahl(const seltene_zahl&) = default;
-
-};
-
-// A rare integer of record Satz seen as a member of it, like seltener_text.
-template <class Satz, seltene_felder::zahl_feld Feld>
-class seltene_ganzzahl : public satz_glied<Satz, seltene_ganzzahl<Satz, Feld>> {
-    using satz_glied<Satz, seltene_ganzzahl>::felder;
-
-public:
-    seltene_ganzzahl() = default;
-    operator int() const { return static_cast<int>(felder().zahl(Feld)); }
-    seltene_ganzzahl& operator=(int wert)
+    operator T() const { return static_cast<T>(felder().zahl(Feld)); }
+    seltene_zahl& operator=(T wert)
     {
         felder().setze(Feld, static_cast<double>(wert));
         return *this;
     }
-    seltene_ganzzahl& operator=(const seltene_ganzzahl& anderer) { return *this = static_cast<int>(anderer); }
-    seltene_ganzzahl& operator+=(int wert) { return *this = static_cast<int>(*this) + wert; }
-    seltene_ganzzahl& operator-=(int wert) { return *this = static_cast<int>(*this) - wert; }
-    seltene_ganzzahl& operator|=(int wert) { return *this = static_cast<int>(*this) | wert; }
-    seltene_ganzzahl& operator&=(int wert) { return *this = static_cast<int>(*this) & wert; }
-    seltene_ganzzahl& operator++() { return *this += 1; }
-    seltene_ganzzahl& operator--() { return *this -= 1; }
-    int operator++(int)
+    seltene_zahl& operator=(const seltene_zahl& anderer) { return *this = static_cast<T>(anderer); }
+    seltene_zahl& operator+=(T wert) { return *this = static_cast<T>(*this) + wert; }
+    seltene_zahl& operator-=(T wert) { return *this = static_cast<T>(*this) - wert; }
+    seltene_zahl& operator|=(T wert) { return *this = static_cast<T>(*this) | wert; }
+    seltene_zahl& operator&=(T wert) { return *this = static_cast<T>(*this) & wert; }
+    seltene_zahl& operator++() { return *this += 1; }
+    seltene_zahl& operator--() { return *this -= 1; }
+    T operator++(int)
     {
-        const int alt = *this;
+        const T alt = *this;
         *this = alt + 1;
         return alt;
     }
@@ -191,9 +170,11 @@ public:
 private:
     // Copied only as part of its record.
     friend Satz;
-    seltene_ganzzahl(const seltene_ganzzahl&) = default;
-
+    seltene_zahl(const seltene_zahl&) = default;
 };
+
+template <class Satz, seltene_felder::zahl_feld Feld>
+using seltene_ganzzahl = seltene_zahl<Satz, Feld, int>;
 
 // The four amounts of record Satz: the first in the record, the three further ones (which a
 // booking in one currency leaves 0) in its rare block. Reads and writes as std::array<double, 4>.

@@ -92,6 +92,9 @@ KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_abgebrochen,
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
             "Der Datenordner kann nicht gewechselt werden, solange ein Eingabefenster geöffnet ist. Bitte "
             "schließen Sie zuerst alle Eingabefenster. Der Datenordner bleibt %1.")
+KAVELO_TEXT(App_texte, k_txt_ordner_gesperrt,
+            "Im Datenordner %1 arbeitet gerade ein anderes KAVELO. Ein zweites Programm darf nicht mit denselben "
+            "Daten arbeiten; der Datenordner wird nicht gewechselt.")
 KAVELO_TEXT(App_texte, k_txt_einstellungen_nicht_uebernommen,
             "Es gelten die Einstellungen der Daten im neuen Datenordner. Ihre übrigen Änderungen in den "
             "Voreinstellungen wurden nicht übernommen.")

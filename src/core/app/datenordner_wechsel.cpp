@@ -7,9 +7,9 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
+#include "core/base/programm_sperre.h"
 #include "core/model/aktien.h"
 #include "core/model/buchungs_bearbeitung.h"
-#include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -69,7 +69,33 @@ Alter_stand Alter_stand::von(KAVELO_daten& j) {
             j.nicht_gelesene_zeilen};
 }
 
+// The new folder's lock beside the one held (none needed when it is the folder already
+// locked); false, with the user told, when another program holds it. A lock that cannot be
+// made at all (a folder without write access) leaves the program without one, as at the start.
+bool neue_sperre_nehmen(const QString& ordner, Programm_sperre& neu)
+{
+    if (sperre().ist_ordner(ordner)) return true;
+    if (neu.nehmen(ordner) != Programm_sperre::Ergebnis::Laeuft_schon) return true;
+    meldungen::meldung(App_texte::k_txt_ordner_gesperrt().arg(ordner));
+    return false;
+}
+
+// The program works in the new folder: its lock (if any) replaces the old one.
+void sperre_wechseln(const QString& ordner, Programm_sperre& neu)
+{
+    if (neu.gehalten())
+        sperre().uebernehmen(neu);
+    else if (!sperre().ist_ordner(ordner))
+        sperre().freigeben();
+}
+
 } // namespace
+
+Programm_sperre& sperre()
+{
+    static Programm_sperre daten_sperre;
+    return daten_sperre;
+}
 
 QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + F::datumf->aktuelles_jahr() + QStringLiteral(".kvd");
@@ -102,21 +128,26 @@ void ordner_setzen(const QString& ordner) {
     F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
 }
 
-bool umladen(const QString& ordner) {
+bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
     auto& liste = F::haushalts_daten;
     // An open editor holds the old working year: the switch waits until it is closed.
     if (!F::neuer_start && !F::Eingabe_flag) {
         meldungen::meldung(App_texte::k_txt_ordnerwechsel_fenster_offen().arg(F::grunddatei_pfad));
         return false;
     }
+    Programm_sperre neue_sperre;
+    if (!neue_sperre_nehmen(ordner, neue_sperre)) return false;
     // Every changed year goes into the file it came from before anything changes (at a first
     // start nothing is loaded yet).
     if (!F::neuer_start && !Programm_ende::alles_speichern()) {
         meldungen::meldung(App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad));
         return false;
     }
+    // No window keeps a search slot or a record of the years that leave.
+    if (fenster_schliessen && !fenster_schliessen()) return false;
     F::e_protokoll.clear();
     ordner_setzen(ordner);
+    sperre_wechseln(ordner, neue_sperre);
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* arbeitsjahr = liste.front().get();
     // The working year keeps no link into the years that leave the list.
@@ -142,9 +173,6 @@ bool umladen(const QString& ordner) {
     waehrungsverwaltung::waehrungen_checken();
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();
-    // Open listings gave up their search slots with the old years: they list afresh.
-    for (Fensterbearbeitung::Auflistungs_fenster* f : F::alle_auflistungs_fenster)
-        if (f) f->mache_auflistung();
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(F::aktuelles_jahr.toInt() - 1);
@@ -152,6 +180,8 @@ bool umladen(const QString& ordner) {
 }
 
 bool jahre_umziehen(const QString& ordner) {
+    Programm_sperre neue_sperre;
+    if (!neue_sperre_nehmen(ordner, neue_sperre)) return false;
     std::vector<Alter_stand> alt;
     for (const auto& j : F::haushalts_daten)
         if (j && j->gueltiges_jahr > 1900 && !j->fixe_kosten_flag && !j->kontovorschau_flag)
@@ -199,6 +229,7 @@ bool jahre_umziehen(const QString& ordner) {
         meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),
                            App_texte::k_txt_ordner_umgezogen_erklaerung().arg(F::grunddatei_pfad));
     ordner_setzen(ordner);
+    sperre_wechseln(ordner, neue_sperre);
     return true;
 }
 

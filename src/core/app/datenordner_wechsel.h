@@ -4,7 +4,15 @@
 // that holds none.
 #include <QString>
 
+#include <functional>
+
+class Programm_sperre;
+
 namespace datenordner_wechsel {
+
+// The lock of the data folder the program works in (taken at the start, moved by a change of
+// folder): one program per data folder, across users.
+Programm_sperre& sperre();
 
 // The current year's data file in a folder (the folder ends with its separator).
 QString datendatei(const QString& ordner);
@@ -20,14 +28,18 @@ void ordner_setzen(const QString& ordner);
 // it was loaded from; then the year list is cut to the working year, which is loaded from the
 // new folder, and the settings of its file come into force (daten_wandlung::umlade_flag stays
 // set). At a first start the same, with nothing loaded before. False, with the user told and
-// nothing switched, when a save failed or an editor that locks booking input is open.
-bool umladen(const QString& ordner);
+// nothing switched, when a save failed, an editor that locks booking input is open, another
+// program holds the new folder's lock, or fenster_schliessen (the windows that show the years
+// leaving the list, closed after the save) left one open. The new folder's lock is taken before
+// anything is loaded from it; the old folder's goes with the switch.
+bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {});
 
 // The program runs and the new folder holds no data: the loaded years are written into it and
 // the household's other year, backup and plan files copied along, so that the settings and
 // the files agree. False, with the user told, every year back on its old files and still
 // marked as changed where it was, and nothing of the move left in the new folder, when one
-// could not be written.
+// could not be written, or another program holds the new folder's lock (taken before anything
+// is written there; the old folder's goes once the move is done).
 bool jahre_umziehen(const QString& ordner);
 
 } // namespace datenordner_wechsel

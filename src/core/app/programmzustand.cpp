@@ -1,5 +1,6 @@
 #include "core/app/programmzustand.h"
 
+#include "core/app/datenordner_wechsel.h"
 #include "core/app/fehler_behandlung.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
@@ -7,6 +8,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/base/dateizugriff.h"
+#include "core/base/programm_sperre.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/settings/grunddaten_block.h"
@@ -52,6 +54,7 @@ void zuruecksetzen() {
     aktienverwaltung::zuruecksetzen();
     Buchungs_bearbeitung::zuruecksetzen();
     Programm_ende::zuruecksetzen();
+    datenordner_wechsel::sperre().freigeben();
     jahresstart_zustand::zuruecksetzen();
     daten_wandlung::zustand_zuruecksetzen();
     daten_wandlung::umlade_flag = false;

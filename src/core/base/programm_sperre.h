@@ -11,9 +11,18 @@ public:
     enum class Ergebnis { Genommen, Laeuft_schon, Fehler };
 
     // Takes the lock in the folder (empty: the program's data folder); a lock left behind
-    // by a program that no longer runs is taken over.
+    // by a program that no longer runs is taken over. The lock held before goes only once
+    // the new one is taken: a refused lock leaves it as it was.
     Ergebnis nehmen(const QString& ordner = QString());
     bool gehalten() const { return sperre_ && sperre_->isLocked(); }
+    // This lock is the folder's (any path form of it).
+    bool ist_ordner(const QString& ordner) const;
+    // The other's lock becomes this one's, and this one's own lock goes.
+    void uebernehmen(Programm_sperre& andere);
+    void freigeben();
+    Programm_sperre() = default;
+    Programm_sperre(const Programm_sperre&) = delete;
+    Programm_sperre& operator=(const Programm_sperre&) = delete;
     ~Programm_sperre();
 
     // This program holds the lock of the folder (left-over temporary files there are its own

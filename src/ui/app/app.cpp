@@ -2,6 +2,7 @@
 #include "ui/app/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
+#include "core/app/datenordner_wechsel.h"
 #include "core/app/fehler_behandlung.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
@@ -265,8 +266,7 @@ void App::Event_Open()
     }
     // The year files are written by one program only, also across users of one data folder.
     if (!Felder_dim::neuer_start && !Felder_dim::grunddatei_pfad.isEmpty()) {
-        static Programm_sperre daten_sperre;
-        if (daten_sperre.nehmen(Felder_dim::grunddatei_pfad) == Programm_sperre::Ergebnis::Laeuft_schon) {
+        if (datenordner_wechsel::sperre().nehmen(Felder_dim::grunddatei_pfad) == Programm_sperre::Ergebnis::Laeuft_schon) {
             meldungen::meldung(App_texte::k_txt_laeuft_schon());
             Programm_ende::beenden();
             return;

@@ -17,7 +17,12 @@
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/fenster_layout.h"
 #include "ui/app/tab_folge.h"
+#include "ui/listings/auflistung.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
+#include "ui/listings/steuer_listung.h"
+#include "ui/portfolio/depot_uebersicht.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -96,6 +101,26 @@ void zeilen_setzen(QComboBox* c, const QStringList& zeilen) {
 
 void waehle(QComboBox* c, int zeile) {
     if (zeile >= 0 && zeile < c->count()) c->setCurrentIndex(zeile);
+}
+
+// The windows that show records of the years a reload takes out of the list (the listings,
+// the tax and standing-order listings, the depot overview) close, and are gone with their
+// search slots before the slots are given up. False when one stays open.
+bool jahresfenster_schliessen() {
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (dynamic_cast<Auflistung*>(t) || dynamic_cast<steuer_listung*>(t) ||
+            dynamic_cast<dauerauftrags_auflistung1*>(t) || dynamic_cast<depot_uebersicht*>(t))
+            fenster << t;
+    for (const QPointer<QWidget>& f : fenster) {
+        if (!f) continue;
+        if (!f->close()) {
+            meldungen::meldung(App_texte::k_txt_ordnerwechsel_fenster_offen().arg(F::grunddatei_pfad));
+            return false;
+        }
+        QCoreApplication::sendPostedEvents(f, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 } // namespace
@@ -565,7 +590,7 @@ bool Einstellungen::neuer_datei_pfad() {
     if (!K::datensatz_vorhanden_flag) return true;
     // The first start and the running program take the data found the same way.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = datenordner_wechsel::umladen(ordner);
+    const bool ok = datenordner_wechsel::umladen(ordner, &jahresfenster_schliessen);
     QGuiApplication::restoreOverrideCursor();
     K::datensatz_vorhanden_flag = ok && F::neuer_start;
     if (ok && F::neuer_start) Timer2->start();

@@ -4,6 +4,8 @@
 
 #include "../settings/einstellungen_umgebung.h"
 #include "core/base/dateizugriff.h"
+#include "core/base/programm_sperre.h"
+#include "core/app/app_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
@@ -121,19 +123,24 @@ TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne) {
     EXPECT_TRUE(arbeitsjahr->speicher_flag);
     dateizugriff::zuruecksetzen();
 
-    struct Auflistung final : Fensterbearbeitung::Auflistungs_fenster {
-        int neu = 0;
-        int nummer() const override { return 1; }
-        void setze_nummer(int) override {}
-        int gewaehltes_jahr() const override { return 2003; }
-        int typ_der_auflistung() const override { return 0; }
-        void mache_auflistung() override { ++neu; }
-        void zeigen() override {}
-    } auflistung;
-    F::alle_auflistungs_fenster.push_back(&auflistung);
-    EXPECT_TRUE(W::umladen(b));
-    F::alle_auflistungs_fenster.pop_back();
-    EXPECT_EQ(auflistung.neu, 1);
+    // The windows of the old years close once the change is saved; one that stays open
+    // switches nothing.
+    int geschlossen = 0;
+    const auto fenster = [&](bool zu) {
+        return [&, zu] {
+            ++geschlossen;
+            KAVELO_daten alt;
+            alt.erstelle_dateinamen(QStringLiteral("2004"), a);
+            alt.gueltiges_jahr = 2004;
+            EXPECT_TRUE(alt.laden(QString()) && alt.b_typ_out(K::k_konto, 2, 0) == QStringLiteral("Konto A neu"));
+            return zu;
+        };
+    };
+    EXPECT_FALSE(W::umladen(b, fenster(false)));
+    EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + a);
+    EXPECT_EQ(F::haushalts_daten.size(), 2u);
+    EXPECT_TRUE(W::umladen(b, fenster(true)));
+    EXPECT_EQ(geschlossen, 2);
     EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + b);
     ASSERT_EQ(F::haushalts_daten.size(), 2u);
     EXPECT_EQ(F::haushalts_daten.front().get(), arbeitsjahr);
@@ -147,6 +154,50 @@ TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne) {
     alt.gueltiges_jahr = 2004;
     ASSERT_TRUE(alt.laden(QString()));
     EXPECT_EQ(alt.b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A neu"));
+}
+
+// One program per data folder: a change takes the new folder's lock before it reads or writes
+// there and gives up the old one; a folder another program holds is refused, nothing changed.
+TEST_F(Datenordner, AChangeMovesTheLockAndAFolderInUseIsRefused) {
+    jahr_in(b, QStringLiteral("Konto B"));
+    const QString c = tmp.path() + QStringLiteral("/c/");
+    for (const bool umladen : {true, false}) {
+        SCOPED_TRACE(umladen);
+        const QString ziel = umladen ? b : c;
+        arbeitsjahr_in_a();
+        ASSERT_EQ(W::sperre().nehmen(a), Programm_sperre::Ergebnis::Genommen);
+        const auto wechseln = [&] { return umladen ? W::umladen(ziel) : W::jahre_umziehen(ziel); };
+        {
+            Programm_sperre anderes_programm;
+            ASSERT_EQ(anderes_programm.nehmen(ziel), Programm_sperre::Ergebnis::Genommen);
+            fake_->dialoge.clear();
+            EXPECT_FALSE(wechseln());
+            ASSERT_EQ(fake_->dialoge.size(), 1);
+            EXPECT_EQ(fake_->dialoge.front().text, App_texte::k_txt_ordner_gesperrt().arg(ziel));
+            EXPECT_EQ(F::grunddatei_pfad, a);
+            EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+            EXPECT_TRUE(W::sperre().ist_ordner(a));
+            EXPECT_FALSE(QFile::exists(c + QStringLiteral("KAVELO2004.kvd")));
+        }
+        EXPECT_TRUE(wechseln());
+        EXPECT_EQ(F::grunddatei_pfad, ziel);
+        EXPECT_TRUE(W::sperre().ist_ordner(ziel));
+        Programm_sperre neu, alt;
+        EXPECT_EQ(neu.nehmen(ziel), Programm_sperre::Ergebnis::Laeuft_schon);
+        EXPECT_EQ(alt.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+        alt.freigeben();
+        // A failed move into another folder keeps the lock where the program goes on.
+        if (!umladen) {
+            const QString d = tmp.path() + QStringLiteral("/d/");
+            dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+            EXPECT_FALSE(W::jahre_umziehen(d));
+            dateizugriff::zuruecksetzen();
+            EXPECT_TRUE(W::sperre().ist_ordner(ziel));
+            Programm_sperre frei;
+            EXPECT_EQ(frei.nehmen(d), Programm_sperre::Ergebnis::Genommen);
+        }
+        W::sperre().freigeben();
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ui/app/einstellungen.h"
 
 #include "core/app/app_texte.h"
+#include "core/app/datenordner_wechsel.h"
+#include "core/base/programm_sperre.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/dateizugriff.h"
@@ -40,6 +42,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "ui/listings/auflistung.h"
+#include "ui/listings/steuer_listung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include <QAbstractItemDelegate>
@@ -868,6 +871,83 @@ TEST_F(Ordnerwechsel, AnOpenAccountWindowHoldsTheSwitchBack) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(e);
     EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+}
+
+// A folder change under open listings: they close before the old years leave (a listing
+// kept its search slot), the next listing lists the new folder's year, and the program now
+// holds the new folder's lock, not the old one's. A folder another program holds is refused
+// with the listing left open.
+TEST_F(Voreinstellungen, AFolderChangeClosesTheListingsAndMovesTheLock) {
+    Programm_menue leiste;
+    Auflistung::fabrik_einrichten();
+    const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) { Fensterbearbeitung::auflistungs_fabrik_setzen({}); });
+    const QString a = heim.path() + QStringLiteral("/a/"), b = heim.path() + QStringLiteral("/b/");
+    Haushalts_window* w = eingerichtet(a);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(datenordner_wechsel::sperre().nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    {
+        ASSERT_TRUE(QDir().mkpath(b));
+        KAVELO_daten fremd;
+        erstes_jahr::vorbereiten(fremd, jahr(), b);
+        QStringList konten{einrichtungs_zeilen::standard_konten().value(0)};
+        konten << QStringLiteral("Konto B\t10.00\t1");
+        erstes_jahr::erstes_einrichten(fremd, einrichtungs_zeilen::standard_haushaltsposten(), konten);
+        fremd.daten_version = K::k_daten_version;
+        fremd.speichern(QString());
+    }
+    const auto listing = [&] {
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+        return QPointer<Auflistung>(qobject_cast<Auflistung*>(menue_leiste::offenes_fenster<Auflistung>()));
+    };
+    const auto ordner_wechseln = [&] {
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Comma);
+        QPointer<Einstellungen> e = Einstellungen::offen();
+        if (!e) return;
+        meldungen.ordner.push_back(b);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (e) e->close();
+    };
+    QPointer<Auflistung> alt = listing();
+    ASSERT_TRUE(alt);
+    QTest::mouseClick(alt->auflistung_ausfuehren_button, Qt::LeftButton);
+    QPointer<QWidget> steuer = steuer_listung::instanz();
+    steuer->show();
+    {
+        Programm_sperre anderes_programm;
+        ASSERT_EQ(anderes_programm.nehmen(b), Programm_sperre::Ergebnis::Genommen);
+        meldungen.dialoge.clear();
+        ordner_wechseln();
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_ordner_gesperrt().arg(b));
+        EXPECT_EQ(F::grunddatei_pfad, a);
+        EXPECT_TRUE(alt && alt->isVisible());
+    }
+    ordner_wechseln();
+    EXPECT_FALSE(alt);
+    EXPECT_FALSE(steuer);
+    EXPECT_EQ(F::grunddatei_pfad, b);
+    EXPECT_TRUE(testumgebung::inhalt(F::checke_inf_pfad()).contains(("PFAD:" + b).toUtf8()));
+    QPointer<Auflistung> neu = listing();
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+    QTest::mouseClick(neu->konto_list, Qt::LeftButton, {}, QPoint(8, neu->konto_list->height() / 2));
+    QTreeWidgetItem* art = neu->Auflistungsart->topLevelItem(0);
+    ASSERT_NE(art, nullptr);
+    QTest::mouseClick(neu->Auflistungsart->viewport(), Qt::LeftButton, {}, neu->Auflistungsart->visualItemRect(art).center());
+    QStringList konten;
+    for (int i = 0; i < neu->auflistungstyp->topLevelItemCount(); ++i)
+        konten << neu->auflistungstyp->topLevelItem(i)->text(0);
+    EXPECT_TRUE(konten.join(QLatin1Char('|')).contains(QStringLiteral("Konto B"))) << konten.join(QLatin1Char('|')).toStdString();
+    QTest::mouseClick(neu->auflistung_ausfuehren_button, Qt::LeftButton);
+    neu->close();
+    // A second program is refused on the new folder and starts on the old one.
+    Programm_sperre zweites;
+    EXPECT_EQ(zweites.nehmen(b), Programm_sperre::Ergebnis::Laeuft_schon);
+    EXPECT_EQ(zweites.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
 TEST_F(Ordnerwechsel, OtherChangesBesideTheSwitchToFoundDataAreReportedAsNotTaken) {

@@ -106,27 +106,26 @@ bool zweiter_name_anlegen(const QString& alt, const QString& zweiter) {
 
 } // namespace
 
-QString neue_fassung_von(const QString& pfad) { return pfad + QLatin1String(k_endung_neue_fassung); }
-QString zweiter_name_von(const QString& sicherungs_pfad) {
-    return sicherungs_pfad + QLatin1String(k_endung_zweiter_name);
-}
-
-void entferne_reste_von(const QString& pfad) { QFile::remove(neue_fassung_von(pfad)); }
-
-namespace {
-
-// The file a link leads to (a data folder on a sync folder or a stick): the new bytes replace
-// that file, and the backup beside the link is a file of its own, never a second name of it.
-QString ohne_verknuepfung(const QString& pfad) {
+// The new bytes replace the file a link leads to; the backup beside the link is a file of its
+// own, never a second name of it.
+QString schreibziel(const QString& pfad) {
     const QFileInfo info(pfad);
     if (!info.isSymLink()) return pfad;
     const QString ziel = info.canonicalFilePath();
     return ziel.isEmpty() ? info.symLinkTarget() : ziel;
 }
 
-} // namespace
+QString neue_fassung_von(const QString& pfad) { return schreibziel(pfad) + QLatin1String(k_endung_neue_fassung); }
+QString zweiter_name_von(const QString& sicherungs_pfad) {
+    return sicherungs_pfad + QLatin1String(k_endung_zweiter_name);
+}
 
-Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(ohne_verknuepfung(pfad)), neu_(neue_fassung_von(pfad_)) {
+void entferne_reste_von(const QString& pfad) {
+    QFile::remove(neue_fassung_von(pfad));
+    if (QFileInfo(pfad).isSymLink()) QFile::remove(pfad + QLatin1String(k_endung_neue_fassung));
+}
+
+Sichere_datei::Sichere_datei(const QString& pfad) : pfad_(schreibziel(pfad)), neu_(neue_fassung_von(pfad)) {
     const QByteArray ziel = QFile::encodeName(pfad_);
     struct stat info {};
     const bool vorhanden = ::stat(ziel.constData(), &info) == 0;
@@ -259,7 +258,7 @@ void offene_ausgaben_schreiben(const QStringList& pfade) {
 
 bool sicher_ausgeben(const QString& pfad, const QByteArray& daten, QString* fehler) {
     // The exact name of the copy of the new bytes, noted before it comes into being.
-    const QString kopie = neue_fassung_von(ohne_verknuepfung(QFileInfo(pfad).absoluteFilePath()));
+    const QString kopie = neue_fassung_von(QFileInfo(pfad).absoluteFilePath());
     offene_ausgaben_schreiben(offene_ausgaben() << kopie);
     const bool gut = sicher_speichern(pfad, daten, QString(), fehler);
     QStringList offen = offene_ausgaben();

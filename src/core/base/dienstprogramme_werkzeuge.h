@@ -47,6 +47,12 @@ bool loesche_datei(const QString& pfad);
 inline constexpr char k_endung_neue_fassung[] = ".kavelo-neu";
 // The old file's second name on its way to the backup, named after the backup:
 inline constexpr char k_endung_zweiter_name[] = ".kavelo-alt";
+// The file a save of pfad replaces: a link's target (a year in a sync folder, the settings in a
+// dotfiles folder), otherwise pfad itself.
+QString schreibziel(const QString& pfad);
+// The copy of the new bytes lies beside schreibziel(pfad), where the writer and every clean-up
+// look for it. A backup is never followed into a link: its second name lies beside the
+// backup's own path, where the clean-up of the year looks.
 QString neue_fassung_von(const QString& pfad);
 QString zweiter_name_von(const QString& sicherungs_pfad);
 
@@ -64,7 +70,8 @@ bool sicher_speichern(const QString& pfad, const QByteArray& daten, const QStrin
                       QString* fehler = nullptr, bool* ersetzt = nullptr);
 
 // Removes the copy of new bytes an interrupted save of pfad left (it may hold the whole data
-// or a password's hash).
+// or a password's hash): beside the link's target, and beside a link the one left from before
+// the file became a link.
 void entferne_reste_von(const QString& pfad);
 
 // Writes a file at a place the user chose (an export, a saved text, a plan), as

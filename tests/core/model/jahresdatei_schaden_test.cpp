@@ -430,7 +430,8 @@ TEST_F(Schaden, ResteAbgebrochenerSpeichervorgaengeVerschwindenUnterDerSperre) {
 // A save killed at each call of its safe write, before and after the call: the next load
 // under the folder's lock finds the file whole, old or new, the backup the version before it,
 // none of the save's own copies, and every file of the user's as it was. Also for a file of
-// the older form, whose first save keeps it as the copy before the conversion.
+// the older form, whose first save keeps it as the copy before the conversion, and for a year
+// file that is a link into a sync folder, whose new bytes lie beside the link's target.
 TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechsteStartAufraeumt) {
     const QByteArray aeltere = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Alte AG"));
     const QByteArray fremdes_jahr = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG"));
@@ -440,24 +441,34 @@ TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechst
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.setFileTime(QDateTime::currentDateTime().addSecs(-sekunden), QFileDevice::FileModificationTime);
     };
-    for (const bool aelter : {false, true}) {
+    QTemporaryDir sync;
+    ASSERT_TRUE(sync.isValid());
+    const QString ziel = sync.filePath(QFileInfo(kvd()).fileName());
+    const auto im_sync = [&sync] { return QDir(sync.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    for (const auto& [aelter, verknuepft] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         const QByteArray alt = aelter ? jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)) : lies(k_golden);
         // The copies of the save's own: the new bytes, and the old file's second name beside
         // the backup or beside the copy before the conversion.
         const QString zweiter = QFileInfo(aelter ? vor_umstellung : kvb()).fileName() + QStringLiteral(".kavelo-alt");
-        QStringList eigene{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"),
-                           QStringLiteral("KAVELO2023.kvd.kavelo-neu"), zweiter};
+        QStringList eigene{QStringLiteral("KAVELO2023.kvb"), QStringLiteral("KAVELO2023.kvd"), zweiter};
         if (aelter) eigene << QFileInfo(vor_umstellung).fileName();
+        QStringList eigene_im_sync{QFileInfo(ziel).fileName()};
+        (verknuepft ? eigene_im_sync : eigene) << QStringLiteral("KAVELO2023.kvd.kavelo-neu");
         int punkte = 0;
         for (int stelle = 1;; ++stelle) {
             bool fertig = false;
             for (const bool danach : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("%1, Aufruf %2 %3")
-                                 .arg(aelter ? "aelter" : "geprueft")
+                SCOPED_TRACE(QStringLiteral("%1%2, Aufruf %3 %4")
+                                 .arg(aelter ? "aelter" : "geprueft", verknuepft ? ", verknuepft" : "")
                                  .arg(stelle)
                                  .arg(danach ? "danach" : "davor")
                                  .toStdString());
                 for (const QString& n : dateien()) QFile::remove(ordner.filePath(n));
+                for (const QString& n : im_sync()) QFile::remove(sync.filePath(n));
+                if (verknuepft) {
+                    ASSERT_TRUE(QFile::link(ziel, kvd()));
+                    for (const QString& n : k_eigene_kopien) schreibe(sync.filePath(n), fremdes_jahr);
+                }
                 schreibe(kvd(), alt);
                 schreibe(kvb(), aeltere);
                 alter(kvb(), 3600);
@@ -505,6 +516,8 @@ TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechst
                 ++punkte;
                 for (const QString& n : dateien())
                     EXPECT_TRUE(eigene.contains(n) || k_eigene_kopien.contains(n)) << qPrintable(n);
+                for (const QString& n : im_sync())
+                    EXPECT_TRUE(eigene_im_sync.contains(n) || k_eigene_kopien.contains(n)) << qPrintable(n);
 
                 Programm_sperre sperre;
                 ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
@@ -526,11 +539,19 @@ TEST_F(Schaden, EinAbbruchAnJederStelleDesSpeichernsHinterlaesstNurWasDerNaechst
                 EXPECT_EQ(dateien(), erwartet);
                 for (const QString& n : k_eigene_kopien)
                     EXPECT_TRUE(lies(ordner.filePath(n)) == fremdes_jahr) << qPrintable(n);
+                if (!verknuepft) continue;
+                EXPECT_TRUE(QFileInfo(kvd()).isSymLink());
+                QStringList im_sync_erwartet = k_eigene_kopien;
+                im_sync_erwartet << QFileInfo(ziel).fileName();
+                im_sync_erwartet.sort();
+                EXPECT_EQ(im_sync(), im_sync_erwartet);
+                for (const QString& n : k_eigene_kopien)
+                    EXPECT_TRUE(lies(sync.filePath(n)) == fremdes_jahr) << qPrintable(n);
             }
             if (fertig) break;
         }
         // Every call of the save: write, sync, link, two renames, folder sync.
-        EXPECT_GE(punkte, 12) << (aelter ? "aelter" : "geprueft");
+        EXPECT_GE(punkte, 12) << (aelter ? "aelter" : "geprueft") << (verknuepft ? ", verknuepft" : "");
     }
 }
 

@@ -1,8 +1,12 @@
 // The start-up check: the roads from the settings file and the data file to the start.
+#include "core/app/programmstart.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/programm_sperre.h"
 #include "core/settings/grunddaten_block.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/model/kavelo_daten.h"
 #include "einstellungen_umgebung.h"
+#include "support/testumgebung.h"
 
 #include <QStandardPaths>
 
@@ -241,5 +245,60 @@ TEST_F(Startpruefung, YearThatIsNoFourDigitNumberNamesNoFile) {
               "/d/KAVELO2004.dat");
     EXPECT_EQ(F::datendatei_name(QString(), QStringLiteral("2004"), QStringLiteral(".kvd")), "");
 }
+
+// A save killed after it wrote its new bytes, of a file that is a link into another folder,
+// left its copy beside the link's target. The start (the settings' check, then the year's load
+// under the data folder's lock) removes it there, and one left beside the link before the file
+// became a link; every file of the user's beside either stays as it was.
+struct Verknuepfte_datei {
+    const char* name;
+    bool jahresdatei;         // else the settings file
+    const char* zielordner;   // below the home folder
+    QByteArray kopie;         // what the killed save's copy holds
+};
+
+void PrintTo(const Verknuepfte_datei& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Verknuepfte_dateien : public Startpruefung, public testing::WithParamInterface<Verknuepfte_datei> {};
+
+TEST_P(Verknuepfte_dateien, AKilledSavesCopyBesideTheLinksTargetGoesAtTheStart) {
+    const Verknuepfte_datei& fall = GetParam();
+    schreibe_einstellungen(QStringLiteral("2023"), daten_);
+    const QString jahr = datei(daten_, "2023");
+    ASSERT_TRUE(QFile::copy(testumgebung::daten(u"/jahresdateien/KAVELO2023.kvd"), jahr));
+    const QString pfad = fall.jahresdatei ? jahr : einstellungs_datei();
+    const QString ordner = home_.filePath(QLatin1String(fall.zielordner));
+    const QString ziel = ordner + QLatin1Char('/') + QFileInfo(pfad).fileName();
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    ASSERT_TRUE(QFile::rename(pfad, ziel));
+    ASSERT_TRUE(QFile::link(ziel, pfad));
+
+    const QStringList reste{ziel + QStringLiteral(".kavelo-neu"), pfad + QStringLiteral(".kavelo-neu")};
+    for (const QString& r : reste) schreibe(r, fall.kopie);
+    // The user's own copies beside the target and the link; a backup's second name beside the
+    // target is none of this program's, which keeps the backup beside the link.
+    QStringList eigene{ziel + QStringLiteral(".backup"), ziel + QStringLiteral(".kopie1"),
+                       ziel + QStringLiteral(".kavelo-neu.alt"), pfad + QStringLiteral(".backup")};
+    if (fall.jahresdatei) eigene << ordner + QStringLiteral("/KAVELO2023.kvb.kavelo-alt");
+    for (const QString& e : eigene) schreibe(e, "eigene Kopie");
+
+    EXPECT_FALSE(F::checke_datei());
+    Programm_sperre sperre;
+    ASSERT_EQ(sperre.nehmen(daten_), Programm_sperre::Ergebnis::Genommen);
+    F::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    programmstart::arbeitsjahr_laden();
+    EXPECT_EQ(F::haushalts_daten.front()->gueltiges_jahr, 2023);
+    EXPECT_TRUE(antworten_.dialoge.isEmpty());
+
+    for (const QString& r : reste) EXPECT_FALSE(QFileInfo::exists(r)) << qPrintable(r);
+    for (const QString& e : eigene) EXPECT_EQ(lies(e), "eigene Kopie") << qPrintable(e);
+    EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startpruefung, Verknuepfte_dateien,
+    testing::Values(Verknuepfte_datei{"Jahresdatei", true, "Sync", "T\tPRUEFUNG\t1\rganzes Jahr"},
+                    Verknuepfte_datei{"Einstellungen", false, "dotfiles", "ABFRAGE:hash des Passworts\r"}),
+    [](const testing::TestParamInfo<Verknuepfte_datei>& i) { return std::string(i.param.name); });
 
 } // namespace

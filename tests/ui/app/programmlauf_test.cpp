@@ -920,6 +920,57 @@ TEST_F(Programmlauf, AYearFileThatIsALinkKeepsABackupOfItsOwn)
     }
 }
 
+// The year file and the settings file are links, into a sync folder and a dotfiles folder. A
+// save killed right after its new bytes were synced leaves its copies beside the targets; the
+// next start removes them there, and the user's own copies beside the targets and the links stay.
+TEST_F(Programmlauf, AKilledSaveOfLinkedFilesLeavesNoCopyBesideTheTargetsAfterTheNextStart)
+{
+    fixture_anlegen(false);
+    const std::unique_ptr<int, void (*)(int*)> weg(&beendet, [](int*) { dateizugriff::zuruecksetzen(); });
+    const std::vector<std::pair<QString, QString>> verknuepft{
+        {jahresdatei(), heim.filePath(QStringLiteral("Sync/KAVELO%1.kvd").arg(jahr))},
+        {einstellungsdatei(), heim.filePath(QStringLiteral("dotfiles/") + KD::k_dateiname_prefs)}};
+    QStringList eigene;
+    for (const auto& [pfad, ziel] : verknuepft) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ziel).absolutePath()));
+        ASSERT_TRUE(QFile::rename(pfad, ziel));
+        ASSERT_TRUE(QFile::link(ziel, pfad));
+        eigene << ziel + QStringLiteral(".backup") << ziel + QStringLiteral(".kopie1") << pfad + QStringLiteral(".backup");
+    }
+    // What lies beside the targets once a save's new bytes are synced: the moment of the kill.
+    std::vector<std::pair<QString, QByteArray>> beim_abbruch;
+    dateizugriff::eingriffe().datei_sync = [&](int fd) -> int {
+        const int r = ::fdatasync(fd);
+        for (const auto& v : verknuepft)
+            if (const QString kopie = v.second + QStringLiteral(".kavelo-neu"); QFileInfo::exists(kopie))
+                beim_abbruch.emplace_back(kopie, lies(kopie));
+        return r;
+    };
+    starten();
+    arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    beenden_und_weg();
+    dateizugriff::zuruecksetzen();
+
+    QStringList kopien;
+    for (const auto& [kopie, bytes] : beim_abbruch) {
+        schreibe(kopie, bytes);
+        kopien << kopie;
+    }
+    kopien.removeDuplicates();
+    ASSERT_EQ(kopien.size(), 2);
+    for (const QString& e : eigene)
+        schreibe(e, "eigene Kopie");
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    for (const QString& k : kopien)
+        EXPECT_FALSE(QFileInfo::exists(k)) << k.toStdString();
+    for (const QString& e : eigene)
+        EXPECT_EQ(lies(e), "eigene Kopie") << e.toStdString();
+    for (const auto& v : verknuepft)
+        EXPECT_TRUE(QFileInfo(v.first).isSymLink());
+}
+
 } // namespace
 
 namespace {

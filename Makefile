@@ -5,13 +5,15 @@ JOBS   ?= $(shell nproc)
 
 .PHONY: deps configure build run test zufall bench fuzz format clean
 
-# The packages are checked again only when their list or the check changed since the last good check.
+# Each target's packages are checked again only when their list or the check changed since its
+# last good check: those of building and running, and those only one target needs.
 DEPS_STAMP := $(BUILD)/.pakete-geprueft
+PAKETE_FUER = $(BUILD)/.pakete-geprueft-$(1)
 
 deps: $(DEPS_STAMP)
 
-$(DEPS_STAMP): scripts/deps.txt scripts/ensure-deps.sh
-	@scripts/ensure-deps.sh
+$(DEPS_STAMP) $(call PAKETE_FUER,test) $(call PAKETE_FUER,bench) $(call PAKETE_FUER,format) $(call PAKETE_FUER,zufall): scripts/deps.txt scripts/ensure-deps.sh
+	@scripts/ensure-deps.sh $(patsubst -%,%,$(subst $(DEPS_STAMP),,$@))
 	@mkdir -p $(BUILD) && touch $@
 
 $(BUILD)/build.ninja: CMakeLists.txt CMakePresets.json | deps
@@ -32,7 +34,7 @@ run: configure
 # The suite runs under a German locale (scripts/ensure-deps.sh generates it); the core tests
 # run under C as well (tests/CMakeLists.txt). One test more than JOBS runs at a time: the tests
 # under a window manager wait on it part of their time.
-test: build
+test: build $(call PAKETE_FUER,test)
 	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $$(($(JOBS) + 1)) --timeout 300
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
@@ -40,11 +42,13 @@ test: build
 AKTIONEN ?= 10000
 LAEUFE   ?= 10
 SAAT     ?= 1
-zufall: configure
+zufall: configure $(call PAKETE_FUER,zufall)
 	cmake --build $(BUILD) -j $(JOBS) --target kavelo_zufall
 	tests/zufall/zufall_laeufe.sh $(BUILD)/tests/kavelo_zufall $(AKTIONEN) $(LAEUFE) $(SAAT) $(BUILD)/zufall
 
-bench: configure
+# Configured again once its library is there.
+bench: configure $(call PAKETE_FUER,bench)
+	cmake $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target kavelo_bench
 	$(BUILD)/bench/kavelo_bench
 
@@ -52,7 +56,7 @@ bench: configure
 fuzz: deps
 	@scripts/fuzz.sh
 
-format:
+format: $(call PAKETE_FUER,format)
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:

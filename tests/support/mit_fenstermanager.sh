@@ -26,7 +26,8 @@ if ! [ -s "$ordner/anzeige" ]; then
   exit 2
 fi
 export DISPLAY=":$(tr -d '\n' <"$ordner/anzeige")"
-openbox >/dev/null 2>&1 &
+# Its cache and settings in the temporary folder: the tests never touch the real home.
+HOME="$ordner" XDG_CACHE_HOME="$ordner/cache" XDG_CONFIG_HOME="$ordner/config" openbox >/dev/null 2>&1 &
 wm=$!
 # The windows are shown once the window manager has taken the screen.
 for i in $(seq 100); do

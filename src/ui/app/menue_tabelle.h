@@ -15,9 +15,11 @@ class Menu;
 namespace menue_tabelle {
 
 enum class Art { Eintrag, Trenner, Untermenue };
+// The six menus in their order on the bar.
+enum class Menue { datei, editieren, eingaben, auflistung, planung, fenster };
 
 struct Zeile {
-    int menue;                   // 0 Datei … 5 Fenster
+    Menue menue;
     Art art;
     const char* name;
     QString (*text)() = nullptr;

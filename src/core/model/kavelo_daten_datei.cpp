@@ -204,6 +204,8 @@ bool KAVELO_daten::speichern_aendert_daten() {
 bool KAVELO_daten::fensterlagen_speichern() {
     if (laden_fehlgeschlagen || datei_name.isEmpty() || !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
         return false;
+    // A marked year goes only when its save would write the file's own data again (as after the
+    // load's mark of the current year); a change of its own waits for the save the user decides on.
     const bool markiert = speicher_flag || dauer_speicher_flag;
     const bool flag = speicher_flag;
     speicher_flag = true;

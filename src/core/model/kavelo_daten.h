@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -119,6 +120,8 @@ public:
         bool ohne_pruefzeilen = false;
         // Refused at the load, its backup loaded instead: kept unchanged beside the year at the next save.
         bool abgelehnt = false;
+        // The window places its settings record holds; none in a file without them.
+        std::optional<QStringList> fensterlagen;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
@@ -223,9 +226,13 @@ public:
     // Whether a save now would change the year's own file: false when the flags are set but the
     // bytes it would write are those of the file as this run loaded or wrote it.
     bool speichern_aendert_datei();
-    // Writes a year without changes of its own for the window places it carries, when they
-    // differ from those of its file and that file is the one this set last loaded cleanly or
-    // wrote. True when it wrote; throws Speicherfehler as speichern does.
+    // Whether a save now would change more of the year's own file than its window places: the
+    // places taken as the file holds them.
+    bool speichern_aendert_daten();
+    // Writes a year whose save would change nothing of its file but the window places, when
+    // they differ from those of its file and that file is the one this set last loaded cleanly
+    // or wrote; the marks of such a year (a load marks the current year) go with the write.
+    // True when it wrote; throws Speicherfehler as speichern does.
     bool fensterlagen_speichern();
     // Whether a save may replace the year file at pfad (asks where it changed from outside or
     // the load was partial; Speicherfehler when the user declines) and also keep it as backup.

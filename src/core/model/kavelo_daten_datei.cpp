@@ -105,6 +105,13 @@ private:
     bool gleich_ = false;
 };
 
+// The window places the block in front of a year's G line holds; none for a year without it.
+std::optional<QStringList> geschriebene_fensterlagen(const QString& grunddaten_satz) {
+    const QString satz = grunddaten_satz.section(Konstanten_definitionen::k_txt_zeilenumbruch_mac, 0, 0);
+    if (!satz.startsWith(QLatin1String("I\t"))) return std::nullopt;
+    return daten_wandlung::fensterpositionen_im_satz(satz);
+}
+
 void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
     const QString kopie = sicherungs_pfad + jahresdatei_pruefung::k_endung_vor_umstellung;
     if (!sicherungs_pfad.endsWith(QStringLiteral(".kvb")) || !QFileInfo(sicherungs_pfad).isFile() ||
@@ -179,21 +186,39 @@ bool KAVELO_daten::datei_wie_zuletzt(const QString& pfad) const {
            nicht_gelesene_zeilen.empty() && dateizugriff::unveraendert(pfad, datei_stand.stand);
 }
 
+bool KAVELO_daten::speichern_aendert_daten() {
+    if (!datei_stand.fensterlagen) return speichern_aendert_datei();
+    // The block writer takes the places and rebuilds its settings line from them.
+    struct Lagen_der_datei {
+        QStringList lagen = Felder_dim::fenster_grunddaten;
+        QStringList zeilen = Felder_dim::inf_daten;
+        ~Lagen_der_datei() {
+            Felder_dim::fenster_grunddaten = std::move(lagen);
+            Felder_dim::inf_daten = std::move(zeilen);
+        }
+    } zurueck;
+    Felder_dim::fenster_grunddaten = *datei_stand.fensterlagen;
+    return speichern_aendert_datei();
+}
+
 bool KAVELO_daten::fensterlagen_speichern() {
-    if (speicher_flag || dauer_speicher_flag || laden_fehlgeschlagen || datei_name.isEmpty() ||
-        !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
+    if (laden_fehlgeschlagen || datei_name.isEmpty() || !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
         return false;
+    // A marked year goes only when its save would write the file's own data again (as after the
+    // load's mark of the current year); a change of its own waits for the save the user decides on.
+    const bool markiert = speicher_flag || dauer_speicher_flag;
+    const bool flag = speicher_flag;
     speicher_flag = true;
     try {
-        if (speichern_aendert_datei()) {
+        if (speichern_aendert_datei() && (!markiert || !speichern_aendert_daten())) {
             speichern();
             return true;
         }
     } catch (...) {
-        speicher_flag = false;
+        speicher_flag = flag;
         throw;
     }
-    speicher_flag = false;
+    speicher_flag = flag;
     return false;
 }
 
@@ -419,8 +444,9 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
             if (ersetzt) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
-                datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true};
+                datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true, false, false, {}};
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
+                datei_stand.fensterlagen = geschriebene_fensterlagen(grunddaten_satz);
                 nicht_gelesene_zeilen.clear();
             }
             if (!gut) throw Speicherfehler(fehler.toStdString());

@@ -90,6 +90,7 @@ struct Lesung {
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
+    std::optional<QStringList> fensterlagen; // what its settings record holds
 };
 
 // The year that the base name ends with; 0 for the template or a name without one.
@@ -460,6 +461,7 @@ void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
         d_.haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
         break;
     case 'I':
+        l_.fensterlagen = daten_wandlung::fensterpositionen_im_satz(zeile);
         if (Felder_dim::inf_daten_laden_flag && Felder_dim::keine_inf_daten_flag) {
             daten_wandlung::wandele_inf_daten_in(zeile);
             Felder_dim::inf_daten_laden_flag = false;
@@ -613,7 +615,7 @@ bool KAVELO_daten::laden(const QString& name) {
     const bool block_zurueck = Felder_dim::grunddaten_datei_geladen(pfad, l.art == Lesung::Art::Fehler);
     if (l.art != Lesung::Art::Fehler) {
         laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen};
+        datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen, false, l.fensterlagen};
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty())
             melde_auffaellig(pfad, l.auffaellig);
@@ -651,7 +653,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
         if (block_zurueck) Felder_dim::lies_grunddaten(sicherung);
         laden_fehlgeschlagen = false;
-        datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true};
+        datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true, {}};
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s.nicht_gelesen);

@@ -70,8 +70,9 @@ bool aenderungen_fuer_die_dateien()
         return true;
     // What the windows give to the save (their places) is taken as the save takes it.
     vorarbeiten().ausloesen();
+    // A year whose save would change nothing but the window places gets them at the end.
     for (KAVELO_daten* jahr : zu_speichernde_jahre())
-        if (jahr->speichern_aendert_datei())
+        if (jahr->speichern_aendert_daten())
             return true;
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace daten_wandlung {
 
@@ -34,13 +35,6 @@ QString feldtext(QString text, bool tab_erlaubt, bool bs_erlaubt) {
 
 void sichere_inf_zeilen() {
     while (Felder_dim::inf_daten.size() < Felder_dim::k_anzahl_inf_zeilen) Felder_dim::inf_daten.append(QString());
-}
-
-void setze_fensterpositionen(const QString& feld) {
-    const QStringList teile = feld.section(QLatin1Char(':'), 1, 1).split(k_tab);
-    Felder_dim::fenster_grunddaten.clear();
-    for (int j = 0; j < Felder_dim::k_anzahl_fensterpositionen; ++j)
-        Felder_dim::fenster_grunddaten.append(j < teile.size() ? teile.at(j) : QString());
 }
 
 } // namespace
@@ -110,9 +104,18 @@ void wandele_inf_daten_in(const QString& zeile) {
         Felder_dim::werte_inf_daten_aus();
         return;
     }
+    if (auto lagen = fensterpositionen_im_satz(zeile)) Felder_dim::fenster_grunddaten = std::move(*lagen);
+}
+
+std::optional<QStringList> fensterpositionen_im_satz(const QString& zeile) {
+    const QStringList felder = zeile.split(k_bs);
+    const qsizetype letzte = std::min<qsizetype>(felder.size() - 1, Felder_dim::k_anzahl_inf_zeilen - 1);
+    std::optional<QStringList> lagen;
     for (qsizetype k = k_erste_blockzeile; k <= letzte; ++k) {
-        if (felder.at(k - 1).contains(k_schluessel_fenster)) setze_fensterpositionen(felder.at(k - 1));
+        if (felder.at(k - 1).contains(k_schluessel_fenster))
+            lagen = Felder_dim::fensterpositionen_aus(felder.at(k - 1).section(QLatin1Char(':'), 1, 1));
     }
+    return lagen;
 }
 
 } // namespace daten_wandlung

@@ -6,6 +6,9 @@
 // settings lines 3 to 29 each followed by BS, 512 blanks), the tax categories "S", the
 // predefined booking texts "P" (when there is one) and the user formats "F" (when there is one).
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace daten_wandlung {
 
@@ -31,5 +34,9 @@ QString wandele_inf_daten_out();
 // while no settings have been interpreted yet or umlade_flag is set; otherwise takes only
 // the window positions of its line 9.
 void wandele_inf_daten_in(const QString& zeile);
+
+// The window places a settings record line holds in its line 9; none when no field of it
+// holds them.
+std::optional<QStringList> fensterpositionen_im_satz(const QString& zeile);
 
 } // namespace daten_wandlung

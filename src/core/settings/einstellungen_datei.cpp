@@ -66,13 +66,6 @@ void setze_linien(int wahl) {
     }
 }
 
-void setze_fensterpositionen(const QString& wert) {
-    const QStringList teile = wert.split(QChar(9));
-    fenster_grunddaten.clear();
-    for (int j = 0; j < k_anzahl_fensterpositionen; ++j)
-        fenster_grunddaten.append(j < teile.size() ? teile.at(j) : QString());
-}
-
 void setze_erstes_datum(QString wert) {
     if (wert.size() > 8) wert = Verschluesselung::entschluesseln(wert);
     if (wert.isEmpty()) return; // nothing that can be read: the first date stays as it is
@@ -132,7 +125,7 @@ bool werte_zeile_aus(int nummer) {
     } else if (ist(schluessel, "ZEIGE_LINIEN")) {
         setze_linien(zahl);
     } else if (ist(schluessel, "FENSTERPOSITIONEN")) {
-        setze_fensterpositionen(wert);
+        fenster_grunddaten = fensterpositionen_aus(wert);
     } else if (ist(schluessel, "INFDATENVERSION")) {
         inf_daten_version = zahl;
         hebe_version_an(zahl);
@@ -224,6 +217,14 @@ QString fensterpositionen_zeile() {
         zeile += slot + QChar(9);
     }
     return zeile;
+}
+
+QStringList fensterpositionen_aus(const QString& wert) {
+    const QStringList teile = wert.split(QChar(9));
+    QStringList lagen;
+    for (int j = 0; j < k_anzahl_fensterpositionen; ++j)
+        lagen.append(j < teile.size() ? teile.at(j) : QString());
+    return lagen;
 }
 
 void speichere_inf_daten() {

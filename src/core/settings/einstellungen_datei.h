@@ -22,6 +22,9 @@ void speichere_inf_daten();
 // Line 9 as the window places stand now (Felder_dim::fenster_grunddaten): "FENSTERPOSITIONEN:"
 // and each slot followed by TAB; line ends, TABs and backspaces inside a slot made blanks.
 QString fensterpositionen_zeile();
+// The window places of line 9's value (the text after "FENSTERPOSITIONEN:"): its slots split
+// at TAB, always k_anzahl_fensterpositionen of them.
+QStringList fensterpositionen_aus(const QString& wert);
 
 // Puts a new stored data-password value into line 17 and passwort_ergebnis and marks the
 // settings for writing.

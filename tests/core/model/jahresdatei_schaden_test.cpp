@@ -223,7 +223,8 @@ TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
 }
 
 // The window places alone are written only over the file this set loaded cleanly or wrote,
-// only when they differ from it, and never along with changes the quit question is about.
+// only when they differ from it, and never along with changes the quit question is about; a
+// mark whose save writes the file's own data (a load marks the current year) is no such change.
 TEST_F(Schaden, DieFensterlagenAlleinSchreibenNurUeberDieEigeneDatei) {
     Felder_dim::aktuelles_jahr = QStringLiteral("2023");  // the year whose file carries the places
     const QByteArray golden = lies(k_golden);
@@ -237,15 +238,29 @@ TEST_F(Schaden, DieFensterlagenAlleinSchreibenNurUeberDieEigeneDatei) {
     EXPECT_TRUE(lies(kvd()) == eigene);
 
     Felder_dim::fenster_grunddaten[0] = QStringLiteral("140;90;634;500");
-    d->speicher_flag = true;
-    EXPECT_FALSE(d->fensterlagen_speichern());
-    EXPECT_TRUE(d->speicher_flag);
-    EXPECT_TRUE(lies(kvd()) == eigene);
-    d->speicher_flag = false;
     EXPECT_TRUE(d->fensterlagen_speichern());
-    EXPECT_FALSE(d->speicher_flag);
     EXPECT_TRUE(lies(kvd()).contains("140;90;634;500"));
     EXPECT_TRUE(lies(kvb()) == eigene);
+    const QByteArray mit_lage = lies(kvd());
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("145;92;634;500");
+    d->speicher_flag = true;
+    EXPECT_FALSE(d->speichern_aendert_daten());
+    EXPECT_TRUE(d->speichern_aendert_datei());
+    EXPECT_TRUE(d->fensterlagen_speichern());
+    EXPECT_FALSE(d->speicher_flag);
+    EXPECT_TRUE(lies(kvd()).contains("145;92;634;500"));
+    EXPECT_TRUE(lies(kvb()) == mit_lage);
+
+    // An account renamed: the places wait for the save the user decides on.
+    const QByteArray vor_der_aenderung = lies(kvd());
+    Felder_dim::fenster_grunddaten[0] = QStringLiteral("150;95;634;500");
+    d->b_typ_in(Konstanten_definitionen::k_konto, 1, 0, QStringLiteral("Umbenannt"));
+    ASSERT_TRUE(d->speicher_flag);
+    EXPECT_TRUE(d->speichern_aendert_daten());
+    EXPECT_FALSE(d->fensterlagen_speichern());
+    EXPECT_TRUE(d->speicher_flag);
+    EXPECT_EQ(Felder_dim::fenster_grunddaten.value(0), QStringLiteral("150;95;634;500"));
+    EXPECT_TRUE(lies(kvd()) == vor_der_aenderung);
 
     // A partly read file of the older form keeps its bytes.
     QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(golden));

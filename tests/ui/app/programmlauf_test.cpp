@@ -59,6 +59,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -1695,6 +1696,166 @@ TEST_F(Programmlauf, TheStartsFreshStartRefusesAnOwnFolderTheSettingsFileCannotK
     EXPECT_EQ(meldungen.dialoge[2].text, meldungen.dialoge[0].text);
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
+}
+
+} // namespace
+
+namespace {
+
+// The main window moved after a clean start, nothing else changed: no end road asks (Ctrl+Q,
+// the close box, the desktop's signal), with automatic saving off or before its minute, also
+// over a file that holds no places yet (a first start's); each next start opens the window
+// where it was left. Run under the window manager as well.
+TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
+{
+    struct Fall {
+        const char* name;
+        bool mit_lagen;
+        int autospeichern;
+    };
+    const Fall faelle[] = {
+        {"ohne Autospeichern", true, 0},
+        {"Datei ohne Lagen", false, 0},
+        {"vor der Minute des Autospeicherns", true, 1},
+    };
+    const std::pair<const char*, std::function<void(Haushalts_window*)>> wege[] = {
+        {"Strg+Q", [](Haushalts_window* w) { menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q); }},
+        {"Schliessfeld", [](Haushalts_window* w) { w->close(); }},
+        {"Signal", [](Haushalts_window*) { Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")); }},
+    };
+    Programm_menue leiste;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(QDir(ordner).removeRecursively() && QDir().mkpath(ordner));
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init();
+        autospeichern = fall.autospeichern;
+        QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+        std::optional<QRect> erwartet;
+        if (fall.mit_lagen) {
+            lagen[0] = QStringLiteral("100;60;634;500");
+            erwartet = QRect(100, 60, 634, 500);
+        }
+        fixture_anlegen(false, lagen);
+        // Back and forth, so that the window stays where the next start need not move it onto the screen.
+        QPoint schritt(40, 30);
+        for (const auto& [name, beenden] : wege) {
+            SCOPED_TRACE(name);
+            starten_mit_fenster();
+            Haushalts_window* w = Haushalts_window::instanz();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            if (erwartet) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == *erwartet; }, 3000))
+                    << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString() << " statt "
+                    << Hauptfenster_layout::geometrie_text(*erwartet).toStdString();
+            }
+            const QRect vorher = w->geometry();
+            w->move(w->pos() + schritt);
+            schritt = -schritt;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() != vorher; }, 3000));
+            QApplication::processEvents();
+            erwartet = w->geometry();
+            meldungen.dialoge.clear();
+            beenden(w);
+            EXPECT_EQ(speicherfragen(), 0);
+            EXPECT_EQ(beendet, 1);
+            beendet = 0;
+            EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(0), Hauptfenster_layout::geometrie_text(*erwartet));
+            programm_weg::weg();
+        }
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == *erwartet; }, 3000))
+            << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString() << " statt "
+            << Hauptfenster_layout::geometrie_text(*erwartet).toStdString();
+        programm_weg::weg();
+    }
+}
+
+// A booking besides the move: Ctrl+Q asks; "Programmende" leaves the file as it was (the
+// booking and the place dropped), "Speichern" writes both.
+TEST_F(Fensterlagen, AMoveWithABookingStillAsksAndTheAnswerDecides)
+{
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    fixture_anlegen(false, lagen);
+    Programm_menue leiste;
+    const QByteArray vorher = lies(jahresdatei());
+    for (const meldungen::Antwort antwort : {meldungen::Antwort::Alternativ, meldungen::Antwort::Ok}) {
+        SCOPED_TRACE(static_cast<int>(antwort));
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(100, 60, 634, 500); }, 3000));
+        w->move(w->pos() + QPoint(40, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry().topLeft() != QPoint(100, 60); }, 3000));
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        const QRect bewegt = w->geometry();
+        meldungen.dialoge.clear();
+        meldungen.antworten = {antwort};
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(speicherfragen(), 1);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        if (antwort == meldungen::Antwort::Alternativ) {
+            EXPECT_EQ(lies(jahresdatei()), vorher);
+        } else {
+            EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+            EXPECT_EQ(gespeicherte_fensterlagen(lies(jahresdatei())).value(0), Hauptfenster_layout::geometrie_text(bewegt));
+        }
+        programm_weg::weg();
+    }
+}
+
+// A year file this run did not load cleanly (of the older form, read only in part, refused with
+// its backup loaded): a move and "Programmende" at the quit write nothing over it.
+TEST_F(Fensterlagen, NoPlacesAreWrittenOverAFileNotLoadedCleanly)
+{
+    struct Fall {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> datei;
+        std::function<bool(const KAVELO_daten&)> geladen;  // how the load took the file
+    };
+    const Fall faelle[] = {
+        {"aeltere Form", [](const QByteArray& b) { return jahresdatei_bytes::ohne_pruefzeilen(b); },
+         [](const KAVELO_daten& d) { return d.datei_stand.ohne_pruefzeilen && d.nicht_gelesene_zeilen.empty(); }},
+        {"teilweise gelesen",
+         [](const QByteArray& b) {
+             QByteArray alt = jahresdatei_bytes::ohne_pruefzeilen(b);
+             const qsizetype p = alt.indexOf("\rB\t");
+             return p < 0 ? QByteArray() : alt.replace(p + 3, 1, "X");
+         },
+         [](const KAVELO_daten& d) { return !d.nicht_gelesene_zeilen.empty(); }},
+        {"abgelehnt", [](const QByteArray& b) { return QByteArray(b).replace("Januarmiete", "Januarmietx"); },
+         [](const KAVELO_daten& d) { return d.datei_stand.abgelehnt; }},
+    };
+    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+    lagen[0] = QStringLiteral("100;60;634;500");
+    fixture_anlegen(false, lagen);
+    Programm_menue leiste;
+    const QByteArray gut = lies(jahresdatei());
+    schreibe(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr), gut);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QByteArray datei = fall.datei(gut);
+        ASSERT_FALSE(datei.isEmpty());
+        schreibe(jahresdatei(), datei);
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fall.geladen(arbeitsjahr()));
+        const QRect vorher = w->geometry();
+        w->move(w->pos() + QPoint(40, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() != vorher; }, 3000));
+        QApplication::processEvents();
+        meldungen.antworten = {meldungen::Antwort::Alternativ};
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        EXPECT_EQ(lies(jahresdatei()), datei);
+        programm_weg::weg();
+    }
 }
 
 } // namespace

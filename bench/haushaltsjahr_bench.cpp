@@ -248,7 +248,7 @@ void erzeuge_jahr(const QString& basis, int jahr, int n) {
         }
         if (z.bis(10) == 0) b->steuer_index = QString::number(1 + z.bis(9), 16);
         if (z.bis(8) == 0) b->belgeg_nr = QStringLiteral("R%1").arg(i);
-        d.uebernehme_datensatz(b, 0);
+        static_cast<void>(d.uebernehme_datensatz(b, Buchungsmodus::neu));
     }
     d.eingabenn.assign(1, nullptr);
     d.speicher_flag = true;

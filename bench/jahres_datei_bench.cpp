@@ -141,7 +141,7 @@ void erzeuge_jahr(const QString& basis, int n) {
     for (int i = 0; i < n; ++i) {
         const int tag = i * 360 / n;
         const int datum = k_jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
-        d.sortiere_daten_satz_ein(buchung(datum, (k_jahr * 1000LL + tag + 1) * 100000 + i % 100000, i), 0);
+        d.sortiere_daten_satz_ein(buchung(datum, (k_jahr * 1000LL + tag + 1) * 100000 + i % 100000, i), Einsortierung::geladen);
     }
     d.speicher_flag = true;
     d.speichern();

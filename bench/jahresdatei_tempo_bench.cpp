@@ -86,7 +86,7 @@ void erzeuge(const QString& basis, int n) {
         b->betraege[0] = 3.5 + i % 700;
         b->waehrung[0] = QStringLiteral("EUR");
         b->vorzeichen = 1;
-        d.sortiere_daten_satz_ein(b, 0);
+        d.sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
     d.speicher_flag = true;
     d.speichern();

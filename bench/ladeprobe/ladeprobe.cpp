@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         auto buchung = neue_buchung(*jahr->index_feld.back());
         buchung->e_text = QStringLiteral("Nachtrag");
         ++buchung->datensatz_nummer;
-        jahr->sortiere_daten_satz_ein(buchung, 0);
+        jahr->sortiere_daten_satz_ein(buchung, Einsortierung::geladen);
         jahr->speicher_flag = true;
         try {
             jahr->speichern(QString::fromLocal8Bit(argv[3]));

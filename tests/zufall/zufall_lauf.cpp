@@ -123,8 +123,7 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
         const QDate tag(jahr, 1 + (i * (heute.month() - 1)) / 12, 1 + (i * 7) % 28);
         d.sortiere_daten_satz_ein(start_dateien::buchung(d,
                                                          tag.year() * 10000 + tag.month() * 100 + tag.day(),
-                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]),
-                                  0);
+                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]), Einsortierung::geladen);
     }
     // A monthly standing order from 1 January: the start books it up to today.
     auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));

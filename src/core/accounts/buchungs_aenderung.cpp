@@ -30,16 +30,10 @@ bool jahr_verfuegbar(int datum)
     return j && j->gueltiges_jahr >= 0;
 }
 
-// Applies a booking in a mode; false when the engine refused it (and showed why). The engine
-// clears the standing-order mark before its first change, which tells the two apart.
-bool anwenden(KAVELO_daten& jahr, const buchungs_zeiger& buchung, int modus)
+// Applies a booking in a mode; false when the engine refused it (and showed why).
+bool anwenden(KAVELO_daten& jahr, const buchungs_zeiger& buchung, Buchungsmodus modus)
 {
-    const bool mark = buchung->dauer_auftrags_flag;
-    buchung->dauer_auftrags_flag = true;
-    jahr.uebernehme_datensatz(buchung, modus);
-    const bool angewandt = !buchung->dauer_auftrags_flag;
-    buchung->dauer_auftrags_flag = angewandt ? false : mark;
-    return angewandt;
+    return jahr.uebernehme_datensatz(buchung, modus).angewandt;
 }
 
 // Open listings of that year build again; the engine asks for this when it changes sums,
@@ -117,7 +111,7 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt
             r.ablage = Ablage::dauerauftrag;
         } else {
             neu->dauer_auftrags_flag = false;
-            if (!anwenden(speicher, neu, 0))
+            if (!anwenden(speicher, neu, Buchungsmodus::neu))
                 return r;
             r.ablage = Ablage::neue_buchung;
         }
@@ -130,7 +124,7 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt
     alt->edit_flag = false;
     KAVELO_daten& alt_jahr = optionen.jahr_der_buchung ? *optionen.jahr_der_buchung : arbeit;
     const bool summen_raus = neu || !optionen.summen_behalten;
-    if (summen_raus && !anwenden(alt_jahr, gespeichert, 2))
+    if (summen_raus && !anwenden(alt_jahr, gespeichert, Buchungsmodus::zuruecknehmen))
         return r;
 
     if (!neu || auftrag) {
@@ -150,8 +144,9 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt
     // The change keeps the booking's number; the re-filing gives a new one for a new day.
     neu->datensatz_nummer = gespeichert->datensatz_nummer;
     neu->dauer_auftrags_flag = false;
-    if (!anwenden(arbeit, neu, 1)) {
-        anwenden(alt_jahr, gespeichert, 1);
+    if (!anwenden(arbeit, neu, Buchungsmodus::neue_werte)) {
+        // The stored booking goes back into the sums it left.
+        anwenden(alt_jahr, gespeichert, Buchungsmodus::neue_werte);
         return r;
     }
     BB::sortiere_geaenderten_datensatz_ein(gespeichert, neu);

@@ -90,9 +90,11 @@ void Summen_neuberechnung::haushaltsdaten_neu_berechnen(const KAVELO_daten& spei
     kopie->voriges_jahr->keine_fehler_anzeige_flag = true;
     haushalt_leeren(*kopie);
     konten_zuruecksetzen(*kopie);
+    // A booking the copy refuses stays out of its sums, as in the stored year.
     for (const auto& buchung : speicher.index_feld)
         if (buchung)
-            kopie->uebernehme_datensatz(daten_wandlung::index_datum_uebergeben(buchung), 3);
+            static_cast<void>(
+                kopie->uebernehme_datensatz(daten_wandlung::index_datum_uebergeben(buchung), Buchungsmodus::in_plankopie));
     // The replay's list of new entries means nothing in a copy.
     kopie->eingabenn.assign(1, nullptr);
     kopie->wegwerfkopie = false;

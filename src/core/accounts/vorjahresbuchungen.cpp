@@ -58,7 +58,7 @@ int vorjahresbuchungen_uebertragen(KAVELO_daten& w)
     }
     // From the last to the first, as they stood in the list.
     for (auto it = weg.rbegin(); it != weg.rend(); ++it) {
-        v->sortiere_daten_satz_ein(*it, 100);
+        v->sortiere_daten_satz_ein(*it, Einsortierung::geaendert);
         ++bewegt;
     }
     w.index_feld = std::move(bleiben);

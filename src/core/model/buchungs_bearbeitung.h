@@ -2,6 +2,7 @@
 // The booking search: numbered result slots for the windows that list stored bookings,
 // the years a search needs (loaded on demand), the search itself, and the operations on
 // one booking found by its date and booking number.
+#include "core/model/buchungsmodus.h"
 #include "core/model/index_datum.h"
 #include "core/model/such_ergebnisse.h"
 
@@ -65,7 +66,7 @@ bool loeschen(const index_datum& buchung);
 // Sorts a booking into its year; jahr_index below 0 finds (and loads) the year. Answers the
 // upper bound of that year's bookings, or -1 when the booking has no date or its year
 // cannot be loaded.
-int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index);
+int sortiere_ein(const buchungs_zeiger& buchung, Einsortierung art, int jahr_index);
 // Stores a changed booking (alt: before, neu: after; either may be nullptr). Answers the
 // booking's position, -1 after a deletion, 0 when there was nothing to do, or one of the
 // two refusals above.

@@ -108,7 +108,7 @@ bool loeschen(const index_datum& buchung)
     return true;
 }
 
-int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index)
+int sortiere_ein(const buchungs_zeiger& buchung, Einsortierung art, int jahr_index)
 {
     if (!buchung || buchung->datum < 1)
         return -1;
@@ -117,7 +117,7 @@ int sortiere_ein(const buchungs_zeiger& buchung, int modus, int jahr_index)
     KAVELO_daten* daten = jahr_index >= 0 ? jahr_an(jahr_index) : zieljahr(buchung->datum);
     if (!daten || daten->gueltiges_jahr < 0)
         return -1;
-    daten->sortiere_daten_satz_ein(buchung, modus);
+    daten->sortiere_daten_satz_ein(buchung, art);
     return static_cast<int>(daten->index_feld.size()) - 1;
 }
 
@@ -154,12 +154,12 @@ int sortiere_geaenderten_datensatz_ein(const buchungs_zeiger& alt,
             const bool gleiches_jahr = neu->datum / 10000 == s->datum / 10000;
             neu->datensatz_nummer = gleiches_jahr ? 0 : s->datensatz_nummer;
             loeschen(*s);
-            antwort = sortiere_ein(neu, 100, -1);
+            antwort = sortiere_ein(neu, Einsortierung::geaendert, -1);
             ziel->speicher_flag = true;
         }
     } else if (neu) {
         km_datum = neu->datum;
-        antwort = sortiere_ein(neu, 100, -1);
+        antwort = sortiere_ein(neu, Einsortierung::geaendert, -1);
     } else if (s) {
         loeschen(*s);
         antwort = -1;

@@ -70,9 +70,10 @@ std::map<int, Summen> jahressummen(const KAVELO_daten& jahr)
         konto->summe_jahres_gutschriften = konto->summe_jahres_lastschriften = 0.0;
         konto->summe_aller_gutschriften = konto->summe_aller_lastschriften = 0.0;
     }
+    // A booking the copy refuses stays out of its sums, as in the stored year.
     for (const auto& buchung : jahr.index_feld)
         if (buchung)
-            kopie.uebernehme_datensatz(index_datum_uebergeben(buchung), 3);
+            static_cast<void>(kopie.uebernehme_datensatz(index_datum_uebergeben(buchung), Buchungsmodus::in_plankopie));
     std::map<int, Summen> summen;
     for (std::size_t i = 1; i < kopie.konton.size(); ++i) {
         const auto& konto = kopie.konton[i];

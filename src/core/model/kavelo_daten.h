@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/dateizugriff.h"
+#include "core/model/buchungsmodus.h"
 #include "core/model/depot_aktie.h"
 #include "core/model/index_datum.h"
 #include "core/model/konto_haushaltsdaten.h"
@@ -252,9 +253,9 @@ public:
 
     // Booking builder, interest and year change
     // Puts a booking into index_feld by date, last among its date, keeps monats_index and gives a
-    // booking numbered below 99991333 a new number; a marker above 99 sets speicher_flag.
+    // booking numbered below 99991333 a new number; a change sets speicher_flag.
     // Returns its position, or -1 (nothing done) for a date below 1.
-    int sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int aenderungs_marke);
+    int sortiere_daten_satz_ein(const buchungs_zeiger& buchung, Einsortierung art);
     // Loading a file whose bookings are out of date order: each is appended as
     // sortiere_daten_satz_ein would take it (-1 for a date below 1), and buchungen_ordnen then
     // sorts the list once, stably by date, which gives the order of one insertion after another.
@@ -302,10 +303,9 @@ public:
     void aendere_waehrung(int typ, int konto, const QString& waehrung);
 
     // Booking engine
-    // Applies a booking in a mode: 0 new, 1 new values of a changed booking, 2 take back,
-    // 3 add in a planning copy, 4 take back in a planning copy, 10 household part only.
-    // Every check runs before anything changes; a refused booking is shown by error number.
-    void uebernehme_datensatz(const buchungs_zeiger& buchung, int modus);
+    // Applies a booking in a mode. Every check runs before anything changes; a refused booking
+    // is shown by error number (unless keine_fehler_anzeige_flag keeps it back) and answered.
+    Buchungsergebnis uebernehme_datensatz(const buchungs_zeiger& buchung, Buchungsmodus modus);
     // Row of a booking in the main window's list: code 0 appends, -n fills row n-1, n removes row n-1.
     void bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code);
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
@@ -345,7 +345,7 @@ private:
     bool datei_wie_zuletzt(const QString& pfad) const;
     void ungespeichertes_vergessen();
     // The changes of uebernehme_datensatz once its checks passed.
-    void wende_an(const buchungs_zeiger& buchung, int modus, int wirksam, int liste);
+    void wende_an(const buchungs_zeiger& buchung, Buchungsmodus modus, int wirksam, int liste);
 };
 
 // Scoped mark that work on a year data set is running.

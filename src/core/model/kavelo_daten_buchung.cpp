@@ -29,24 +29,31 @@ struct Modus {
     int liste;
 };
 
-std::optional<Modus> modus_von(int modus)
+std::optional<Modus> modus_von(Buchungsmodus modus)
 {
+    using BM = Buchungsmodus;
     switch (modus) {
-    case 0:
+    case BM::neu:
         return Modus{0, 0};
-    case 1:
+    case BM::neue_werte:
         return Modus{1, 1};
-    case 2:
+    case BM::zuruecknehmen:
         return Modus{2, 2};
-    case 3:
+    case BM::in_plankopie:
         return Modus{0, -3};
-    case 4:
+    case BM::aus_plankopie:
         return Modus{2, -3};
-    case 10:
+    case BM::nur_haushaltsposten:
         return Modus{0, -2};
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+// The modes past the three of the stored year: the planning copy's two and the household part.
+bool plan_oder_teil(Buchungsmodus modus)
+{
+    return modus == Buchungsmodus::in_plankopie || modus == Buchungsmodus::aus_plankopie ||
+           modus == Buchungsmodus::nur_haushaltsposten;
 }
 
 bool gleich(const QString& a, const QString& b)
@@ -248,11 +255,11 @@ void eingabe_aufnehmen(KAVELO_daten& d, const buchungs_zeiger& buchung)
 
 } // namespace
 
-void KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, int modus)
+Buchungsergebnis KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, Buchungsmodus modus)
 {
     const std::optional<Modus> m = modus_von(modus);
     if (!zeiger || !m || aenderung_abgelehnt())
-        return;
+        return {};
     index_datum& b = *zeiger;
     const int wirksam = m->wirksam;
     const int liste = m->liste;
@@ -262,15 +269,15 @@ void KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, int modus
     if (!fehler.isEmpty()) {
         if (fehler == KD::fehler_nr_unbekannt() || !keine_fehler_anzeige_flag)
             Dienstprogramme::fehler(fehler);
-        return;
+        return {.fehler = fehler};
     }
-    if (modus != 2 && modus != 10) {
+    if (modus != Buchungsmodus::zuruecknehmen && modus != Buchungsmodus::nur_haushaltsposten) {
         const QString aktien = investment_daten(*this, b);
         // A refused completion refuses the booking; the flag only keeps the message back.
         if (aktien.startsWith(QLatin1Char('M'))) {
             if (!keine_fehler_anzeige_flag)
                 Dienstprogramme::fehler(aktien);
-            return;
+            return {.fehler = aktien};
         }
         b.e_aktien_daten = aktien;
     }
@@ -278,7 +285,7 @@ void KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, int modus
     // A booking is applied whole or not at all: what it changed is put back when it fails.
     if (wegwerfkopie) {
         wende_an(zeiger, modus, wirksam, liste);
-        return;
+        return {.angewandt = true, .fehler = {}};
     }
     Buchungs_sicherung sicherung(*this, zeiger);
     std::optional<Buchungs_sicherung> vorjahres_sicherung;
@@ -293,9 +300,10 @@ void KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeiger, int modus
         sicherung.zuruecklegen();
         throw;
     }
+    return {.angewandt = true, .fehler = {}};
 }
 
-void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, int modus, int wirksam, int liste)
+void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, Buchungsmodus modus, int wirksam, int liste)
 {
     index_datum& b = *zeiger;
     // Cleared before the first change: a caller can tell that the booking reached the data.
@@ -303,8 +311,9 @@ void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, int modus, int wirksa
 
     bool vorjahr_flag = false;
     if (b.datum < min_datum) {
-        vorjahr(*this)->uebernehme_datensatz(zeiger, modus >= 3 ? modus : wirksam);
-        liste = modus >= 3 ? -3 : (wirksam == 0 ? -1 : -2);
+        // The checks above covered the previous year too.
+        static_cast<void>(vorjahr(*this)->uebernehme_datensatz(zeiger, modus));
+        liste = plan_oder_teil(modus) ? -3 : (wirksam == 0 ? -1 : -2);
         vorjahr_flag = true;
     }
 
@@ -330,7 +339,7 @@ void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, int modus, int wirksa
     Aufloesung ziel_geld;
     double quelle_betrag = 0.0;
     double ziel_betrag = 0.0;
-    if (modus != 10) {
+    if (modus != Buchungsmodus::nur_haushaltsposten) {
         bool bilanz = false;
         // A share account is worth its holdings at today's prices, not the booked amount: the
         // balance sum is then summed anew over today's balances, as the account rows show them.
@@ -428,7 +437,7 @@ void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, int modus, int wirksa
             b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
         bringe_eingabe_ins_fenster(b, 0);
         if (!vorjahr_flag && !fixe_kosten_flag)
-            sortiere_daten_satz_ein(zeiger, 100);
+            sortiere_daten_satz_ein(zeiger, Einsortierung::geaendert);
         if (gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt())
             eingabe_aufnehmen(*this, zeiger);
     }

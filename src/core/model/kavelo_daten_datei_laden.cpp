@@ -404,7 +404,7 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     // shows swapped or moved lines.
     if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
-    const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, 0) : d_.buchung_anhaengen(buchung);
+    const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
 }
 

@@ -117,10 +117,13 @@ void KAVELO_daten::dauersuch(int datum)
             const bool nach_ende = ende > k_kein_datum && auftrag->datum > ende;
             if (!dauer_berechnungs_sperr_flag && !nach_ende) {
                 buchung = daten_wandlung::index_datum_uebergeben(auftrag);
-                // Cleared by the booking once it starts to change the data.
+                // Cleared by the booking once it starts to change the data: a failure on the
+                // way tells below whether the order was booked in part.
                 buchung->dauer_auftrags_flag = true;
                 buchung->datensatz_nummer = 0;
-                uebernehme_datensatz(buchung, kontovorschau_flag ? 3 : 0);
+                // A refusal was shown by its number; the order moves on as after its booking.
+                static_cast<void>(
+                    uebernehme_datensatz(buchung, kontovorschau_flag ? Buchungsmodus::in_plankopie : Buchungsmodus::neu));
             }
             if (!nach_ende)
                 weiter_einplanen(*this, auftrag);

@@ -38,7 +38,7 @@ void platz_fuer_eine_mehr(std::vector<buchungs_zeiger>& feld)
 
 } // namespace
 
-int KAVELO_daten::sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int aenderungs_marke)
+int KAVELO_daten::sortiere_daten_satz_ein(const buchungs_zeiger& buchung, Einsortierung art)
 {
     if (!buchung)
         throw std::invalid_argument("sortiere_daten_satz_ein: keine Buchung");
@@ -74,7 +74,7 @@ int KAVELO_daten::sortiere_daten_satz_ein(const buchungs_zeiger& buchung, int ae
     for (int k = std::max(m + 1, 1); k <= 12; ++k)
         ++monats_index[static_cast<std::size_t>(k)];
     ++monats_index[0];
-    if (aenderungs_marke > 99)
+    if (art == Einsortierung::geaendert)
         speicher_flag = true;
     return static_cast<int>(p);
 }

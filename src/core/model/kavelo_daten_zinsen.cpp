@@ -341,7 +341,7 @@ int KAVELO_daten::zins_uebernahme(int konto, int uebernahme_datum, int periode)
         b->e_text = text;
         b->haushaltstyp = haus;
         b->unter_typ = unter_typ;
-        uebernehme_datensatz(b, kontovorschau_flag ? 3 : 0);
+        static_cast<void>(uebernehme_datensatz(b, kontovorschau_flag ? Buchungsmodus::in_plankopie : Buchungsmodus::neu));
     };
     const double soll = monat_out_bin(KD::k_konto, konto, KD::k_pos_kto_ak_negativ_zinsen, QString());
     const double haben = monat_out_bin(KD::k_konto, konto, KD::k_pos_kto_ak_positiv_zinsen, QString());

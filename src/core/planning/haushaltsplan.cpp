@@ -222,9 +222,9 @@ Haushaltsplan::Ablage Haushaltsplan::buchung_bearbeiten(int seite, const Formula
     const bool dauer = neu->dauer_auftrags_flag;
     if (seite == k_buchungen) {
         if (nr >= 0)
-            k.uebernehme_datensatz(alt, 4);
+            static_cast<void>(k.uebernehme_datensatz(alt, Buchungsmodus::aus_plankopie));
         if (!dauer) {
-            k.uebernehme_datensatz(neu, 3);
+            static_cast<void>(k.uebernehme_datensatz(neu, Buchungsmodus::in_plankopie));
             if (nr >= 0) {
                 // The changed booking keeps the row of the old one.
                 const int angehaengt = stelle(k.eingabenn, neu);
@@ -275,7 +275,7 @@ int Haushaltsplan::loesche_buchung(int seite)
     if (!alt || zeile < 0)
         return -1;
     if (seite == k_buchungen) {
-        k.uebernehme_datensatz(alt, 4);
+        static_cast<void>(k.uebernehme_datensatz(alt, Buchungsmodus::aus_plankopie));
         const int platz = stelle(k.eingabenn, alt);
         if (platz >= 0) {
             k.eingabenn.erase(k.eingabenn.begin() + platz);

@@ -359,13 +359,13 @@ QString Kontovorschau::buchung_bearbeiten(int form, const Formular& f)
     bool als_auftrag_neu = n < 0;
     if (form == k_buchungen) {
         if (n >= 0) {
-            a.uebernehme_datensatz(alt, 4);
+            static_cast<void>(a.uebernehme_datensatz(alt, Buchungsmodus::aus_plankopie));
             if (herausnehmen(a.eingabenn, alt))
                 a.anzahl_eingaben = std::max(a.anzahl_eingaben - 1, 0);
             als_auftrag_neu = true;
         }
         if (!neu->dauer_auftrags_flag)
-            a.uebernehme_datensatz(neu, 3);
+            static_cast<void>(a.uebernehme_datensatz(neu, Buchungsmodus::in_plankopie));
     }
     if (neu->dauer_auftrags_flag) {
         if (!als_auftrag_neu) {
@@ -389,7 +389,7 @@ bool Kontovorschau::loesche_buchung(int form)
         a.entferne_dauerauftrag(*alt);
         a.dauerauftrag_fehler_flag = false;
     } else {
-        a.uebernehme_datensatz(alt, 4);
+        static_cast<void>(a.uebernehme_datensatz(alt, Buchungsmodus::aus_plankopie));
         if (herausnehmen(a.eingabenn, alt))
             a.anzahl_eingaben = std::max(a.anzahl_eingaben - 1, 0);
     }

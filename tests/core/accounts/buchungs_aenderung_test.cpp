@@ -35,7 +35,7 @@ struct Buchungsaenderung : buchungs_fixture::Test {
         buchungs_fixture::Test::SetUp();
         fenster_oeffnen();
         gebucht = buchung(20240305, giro, 0, miete, 10.0);
-        d().uebernehme_datensatz(gebucht, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(gebucht, Buchungsmodus::neu));
         nummer = gebucht->datensatz_nummer;
         d().speicher_flag = false;
     }
@@ -191,7 +191,7 @@ TEST_F(Buchungsaenderung, LoeschenEinesAelterenJahresNimmtDessenSummen)
     Felder_dim::haushalts_daten[2] = buchungs_fixture::jahr(2022);
     KAVELO_daten& alt = *Felder_dim::haushalts_daten[2];
     auto b = buchung(20220510, giro, 0, miete, 30.0);
-    alt.uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(alt.uebernehme_datensatz(b, Buchungsmodus::neu));
     ASSERT_EQ(alt.haushaltn[miete]->monats_summen[0], -30.0);
     const double arbeitsjahr = posten_jahr(miete);
 

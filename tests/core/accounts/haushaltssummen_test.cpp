@@ -182,8 +182,8 @@ struct Neuberechnung : Haushaltssummen_seite {};
 
 TEST_F(Neuberechnung, ErsetztAbEinemCentUndSchreibtBeimZweitenMalNichts)
 {
-    d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), 0);
-    d().uebernehme_datensatz(buchung(20240205, giro, 0, gehalt, -1000.0), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), Buchungsmodus::neu));
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240205, giro, 0, gehalt, -1000.0), Buchungsmodus::neu));
     const std::vector<double> giro_tage = d().konton[giro]->zinsen[0].zinssummen;
     auto& miete_p = *d().haushaltn[miete];
     auto& gehalt_p = *d().haushaltn[gehalt];

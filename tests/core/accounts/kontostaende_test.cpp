@@ -48,7 +48,7 @@ TEST_F(Kontostaende_seite, RasterZeigtDieTageBisHeute)
 
 TEST_F(Kontostaende_seite, NeuberechnungMarkiertAbEinemCent)
 {
-    d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 100.0), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 100.0), Buchungsmodus::neu));
     tage()[20] += 0.004;
     tage()[30] += 0.02;
     Kontostaende k(d(), neu);

@@ -30,7 +30,7 @@ TEST_F(Vorjahresbuchungen, DerLetzteDezemberZiehtUmZweiJahreZurueckBleibt)
     KAVELO_daten& v = *Felder_dim::haushalts_daten[1];
     EXPECT_FALSE(Summendaten::hat_buchungen_anderer_jahre(d()));
     for (int datum : {20240110, 20231231, 20221215, 20231105, 20240000})
-        d().sortiere_daten_satz_ein(buchung(datum, giro, 0, miete, 10.0), 0);
+        d().sortiere_daten_satz_ein(buchung(datum, giro, 0, miete, 10.0), Einsortierung::geladen);
     EXPECT_TRUE(Summendaten::hat_buchungen_anderer_jahre(d()));
     d().speicher_flag = false;
 

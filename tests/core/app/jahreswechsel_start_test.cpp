@@ -63,7 +63,7 @@ struct Start_jahreswechsel : buchungs_fixture::Test {
         d().aktuelles_datum_festlegen(QString(), false);
         auto gehalt_b = buchung(20230110, giro, 0, gehalt, lohn);
         gehalt_b->vorzeichen = 0;
-        d().uebernehme_datensatz(gehalt_b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(gehalt_b, Buchungsmodus::neu));
         for (const auto& a : auftraege)
             d().uebernehme_dauerauftrag(a);
         d().dauersuch(0);

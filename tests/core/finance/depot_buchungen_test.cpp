@@ -53,8 +53,8 @@ TEST_F(Depotbuchungen, ABookingDatedTomorrowIsNotListed)
 {
     Buchungs_bearbeitung::zuruecksetzen();
     Buchungs_bearbeitung::init();
-    d().uebernehme_datensatz(mit_aktie(20240315, daten(1, "10", "0")), 0);
-    d().uebernehme_datensatz(mit_aktie(20240316, daten(1, "10", "0")), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(mit_aktie(20240315, daten(1, "10", "0")), Buchungsmodus::neu));
+    EXPECT_TRUE(d().uebernehme_datensatz(mit_aktie(20240316, daten(1, "10", "0")), Buchungsmodus::neu));
     const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     such_ergebnisse& s = *Buchungs_bearbeitung::ergebnis(slot);
     DBU::suche_beschreiben(s, nr(depot), 2024, false, 20240315);
@@ -97,7 +97,7 @@ TEST_F(Depotbuchungen, CorrectedBookingsTakeThePriceHistoryAndAreNoLongerMarked)
     d().konton[kasse]->kontohaus_art = KD::k_typ_invest_konto;
     d().konton[kasse]->aktien_nr = 2;
     auto b = buchung(20240310, giro, kasse, 0, 100.1);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     b->e_aktien_daten = daten(2, "10.00", "0");  // stored before the history had its price
     const qint64 nummer = b->datensatz_nummer;
     const int slot = Buchungs_bearbeitung::fuer_ergebnis_anmelden();

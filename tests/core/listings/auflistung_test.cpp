@@ -31,7 +31,7 @@ struct Listen : buchungs_fixture::Test {
         auto b = buchung(datum, quelle, ziel, posten, betrag, waehrung);
         b->unter_typ = unter;
         b->e_text = QStringLiteral("Text %1").arg(datum);
-        d().uebernehme_datensatz(b, 0);
+        static_cast<void>(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         return b;
     }
     static Zeitraum_wahl ganzes_jahr(int jahr = 2024)
@@ -433,7 +433,7 @@ TEST_F(Listen, DeletingARowTakesItsBookingOutOfItsOwnYearAndTheListTogether)
 
     // A booking no longer stored is not reversed a second time.
     auto weg = l.lade_einen_datensatz(0);
-    d().uebernehme_datensatz(weg, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(weg, Buchungsmodus::zuruecknehmen));
     BB::loeschen(*weg);
     EXPECT_EQ(l.loeschen(0), QStringLiteral("M009"));
     EXPECT_DOUBLE_EQ(posten_jahr(miete), 0.0);

@@ -39,7 +39,7 @@ struct Autokosten : buchungs_fixture::Test {
         b->betraege[0] = betrag;
         b->waehrung[0] = waehrung;
         b->e_auto_daten = QStringLiteral("%1\a0\a%2\a0\a").arg(km).arg(liter);
-        j.sortiere_daten_satz_ein(b, 0);
+        j.sortiere_daten_satz_ein(b, Einsortierung::geladen);
         return b;
     }
     static Auto_auftrag auftrag(int von, int bis, Zeitraum_art art = Zeitraum_art::gesamtes_jahr)

@@ -36,7 +36,7 @@ struct Steuerliste : buchungs_fixture::Test {
         auto b = buchung(datum, giro, 0, miete, betrag);
         b->steuer_index = steuer;
         b->datensatz_nummer = Buchungs_bearbeitung::k_kleinste_buchungsnr + datum;
-        d().sortiere_daten_satz_ein(b, 0);
+        d().sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
     such_ergebnisse& suche() { return *Buchungs_bearbeitung::ergebnis(slot); }
     static QStringList spalte(const std::vector<QStringList>& zeilen, int s)

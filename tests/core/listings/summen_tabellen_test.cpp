@@ -22,8 +22,8 @@ struct Summen : buchungs_fixture::Test {
         Buchungs_bearbeitung::init();
         Felder_dim::grunddatei_pfad = QStringLiteral("/nicht/vorhanden/");
         // 100 from Kasse into Giro in January, rent of 40 from Giro in February.
-        d().uebernehme_datensatz(buchung(20240110, kasse, giro, 0, 100.0), 0);
-        d().uebernehme_datensatz(buchung(20240210, giro, 0, miete, 40.0), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, kasse, giro, 0, 100.0), Buchungsmodus::neu));
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240210, giro, 0, miete, 40.0), Buchungsmodus::neu));
     }
     static Summen_auftrag jahr(int von, int bis, int jahr = 2024)
     {
@@ -205,7 +205,7 @@ TEST_F(Summen, TheRunListsSumsAndCarKinds)
     d().haushaltn[auto_item]->km_vorjahr = 100;
     auto b = buchung(20240110, giro, 0, auto_item, 30.0);
     b->e_auto_daten = QStringLiteral("400\a0\a20\a0\a");
-    d().sortiere_daten_satz_ein(b, 0);
+    d().sortiere_daten_satz_ein(b, Einsortierung::geladen);
     a.haus_modus = true;
     a.art = 7;
     a.posten_tag = QStringLiteral("%1").arg(haus_nr(auto_item), 4, 16, QLatin1Char('0'));

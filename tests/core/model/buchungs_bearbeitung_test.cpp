@@ -353,13 +353,13 @@ TEST_F(Suche, NumberingAtTheLimit)
     auto grenze = buchung(20250202, BB::k_kleinste_buchungsnr);
     auto negativ = buchung(20250203, -5);
     for (const auto& b : {unter, grenze, negativ})
-        BB::sortiere_ein(b, 100, -1);
+        BB::sortiere_ein(b, Einsortierung::geaendert, -1);
     EXPECT_NE(unter->datensatz_nummer, BB::k_kleinste_buchungsnr - 1);
     EXPECT_EQ(grenze->datensatz_nummer, BB::k_kleinste_buchungsnr);
     EXPECT_GT(negativ->datensatz_nummer, 0);
     EXPECT_EQ(jahr(0).index_feld.size(), 3u);
-    EXPECT_EQ(BB::sortiere_ein(buchung(0, 1), 100, -1), -1);
-    EXPECT_EQ(BB::sortiere_ein(buchung(20220101, 1), 100, -1), -1);  // year cannot be loaded
+    EXPECT_EQ(BB::sortiere_ein(buchung(0, 1), Einsortierung::geaendert, -1), -1);
+    EXPECT_EQ(BB::sortiere_ein(buchung(20220101, 1), Einsortierung::geaendert, -1), -1);  // year cannot be loaded
 }
 
 struct Kilometer : Suche {

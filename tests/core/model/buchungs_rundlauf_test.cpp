@@ -65,7 +65,7 @@ TEST_F(Rundlauf, ErfasstGebuchtGespeichertGeladenZurueckgenommen)
     z.setze(F::f_vorzeichen, QStringLiteral("1"));
     auto b = neue_buchung();
     ASSERT_EQ(daten_wandlung::erstelle_neues_indexdatum(z, *b, false), QString());
-    d->uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d->uebernehme_datensatz(b, Buchungsmodus::neu));
 
     ASSERT_EQ(d->index_feld.size(), 1u);
     EXPECT_GE(b->datensatz_nummer, 99991333);
@@ -79,7 +79,7 @@ TEST_F(Rundlauf, ErfasstGebuchtGespeichertGeladenZurueckgenommen)
     const buchungs_zeiger geladen = jahr->index_feld[0];
     EXPECT_EQ(geladen->datensatz_nummer, b->datensatz_nummer);
     EXPECT_EQ(geladen->betraege[0], 12.34);
-    jahr->uebernehme_datensatz(geladen, 2);
+    EXPECT_TRUE(jahr->uebernehme_datensatz(geladen, Buchungsmodus::zuruecknehmen));
 
     auto vorher = gelesen("vorher");
     ASSERT_EQ(jahr->konton.size(), vorher->konton.size());

@@ -74,7 +74,7 @@ struct Umwandlung : jahr_fixture::Test {
         b->waehrung[0] = QStringLiteral("EUR");
         b->datensatz_nummer = nr;
         b->e_text = QStringLiteral("Buchung");
-        d.sortiere_daten_satz_ein(b, 0);
+        d.sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
     QString basis(int j) const { return Felder_dim::grunddatei_pfad + QStringLiteral("KAVELO") + QString::number(j); }
     std::unique_ptr<KAVELO_daten> gelesen(int j) const

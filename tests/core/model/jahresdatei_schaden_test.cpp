@@ -814,7 +814,7 @@ QList<QByteArray> gebuchtes_aelteres_jahr(const QString& basis) {
         b->waehrung[0] = QStringLiteral("EUR");
         b->nutzer = 1;
         b->e_text = QStringLiteral("Buchung %1").arg(s.datum);
-        d.uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d.uebernehme_datensatz(b, Buchungsmodus::neu));
     }
     d.eingabenn.assign(1, nullptr);
     d.speicher_flag = true;

@@ -26,20 +26,20 @@ struct Fahrtenbuch : buchungs_fixture::Test {
 TEST_F(Fahrtenbuch, TankenUndRuecknahme)
 {
     auto b = tanken("850.50", "0", "41.200", "0");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_DOUBLE_EQ(auto_wagen().km_gesamt, 850.5);
     EXPECT_DOUBLE_EQ(auto_wagen().liter_gesamt, 161.2);
     EXPECT_EQ(posten_jahr(auto_item), -60.0);
 
     auto frueher = tanken("830", "0", "10", "0");
-    d().uebernehme_datensatz(frueher, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(frueher, Buchungsmodus::neu));
     // The mistyped reading is taken away: the highest remaining reading counts.
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_DOUBLE_EQ(auto_wagen().liter_gesamt, 130.0);
     EXPECT_DOUBLE_EQ(auto_wagen().km_gesamt, 830.0);
     std::erase(d().index_feld, b);  // the caller drops a removed booking from the list
     auto_wagen().km_vorjahr = 700.0;
-    d().uebernehme_datensatz(frueher, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(frueher, Buchungsmodus::zuruecknehmen));
     EXPECT_DOUBLE_EQ(auto_wagen().km_gesamt, 700.0);
 }
 

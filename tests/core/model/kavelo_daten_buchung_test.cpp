@@ -13,7 +13,7 @@ TEST_F(Buchung_anwenden, AusgabeUndRuecknahmeStellenAllesWiederHer)
 {
     fenster_oeffnen();
     auto b = buchung(20240410, giro, 0, miete, 50.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(posten_jahr(miete), -50.0);
     EXPECT_EQ(posten_monat(miete, 4), -50.0);
     EXPECT_EQ(posten_jahr(0), -50.0);  // expense total row
@@ -29,7 +29,7 @@ TEST_F(Buchung_anwenden, AusgabeUndRuecknahmeStellenAllesWiederHer)
     EXPECT_EQ(fenster.zeilen[0].toStdString(), "0:10.04.2024|Miete||Giro|k.A.||-50.00 €  ");
 
     const std::int64_t nummer = b->datensatz_nummer;
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(posten_jahr(miete), 0.0);
     EXPECT_EQ(posten_jahr(0), 0.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
@@ -41,11 +41,11 @@ TEST_F(Buchung_anwenden, TagesstaendeDerKonten)
 {
     const std::vector<double> giro_vorher = d().konton[giro]->zinsen[0].zinssummen;
     auto b = buchung(20240110, giro, kasse, 0, 50.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[9], 0.0);
     EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[10], -50.0);
     EXPECT_EQ(d().konton[kasse]->zinsen[0].zinssummen[10], 50.0);
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen, giro_vorher);
     EXPECT_EQ(d().konton[kasse]->zinsen[0].zinssummen[10], 0.0);
 }
@@ -66,9 +66,9 @@ TEST_F(Buchung_anwenden, VorzeichenDerKonten)
         d().bilanzsumme = 0.0;
         auto b = buchung(20240410, giro, f.ziel, 0, 50.0);
         b->vorzeichen = f.vorzeichen;
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         EXPECT_EQ(d().bilanzsumme, f.bilanz) << f.ziel << " " << f.vorzeichen;
-        d().uebernehme_datensatz(b, 2);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
         EXPECT_EQ(d().bilanzsumme, 0.0);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(Buchung_anwenden, TagJenseitsDesMonatsendes)
                                           {20250231, 20250228}};
     for (const auto& [datum, erwartet] : faelle) {
         auto b = buchung(datum, giro, 0, miete, 1.0);
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         EXPECT_EQ(b->datum, erwartet);
     }
     EXPECT_EQ(posten_jahr(miete), -3.0);  // the booking of 2025 changes no item
@@ -88,10 +88,10 @@ TEST_F(Buchung_anwenden, TagJenseitsDesMonatsendes)
 TEST_F(Buchung_anwenden, KeinDatumUndKeinQuellkonto)
 {
     auto b = buchung(19800000, giro, 0, miete, 5.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.back().text, "Unbekannter Fehler");
     auto ohne = buchung(20240431, 0, kasse, miete, 5.0);
-    d().uebernehme_datensatz(ohne, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(ohne, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.size(), 2);
     EXPECT_EQ(meldungen.dialoge.back().text, "Fehler im Buchungsdatensatz. Quellkonto fehlt. Keine Datenübernahme");
     EXPECT_EQ(posten_jahr(miete), 0.0);
@@ -99,12 +99,12 @@ TEST_F(Buchung_anwenden, KeinDatumUndKeinQuellkonto)
     EXPECT_TRUE(d().index_feld.empty());
 
     d().keine_fehler_anzeige_flag = true;
-    d().uebernehme_datensatz(ohne, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(ohne, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.size(), 2);
     d().keine_fehler_anzeige_flag = false;
 
     d().fixe_kosten_flag = true;
-    d().uebernehme_datensatz(ohne, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(ohne, Buchungsmodus::neu));
     EXPECT_EQ(posten_jahr(miete), -5.0);
     EXPECT_TRUE(d().index_feld.empty());  // a fixed-cost copy keeps no booking list
 }
@@ -112,14 +112,14 @@ TEST_F(Buchung_anwenden, KeinDatumUndKeinQuellkonto)
 TEST_F(Buchung_anwenden, FremdwaehrungImFreienSlotUndExakteRuecknahme)
 {
     auto b = buchung(20240410, giro, dollar, miete, 100.0, "USD");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(posten_jahr(miete), -80.0);
     EXPECT_EQ(d().bilanzsumme, -80.0);
     EXPECT_EQ(b->waehrung, QStringList({"USD", "EUR", "", ""}));
     EXPECT_EQ(b->betraege[1], 80.0);
 
     waehrung(1).aktueller_umrechnungskurs = 2.0;  // the rate changes before the removal
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(posten_jahr(miete), 0.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
     EXPECT_EQ(b->waehrung, QStringList({"USD", "EUR", "", ""}));
@@ -130,7 +130,7 @@ TEST_F(Buchung_anwenden, VolleSlotsSpeichernNichts)
     auto b = buchung(20240410, giro, 0, miete, 100.0, "USD");
     b->waehrung = QStringList({"USD", "CHF", "GBP", "JPY"});
     b->betraege = {100.0, 120.0, 70.0, 9000.0};
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(posten_jahr(miete), -80.0);
     EXPECT_EQ(b->waehrung, QStringList({"USD", "CHF", "GBP", "JPY"}));
 }
@@ -140,7 +140,7 @@ TEST_F(Buchung_anwenden, EinnahmeUndUntertypDesPostens)
     auto b = buchung(20240110, giro, 0, gehalt, -300.0);
     b->vorzeichen = 0;
     b->unter_typ = 0;  // stored as 0: booked on the first sub-item
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(posten_jahr(gehalt), 300.0);
     EXPECT_EQ(posten_jahr(1), 300.0);  // income total row
     EXPECT_EQ(d().haushaltn[gehalt]->untertypsummen[0][1], 300.0);
@@ -152,17 +152,17 @@ TEST_F(Buchung_anwenden, NummerierungListeUndSortierungNachModus)
     fenster_oeffnen();
     auto b = buchung(20240410, giro, 0, miete, 1.0);
     b->datensatz_nummer = 2024100000042;
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_NE(b->datensatz_nummer, 2024100000042);  // mode 0 always numbers anew
     const std::int64_t nummer = b->datensatz_nummer;
-    d().uebernehme_datensatz(b, 2);
-    d().uebernehme_datensatz(b, 1);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neue_werte));
     EXPECT_EQ(b->datensatz_nummer, nummer);
     EXPECT_EQ(d().index_feld.size(), 1u);
     EXPECT_EQ(fenster.zeilen.size(), 1);
 
     auto plan = buchung(20240410, giro, 0, miete, 1.0);
-    d().uebernehme_datensatz(plan, 3);
+    EXPECT_TRUE(d().uebernehme_datensatz(plan, Buchungsmodus::in_plankopie));
     EXPECT_EQ(plan->datensatz_nummer, 0);
     EXPECT_EQ(d().eingabenn.size(), 3u);
     EXPECT_EQ(d().eingabenn[1], plan);
@@ -173,7 +173,7 @@ TEST_F(Buchung_anwenden, AnderesJahrAlsDasKalenderjahr)
 {
     Felder_dim::aktuelles_jahr = QStringLiteral("2025");
     auto b = buchung(20240410, giro, 0, miete, 1.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(d().index_feld.size(), 1u);
     EXPECT_EQ(d().anzahl_eingaben, 0);
 }
@@ -182,16 +182,16 @@ TEST_F(Buchung_anwenden, AuflistungenWerdenAngestossen)
 {
     fenster_oeffnen();
     auto b = buchung(20240410, giro, 0, miete, 1.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_TRUE(Felder_dim::auflistungs_aufdatierungs_flag);
     EXPECT_EQ(Felder_dim::Auflistung_aufdatierungs_jahr, 2024);
     EXPECT_EQ(fenster.timer_starts, 0);
     Felder_dim::anzahl_auflistungs_fenster = 1;
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(fenster.timer_starts, 1);
     Felder_dim::auflistungs_aufdatierungs_flag = false;
     d().kontovorschau_flag = true;
-    d().uebernehme_datensatz(b, 3);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::in_plankopie));
     EXPECT_FALSE(Felder_dim::auflistungs_aufdatierungs_flag);
 }
 
@@ -210,7 +210,7 @@ TEST_F(Buchung_vorjahr, BuchungWirdImVorjahrAngewandt)
     fenster_oeffnen();
     d().konton[dollar]->bilanz_konto = 1;
     auto b = buchung(20231201, giro, dollar, miete, 100.0, "USD");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(alt->haushaltn[miete]->monats_summen[0], -80.0);
     EXPECT_EQ(alt->index_feld.size(), 1u);
     EXPECT_EQ(posten_jahr(miete), 0.0);
@@ -221,7 +221,7 @@ TEST_F(Buchung_vorjahr, BuchungWirdImVorjahrAngewandt)
     const std::int64_t nummer = b->datensatz_nummer;
     EXPECT_EQ(nummer / 100000, 2023335);
 
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(alt->haushaltn[miete]->monats_summen[0], 0.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
     EXPECT_EQ(b->datensatz_nummer, nummer);
@@ -232,7 +232,7 @@ TEST_F(Buchung_vorjahr, FehltDasQuellkontoImVorjahrBleibenBeideJahreUnveraendert
     alt->konton[giro]->nr = 999;
     alt->konto_index[giro] = 999;
     auto b = buchung(20231201, giro, 0, miete, 10.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(alt->haushaltn[miete]->monats_summen[0], 0.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
@@ -240,7 +240,7 @@ TEST_F(Buchung_vorjahr, FehltDasQuellkontoImVorjahrBleibenBeideJahreUnveraendert
 
     d().voriges_jahr_geladen = false;
     alt->konto_index[giro] = nr(giro);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.back().text, "Keine Datei mit den Daten des gesuchten Jahres gefunden !");
 }
 
@@ -258,7 +258,7 @@ TEST_F(Buchung_vorjahr, AbgelehnteInvestmentdatenAendernKeinJahr)
             meldungen.dialoge.clear();
             d().keine_fehler_anzeige_flag = still;
             auto b = buchung(datum, giro, kasse, miete, 210.0);
-            d().uebernehme_datensatz(b, 0);
+            EXPECT_FALSE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
             for (KAVELO_daten* j : {&d(), &vorjahr}) {
                 EXPECT_EQ(j->konton[giro]->zinsen[0].zinssummen[360], 0.0) << datum << still;
                 EXPECT_EQ(j->konton[kasse]->zinsen[0].zinssummen[360], 0.0) << datum << still;
@@ -288,7 +288,7 @@ TEST_F(Buchung_aktien, KaufInsDepotUndRuecknahme)
 {
     auto b = buchung(20240410, giro, depot, 0, 200.0);
     b->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     ASSERT_EQ(d().aktien_depot_daten.size(), 1u);
     const depot_aktie& h = *d().aktien_depot_daten[0];
     EXPECT_EQ(h.anzahl[99], 0.0);
@@ -300,7 +300,7 @@ TEST_F(Buchung_aktien, KaufInsDepotUndRuecknahme)
     EXPECT_EQ(d().bilanzsumme, 0.0);  // Giro -200, Depot +200
     ASSERT_EQ(d().konton[depot]->aktien_daten.size(), 1u);
 
-    d().uebernehme_datensatz(b, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(h.anzahl[360], 0.0);
     EXPECT_EQ(h.gesamt_anzahl, 0.0);
     EXPECT_EQ(h.gesamt_kaufpreis, 0.0);
@@ -312,14 +312,14 @@ TEST_F(Buchung_aktien, VerkaufAusDemDepotZaehltEinmal)
 {
     auto kauf = buchung(20240110, giro, depot, 0, 200.0);
     kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
-    d().uebernehme_datensatz(kauf, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(kauf, Buchungsmodus::neu));
     auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
     verkauf->e_aktien_daten = QString("1") + bel + "5" + bel + "20" + bel + "EUR" + bel + "1" + bel;
-    d().uebernehme_datensatz(verkauf, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::neu));
     EXPECT_EQ(depotwerte()[99], 200.0);
     EXPECT_EQ(depotwerte()[100], 100.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
-    d().uebernehme_datensatz(verkauf, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(depotwerte()[100], 200.0);
     EXPECT_EQ(d().bilanzsumme, 0.0);
 }
@@ -328,13 +328,13 @@ TEST_F(Buchung_aktien, VerkaufBewegtDieSummenDesQuelldepotsWieDieUmwandlung)
 {
     auto kauf = buchung(20240110, giro, depot, 0, 200.0);
     kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
-    d().uebernehme_datensatz(kauf, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(kauf, Buchungsmodus::neu));
     auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
     verkauf->e_aktien_daten = QString("1") + bel + "5" + bel + "20" + bel + "EUR" + bel + "1" + bel;
     const Konto_haushaltsdaten& k = *d().konton[depot];
 
     // Live: the holdings move the daily values once, the debit sums take the sale.
-    d().uebernehme_datensatz(verkauf, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::neu));
     EXPECT_EQ(depotwerte()[100], 100.0);
     EXPECT_EQ(depotwerte()[360], 100.0);
     EXPECT_EQ(k.summe_jahres_lastschriften, -100.0);
@@ -346,10 +346,10 @@ TEST_F(Buchung_aktien, VerkaufBewegtDieSummenDesQuelldepotsWieDieUmwandlung)
     auto kopie = jahr(2024);
     kopie->keine_fehler_anzeige_flag = true;
     kopie->kontovorschau_flag = true;
-    kopie->uebernehme_datensatz(verkauf, 3);
+    EXPECT_TRUE(kopie->uebernehme_datensatz(verkauf, Buchungsmodus::in_plankopie));
     EXPECT_EQ(kopie->konton[depot]->summe_jahres_lastschriften, k.summe_jahres_lastschriften);
 
-    d().uebernehme_datensatz(verkauf, 2);
+    EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::zuruecknehmen));
     EXPECT_EQ(depotwerte()[100], 200.0);
     EXPECT_EQ(k.summe_jahres_lastschriften, 0.0);
     EXPECT_EQ(k.summe_aller_lastschriften, 0.0);
@@ -373,7 +373,7 @@ TEST_F(Buchung_aktien, EineHalbAngewandteBuchungLaesstAllesWieEsWar)
     kauf->vorzeichen = 1;
     kauf->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
     const index_datum vorher = *kauf;
-    EXPECT_ANY_THROW(j.uebernehme_datensatz(kauf, 0));
+    EXPECT_ANY_THROW(j.uebernehme_datensatz(kauf, Buchungsmodus::neu));
     EXPECT_TRUE(j.aktien_depot_daten.empty());
     EXPECT_TRUE(j.konton[depot]->aktien_daten.empty());
     EXPECT_EQ(j.konton[depot]->zinsen[0].zinssummen[200], 0.0);
@@ -406,14 +406,14 @@ TEST_F(Buchung_aktien, OhneBestandswirkungBewegtDieBuchungDasQuelldepot)
             Felder_dim::aktien_daten[0]->kurs.clear();
         auto verkauf = buchung(20240410, depot, giro, 0, 100.0);
         verkauf->e_aktien_daten = QString(f.aktie) + bel + "5" + bel + f.kurs + bel + "EUR" + bel + "1" + bel;
-        d().uebernehme_datensatz(verkauf, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::neu));
         EXPECT_EQ(depotwerte()[99], 0.0) << f.name;
         EXPECT_EQ(depotwerte()[100], -100.0) << f.name;
         EXPECT_EQ(depotwerte()[137], -100.0) << f.name;  // balances reach two months past today
         EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[100], 100.0) << f.name;
         EXPECT_EQ(d().bilanzsumme, 0.0) << f.name;
         EXPECT_TRUE(d().aktien_depot_daten.empty()) << f.name;
-        d().uebernehme_datensatz(verkauf, 2);
+        EXPECT_TRUE(d().uebernehme_datensatz(verkauf, Buchungsmodus::zuruecknehmen));
         EXPECT_EQ(depotwerte()[100], 0.0) << f.name;
         EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[100], 0.0) << f.name;
     }
@@ -428,7 +428,7 @@ TEST_F(Buchung_aktien, BeobachtungslisteBleibtUnberuehrt)
     d().aktien_depot_daten.push_back(beobachtet);
     auto b = buchung(20240410, giro, depot, 0, 200.0);
     b->e_aktien_daten = QString("1") + bel + "10" + bel + "20" + bel + "EUR" + bel + "0" + bel;
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(beobachtet->gesamt_anzahl, 0.0);
     ASSERT_EQ(d().aktien_depot_daten.size(), 2u);
     EXPECT_EQ(d().aktien_depot_daten[1]->gesamt_anzahl, 10.0);
@@ -443,14 +443,14 @@ TEST_F(Buchung_aktien, InvestmentkontoErgaenztDieAktiendaten)
     invest.aktien_nr = 1;
     invest.m_ausgabe_aufschlag = 1.05;
     auto b = buchung(20240410, giro, kasse, 0, 210.0);
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     EXPECT_EQ(b->e_aktien_daten, QString("1") + bel + "10.0000" + bel + "20.00" + bel + "EUR" + bel + "0" + bel);
     ASSERT_EQ(invest.aktien_daten.size(), 1u);
     EXPECT_EQ(invest.aktien_daten[0]->gesamt_anzahl, 10.0);
 
     Felder_dim::aktien_daten[0]->kurs.clear();  // no price: the booking is refused
     auto ohne_preis = buchung(20240410, giro, kasse, miete, 210.0);
-    d().uebernehme_datensatz(ohne_preis, 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(ohne_preis, Buchungsmodus::neu));
     EXPECT_EQ(meldungen.dialoge.back().text, "Es muß ein aktueller Kurs eingegeben werden !");
     EXPECT_EQ(posten_jahr(miete), 0.0);
     EXPECT_TRUE(ohne_preis->e_aktien_daten.isEmpty());

@@ -111,11 +111,9 @@ struct Jahresdatei : jahr_fixture::Test {
         d->dauerauftraegen.push_back(dauer);
 
         d->sortiere_daten_satz_ein(buchung(jahr * 10000 + 105, (jahr * 1000LL + 5) * 100000 + 1,
-                                           QString::fromUtf8("Bäcker Müller"), 4.5),
-                                   0);
+                                           QString::fromUtf8("Bäcker Müller"), 4.5), Einsortierung::geladen);
         d->sortiere_daten_satz_ein(buchung(jahr * 10000 + 210, (jahr * 1000LL + 41) * 100000 + 2,
-                                           QString::fromUtf8("Tankstelle ‚Süd‘ 12€"), 55.0),
-                                   0);
+                                           QString::fromUtf8("Tankstelle ‚Süd‘ 12€"), 55.0), Einsortierung::geladen);
         d->speicher_flag = true;
         return d;
     }

@@ -87,7 +87,7 @@ using Einsortieren = Jahr;
 TEST_F(Einsortieren, ErsteBuchungUndMonatsTabelle)
 {
     auto b = buchung(20090315);
-    EXPECT_EQ(d->sortiere_daten_satz_ein(b, 100), 0);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(b, Einsortierung::geaendert), 0);
     EXPECT_EQ(d->monats_index, (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(b->daten_gueltig);
     EXPECT_TRUE(d->speicher_flag);
@@ -100,28 +100,28 @@ TEST_F(Einsortieren, PositionNachDatumUndGleichstand)
     std::vector<buchungs_zeiger> feb;
     for (int i = 0; i < 3; ++i) {
         feb.push_back(buchung(20090201, 100000000 + i));
-        d->sortiere_daten_satz_ein(feb.back(), 0);
+        d->sortiere_daten_satz_ein(feb.back(), Einsortierung::geladen);
     }
     auto vierte = buchung(20090201, 100000010);
     const std::vector<int> vorher = d->monats_index;
-    EXPECT_EQ(d->sortiere_daten_satz_ein(vierte, 0), 3);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(vierte, Einsortierung::geladen), 3);
     for (int k = 0; k <= 12; ++k)
         EXPECT_EQ(d->monats_index[k], vorher[k] + (k == 0 || k >= 3 ? 1 : 0)) << k;
     EXPECT_FALSE(d->speicher_flag); // marker 0 (the loader)
 
-    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20090105, 100000011), 99), 0);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20090105, 100000011), Einsortierung::geladen), 0);
     EXPECT_FALSE(d->speicher_flag);
-    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20091224, 100000012), 100), 5);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20091224, 100000012), Einsortierung::geaendert), 5);
     EXPECT_EQ(d->index_feld[4], vierte);
     EXPECT_EQ(daten(), (std::vector<int>{20090105, 20090201, 20090201, 20090201, 20090201, 20091224}));
 
     // Month digits 00 raise every month entry, 13 none.
     const std::vector<int> mi = d->monats_index;
-    d->sortiere_daten_satz_ein(buchung(20090005, 100000013), 0);
+    d->sortiere_daten_satz_ein(buchung(20090005, 100000013), Einsortierung::geladen);
     EXPECT_EQ(d->monats_index[1], mi[1] + 1);
     EXPECT_EQ(d->monats_index[12], mi[12] + 1);
     const std::vector<int> mj = d->monats_index;
-    d->sortiere_daten_satz_ein(buchung(20091305, 100000014), 0);
+    d->sortiere_daten_satz_ein(buchung(20091305, 100000014), Einsortierung::geladen);
     EXPECT_EQ(d->monats_index[12], mj[12]);
     EXPECT_EQ(d->monats_index[0], mj[0] + 1);
 }
@@ -134,13 +134,13 @@ TEST_F(Einsortieren, NummernUndAbgelehntesDatum)
     };
     for (const Fall f : {Fall{99991333, false}, Fall{99991332, true}, Fall{-5, true}, Fall{0, true}}) {
         auto b = buchung(20090301, f.nr);
-        d->sortiere_daten_satz_ein(b, 0);
+        d->sortiere_daten_satz_ein(b, Einsortierung::geladen);
         EXPECT_EQ(b->datensatz_nummer != f.nr, f.neu) << f.nr;
     }
     auto null = buchung(0);
     const auto liste = d->index_feld;
     d->speicher_flag = false;
-    EXPECT_EQ(d->sortiere_daten_satz_ein(null, 100), -1);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(null, Einsortierung::geaendert), -1);
     EXPECT_EQ(d->index_feld, liste);
     EXPECT_EQ(null->datensatz_nummer, 0);
     EXPECT_FALSE(d->speicher_flag);
@@ -149,12 +149,12 @@ TEST_F(Einsortieren, NummernUndAbgelehntesDatum)
 TEST_F(Einsortieren, StellvertreterJahrUndFalscheTabelle)
 {
     d->gueltiges_jahr = -2009;
-    d->sortiere_daten_satz_ein(buchung(20090301, 100000000), 0);
+    d->sortiere_daten_satz_ein(buchung(20090301, 100000000), Einsortierung::geladen);
     EXPECT_EQ(d->gueltiges_jahr, 2009);
-    d->sortiere_daten_satz_ein(buchung(20090401, 100000001), 0);
+    d->sortiere_daten_satz_ein(buchung(20090401, 100000001), Einsortierung::geladen);
     // A month table that lost count: rebuilt from the list, the bookings stay.
     d->monats_index.assign(13, 0);
-    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20090315, 100000002), 0), 1);
+    EXPECT_EQ(d->sortiere_daten_satz_ein(buchung(20090315, 100000002), Einsortierung::geladen), 1);
     EXPECT_EQ(daten(), (std::vector<int>{20090301, 20090315, 20090401}));
     EXPECT_EQ(d->monats_index, (std::vector<int>{3, 0, 0, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3}));
 }
@@ -162,7 +162,7 @@ TEST_F(Einsortieren, StellvertreterJahrUndFalscheTabelle)
 TEST_F(Einsortieren, VieleBuchungenInDatumsfolge)
 {
     for (int i = 0; i < 5000; ++i)
-        d->sortiere_daten_satz_ein(buchung(20090000 + (i * 12 / 5000 + 1) * 100 + i % 28 / 10 + 1, 100000000 + i), 0);
+        d->sortiere_daten_satz_ein(buchung(20090000 + (i * 12 / 5000 + 1) * 100 + i % 28 / 10 + 1, 100000000 + i), Einsortierung::geladen);
     const std::vector<int> v = daten();
     EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
     EXPECT_EQ(d->monats_index[0], 5000);

@@ -36,8 +36,8 @@ TEST_F(Tagesstaende, BuchungNachHeuteErreichtIhreTage)
     d().letztes_jul_datum = 75;
     d().letzter_monat = 3;
     d().aktueller_monat = 3;
-    d().uebernehme_datensatz(buchung(20240322, giro, 0, miete, 50.0), 0);
-    d().uebernehme_datensatz(buchung(20240701, giro, 0, miete, 20.0), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240322, giro, 0, miete, 50.0), Buchungsmodus::neu));
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240701, giro, 0, miete, 20.0), Buchungsmodus::neu));
     EXPECT_EQ(tage(d(), giro)[81], 0.0);
     EXPECT_EQ(tage(d(), giro)[82], -50.0);
 
@@ -65,7 +65,7 @@ TEST_F(Tagesstaende, GespeichertVorDemNachtragenWirdBeimWeiterdatierenRichtig)
 {
     // A file of an older run carried today's balance over the days of a later booking.
     d().letztes_jul_datum = 75;
-    d().uebernehme_datensatz(buchung(20240410, kasse, 0, miete, 10.0), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240410, kasse, 0, miete, 10.0), Buchungsmodus::neu));
     std::fill(tage(d(), kasse).begin() + 75, tage(d(), kasse).end(), 0.0);
     d().aktuelles_datum_festlegen(QStringLiteral("20240415"), false);
     EXPECT_EQ(tage(d(), kasse)[99], 0.0);
@@ -75,7 +75,7 @@ TEST_F(Tagesstaende, GespeichertVorDemNachtragenWirdBeimWeiterdatierenRichtig)
 
 TEST_F(Tagesstaende, MonatsbereichRueckwaertsAendertNichts)
 {
-    d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), Buchungsmodus::neu));
     d().datiere_monatskontostaende_auf(giro, 1, 3);
     ASSERT_EQ(stand(d(), giro), -50.0);
     const std::vector<double> vorher = d().konton[giro]->monats_summen;

@@ -16,7 +16,7 @@ struct Unvollstaendig : buchungs_fixture::Test {
     {
         buchungs_fixture::Test::SetUp();
         basis = ordner.path() + QStringLiteral("/KAVELO2024");
-        d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), Buchungsmodus::neu));
         d().speicher_flag = true;
         d().speichern(basis);
         // The file ends in the middle of its last line.
@@ -38,7 +38,7 @@ TEST_F(Unvollstaendig, AenderungenWerdenAbgelehnt)
     const std::size_t buchungen = d().index_feld.size();
     const std::vector<double> giro_vorher = d().konton[giro]->zinsen[0].zinssummen;
 
-    d().uebernehme_datensatz(buchung(20240301, giro, 0, miete, 10.0), 0);
+    EXPECT_FALSE(d().uebernehme_datensatz(buchung(20240301, giro, 0, miete, 10.0), Buchungsmodus::neu));
     auto auftrag = buchung(20240101, giro, 0, miete, 5.0);
     auftrag->dauerauftrags_wiederholung = 1;
     d().uebernehme_dauerauftrag(auftrag);

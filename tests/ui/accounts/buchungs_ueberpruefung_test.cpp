@@ -43,7 +43,7 @@ struct Pruefung : hauptfenster_fixture::Test {
         umbuchung = buchung(20240201, kasse, giro, 0, 100.0);
         miete2 = buchung(20240301, giro, 0, miete, 30.0);
         for (const auto& b : {miete1, umbuchung, miete2})
-            d().uebernehme_datensatz(b, 0);
+            EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         giro_stand = d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kontostand, QString());
         d().speicher_flag = false;
     }
@@ -457,7 +457,7 @@ TEST_F(Pruefung, FormularLoeschenNachEinerVorjahresbuchungWaehltDasGepruefteKont
     const auto alte_kasse = buchung(20231120, kasse, 0, miete, 20.0);
     alte_kasse->q_konto = alt->konton[kasse]->nr;
     alte_kasse->haushaltstyp = alt->haushaltn[miete]->nr;
-    alt->uebernehme_datensatz(alte_kasse, 0);
+    EXPECT_TRUE(alt->uebernehme_datensatz(alte_kasse, Buchungsmodus::neu));
     Felder_dim::haushalts_daten.push_back(std::move(alt));
 
     u = buchungs_ueberpruefung::instanz();

@@ -71,7 +71,7 @@ TEST_F(Aenderung_im_programm, AChangedBookingReachesMainWindowListingSumsAndFile
 {
     auto b = buchung(20240305, giro, 0, miete, 40.0);
     b->e_text = QStringLiteral("Strom");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
 
     Felder_dim::schalter_fuer_anzeige = KD::k_haus;

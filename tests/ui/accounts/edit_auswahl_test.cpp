@@ -65,7 +65,7 @@ struct Aenderungsfenster : buchungs_fixture::Test {
         auto b = buchung(datum, quelle, 0, posten, betrag);
         b->unter_typ = unter;
         b->e_text = QStringLiteral("Buchung %1").arg(betrag);
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         return Buchungs_bearbeitung::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
     }
     static edit_auswahl* oeffnen()
@@ -123,7 +123,7 @@ TEST_F(Aenderungsfenster, SearchesAMonthAndLoadsByTheRowsNumbersAndCodes)
     buche(20240220, kasse, 7.0);
     auto umbuchung = buchung(20240306, kasse, dollar, 0, 5.0);
     umbuchung->e_text = QStringLiteral("Buchung 5");
-    d().uebernehme_datensatz(umbuchung, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(umbuchung, Buchungsmodus::neu));
 
     edit_auswahl* w = oeffnen();
     ASSERT_NE(w, nullptr);
@@ -320,7 +320,7 @@ TEST_F(Aenderungsfenster, ThePreviousYearShowsItsOwnListsAndTakesItsChanges)
     auto b = buchung(20231120, kasse, 0, miete, 80.0);
     b->q_konto = alt.konton[kasse]->nr;
     b->haushaltstyp = alt.haushaltn[miete]->nr;
-    alt.uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(alt.uebernehme_datensatz(b, Buchungsmodus::neu));
     alt.speicher_flag = false;
     buche(20240310, giro, 5.0);
 

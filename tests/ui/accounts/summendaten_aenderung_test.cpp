@@ -39,8 +39,8 @@ struct Summendatenfenster : buchungs_fixture::Test {
         d().aktueller_monat = 3;
         d().b_typ_in(2, 0, 0, QStringLiteral("Allgemein"));
         d().b_typ_in(3, 0, 0, QStringLiteral("Rückbuchung"));
-        d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), 0);
-        d().uebernehme_datensatz(buchung(20240305, giro, kasse, 0, 20.0), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240110, giro, 0, miete, 50.0), Buchungsmodus::neu));
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, kasse, 0, 20.0), Buchungsmodus::neu));
         miete_richtig = d().haushaltn[miete]->monats_summen;
         giro_richtig = d().konton[giro]->zinsen[0].zinssummen;
         // The stored sums go wrong: the item's January and a balance from day 20 on.

@@ -437,7 +437,7 @@ TEST_F(Fensterschale, AnExportEntryClickedAfterEscapeInAnotherMenuExports)
     KD::export_menue_anzeige = [this](const QStringList& namen) { leiste->menue.export_eintraege_setzen(namen); };
     auto b = buchung(20240305, giro, 0, miete, 20.0);
     b->e_text = QStringLiteral("Miete Maerz");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     auto* liste = static_cast<Auflistung*>(oeffnen("Men_aufli_konto", offenes_fenster<Auflistung>));
     ASSERT_NE(liste, nullptr);
     QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
@@ -588,7 +588,7 @@ TEST_F(Fensterschale, CtrlWInAToolWindowClosesOnlyThatWindow)
     };
 
     Anzeige_Postendaten::als_postendetail_einrichten();
-    d().uebernehme_datensatz(buchung(20240305, buchungs_fixture::giro, 0, buchungs_fixture::miete, 500), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, buchungs_fixture::giro, 0, buchungs_fixture::miete, 500), Buchungsmodus::neu));
     ASSERT_TRUE(menue_leiste::nach_vorne(w));
     w->anzeige->setCurrentItem(w->anzeige->topLevelItem(0));
     menue_leiste::kuerzel(w->anzeige, Qt::Key_2);

@@ -169,9 +169,9 @@ struct Programmlauf : testing::Test {
         // Put in as they are, or booked, so that the sums of items and accounts follow them.
         const auto hinein = [this, &d](const buchungs_zeiger& b) {
             if (gebucht)
-                d.uebernehme_datensatz(b, 0);
+                EXPECT_TRUE(d.uebernehme_datensatz(b, Buchungsmodus::neu));
             else
-                d.sortiere_daten_satz_ein(b, 0);
+                d.sortiere_daten_satz_ein(b, Einsortierung::geladen);
         };
         hinein(buchung(d, jahr * 10000 + 101, 1, 2, 500.0, QStringLiteral("Januarmiete")));
         hinein(buchung(d, jahr * 10000 + 101, 2, 3, 12.5, QString::fromUtf8("Bäcker")));
@@ -1084,7 +1084,7 @@ TEST_F(Programmlauf, AYearInUtf8KeepsItsTaxAndPredefinedTextsAndFormatsThroughSt
         Felder_dim::steuer_texte[1] = steuer;
         Felder_dim::vorgefertigte_eingabe_texte = vorgefertigt;
         KD::import_beschreibung << format;
-        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), Einsortierung::geladen);
     };
     fixture_anlegen(false);
     const QByteArray erste = lies(jahresdatei());
@@ -1200,7 +1200,7 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
     vor_dem_speichern = [&](KAVELO_daten& d) {
         Felder_dim::steuer_texte[1] = steuer;
-        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), 0);
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 102, 1, 3, 9.0, QString::fromUtf8("Łódź")), Einsortierung::geladen);
     };
     fixture_anlegen(false);
     vor_dem_speichern = {};

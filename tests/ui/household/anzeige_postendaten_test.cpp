@@ -101,8 +101,8 @@ struct DetailImHauptfenster : hauptfenster_fixture::Test {
         Fensterbearbeitung::zuruecksetzen();
         Anzeige_Postendaten::als_postendetail_einrichten();
         hauptfenster_fixture::Test::SetUp();
-        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
-        d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 70), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 70), Buchungsmodus::neu));
     }
     void TearDown() override
     {

@@ -83,7 +83,7 @@ struct Eingabefenster : buchungs_fixture::Test {
     buchungs_zeiger gespeichert(int datum, int quelle, int posten, double betrag)
     {
         auto b = buchung(datum, quelle, 0, posten, betrag);
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         return Buchungs_bearbeitung::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
     }
 };
@@ -503,7 +503,7 @@ TEST_F(Eingabefenster, ALoadedBookingBringsItsStoredFurtherAmount)
     auto b = buchung(20240305, giro, dollar, 0, 100);
     b->betraege[1] = 130;
     b->waehrung[1] = QStringLiteral("USD");
-    d().uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     b = Buchungs_bearbeitung::buchungs_nummer_suchen(b->datum, b->datensatz_nummer);
     ASSERT_TRUE(b);
     Auflistung_fake liste;

@@ -27,7 +27,7 @@ struct Hauptfenster : hauptfenster_fixture::Test {
         ASSERT_EQ(d().haupt_window, static_cast<Hauptfenster_verbindung*>(w));
         // Opened with the panel closed, the window leaves the input menu items enabled.
         EXPECT_TRUE(Felder_dim::Eingabe_flag);
-        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
     }
     QStringList spalte0(QTreeWidget* l)
     {
@@ -66,7 +66,7 @@ TEST_F(Hauptfenster, ShowsTheYearsSumsAndBalances)
 TEST_F(Hauptfenster, ABookingReachesListAndOverviewAndLeavesThroughTheMenu)
 {
     const int vorher = w->anzeige->topLevelItemCount();
-    d().uebernehme_datensatz(buchung(20240312, giro, 0, miete, 100), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240312, giro, 0, miete, 100), Buchungsmodus::neu));
     ASSERT_EQ(w->anzeige->topLevelItemCount(), vorher + 1);
     EXPECT_TRUE(w->daten_verfuegbar_flag);
     EXPECT_TRUE(zelle(w->anzeige, vorher, 6).startsWith("-100.00"));
@@ -90,7 +90,7 @@ TEST_F(Hauptfenster, ABookingReachesListAndOverviewAndLeavesThroughTheMenu)
 
 TEST_F(Hauptfenster, SelectionFeedsTheDetailSlot)
 {
-    d().uebernehme_datensatz(buchung(20240306, kasse, 0, miete, 20), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240306, kasse, 0, miete, 20), Buchungsmodus::neu));
     ASSERT_GE(w->anzeige->topLevelItemCount(), 2);
     w->anzeige->setCurrentItem(w->anzeige->topLevelItem(1));
     EXPECT_EQ(Fensterbearbeitung::fenster_daten[0], d().eingabenn[1]);
@@ -238,7 +238,7 @@ struct Hauptfenster_leiste : hauptfenster_fixture::Test {
 // own bar serve the main window, and Ctrl+5 typed into its booking list too.
 TEST_F(Hauptfenster_leiste, ItsOwnBarAndShortcutsServeTheMainWindow)
 {
-    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
     KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
     KD::initialisiere_export_menue();
     w->show();

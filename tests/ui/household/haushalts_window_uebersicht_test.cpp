@@ -16,8 +16,8 @@ struct Uebersicht : hauptfenster_fixture::Test {
     void SetUp() override
     {
         hauptfenster_fixture::Test::SetUp();
-        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
-        d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 900), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240306, kasse, 0, gehalt, 900), Buchungsmodus::neu));
     }
     // Bold state of cells 1 and 2 of household row i - 2.
     std::pair<bool, bool> fett(int posten)
@@ -130,7 +130,7 @@ struct Summen_unter_spalten : hauptfenster_fixture::Test, testing::WithParamInte
 // every amount whole, as the window opens and after it is widened.
 TEST_P(Summen_unter_spalten, TheTotalsStandUnderTheColumnsTheyTotal)
 {
-    d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234.56), 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234.56), Buchungsmodus::neu));
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();

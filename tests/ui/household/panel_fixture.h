@@ -18,7 +18,7 @@ struct Test : hauptfenster_fixture::Test {
         hauptfenster_fixture::Test::SetUp();
         if (HasFatalFailure())
             return;
-        d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
         w->show();
         w->eingabe_oeffnen_schliessen->setChecked(true);
         QApplication::processEvents();

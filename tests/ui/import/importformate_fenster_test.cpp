@@ -676,7 +676,7 @@ TEST_F(Importfenster_leiste, AFormatKeptFromAUtf8FileExportsAndReadsItsOwnTextsB
     for (int i = 0; i < 2; ++i) {
         auto b = buchung(20240305 + i, buchungs_fixture::giro, 0, buchungs_fixture::miete, 3.5 + i);
         b->e_text = texte[i];
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     }
     ASSERT_TRUE(menue_leiste::nach_vorne(w));
     const QString pfad = ordner.filePath(QStringLiteral("export.csv"));

@@ -375,7 +375,7 @@ TEST_F(Listenbedienung, PrintsOnTheStoredPageSetupAndSavesUnderTheTitle)
     auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
     tanken->unter_typ = 5;
     tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
-    d().uebernehme_datensatz(tanken, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(tanken, Buchungsmodus::neu));
     KD::ps = seiten_einrichtung::als_text(
         QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
     listen_druck::einrichten();
@@ -447,7 +447,7 @@ TEST_F(Listenbedienung, APrintedFuelBookingKeepsItsLitres)
     tanken->unter_typ = 5;
     tanken->e_text = QStringLiteral("Aral Tanken");
     tanken->e_auto_daten = QStringLiteral("45650\a0\a41.27\a0\a");
-    d().uebernehme_datensatz(tanken, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(tanken, Buchungsmodus::neu));
     KD::ps = seiten_einrichtung::als_text(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
     QStringList texte;
@@ -603,7 +603,7 @@ TEST_F(Listenbedienung, HeadingsAndCarCostsStandWholeAtEveryListFont)
     auto tanken = buchung(20240310, giro, 0, auto_item, 54.0);
     tanken->unter_typ = 5;
     tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
-    d().uebernehme_datensatz(tanken, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(tanken, Buchungsmodus::neu));
     buche(20240305, miete, 1234.56, 2);
     const auto ganz = [](Auflistung* w) {
         QStringList funde;

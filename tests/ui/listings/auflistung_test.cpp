@@ -142,7 +142,7 @@ TEST_F(Listenfenster, SumsAndCarCostsThenAChangeThroughEditieren)
     auto tanken = buchung(20240115, giro, 0, auto_item, 54.0);
     tanken->unter_typ = 5;
     tanken->e_auto_daten = QStringLiteral("12450\a0\a30\a0\a");
-    d().uebernehme_datensatz(tanken, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(tanken, Buchungsmodus::neu));
     Auflistung* w = oeffnen(KD::k_haus);
 
     // Item sums of January; printed as a sums table into a PDF.
@@ -236,7 +236,7 @@ TEST_F(Listenfenster, APreviousYearsBookingOpensFromTodaysYear)
     Felder_dim::haushalts_daten.push_back(buchungs_fixture::jahr(2023));
     KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
     auto b = buchung(20230710, giro, 0, miete, 80.0);
-    vorjahr.uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(vorjahr.uebernehme_datensatz(b, Buchungsmodus::neu));
     Auflistung* w = oeffnen(KD::k_haus);
     w->lade_anderes_jahr(QStringLiteral("2023"));
     w->Auflistungsart->setCurrentItem(w->Auflistungsart->topLevelItem(0));

@@ -40,7 +40,7 @@ struct Listenfenster : buchungs_fixture::Test {
         auto b = buchung(datum, giro, 0, posten, betrag);
         b->unter_typ = unter;
         b->e_text = QStringLiteral("Buchung %1").arg(betrag);
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
         return b;
     }
     static Auflistung* oeffnen(int modus)

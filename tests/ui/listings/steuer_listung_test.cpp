@@ -59,7 +59,7 @@ struct Steuerfenster : buchungs_fixture::Test {
         b->steuer_index = steuer;
         b->e_text = QString::fromUtf8(text);
         b->datensatz_nummer = Buchungs_bearbeitung::k_kleinste_buchungsnr + datum;
-        d().sortiere_daten_satz_ein(b, 0);
+        d().sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
     static QStringList spalte(const steuer_listung* w, int s)
     {

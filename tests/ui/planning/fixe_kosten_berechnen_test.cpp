@@ -118,7 +118,7 @@ struct FixeKostenAuflistung : FixeKostenDialog {
         Buchungs_bearbeitung::zuruecksetzen();
         Buchungs_bearbeitung::init();
         Auflistung::fabrik_einrichten();
-        d().uebernehme_datensatz(buchung(20240310, giro, 0, miete, 55.0), 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240310, giro, 0, miete, 55.0), Buchungsmodus::neu));
         d().speicher_flag = d().dauer_speicher_flag = false;
     }
     void TearDown() override

@@ -294,7 +294,7 @@ TEST_F(Planfenster, JahreswechselSchliesstDasFenster)
 TEST_F(Planfenster, EinzelneTankbuchungIstKeinFixkostenbetrag)
 {
     auto tanken = buchung(20240210, giro, 0, auto_item, 64.30);
-    d().uebernehme_datensatz(tanken, 0);
+    EXPECT_TRUE(d().uebernehme_datensatz(tanken, Buchungsmodus::neu));
     ASSERT_EQ(posten_monat(auto_item, 2), -64.30);
     QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
     f->show();

@@ -323,7 +323,7 @@ TEST_F(Depotuebersicht, ThePreviousYearListsItsBookingsToTheLastDay)
     b->q_konto = vorjahr.konton[giro]->nr;
     b->z_konto = vorjahr.konton[depot]->nr;
     b->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
-    vorjahr.uebernehme_datensatz(b, 0);
+    EXPECT_TRUE(vorjahr.uebernehme_datensatz(b, Buchungsmodus::neu));
     oeffnen();
     EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
     w->Jahreswahl->setCurrentIndex(1);

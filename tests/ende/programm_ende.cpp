@@ -6,7 +6,9 @@
 // (the menu takes the focus); then the desktop ends the program (SIGTERM). Exit code 0: the
 // program ended normally with its windows as they should be; 1: a check failed; 2: the program
 // did not start or end. A crash ends the process with its signal. Run with freed memory filled
-// (MALLOC_PERTURB_) under a window manager.
+// (MALLOC_PERTURB_) under a window manager. Built with the sanitizer, the end is main()'s with
+// the leak check behind it: status 0 and no report.
+#include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -171,38 +173,41 @@ int main(int argc, char** argv)
     App::setOrganizationName(QStringLiteral("KAVELO"));
     App::setOrganizationDomain(QStringLiteral("kavelo.de"));
     App::setApplicationName(QStringLiteral("KAVELO"));
-    App app(argc, argv);
-    anwendung::lade_qt_uebersetzung(app);
-    Mitschrift meldungsdienst;
-    Schluesselbund_fake schluesselbund;
-
     {
-        const QString ordner = heim.path() + QStringLiteral("/Daten/");
-        QDir().mkpath(ordner);
-        Felder_dim::datumf = std::make_unique<Datum>();
-        Felder_dim::datumf->init();
-        start_dateien::einstellungen_schreiben(ordner);
-        KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
-        jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
-        jahr.speicher_flag = true;
-        jahr.speichern();
-        // What the program knows at its start comes from these two files only.
-        programmzustand::zuruecksetzen();
-        Felder_dim::datumf.reset();
-    }
+        App app(argc, argv);
+        anwendung::lade_qt_uebersetzung(app);
+        Mitschrift meldungsdienst;
+        Schluesselbund_fake schluesselbund;
 
-    // Connected after the program's own: what is left open when the loop has ended.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-        pruefen(!QApplication::activePopupWidget(), QStringLiteral("ein Pop-up ist am Ende der Schleife noch offen"));
-    });
-    QTimer::singleShot(0, &app, &weg);
-    // A program that does not end is stopped.
-    QTimer::singleShot(60000, &app, [] {
-        melden(QStringLiteral("das Programm endet nicht"));
-        std::_Exit(2);
-    });
-    const int code = app.starten();
-    pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
+        {
+            const QString ordner = heim.path() + QStringLiteral("/Daten/");
+            QDir().mkpath(ordner);
+            Felder_dim::datumf = std::make_unique<Datum>();
+            Felder_dim::datumf->init();
+            start_dateien::einstellungen_schreiben(ordner);
+            KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+            jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
+            jahr.speicher_flag = true;
+            jahr.speichern();
+            // What the program knows at its start comes from these two files only.
+            programmzustand::zuruecksetzen();
+            Felder_dim::datumf.reset();
+        }
+
+        // Connected after the program's own: what is left open when the loop has ended.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+            pruefen(!QApplication::activePopupWidget(), QStringLiteral("ein Pop-up ist am Ende der Schleife noch offen"));
+        });
+        QTimer::singleShot(0, &app, &weg);
+        // A program that does not end is stopped.
+        QTimer::singleShot(60000, &app, [] {
+            melden(QStringLiteral("das Programm endet nicht"));
+            std::_Exit(2);
+        });
+        const int code = app.starten();
+        pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
+    }
+    Programm_ende::jahre_abgeben();
     melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
     return fehler ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "core/base/felder_dim.h"
+#include "core/app/programm_ende.h"
 #include "ui/app/app.h"
 #include "ui/app/meldungen_qt.h"
 #include "ui/app/qt_uebersetzung.h"
@@ -8,18 +8,19 @@ int main(int argc, char** argv) {
     App::setOrganizationName(QStringLiteral("KAVELO"));
     App::setOrganizationDomain(QStringLiteral("kavelo.de"));
     App::setApplicationName(QStringLiteral("KAVELO"));
-    App app(argc, argv);
-    anwendung::lade_qt_uebersetzung(app);
-    anwendung::Meldungen_qt meldungsdienst;
-    meldungen::installieren(&meldungsdienst);
-    anwendung::Schluesselbund_qt schluesselbund;
-    schluesselbund::installieren(&schluesselbund);
-    const int code = app.starten();
-    schluesselbund::installieren(nullptr);
-    meldungen::installieren(nullptr);
-    // The quit road has saved what there was to save: the loaded years' records go with the
-    // process, not one by one.
-    for (auto& jahr : Felder_dim::haushalts_daten)
-        static_cast<void>(jahr.release());
+    int code = 0;
+    {
+        App app(argc, argv);
+        anwendung::lade_qt_uebersetzung(app);
+        anwendung::Meldungen_qt meldungsdienst;
+        meldungen::installieren(&meldungsdienst);
+        anwendung::Schluesselbund_qt schluesselbund;
+        schluesselbund::installieren(&schluesselbund);
+        code = app.starten();
+        schluesselbund::installieren(nullptr);
+        meldungen::installieren(nullptr);
+    }
+    // The quit road has saved what there was to save.
+    Programm_ende::jahre_abgeben();
     return code;
 }

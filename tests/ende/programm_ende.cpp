@@ -6,27 +6,39 @@
 // (the menu takes the focus); then the desktop ends the program (SIGTERM). Exit code 0: the
 // program ended normally with its windows as they should be; 1: a check failed; 2: the program
 // did not start or end. A crash ends the process with its signal. Run with freed memory filled
-// (MALLOC_PERTURB_) under a window manager.
+// (MALLOC_PERTURB_) under a window manager. Built with the sanitizer, the end is main()'s with
+// the leak check behind it: status 0 and no report.
+// Before that road a start of its own, in a process of its own on the same HOME, has its start
+// window closed while it waits to load the year: that program ends with status 0, leaves the
+// files as they were and gives its locks back, so that the road's start is the next one.
+#include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
+#include "core/base/programm_sperre.h"
 #include "core/model/kavelo_daten.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
 #include "ui/app/app.h"
 #include "ui/app/qt_uebersetzung.h"
+#include "ui/app/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -74,6 +86,12 @@ void taste(Qt::Key k, Qt::KeyboardModifiers mit = {})
     if (ziel)
         QTest::keyClick(ziel, k, mit);
     QApplication::processEvents();
+}
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
 QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -154,10 +172,86 @@ void weg()
     ::kill(::getpid(), SIGTERM);
 }
 
+constexpr const char* k_startfenster_schliessen = "--startfenster-schliessen";
+
+// The start window's close requested as the window manager's close box requests it, once it is
+// shown and the loading still waits.
+void startfenster_schliessen()
+{
+    auto* warten = new QTimer(qApp);
+    QObject::connect(warten, &QTimer::timeout, [warten] {
+        if (!start_window::offen())
+            return;
+        start_window* f = start_window::instanz();
+        if (!f->windowHandle() || !f->windowHandle()->isExposed() || !f->start->isActive())
+            return;
+        warten->stop();
+        melden(QStringLiteral("das Startfenster wird geschlossen"));
+        f->windowHandle()->close();
+    });
+    warten->start(20);
+}
+
+// The start whose start window is closed, as a process of its own on this HOME: its status, or
+// -1 when it did not end.
+int start_mit_geschlossenem_startfenster(const char* programm)
+{
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(QString::fromLocal8Bit(programm), {QString::fromLatin1(k_startfenster_schliessen)});
+    if (!kind.waitForFinished(30000)) {
+        kind.kill();
+        kind.waitForFinished();
+        return -1;
+    }
+    return kind.exitStatus() == QProcess::NormalExit ? kind.exitCode() : -1;
+}
+
+bool frei(const QString& ordner)
+{
+    QLockFile sperre(QDir(ordner).filePath(QStringLiteral("kavelo.lock")));
+    if (!sperre.tryLock(0))
+        return false;
+    sperre.unlock();
+    return true;
+}
+
+// The program as main() runs it, with this run's message and keychain stand-ins; vorher sets up
+// the run before the loop. 0 when every check held.
+int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
+{
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+    {
+        App app(argc, argv);
+        anwendung::lade_qt_uebersetzung(app);
+        Mitschrift meldungsdienst;
+        Schluesselbund_fake schluesselbund;
+        vorher(app);
+        const int code = app.starten();
+        pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
+    }
+    Programm_ende::jahre_abgeben();
+    return fehler ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], k_startfenster_schliessen) == 0)
+        return als_programm(argc, argv, [](App& app) {
+            QTimer::singleShot(0, &app, &startfenster_schliessen);
+            QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+                pruefen(!Haushalts_window::instanz(), QStringLiteral("ein Hauptfenster kam nach dem geschlossenen Startfenster"));
+            });
+            QTimer::singleShot(20000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht nach dem geschlossenen Startfenster"));
+                std::_Exit(2);
+            });
+        });
+
     // A HOME of the run's own; removed after the program's static locks in it are given back.
     static QTemporaryDir heim;
     if (!heim.isValid())
@@ -168,41 +262,39 @@ int main(int argc, char** argv)
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
 
-    App::setOrganizationName(QStringLiteral("KAVELO"));
-    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
-    App::setApplicationName(QStringLiteral("KAVELO"));
-    App app(argc, argv);
-    anwendung::lade_qt_uebersetzung(app);
-    Mitschrift meldungsdienst;
-    Schluesselbund_fake schluesselbund;
-
-    {
+    const int ergebnis = als_programm(argc, argv, [argv](App& app) {
         const QString ordner = heim.path() + QStringLiteral("/Daten/");
         QDir().mkpath(ordner);
         Felder_dim::datumf = std::make_unique<Datum>();
         Felder_dim::datumf->init();
         start_dateien::einstellungen_schreiben(ordner);
         KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+        const QString jahresdatei = ordner + QStringLiteral("KAVELO%1.kvd").arg(Felder_dim::datumf->jahr());
         jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
         jahr.speicher_flag = true;
         jahr.speichern();
         // What the program knows at its start comes from these two files only.
         programmzustand::zuruecksetzen();
         Felder_dim::datumf.reset();
-    }
 
-    // Connected after the program's own: what is left open when the loop has ended.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
-        pruefen(!QApplication::activePopupWidget(), QStringLiteral("ein Pop-up ist am Ende der Schleife noch offen"));
+        const QByteArray jahr_vorher = lies(jahresdatei);
+        const int status = start_mit_geschlossenem_startfenster(argv[0]);
+        pruefen(status == 0, QStringLiteral("der Start mit geschlossenem Startfenster endet mit %1").arg(status));
+        pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()),
+                QStringLiteral("nach dem geschlossenen Startfenster bleibt eine Sperre"));
+        pruefen(lies(jahresdatei) == jahr_vorher, QStringLiteral("das geschlossene Startfenster ändert die Jahresdatei"));
+
+        // Connected after the program's own: what is left open when the loop has ended.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+            pruefen(!QApplication::activePopupWidget(), QStringLiteral("ein Pop-up ist am Ende der Schleife noch offen"));
+        });
+        QTimer::singleShot(0, &app, &weg);
+        // A program that does not end is stopped.
+        QTimer::singleShot(60000, &app, [] {
+            melden(QStringLiteral("das Programm endet nicht"));
+            std::_Exit(2);
+        });
     });
-    QTimer::singleShot(0, &app, &weg);
-    // A program that does not end is stopped.
-    QTimer::singleShot(60000, &app, [] {
-        melden(QStringLiteral("das Programm endet nicht"));
-        std::_Exit(2);
-    });
-    const int code = app.starten();
-    pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
-    melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
-    return fehler ? 1 : 0;
+    melden(ergebnis ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
+    return ergebnis;
 }

@@ -9,6 +9,7 @@
 // Exit code 0: all well; 1: a year file damaged or a saved booking lost; 2: the program did not
 // start or end; 3: the program crashed. A crash or a hang ends with the log of the last actions.
 // KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
+#include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -373,7 +374,12 @@ int main(int argc, char** argv) {
     vorgaben.saat = static_cast<std::uint64_t>(zahl(argc, argv, "--saat", "KAVELO_SAAT", 52));
     vorgaben.aktionen = static_cast<int>(zahl(argc, argv, "--aktionen", "KAVELO_AKTIONEN", 300));
     vorgaben.takt_ms = static_cast<int>(zahl(argc, argv, "--takt", "KAVELO_TAKT", vorgaben.takt_ms));
-    if (schalter_da(argc, argv, "--programmlauf")) return programmlauf(argc, argv, vorgaben);
+    if (schalter_da(argc, argv, "--programmlauf")) {
+        const int ergebnis = programmlauf(argc, argv, vorgaben);
+        // main()'s end behind the application object.
+        Programm_ende::jahre_abgeben();
+        return ergebnis;
+    }
     const int je_start =
         static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
 

@@ -6,6 +6,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/lauf_sperre.h"
+#include "core/model/kavelo_daten.h"
 
 #include <exception>
 #include <utility>
@@ -15,6 +16,20 @@ namespace Programm_ende {
 bool prog_ende_flag = true;
 
 namespace {
+
+// Built with a sanitizer whose leak check runs at the process's end.
+#if defined(__SANITIZE_ADDRESS__)
+#define KAVELO_LECKPRUEFUNG 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define KAVELO_LECKPRUEFUNG 1
+#endif
+#endif
+#ifdef KAVELO_LECKPRUEFUNG
+constexpr bool mit_leckpruefung = true;
+#else
+constexpr bool mit_leckpruefung = false;
+#endif
 
 // The quit road is running (its question or its save is on screen).
 bool laeuft = false;
@@ -149,6 +164,16 @@ void zuruecksetzen()
 {
     prog_ende_flag = true;
     laeuft = false;
+}
+
+void jahre_abgeben()
+{
+    if constexpr (mit_leckpruefung) {
+        Felder_dim::haushalts_daten.clear();
+    } else {
+        for (auto& jahr : Felder_dim::haushalts_daten)
+            static_cast<void>(jahr.release());
+    }
 }
 
 } // namespace Programm_ende

@@ -45,4 +45,9 @@ void fenster_fragen_setzen(Weiter fragen);
 // Program-start state.
 void zuruecksetzen();
 
+// At the end of main, after the application object: the loaded years go with the process
+// instead of being freed record by record; a build with the leak checker frees them, so that
+// its end reports only real leaks.
+void jahre_abgeben();
+
 } // namespace Programm_ende

@@ -284,12 +284,12 @@ void App::Event_Open()
 
     switch (programmstart::startweg()) {
     case programmstart::Startweg::Altes_format:
-        fenster->close();
+        fenster->schliessen();
         meldungen::meldung(App_texte::k_txt_altes_datenformat());
         Programm_ende::beenden();
         break;
     case programmstart::Startweg::Erster_start:
-        fenster->close();
+        fenster->schliessen();
         erster_start();
         Felder_dim::programm_start = false;
         break;

@@ -8,6 +8,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/lauf_sperre.h"
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten.h"
 #include "core/base/start_window_texte.h"
@@ -180,9 +181,24 @@ void start_window::mousePressEvent(QMouseEvent* e)
 
 void start_window::closeEvent(QCloseEvent* e)
 {
+    // The loading step closes the window itself once the main window is shown.
+    if (laedt_) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
-    if (abfrage_.aktiv())
+    start->stop();
+    pw_timer->stop();
+    // Closed by the user while the program starts (the password asked or the loading still to
+    // come): the program ends, never runs on without a window, and gives its locks back.
+    if (abfrage_.aktiv() || (Felder_dim::programm_start && !schliesst_selbst_))
         Programm_ende::beenden();
+}
+
+void start_window::schliessen()
+{
+    schliesst_selbst_ = true;
+    close();
 }
 
 void start_window::ok_Action() { checke_eingegebenes_passwort(); }
@@ -274,19 +290,22 @@ void start_window::daten_umwandeln()
 void start_window::start_Action()
 {
     start->stop();
-    fortschritt::Warte_zeiger zeiger;
-    ProgressBar1->show();
-    balken(1);
-    programmstart::arbeitsjahr_laden();
-    if (!Felder_dim::kavelo_30_flag)
-        daten_umwandeln();
-    balken(46);
-    programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
-    zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
-    programmstart::dauerauftraege_buchen();
-    balken(47);
-    prog_start->hide();
-    anzeige_text->hide();
-    programmstart::start_abschliessen();
-    close();
+    {
+        Lauf_sperre laden(laedt_);
+        fortschritt::Warte_zeiger zeiger;
+        ProgressBar1->show();
+        balken(1);
+        programmstart::arbeitsjahr_laden();
+        if (!Felder_dim::kavelo_30_flag)
+            daten_umwandeln();
+        balken(46);
+        programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
+        zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
+        programmstart::dauerauftraege_buchen();
+        balken(47);
+        prog_start->hide();
+        anzeige_text->hide();
+        programmstart::start_abschliessen();
+    }
+    schliessen();
 }

@@ -44,8 +44,11 @@ public:
     void programm_beginn();
     // Brings data from before data version 3.0 up to date behind the text display window.
     void daten_umwandeln();
-    // The loading of the working year (the action of the timer "start").
+    // The loading of the working year (the action of the timer "start"); the window refuses
+    // to close while it runs.
     void start_Action();
+    // Closes the window as a step of the start: the program goes on.
+    void schliessen();
 
     // Sets a control's text and redraws it at once.
     static void zeige(QLabel* label, const QString& text);
@@ -64,4 +67,6 @@ private:
     void pw_timer_Action();
     void Event_Open();
     Passwort_abfrage abfrage_;
+    bool laedt_ = false;
+    bool schliesst_selbst_ = false;
 };

@@ -1,5 +1,6 @@
 // The program's normal start and end: settings and a year file as a first start leaves
 // them, the open event, the start window's loading, and the quit road with its question.
+#include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/base/dateizugriff.h"
@@ -612,6 +613,54 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
     EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
     EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+}
+
+// The close box (or Alt+F4) on the start window while it waits to load the year: the program
+// ends without a question and without writing anything; the next start loads the year.
+TEST_F(Programmlauf, TheStartWindowClosedWhileTheYearLoadsEndsTheProgramAndTheNextStartLoads)
+{
+    fixture_anlegen(false);
+    const QByteArray jahr_vorher = lies(jahresdatei());
+    const QByteArray einstellungen_vorher = lies(einstellungsdatei());
+    App::Event_Open();
+    QPointer<start_window> f = start_window::instanz();
+    ASSERT_TRUE(f && f->start->isActive());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // As the window manager's close request arrives.
+    f->windowHandle()->close();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }, 2000));
+    EXPECT_TRUE(arbeitsjahr().index_feld.empty());
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(lies(jahresdatei()), jahr_vorher);
+    EXPECT_EQ(lies(einstellungsdatei()), einstellungen_vorher);
+
+    programm_weg::weg();
+    starten();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_EQ(beendet, 1);
+}
+
+// Only the old generation's preferences: the start window goes, the message says why, and the
+// program ends once.
+TEST_F(Programmlauf, TheStartWindowOfAnUnsupportedOldFormatGoesAndTheProgramEndsOnce)
+{
+    const QString einstellungen = QFileInfo(einstellungsdatei()).path();
+    ASSERT_TRUE(QDir().mkpath(einstellungen));
+    {
+        QFile alt(einstellungen + QLatin1Char('/') + KD::k_dateiname_KAVELO);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write(QByteArray("2003\r") + ordner.toUtf8() + "\r\r;;\r\r");
+    }
+    App::Event_Open();
+    EXPECT_EQ(beendet, 1);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, App_texte::k_txt_altes_datenformat());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 2000));
+    EXPECT_FALSE(QFile::exists(einstellungsdatei()));
 }
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)

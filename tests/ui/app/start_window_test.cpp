@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +227,38 @@ TEST_F(Startfenster, LoadingStepLeavesTheStartedProgram)
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, -2024);
     EXPECT_EQ(Buchungs_bearbeitung::anzahl_ergebnisse, -1);  // the slots were emptied
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A close request while the loading step shows a question of its own (a year later than the
+// calendar's): refused; the step goes on to its end, which closes the window, and the program runs.
+TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsStaysUntilTheStepEnds)
+{
+    struct Schliessen_bei_der_meldung final : meldungen::Dienst {
+        Meldungen_fake& innen;
+        QPointer<start_window> fenster;
+        bool offen_nach_dem_schliessen = false;
+        Schliessen_bei_der_meldung(Meldungen_fake& f, start_window* w) : innen(f), fenster(w) { meldungen::installieren(this); }
+        ~Schliessen_bei_der_meldung() override { meldungen::installieren(&innen); }
+        meldungen::Antwort zeige(const meldungen::Dialog& d) override
+        {
+            fenster->windowHandle()->close();
+            offen_nach_dem_schliessen = fenster->isVisible();
+            return innen.zeige(d);
+        }
+        QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+        QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+        void beep() override { innen.beep(); }
+    } schliessen(meldungen, fenster);
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    Felder_dim::kavelo_30_flag = true;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    fenster->start_Action();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(schliessen.offen_nach_dem_schliessen);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_FALSE(Felder_dim::programm_start);
+    EXPECT_FALSE(fenster && fenster->isVisible());
 }
 
 } // namespace

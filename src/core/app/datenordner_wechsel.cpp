@@ -97,6 +97,14 @@ Programm_sperre& sperre()
     return daten_sperre;
 }
 
+bool sperre_nehmen(const QString& ordner)
+{
+    Programm_sperre neu;
+    if (!neue_sperre_nehmen(ordner, neu)) return false;
+    sperre_wechseln(ordner, neu);
+    return true;
+}
+
 QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + F::datumf->aktuelles_jahr() + QStringLiteral(".kvd");
 }

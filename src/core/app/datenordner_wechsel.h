@@ -14,6 +14,10 @@ namespace datenordner_wechsel {
 // folder): one program per data folder, across users.
 Programm_sperre& sperre();
 
+// A first start's chosen folder without data becomes this program's: its lock replaces that of
+// a folder chosen before. False, with the user told, when another program holds it.
+bool sperre_nehmen(const QString& ordner);
+
 // The current year's data file in a folder (the folder ends with its separator).
 QString datendatei(const QString& ordner);
 

@@ -578,6 +578,7 @@ bool Einstellungen::neuer_datei_pfad() {
     if (!datenordner_wechsel::gueltige_daten(datei)) {
         // A running program moves its years into the new folder, so settings and files agree.
         if (!F::neuer_start) return datenordner_wechsel::jahre_umziehen(ordner);
+        if (!datenordner_wechsel::sperre_nehmen(ordner)) return false;
         while (F::inf_daten.size() <= K::k_pfad)
             F::inf_daten.append(QString());
         F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;

@@ -950,6 +950,36 @@ TEST_F(Voreinstellungen, AFolderChangeClosesTheListingsAndMovesTheLock) {
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
+// A first start into a folder another program works in is refused there, with the form left
+// open; the folder then chosen is this program's.
+TEST_F(Voreinstellungen, AFirstStartRefusesAFolderAnotherProgramHolds) {
+    const QString belegt = heim.path() + QStringLiteral("/Belegt/"), frei = heim.path() + QStringLiteral("/Frei/");
+    ASSERT_TRUE(QDir().mkpath(belegt));
+    Programm_sperre anderes_programm;
+    ASSERT_EQ(anderes_programm.nehmen(belegt), Programm_sperre::Ergebnis::Genommen);
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    F::checke_datei();
+    bool offen_geblieben = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<Einstellungen> e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        e->Verzeichnis->setText(belegt);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        offen_geblieben = e && e->isVisible();
+        e->Verzeichnis->setText(frei);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    });
+    App::Event_Open();
+    EXPECT_TRUE(offen_geblieben);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_ordner_gesperrt().arg(belegt));
+    willkommen_schliessen();
+    EXPECT_EQ(F::grunddatei_pfad, frei);
+    EXPECT_TRUE(datenordner_wechsel::sperre().ist_ordner(frei));
+    EXPECT_FALSE(QFile::exists(belegt + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+}
+
 TEST_F(Ordnerwechsel, OtherChangesBesideTheSwitchToFoundDataAreReportedAsNotTaken) {
     for (const bool geaendert : {false, true}) {
         SCOPED_TRACE(geaendert);

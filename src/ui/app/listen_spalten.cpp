@@ -300,12 +300,12 @@ int gleich_geben(std::vector<int>& w, int menge, const std::function<int(int)>& 
 }
 
 // Gives up to menge to the columns below their goal (ziel, -1: none): the narrowest first, up to
-// the next narrowest or its goal, so that the short ones show whole and the cut ones end alike.
+// the next narrowest or its goal, so that short texts show whole before long ones grow.
 void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
 {
     while (menge > 0) {
         int nehmer = -1;
-        int danach = 0;  // the width of the next narrowest below its goal
+        int danach = -1;  // the width of the next narrowest below its goal
         for (int i = 0; i < static_cast<int>(w.size()); ++i) {
             const int z = ziel(i);
             const int wi = w[static_cast<std::size_t>(i)];
@@ -315,7 +315,7 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
                 if (nehmer >= 0)
                     danach = w[static_cast<std::size_t>(nehmer)];
                 nehmer = i;
-            } else if (danach == 0 || wi < danach) {
+            } else if (danach < 0 || wi < danach) {
                 danach = wi;
             }
         }
@@ -323,7 +323,7 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
             return;
         int& wn = w[static_cast<std::size_t>(nehmer)];
         const int bis_ziel = ziel(nehmer) - wn;
-        const int d = std::min({menge, bis_ziel, danach > wn ? danach - wn : (danach == 0 ? bis_ziel : 1)});
+        const int d = std::min({menge, bis_ziel, danach < 0 ? bis_ziel : std::max(1, danach - wn)});
         wn += d;
         menge -= d;
     }
@@ -400,35 +400,26 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
     bis(Wer::andere_texte, Bis::acht);
     bis(Wer::andere_texte, Bis::kurz);
     bis(Wer::alle, Bis::boden);
-    // The texts that are cut share the room left, the room other columns have beyond their cells'
-    // needs and their own room beyond their first characters (or heading): the narrowest first,
-    // so that short texts show whole and no cut text ends narrower than another.
+    // Room left goes to the texts that are cut, and so does the room other columns have beyond
+    // their cells' needs: the narrowest first, so the text that gave way first takes what remains.
     const auto text = [&](int i) {
         const Spalte* s = beschrieben(i);
         return frei(i) && s && !ganz(*s);
     };
-    const auto voll = [&](int i) { return b[static_cast<std::size_t>(i)].voll; };
     int frei_bleibt = breite;
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i))
             frei_bleibt -= (letzte_fuellt && i == n - 1) ? b[static_cast<std::size_t>(i)].hart : w[static_cast<std::size_t>(i)];
+    if (frei_bleibt > 0)
+        nehmen(w, frei_bleibt, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
     int fehlt = 0;
     for (int i = 0; i < n; ++i)
         if (text(i))
-            fehlt += std::max(0, voll(i) - w[static_cast<std::size_t>(i)]);
-    int da = std::max(0, frei_bleibt);
-    if (fehlt > da)
-        da += geben(w, fehlt - da, [&](int i) { return frei(i) && beschrieben(i) ? voll(i) : -1; });
-    if (fehlt > 0)
-        for (int i = 0; i < n; ++i) {
-            int& wi = w[static_cast<std::size_t>(i)];
-            if (!text(i) || wi >= voll(i))
-                continue;
-            const int boden_i = std::min(wi, b[static_cast<std::size_t>(i)].acht);
-            da += wi - boden_i;
-            wi = boden_i;
-        }
-    nehmen(w, da, [&](int i) { return text(i) ? voll(i) : -1; });
+            fehlt += std::max(0, b[static_cast<std::size_t>(i)].voll - w[static_cast<std::size_t>(i)]);
+    if (fehlt > 0) {
+        const int da = geben(w, fehlt, [&](int i) { return frei(i) && beschrieben(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+        nehmen(w, da, [&](int i) { return text(i) ? b[static_cast<std::size_t>(i)].voll : -1; });
+    }
     for (int i = 0; i < n; ++i)
         if (!kopf->isSectionHidden(i) && kopf->sectionSize(i) != w[static_cast<std::size_t>(i)])
             kopf->resizeSection(i, w[static_cast<std::size_t>(i)]);

@@ -16,9 +16,10 @@ namespace voreinstellungen_waehlen {
 
 using tasten::zeile_waehlen;
 
-// The grid lines (0 none, 1 horizontal, 2 vertical, 3 both) and, when given, the list font and
-// its size as the pop-ups name them.
-inline void waehlen(int linien, const QString& font = QString(), const QString& groesse = QString())
+// The grid lines (0 none, 1 horizontal, 2 vertical, 3 both) and, when given, the list font, its
+// size and the size of the selection lists as the pop-ups name them.
+inline void waehlen(int linien, const QString& font = QString(), const QString& groesse = QString(),
+                    const QString& auswahl = QString())
 {
     QTemporaryDir heim;
     const QByteArray altes_heim = qgetenv("HOME");
@@ -34,6 +35,8 @@ inline void waehlen(int linien, const QString& font = QString(), const QString& 
         zeile_waehlen(e->fontauswahl, e->fontauswahl->findText(font));
     if (!groesse.isEmpty())
         zeile_waehlen(e->fontgroesse, e->fontgroesse->findText(groesse));
+    if (!auswahl.isEmpty())
+        zeile_waehlen(e->auswahltextgroesse, e->auswahltextgroesse->findText(auswahl));
     QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qputenv("HOME", altes_heim);

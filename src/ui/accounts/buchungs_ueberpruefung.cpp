@@ -242,7 +242,7 @@ void buchungs_ueberpruefung::CreateControls()
     // The list's Open handler.
     listen_linien::aus_einstellungen(anzeige);
     listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten()));
-    anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
+    listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { nach_groessenaenderung(); });
     anzeige->header()->setMinimumSectionSize(10);
     anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
 }

@@ -496,13 +496,12 @@ void Kontoplanung::Event_Open()
     auflistungsart->setCurrentIndex(0);
     monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
     monat_tag_wahl->setCurrentIndex(0);
-    const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    listen_spalten::schrift_folgen({Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
+                                   listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
     using listen_spalten::Art;
     using listen_spalten::Spalte;
-    Kontenanzeige[0]->setFont(f);
     listen_spalten::beschreiben(Kontenanzeige[0], {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
                                                    {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
-    kontostaende->setFont(f);
     listen_spalten::beschreiben(kontostaende, {{QStringLiteral("monat"), KT::k_txt_monate(), Art::text, {}, true},
                                                {QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag}});
     const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
@@ -517,7 +516,6 @@ void Kontoplanung::Event_Open()
          {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}, quelle, ziel, text, betrag, daten}};
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
-        l->setFont(f);
         listen_spalten::beschreiben(l, spalten[i]);
         l->header()->setMinimumSectionSize(15);
     }

@@ -16,6 +16,7 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/fenster_layout.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/tab_folge.h"
 #include "ui/listings/auflistung.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
@@ -318,6 +319,8 @@ void Einstellungen::_CreateControls1() {
     connect(abbruch, &QPushButton::clicked, this, &Einstellungen::abbruch_Action);
     connect(Timer1, &QTimer::timeout, this, &Einstellungen::Timer1_Action);
     connect(Timer2, &QTimer::timeout, this, &Einstellungen::Timer2_Action);
+    // The font choices are in force at once: the open lists take them when the window closes.
+    connect(this, &QDialog::finished, this, [] { listen_spalten::schriften_erneuern(); });
 }
 
 // --- Opening ---

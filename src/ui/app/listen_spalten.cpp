@@ -1,6 +1,8 @@
 #include "ui/app/listen_spalten.h"
 
+#include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "ui/app/fenster_layout.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace listen_spalten {
@@ -116,7 +119,17 @@ Einpasser* einpasser(const QTreeView* liste)
 bool ganz(Art a) { return a != Art::text; }
 bool ganz(const Spalte& s) { return ganz(s.art) || s.ganz; }
 
-int rand(const QAbstractItemView* liste) { return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1); }
+// A table's grid line takes a pixel of each cell.
+int gitter(const QAbstractItemView* liste)
+{
+    const auto* t = qobject_cast<const QTableView*>(liste);
+    return t && t->showGrid() ? 1 : 0;
+}
+
+int rand(const QAbstractItemView* liste)
+{
+    return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + gitter(liste);
+}
 
 int kopf_breite(const QHeaderView* kopf, int i)
 {
@@ -129,6 +142,10 @@ int kopf_breite(const QHeaderView* kopf, int i)
         return 0;
     return kopf->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), kopf).width();
 }
+
+// The headings are drawn in the font they are measured in: a selected row does not set them in
+// bold, wider than their sections and cut at both ends.
+void kopf_wie_gemessen(QHeaderView* kopf) { kopf->setHighlightSections(false); }
 
 // The viewport's width; before the list is shown, the room beside a vertical scroll bar.
 int platz(const QAbstractItemView* liste)
@@ -157,12 +174,13 @@ void breiten_anwenden(QTreeView* liste, const QString& breiten, int breite)
     }
 }
 
-// What a column needs: hart, its least width (heading, measuring text, whole cells); voll, every
-// cell whole; kurz, a text's first characters and the ellipsis; acht, those or its heading,
-// whichever is wider (0 for a hidden column).
+// What a column needs: hart, its least width (heading, whole cells); voll, every cell whole;
+// wunsch, that or its measuring text, where the list has room; kurz, a text's first characters
+// and the ellipsis; acht, those or its heading, whichever is wider (0 for a hidden column).
 struct Bedarf {
     int hart = 0;
     int voll = 0;
+    int wunsch = 0;
     int acht = 0;
     int kurz = 0;
 };
@@ -189,10 +207,9 @@ std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* ko
     for (int i = 0; i < n; ++i) {
         if (kopf->isSectionHidden(i))
             continue;
-        int hart = kopf_breite(kopf, i);
+        const int hart = kopf_breite(kopf, i);
         const Spalte* s = i < static_cast<int>(spalten.size()) ? &spalten[static_cast<std::size_t>(i)] : nullptr;
-        if (s && !s->mass.isEmpty())
-            hart = std::max(hart, fm.horizontalAdvance(s->mass) + r);
+        const int mass = s && !s->mass.isEmpty() ? fm.horizontalAdvance(s->mass) + r : 0;
         const bool ganze = s && ganz(*s);
         int voll = 0;
         int acht = 0;
@@ -208,19 +225,22 @@ std::vector<Bedarf> bedarf(const QAbstractItemView* liste, const QHeaderView* ko
                 continue;
             }
             // A text's own width and margins, with its check box or icon where it has one.
-            const QFontMetrics zfm(zellen_font(liste, zelle));
+            // Whole pixels upwards: a text a fraction of a pixel wider than its room is cut.
+            const QFontMetricsF zfm(zellen_font(liste, zelle));
+            const auto breite = [&zfm](const QString& text) { return static_cast<int>(std::ceil(zfm.horizontalAdvance(text))); };
             const int w = zelle.data(Qt::CheckStateRole).isValid() || zelle.data(Qt::DecorationRole).isValid()
                               ? zellen_breite(liste, zelle)
-                              : zfm.horizontalAdvance(t) + r;
+                              : breite(t) + r;
             voll = std::max(voll, w);
             const QString kurz = t.trimmed();
             acht = std::max(acht, kurz.size() > k_mindest_zeichen
-                                      ? std::min(w, w - zfm.horizontalAdvance(t) + zfm.horizontalAdvance(kurz.left(k_mindest_zeichen) + punkte))
+                                      ? std::min(w, w - breite(t) + breite(kurz.left(k_mindest_zeichen) + punkte))
                                       : w);
         }
         Bedarf& d = b[static_cast<std::size_t>(i)];
         d.hart = ganze ? std::max(hart, voll) : hart;
         d.voll = std::max(d.hart, voll);
+        d.wunsch = std::max(d.hart, mass);
         d.acht = std::min(d.voll, std::max(d.hart, acht));
         d.kurz = std::min(d.voll, acht);
     }
@@ -279,30 +299,32 @@ int gleich_geben(std::vector<int>& w, int menge, const std::function<int(int)>& 
     return genommen;
 }
 
-// Gives up to menge to the columns below their goal (ziel, -1: none): the one lacking most first.
+// Gives up to menge to the columns below their goal (ziel, -1: none): the narrowest first, up to
+// the next narrowest or its goal, so that short texts show whole before long ones grow.
 void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
 {
     while (menge > 0) {
         int nehmer = -1;
-        int fehlt_nehmer = 0;
-        int fehlt_danach = 0;
+        int danach = -1;  // the width of the next narrowest below its goal
         for (int i = 0; i < static_cast<int>(w.size()); ++i) {
             const int z = ziel(i);
-            if (z < 0)
+            const int wi = w[static_cast<std::size_t>(i)];
+            if (z < 0 || wi >= z)
                 continue;
-            const int fehlt = z - w[static_cast<std::size_t>(i)];
-            if (fehlt > fehlt_nehmer) {
-                fehlt_danach = fehlt_nehmer;
+            if (nehmer < 0 || wi < w[static_cast<std::size_t>(nehmer)]) {
+                if (nehmer >= 0)
+                    danach = w[static_cast<std::size_t>(nehmer)];
                 nehmer = i;
-                fehlt_nehmer = fehlt;
-            } else {
-                fehlt_danach = std::max(fehlt_danach, fehlt);
+            } else if (danach < 0 || wi < danach) {
+                danach = wi;
             }
         }
         if (nehmer < 0)
             return;
-        const int d = std::min(menge, std::max(1, fehlt_nehmer - fehlt_danach));
-        w[static_cast<std::size_t>(nehmer)] += d;
+        int& wn = w[static_cast<std::size_t>(nehmer)];
+        const int bis_ziel = ziel(nehmer) - wn;
+        const int d = std::min({menge, bis_ziel, danach < 0 ? bis_ziel : std::max(1, danach - wn)});
+        wn += d;
         menge -= d;
     }
 }
@@ -332,9 +354,10 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
         int& wi = w[static_cast<std::size_t>(i)];
         wi = kopf->sectionSize(i);
         const Spalte* s = beschrieben(i);
-        if (frei(i) && wi < d.hart && (neu || (s && ganz(*s)))) {
-            verbreitert += d.hart - wi;
-            wi = d.hart;
+        const int ziel = neu ? d.wunsch : d.hart;
+        if (frei(i) && wi < ziel && (neu || (s && ganz(*s)))) {
+            verbreitert += ziel - wi;
+            wi = ziel;
         }
         summe += (letzte_fuellt && i == n - 1) ? d.hart : wi;
     }
@@ -378,7 +401,7 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
     bis(Wer::andere_texte, Bis::kurz);
     bis(Wer::alle, Bis::boden);
     // Room left goes to the texts that are cut, and so does the room other columns have beyond
-    // their cells' needs.
+    // their cells' needs: the narrowest first, so the text that gave way first takes what remains.
     const auto text = [&](int i) {
         const Spalte* s = beschrieben(i);
         return frei(i) && s && !ganz(*s);
@@ -413,6 +436,7 @@ void anpassen(QTreeView* liste, Einpasser& e, int breite, bool neu)
             for (std::size_t i = 0; i < b.size(); ++i) {
                 b[i].hart = std::max(b[i].hart, fb[i].hart);
                 b[i].voll = std::max(b[i].voll, fb[i].voll);
+                b[i].wunsch = std::max(b[i].wunsch, fb[i].wunsch);
                 b[i].acht = std::max(b[i].acht, fb[i].acht);
                 b[i].kurz = std::max(b[i].kurz, fb[i].kurz);
             }
@@ -456,6 +480,74 @@ void nachziehen(QTreeView* liste)
 
 } // namespace
 
+namespace {
+
+constexpr const char* k_schrift_folger = "kavelo_schrift_folger";
+
+// Lists that take the fonts of the settings, with what their window does after a change.
+class Schrift_folger : public QObject {
+public:
+    explicit Schrift_folger(QObject* eltern) : QObject(eltern) { setObjectName(QLatin1String(k_schrift_folger)); }
+    std::vector<QPointer<QAbstractItemView>> listen;
+    Schrift art = Schrift::liste;
+    std::function<void()> danach;
+};
+
+std::vector<QPointer<Schrift_folger>>& alle_folger()
+{
+    static std::vector<QPointer<Schrift_folger>> folger;
+    return folger;
+}
+
+} // namespace
+
+QFont schrift(Schrift art)
+{
+    return art == Schrift::liste ? listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse)
+                                 : fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
+}
+
+void schrift_folgen(std::initializer_list<QAbstractItemView*> listen, Schrift art, std::function<void()> danach)
+{
+    if (listen.size() == 0 || !*listen.begin())
+        return;
+    QAbstractItemView* erste = *listen.begin();
+    auto* f = erste->findChild<Schrift_folger*>(QLatin1String(k_schrift_folger), Qt::FindDirectChildrenOnly);
+    if (!f) {
+        f = new Schrift_folger(erste);
+        auto& alle = alle_folger();
+        std::erase_if(alle, [](const QPointer<Schrift_folger>& p) { return !p; });
+        alle.emplace_back(f);
+    }
+    f->listen.assign(listen.begin(), listen.end());
+    f->art = art;
+    f->danach = std::move(danach);
+    const QFont s = schrift(art);
+    for (QAbstractItemView* l : listen)
+        if (l)
+            l->setFont(s);
+}
+
+void schriften_erneuern()
+{
+    // A copy: a window's widths may describe further lists meanwhile.
+    const std::vector<QPointer<Schrift_folger>> folger = alle_folger();
+    for (const QPointer<Schrift_folger>& f : folger) {
+        if (!f)
+            continue;
+        const QFont s = schrift(f->art);
+        bool neu = false;
+        for (const QPointer<QAbstractItemView>& l : f->listen)
+            if (l && l->font() != s) {
+                l->setFont(s);
+                neu = true;
+            }
+        // A copy too: the window may follow anew from it.
+        if (const std::function<void()> danach = neu && f ? f->danach : nullptr)
+            danach();
+    }
+}
+
 Spalten buchungs_spalten(const QString& posten)
 {
     namespace KD = Konstanten_definitionen;
@@ -484,6 +576,7 @@ void beschreiben(QTreeView* liste, Spalten spalten)
     const int n = static_cast<int>(e->spalten.size());
     // Every column has the width the fitting gives it.
     liste->header()->setStretchLastSection(false);
+    kopf_wie_gemessen(liste->header());
     if (auto* w = qobject_cast<QTreeWidget*>(liste)) {
         w->setColumnCount(n);
         QStringList koepfe;
@@ -535,7 +628,7 @@ int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle)
 {
     if (!zelle.isValid() || zelle.data(Qt::DisplayRole).toString().isEmpty())
         return 0;
-    return liste->sizeHintForIndex(zelle).width();
+    return liste->sizeHintForIndex(zelle).width() + gitter(liste);
 }
 
 QSize noetige_groesse(const QTreeView* liste)
@@ -586,6 +679,7 @@ void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten)
     if (!tabelle || !tabelle->model())
         return;
     QHeaderView* kopf = tabelle->horizontalHeader();
+    kopf_wie_gemessen(kopf);
     const int breite = platz(tabelle);
     verteilen(kopf, tabelle, bedarf(tabelle, kopf, spalten, k_gemessene_tabellenzeilen), spalten, [](int) { return true; },
               true, breite, breite);

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace listen_spalten {
@@ -29,6 +31,19 @@ inline QFont listen_font(const QString& name, int groesse)
     return f;
 }
 
+// The fonts of the settings: the list font at the list size; the desktop's font at the size of
+// the selection lists.
+enum class Schrift { liste, auswahl };
+QFont schrift(Schrift art);
+
+// Gives the lists the font of the settings now and again each time the preferences have changed
+// the fonts, and after such a change runs danach (the window's widths for the new font). Called
+// again for the same first list, it replaces what that call set.
+void schrift_folgen(std::initializer_list<QAbstractItemView*> listen, Schrift art, std::function<void()> danach = {});
+
+// Every list that follows the settings takes their fonts now.
+void schriften_erneuern();
+
 inline int text_breite(const QString& text, const QString& font, int groesse)
 {
     return QFontMetrics(listen_font(font, groesse)).horizontalAdvance(text);
@@ -42,7 +57,8 @@ struct Spalte {
     QString name;
     QString kopf;
     Art art = Art::text;
-    // The column is never narrower than this text in the list's font (empty: its heading).
+    // Where the list has room, the column is as wide as this text in the list's font; where texts
+    // are cut, it gives way down to its heading and its widest cell.
     QString mass = {};
     // Where the columns do not fit beside the vertical scroll bar, this one gives way first.
     bool gibt_nach = false;

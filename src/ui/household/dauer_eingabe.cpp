@@ -14,6 +14,7 @@
 #include "core/tools/fenster_lage.h"
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/betragsfeld.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
@@ -132,9 +133,7 @@ void dauer_eingabe::CreateControls()
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
     monat_tag_wahl->addItems({AT::k_txt_monat_e(), AT::k_txt_tage()});
     monat_tag_wahl->setCurrentIndex(0);
-    const QFont listen_schrift = fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
-    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
-        l->setFont(listen_schrift);
+    listen_spalten::schrift_folgen({Quellkonto, Zielkonto, Haushaltstyp, Untertyp}, listen_spalten::Schrift::auswahl);
     for (const QString& t : {AT::k_txt_allgemein(), AT::k_txt_Rueckbuchung()})
         new QTreeWidgetItem(Untertyp, {t, QString()});
 }

@@ -15,6 +15,7 @@
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/auswahl_listen.h"
@@ -149,9 +150,7 @@ void Haushalts_eingabe::CreateControls()
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);
-    const QFont listen_schrift = fenster_layout::schrift(Felder_dim::auswahl_text_groesse);
-    for (QTreeWidget* l : {Quellkonto, Zielkonto, Haushaltstyp, Untertyp})
-        l->setFont(listen_schrift);
+    listen_spalten::schrift_folgen({Quellkonto, Zielkonto, Haushaltstyp, Untertyp}, listen_spalten::Schrift::auswahl);
     for (const QString& t : {AT::k_txt_allgemein(), AT::k_txt_Rueckbuchung()})
         new QTreeWidgetItem(Untertyp, {t, QString()});
     Jahreswahl->addItem(AT::k_txt_aktuellen_jahr());

@@ -47,7 +47,6 @@
 
 namespace {
 
-using listen_spalten::listen_font;
 using listen_spalten::spalten_setzen;
 using listen_spalten::text_breite;
 
@@ -309,9 +308,10 @@ void Haushalts_window::CreateControls()
 
 void Haushalts_window::listen_einstellungen()
 {
-    const QFont f = listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
-    for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige})
-        l->setFont(f);
+    // A change of the list font in the preferences sets the lists up again.
+    listen_spalten::schrift_folgen({haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige},
+                                   listen_spalten::Schrift::liste, [this] { listen_einstellungen(); });
+    const QFont f = anzeige->font();
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, anzeige})
         listen_linien::aus_einstellungen(l);
     // The balance sum takes the vertical lines only.

@@ -24,6 +24,7 @@
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
 #include "ui/app/menue.h"
+#include "ui/app/zeilen_tabelle.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/such_fenster.h"
@@ -90,6 +91,12 @@ QVariant Auflistungs_modell::headerData(int spalte, Qt::Orientation o, int rolle
 {
     if (o == Qt::Horizontal && rolle == Qt::DisplayRole)
         return t_.koepfe().value(spalte);
+    // Headings stand as their columns' cells: a heading cut where its column is narrow keeps its start.
+    if (o == Qt::Horizontal && rolle == Qt::TextAlignmentRole) {
+        const bool rechts = spalte < static_cast<int>(t_.ausrichtung.size())
+                            && t_.ausrichtung[static_cast<std::size_t>(spalte)] == k_rechts;
+        return QVariant::fromValue((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     return QAbstractTableModel::headerData(spalte, o, rolle);
 }
 
@@ -143,6 +150,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     Auflistungsart->setHeaderLabels({AT::k_txt_auflistungsart()});
     Auflistungsart->setRootIsDecorated(false);
     auflistungstyp = new QTreeWidget(fuer);
+    listen_spalten::schrift_folgen({Auflistungsart, auflistungstyp}, listen_spalten::Schrift::auswahl);
     auto* fg = new QGridLayout(fuer);
     fg->addWidget(haus_list, 0, 0);
     fg->addWidget(konto_list, 0, 1);
@@ -192,7 +200,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     knoepfe->addWidget(abbruch);
 
     modell_ = new Auflistungs_modell(lauf.tabelle, this);
-    anzeige = new QTableView(this);
+    anzeige = new Zeilen_tabelle(this);
     listen_spalten::nicht_seitwaerts_rollen(anzeige);
     anzeige->setModel(modell_);
     anzeige->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -201,9 +209,11 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     listen_linien::aus_einstellungen(anzeige);
-    anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
-    // The rows as high as the list's text.
-    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
+    listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] {
+        zeilen_hoehe();
+        spalten_breiten();
+    });
+    zeilen_hoehe();
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     anzeige->horizontalHeader()->setStretchLastSection(false);
     anzeige->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -571,6 +581,12 @@ void Auflistung::spalten_breiten()
             anzeige->setColumnHidden(s, true);
     }
     listen_spalten::tabelle_einpassen(anzeige, spalten_arten(t));
+}
+
+void Auflistung::zeilen_hoehe()
+{
+    // The rows as high as the list's text.
+    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
 }
 
 void Auflistung::summen_position()

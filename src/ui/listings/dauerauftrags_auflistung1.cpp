@@ -208,7 +208,7 @@ void dauerauftrags_auflistung1::anzeige_Open()
     kopf->setMinimumSectionSize(10);
     kopf->setSectionResizeMode(QHeaderView::Interactive);
     kopf->setSectionResizeMode(DA::k_spalten - 1, QHeaderView::Fixed);
-    anzeige->setFont(listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse));
+    listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { spalten_anpassen(); });
     spalten_anpassen();
 }
 

@@ -176,10 +176,7 @@ void Haushalts_auswertung::anzeige_Open(QTreeWidget* liste)
     liste->header()->setSectionResizeMode(QHeaderView::Interactive);
     liste->header()->setMinimumSectionSize(10);
     liste->clear();
-    QFont f = liste->font();
-    if (Felder_dim::auswahl_text_groesse > 0)
-        f.setPixelSize(Felder_dim::auswahl_text_groesse);
-    liste->setFont(f);
+    listen_spalten::schrift_folgen({liste}, listen_spalten::Schrift::auswahl);
     for (int r = 0; r < 14; ++r) {
         auto* z = new QTreeWidgetItem(liste);
         if (r < 12)

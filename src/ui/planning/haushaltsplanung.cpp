@@ -135,7 +135,8 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     loesch_auswahl->addItems(
         {HT::k_txt_kein_loeschen(), HT::k_txt_variable_kosten(), HT::k_txt_fixkosten(), HT::k_txt_variablen_und_fixen_Kosten()});
     loesch_auswahl->setCurrentIndex(0);
-    const QFont f = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
+    listen_spalten::schrift_folgen({buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
+                                   listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
     using listen_spalten::Art;
     using listen_spalten::Spalte;
     const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
@@ -151,7 +152,6 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
         listen_linien::aus_einstellungen(l);
-        l->setFont(f);
         listen_spalten::beschreiben(l, spalten[i]);
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(i == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);

@@ -7,6 +7,7 @@
 #include "core/accounts/summen_neuberechnung.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/such_ergebnisse.h"
@@ -15,7 +16,9 @@
 #include "support/listen_linien_pruefung.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/household/waehrungs_betraege.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
@@ -113,6 +116,37 @@ TEST_F(Pruefung, GezogeneSpaltenbreitenBleibenBeimAnkreuzen)
     u->resize(u->size() + QSize(40, 0));
     QApplication::processEvents();
     EXPECT_NE(kopf->sectionSize(5), text + 20);
+}
+
+// A list font chosen in the preferences reaches the lists already open: the review's, the main
+// window's booking list and the standing-order listing's, their dates and amounts whole at it.
+TEST_F(Pruefung, OffeneListenFolgenDerSchriftDerVoreinstellungen)
+{
+    auto auftrag = buchung(20240320, giro, kasse, miete, 39.99);
+    auftrag->e_text = QStringLiteral("Internet");
+    auftrag->dauerauftrags_wiederholung = 1;
+    d().uebernehme_dauerauftrag(auftrag);
+    oeffnen();
+    w->show();
+    QPointer<dauerauftrags_auflistung1> dauer = dauerauftrags_auflistung1::Men_aufli_dauer();
+    ASSERT_TRUE(dauer);
+    QApplication::processEvents();
+    ASSERT_NE(u->anzeige->font().pixelSize(), 14);
+    voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QStringLiteral("14"));
+    QApplication::processEvents();
+    for (QTreeWidget* l : {u->anzeige, w->anzeige, dauer->anzeige}) {
+        SCOPED_TRACE(l->window()->windowTitle().toStdString());
+        EXPECT_EQ(l->font().pixelSize(), 14);
+        ASSERT_GT(l->topLevelItemCount(), 0);
+        int betrag = 0;
+        while (betrag < l->columnCount() && l->headerItem()->text(betrag) != KD::k_txt_betrag())
+            ++betrag;
+        ASSERT_LT(betrag, l->columnCount());
+        for (int c : {0, betrag})
+            EXPECT_GE(l->columnWidth(c), listen_spalten::zellen_breite(l, l->model()->index(0, c)))
+                << l->headerItem()->text(c).toStdString();
+    }
+    dauer->close();
 }
 
 TEST_F(Pruefung, AnkreuzenUebernehmenAendernUndSchliessen)

@@ -183,6 +183,112 @@ TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)
     }
 }
 
+// "Fontgröße für Auswahlelemente" sizes the kind and item lists; a list font chosen while a
+// listing is open reaches it as one opened afterwards: its rows, its fonts and its columns.
+TEST_F(Listenbedienung, TheListsFollowTheFontsOfThePreferencesOpenedBeforeAndAfter)
+{
+    buche(20240305, miete, 20.0, 2);
+    buche(20240306, gehalt, 70.0, 2);
+    Auflistung* offen = vorne();
+    klick(offen->auflistung_ausfuehren_button);
+    ASSERT_EQ(daten(offen).size(), 2);
+    ASSERT_NE(offen->anzeige->font().pixelSize(), 14);
+    voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QStringLiteral("14"), QStringLiteral("14"));
+    Auflistung* neu = vorne();
+    klick(neu->auflistung_ausfuehren_button);
+    for (Auflistung* w : {offen, neu}) {
+        SCOPED_TRACE(w == offen ? "open before" : "opened after");
+        EXPECT_EQ(w->Auflistungsart->font().pixelSize(), 14);
+        EXPECT_EQ(w->auflistungstyp->font().pixelSize(), 14);
+        QTableView* t = w->anzeige;
+        EXPECT_EQ(t->font().pixelSize(), 14);
+        EXPECT_EQ(t->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        EXPECT_GE(t->rowHeight(0), QFontMetrics(t->font()).height());
+        // Dates and amounts whole at the new size.
+        for (int c : {0, 6})
+            for (int r = 0; r < t->model()->rowCount(); ++r)
+                EXPECT_GE(t->columnWidth(c), listen_spalten::zellen_breite(t, t->model()->index(r, c))) << c << " " << r;
+    }
+    EXPECT_EQ(offen->anzeige->columnWidth(0), neu->anzeige->columnWidth(0));
+}
+
+// At every list font the preferences offer, with a row selected: every heading whole in the font
+// it is drawn in; names that fit beside the dates and amounts whole; amounts whole, and an amount
+// column no wider than its cells and heading need while a text is cut.
+TEST_F(Listenbedienung, HeadingsStandWholeAndCutTextsTakeTheAmountsSpareRoom)
+{
+    d().b_typ_in(KD::k_haus, miete, 0, QStringLiteral("Telekomunikation"));
+    d().b_typ_in(KD::k_konto, giro, 0, QStringLiteral("Sparkasse Girokonto"));
+    for (int tag : {5, 7, 9}) {
+        auto b = buchung(20240300 + tag, giro, 0, miete, 1234.56);
+        b->e_text = QStringLiteral("Tanken Aral, 45650.0 Km, 38.50 Ltr.");
+        d().uebernehme_datensatz(b, 0);
+    }
+    for (const char* groesse : {"9", "11", "14"}) {
+        SCOPED_TRACE(groesse);
+        voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QString::fromLatin1(groesse));
+        Auflistung* w = vorne();
+        klick(w->auflistung_ausfuehren_button);
+        QTableView* t = w->anzeige;
+        ASSERT_EQ(daten(w).size(), 3);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 1)).center());
+        ASSERT_EQ(t->selectionModel()->selectedRows().size(), 1);
+        const QHeaderView* kopf = t->horizontalHeader();
+        const int kopf_rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+        const auto noetig = [t](int c) {
+            int b = 0;
+            for (int r = 0; r < t->model()->rowCount(); ++r)
+                b = std::max(b, listen_spalten::zellen_breite(t, t->model()->index(r, c)));
+            return b;
+        };
+        bool geschnitten = false;
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            if (t->isColumnHidden(c))
+                continue;
+            // A selected row sets the headings in bold where the heading highlights it.
+            QFont f = kopf->font();
+            f.setBold(kopf->highlightSections());
+            const QString text = t->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(t->columnWidth(c), QFontMetrics(f).horizontalAdvance(text) + kopf_rand) << text.toStdString();
+            const bool ganz = c == 0 || c == 6;
+            if (ganz || c == 1 || c == 3) {
+                EXPECT_GE(t->columnWidth(c), noetig(c)) << text.toStdString();
+            } else {
+                geschnitten = geschnitten || t->columnWidth(c) < noetig(c);
+            }
+        }
+        if (geschnitten) {
+            const QString betrag = t->model()->headerData(6, Qt::Horizontal).toString();
+            EXPECT_LE(t->columnWidth(6), std::max(noetig(6), QFontMetrics(kopf->font()).horizontalAdvance(betrag) + kopf_rand));
+        }
+        delete w;
+    }
+}
+
+// Home and End in the result list go to its first and last row.
+TEST_F(Listenbedienung, HomeAndEndGoToTheFirstAndLastRow)
+{
+    for (int tag = 1; tag <= 5; ++tag)
+        buche(20240300 + tag, miete, 10.0 * tag, 2);
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    QTableView* t = w->anzeige;
+    const int zeilen = t->model()->rowCount();
+    ASSERT_GE(zeilen, 5);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
+    const auto gewaehlt = [t] {
+        const QModelIndexList z = t->selectionModel()->selectedRows();
+        return z.size() == 1 ? z.front().row() : -1;
+    };
+    ASSERT_EQ(gewaehlt(), 2);
+    QTest::keyClick(t, Qt::Key_End);
+    EXPECT_EQ(gewaehlt(), zeilen - 1);
+    EXPECT_EQ(t->columnViewportPosition(0), 0);
+    QTest::keyClick(t, Qt::Key_Home);
+    EXPECT_EQ(gewaehlt(), 0);
+    EXPECT_EQ(t->columnViewportPosition(0), 0);
+}
+
 TEST_F(Listenbedienung, TheDetailWindowFollowsTheSelection)
 {
     Fensterbearbeitung::zuruecksetzen();

@@ -222,7 +222,7 @@ TEST_F(Listenbedienung, HeadingsStandWholeAndCutTextsTakeTheAmountsSpareRoom)
     for (int tag : {5, 7, 9}) {
         auto b = buchung(20240300 + tag, giro, 0, miete, 1234.56);
         b->e_text = QStringLiteral("Tanken Aral, 45650.0 Km, 38.50 Ltr.");
-        d().uebernehme_datensatz(b, 0);
+        EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
     }
     for (const char* groesse : {"9", "11", "14"}) {
         SCOPED_TRACE(groesse);

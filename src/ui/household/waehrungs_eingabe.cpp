@@ -13,6 +13,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/zellen_bearbeitung.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -394,7 +395,7 @@ void waehrungs_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     if (fehler.isEmpty())
         return;
     Dienstprogramme::fehler(fehler);
-    anzeige->editItem(item);
+    zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
 }
 
 void waehrungs_eingabe::anzeige_Change()

@@ -13,11 +13,11 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/meldungen_qt.h"
 #include "ui/app/zellen_bearbeitung.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,8 +470,7 @@ void waehrungs_eingabe::import_daten_auswerten(const QString& eingabe, const QSt
 {
     QString text = eingabe;
     if (text.isEmpty()) {
-        const QString pfad = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QStringLiteral("Text (*.txt *.csv);;* (*)"));
+        const QString pfad = anwendung::datei_oeffnen(this, QStringLiteral("Text (*.txt *.csv);;* (*)"));
         QFile datei(pfad);
         if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
             return;

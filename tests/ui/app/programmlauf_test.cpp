@@ -104,7 +104,7 @@ struct Zweites_signal final : meldungen::Dienst {
         return innen.zeige(d);
     }
     QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
     void beep() override { innen.beep(); }
 };
 
@@ -286,7 +286,7 @@ struct Speichertakt_bei_frage final : meldungen::Dienst {
         return innen.zeige(d);
     }
     QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
     void beep() override { innen.beep(); }
 };
 

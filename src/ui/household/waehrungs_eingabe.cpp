@@ -140,6 +140,7 @@ void waehrungs_eingabe::erstelle_controls()
     anzeige->setSortingEnabled(false);
     anzeige->verticalHeader()->hide();
     anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listen_spalten::nicht_seitwaerts_rollen(anzeige);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     anzeige->horizontalHeader()->setSectionsClickable(false);
     zeitauswahl = control<QComboBox>(kurse, 204, 73, 152, 20, 12);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -130,6 +131,26 @@ TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
     QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
     EXPECT_EQ(waehrung(1).kurs[0].kurse[63], 1.25);
     EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+// The rate column reaches a little under the vertical scroll bar: a click on a rate, End, and a
+// sideways wheel leave the day column in view.
+TEST_F(WaehrungsEingabe, TheDayColumnStaysInView)
+{
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    fenster->waehrungswahl2->setCurrentIndex(1);
+    QTableWidget* liste = fenster->anzeige;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(5, 1)).center());
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Klick";
+    QTest::keyClick(liste, Qt::Key_End);
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "End";
+    const QPoint p = liste->viewport()->rect().center();
+    QWheelEvent rad(p, liste->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(liste->viewport(), &rad);
+    QApplication::processEvents();
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Rad";
 }
 
 TEST_F(WaehrungsEingabe, AddACurrencyFromTheOfferedRows)

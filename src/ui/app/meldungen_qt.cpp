@@ -71,9 +71,9 @@ QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschl
 }
 
 QString start_ordner(const QString& ordner) {
-    QString pfad = QDir::cleanPath(QDir(ordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                         : ordner)
-                                       .absolutePath());
+    const QString gewuenscht =
+        ordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ordner;
+    QString pfad = QDir::cleanPath(QDir(gewuenscht).absolutePath());
     while (!QFileInfo(pfad).isDir()) {
         const QString oben = QFileInfo(pfad).path();
         if (oben == pfad) break;

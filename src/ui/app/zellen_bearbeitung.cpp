@@ -1,7 +1,6 @@
 #include "ui/app/zellen_bearbeitung.h"
 
 #include <QPersistentModelIndex>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 

@@ -1,5 +1,6 @@
 #include "ui/household/waehrungs_eingabe.h"
 
+#include "support/tasten.h"
 #include "support/waehrungs_fixture.h"
 #include "support/zelle_tippen.h"
 
@@ -12,7 +13,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace {
 
@@ -145,11 +145,7 @@ TEST_F(WaehrungsEingabe, TheDayColumnStaysInView)
     EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Klick";
     QTest::keyClick(liste, Qt::Key_End);
     EXPECT_EQ(liste->columnViewportPosition(0), 0) << "End";
-    const QPoint p = liste->viewport()->rect().center();
-    QWheelEvent rad(p, liste->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-    QApplication::sendEvent(liste->viewport(), &rad);
-    QApplication::processEvents();
+    tasten::seitwaerts_rollen(liste);
     EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Rad";
 }
 

@@ -71,7 +71,7 @@ struct Mitschrift final : meldungen::Dienst {
         return meldungen::Antwort::Ok;
     }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
-    QString ordner_waehlen(const QString&) override { return {}; }
+    QString ordner_waehlen(const QString&, const QString&) override { return {}; }
     void beep() override {}
 };
 

@@ -28,6 +28,7 @@ struct Fortschritt_fake final : fortschritt::Dienst {
             beim_maximum();
     }
     void speicher_anzeige_wert(int w) override { aufrufe << QStringLiteral("wert %1").arg(w); }
+    void speicher_anzeige_text(const QString& t) override { aufrufe << QStringLiteral("text ") + t; }
     void speicher_anzeige_schliessen() override { aufrufe << QStringLiteral("schliessen"); }
     void warte_zeiger(bool an) override { aufrufe << (an ? QStringLiteral("warten") : QStringLiteral("pfeil")); }
 };

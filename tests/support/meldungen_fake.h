@@ -23,7 +23,7 @@ struct Meldungen_fake final : meldungen::Dienst {
         return a;
     }
     QString datei_sichern(const QString&, const QString&) override { return nimm(dateinamen); }
-    QString ordner_waehlen(const QString&) override { return nimm(ordner); }
+    QString ordner_waehlen(const QString&, const QString&) override { return nimm(ordner); }
     void beep() override { ++beeps; }
 
 private:

@@ -1,10 +1,12 @@
 #pragma once
 // Input as a user gives it: a field focused by the mouse and typed into, a pop-up's row chosen
 // from the keyboard.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tasten {
 
@@ -36,6 +38,16 @@ inline void zeile_waehlen(QComboBox* box, int zeile)
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < zeile; ++i)
         QTest::keyClick(box, Qt::Key_Down);
+}
+
+// A sideways wheel or swipe over the list, far to the right.
+inline void seitwaerts_rollen(QAbstractScrollArea* liste)
+{
+    const QPoint p = liste->viewport()->rect().center();
+    QWheelEvent rad(p, liste->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(liste->viewport(), &rad);
+    QApplication::processEvents();
 }
 
 } // namespace tasten

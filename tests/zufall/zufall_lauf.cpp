@@ -74,7 +74,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         zufall::protokoll(QStringLiteral("-- Datei sichern \"%1\": \"%2\"").arg(titel, antwort));
         return antwort;
     }
-    QString ordner_waehlen(const QString& titel) override {
+    QString ordner_waehlen(const QString& titel, const QString&) override {
         const QString antwort = treiber.zufall(2) == 0 ? QString() : ordner("Gewaehlt");
         zufall::protokoll(QStringLiteral("-- Ordner wählen \"%1\": \"%2\"").arg(titel, antwort));
         return antwort;

@@ -10,6 +10,7 @@ public:
     void speicher_anzeige_zeigen() override {}
     void speicher_anzeige_maximum(int) override {}
     void speicher_anzeige_wert(int) override {}
+    void speicher_anzeige_text(const QString&) override {}
     void speicher_anzeige_schliessen() override {}
     void warte_zeiger(bool) override {}
 };

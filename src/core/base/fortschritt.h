@@ -2,6 +2,7 @@
 // The road from core to the progress displays of the user interface: the save progress
 // window and the busy mouse pointer. The ui installs its implementation at start; without
 // one nothing is shown. Tests install a recording fake.
+#include <QString>
 
 namespace fortschritt {
 
@@ -12,6 +13,8 @@ public:
     virtual void speicher_anzeige_zeigen() = 0;
     virtual void speicher_anzeige_maximum(int maximum) = 0;
     virtual void speicher_anzeige_wert(int wert) = 0;
+    // The name of the part of the data being written, shown beside "Speichern von :".
+    virtual void speicher_anzeige_text(const QString& teil) = 0;
     virtual void speicher_anzeige_schliessen() = 0;
     // Busy pointer on (true) or back to the standard arrow (false).
     virtual void warte_zeiger(bool an) = 0;

@@ -12,7 +12,7 @@ public:
         return d.knopf_abbruch.isEmpty() ? Antwort::Ok : Antwort::Abbruch;
     }
     QString datei_sichern(const QString&, const QString&) override { return QString(); }
-    QString ordner_waehlen(const QString&) override { return QString(); }
+    QString ordner_waehlen(const QString&, const QString&) override { return QString(); }
     void beep() override {}
 };
 

@@ -26,8 +26,8 @@ public:
     virtual Antwort zeige(const Dialog& dialog) = 0;
     // Save dialog; empty result when the user cancelled. The ui asks before replacing a file.
     virtual QString datei_sichern(const QString& titel, const QString& vorschlag) = 0;
-    // Folder choice; empty result when the user cancelled.
-    virtual QString ordner_waehlen(const QString& titel) = 0;
+    // Folder choice starting in the given folder; empty result when the user cancelled.
+    virtual QString ordner_waehlen(const QString& titel, const QString& start) = 0;
     virtual void beep() = 0;
 };
 

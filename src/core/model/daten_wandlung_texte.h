@@ -38,6 +38,9 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_abgelehnt_bleibt,
             "Die beschädigte Datei bleibt beim nächsten Speichern unverändert als \"%1\" erhalten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_abbrechen, "Abbrechen")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_zeile, "Zeile %1: %2")
+// Parts of the year file named in the save progress window while they are written.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_externe_konten, "externe Konten")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_interne_konten, "interne Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
             "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,

@@ -7,11 +7,13 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/model/dienstprogramme_jahre.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/base/transl.h"
 #include "core/base/zeichensaetze.h"
 #include "core/model/daten_wandlung_aktien.h"
@@ -58,6 +60,10 @@ public:
         fortschritt::dienst().speicher_anzeige_maximum(1000);
         weite_ = anzahl > 0 ? 950.0 / static_cast<double>(anzahl) : 950.0;
         naechster_ = std::max(1, static_cast<int>(weite_));
+    }
+    // The part of the file that is written next, named in the window.
+    void teil(const QString& name) {
+        if (aktiv_) fortschritt::dienst().speicher_anzeige_text(name);
     }
     void schritt() {
         if (!aktiv_) return;
@@ -317,6 +323,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     bytezeile_fertig();
                 };
 
+                fortschritt.teil(Menuekonstanten::k_txt_haushaltsdaten());
                 spur(QStringLiteral("speichern: grunddaten uebernehmen"));
                 grunddaten_satz = uebernehme_grunddaten();
                 text += grunddaten_satz;
@@ -341,6 +348,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 }
 
                 // One external account per line, so that every entry loads back as its own.
+                fortschritt.teil(KAVELO_daten_texte::k_txt_externe_konten());
                 const long ext_anzahl = obergrenze(ext_konto.size());
                 spur(QStringLiteral("speichern: externe konten Anzahl : ") + QString::number(ext_anzahl));
                 for (long p = 1; p <= ext_anzahl; ++p) {
@@ -354,6 +362,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     fortschritt.schritt();
                 }
 
+                fortschritt.teil(KAVELO_daten_texte::k_txt_interne_konten());
                 spur(QStringLiteral("speichern: interne konten Anzahl : ") +
                      QString::number(obergrenze(konton.size())));
                 for (std::size_t p = 1; p < konton.size(); ++p) {
@@ -376,6 +385,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     fortschritt.schritt();
                 }
 
+                fortschritt.teil(Depot_konto_texte::k_txt_aktien_daten());
                 spur(QStringLiteral("speichern: aktien Anzahl : ") +
                      QString::number(Felder_dim::aktien_daten.size()));
                 for (const auto& a : Felder_dim::aktien_daten) {
@@ -391,6 +401,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
                     (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
                 if (mit_dauerauftraegen) {
+                    fortschritt.teil(Menuekonstanten::k_txt_dauerauftraege());
                     spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +
                          QString::number(dauerauftraegen.size()));
                     for (std::size_t p = 0; p < dauerauftraegen.size(); ++p) {
@@ -405,6 +416,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     }
                 }
 
+                fortschritt.teil(Depot_konto_texte::k_txt_buchungen());
                 spur(QStringLiteral("speichern: buchungen Anzahl : ") + QString::number(index_feld.size()));
                 // The trace line of each booking is built only when the save fails (see below).
                 for (std::size_t p = 0; p < index_feld.size(); ++p) {

@@ -196,7 +196,7 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
     for (;;) {
         switch (meldungen::frage(dialog)) {
         case meldungen::Antwort::Ok: {
-            const QString gewaehlt = meldungen::dienst().ordner_waehlen(A::k_txt_Pfad_waehlen());
+            const QString gewaehlt = meldungen::dienst().ordner_waehlen(A::k_txt_Pfad_waehlen(), F::grunddatei_pfad);
             if (gewaehlt.isEmpty()) break;
             const QString ordner = F::mit_trenner(QDir(gewaehlt).absolutePath());
             if (!F::datenordner_speicherbar(ordner)) break;

@@ -30,6 +30,7 @@
 #include "ui/app/anzeige_window.h"
 #include "ui/app/listen_fueller.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/zellen_bearbeitung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -450,7 +451,7 @@ void summendaten_aenderung::haushalt_zelle_beendet(int zeile, int spalte, const 
         if (fehler.isEmpty())
             return;
         fehler_zeigen(fehler);
-        Haushalts_summen_daten_anzeige->editItem(Haushalts_summen_daten_anzeige->item(zeile, spalte));
+        zellen_bearbeitung::wieder_oeffnen(Haushalts_summen_daten_anzeige, zeile, spalte);
     });
 }
 
@@ -469,7 +470,7 @@ void summendaten_aenderung::haushalts_daten_uebernehmen_Action()
 {
     if (const auto fehler = haushalt_->uebernehme_geaenderte_haushaltssummen_neu()) {
         Dienstprogramme::fehler(fehler->fehler);
-        Haushalts_summen_daten_anzeige->editItem(Haushalts_summen_daten_anzeige->item(fehler->zeile, fehler->spalte));
+        zellen_bearbeitung::wieder_oeffnen(Haushalts_summen_daten_anzeige, fehler->zeile, fehler->spalte);
         return;
     }
     haushalts_daten_uebernehmen->setEnabled(haushalt_->uebernehmen_aktiv);
@@ -506,7 +507,7 @@ void summendaten_aenderung::konto_zelle_beendet(int zeile, int spalte, const QSt
         if (fehler.isEmpty())
             return;
         fehler_zeigen(fehler);
-        anzeige_kontostaende->editItem(anzeige_kontostaende->item(zeile, spalte));
+        zellen_bearbeitung::wieder_oeffnen(anzeige_kontostaende, zeile, spalte);
     });
 }
 

@@ -417,7 +417,7 @@ void Einstellungen::formular_initialisieren() {
 // --- Handlers ---
 
 void Einstellungen::Verzeichniswahl_Action() {
-    const QString ordner = meldungen::dienst().ordner_waehlen(QString());
+    const QString ordner = meldungen::dienst().ordner_waehlen(QString(), Verzeichnis->text());
     // A folder the settings file cannot keep is refused at once; the field stays as it was.
     if (!ordner.isEmpty() && F::datenordner_speicherbar(F::mit_trenner(ordner)))
         Verzeichnis->setText(F::mit_trenner(ordner));

@@ -26,6 +26,12 @@ void Fortschritt_qt::speicher_anzeige_wert(int wert)
         speicher_anzeige::instanz()->wert(wert);
 }
 
+void Fortschritt_qt::speicher_anzeige_text(const QString& teil)
+{
+    if (speicher_anzeige::offen())
+        speicher_anzeige::instanz()->text(teil);
+}
+
 void Fortschritt_qt::speicher_anzeige_schliessen()
 {
     if (speicher_anzeige::offen())

@@ -9,6 +9,7 @@ public:
     void speicher_anzeige_zeigen() override;
     void speicher_anzeige_maximum(int maximum) override;
     void speicher_anzeige_wert(int wert) override;
+    void speicher_anzeige_text(const QString& teil) override;
     void speicher_anzeige_schliessen() override;
     void warte_zeiger(bool an) override;
 };

@@ -70,8 +70,24 @@ QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschl
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, start, filter);
 }
 
-QString Meldungen_qt::ordner_waehlen(const QString& titel) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel);
+QString start_ordner(const QString& ordner) {
+    const QString gewuenscht =
+        ordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ordner;
+    QString pfad = QDir::cleanPath(QDir(gewuenscht).absolutePath());
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad) break;
+        pfad = oben;
+    }
+    return pfad;
+}
+
+QString datei_oeffnen(QWidget* eltern, const QString& filter) {
+    return QFileDialog::getOpenFileName(eltern, QString(), start_ordner(), filter);
+}
+
+QString Meldungen_qt::ordner_waehlen(const QString& titel, const QString& start) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start_ordner(start));
 }
 
 void Meldungen_qt::beep() { QApplication::beep(); }

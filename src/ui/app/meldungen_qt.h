@@ -17,12 +17,19 @@ std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& d
 // The button with which a box made by erstelle_meldungsfenster was closed.
 meldungen::Antwort antwort_von(const QMessageBox& box);
 
+// The folder a file or folder dialog starts in: the given one, or the nearest folder above it
+// that exists; without a folder given, the Documents folder.
+QString start_ordner(const QString& ordner = QString());
+// The open-file dialog for the filter, starting in the Documents folder; empty when cancelled.
+QString datei_oeffnen(QWidget* eltern, const QString& filter);
+
 class Meldungen_qt final : public meldungen::Dienst {
 public:
     meldungen::Antwort zeige(const meldungen::Dialog& dialog) override;
     // A relative proposed name is placed in the Documents folder.
     QString datei_sichern(const QString& titel, const QString& vorschlag) override;
-    QString ordner_waehlen(const QString& titel) override;
+    // Starts in the given folder or the nearest one above it that exists.
+    QString ordner_waehlen(const QString& titel, const QString& start) override;
     void beep() override;
 };
 

@@ -271,6 +271,13 @@ void passwort_eingabe::schluesselbund_bearbeiten(bool behalten, const QString& p
         schluesselbund::Auftrag{behalten, behalten ? passwort : QString()};
 }
 
+bool passwort_eingabe::focusNextPrevChild(bool next) {
+    if (pruefe_altes_pw->isActive()) pruefe_altes_pw_Action();
+    if (pruefe_neues_pw->isActive()) pruefe_neues_pw_Action();
+    if (pruefe_pw_wiederholung->isActive()) pruefe_pw_wiederholung_Action();
+    return QDialog::focusNextPrevChild(next);
+}
+
 void passwort_eingabe::keyPressEvent(QKeyEvent* e) {
     if (!fenster_layout::dialog_tasten(e)) QDialog::keyPressEvent(e);
 }

@@ -69,6 +69,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A check still waiting for its timer runs first, so that Tab reaches the field it opens.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit passwort_eingabe(QWidget* eltern);

@@ -13,10 +13,11 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "ui/app/listen_linien.h"
+#include "ui/app/meldungen_qt.h"
+#include "ui/app/zellen_bearbeitung.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,7 @@ void waehrungs_eingabe::erstelle_controls()
     anzeige->setSortingEnabled(false);
     anzeige->verticalHeader()->hide();
     anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listen_spalten::nicht_seitwaerts_rollen(anzeige);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     anzeige->horizontalHeader()->setSectionsClickable(false);
     zeitauswahl = control<QComboBox>(kurse, 204, 73, 152, 20, 12);
@@ -394,7 +396,7 @@ void waehrungs_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     if (fehler.isEmpty())
         return;
     Dienstprogramme::fehler(fehler);
-    anzeige->editItem(item);
+    zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
 }
 
 void waehrungs_eingabe::anzeige_Change()
@@ -469,8 +471,7 @@ void waehrungs_eingabe::import_daten_auswerten(const QString& eingabe, const QSt
 {
     QString text = eingabe;
     if (text.isEmpty()) {
-        const QString pfad = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                          QStringLiteral("Text (*.txt *.csv);;* (*)"));
+        const QString pfad = anwendung::datei_oeffnen(this, QStringLiteral("Text (*.txt *.csv);;* (*)"));
         QFile datei(pfad);
         if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
             return;

@@ -14,6 +14,7 @@
 #include "core/import/importformate.h"
 #include "ui/app/listen_linien.h"
 #include "ui/app/listen_spalten.h"
+#include "ui/app/meldungen_qt.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,16 +88,15 @@ T* control(QWidget* eltern, int links, int oben, int breite, int hoehe, int groe
     return fenster_layout::control<T>(eltern, QPoint(), links, oben, breite, hoehe, groesse);
 }
 
-QString dialog_standard(QWidget* eltern)
-{
-    return QFileDialog::getOpenFileName(
-        eltern, QString(), QString(),
-        QStringLiteral("Text (*.1st *.nfo *.readme readme *.asc *.csv *.txt *.text *.qif *.ofx);;* (*)"));
-}
-
 } // namespace
 
-std::function<QString(QWidget*)> importformat_festlegen::datei_waehlen = dialog_standard;
+QString importformat_festlegen::datei_dialog(QWidget* eltern)
+{
+    return anwendung::datei_oeffnen(
+        eltern, QStringLiteral("Text (*.1st *.nfo *.readme readme *.asc *.csv *.txt *.text *.qif *.ofx);;* (*)"));
+}
+
+std::function<QString(QWidget*)> importformat_festlegen::datei_waehlen = &importformat_festlegen::datei_dialog;
 std::function<void(const Formatzuordnung::Ergebnis&)> importformat_festlegen::buchungen_uebernehmen;
 
 importformat_festlegen* importformat_festlegen::instanz()

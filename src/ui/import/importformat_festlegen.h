@@ -35,6 +35,8 @@ public:
     static importformat_festlegen* neues_fenster();
     // The file dialog; tests install a chooser. Empty answer: cancelled.
     static std::function<QString(QWidget* eltern)> datei_waehlen;
+    // The program's own chooser: the open-file dialog for text files and files of any type.
+    static QString datei_dialog(QWidget* eltern);
     // Where a bookings take-over goes (the import booking window installs it).
     static std::function<void(const Formatzuordnung::Ergebnis&)> buchungen_uebernehmen;
     ~importformat_festlegen() override;

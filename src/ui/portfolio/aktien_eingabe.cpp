@@ -21,6 +21,7 @@
 #include "ui/app/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/tab_folge.h"
+#include "ui/app/zellen_bearbeitung.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
@@ -444,7 +445,7 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
         return;
     // The caution dialog within this window, as every typed value's error.
     meldungen::frage(Dienstprogramme::fehler_within_dialog(geprueft));
-    anzeige->editItem(item);
+    zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
 }
 
 void aktien_eingabe::tagesuebernahme_Action()

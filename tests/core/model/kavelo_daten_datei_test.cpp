@@ -509,6 +509,7 @@ TEST_F(Jahresdatei, AktienkurseNehmenDasJahrDerDatei) {
 TEST_F(Jahresdatei, SpeicherfortschrittBeiOffenemFenster) {
     Fortschritt_fake anzeige;
     auto d = volles_jahr(2024);
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
     Felder_dim::speicher_status_anzeige_flag = true;
     d->speichern();
     Felder_dim::speicher_status_anzeige_flag = false;
@@ -516,6 +517,11 @@ TEST_F(Jahresdatei, SpeicherfortschrittBeiOffenemFenster) {
     EXPECT_EQ(anzeige.aufrufe.front(), QStringLiteral("maximum 1000"));
     EXPECT_TRUE(anzeige.aufrufe.back().startsWith(QStringLiteral("wert ")));
     EXPECT_LE(anzeige.aufrufe.back().mid(5).toInt(), 1000);
+    // The window names each part before it is written.
+    EXPECT_EQ(anzeige.aufrufe.filter(QRegularExpression(QStringLiteral("^text "))),
+              (QStringList{QStringLiteral("text Haushaltsdaten"), QStringLiteral("text externe Konten"),
+                           QStringLiteral("text interne Konten"), QStringLiteral("text Aktiendaten"),
+                           QString::fromUtf8("text Daueraufträge"), QStringLiteral("text Buchungen")}));
 }
 
 } // namespace

@@ -221,7 +221,7 @@ struct Werfende_meldungen final : meldungen::Dienst {
         return meldungen::Antwort::Ok;
     }
     QString datei_sichern(const QString&, const QString&) override { return QString(); }
-    QString ordner_waehlen(const QString&) override { return QString(); }
+    QString ordner_waehlen(const QString&, const QString&) override { return QString(); }
     void beep() override {}
 };
 

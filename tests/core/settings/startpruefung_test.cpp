@@ -31,7 +31,9 @@ struct Antworten final : M::Dienst {
         return a;
     }
     QString datei_sichern(const QString&, const QString&) override { return QString(); }
-    QString ordner_waehlen(const QString&) override {
+    QStringList startordner; // where each folder choice started
+    QString ordner_waehlen(const QString&, const QString& start) override {
+        startordner << start;
         if (ordner.empty()) return QString();
         const QString o = ordner.front();
         ordner.pop_front();
@@ -168,6 +170,8 @@ TEST_F(Startpruefung, ChosenFolderWithTheDataIsWrittenToTheSettings) {
     EXPECT_EQ(frage.knopf_abbruch, "Programmende");
     EXPECT_EQ(frage.knopf_alternativ, "Programmstart :");
     EXPECT_EQ(frage.art, M::Dialog::Art::Warnung);
+    // The choice starts at the folder of the settings, then at the one chosen before.
+    EXPECT_EQ(antworten_.startordner, (QStringList{daten_, leer + QLatin1Char('/')}));
 
     EXPECT_EQ(K::grunddatei_name, datei(neu + QLatin1Char('/'), "2004"));
     EXPECT_EQ(F::grunddatei_pfad, neu + QLatin1Char('/'));

@@ -24,6 +24,7 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/startpruefung.h"
+#include "support/dateidialog.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
@@ -38,6 +39,7 @@
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/einrichtungs_window.h"
+#include "ui/app/meldungen_qt.h"
 #include "ui/app/start_window.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/waehrungs_betraege.h"
@@ -736,6 +738,24 @@ TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings
     QFile datei(F::checke_inf_pfad());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().contains(("PFAD:" + b).toUtf8()));
+}
+
+// The folder button's dialog starts in the data folder shown, or the nearest folder above it that
+// exists; cancelled, it changes nothing.
+TEST_F(Ordnerwechsel, TheFolderDialogStartsInTheDataFolder) {
+    anwendung::Meldungen_qt dienst;
+    meldungen::installieren(&dienst);
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    e->show();
+    ASSERT_EQ(e->Verzeichnis->text(), a);
+    const QString fehlt = a + QStringLiteral("fehlt/auch/");
+    for (const QString& gezeigt : {a, fehlt}) {
+        e->Verzeichnis->setText(gezeigt);
+        EXPECT_EQ(dateidialog::startordner([&] { QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton); }),
+                  QDir::cleanPath(a));
+        EXPECT_EQ(e->Verzeichnis->text(), gezeigt);
+    }
+    meldungen::installieren(&meldungen);
 }
 
 TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {

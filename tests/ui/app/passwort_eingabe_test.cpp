@@ -12,6 +12,7 @@
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
 #include "ui/app/einstellungen.h"
+#include "ui/app/tab_folge.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,6 +214,27 @@ TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff) {
     EXPECT_FALSE(V::ueberpruefe_passwort(QStringLiteral("geheim1"), e->neues_passwort_ergebnis));
     e->bearbeite_eingabe();
     EXPECT_TRUE(bund.eintraege.isEmpty());
+}
+
+// Typed at once, without a pause, each field's Tab reaches the next field that its text opens.
+TEST_F(Passwortfenster, TabReachesEachFieldThatTheTextBeforeOpens) {
+    passwort_eingabe* w = oeffnen(V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    tab_folge::setzen(w);
+    QTest::mouseClick(w->pw_eingabe, Qt::LeftButton);
+    const std::pair<QLineEdit*, QWidget*> schritte[] = {
+        {w->pw_eingabe, w->neues_pw_1},
+        {w->neues_pw_1, w->neues_pw_wiederholung},
+        {w->neues_pw_wiederholung, w->abbruch},
+    };
+    for (const auto& [feld, naechstes] : schritte) {
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QTest::keyClicks(feld, QStringLiteral("geheim1"));
+        QTest::keyClick(feld, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), naechstes);
+    }
+    EXPECT_TRUE(w->pw_aktiv->isEnabled());
 }
 
 TEST_F(Passwortfenster, OnlyTheKeychainChoiceKeepsThePendingValue) {

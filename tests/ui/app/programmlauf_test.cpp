@@ -34,7 +34,9 @@
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
 #include "ui/app/einstellungen.h"
+#include "ui/app/fortschritt_qt.h"
 #include "ui/app/menue.h"
+#include "ui/app/speicher_anzeige.h"
 #include "ui/app/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
@@ -48,6 +50,7 @@
 #include <QMenu>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
 #include <QStandardPaths>
@@ -106,7 +109,7 @@ struct Zweites_signal final : meldungen::Dienst {
         return innen.zeige(d);
     }
     QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
     void beep() override { innen.beep(); }
 };
 
@@ -288,7 +291,7 @@ struct Speichertakt_bei_frage final : meldungen::Dienst {
         return innen.zeige(d);
     }
     QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-    QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
     void beep() override { innen.beep(); }
 };
 
@@ -329,6 +332,49 @@ TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpenAndStops
     QApplication::processEvents();
     EXPECT_EQ(lies(jahresdatei()), gespeichert);
     EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
+}
+
+// What the save window's name label shows when it is painted, each new text once.
+struct Gemalte_teile : QObject {
+    QStringList texte;
+    Gemalte_teile() { QApplication::instance()->installEventFilter(this); }
+    ~Gemalte_teile() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            if (auto* f = dynamic_cast<speicher_anzeige*>(o->parent()); f && o == f->anzeige) {
+                const QString text = f->StaticText1->text() + QLatin1Char(' ') + f->anzeige->text();
+                if (texte.isEmpty() || texte.last() != text)
+                    texte << text;
+            }
+        return false;
+    }
+};
+
+// The automatic save's window names each part of the year file while it writes it, beside
+// "Speichern von :".
+TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
+{
+    autospeichern = 1;
+    fixture_anlegen(false);
+    starten_mit_fenster();
+    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    anwendung::Fortschritt_qt dienst;
+    fortschritt::installieren(&dienst);
+    // The save window already on screen, as during a long save: each redraw reaches it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(speicher_anzeige::instanz()));
+    Gemalte_teile gemalt;
+    QMetaObject::invokeMethod(Haushalts_window::instanz()->speicher_timer, "timeout");
+    fortschritt::installieren(nullptr);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+    EXPECT_FALSE(speicher_anzeige::offen());
+    const QStringList teile = gemalt.texte.filter(QRegularExpression(QStringLiteral("^Speichern von : ")));
+    ASSERT_FALSE(teile.isEmpty());
+    EXPECT_EQ(teile.mid(teile.indexOf(QStringLiteral("Speichern von : Haushaltsdaten"))),
+              (QStringList{QStringLiteral("Speichern von : Haushaltsdaten"), QStringLiteral("Speichern von : externe Konten"),
+                           QStringLiteral("Speichern von : interne Konten"), QStringLiteral("Speichern von : Aktiendaten"),
+                           QString::fromUtf8("Speichern von : Daueraufträge"), QStringLiteral("Speichern von : Buchungen")}))
+        << gemalt.texte.join(QLatin1Char('|')).toStdString();
 }
 
 // The main window moved, then resized, with automatic saving on and nothing else changed:

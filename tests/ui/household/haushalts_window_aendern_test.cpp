@@ -283,7 +283,7 @@ TEST_F(Aendern, TypingShowsNoMessageLeavingTheAmountFieldShowsItOnce)
             return meldungen::Antwort::Ok;
         }
         QString datei_sichern(const QString&, const QString&) override { return {}; }
-        QString ordner_waehlen(const QString&) override { return {}; }
+        QString ordner_waehlen(const QString&, const QString&) override { return {}; }
         void beep() override {}
     } dienst;
     dienst.fokus = w->Texteingabe;

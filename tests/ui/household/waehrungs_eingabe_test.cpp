@@ -1,6 +1,8 @@
 #include "ui/household/waehrungs_eingabe.h"
 
+#include "support/tasten.h"
 #include "support/waehrungs_fixture.h"
+#include "support/zelle_tippen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,6 +99,54 @@ TEST_F(WaehrungsEingabe, TypeARateAndTakeItOver)
     fenster->anzeige->item(0, 1)->setText(QStringLiteral("1.234567"));  // checked on leaving the cell
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Falscher Betrag !"));
+}
+
+// A wrong rate is reported and its cell opens again with the text as typed, the keys in it; the
+// rate typed right then is taken over.
+TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
+{
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    fenster->waehrungswahl2->setCurrentIndex(1);
+    QTableWidget* liste = fenster->anzeige;
+    ASSERT_EQ(liste->rowCount(), 15);
+
+    zelle_tippen::tippen(liste, 2, 1, QStringLiteral("1,2x"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Falscher Betrag !"));
+    QLineEdit* feld = zelle_tippen::offener_editor(liste);
+    ASSERT_NE(feld, nullptr) << "the cell is not open again";
+    EXPECT_EQ(liste->currentRow(), 2);
+    EXPECT_EQ(feld->text(), QStringLiteral("1,2x"));
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, QStringLiteral("1,25"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(liste->indexWidget(liste->currentIndex()), nullptr);
+    EXPECT_EQ(liste->item(2, 1)->text(), QStringLiteral("1,25"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(waehrung(1).kurs[0].kurse[63], 1.25);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+// The rate column reaches a little under the vertical scroll bar: a click on a rate, End, and a
+// sideways wheel leave the day column in view.
+TEST_F(WaehrungsEingabe, TheDayColumnStaysInView)
+{
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    fenster->waehrungswahl2->setCurrentIndex(1);
+    QTableWidget* liste = fenster->anzeige;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(5, 1)).center());
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Klick";
+    QTest::keyClick(liste, Qt::Key_End);
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "End";
+    tasten::seitwaerts_rollen(liste);
+    EXPECT_EQ(liste->columnViewportPosition(0), 0) << "Rad";
 }
 
 TEST_F(WaehrungsEingabe, AddACurrencyFromTheOfferedRows)

@@ -11,6 +11,7 @@
 #include "ui/import/importformat_festlegen.h"
 #include "ui/import/neues_importformat.h"
 #include "support/zeitgeber.h"
+#include "support/dateidialog.h"
 #include "support/menue_leiste.h"
 #include "support/tasten.h"
 #include "core/import/import_lauf.h"
@@ -35,6 +36,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 
 #include "support/zu_enge_texte.h"
 
@@ -154,6 +156,26 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The import's open dialog starts in the Documents folder, not in the program's working folder;
+// cancelled, it closes the assignment window.
+TEST_F(Importfenster, TheImportsFileDialogStartsInTheDocumentsFolder)
+{
+    QTemporaryDir heim;
+    const QByteArray altes_heim = qgetenv("HOME");
+    qputenv("HOME", heim.path().toLocal8Bit());
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(dokumente.startsWith(heim.path()));
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    importformat_festlegen::datei_waehlen = &importformat_festlegen::datei_dialog;
+    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    EXPECT_EQ(dateidialog::startordner([&] { QTest::mouseClick(wahl->importieren, Qt::LeftButton); }),
+              QDir::cleanPath(dokumente));
+    qputenv("HOME", altes_heim);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<importformat_festlegen*>(w) && w->isVisible());
 }
 
 TEST_F(Importfenster, FreeFormatRoadFromChoiceToTakeOver)

@@ -42,7 +42,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
-#include <QWheelEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -693,11 +692,7 @@ TEST_F(Listenbedienung, ASumsTableScrollsItsValueColumnsAndKeepsNameAndCurrency)
     EXPECT_EQ(t->columnViewportPosition(1), t->columnWidth(0)) << "End";
     QTest::keyClick(t, Qt::Key_Home);
     EXPECT_EQ(t->columnViewportPosition(0), 0) << "Home";
-    const QPoint p = t->viewport()->rect().center();
-    QWheelEvent rad(p, t->viewport()->mapToGlobal(p), QPoint(), QPoint(-1200, 0), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-    QApplication::sendEvent(t->viewport(), &rad);
-    QApplication::processEvents();
+    tasten::seitwaerts_rollen(t);
     EXPECT_EQ(t->columnViewportPosition(0), 0) << "Rad";
 }
 

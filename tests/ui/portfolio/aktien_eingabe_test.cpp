@@ -9,6 +9,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 #include "support/zeitgeber.h"
+#include "support/zelle_tippen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -200,6 +201,24 @@ TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)
     EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[61], 8.0);
     EXPECT_EQ(gelesen[0]->kurs.at(0).kurse[76], 10.0);
     EXPECT_EQ(gelesen[1]->geloescht, 1);
+}
+
+// A wrong price typed into its cell is reported and the cell opens again as typed.
+TEST_F(AktienEingabe, AWrongPricesCellOpensAgainAsTyped)
+{
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    fenster->aktienwahl->setCurrentIndex(1);
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    zelle_tippen::tippen(fenster->anzeige, 3, 1, QStringLiteral("12a"));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, "Falscher Betrag !");
+    QLineEdit* feld = zelle_tippen::offener_editor(fenster->anzeige);
+    ASSERT_NE(feld, nullptr) << "the cell is not open again";
+    EXPECT_EQ(fenster->anzeige->currentRow(), 3);
+    EXPECT_EQ(feld->text(), "12a");
+    EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 
 TEST_F(AktienEingabe, ClosingWithoutATakeOverChecksNothing)

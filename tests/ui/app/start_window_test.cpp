@@ -246,7 +246,7 @@ TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsStaysUntilTheStepE
             return innen.zeige(d);
         }
         QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-        QString ordner_waehlen(const QString& t) override { return innen.ordner_waehlen(t); }
+        QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
         void beep() override { innen.beep(); }
     } schliessen(meldungen, fenster);
     Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");

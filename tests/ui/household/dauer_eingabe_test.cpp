@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using namespace buchungs_fixture;
@@ -346,9 +348,10 @@ TEST_F(Dauerfenster, AfterAnOrderInDollarsTheNextIsStoredInTheCurrencyShown)
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     warten(f);
     ASSERT_EQ(d().dauerauftraegen.size(), 2u);
-    for (const auto& a : d().dauerauftraegen)
-        if (a->betraege[0] == 20.0)
-            EXPECT_EQ(a->waehrung.value(0), gezeigt);
+    const auto zweiter = std::find_if(d().dauerauftraegen.begin(), d().dauerauftraegen.end(),
+                                      [](const buchungs_zeiger& a) { return a->betraege[0] == 20.0; });
+    ASSERT_NE(zweiter, d().dauerauftraegen.end());
+    EXPECT_EQ((*zweiter)->waehrung.value(0), gezeigt);
 }
 
 // An order in a former euro currency, whose code keeps its blanks, loaded and stored unchanged.

@@ -412,6 +412,17 @@ TEST_F(Formular, ADollarTransferFromTheFirstEuroAccountAfterAStoredBookingGetsIt
     EXPECT_DOUBLE_EQ(letzte_buchung()->betraege[1], 82.4);
     EXPECT_EQ(letzte_buchung()->waehrung[1].text(), "EUR");
     EXPECT_TRUE(kontostand(0).startsWith("-592.40")) << kontostand(0).toStdString();
+
+    // The euro rent loaded again and given dollars: item and source account get their rows.
+    laden(1);
+    ASSERT_EQ(w->Waehrungswahl->currentData().toString(), "EUR");
+    waehle(w->Waehrungswahl, 1);
+    zeitgeber_abwarten(w);
+    z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr) << "a loaded booking's rows got no currency";
+    EXPECT_EQ(z->Waehrungs_anzeige[0]->text().trimmed(), "€");
+    EXPECT_EQ(z->Waehrungs_anzeige[1]->text().trimmed(), "€");
+    EXPECT_EQ(z->Betrag[0]->text(), "8.00");
 }
 
 } // namespace

@@ -28,7 +28,7 @@ bool ist_vorjahresbuchung(const index_datum& buchung) { return buchung.datum / 1
 QString konto_waehrung(KAVELO_daten& jahr, int position, const QString& waehrung)
 {
     const QString w = jahr.monat_out(KD::k_konto, position, KD::k_pos_kto_waehrung, QString()).trimmed();
-    return w != waehrung ? w : QString();
+    return gleiche_waehrung(w, waehrung) ? QString() : w;
 }
 
 Konto_bits bits(KAVELO_daten& jahr, int position, int bit)
@@ -82,7 +82,7 @@ Geladene_buchung buchung_laden(KAVELO_daten& jahr, const index_datum& buchung)
 
     const int p = zahl(s.feld(F::f_haushaltstyp));
     g.haushaltstyp_zeile = std::max(p - 1, 0);
-    if (p > 0 && jahr.haushalts_waehrung.trimmed() != g.waehrung)
+    if (p > 0 && !gleiche_waehrung(jahr.haushalts_waehrung, g.waehrung))
         g.zeilen[0].waehrung = jahr.haushalts_waehrung.trimmed();
 
     const QString auto_text = s.feld(F::f_autodaten);

@@ -10,12 +10,10 @@
 namespace Buchungs_formular {
 namespace {
 
-bool gleich(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
 // A posting currency that asks for a further-currency row.
 bool weitere_waehrung(const QString& posten, const QString& waehrung)
 {
-    return !posten.trimmed().isEmpty() && !gleich(posten, waehrung);
+    return !posten.trimmed().isEmpty() && !gleiche_waehrung(posten, waehrung);
 }
 
 int bit(std::size_t i) { return 1 << i; }
@@ -30,6 +28,11 @@ void zeile_leeren(zusatz_betraege::Zeile& z)
 }
 
 } // namespace
+
+bool gleiche_waehrung(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 QString konto_waehrung(KAVELO_daten& jahr, int konto_nr)
 {
@@ -82,7 +85,7 @@ void zeilen_auffrischen(zusatz_betraege::Zeilen& zeilen, Waehrungen& w, const QS
             continue;
         }
         // A typed amount belongs to the currency it was typed in.
-        if (z.berechnen && !gleich(z.code, c))
+        if (z.berechnen && !gleiche_waehrung(z.code, c))
             z.berechnen = false;
         if (z.berechnen)
             continue;
@@ -118,7 +121,7 @@ Anzeige anzeige_waehlen(int aktiendaten_flag, int investmentdaten_flag, int zwei
 Waehrungswahl waehrung_waehlen(const QString& bisher, const QString& gewaehlt, bool umschalt, const QString& betrag)
 {
     Waehrungswahl r{gewaehlt, betrag, QString()};
-    if (gleich(gewaehlt, bisher) || !umschalt || betrag.isEmpty())
+    if (gleiche_waehrung(gewaehlt, bisher) || !umschalt || betrag.isEmpty())
         return r;
     const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
     if (geprueft.startsWith(QLatin1Char('M'))) {
@@ -140,7 +143,7 @@ bool zeilen_aus_buchung(zusatz_betraege::Zeilen& zeilen, Waehrungen& w, const QS
         if (!weitere_waehrung(c, w.waehrung))
             continue;
         for (int f = 0; f + 1 < felder.size() && f < 6; f += 2) {
-            if (!felder.at(f + 1).trimmed().isEmpty() && gleich(felder.at(f + 1), c)) {
+            if (!felder.at(f + 1).trimmed().isEmpty() && gleiche_waehrung(felder.at(f + 1), c)) {
                 gefunden[i] = felder.at(f);
                 w.zweites_waehrungsflag |= bit(i);
                 eins = true;

@@ -19,6 +19,10 @@ struct Waehrungen {
     int zweites_waehrungsflag = 0;           // bit 2^i: row i holds an amount for its posting
 };
 
+// Two currency codes name the same currency: blanks around them and letter case do not count
+// (the former euro currencies keep blanks in their listed codes).
+bool gleiche_waehrung(const QString& a, const QString& b);
+
 // The currency code of an account of the year by internal number (trimmed); empty for none.
 QString konto_waehrung(KAVELO_daten& jahr, int konto_nr);
 

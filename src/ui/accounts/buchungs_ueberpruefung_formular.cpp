@@ -279,10 +279,9 @@ void buchungs_ueberpruefung::eingabe_felder_belegen()
         nach_nummer_waehlen(Quellkonto, b.q_konto);
         nach_nummer_waehlen(Zielkonto, b.z_konto);
     }
+    // Their handlers give the form the currencies of item and accounts.
     Quellkonto_Change();
     Zielkonto_Change();
-    for (std::size_t i = 0; i < 3; ++i)
-        posten_waehrungen[i] = g.zeilen[i].waehrung;
     aktiendaten_flag = g.aktiendaten_flag;
     investmentdaten_flag = g.investmentdaten_flag;
     quellkonto_nr = g.quellkonto_nr;
@@ -339,7 +338,9 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
     zweites_waehrungsflag = 0;
     aktiendaten_flag = 0;
-    timer1_starten();
+    investmentdaten_flag = 0;
+    // The reviewed account stays chosen: it gives its currency as a choice of it does.
+    Quellkonto_Change();
     formular_begleiter::autofelder_leeren(*this);
     // The loaded booking is let go, so a following "Buchen" adds a booking instead of
     // overwriting it.

@@ -145,8 +145,8 @@ void edit_auswahl::eingabefelder_belegen()
     investmentdaten_flag = g.investmentdaten_flag;
     quellkonto_nr = b->q_konto;
     zielkonto_nr = b->z_konto;
-    for (std::size_t i = 0; i < 3; ++i)
-        posten_waehrungen[i] = g.zeilen[i].waehrung;
+    // The currencies stay those the lists' handlers took from the chosen item and accounts,
+    // so that another booking currency gets their rows.
     zusatz_laden(g);
     im_aufbau_ = aufbau;
 }

@@ -168,6 +168,9 @@ void dauer_eingabe::formular_loeschen()
         waehlen(Untertyp, 0);
         auswahl_listen::untertypen_kuerzen(Untertyp);
         waehrung = KD::anzeige_waehrung;
+        // The pop-up shows the currency the next order is stored in: the one the source
+        // account gives, also when that account was chosen already.
+        waehrung_setzen_Action();
         datum_popup->setCurrentIndex(-1);
     }
     formular_begleiter::felder_leeren(*this, loesche_flag);
@@ -194,7 +197,8 @@ bool dauer_eingabe::hole_naechsten_posten()
     waehlen(Quellkonto, g.quellkonto_zeile < Quellkonto->topLevelItemCount() ? g.quellkonto_zeile : 0);
     waehlen(Zielkonto, g.zielkonto_zeile < Zielkonto->topLevelItemCount() ? g.zielkonto_zeile : 0);
     Texteingabe->setText(g.text);
-    waehrung = g.waehrung.trimmed();
+    // The order keeps its code as stored; the pop-up finds its row whatever blanks it holds.
+    waehrung = g.waehrung;
     {
         const QSignalBlocker ruhe(Waehrungswahl);
         Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, waehrung);

@@ -645,6 +645,10 @@ void Haushalts_window::formular_loeschen()
         if (zielkonto->count() > 0)
             zielkonto->setCurrentIndex(0);
         waehrungen_zuruecksetzen(true);
+        // A row that was chosen already raised no change: it gives what a new choice of it
+        // gives, the source account's currency too, before the form is used again.
+        wahl_uebernehmen();
+        waehrung_setzen_Action();
         datum_pop_up->setCurrentIndex(-1);
         waehrungs_fenster_schliessen(true);
     }

@@ -264,6 +264,11 @@ private:
     void waehrungen_verbinden();
     // Clearing the whole form: no further currencies; with waehlen the home currency is chosen.
     void waehrungen_zuruecksetzen(bool waehlen = false);
+    // What the row chosen in the item, source or target pop-up gives the form: the posting's
+    // currency and, for an account, its share and investment bits. wahl_uebernehmen takes it
+    // from all three, for rows chosen by code that raised no change.
+    void seite_uebernehmen(const QComboBox* box);
+    void wahl_uebernehmen();
     void zusatzfelder_lesen(Buchungs_formular::Felder& f) const;
     void aktivierung_geaendert();
     Buchungs_formular::Waehrungen waehrungen() const;

@@ -47,18 +47,6 @@ void Haushalts_window::buchen_verbinden()
             Gutschrift->setChecked(BF::gutschrift_nach_regel(einnahmen_flag(), r == 1));
         autodaten_seite(auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r)));
     });
-    // Each side keeps its own share and investment bits, from the entry year's account.
-    const auto seite = [this](QComboBox* box, int bit, bool leer_erlaubt) {
-        connect(box, &QComboBox::currentIndexChanged, this, [this, box, bit, leer_erlaubt](int r) {
-            KAVELO_daten* j = eingabe_daten();
-            const int typ = j && r >= 0 && !(leer_erlaubt && r == 0) ? BF::kontotyp(*j, box->itemData(r).toInt()) : 0;
-            const BF::Konto_bits b = BF::konto_bits(typ, bit);
-            aktiendaten_flag = (aktiendaten_flag & ~bit) | b.aktien;
-            investmentdaten_flag = (investmentdaten_flag & ~bit) | b.investment;
-        });
-    };
-    seite(quellkonto, 1, false);
-    seite(zielkonto, 2, true);
     connect(quellkonto, &QComboBox::currentIndexChanged, this, [this](int r) { quellkonto_Change(r); });
     connect(Betragseingabe, &QLineEdit::returnPressed, this, [this] { betrag_return_ = true; });
     connect(Betragseingabe, &QLineEdit::editingFinished, this, [this] { Betragseingabe_LostFocus(); });
@@ -104,6 +92,31 @@ int Haushalts_window::einnahmen_flag() const
     return j ? BF::einnahmen_flag(*j, haushaltstyp_index) : 0;
 }
 
+void Haushalts_window::seite_uebernehmen(const QComboBox* box)
+{
+    KAVELO_daten* j = eingabe_daten();
+    const int r = box->currentIndex();
+    // Row 0 of the item and the target pop-up is "kein Typ".
+    const bool gewaehlt = j && (box == quellkonto ? r >= 0 : r > 0);
+    if (box == haushaltstyp) {
+        posten_waehrungen[0] = gewaehlt ? j->haushalts_waehrung.trimmed() : QString();
+        return;
+    }
+    const std::size_t seite = box == quellkonto ? 1 : 2;
+    const int bit = static_cast<int>(seite);
+    const int nr = gewaehlt ? box->itemData(r).toInt() : 0;
+    posten_waehrungen[seite] = gewaehlt ? BF::konto_waehrung(*j, nr) : QString();
+    const BF::Konto_bits b = BF::konto_bits(gewaehlt ? BF::kontotyp(*j, nr) : 0, bit);
+    aktiendaten_flag = (aktiendaten_flag & ~bit) | b.aktien;
+    investmentdaten_flag = (investmentdaten_flag & ~bit) | b.investment;
+}
+
+void Haushalts_window::wahl_uebernehmen()
+{
+    for (const QComboBox* box : {haushaltstyp, quellkonto, zielkonto})
+        seite_uebernehmen(box);
+}
+
 void Haushalts_window::pop_ups_neu_belegen()
 {
     KAVELO_daten* j = eingabe_daten();
@@ -127,6 +140,8 @@ void Haushalts_window::pop_ups_neu_belegen()
     haushaltstyp_index = 0;
     neue_untertypen();
     quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
+    // The rows were chosen while the pop-ups were filled, when their handlers stood still.
+    wahl_uebernehmen();
 }
 
 void Haushalts_window::basisdaten_neu_belegen()

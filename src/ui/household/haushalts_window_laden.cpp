@@ -9,6 +9,7 @@
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/auswahl_listen.h"
+#include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ void Haushalts_window::hole_naechsten_posten(const buchungs_zeiger& buchung)
     Bearbeitung_in_gange = true;
 
     const BF::Geladene_buchung g = BF::buchung_laden(*jahr, *buchung);
-    Waehrungswahl->setCurrentIndex(zeile_mit(Waehrungswahl, g.waehrung.trimmed(), Waehrungswahl->currentIndex()));
+    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, g.waehrung);
     Betragseingabe->setText(g.betrag);
     if (g.vorjahr != vorjahres_flag) {
         vorjahres_flag = g.vorjahr;
@@ -117,9 +118,7 @@ void Haushalts_window::hole_naechsten_posten(const buchungs_zeiger& buchung)
 
     // The companion window shows the stored further amounts and the share page.
     waehrung = g.waehrung;
-    for (std::size_t i = 0; i < 3; ++i)
-        posten_waehrungen[i] = g.zeilen[i].waehrung;
-    aktiendaten_flag = g.aktiendaten_flag;
+    wahl_uebernehmen();
     waehrungs_fenster_laden(g.satz, g.datum);
 }
 

@@ -32,24 +32,18 @@ void Haushalts_window::waehrungen_verbinden()
     connect(loesche_waherungsbetrag_win_timer, &QTimer::timeout, this,
             [this] { loesche_waherungsbetrag_win_timer_Action(); });
     connect(Waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { Waehrungswahl_Change(); });
-    connect(quellkonto, &QComboBox::currentIndexChanged, this, [this] {
-        if (!kein_update_flag)
-            waehrung_setzen->start();
-    });
-    connect(haushaltstyp, &QComboBox::currentIndexChanged, this, [this](int r) {
-        if (kein_update_flag)
-            return;
-        KAVELO_daten* j = eingabe_daten();
-        posten_waehrungen[0] = r > 0 && j ? j->haushalts_waehrung.trimmed() : QString();
-        oeffne_waehrungseingabe_fenster();
-    });
-    connect(zielkonto, &QComboBox::currentIndexChanged, this, [this](int r) {
-        if (kein_update_flag)
-            return;
-        KAVELO_daten* j = eingabe_daten();
-        posten_waehrungen[2] = r > 0 && j ? BF::konto_waehrung(*j, zielkonto->itemData(r).toInt()) : QString();
-        oeffne_waehrungseingabe_fenster();
-    });
+    // Item and target account refresh the companion at once; the source account's choice of
+    // the booking currency follows 5 ms later.
+    for (QComboBox* box : {haushaltstyp, quellkonto, zielkonto})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            seite_uebernehmen(box);
+            if (kein_update_flag)
+                return;
+            if (box == quellkonto)
+                waehrung_setzen->start();
+            else
+                oeffne_waehrungseingabe_fenster();
+        });
     // Typing only refreshes; leaving the field reports (Betragseingabe_LostFocus).
     connect(Betragseingabe, &QLineEdit::textChanged, this, [this] { oeffne_waehrungseingabe_fenster(); });
 }

@@ -159,6 +159,23 @@ TEST_F(Buchungladen, ZusatzwaehrungenGespeichertOderUmgerechnet)
     EXPECT_EQ(leer.zeilen[2].betrag, QString());
 }
 
+// A former euro currency's code keeps its blanks in the booking; the account holds it without
+// them. The account's side is the booking's currency and gets no line of its own.
+TEST_F(Buchungladen, EinCodeMitLeerzeichenIstDieWaehrungDesKontos)
+{
+    waehrungs_fixture::neue_waehrung(QStringLiteral(" DM "), QStringLiteral("DM"), 2, 1.95583);
+    d->konton[2]->waehrung = QStringLiteral("DM");
+    index_datum b = buchung(*d, 20090305, 2, 2, 0);
+    b.waehrung[0] = QStringLiteral(" DM ");
+    b.betraege[1] = 20.0;
+    b.waehrung[1] = QStringLiteral("EUR");
+    const BF::Geladene_buchung g = BF::buchung_laden(*d, b);
+    EXPECT_EQ(g.zeilen[0].waehrung, QStringLiteral("EUR"));
+    EXPECT_EQ(g.zeilen[0].betrag, QStringLiteral("20.00"));
+    EXPECT_EQ(g.zeilen[1].waehrung, QString());
+    EXPECT_EQ(g.zweites_waehrungsflag, 1);
+}
+
 TEST_F(Buchungladen, VorjahresbuchungMitDenListenDesVorjahres)
 {
     // The previous year lists its accounts in another order; its third account is a depot.

@@ -14,6 +14,8 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
+#include "support/menue_leiste.h"
+#include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "ui/app/listen_spalten.h"
@@ -393,6 +395,41 @@ TEST_F(Pruefung, EinQuellkontoInDollarZeigtNurSeineZeile)
     QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
     EXPECT_FALSE(u->waehrungs_betrag_fenster);
     EXPECT_EQ(u->zweites_waehrungsflag, 0);
+}
+
+// Dollars chosen for a loaded booking in euro and for a new entry on the cleared form: the
+// reviewed euro account (and the loaded booking's item) get their euro rows.
+TEST_F(Pruefung, DollarFuerEineGeladeneUndEineNeueBuchungGibtDenEuroseitenIhreZeilen)
+{
+    oeffnen();
+    const int usd = u->Waehrungswahl->findData(QStringLiteral("USD"));
+    u->anzeige->setCurrentItem(u->anzeige->topLevelItem(2));
+    ASSERT_TRUE(miete2->edit_flag);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    tasten::zeile_waehlen(u->Waehrungswahl, usd);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_TRUE(u->waehrungs_betrag_fenster) << "loaded booking: no rows for item and account";
+    zusatz_betraege::Zeilen z = u->waehrungs_betrag_fenster->zeilen();
+    EXPECT_EQ(z[0].code, "EUR");
+    EXPECT_EQ(z[0].betrag, "24.00");
+    EXPECT_EQ(z[1].code, "EUR");
+
+    // The companion took the front; the user clicks back into the review.
+    ASSERT_TRUE(menue_leiste::nach_vorne(u));
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    EXPECT_EQ(u->Waehrungswahl->currentData().toString(), "EUR");
+    u->Datumeingabe->setText(QStringLiteral("10.03.2024"));
+    u->Zielkonto->setCurrentIndex(u->Zielkonto->findData(nr(dollar)));
+    u->Betragseingabe->setText(QStringLiteral("100"));
+    tasten::zeile_waehlen(u->Waehrungswahl, usd);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_TRUE(u->waehrungs_betrag_fenster) << "cleared form: no row for the reviewed account";
+    z = u->waehrungs_betrag_fenster->zeilen();
+    EXPECT_TRUE(z[0].code.isEmpty());
+    EXPECT_EQ(z[1].code, "EUR");
+    EXPECT_EQ(z[1].betrag, "80.00");
+    EXPECT_TRUE(z[1].aktiv);
 }
 
 TEST_F(Pruefung, ZeilenDieAnderswoGehenVerschiebenDieGeladeneBuchung)

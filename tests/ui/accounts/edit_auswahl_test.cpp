@@ -429,6 +429,30 @@ TEST_F(Aenderungsfenster, ASourceAccountInAnotherCurrencyFillsOnlyItsRow)
     EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
 }
 
+// A loaded booking in euro whose currency is changed to dollars: the item's and the source
+// account's rows get their euro amount, as for a booking typed anew.
+TEST_F(Aenderungsfenster, ALoadedBookingGivenAnotherCurrencyGetsTheRowsOfItsItemAndAccount)
+{
+    buche(20240305, giro, 40.0);
+    edit_auswahl* w = oeffnen();
+    suchen(w, 3);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1);
+    laden(w, 0);
+    ASSERT_EQ(w->Quellkonto->currentData().toInt(), nr(giro));
+    ASSERT_TRUE(zeitgeber_abwarten(w));
+    EXPECT_EQ(w->waehrungs_betrag_fenster, nullptr);
+
+    tasten::zeile_waehlen(w->Waehrungswahl, w->Waehrungswahl->findData(QStringLiteral("USD")));
+    ASSERT_EQ(w->Waehrungswahl->currentData().toString(), "USD");
+    ASSERT_TRUE(zeitgeber_abwarten(w));
+    ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
+    const zusatz_betraege::Zeilen z = w->waehrungs_betrag_fenster->zeilen();
+    EXPECT_EQ(z[0].betrag, "32.00");
+    EXPECT_EQ(z[0].code, "EUR");
+    EXPECT_EQ(z[1].code, "EUR");
+    EXPECT_TRUE(z[2].code.isEmpty());
+}
+
 // Return presses "Posten suchen" while the search is to be run and "Buchen" once a booking is
 // loaded: a changed amount typed and Return books it.
 TEST_F(Aenderungsfenster, ReturnSearchesAndThenBooksTheChangedBooking)

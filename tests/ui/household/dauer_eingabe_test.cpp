@@ -8,11 +8,14 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "support/tasten.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -322,6 +325,53 @@ TEST_F(Dauerfenster, AnAccountWithoutCurrencyCodeTakesTheHomeCurrency)
     QApplication::processEvents();
     EXPECT_EQ(f->Waehrungswahl->currentData().toString(), "EUR");
     EXPECT_EQ(f->waehrung, "EUR");
+}
+
+// An order in dollars from the euro account; the cleared form keeps that account chosen, and
+// the next order is stored in the currency its pop-up shows.
+TEST_F(Dauerfenster, AfterAnOrderInDollarsTheNextIsStoredInTheCurrencyShown)
+{
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    miete_tippen(f, QStringLiteral("50"));
+    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->waehrung_setzen->isActive(); }, 2000));
+    tasten::zeile_waehlen(f->Waehrungswahl, f->Waehrungswahl->findData(QStringLiteral("USD")));
+    ASSERT_EQ(f->waehrung, "USD");
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    warten(f);
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().dauerauftraegen[0]->waehrung.value(0), "USD");
+    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->waehrung_setzen->isActive(); }, 2000));
+
+    miete_tippen(f, QStringLiteral("20"));
+    const QString gezeigt = f->Waehrungswahl->currentData().toString();
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    warten(f);
+    ASSERT_EQ(d().dauerauftraegen.size(), 2u);
+    const auto zweiter = std::find_if(d().dauerauftraegen.begin(), d().dauerauftraegen.end(),
+                                      [](const buchungs_zeiger& a) { return a->betraege[0] == 20.0; });
+    ASSERT_NE(zweiter, d().dauerauftraegen.end());
+    EXPECT_EQ((*zweiter)->waehrung.value(0), gezeigt);
+}
+
+// An order in a former euro currency, whose code keeps its blanks, loaded and stored unchanged.
+TEST_F(Dauerfenster, AnOrderInAFormerEuroCurrencyStoredUnchangedKeepsItsCode)
+{
+    waehrungs_fixture::neue_waehrung(QStringLiteral(" DM "), QStringLiteral("DM"), 2, 1.95583, {2024});
+    auto a = buchung(20240401, giro, 0, miete, 10.0, QStringLiteral(" DM "));
+    a->dauerauftrags_wiederholung = 1;
+    d().uebernehme_dauerauftrag(a);
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    QPointer<dauer_eingabe> kept;
+    ASSERT_TRUE(dauer_eingabe::auftrag_bearbeiten(kept, d(), 0, nullptr, nullptr));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Waehrungswahl->currentData().toString(), " DM ");
+    QTest::mouseClick(kept->Eingabe_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(kept);
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_DOUBLE_EQ(d().dauerauftraegen[0]->betraege[0], 10.0);
+    EXPECT_EQ(d().dauerauftraegen[0]->waehrung.value(0), " DM ");
 }
 
 TEST_F(Dauerfenster, ARefusedDeleteSaysWhyOnce)

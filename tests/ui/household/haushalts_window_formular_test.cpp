@@ -1,6 +1,8 @@
 // The entry panel driven by keys and mouse: a salary and then a transfer, currencies that
 // share a symbol, what opening and storing reset, Return and Escape, amount fields that take
-// a new amount, the calculator, the menu while the panel is open and the automatic save.
+// a new amount, the calculator, the menu while the panel is open and the automatic save; a
+// booking in a former euro currency changed unchanged, and the euro row of the source account
+// the cleared form keeps.
 #include "core/base/felder_dim.h"
 #include "core/model/index_datum.h"
 #include "support/waehrungs_fixture.h"
@@ -8,6 +10,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/waehrungs_betraege.h"
 #include "ui/household/panel_fixture.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/tools/rechner.h"
@@ -324,6 +327,102 @@ TEST_F(Formular, AnAmountTheSumsCannotCarryIsRefusedAndTheSumsStayExact)
     EXPECT_TRUE(zelle(w->haus_ListBox, 0, 1).startsWith("-500.00"));
     EXPECT_TRUE(kontostand(0).startsWith("-500.00"));
     EXPECT_DOUBLE_EQ(d().bilanzsumme, -500.0);
+}
+
+TEST_F(Formular, ABookingInAFormerEuroCurrencyStoredUnchangedStaysInItsCurrency)
+{
+    // The former euro currencies keep the blanks of their listed codes.
+    waehrungs_fixture::neue_waehrung(QStringLiteral(" DM "), QStringLiteral("DM"), 2, 1.95583, {2024});
+    w->eingabe_oeffnen_schliessen->click();
+    w->eingabe_oeffnen_schliessen->click();
+    const int dm = w->Waehrungswahl->findData(QStringLiteral(" DM "));
+    ASSERT_GT(dm, 0);
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Texteingabe, "Zeitschrift");
+    tasten::tippen(w->Betragseingabe, "10");
+    waehle(w->Waehrungswahl, dm);
+    waehle(w->haushaltstyp, 1);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+    const double miete_vorher = posten_jahr(miete);
+    EXPECT_NEAR(miete_vorher, -505.11, 1e-9);
+    const QString giro_vorher = kontostand(0);
+    ASSERT_TRUE(letzte_buchung());
+    const QString code = letzte_buchung()->waehrung[0].text();
+
+    laden(1);
+    EXPECT_EQ(w->Waehrungswahl->currentIndex(), dm) << w->Waehrungswahl->currentText().toStdString();
+    EXPECT_EQ(w->Betragseingabe->text(), "10.00");
+    buchen();
+    EXPECT_FALSE(w->aenderungs_flag);
+    ASSERT_TRUE(letzte_buchung());
+    EXPECT_EQ(letzte_buchung()->waehrung[0].text(), code);
+    EXPECT_DOUBLE_EQ(letzte_buchung()->betraege[0], 10.0);
+    EXPECT_DOUBLE_EQ(posten_jahr(miete), miete_vorher);
+    EXPECT_EQ(kontostand(0), giro_vorher);
+    EXPECT_TRUE(zelle(w->anzeige, 1, 6).contains("DM")) << zelle(w->anzeige, 1, 6).toStdString();
+
+    // Ctrl+S: the year file holds the booking of 10 DM.
+    menue_leiste::kuerzel(w->Texteingabe, Qt::Key_S);
+    ASSERT_FALSE(d().speicher_flag);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(d().datei_name));
+    ASSERT_EQ(geladen.index_feld.size(), 2u);
+    const index_datum& b = *geladen.index_feld[1];
+    EXPECT_EQ(b.e_text, "Zeitschrift");
+    EXPECT_DOUBLE_EQ(b.betraege[0], 10.0);
+    EXPECT_EQ(b.waehrung.value(0), code);
+}
+
+TEST_F(Formular, ADollarTransferFromTheFirstEuroAccountAfterAStoredBookingGetsItsEuroRow)
+{
+    // A booking from the first account: the cleared form keeps that account chosen.
+    tasten::tippen(w->Datumeingabe, "12.03.2024");
+    tasten::tippen(w->Betragseingabe, "10");
+    waehle(w->haushaltstyp, 1);
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+    ASSERT_EQ(w->quellkonto->currentIndex(), 0);
+
+    // 100 $ from the euro account Giro to the dollar account.
+    tasten::tippen(w->Datumeingabe, "13.03.2024");
+    tasten::tippen(w->Texteingabe, "Umtausch");
+    tasten::tippen(w->Betragseingabe, "100");
+    waehle(w->zielkonto, 3);
+    waehle(w->Waehrungswahl, 1);
+    zeitgeber_abwarten(w);
+    waehrungs_betraege* z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr) << "no companion window: the source account's row got no currency";
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_EQ(z->Waehrungs_anzeige[1]->text().trimmed(), "€");
+    EXPECT_EQ(z->Betrag[1]->text(), "80.00");
+    EXPECT_TRUE(z->Betrag[1]->isEnabled());
+    EXPECT_TRUE(z->Waehrungs_anzeige[0]->text().trimmed().isEmpty());
+    EXPECT_TRUE(z->Waehrungs_anzeige[2]->text().trimmed().isEmpty());
+
+    // The euro amount the account really lost, typed into the row, is what it is charged.
+    ASSERT_TRUE(menue_leiste::nach_vorne(z));
+    tasten::tippen(z->Betrag[1], "82.40");
+    EXPECT_TRUE(z->berechnen[1]->isChecked());
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    buchen();
+    ASSERT_TRUE(letzte_buchung());
+    EXPECT_EQ(letzte_buchung()->e_text, "Umtausch");
+    EXPECT_EQ(letzte_buchung()->waehrung[0].text(), "USD");
+    EXPECT_DOUBLE_EQ(letzte_buchung()->betraege[1], 82.4);
+    EXPECT_EQ(letzte_buchung()->waehrung[1].text(), "EUR");
+    EXPECT_TRUE(kontostand(0).startsWith("-592.40")) << kontostand(0).toStdString();
+
+    // The euro rent loaded again and given dollars: item and source account get their rows.
+    laden(1);
+    ASSERT_EQ(w->Waehrungswahl->currentData().toString(), "EUR");
+    waehle(w->Waehrungswahl, 1);
+    zeitgeber_abwarten(w);
+    z = w->waehrungs_betrag_fenster;
+    ASSERT_NE(z, nullptr) << "a loaded booking's rows got no currency";
+    EXPECT_EQ(z->Waehrungs_anzeige[0]->text().trimmed(), "€");
+    EXPECT_EQ(z->Waehrungs_anzeige[1]->text().trimmed(), "€");
+    EXPECT_EQ(z->Betrag[0]->text(), "8.00");
 }
 
 } // namespace

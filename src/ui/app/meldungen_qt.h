@@ -17,6 +17,11 @@ std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& d
 // The button with which a box made by erstelle_meldungsfenster was closed.
 meldungen::Antwort antwort_von(const QMessageBox& box);
 
+// After every modal window of the program (a message, a question, a file dialog) the keys go
+// back to the window that had them when it came up, where the desktop would hand them to
+// another (a tool window's to the main window). Once per application object.
+void tasten_zurueck_einrichten();
+
 class Meldungen_qt final : public meldungen::Dienst {
 public:
     meldungen::Antwort zeige(const meldungen::Dialog& dialog) override;

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -364,6 +365,96 @@ TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
         w->raise();
         EXPECT_TRUE(liegt_ueber(rechner, w, stapel)) << stapel.join(QLatin1Char(' ')).toStdString();
         rechner->close();
+    }
+    meldungen::installieren(vorher);
+}
+
+// The window that has the keys once the desktop has settled (unchanged for 300 ms).
+QWidget* ruhiges_aktives_fenster()
+{
+    QWidget* aktiv = nullptr;
+    QElapsedTimer seit;
+    seit.start();
+    (void)QTest::qWaitFor([&] {
+        if (QApplication::activeWindow() != aktiv) {
+            aktiv = QApplication::activeWindow();
+            seit.restart();
+        }
+        return aktiv && seit.elapsed() >= 300;
+    }, 3000);
+    return aktiv;
+}
+
+// A tool window's own message ("Falscher Betrag !" after "abc" and Return), closed by Return,
+// gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop would
+// have put the keys (the currency calculator has no parent, the search window is its listing's).
+TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
+{
+    anwendung::Meldungen_qt echt;
+    meldungen::Dienst* vorher = &meldungen::dienst();
+    meldungen::installieren(&echt);
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> oeffnen;
+        std::function<QLineEdit*(QWidget*)> feld;
+    };
+    QPointer<Auflistung> liste;
+    const Fall faelle[] = {
+        {"Währungsrechner",
+         [this] {
+             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_3);
+             return offenes_fenster<waehrungs_rechner>();
+         },
+         [](QWidget* f) { return static_cast<waehrungs_rechner*>(f)->betrag(0); }},
+        {"Suchfenster",
+         [&] {
+             liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+             if (!liste)
+                 return static_cast<QWidget*>(nullptr);
+             menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+             if (!menue_leiste::nach_vorne(liste->such_fenster))
+                 return static_cast<QWidget*>(nullptr);
+             QTest::mouseClick(liste->such_fenster->suche_nach_betrag, Qt::LeftButton, {},
+                               QPoint(5, liste->such_fenster->suche_nach_betrag->height() / 2));
+             return static_cast<QWidget*>(liste->such_fenster);
+         },
+         [](QWidget* f) { return static_cast<Such_fenster*>(f)->betrag; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QPointer<QWidget> f = fall.oeffnen();
+        ASSERT_FALSE(f.isNull());
+        ASSERT_TRUE(menue_leiste::nach_vorne(f));
+        tasten::tippen(fall.feld(f), QStringLiteral("abc"));
+        // The message's own event loop finds it; Return closes it.
+        QString meldung;
+        QTimer wache;
+        wache.setInterval(10);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
+                return;
+            wache.stop();
+            meldung = box->text();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        });
+        wache.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        wache.stop();
+        EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
+        ASSERT_FALSE(f.isNull());
+        ASSERT_TRUE(f->isVisible());
+        QWidget* aktiv = ruhiges_aktives_fenster();
+        ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
+                        Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        if (liste) {
+            EXPECT_TRUE(liste->isVisible());
+            liste->close();
+        }
     }
     meldungen::installieren(vorher);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a test program on a virtual X screen of 1280x800 under a window manager (openbox), which
-# places and frames the windows as a desktop does; skipped where Xvfb, openbox or xprop is missing.
+# Runs a test program on a virtual X screen of 1280x800 (or the size in KAVELO_BILDSCHIRM, such as
+# 1440x900) under a window manager (openbox), which places and frames the windows as a desktop
+# does; skipped where Xvfb, openbox or xprop is missing.
 # The X server picks a free display itself, so that programs started side by side never share one
 # screen (or one window manager).
 # Under the sanitizer build, leaks inside the system's libraries are not the program's.
@@ -14,7 +15,7 @@ done
 ordner=$(mktemp -d)
 x= wm=
 trap 'kill $wm $x 2>/dev/null; wait 2>/dev/null; rm -rf "$ordner"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${KAVELO_BILDSCHIRM:-1280x800}x24" -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 x=$!
 for i in $(seq 100); do
   [ -s "$ordner/anzeige" ] && break

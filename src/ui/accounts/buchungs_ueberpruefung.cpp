@@ -1,6 +1,7 @@
 // The booking review window: its controls, opening and closing with the shared resources it
 // holds, the account choice, the list and its ticks.
 #include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/household/formular_namen.h"
 
 #include "core/accounts/such_beschreibung.h"
@@ -283,8 +284,8 @@ void buchungs_ueberpruefung::Event_Open()
         links = std::clamp(links, verfuegbar.left(), std::max(verfuegbar.left(), verfuegbar.right() - breite));
         const int oben = std::clamp(x_y[1], verfuegbar.top(), std::max(verfuegbar.top(), verfuegbar.bottom() - hoehe));
         setGeometry(links, oben, breite, hoehe);
-    } else if (geometry().top() < 20) {
-        move(x(), 25);
+    } else {
+        fenster_einpassen::mittig(this);
     }
     vor_dem_speichern_.emplace([this] { lage_merken(); });
     index_fuer_rechner = Dienstprogramme::melde_fuer_rechner_an(windowTitle(), Betragseingabe);

@@ -1,4 +1,5 @@
 #include "ui/accounts/kontoplanung.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
@@ -180,8 +181,7 @@ void Kontoplanung::Layout()
     inhalt_->resize(k_basis);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
+    fenster_einpassen::mittig(this);
 }
 
 void Kontoplanung::CreateControls()

@@ -1,4 +1,5 @@
 #include "ui/accounts/waehrungs_umstellung_konto.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -33,6 +34,7 @@ Waehrungs_umstellung_konto::Waehrungs_umstellung_konto(QWidget* eltern) : QDialo
     setWindowTitle(Einstellungs_dialog::k_txt_titel_waehrungsaenderung());
     resize(372, 133);
     setMinimumSize(64, 64);
+    fenster_einpassen::mittig(this);
     const QPoint ursprung(0, 0);
     Canvas1 = fenster_layout::control<Warnzeichen>(this, ursprung, 22, 20, 57, 54, 0);
     StaticText1 = fenster_layout::control<QLabel>(this, ursprung, 104, 20, 241, 54, 12);

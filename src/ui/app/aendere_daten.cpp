@@ -1,4 +1,5 @@
 #include "ui/app/aendere_daten.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 
@@ -21,6 +22,7 @@ aendere_daten::aendere_daten()
     setWindowTitle(allgemeine_text_definitionen::k_txt_titel_datenaenderung());
     resize(381, 103);
     setMinimumSize(64, 64);
+    fenster_einpassen::mittig(this);
     StaticText1 = new QLabel(allgemeine_text_definitionen::k_txt_aendere_version(), this);
     QFont f = StaticText1->font();
     f.setPointSize(12);

@@ -12,6 +12,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/fortschritt.h"
 #include "core/base/meldungen.h"
+#include "ui/app/meldungen_qt.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"
@@ -150,12 +151,14 @@ void nach_vorne(QWidget* fenster)
     fenster->activateWindow();
 }
 
-// Every application object, the program's and a test's, keeps the windows' Tab order.
-void tab_folge_einrichten()
+// Every application object, the program's and a test's, keeps the windows' Tab order and gives
+// the keys back after a message.
+void fenster_wachen_einrichten()
 {
     tab_folge::ueberall_einrichten();
+    anwendung::tasten_zurueck_einrichten();
 }
-Q_COREAPP_STARTUP_FUNCTION(tab_folge_einrichten)
+Q_COREAPP_STARTUP_FUNCTION(fenster_wachen_einrichten)
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ui/app/fenster_inhalt.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/app/einstellungen.h"
 
 #include "core/app/app_texte.h"
@@ -159,10 +160,7 @@ void Einstellungen::Layout() {
     resize(531, 591);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.center() - QPoint(531 / 2, 591 / 2));
-    }
+    fenster_einpassen::mittig(this);
 }
 
 void Einstellungen::_CreateControls0() {

@@ -33,6 +33,8 @@ namespace {
 constexpr const char* k_eingepasst = "kavelo_eingepasst";
 constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
 constexpr const char* k_andere_schrift = "kavelo_andere_schrift";
+constexpr const char* k_mittig = "kavelo_mittig";         // the shift from the centre, while to be centred
+constexpr const char* k_mittig_ort = "kavelo_mittig_ort"; // the place centring gave it
 bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
 QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
 
@@ -375,20 +377,83 @@ private:
     std::function<void(const Eingepasst&)> f_;
 };
 
-// A window shown before the window manager framed it is placed again with its frame, once the
-// window manager has framed it: looked at every 50 ms for two seconds, the frame counts once it
-// stands still (while the window manager puts the window into its frame, its place is passing).
+// The window's frame: the one the window manager gave it, or before that the widest of the
+// windows it framed.
+QMargins rahmen_raender(const QWidget* fenster)
+{
+    const QRect f = fenster->frameGeometry(), g = fenster->geometry();
+    if (f != g)
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    QMargins rand;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        const QMargins m = w->isVisible() ? w->frameMargins() : QMargins();
+        rand = QMargins(std::max(rand.left(), m.left()), std::max(rand.top(), m.top()), std::max(rand.right(), m.right()),
+                        std::max(rand.bottom(), m.bottom()));
+    }
+    return rand;
+}
+
+void zentrieren(QWidget* fenster)
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect frei = s->availableGeometry();
+    const QMargins rand = rahmen_raender(fenster);
+    const QSize aussen = fenster->size().grownBy(rand);
+    QPoint ort = frei.topLeft() + QPoint((frei.width() - aussen.width()) / 2, (frei.height() - aussen.height()) / 2)
+                 + fenster->property(k_mittig).toPoint();
+    ort.setX(std::max(frei.left(), std::min(ort.x(), frei.right() + 1 - aussen.width())));
+    ort.setY(std::max(frei.top(), std::min(ort.y(), frei.bottom() + 1 - aussen.height())));
+    // A shown window not framed yet is placed by its own area, a window not shown yet and a
+    // framed one by the frame's corner.
+    const bool ohne_rahmen = fenster->testAttribute(Qt::WA_WState_Created) && fenster->frameGeometry() == fenster->geometry();
+    fenster->move(ohne_rahmen ? ort + QPoint(rand.left(), rand.top()) : ort);
+    fenster->setProperty(k_mittig_ort, fenster->pos());
+}
+
+// At the first show: centred again at its fitted size, unless it was placed elsewhere meanwhile;
+// under a window manager once more when it is framed.
+void beim_zeigen_zentrieren(QWidget* fenster)
+{
+    if (!fenster->property(k_mittig).isValid())
+        return;
+    if (fenster->pos() != fenster->property(k_mittig_ort).toPoint()) {
+        fenster->setProperty(k_mittig, QVariant());
+        return;
+    }
+    zentrieren(fenster);
+    if (fenster->frameGeometry() != fenster->geometry() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        fenster->setProperty(k_mittig, QVariant());
+}
+
+// A shown window is placed again with its frame once the window manager has framed and placed
+// it: looked at every 50 ms for two seconds, the frame counts each time it stands still (while the
+// window manager puts the window into its frame, its place is passing), also after a later move
+// of the window manager's own.
 void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
 {
     QTimer::singleShot(50, w, [f = QPointer<QWidget>(w), mal, zuletzt] {
         if (!f || !f->isVisible())
             return;
         const QRect r = f->frameGeometry();
-        if (r != f->geometry() && r == zuletzt)
+        if (r != f->geometry() && r == zuletzt) {
+            if (f->property(k_mittig).isValid()) {
+                zentrieren(f);
+                f->setProperty(k_mittig, QVariant());
+            }
             auf_bildschirm(f);
-        else if (mal > 1)
-            rahmen_abwarten(f, mal - 1, r);
+        }
+        if (mal > 1)
+            rahmen_abwarten(f, mal - 1, f->frameGeometry());
     });
+}
+
+// Each show: the window manager places the window (again) after it.
+void rahmen_abwarten_unter_fenstermanager(QWidget* w)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        rahmen_abwarten(w, 40, QRect());
 }
 
 class Beobachter : public QObject {
@@ -405,7 +470,9 @@ public:
             return false;
         // Shown again at a place its opener gave it while it was hidden.
         if (w->property(k_eingepasst).toBool()) {
+            beim_zeigen_zentrieren(w);
             auf_bildschirm(w);
+            rahmen_abwarten_unter_fenstermanager(w);
             gleich_danach_auf_bildschirm(w);
             return false;
         }
@@ -415,9 +482,9 @@ public:
         w->setProperty(k_eingepasst, true);
         if (!w->property(k_texte_eingepasst).toBool())
             texte_einpassen(w);
+        beim_zeigen_zentrieren(w);
         auf_bildschirm(w);
-        if (w->frameGeometry() == w->geometry() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-            rahmen_abwarten(w, 40, QRect());
+        rahmen_abwarten_unter_fenstermanager(w);
         gleich_danach_auf_bildschirm(w);
         return false;
     }
@@ -645,14 +712,7 @@ void auf_bildschirm(QWidget* fenster)
         return;
     const QRect frei = s->availableGeometry();
     // Before the window manager framed it, its frame is taken to be that of the windows framed.
-    QMargins rand;
-    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
-        const QMargins m = w->isVisible() ? w->frameMargins() : QMargins();
-        rand = QMargins(std::max(rand.left(), m.left()), std::max(rand.top(), m.top()), std::max(rand.right(), m.right()),
-                        std::max(rand.bottom(), m.bottom()));
-    }
-    if (fenster->frameGeometry() != fenster->geometry())
-        rand = QMargins();
+    const QMargins rand = fenster->frameGeometry() != fenster->geometry() ? QMargins() : rahmen_raender(fenster);
     const auto rahmen = [&] {
         const QRect f = fenster->frameGeometry();
         return QRect(f.topLeft(), f.size() + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
@@ -669,6 +729,12 @@ void auf_bildschirm(QWidget* fenster)
     ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() + 1 - r.height())));
     if (ziel != r.topLeft())
         fenster->move(ziel);
+}
+
+void mittig(QWidget* fenster, QPoint versatz)
+{
+    fenster->setProperty(k_mittig, versatz);
+    zentrieren(fenster);
 }
 
 void auswahl_einpassen(QComboBox* c)

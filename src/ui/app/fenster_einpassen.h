@@ -49,6 +49,12 @@ void kopf_einpassen(QHeaderView* kopf);
 // wholly onto it (to the screen's top left where it is larger still).
 void auf_bildschirm(QWidget* fenster);
 
+// Centres the window on the main screen's free area, frame and all (shifted by versatz): now,
+// again when it is first shown at the size its texts gave it, and once more when the window
+// manager has framed it. A place given to the window after this call, before it is shown (a
+// stored one), replaces it.
+void mittig(QWidget* fenster, QPoint versatz = QPoint());
+
 // Grows a pop-up whose items changed after its window was fitted to its widest item, into the
 // room its parent has to its right.
 void auswahl_einpassen(QComboBox* c);

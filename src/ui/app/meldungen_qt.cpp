@@ -7,10 +7,68 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace anwendung {
+
+namespace {
+
+class Tasten_zurueck final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        herkunft_.removeIf([](const auto& p) { return p.first.isNull(); });
+        const auto eintrag = std::find_if(herkunft_.begin(), herkunft_.end(), [w](const auto& p) { return p.first == w; });
+        if (e->type() == QEvent::Show) {
+            ++gezeigt_;
+            QWidget* von = QApplication::activeWindow();
+            if (w->isModal() && eintrag == herkunft_.end() && von && von != w)
+                herkunft_.append(std::make_pair(QPointer<QWidget>(w), QPointer<QWidget>(von)));
+            return false;
+        }
+        if (eintrag == herkunft_.end())
+            return false;
+        const QPointer<QWidget> von = eintrag->second;
+        herkunft_.erase(eintrag);
+        // Once the window manager has taken the closed window away (asked before, it is passed
+        // over); not when the answer has shown another window meanwhile, which takes them.
+        QTimer::singleShot(0, this, [this, von, gezeigt = gezeigt_] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (von && von->isVisible() && gezeigt == gezeigt_ && (!modal || modal == von)
+                && QApplication::activeWindow() != von)
+                von->activateWindow();
+        });
+        return false;
+    }
+
+private:
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> herkunft_; // modal window, the window it came from
+    unsigned gezeigt_ = 0;                                             // windows shown so far
+};
+
+} // namespace
+
+void tasten_zurueck_einrichten()
+{
+    static QPointer<QObject> waechter;
+    if (!qApp || waechter)
+        return;
+    waechter = new Tasten_zurueck(qApp);
+    qApp->installEventFilter(waechter);
+}
 
 std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& dialog, QWidget* eltern) {
     auto box = std::make_unique<QMessageBox>(eltern);

@@ -23,6 +23,11 @@ QString start_ordner(const QString& ordner = QString());
 // The open-file dialog for the filter, starting in the Documents folder; empty when cancelled.
 QString datei_oeffnen(QWidget* eltern, const QString& filter);
 
+// After every modal window of the program (a message, a question, a file dialog) the keys go
+// back to the window that had them when it came up, where the desktop would hand them to
+// another (a tool window's to the main window). Once per application object.
+void tasten_zurueck_einrichten();
+
 class Meldungen_qt final : public meldungen::Dienst {
 public:
     meldungen::Antwort zeige(const meldungen::Dialog& dialog) override;

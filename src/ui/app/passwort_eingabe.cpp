@@ -1,4 +1,5 @@
 #include "ui/app/passwort_eingabe.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/schluesselbund_item.h"
@@ -92,8 +93,7 @@ void passwort_eingabe::Layout() {
     setWindowTitle(T::k_txt_passwort_aendern());
     setFixedSize(432, 219);
     setModal(true);
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    fenster_einpassen::mittig(this);
 }
 
 void passwort_eingabe::_CreateControls0() {

@@ -1,4 +1,5 @@
 #include "ui/app/start_window.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
@@ -158,8 +159,7 @@ void start_window::showEvent(QShowEvent* e)
 {
     // Centred on the main screen at the size its texts gave it.
     if (!e->spontaneous())
-        if (const QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        fenster_einpassen::mittig(this);
     QWidget::showEvent(e);
 }
 

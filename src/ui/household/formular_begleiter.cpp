@@ -1,4 +1,5 @@
 #include "ui/household/formular_begleiter.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -152,10 +153,7 @@ void mittig_setzen(QWidget* fenster, int breite, int hoehe)
 {
     fenster->resize(breite, hoehe);
     fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        fenster->move(r.center().x() - breite / 2, r.center().y() - hoehe / 2);
-    }
+    fenster_einpassen::mittig(fenster);
 }
 
 void kopffelder_bauen(QLineEdit*& datum, QLineEdit*& text, QLineEdit*& betrag, QWidget* box, QPoint o,

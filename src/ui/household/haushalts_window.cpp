@@ -149,8 +149,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(634, 580 + leiste);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(317, 290));
+    fenster_einpassen::mittig(this);
     offenes_fenster = this;
     listen_einstellungen();
     fenster_einpassen::vor_dem_zeigen(this); // at its own size, before the stored one

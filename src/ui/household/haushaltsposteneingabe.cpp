@@ -1,4 +1,5 @@
 #include "ui/app/fenster_inhalt.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -102,10 +103,7 @@ Haushaltsposteneingabe::Haushaltsposteneingabe() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(HT::k_txt_titel_haushaltsposten_ein());
     setFixedSize(675, 401);
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        move(r.left() + (r.width() - 675) / 2, r.top() + (r.height() - 401) / 2);
-    }
+    fenster_einpassen::mittig(this);
     erstelle_controls();
     fenster_inhalt::leiste_einsetzen(this);
 }

@@ -1,4 +1,5 @@
 #include "ui/app/fenster_inhalt.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -122,6 +123,7 @@ importformat_festlegen::importformat_festlegen() : QDialog(nullptr, Qt::Window)
     setWindowTitle(IT::k_txt_titel_importformat_uebernehmen());
     resize(563, 551);
     setMinimumSize(64, 64);
+    fenster_einpassen::mittig(this);
     erstelle_controls();
     fenster_inhalt::leiste_einsetzen(this);
 }

@@ -1,4 +1,5 @@
 #include "ui/listings/auflistung.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
@@ -324,20 +325,17 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     konto_list->setChecked(!haus_modus);
     initialisiere(haus_modus);
     resize(900, 600);
-    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        // Centred; a further listing a step below and right of one standing there, so that none
-        // covers another wholly.
-        QPoint ort = schirm->availableGeometry().center() - rect().center();
-        for (bool belegt = true; belegt;) {
-            belegt = false;
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t != this && qobject_cast<Auflistung*>(t) && t->isVisible() && t->pos() == ort) {
-                    ort += QPoint(k_versatz, k_versatz);
-                    belegt = true;
-                }
-        }
-        move(ort);
+    // Centred; a further listing a step below and right of one standing there, so that none
+    // covers another wholly.
+    for (bool belegt = true; belegt;) {
+        belegt = false;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<Auflistung*>(t); l && l != this && l->isVisible() && l->stufe_ == stufe_) {
+                ++stufe_;
+                belegt = true;
+            }
     }
+    fenster_einpassen::mittig(this, QPoint(k_versatz, k_versatz) * stufe_);
 }
 
 Auflistung::~Auflistung()

@@ -129,6 +129,7 @@ private:
 
     Auflistungs_modell* modell_;
     int nummer_ = -1;
+    int stufe_ = 0; // the step below and right of the centre at which it opened
     int gewaehltes_jahr_ = 0;
     int jahr_ = 0;
     int slot_ = Fensterbearbeitung::k_kein_fenster;

@@ -1,4 +1,5 @@
 #include "ui/app/fenster_inhalt.h"
+#include "ui/app/fenster_einpassen.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -115,8 +116,7 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     setWindowTitle(HT::k_txt_planungssummeneingabe());
     resize(640, 440);
     setMinimumSize(64, 64);
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
+    fenster_einpassen::mittig(this);
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();

@@ -1,4 +1,5 @@
 #include "ui/tools/rechner.h"
+#include "ui/app/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -144,8 +145,8 @@ void Rechner::Event_Open()
                                             innen.right() - rahmen.right(), innen.bottom() - rahmen.bottom());
     if (const auto ort = fenster_lage::ort(fenster_koordinaten, size(), verfuegbar.isValid() ? platz : verfuegbar))
         setGeometry(QRect(*ort, size()));
-    else if (verfuegbar.isValid())
-        move(verfuegbar.center() - QPoint(width() / 2, height() / 2));
+    else
+        fenster_einpassen::mittig(this);
     setFocus();
 }
 

@@ -29,6 +29,10 @@
 #include "core/model/fensterbearbeitung.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/waehrungs_rechner.h"
+#include "ui/import/import_zuordnung.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "ui/accounts/kontoplanung.h"
+#include "ui/household/haushaltsposteneingabe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -366,6 +371,180 @@ TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
         rechner->close();
     }
     meldungen::installieren(vorher);
+}
+
+// The window that has the keys once the desktop has settled (unchanged for 300 ms).
+QWidget* ruhiges_aktives_fenster()
+{
+    QWidget* aktiv = nullptr;
+    QElapsedTimer seit;
+    seit.start();
+    (void)QTest::qWaitFor([&] {
+        if (QApplication::activeWindow() != aktiv) {
+            aktiv = QApplication::activeWindow();
+            seit.restart();
+        }
+        return aktiv && seit.elapsed() >= 300;
+    }, 3000);
+    return aktiv;
+}
+
+// A tool window's own message ("Falscher Betrag !" after "abc" and Return), closed by Return,
+// gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop would
+// have put the keys (the currency calculator has no parent, the search window is its listing's).
+TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
+{
+    anwendung::Meldungen_qt echt;
+    meldungen::Dienst* vorher = &meldungen::dienst();
+    meldungen::installieren(&echt);
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> oeffnen;
+        std::function<QLineEdit*(QWidget*)> feld;
+    };
+    QPointer<Auflistung> liste;
+    const Fall faelle[] = {
+        {"Währungsrechner",
+         [this] {
+             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_3);
+             return offenes_fenster<waehrungs_rechner>();
+         },
+         [](QWidget* f) { return static_cast<waehrungs_rechner*>(f)->betrag(0); }},
+        {"Suchfenster",
+         [&] {
+             liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+             if (!liste)
+                 return static_cast<QWidget*>(nullptr);
+             menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+             if (!menue_leiste::nach_vorne(liste->such_fenster))
+                 return static_cast<QWidget*>(nullptr);
+             QTest::mouseClick(liste->such_fenster->suche_nach_betrag, Qt::LeftButton, {},
+                               QPoint(5, liste->such_fenster->suche_nach_betrag->height() / 2));
+             return static_cast<QWidget*>(liste->such_fenster);
+         },
+         [](QWidget* f) { return static_cast<Such_fenster*>(f)->betrag; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QPointer<QWidget> f = fall.oeffnen();
+        ASSERT_FALSE(f.isNull());
+        ASSERT_TRUE(menue_leiste::nach_vorne(f));
+        tasten::tippen(fall.feld(f), QStringLiteral("abc"));
+        // The message's own event loop finds it; Return closes it.
+        QString meldung;
+        QTimer wache;
+        wache.setInterval(10);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
+                return;
+            wache.stop();
+            meldung = box->text();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        });
+        wache.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        wache.stop();
+        EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
+        ASSERT_FALSE(f.isNull());
+        ASSERT_TRUE(f->isVisible());
+        QWidget* aktiv = ruhiges_aktives_fenster();
+        ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
+                        Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        if (liste) {
+            EXPECT_TRUE(liste->isVisible());
+            liste->close();
+        }
+    }
+    meldungen::installieren(vorher);
+}
+
+// Where the window manager leaves the window once it framed it (its frame unmoved for 200 ms).
+QRect ruhiger_rahmen(QWidget* f)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return f->frameGeometry();
+    QRect zuletzt;
+    QElapsedTimer seit;
+    seit.start();
+    (void)QTest::qWaitFor([&] {
+        if (f->frameGeometry() != zuletzt) {
+            zuletzt = f->frameGeometry();
+            seit.restart();
+        }
+        return zuletzt != f->geometry() && seit.elapsed() >= 200;
+    }, 3000);
+    return f->frameGeometry();
+}
+
+// The windows that open centred on the main screen when no place of theirs is stored, each
+// opened by its menu item from the main window's bar: centred, frame and all.
+TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
+{
+    for (QString& lage : Felder_dim::fenster_grunddaten)
+        lage.clear();
+    const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
+        {"Men_kontoeingaben_pruefen", offenes_fenster<buchungs_ueberpruefung>},
+        {"Men_aendern", offenes_fenster<edit_auswahl>},
+        {"MenKonto_ein", offenes_fenster<Haushalts_eingabe>},
+        {"Menhaushapostein", offenes_fenster<Haushaltsposteneingabe>},
+        {"Mein_ein_plan", offenes_fenster<haushaltsplanung>},
+        {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
+        {"Men_Aufli_haus", offenes_fenster<Auflistung>},
+        {"men_rechner", offenes_fenster<Rechner>},
+    };
+    for (const auto& [eintrag, offen] : faelle) {
+        SCOPED_TRACE(eintrag);
+        QPointer<QWidget> f = oeffnen(eintrag, offen);
+        ASSERT_FALSE(f.isNull());
+        const QRect r = ruhiger_rahmen(f);
+        const QRect frei = f->screen()->availableGeometry();
+        EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r);
+        EXPECT_LE((r.center() - frei.center()).manhattanLength(), 4)
+            << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
+        f->close();
+        ASSERT_TRUE(weg(f) || !f->isVisible());
+    }
+}
+
+// The import review and the depot events window, shown as the program shows them while other
+// windows leave the window manager only a free area lower than they are at the screen's bottom
+// right: each opens wholly on the screen.
+TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
+{
+    const QRect frei = w->screen()->availableGeometry();
+    w->hide();
+    QWidget oben, links;
+    oben.resize(frei.width() - 2, 190);
+    oben.move(frei.topLeft());
+    links.resize(frei.width() / 2 - 20, frei.height() - 260);
+    links.move(frei.left(), frei.top() + 235);
+    for (QWidget* f : {&oben, &links}) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    }
+    ImportZuordnung::import_lauf = [](int, const QString&) { return Import_daten{}; };
+    const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
+        {"Bearbeitung importierter Daten",
+         [] {
+             ImportZuordnung::import_starten(1, 1);
+             return static_cast<QWidget*>(ImportZuordnung::offene_instanz());
+         }},
+        {"Anzeige gefundener Depotereignisse", [] { return static_cast<QWidget*>(anzeige_aktien_kurs_ueberschritten::instanz()); }},
+    };
+    for (const auto& [name, oeffnen] : faelle) {
+        SCOPED_TRACE(name);
+        QPointer<QWidget> f = oeffnen();
+        ASSERT_FALSE(f.isNull());
+        const QRect r = ruhiger_rahmen(f);
+        EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
+        f->close();
+    }
+    ImportZuordnung::import_lauf = {};
 }
 
 // A second listing window opens beside the first's place, not over it; the first stands centred.

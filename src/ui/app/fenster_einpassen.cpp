@@ -35,6 +35,7 @@ constexpr const char* k_texte_eingepasst = "kavelo_texte_eingepasst";
 constexpr const char* k_andere_schrift = "kavelo_andere_schrift";
 constexpr const char* k_mittig = "kavelo_mittig";         // the shift from the centre, while to be centred
 constexpr const char* k_mittig_ort = "kavelo_mittig_ort"; // the place centring gave it
+constexpr const char* k_mittig_rahmen = "kavelo_mittig_rahmen"; // the frame's corner centring aimed at
 bool mindestgroesse_gesetzt = false; // a panel of a layout needs more room than it has
 QSize layout_wachstum(0, 0);         // the growth such a panel needs with its margins
 
@@ -410,6 +411,16 @@ void zentrieren(QWidget* fenster)
     const bool ohne_rahmen = fenster->testAttribute(Qt::WA_WState_Created) && fenster->frameGeometry() == fenster->geometry();
     fenster->move(ohne_rahmen ? ort + QPoint(rand.left(), rand.top()) : ort);
     fenster->setProperty(k_mittig_ort, fenster->pos());
+    fenster->setProperty(k_mittig_rahmen, ort);
+}
+
+// The window still stands where centring put it, give or take the frame the window manager
+// added: nobody (the user, a stored place) has moved it since.
+bool wo_zentriert(const QWidget* fenster)
+{
+    const QPoint weg = fenster->frameGeometry().topLeft() - fenster->property(k_mittig_rahmen).toPoint();
+    const QMargins rand = rahmen_raender(fenster);
+    return std::abs(weg.x()) <= rand.left() + rand.right() + 2 && std::abs(weg.y()) <= rand.top() + rand.bottom() + 2;
 }
 
 // At the first show: centred again at its fitted size, unless it was placed elsewhere meanwhile;
@@ -439,7 +450,8 @@ void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
         const QRect r = f->frameGeometry();
         if (r != f->geometry() && r == zuletzt) {
             if (f->property(k_mittig).isValid()) {
-                zentrieren(f);
+                if (wo_zentriert(f))
+                    zentrieren(f);
                 f->setProperty(k_mittig, QVariant());
             }
             auf_bildschirm(f);

@@ -1,9 +1,9 @@
-# KAVELO: make run | make test | make bench | make fuzz | make format
+# KAVELO: make run | make test | make deb | make bench | make fuzz | make format
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test zufall bench fuzz format clean
+.PHONY: deps configure build run test deb zufall bench fuzz format clean
 
 # The packages are checked again only when their list or the check changed since the last good check.
 DEPS_STAMP := $(BUILD)/.pakete-geprueft
@@ -34,6 +34,11 @@ run: configure
 # under a window manager wait on it part of their time.
 test: build
 	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $$(($(JOBS) + 1)) --timeout 300
+
+# The Debian package of the program: build/<preset>/kavelo_<version>_amd64.deb (cmake/KaveloInstall.cmake).
+deb: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kavelo
+	cd $(BUILD) && cpack -G DEB
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
 # the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.

@@ -111,7 +111,7 @@ Posten.tda application/x-kavelo-posten
 EOF
   ;;
 paket)
-  braucht cpack dpkg-deb dpkg-shlibdeps
+  braucht cpack dpkg-deb dpkg-shlibdeps file
   (cd "$bau" && cpack -G DEB -B "$ordner/paket") >"$ordner/cpack.log" 2>&1 ||
     { cat "$ordner/cpack.log"; fehler "cpack -G DEB schlägt fehl"; }
   version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$bau/CPackConfig.cmake")

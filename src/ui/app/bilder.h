@@ -1,5 +1,5 @@
 #pragma once
-// The program's four pictures, read from the resources folder on first request and kept.
+// The program's four pictures, compiled into it, read on first request and kept.
 // While a file cannot be read the accessor returns a null pixmap and tries again next time.
 #include <QIcon>
 #include <QPixmap>

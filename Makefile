@@ -1,9 +1,9 @@
-# KAVELO: make run | make test | make bench | make fuzz | make format
+# KAVELO: make run | make test | make deb | make bench | make fuzz | make format
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build run test zufall bench fuzz format clean
+.PHONY: deps configure build run test deb zufall bench fuzz format clean
 
 # Each target's packages are checked again only when their list or the check changed since its
 # last good check: those of building and running, and those only one target needs.
@@ -12,7 +12,7 @@ PAKETE_FUER = $(BUILD)/.pakete-geprueft-$(1)
 
 deps: $(DEPS_STAMP)
 
-$(DEPS_STAMP) $(call PAKETE_FUER,test) $(call PAKETE_FUER,bench) $(call PAKETE_FUER,format) $(call PAKETE_FUER,zufall): scripts/deps.txt scripts/ensure-deps.sh
+$(DEPS_STAMP) $(foreach z,test deb bench format zufall,$(call PAKETE_FUER,$(z))): scripts/deps.txt scripts/ensure-deps.sh
 	@scripts/ensure-deps.sh $(patsubst -%,%,$(subst $(DEPS_STAMP),,$@))
 	@mkdir -p $(BUILD) && touch $@
 
@@ -36,6 +36,11 @@ run: configure
 # under a window manager wait on it part of their time.
 test: build $(call PAKETE_FUER,test)
 	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $$(($(JOBS) + 1)) --timeout 300
+
+# The Debian package of the program: build/<preset>/kavelo_<version>_amd64.deb (cmake/KaveloInstall.cmake).
+deb: configure $(call PAKETE_FUER,deb)
+	cmake --build $(BUILD) -j $(JOBS) --target kavelo
+	cd $(BUILD) && cpack -G DEB
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
 # the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.

@@ -1,5 +1,6 @@
 #include "core/app/programm_ende.h"
 #include "ui/app/app.h"
+#include "ui/app/bilder.h"
 #include "ui/app/meldungen_qt.h"
 #include "ui/app/qt_uebersetzung.h"
 #include "ui/app/schluesselbund_qt.h"
@@ -8,9 +9,12 @@ int main(int argc, char** argv) {
     App::setOrganizationName(QStringLiteral("KAVELO"));
     App::setOrganizationDomain(QStringLiteral("kavelo.de"));
     App::setApplicationName(QStringLiteral("KAVELO"));
+    // The desktop entry and icon the desktop shows for the program's windows.
+    App::setDesktopFileName(QStringLiteral("de.kavelo.KAVELO"));
     int code = 0;
     {
         App app(argc, argv);
+        App::setWindowIcon(bilder::programmsymbol());
         anwendung::lade_qt_uebersetzung(app);
         anwendung::Meldungen_qt meldungsdienst;
         meldungen::installieren(&meldungsdienst);

@@ -1,6 +1,5 @@
 #include "ui/app/bilder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -43,15 +42,17 @@ QPixmap bild(const QString& datei)
 
 QStringList ressourcen_ordner()
 {
-    QStringList o;
     if (!eigener_ordner().isEmpty())
-        o << eigener_ordner();
-    const QString programm = QCoreApplication::applicationDirPath();
-    o << QDir(programm).filePath(QStringLiteral("Resources"))
-      << QDir(programm).filePath(QStringLiteral("../share/kavelo/bilder"))
-      << QDir(programm).filePath(QStringLiteral("../../data/bilder"))
-      << QDir(programm).filePath(QStringLiteral("../../../data/bilder"));
-    return o;
+        return {eigener_ordner()};
+    return {QStringLiteral(":/bilder")};
+}
+
+QIcon programmsymbol()
+{
+    QIcon symbol;
+    for (const int groesse : {48, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/%1x%1/apps/de.kavelo.KAVELO.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
 }
 
 void ordner_setzen(const QString& ordner) { eigener_ordner() = ordner; }

@@ -1,6 +1,7 @@
 #pragma once
-// The program's four pictures, read from the resources folder on first request and kept.
+// The program's four pictures, compiled into it, read on first request and kept.
 // While a file cannot be read the accessor returns a null pixmap and tries again next time.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,11 @@ QPixmap ZaderirI128x128();
 QPixmap kaveloicon_128x128();
 QPixmap Stop();
 
-// Folders searched for the picture files, in order: the one set here (tests), the
-// "Resources" folder beside the program, then the shared data folder of the source tree.
+// The program's icon at the sizes the desktop asks for; every window shows it.
+QIcon programmsymbol();
+
+// Folders searched for the picture files: the one set here (tests), else the pictures compiled
+// into the program, so that an installed or moved program has them.
 QStringList ressourcen_ordner();
 void ordner_setzen(const QString& ordner);
 // Forgets the kept pictures (tests).

@@ -478,7 +478,7 @@ TEST_F(App_regeln, DesktopFilesAreWellFormed)
     }
     EXPECT_EQ(typen.size(), 4);
 
-    QFile desktop(ordner + QStringLiteral("kavelo.desktop"));
+    QFile desktop(ordner + QStringLiteral("de.kavelo.KAVELO.desktop"));
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList zeilen = QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(zeilen.isEmpty());

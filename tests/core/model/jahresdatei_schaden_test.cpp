@@ -151,6 +151,30 @@ TEST_F(Schaden, BeschaedigteVariantenWerdenAbgelehntUndNieUeberschrieben) {
     }
 }
 
+// The load reads the lines once and counts them as it goes: a closing line whose CRC holds but
+// whose counts are not those of the lines is found after the last line, and the file is
+// refused as one whose check line does not match.
+TEST_F(Schaden, PruefzeileMitStimmenderPruefsummeAberFalscherAnzahl) {
+    const QByteArray golden = lies(k_golden);
+    ASSERT_TRUE(golden.contains("\tB=2\t"));
+    for (const QByteArray& anzahl : {QByteArray("\tB=3\t"), QByteArray("\tB=1\t"), QByteArray("\tB=2\tD=1\t")}) {
+        SCOPED_TRACE(anzahl.toStdString());
+        QByteArray bytes = golden;
+        bytes.replace(bytes.lastIndexOf("\tB=2\t"), 5, anzahl);
+        schreibe(kvd(), bytes);
+        meldungen.dialoge.clear();
+        auto d = jahr();
+        EXPECT_FALSE(d->laden());
+        EXPECT_TRUE(d->laden_fehlgeschlagen);
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_datei_nicht_geladen().arg(kvd()));
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung, DT::k_txt_pruefsumme_falsch());
+        d->speicher_flag = true;
+        EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+        EXPECT_TRUE(lies(kvd()) == bytes);
+    }
+}
+
 TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
     const QByteArray golden = lies(k_golden);
     for (const Variante& v : varianten()) {

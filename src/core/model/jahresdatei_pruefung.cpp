@@ -71,13 +71,12 @@ const char* teile(const char* a, const char* e, bool bis_cr, Buchungsfelder& f, 
     const __m128i tabs = _mm_set1_epi8('\t');
     const __m128i crs = _mm_set1_epi8('\r');
     const __m128i sohs = _mm_set1_epi8('\x01');
-    const __m128i dreizehn = _mm_set1_epi8('\r');
     const __m128i nullen = _mm_setzero_si128();
     for (; e - p >= 16; p += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned t = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs)));
         const unsigned klein =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, dreizehn), block)));
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, crs), block)));
         unsigned cr = 0;
         unsigned davor = 0xFFFFu;
         if (klein != t) {
@@ -258,8 +257,9 @@ std::uint32_t crc_und_lf(QByteArrayView bytes, std::uint32_t crc, bool& lf) {
     return crc;
 }
 
-// The counts a closing line gives, as summentext writes them; false where it reads otherwise.
-bool gegebene_zaehlung(QByteArrayView zeile, Zaehler& z) {
+// The counts a closing line gives, as summentext writes them, for the lines from anfang to it;
+// false where it reads otherwise or gives more lines than there are bytes.
+bool gegebene_zaehlung(const char* anfang, QByteArrayView zeile, Zaehler& z) {
     QByteArrayView rest = zeile.sliced(k_summe.size());
     while (!rest.startsWith(k_crc)) {
         const qsizetype gleich = rest.indexOf('=');
@@ -275,7 +275,8 @@ bool gegebene_zaehlung(QByteArrayView zeile, Zaehler& z) {
             art = static_cast<int>(name.sliced(1).toUInt(nullptr, 16));
         bool ok = false;
         const qsizetype anzahl = rest.sliced(gleich + 1, tab - gleich - 1).toLongLong(&ok);
-        if (art < 0 || art > 255 || !ok || anzahl < 0) return false;
+        // Each line takes a byte at least.
+        if (art < 0 || art > 255 || !ok || anzahl < 0 || anzahl > zeile.data() - anfang) return false;
         z[static_cast<std::size_t>(art)] = anzahl;
         rest = rest.sliced(tab + 1);
     }
@@ -302,7 +303,7 @@ Ergebnis pruefe_enden(QByteArrayView datei) {
     e.crc_davor = crc_und_lf(QByteArrayView(anfang, schluss - anfang), 0, lf);
     lf = lf || std::memchr(schluss, '\n', static_cast<std::size_t>(ende - schluss)) != nullptr;
     const QByteArray crc_text = k_crc.toByteArray() + QByteArray::number(e.crc_davor, 16).toUpper().rightJustified(8, '0');
-    if (lf || !letzte.endsWith(crc_text) || !gegebene_zaehlung(letzte, e.arten)) return pruefe(datei);
+    if (lf || !letzte.endsWith(crc_text) || !gegebene_zaehlung(anfang, letzte, e.arten)) return pruefe(datei);
     e.befund = Befund::Gueltig;
     e.letzte_zeile = letzte;
     e.zaehlung_offen = true;

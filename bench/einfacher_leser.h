@@ -15,13 +15,17 @@
 
 namespace einfacher_leser {
 
-struct Einfache_buchung {
+// The first six fields of a booking, numbers both readers take alike.
+struct Buchungskopf {
     int datum = 0;
     std::int64_t nummer = 0;
     int posten = 0;
     int unterposten = 0;
     int quelle = 0;
     int ziel = 0;
+};
+
+struct Einfache_buchung : Buchungskopf {
     std::string text;
     std::array<double, 4> betraege{};
     std::array<std::array<char, 4>, 4> waehrung{};
@@ -49,6 +53,17 @@ inline double hexkomma(const char* a, const char* e) {
     static const double zehner[] = {1, 10, 100, 1000, 10000, 100000, 1e6, 1e7, 1e8, 1e9};
     const double w = static_cast<double>(ganz) + static_cast<double>(bruch) / zehner[d];
     return *a == '-' ? -w : w;
+}
+
+// The first six fields, zahl(k) giving the number of the field k (from 0).
+template <class Zahl>
+void lies_kopf(Buchungskopf& b, const Zahl& zahl) {
+    b.datum = static_cast<int>(zahl(0));
+    b.nummer = zahl(1);
+    b.posten = static_cast<int>(zahl(2));
+    b.unterposten = static_cast<int>(zahl(3));
+    b.quelle = static_cast<int>(zahl(4));
+    b.ziel = static_cast<int>(zahl(5));
 }
 
 // The amount from the source account to the target account.
@@ -92,12 +107,7 @@ inline std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_b
             }
             if (n >= 27) {
                 Einfache_buchung b;
-                b.datum = static_cast<int>(dezimal(feld[0], feldende[0]));
-                b.nummer = dezimal(feld[1], feldende[1]);
-                b.posten = static_cast<int>(dezimal(feld[2], feldende[2]));
-                b.unterposten = static_cast<int>(dezimal(feld[3], feldende[3]));
-                b.quelle = static_cast<int>(dezimal(feld[4], feldende[4]));
-                b.ziel = static_cast<int>(dezimal(feld[5], feldende[5]));
+                lies_kopf(b, [&](std::size_t k) { return dezimal(feld[k], feldende[k]); });
                 b.text.assign(feld[6], feldende[6]);
                 b.betraege[0] = hexkomma(feld[7], feldende[7]);
                 for (std::size_t i = 0; i < 4; ++i) {
@@ -117,13 +127,7 @@ inline std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_b
 }
 
 // Every field of a booking line; the texts and currency codes point into the file's buffer.
-struct Strenge_buchung {
-    int datum = 0;
-    std::int64_t nummer = 0;
-    int posten = 0;
-    int unterposten = 0;
-    int quelle = 0;
-    int ziel = 0;
+struct Strenge_buchung : Buchungskopf {
     std::string_view text;
     std::array<double, 4> betraege{};
     std::array<std::string_view, 4> waehrung{};
@@ -156,12 +160,7 @@ inline std::size_t streng_lesen(std::string_view datei, std::vector<Strenge_buch
                 const auto zahl = [&f](std::size_t k) { return dezimal(f[k].data(), f[k].data() + f[k].size()); };
                 const auto betrag = [&f](std::size_t k) { return hexkomma(f[k].data(), f[k].data() + f[k].size()); };
                 Strenge_buchung& b = buchungen.emplace_back();
-                b.datum = static_cast<int>(zahl(0));
-                b.nummer = zahl(1);
-                b.posten = static_cast<int>(zahl(2));
-                b.unterposten = static_cast<int>(zahl(3));
-                b.quelle = static_cast<int>(zahl(4));
-                b.ziel = static_cast<int>(zahl(5));
+                lies_kopf(b, zahl);
                 b.text = f[6];
                 b.betraege[0] = betrag(7);
                 b.waehrung[0] = f[8];

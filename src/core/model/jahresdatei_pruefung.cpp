@@ -322,7 +322,14 @@ namespace {
 namespace T = KAVELO_daten_texte;
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
-bool ist_hex(char c) { return ist_ziffer(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+// The hexadecimal digits by byte, one look-up each.
+constexpr auto k_hex = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return t;
+}();
+bool ist_hex(char c) { return k_hex[static_cast<unsigned char>(c)]; }
 
 // An amount as the writer gives it: empty, "0", or sign, count of decimals, hex digits.
 bool ist_betrag(QByteArrayView f) {

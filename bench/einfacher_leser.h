@@ -1,25 +1,31 @@
 #pragma once
-// A plain C++ reader of a year file's bookings, for comparison with the program's load: one
+// Plain C++ readers of a year file's bookings, for comparison with the program's load: one
 // read, lines at CR, fields at TAB; each booking's fields into a plain struct, and the sums
-// per account.
+// per account. The simple one copies each text into a std::string; the strict one reads
+// every field of a booking and keeps its texts as views into the file's one buffer.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace einfacher_leser {
 
-
-struct Einfache_buchung {
+// The first six fields of a booking, numbers both readers take alike.
+struct Buchungskopf {
     int datum = 0;
     std::int64_t nummer = 0;
     int posten = 0;
     int unterposten = 0;
     int quelle = 0;
     int ziel = 0;
+};
+
+struct Einfache_buchung : Buchungskopf {
     std::string text;
     std::array<double, 4> betraege{};
     std::array<std::array<char, 4>, 4> waehrung{};
@@ -47,6 +53,26 @@ inline double hexkomma(const char* a, const char* e) {
     static const double zehner[] = {1, 10, 100, 1000, 10000, 100000, 1e6, 1e7, 1e8, 1e9};
     const double w = static_cast<double>(ganz) + static_cast<double>(bruch) / zehner[d];
     return *a == '-' ? -w : w;
+}
+
+// The first six fields, zahl(k) giving the number of the field k (from 0).
+template <class Zahl>
+void lies_kopf(Buchungskopf& b, const Zahl& zahl) {
+    b.datum = static_cast<int>(zahl(0));
+    b.nummer = zahl(1);
+    b.posten = static_cast<int>(zahl(2));
+    b.unterposten = static_cast<int>(zahl(3));
+    b.quelle = static_cast<int>(zahl(4));
+    b.ziel = static_cast<int>(zahl(5));
+}
+
+// The amount from the source account to the target account.
+inline void buche(int quelle, int ziel, double betrag, std::vector<double>& salden) {
+    for (const int k : {quelle, ziel}) {
+        if (k <= 0) continue;
+        if (static_cast<std::size_t>(k) >= salden.size()) salden.resize(static_cast<std::size_t>(k) + 1, 0.0);
+        salden[static_cast<std::size_t>(k)] += k == quelle ? betrag : -betrag;
+    }
 }
 
 // Reads the bookings of a year file and sums them per account.
@@ -81,12 +107,7 @@ inline std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_b
             }
             if (n >= 27) {
                 Einfache_buchung b;
-                b.datum = static_cast<int>(dezimal(feld[0], feldende[0]));
-                b.nummer = dezimal(feld[1], feldende[1]);
-                b.posten = static_cast<int>(dezimal(feld[2], feldende[2]));
-                b.unterposten = static_cast<int>(dezimal(feld[3], feldende[3]));
-                b.quelle = static_cast<int>(dezimal(feld[4], feldende[4]));
-                b.ziel = static_cast<int>(dezimal(feld[5], feldende[5]));
+                lies_kopf(b, [&](std::size_t k) { return dezimal(feld[k], feldende[k]); });
                 b.text.assign(feld[6], feldende[6]);
                 b.betraege[0] = hexkomma(feld[7], feldende[7]);
                 for (std::size_t i = 0; i < 4; ++i) {
@@ -96,13 +117,66 @@ inline std::size_t einfach_lesen(const std::string& pfad, std::vector<Einfache_b
                     std::memcpy(b.waehrung[i].data(), feld[k], laenge);
                 }
                 b.vorzeichen = static_cast<int>(dezimal(feld[9], feldende[9]));
-                const double betrag = b.vorzeichen == 1 ? -b.betraege[0] : b.betraege[0];
-                for (const int k : {b.quelle, b.ziel}) {
-                    if (k <= 0) continue;
-                    if (static_cast<std::size_t>(k) >= salden.size()) salden.resize(static_cast<std::size_t>(k) + 1, 0.0);
-                    salden[static_cast<std::size_t>(k)] += k == b.quelle ? betrag : -betrag;
-                }
+                buche(b.quelle, b.ziel, b.vorzeichen == 1 ? -b.betraege[0] : b.betraege[0], salden);
                 buchungen.push_back(std::move(b));
+            }
+        }
+        p = zeilenende + 1;
+    }
+    return buchungen.size();
+}
+
+// Every field of a booking line; the texts and currency codes point into the file's buffer.
+struct Strenge_buchung : Buchungskopf {
+    std::string_view text;
+    std::array<double, 4> betraege{};
+    std::array<std::string_view, 4> waehrung{};
+    int vorzeichen = 0;
+    std::array<int, 7> kennzahlen{}; // fields 11 to 17
+    std::string_view aktien, steuer, beleg, autodaten;
+    int nutzer = 0;
+};
+
+// Reads the bookings of the file in the buffer (which outlives them): lines at CR found by
+// memchr, fields at TAB by memchr, every field of a booking into its record, the sums per account.
+inline std::size_t streng_lesen(std::string_view datei, std::vector<Strenge_buchung>& buchungen,
+                                std::vector<double>& salden) {
+    const char* p = datei.data();
+    const char* const ende = p + datei.size();
+    while (p < ende) {
+        const char* zeilenende = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(ende - p)));
+        if (!zeilenende) zeilenende = ende;
+        if (zeilenende - p > 2 && p[0] == 'B' && p[1] == '\t') {
+            // Fields 1 to 28, 0-based.
+            std::array<std::string_view, 28> f{};
+            std::size_t n = 0;
+            for (const char* a = p + 2; n < f.size() && a < zeilenende; ++n) {
+                const char* t = static_cast<const char*>(std::memchr(a, '\t', static_cast<std::size_t>(zeilenende - a)));
+                if (!t) t = zeilenende;
+                f[n] = std::string_view(a, static_cast<std::size_t>(t - a));
+                a = t + 1;
+            }
+            if (n == f.size()) {
+                const auto zahl = [&f](std::size_t k) { return dezimal(f[k].data(), f[k].data() + f[k].size()); };
+                const auto betrag = [&f](std::size_t k) { return hexkomma(f[k].data(), f[k].data() + f[k].size()); };
+                Strenge_buchung& b = buchungen.emplace_back();
+                lies_kopf(b, zahl);
+                b.text = f[6];
+                b.betraege[0] = betrag(7);
+                b.waehrung[0] = f[8];
+                b.vorzeichen = static_cast<int>(zahl(9));
+                for (std::size_t i = 0; i < b.kennzahlen.size(); ++i)
+                    b.kennzahlen[i] = static_cast<int>(zahl(10 + i));
+                b.aktien = f[17];
+                b.steuer = f[18];
+                b.beleg = f[19];
+                for (std::size_t i = 1; i < 4; ++i) {
+                    b.betraege[i] = betrag(18 + 2 * i);
+                    b.waehrung[i] = f[19 + 2 * i];
+                }
+                b.nutzer = static_cast<int>(zahl(26));
+                b.autodaten = f[27];
+                buche(b.quelle, b.ziel, b.vorzeichen == 1 ? -b.betraege[0] : b.betraege[0], salden);
             }
         }
         p = zeilenende + 1;

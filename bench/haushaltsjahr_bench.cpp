@@ -5,9 +5,10 @@
 // bytes a booking), text and amount search over the loaded 100,000, save of 100,000, and a
 // plain C++ reader of the same file for comparison. The loads run twice: inside this process
 // (after its own heap was filled and trimmed) and in a fresh process of their own, as at the
-// program's start (kavelo_ladeprobe). BM_Laden_gegen_Boden sets that load against its floor
-// (kavelo_boden: the same file split without checks and without Qt) and gathers the load's
-// figures: the ratio of the whole processes, the heap a booking, one search, the million's peak.
+// program's start (kavelo_ladeprobe). BM_Laden_gegen_Boden sets that load against its floors
+// (kavelo_boden: the same file split without checks and without Qt; with --streng every field
+// read and the texts left in the file's buffer) and gathers the load's figures: the ratios of
+// the whole processes, the heap a booking, one search, the million's peak.
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -550,36 +551,44 @@ void BM_Frischer_Start_Laden_Buchen_Speichern_1000000(benchmark::State& state) {
 
 double eine_textsuche_ms();
 
-// The load against its floor, each in a process of its own on the same 100,000-booking file,
-// taking turns: the best whole processes (start to exit) and their ratio; the heap a booking
-// of the load; one text search over the loaded year; the peak of the million-booking year
-// loaded, booked once and saved.
+// The load against its floors, each in a process of its own on the same 100,000-booking file,
+// taking turns: the best whole processes (start to exit) and their ratios (the floor that
+// copies its texts; the strict one that reads every field and keeps its texts in the file's
+// buffer); the heap a booking; one text search over the loaded year; the peak of the
+// million-booking year loaded, booked once and saved.
 void BM_Laden_gegen_Boden(benchmark::State& state) {
     const QString basis = dateien().gross();
     const QString datei = basis + QStringLiteral(".kvd");
-    double laden_ms = 1e9, boden_ms = 1e9, leer_ms = 1e9;
-    long heap_kib = 0, boden_heap_kib = 0;
+    double laden_ms = 1e9, boden_ms = 1e9, streng_ms = 1e9, leer_ms = 1e9;
+    long heap_kib = 0, boden_heap_kib = 0, streng_heap_kib = 0;
     for (auto _ : state) {
         const Probe leer = probe({QStringLiteral("leer")});
         const Probe boden = probe_von(QStringLiteral(KAVELO_BODEN), {datei});
+        const Probe streng = probe_von(QStringLiteral(KAVELO_BODEN), {QStringLiteral("--streng"), datei});
         const Probe p = probe({QStringLiteral("laden"), basis});
-        if (!leer.ok || !boden.ok || !p.ok || p.buchungen != k_gross || boden.buchungen != k_gross) {
+        if (!leer.ok || !boden.ok || !streng.ok || !p.ok || p.buchungen != k_gross || boden.buchungen != k_gross ||
+            streng.buchungen != k_gross) {
             state.SkipWithError("Ladeprobe fehlgeschlagen");
             return;
         }
         state.SetIterationTime(p.wand_ms / 1000.0);
         leer_ms = std::min(leer_ms, leer.wand_ms);
         boden_ms = std::min(boden_ms, boden.wand_ms);
+        streng_ms = std::min(streng_ms, streng.wand_ms);
         laden_ms = std::min(laden_ms, p.wand_ms);
         heap_kib = std::max(heap_kib, p.heap_kib);
         boden_heap_kib = std::max(boden_heap_kib, boden.heap_kib);
+        streng_heap_kib = std::max(streng_heap_kib, streng.heap_kib);
     }
     state.counters["ms_prozess_laden"] = laden_ms;
     state.counters["ms_prozess_boden"] = boden_ms;
+    state.counters["ms_prozess_strenger_boden"] = streng_ms;
     state.counters["ms_prozess_leer"] = leer_ms;
     state.counters["faktor_prozess_zum_boden"] = laden_ms / boden_ms;
+    state.counters["faktor_prozess_zum_strengen_boden"] = laden_ms / streng_ms;
     state.counters["B_heap_je_buchung"] = static_cast<double>(heap_kib) * 1024.0 / k_gross;
     state.counters["B_heap_je_buchung_boden"] = static_cast<double>(boden_heap_kib) * 1024.0 / k_gross;
+    state.counters["B_heap_je_buchung_strenger_boden"] = static_cast<double>(streng_heap_kib) * 1024.0 / k_gross;
     state.counters["ms_eine_suche"] = eine_textsuche_ms();
     const QString million = dateien().million();
     const QString ziel = million + QStringLiteral("-gespeichert");

@@ -320,9 +320,17 @@ std::int64_t ganzzahl64(QStringView feld) {
     return ganzzahl_von(feld);
 }
 
-std::int64_t ganzzahl64_roh(QByteArrayView feld) {
-    // Most number fields of a booking line are one digit.
-    if (feld.size() == 1 && feld.front() >= '0' && feld.front() <= '9') return feld.front() - '0';
+std::int64_t ganzzahl64_roh_mehrstellig(QByteArrayView feld) {
+    // Digits alone, as the writer gives dates and numbers; eighteen of them fit.
+    if (feld.size() <= 18) {
+        std::int64_t wert = 0;
+        for (const char c : feld) {
+            const unsigned ziffer = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+            if (ziffer > 9) return ganzzahl_von(feld);
+            wert = wert * 10 + ziffer;
+        }
+        return wert;
+    }
     return ganzzahl_von(feld);
 }
 

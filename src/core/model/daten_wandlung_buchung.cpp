@@ -247,7 +247,7 @@ struct Bytefelder {
         return bytes_sind_zeichen(k) ? hexkommazahl_zu_doublezahl_roh(roh(k)) : hexkommazahl_zu_doublezahl(text(k));
     }
     qsizetype laenge(int k) const { return bytes_sind_zeichen(k) ? roh(k).size() : text(k).size(); }
-    bool ist_eins(int k) const { return roh(k) == QByteArrayView("1"); }
+    bool ist_eins(int k) const { return roh(k).size() == 1 && roh(k).front() == '1'; }
 };
 
 // A number beyond an int stops at its ends; the lowest is one above INT_MIN, so that every

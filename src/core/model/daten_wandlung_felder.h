@@ -46,8 +46,13 @@ QStringView stueck(QStringView text, QChar trenner, int k);
 // 0 when there is none; clamped to the type's range.
 std::int64_t ganzzahl64(QStringView feld);
 int ganzzahl(QStringView feld);
-// The same from bytes; a byte above 127 counts as a character that is no digit.
-std::int64_t ganzzahl64_roh(QByteArrayView feld);
+// The same from bytes; a byte above 127 counts as a character that is no digit. Most number
+// fields of a booking line are one digit.
+std::int64_t ganzzahl64_roh_mehrstellig(QByteArrayView feld);
+inline std::int64_t ganzzahl64_roh(QByteArrayView feld) {
+    if (feld.size() == 1 && feld.front() >= '0' && feld.front() <= '9') return feld.front() - '0';
+    return ganzzahl64_roh_mehrstellig(feld);
+}
 // The leading decimal number with an optional fraction after ".", 0 when there is none.
 double dezimal(QStringView feld);
 // The leading hexadecimal digits of a field as a 32-bit two's complement value.

@@ -21,9 +21,6 @@ constexpr QByteArrayView k_kopf = zeichensaetze::k_jahresdatei_pruefkopf;
 constexpr QByteArrayView k_summe("T\tSUMME\t");
 constexpr QByteArrayView k_crc("CRC=");
 
-// Counts per first byte; empty lines under 0.
-using Zaehler = std::array<qsizetype, 256>;
-
 void zaehle(Zaehler& z, QByteArrayView zeile) {
     ++z[zeile.isEmpty() ? 0 : static_cast<unsigned char>(zeile.front())];
 }
@@ -48,6 +45,71 @@ QByteArray summentext(const Zaehler& z, std::uint32_t crc) {
     return t;
 }
 
+constexpr int k_buchungsfelder = Buchungsfelder::k_anzahl;
+
+// Splits the bytes from a of a booking line behind its letter and TAB at its TABs, up to e or,
+// where bis_cr, the first CR before it: the fields into f, the rest into s. The line's end.
+const char* teile(const char* a, const char* e, bool bis_cr, Buchungsfelder& f, Schnitt& s) {
+    auto& feld = f.feld;
+    int anzahl = 0;
+    const char* anfang = a;
+    const char* steuer = nullptr;
+    bool zu_viele = false;
+    const auto tab = [&](const char* stelle) {
+        if (anzahl == k_buchungsfelder) {
+            zu_viele = true;
+            return;
+        }
+        feld[static_cast<std::size_t>(++anzahl)] = QByteArrayView(anfang, stelle - anfang);
+        anfang = stelle + 1;
+    };
+    const char* p = a;
+    const char* ende = nullptr;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; the bits of a block stop at its first CR. Most blocks hold no
+    // byte below 14 but TABs, which one comparison tells.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i sohs = _mm_set1_epi8('\x01');
+    const __m128i nullen = _mm_setzero_si128();
+    for (; e - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned t = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs)));
+        const unsigned klein =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, crs), block)));
+        unsigned cr = 0;
+        unsigned davor = 0xFFFFu;
+        if (klein != t) {
+            cr = bis_cr ? static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, crs))) : 0u;
+            davor = cr != 0 ? (cr & (0u - cr)) - 1 : 0xFFFFu;
+            const unsigned st = static_cast<unsigned>(_mm_movemask_epi8(
+                                    _mm_or_si128(_mm_cmpeq_epi8(block, sohs), _mm_cmpeq_epi8(block, nullen)))) &
+                                davor;
+            if (st != 0 && !steuer) steuer = p + __builtin_ctz(st);
+        }
+        for (unsigned maske = t & davor; maske != 0; maske &= maske - 1)
+            tab(p + __builtin_ctz(maske));
+        if (cr != 0) {
+            ende = p + __builtin_ctz(cr);
+            break;
+        }
+    }
+#endif
+    for (; !ende && p < e; ++p) {
+        if (*p == '\t') {
+            tab(p);
+        } else if (*p == '\r' && bis_cr) {
+            ende = p;
+        } else if ((*p == '\x01' || *p == '\0') && !steuer) {
+            steuer = p;
+        }
+    }
+    if (!ende) ende = e;
+    f.anzahl = anzahl;
+    s = {zu_viele, steuer, anfang};
+    return ende;
+}
+
 } // namespace
 
 Zeilenleser::Zeilenleser(QByteArrayView datei) : p_(datei.data()), n_(datei.size()) {
@@ -58,14 +120,19 @@ Zeilenleser::Zeilenleser(QByteArrayView datei) : p_(datei.data()), n_(datei.size
 bool Zeilenleser::naechste(Zeile& zeile) {
     if (pos_ >= n_) return false;
     qsizetype ende = pos_;
-    if (nur_cr_) {
-        const void* cr = std::memchr(p_ + pos_, '\r', static_cast<std::size_t>(n_ - pos_));
+    const Schnitt* schnitt = nullptr;
+    const char* const a = p_ + pos_;
+    if (nur_cr_ && felder_ && n_ - pos_ >= 2 && (a[0] == 'B' || a[0] == 'D') && a[1] == '\t') {
+        ende = teile(a + 2, p_ + n_, true, *felder_, schnitt_) - p_;
+        schnitt = &schnitt_;
+    } else if (nur_cr_) {
+        const void* cr = std::memchr(a, '\r', static_cast<std::size_t>(n_ - pos_));
         ende = cr ? static_cast<const char*>(cr) - p_ : n_;
     } else {
         while (ende < n_ && p_[ende] != '\r' && p_[ende] != '\n')
             ++ende;
     }
-    zeile = {QByteArrayView(p_ + pos_, ende - pos_), ++nummer_};
+    zeile = {QByteArrayView(a, ende - pos_), ++nummer_, schnitt};
     if (ende >= n_) {
         ohne_ende_ = true;
         pos_ = n_;
@@ -176,6 +243,77 @@ Ergebnis pruefe(QByteArrayView datei) {
     return e;
 }
 
+namespace {
+
+// The CRC-32 of the bytes going on from crc, and whether they hold an LF: piece by piece, so
+// that each piece is read from memory once for both.
+std::uint32_t crc_und_lf(QByteArrayView bytes, std::uint32_t crc, bool& lf) {
+    constexpr qsizetype k_stueck = 64 << 10;
+    for (qsizetype i = 0; i < bytes.size(); i += k_stueck) {
+        const QByteArrayView stueck = bytes.sliced(i, std::min(k_stueck, bytes.size() - i));
+        lf = lf || std::memchr(stueck.data(), '\n', static_cast<std::size_t>(stueck.size())) != nullptr;
+        crc = dateizugriff::crc32(stueck, crc);
+    }
+    return crc;
+}
+
+// The counts a closing line gives, as summentext writes them, for the lines from anfang to it;
+// false where it reads otherwise or gives more lines than there are bytes.
+bool gegebene_zaehlung(const char* anfang, QByteArrayView zeile, Zaehler& z) {
+    QByteArrayView rest = zeile.sliced(k_summe.size());
+    while (!rest.startsWith(k_crc)) {
+        const qsizetype gleich = rest.indexOf('=');
+        const qsizetype tab = rest.indexOf('\t');
+        if (gleich <= 0 || tab <= gleich) return false;
+        const QByteArrayView name = rest.first(gleich);
+        int art = -1;
+        if (name == QByteArrayView("leer"))
+            art = 0;
+        else if (name.size() == 1)
+            art = static_cast<unsigned char>(name.front());
+        else if (name.size() == 3 && name.front() == 'x')
+            art = static_cast<int>(name.sliced(1).toUInt(nullptr, 16));
+        bool ok = false;
+        const qsizetype anzahl = rest.sliced(gleich + 1, tab - gleich - 1).toLongLong(&ok);
+        // Each line takes a byte at least.
+        if (art < 0 || art > 255 || !ok || anzahl < 0 || anzahl > zeile.data() - anfang) return false;
+        z[static_cast<std::size_t>(art)] = anzahl;
+        rest = rest.sliced(tab + 1);
+    }
+    return true;
+}
+
+} // namespace
+
+Ergebnis pruefe_enden(QByteArrayView datei) {
+    const char* const anfang = datei.data();
+    const char* const ende = anfang + datei.size();
+    // The closing line: the last line that is not empty, ended by its CR.
+    const char* schluss_ende = ende;
+    while (schluss_ende > anfang && (schluss_ende[-1] == '\r' || schluss_ende[-1] == '\n'))
+        --schluss_ende;
+    const char* schluss = schluss_ende;
+    while (schluss > anfang && schluss[-1] != '\r' && schluss[-1] != '\n')
+        --schluss;
+    const QByteArrayView letzte(schluss, schluss_ende - schluss);
+    const bool mit_kopf = datei.size() > k_kopf.size() && datei.startsWith(k_kopf) && datei[k_kopf.size()] == '\r';
+    if (schluss_ende == ende || schluss == anfang || !mit_kopf || !letzte.startsWith(k_summe)) return pruefe(datei);
+    Ergebnis e;
+    bool lf = false;
+    e.crc_davor = crc_und_lf(QByteArrayView(anfang, schluss - anfang), 0, lf);
+    lf = lf || std::memchr(schluss, '\n', static_cast<std::size_t>(ende - schluss)) != nullptr;
+    const QByteArray crc_text = k_crc.toByteArray() + QByteArray::number(e.crc_davor, 16).toUpper().rightJustified(8, '0');
+    if (lf || !letzte.endsWith(crc_text) || !gegebene_zaehlung(anfang, letzte, e.arten)) return pruefe(datei);
+    e.befund = Befund::Gueltig;
+    e.letzte_zeile = letzte;
+    e.zaehlung_offen = true;
+    return e;
+}
+
+bool zaehlung_stimmt(const Ergebnis& ergebnis, const Zaehler& gezaehlt) {
+    return summentext(gezaehlt, ergebnis.crc_davor) == ergebnis.letzte_zeile;
+}
+
 } // namespace jahresdatei_pruefung
 
 namespace jahresdatei_pruefung {
@@ -183,14 +321,19 @@ namespace {
 
 namespace T = KAVELO_daten_texte;
 
-constexpr int k_buchungsfelder = Buchungsfelder::k_anzahl;
-
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
-bool ist_hex(char c) { return ist_ziffer(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+// The hexadecimal digits by byte, one look-up each.
+constexpr auto k_hex = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return t;
+}();
+bool ist_hex(char c) { return k_hex[static_cast<unsigned char>(c)]; }
 
 // An amount as the writer gives it: empty, "0", or sign, count of decimals, hex digits.
 bool ist_betrag(QByteArrayView f) {
-    if (f.isEmpty() || f == QByteArrayView("0")) return true;
+    if (f.isEmpty() || (f.size() == 1 && f.front() == '0')) return true;
     if (f.size() < 3 || (f[0] != '+' && f[0] != '-') || !ist_ziffer(f[1])) return false;
     for (qsizetype i = 2; i < f.size(); ++i)
         if (!ist_hex(f[i])) return false;
@@ -199,14 +342,15 @@ bool ist_betrag(QByteArrayView f) {
 
 bool ist_datum(QByteArrayView f, int jahr) {
     if (f.size() != 8) return false;
-    int wert[3] = {0, 0, 0};
+    int z[8];
     for (qsizetype i = 0; i < 8; ++i) {
         if (!ist_ziffer(f[i])) return false;
-        int& w = wert[i < 4 ? 0 : (i < 6 ? 1 : 2)];
-        w = w * 10 + (f[i] - '0');
+        z[i] = f[i] - '0';
     }
-    if (jahr > 0 && wert[0] != jahr) return false;
-    return wert[1] >= 1 && wert[1] <= 12 && wert[2] >= 1 && wert[2] <= 31;
+    const int monat = z[4] * 10 + z[5];
+    const int tag = z[6] * 10 + z[7];
+    if (jahr > 0 && z[0] * 1000 + z[1] * 100 + z[2] * 10 + z[3] != jahr) return false;
+    return monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31;
 }
 
 // Ends with its end mark, and no end mark inside is followed by the start of another line
@@ -221,45 +365,17 @@ bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
     return true;
 }
 
-// A booking or standing order behind "B"/"D" and TAB: TAB-ended fields, then chr(1) as the last byte.
-QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung, Buchungsfelder& f) {
+// A booking or standing order behind "B"/"D" and TAB, split by teile: TAB-ended fields, then
+// chr(1) as the last byte.
+QString buchungsfehler(QByteArrayView zeile, const Schnitt& s, int jahr, bool streng, bool buchung,
+                       Buchungsfelder& f) {
     const qsizetype ende = zeile.size() - 1;
     if (zeile.size() < 2 || zeile[1] != '\t' || zeile[ende] != '\x01') return T::k_txt_grund_felder();
-    // One pass: every field ends with TAB, chr(1) stands only at the end.
+    // Every field ends with TAB, chr(1) stands only at the end.
+    const char* const letztes = zeile.data() + ende;
+    if (s.zu_viele || (s.steuer && s.steuer < letztes) || s.rest != letztes) return T::k_txt_grund_felder();
     auto& felder = f.feld;
-    int anzahl = 0;
-    const char* p = zeile.data();
-    qsizetype anfang = 2;
-    const auto feldende = [&](qsizetype tab) {
-        if (anzahl == k_buchungsfelder) return false;
-        felder[static_cast<std::size_t>(++anzahl)] = QByteArrayView(p + anfang, tab - anfang);
-        anfang = tab + 1;
-        return true;
-    };
-    qsizetype i = 2;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time.
-    const __m128i tabs = _mm_set1_epi8('\t');
-    const __m128i sohs = _mm_set1_epi8('\x01');
-    const __m128i nullen = _mm_setzero_si128();
-    for (; i + 16 <= ende; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, sohs), _mm_cmpeq_epi8(block, nullen))) != 0)
-            return T::k_txt_grund_felder();
-        for (unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tabs))); maske != 0;
-             maske &= maske - 1)
-            if (!feldende(i + __builtin_ctz(maske))) return T::k_txt_grund_felder();
-    }
-#endif
-    for (; i < ende; ++i) {
-        if (p[i] == '\t') {
-            if (!feldende(i)) return T::k_txt_grund_felder();
-        } else if (p[i] == '\x01' || p[i] == '\0') {
-            return T::k_txt_grund_felder();
-        }
-    }
-    f.anzahl = anzahl;
-    if (anfang != ende) return T::k_txt_grund_felder();
+    const int anzahl = f.anzahl;
     for (int k = anzahl + 1; k <= k_buchungsfelder; ++k)
         felder[static_cast<std::size_t>(k)] = QByteArrayView();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
@@ -269,30 +385,41 @@ QString buchungsfehler(QByteArrayView zeile, int jahr, bool streng, bool buchung
     return QString();
 }
 
+bool mit_nullbyte(QByteArrayView zeile) {
+    return std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size())) != nullptr;
+}
+
+// A line that passes holds no NUL byte (the split looks for them); one that fails is looked
+// through for them, whose reason goes first.
+QString buchungsgrund(QByteArrayView zeile, const Schnitt& s, int jahr, bool streng, Buchungsfelder& f) {
+    const QString grund = buchungsfehler(zeile, s, jahr, streng, zeile.front() == 'B', f);
+    if (grund.isEmpty()) return grund;
+    f.anzahl = 0;
+    return mit_nullbyte(zeile) ? T::k_txt_grund_nullbytes() : grund;
+}
+
 } // namespace
 
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder) {
+    if (zeile.isEmpty() || (zeile.front() != 'B' && zeile.front() != 'D'))
+        return zeilenfehler(Zeile{zeile}, jahr, streng, felder);
+    if (!felder) {
+        Buchungsfelder eigene;
+        return zeilenfehler(zeile, jahr, streng, &eigene);
+    }
+    Schnitt s;
+    felder->anzahl = 0;
+    if (zeile.size() >= 2) teile(zeile.data() + 2, zeile.data() + zeile.size(), false, *felder, s);
+    return buchungsgrund(zeile, s, jahr, streng, *felder);
+}
+
+QString zeilenfehler(const Zeile& z, int jahr, bool streng, Buchungsfelder* felder) {
+    const QByteArrayView zeile = z.bytes;
+    if (z.schnitt) return buchungsgrund(zeile, *z.schnitt, jahr, streng, *felder);
     if (felder) felder->anzahl = 0;
     if (zeile.isEmpty()) return QString();
-    const auto mit_nullbyte = [zeile] {
-        return std::memchr(zeile.data(), '\0', static_cast<std::size_t>(zeile.size())) != nullptr;
-    };
-    switch (zeile.front()) {
-    case 'B':
-    case 'D': {
-        // A line that passes holds no NUL byte (the split looks for them); one that fails
-        // is looked through for them, whose reason goes first.
-        std::optional<Buchungsfelder> eigene;
-        Buchungsfelder& f = felder ? *felder : eigene.emplace();
-        QString grund = buchungsfehler(zeile, jahr, streng, zeile.front() == 'B', f);
-        if (grund.isEmpty()) return grund;
-        f.anzahl = 0;
-        return mit_nullbyte() ? T::k_txt_grund_nullbytes() : grund;
-    }
-    default:
-        break;
-    }
-    if (mit_nullbyte()) return T::k_txt_grund_nullbytes();
+    if (zeile.front() == 'B' || zeile.front() == 'D') return zeilenfehler(zeile, jahr, streng, felder);
+    if (mit_nullbyte(zeile)) return T::k_txt_grund_nullbytes();
     switch (zeile.front()) {
     case 'H':
     case 'K':

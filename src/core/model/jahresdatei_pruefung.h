@@ -13,10 +13,28 @@
 
 namespace jahresdatei_pruefung {
 
-// One line of the raw file, without its line end; nummer counts from 1.
+// The fields of a booking or standing-order record as raw bytes: 1 to anzahl (0 is unused).
+struct Buchungsfelder {
+    static constexpr int k_anzahl = 28;
+    std::array<QByteArrayView, k_anzahl + 1> feld{};
+    int anzahl = 0;
+};
+
+// What the scan that splits a booking line behind its letter and TAB at its TABs finds besides
+// the fields: a TAB more than they hold, the first SOH or NUL, where the bytes behind the last
+// TAB begin.
+struct Schnitt {
+    bool zu_viele = false;
+    const char* steuer = nullptr;
+    const char* rest = nullptr;
+};
+
+// One line of the raw file, without its line end; nummer counts from 1. schnitt: for a line
+// the reader split while it sought its end (Zeilenleser::teile_buchungen_in).
 struct Zeile {
     QByteArrayView bytes;
     qsizetype nummer = 0;
+    const Schnitt* schnitt = nullptr;
 };
 
 // Takes the lines of a file one after the other, without a table of them: CR, LF or CR LF
@@ -31,6 +49,9 @@ public:
     bool ohne_ende() const { return ohne_ende_; }
     // Every line ends with a CR alone, as the writer ends them.
     bool nur_cr() const { return nur_cr_; }
+    // In a file of CR line ends, a line that begins with "B" or "D" and TAB is split into
+    // felder by the scan that seeks its end: its bytes are read once.
+    void teile_buchungen_in(Buchungsfelder* felder) { felder_ = felder; }
 
 private:
     const char* p_;
@@ -39,6 +60,8 @@ private:
     qsizetype nummer_ = 0;
     bool ohne_ende_ = false;
     bool nur_cr_ = true;
+    Buchungsfelder* felder_ = nullptr;
+    Schnitt schnitt_;
 };
 
 // The first line of a checked file, with its CR.
@@ -63,6 +86,9 @@ enum class Befund {
     Gueltig,   // the check lines match
     Ungueltig  // check lines present, but the file is cut, changed or damaged
 };
+// Counts of lines per first byte; empty lines under 0.
+using Zaehler = std::array<qsizetype, 256>;
+
 struct Ergebnis {
     Befund befund = Befund::Ohne;
     QString grund;          // German, for Ungueltig
@@ -71,13 +97,25 @@ struct Ergebnis {
     std::uint32_t crc_davor = 0;
     // Of the whole file: its lines, those per first byte (empty lines under 0), its last line.
     qsizetype zeilen = 0;
-    std::array<qsizetype, 256> arten{};
+    Zaehler arten{};
     QByteArrayView letzte_zeile;
     bool ohne_ende = false;
     bool nur_cr = true;
+    // Gueltig by the file's ends alone (pruefe_enden): zeilen and inhalt are not counted,
+    // arten are those the closing line gives for the lines before it, and the lines' counts
+    // are compared by zaehlung_stimmt once they are read.
+    bool zaehlung_offen = false;
 };
 // One pass over the file's lines.
 Ergebnis pruefe(QByteArrayView datei);
+// The check without a pass over the lines where the file's ends allow it: a file of CR line
+// ends that begins with the first check line and ends with a closing line whose CRC-32 is
+// that of the bytes before it (one pass over the bytes, no split into lines) is Gueltig with
+// zaehlung_offen; any other file is checked by pruefe.
+Ergebnis pruefe_enden(QByteArrayView datei);
+// For Gueltig with zaehlung_offen: the counts of the lines before the closing line, as read,
+// are those it gives.
+bool zaehlung_stimmt(const Ergebnis& ergebnis, const Zaehler& gezaehlt);
 
 // Where a year file of the older form (without check lines) is kept, unchanged, at the save
 // that first writes it with check lines: beside it, ".vor-umstellung" added, "-2", "-3" …
@@ -93,17 +131,13 @@ QString kopie_abgelehnt(const QString& kvd);
 
 namespace jahresdatei_pruefung {
 
-// The fields of a booking or standing-order record as raw bytes: 1 to anzahl (0 is unused).
-struct Buchungsfelder {
-    static constexpr int k_anzahl = 28;
-    std::array<QByteArrayView, k_anzahl + 1> feld{};
-    int anzahl = 0;
-};
-
 // Why the readers cannot take a line, checked on its raw bytes; empty when the line can be
 // taken. jahr: the file's year (0: unknown, dates are then not tied to a year); streng: the
 // file is of the current data version, so booking lines carry all their fields. felder: for
 // a "B" or "D" line that can be taken, its fields behind the letter and TAB; anzahl 0 otherwise.
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder = nullptr);
+// The same for a line from a Zeilenleser: one it split already (zeile.schnitt) is checked on
+// the fields it gave, which felder must be.
+QString zeilenfehler(const Zeile& zeile, int jahr, bool streng, Buchungsfelder* felder);
 
 } // namespace jahresdatei_pruefung

@@ -238,7 +238,8 @@ bool pruefe_datei(const QString& pfad, dateiabbild::Abbild& puffer, P::Ergebnis&
         l.grund = T::k_txt_nullbytes();
         return false;
     }
-    pruefung = P::pruefe(roh);
+    // Where the file's ends show it whole, its lines are read once, by the load itself.
+    pruefung = P::pruefe_enden(roh);
     // The checksum of the whole file goes on from that of the check, where there was one.
     if (pruefung.befund == P::Befund::Gueltig && pruefung.nur_cr) {
         const char* summe = pruefung.letzte_zeile.data();
@@ -286,7 +287,8 @@ void leere_satz(KAVELO_daten& d, qsizetype buchungen) {
 }
 
 // 3. The lines one after the other, up to the closing line: each is checked on its bytes, and
-// a booking that passed is read from the fields the check split.
+// a booking that passed is read from the fields the check split (where the reader split them
+// while it sought the line's end, in the same scan).
 class Zeilenlauf {
 public:
     Zeilenlauf(KAVELO_daten& d, const QString& pfad, const QString& basis, const P::Ergebnis& pruefung, Lesung& l)
@@ -299,6 +301,8 @@ public:
 
     // One line; false when the load ends at it (l tells why). i counts the lines from 0.
     bool zeile(const P::Zeile& roh_zeile, qsizetype i);
+    // Where the line reader puts the fields of a booking line it splits.
+    P::Buchungsfelder* felder() { return &felder_; }
 
     bool mit_grunddaten() const { return mit_grunddaten_; }
     bool ungeordnet() const { return ungeordnet_; }
@@ -359,7 +363,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     const bool streng = mit_grunddaten_ && d_.daten_version >= KD::k_daten_version;
     // Before the G line the file name gives the year.
     const int jahr = mit_grunddaten_ ? d_.gueltiges_jahr : jahr_name_;
-    QString grund = P::zeilenfehler(roh_zeile.bytes, jahr, streng, &felder_);
+    QString grund = P::zeilenfehler(roh_zeile, jahr, streng, &felder_);
     if (grund.isEmpty() && mit_grunddaten_ && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
         grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
@@ -556,15 +560,26 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         Zeilenlauf lauf(d, pfad, basis, pruefung, l);
         lauf.kodierung_finden(roh);
         P::Zeilenleser leser(roh, pruefung.nur_cr);
+        leser.teile_buchungen_in(lauf.felder());
+        // The lines that carry data: all up to the closing line.
+        const char* const inhalt_ende =
+            pruefung.befund == P::Befund::Gueltig ? pruefung.letzte_zeile.data() : roh.data() + roh.size();
+        P::Zaehler gezaehlt{};
         P::Zeile roh_zeile;
-        for (qsizetype i = 0; i < pruefung.inhalt && leser.naechste(roh_zeile); ++i) {
+        for (qsizetype i = 0; leser.naechste(roh_zeile) && roh_zeile.bytes.data() < inhalt_ende; ++i) {
             // The lines before this one are taken and never looked at again.
             puffer.freigeben_bis(roh_zeile.bytes.data());
             zeilennummer = roh_zeile.nummer;
+            ++gezaehlt[roh_zeile.bytes.isEmpty() ? 0 : static_cast<unsigned char>(roh_zeile.bytes.front())];
             if (!lauf.zeile(roh_zeile, i)) return l;
         }
         if (puffer.abgeschnitten()) {
             l.grund = dateizugriff::fehlertext(EIO, pfad);
+            return l;
+        }
+        // The counts of the lines read against those of the closing line.
+        if (pruefung.zaehlung_offen && !P::zaehlung_stimmt(pruefung, gezaehlt)) {
+            l.grund = T::k_txt_pruefsumme_falsch();
             return l;
         }
         if (lauf.ungeordnet()) d.buchungen_ordnen();

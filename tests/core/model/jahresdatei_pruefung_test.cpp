@@ -1,4 +1,5 @@
 // The check of booking lines on their raw bytes.
+#include "core/base/dateizugriff.h"
 #include "core/model/daten_wandlung_texte.h"
 #include "core/model/jahresdatei_pruefung.h"
 
@@ -59,6 +60,45 @@ TEST(Buchungspruefung, FelderWieEinEinfacherSchnitt) {
             EXPECT_EQ(felder.feld[static_cast<std::size_t>(k)], erwartet_mit[k - 1]);
     }
     EXPECT_GT(verglichen, 500);
+}
+
+// The reader splits a booking line while it seeks its end: the same reason and fields as the
+// check of the line alone, and the lines of a file one after the other as before.
+TEST(Buchungspruefung, DerLeserTeiltWieDiePruefung) {
+    std::mt19937 zufall(7);
+    QList<QByteArray> zeilen;
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray zeile = zufall() % 2 ? "B\t20240102\t" : (zufall() % 2 ? "D\t" : "B");
+        const int laenge = static_cast<int>(zufall() % 90);
+        for (int i = 0; i < laenge; ++i) {
+            const unsigned w = zufall() % 40;
+            zeile += w < 8 ? '\t' : w == 8 ? (zufall() % 4 ? '\x01' : '\0') : static_cast<char>('a' + w % 26);
+        }
+        if (zufall() % 4) zeile += "\t\x01";
+        zeilen << zeile;
+    }
+    QByteArray datei;
+    for (const QByteArray& z : zeilen)
+        datei += z + '\r';
+    // The last line without its CR: the split stops at the end of the bytes.
+    datei.chop(1);
+    P::Zeilenleser leser(datei, true);
+    P::Buchungsfelder geteilt;
+    leser.teile_buchungen_in(&geteilt);
+    P::Zeile z;
+    for (const QByteArray& erwartet : zeilen) {
+        ASSERT_TRUE(leser.naechste(z));
+        ASSERT_EQ(z.bytes, erwartet);
+        P::Buchungsfelder einzeln;
+        const QString grund = P::zeilenfehler(erwartet, 2024, false, &einzeln);
+        ASSERT_EQ(P::zeilenfehler(z, 2024, false, z.schnitt ? &geteilt : &einzeln), grund) << erwartet.toStdString();
+        if (!z.schnitt) continue;
+        ASSERT_EQ(geteilt.anzahl, einzeln.anzahl) << erwartet.toStdString();
+        for (int k = 1; k <= geteilt.anzahl; ++k)
+            EXPECT_EQ(geteilt.feld[static_cast<std::size_t>(k)], einzeln.feld[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_FALSE(leser.naechste(z));
+    EXPECT_TRUE(leser.ohne_ende());
 }
 
 } // namespace
@@ -132,4 +172,43 @@ TEST(Jahresdateizeilen, PruefungInEinemDurchgang) {
     const P::Ergebnis alt = P::pruefe(QByteArray("G\tx\rB\t1\r"));
     EXPECT_EQ(alt.befund, P::Befund::Ohne);
     EXPECT_EQ(alt.inhalt, 2);
+}
+
+// The check by the file's ends: a whole file of CR line ends passes it with the counts of its
+// closing line left for the pass over its lines; every other file gets the verdict of the
+// check of all its lines.
+TEST(Jahresdateizeilen, PruefungAnDenEnden) {
+    const QByteArray davor = P::kopfzeile() + "G\tx\rB\t1\r\rB\t2\rD\t3\r";
+    const QByteArray gut = davor + P::summenzeile(davor);
+    QByteArray crlf = gut;
+    crlf.replace("\r", "\r\n");
+    QByteArray geaendert = gut;
+    geaendert[geaendert.indexOf("B\t2") + 2] = '3';
+    QByteArray lf_innen = gut;
+    lf_innen[lf_innen.indexOf("B\t2") + 2] = '\n';
+    QByteArray falsche_anzahl = gut;
+    falsche_anzahl.replace("\tB=2\t", "\tB=3\t");
+    for (const QByteArray& datei :
+         {gut, gut + "\r\r", crlf, geaendert, lf_innen, gut.left(gut.size() - 1), gut.mid(P::kopfzeile().size()),
+          davor, QByteArray("G\tx\rB\t1\r"), QByteArray(), QByteArray("\r"), falsche_anzahl}) {
+        SCOPED_TRACE(datei.toStdString());
+        const P::Ergebnis ganz = P::pruefe(datei);
+        const P::Ergebnis enden = P::pruefe_enden(datei);
+        EXPECT_EQ(enden.befund, ganz.befund == P::Befund::Ungueltig && enden.zaehlung_offen ? P::Befund::Gueltig
+                                                                                           : ganz.befund);
+        EXPECT_EQ(enden.letzte_zeile, ganz.letzte_zeile);
+        if (!enden.zaehlung_offen) {
+            EXPECT_EQ(enden.grund, ganz.grund);
+            EXPECT_EQ(enden.inhalt, ganz.inhalt);
+            continue;
+        }
+        EXPECT_EQ(enden.crc_davor, dateizugriff::crc32(QByteArrayView(datei).first(enden.letzte_zeile.data() - datei.data())));
+        // The counts of the lines before the closing line, as the load counts them.
+        P::Zaehler gezaehlt{};
+        P::Zeilenleser leser(datei, true);
+        for (P::Zeile z; leser.naechste(z) && z.bytes.data() < enden.letzte_zeile.data();)
+            ++gezaehlt[z.bytes.isEmpty() ? 0 : static_cast<unsigned char>(z.bytes.front())];
+        EXPECT_EQ(enden.arten['B'], ganz.befund == P::Befund::Gueltig ? 2 : 3);
+        EXPECT_EQ(P::zaehlung_stimmt(enden, gezaehlt), ganz.befund == P::Befund::Gueltig);
+    }
 }

@@ -124,6 +124,9 @@ std::vector<Variante> varianten() {
         {"Grunddatenzeile fehlt (G zu F)", [](auto z) { z[1][0] = 'F'; return z; }, A::Abgelehnt},
         {"falsches Jahr", [](auto z) { z[1] = kippe(z[1], "\t2023\t", "\t2022\t"); return z; }, A::Abgelehnt},
         {"riesiges Jahr", [](auto z) { z[1] = kippe(z[1], "\t2023\t", "\t2147483647\t"); return z; }, A::Abgelehnt},
+        // The CRC of the closing line holds, its count does not: found after the last line.
+        {"Anzahl der Pruefzeile", [](auto z) { z.last() = kippe(z.last(), "\tB=2\t", "\tB=3\t"); return z; },
+         A::Laedt},
     };
 }
 

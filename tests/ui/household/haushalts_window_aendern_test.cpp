@@ -109,7 +109,7 @@ TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
     b->haushaltstyp = alt->haushaltn[gehalt]->nr;
     b->vorzeichen = 0;
     d().eingabenn.insert(d().eingabenn.end() - 1, b);
-    d().bringe_eingabe_ins_fenster(*b, 0);
+    d().bringe_eingabe_ins_fenster(*b, Zeilenauftrag::anhaengen());
     ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
 
     doppelklick(1);

@@ -241,8 +241,9 @@ void buchungs_ueberpruefung::CreateControls()
 
     // The list's Open handler.
     listen_linien::aus_einstellungen(anzeige);
-    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten(),
-                                                                        Fensterbearbeitung::Spaltenbreite::datum_breit));
+    // The booking review's wider date column.
+    using B = Fensterbearbeitung::Spaltenbreite;
+    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten(), B::datum_breit));
     listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { nach_groessenaenderung(); });
     anzeige->header()->setMinimumSectionSize(10);
     anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);

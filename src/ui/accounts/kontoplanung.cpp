@@ -491,31 +491,18 @@ void Kontoplanung::Event_Open()
     listen_spalten::schrift_folgen({Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
                                    listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
     using listen_spalten::Art;
-    using listen_spalten::Spalte;
-    using B = Fensterbearbeitung::Spaltenbreite;
     listen_spalten::beschreiben(
         Kontenanzeige[0], {{.name = QStringLiteral("konto"), .kopf = KD::k_txt_konten(), .gibt_nach = true},
                            {.name = QStringLiteral("stand"), .kopf = KD::k_txt_kontostaende(), .art = Art::betrag}});
     listen_spalten::beschreiben(
         kontostaende, {{.name = QStringLiteral("monat"), .kopf = KT::k_txt_monate(), .gibt_nach = true},
                        {.name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag}});
-    const Spalte datum{.name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .breite = B::datum};
-    const Spalte quelle{.name = QStringLiteral("quelle"), .kopf = KD::k_txt_quellkonto()};
-    const Spalte ziel{.name = QStringLiteral("ziel"), .kopf = KD::k_txt_zielkonto()};
-    const Spalte text{.name = QStringLiteral("text"), .kopf = KD::k_txt_text(), .gibt_nach = true, .breite = B::rest};
-    const Spalte betrag{
-        .name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .breite = B::betrag};
-    const Spalte daten{.name = QStringLiteral("daten"), .kopf = QStringLiteral(" "), .breite = B::verborgen};
-    const listen_spalten::Spalten spalten[2] = {
-        {datum, quelle, ziel, text, betrag, daten},
-        {datum,
-         {.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(), .art = Art::kennung,
-          .breite = B::kurz},
-         {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(), .art = Art::datum, .breite = B::datum},
-         quelle, ziel, text, betrag, daten}};
+    const std::array<listen_spalten::Spalten, 2> spalten = listen_spalten::plan_spalten(
+        {.name = QStringLiteral("quelle"), .kopf = KD::k_txt_quellkonto()},
+        {.name = QStringLiteral("ziel"), .kopf = KD::k_txt_zielkonto()}, QStringLiteral(" "));
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
-        listen_spalten::beschreiben(l, spalten[i]);
+        listen_spalten::beschreiben(l, spalten[static_cast<std::size_t>(i)]);
         l->header()->setMinimumSectionSize(15);
     }
     const QFont auswahl = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::auswahl_text_groesse);

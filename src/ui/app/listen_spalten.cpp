@@ -567,6 +567,25 @@ Spalten buchungs_spalten(const QString& posten, Fensterbearbeitung::Spaltenbreit
     };
 }
 
+std::array<Spalten, 2> plan_spalten(const Spalte& erste, const Spalte& zweite, const QString& daten_kopf)
+{
+    namespace KD = Konstanten_definitionen;
+    using B = Fensterbearbeitung::Spaltenbreite;
+    const Spalte datum{
+        .name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .breite = B::datum};
+    const Spalte text{.name = QStringLiteral("text"), .kopf = KD::k_txt_text(), .gibt_nach = true, .breite = B::rest};
+    const Spalte betrag{
+        .name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .breite = B::betrag};
+    const Spalte daten{.name = QStringLiteral("daten"), .kopf = daten_kopf, .breite = B::verborgen};
+    return {Spalten{datum, erste, zweite, text, betrag, daten},
+            Spalten{datum,
+                    {.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(), .art = Art::kennung,
+                     .breite = B::kurz},
+                    {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(), .art = Art::datum,
+                     .breite = B::datum},
+                    erste, zweite, text, betrag, daten}};
+}
+
 Fensterbearbeitung::Spaltenbreiten breiten_regeln(const Spalten& spalten)
 {
     Fensterbearbeitung::Spaltenbreiten regeln;

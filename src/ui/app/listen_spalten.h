@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -79,6 +80,11 @@ using Spalten = std::vector<Spalte>;
 // booking list's layout (date the wider one of the booking review where datum says so).
 Spalten buchungs_spalten(const QString& posten,
                          Fensterbearbeitung::Spaltenbreite datum = Fensterbearbeitung::Spaltenbreite::datum);
+
+// The columns of a planning window's lists of planned bookings (first) and planned standing
+// orders: date, for the orders their repetition and end date, the two columns given (which
+// stretch), text, amount and the record's data, headed by daten_kopf and never shown.
+std::array<Spalten, 2> plan_spalten(const Spalte& erste, const Spalte& zweite, const QString& daten_kopf);
 
 // The width rules of the columns.
 Fensterbearbeitung::Spaltenbreiten breiten_regeln(const Spalten& spalten);

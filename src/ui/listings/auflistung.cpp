@@ -574,10 +574,9 @@ void Auflistung::spalten_breiten()
     } else {
         // A booking list: the name and text columns share what the fixed ones leave.
         breiten_setzen(anzeige,
-                       Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(),
-                                                                                 Fensterbearbeitung::Listenlayout::buchungsliste,
-                                                                                 f.family(),
-                                                                                 f.pixelSize(), listen_spalten::text_breite),
+                       Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
+                           anzeige->width(), Fensterbearbeitung::Listenlayout::buchungsliste, f.family(), f.pixelSize(),
+                           listen_spalten::text_breite),
                        t.spalten());
         for (int s : t.versteckte_spalten)
             anzeige->setColumnHidden(s, true);

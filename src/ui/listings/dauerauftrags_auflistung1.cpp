@@ -201,8 +201,8 @@ void dauerauftrags_auflistung1::anzeige_Open()
                                           .art = Art::kennung, .mass = QStringLiteral("999M"), .breite = B::kurz},
                                          {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(),
                                           .art = Art::datum, .breite = B::datum}});
-    spalten.push_back(
-        {.name = QStringLiteral("waehrung"), .kopf = QStringLiteral(" "), .art = Art::waehrung, .breite = B::verborgen});
+    spalten.push_back({.name = QStringLiteral("waehrung"), .kopf = QStringLiteral(" "), .art = Art::waehrung,
+                       .breite = B::verborgen});
     listen_spalten::beschreiben(anzeige, spalten);
     listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();

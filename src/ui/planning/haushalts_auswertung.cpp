@@ -210,10 +210,9 @@ void Haushalts_auswertung::initialisiere_fenster()
     const Spalte monat{.name = QStringLiteral("monat"), .kopf = AT::k_txt_monat(), .gibt_nach = true};
     const Spalte differenz{
         .name = QStringLiteral("differenz"), .kopf = Depot_konto_texte::k_txt_Differenz(), .art = Art::betrag};
-    listen_spalten::beschreiben(anzeige[0], {monat,
-                                             {.name = QStringLiteral("ist"), .kopf = AT::K_txt_ist(), .art = Art::betrag},
-                                             {.name = QStringLiteral("soll"), .kopf = AT::k_txt_soll(), .art = Art::betrag},
-                                             differenz});
+    listen_spalten::beschreiben(
+        anzeige[0], {monat, {.name = QStringLiteral("ist"), .kopf = AT::K_txt_ist(), .art = Art::betrag},
+                     {.name = QStringLiteral("soll"), .kopf = AT::k_txt_soll(), .art = Art::betrag}, differenz});
     listen_spalten::beschreiben(
         anzeige[1],
         {monat, {.name = QStringLiteral("einnahmen"), .kopf = AT::k_txt_einnahmen(), .art = Art::betrag},

@@ -134,30 +134,17 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     loesch_auswahl->setCurrentIndex(0);
     listen_spalten::schrift_folgen({buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
                                    listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
-    using listen_spalten::Art;
-    using listen_spalten::Spalte;
-    using B = Fensterbearbeitung::Spaltenbreite;
-    const Spalte datum{.name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .breite = B::datum};
-    const Spalte posten{.name = QStringLiteral("posten"), .kopf = AT::k_txt_haushaltsposten()};
-    const Spalte unter{.name = QStringLiteral("untertyp"), .kopf = KD::k_txt_untertyp()};
-    const Spalte text{.name = QStringLiteral("text"), .kopf = KD::k_txt_text(), .gibt_nach = true, .breite = B::rest};
-    const Spalte betrag{
-        .name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .breite = B::betrag};
-    const Spalte daten{.name = QStringLiteral("daten"), .breite = B::verborgen};
-    const listen_spalten::Spalten spalten[2] = {
-        {datum, posten, unter, text, betrag, daten},
-        {datum,
-         {.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(), .art = Art::kennung,
-          .breite = B::kurz},
-         {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(), .art = Art::datum, .breite = B::datum},
-         posten, unter, text, betrag, daten}};
+    const std::array<listen_spalten::Spalten, 2> spalten = listen_spalten::plan_spalten(
+        {.name = QStringLiteral("posten"), .kopf = AT::k_txt_haushaltsposten()},
+        {.name = QStringLiteral("untertyp"), .kopf = KD::k_txt_untertyp()}, QString());
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
         listen_linien::aus_einstellungen(l);
-        listen_spalten::beschreiben(l, spalten[i]);
+        const listen_spalten::Spalten& s = spalten[static_cast<std::size_t>(i)];
+        listen_spalten::beschreiben(l, s);
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(i == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
-        l->header()->setSectionResizeMode(static_cast<int>(spalten[i].size()) - 1, QHeaderView::Fixed);
+        l->header()->setSectionResizeMode(static_cast<int>(s.size()) - 1, QHeaderView::Fixed);
     }
     listen_spalten_setzen();
 

@@ -590,7 +590,8 @@ TEST_F(Fenster_im_gebrauch, TheBookingListsAreLaidOutAsTheirLayoutKinds)
         std::vector<Fensterbearbeitung::Spaltenbreiten> gelegt;
         for (const QTreeView* l : fenster->findChildren<QTreeView*>()) {
             const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
-            Fensterbearbeitung::Spaltenbreiten r = s ? listen_spalten::breiten_regeln(*s) : Fensterbearbeitung::Spaltenbreiten{};
+            const Fensterbearbeitung::Spaltenbreiten r =
+                s ? listen_spalten::breiten_regeln(*s) : Fensterbearbeitung::Spaltenbreiten{};
             if (std::find(r.begin(), r.end(), Fensterbearbeitung::Spaltenbreite::betrag) != r.end() &&
                 std::find(r.begin(), r.end(), Fensterbearbeitung::Spaltenbreite::rest) != r.end())
                 gelegt.push_back(r);

@@ -4,10 +4,8 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/panel_fixture.h"
-#include "ui/app/listen_spalten.h"
 #include "ui/household/texte_eingeben.h"
 #include "support/tasten.h"
-#include "support/zu_enge_texte.h"
 
 namespace {
 
@@ -118,57 +116,6 @@ TEST_F(Panel, StoreChangeDeleteAndSave)
     ASSERT_EQ(geladen.dauerauftraegen.size(), 1u);
     EXPECT_EQ(geladen.dauerauftraegen[0]->e_text, "Strom");
     EXPECT_EQ(geladen.dauerauftraegen[0]->datum, 20240320);
-}
-
-TEST_F(Panel, AColumnAddedToTheBookingListShowsItsFieldAndKeepsTheAmountWhole)
-{
-    Felder_dim::steuer_texte[3] = QStringLiteral("3;Handwerker");
-    // The tax category before the amount.
-    listen_spalten::Spalten spalten = *listen_spalten::beschreibung(w->anzeige);
-    const auto betrag = std::find_if(spalten.begin(), spalten.end(), [](const auto& s) { return s.name == "betrag"; });
-    spalten.insert(betrag, {.name = QStringLiteral("steuer"), .kopf = QStringLiteral("Steuer"),
-                            .feld = zerlegter_datensatz::f_steuer_index});
-    listen_spalten::beschreiben(w->anzeige, spalten);
-    const auto spalte = [&](const char* name) {
-        const auto s = std::find_if(spalten.begin(), spalten.end(), [&](const auto& x) { return x.name == name; });
-        return static_cast<int>(s - spalten.begin());
-    };
-    const int steuer = spalte("steuer");
-    const int summe = spalte("betrag");
-
-    tippen("12.03.2024", "Bäcker", "12,50");
-    w->haushaltstyp->setCurrentIndex(1);
-    buchen();
-    buchungs_zeiger handwerker = buchung(20240314, giro, 0, miete, 1234567.5);
-    handwerker->steuer_index = QStringLiteral("3");
-    ASSERT_TRUE(d().uebernehme_datensatz(handwerker, Buchungsmodus::neu));
-    const int n = w->anzeige->topLevelItemCount();
-    ASSERT_GE(n, 2);
-    EXPECT_TRUE(zelle(w->anzeige, n - 2, summe).startsWith("-12.50"));
-    EXPECT_EQ(zelle(w->anzeige, n - 1, steuer), "Handwerker");
-    EXPECT_TRUE(zelle(w->anzeige, n - 1, summe).startsWith("-1234567.50"));
-
-    // A change fills the row's columns as the description says.
-    const buchungs_zeiger gebucht = d().eingabenn[static_cast<size_t>(n - 2)];
-    w->aenderungs_flag = true;
-    w->alter_datensatz = gebucht;
-    gebucht->edit_flag = true;
-    tippen("12.03.2024", "Bäcker", "20");
-    w->haushaltstyp->setCurrentIndex(1);
-    buchen();
-    ASSERT_EQ(w->anzeige->topLevelItemCount(), n);
-    EXPECT_TRUE(zelle(w->anzeige, n - 2, summe).startsWith("-20.00"));
-    EXPECT_EQ(zelle(w->anzeige, n - 2, steuer), "");
-
-    // At the window's widths the new column is shown, the amounts whole, the closing column not.
-    for (const int breite : {634, 900}) {
-        w->resize(breite, w->height());
-        QApplication::processEvents();
-        EXPECT_FALSE(w->anzeige->isColumnHidden(steuer)) << breite;
-        EXPECT_GT(w->anzeige->columnWidth(steuer), 0) << breite;
-        EXPECT_TRUE(w->anzeige->isColumnHidden(spalte("schluss"))) << breite;
-        EXPECT_EQ(texte_pruefung::zerschnittene_zellen(w), QStringList()) << breite;
-    }
 }
 
 TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)

@@ -67,11 +67,11 @@ void eingabeliste_aufdatieren(KAVELO_daten& jahr, const buchungs_zeiger& buchung
             continue;
         if (buchung) {
             liste[e] = buchung;
-            jahr.bringe_eingabe_ins_fenster(*buchung, -static_cast<int>(e) - 1);
+            jahr.bringe_eingabe_ins_fenster(*buchung, Zeilenauftrag::fuellen(static_cast<int>(e)));
         } else {
             const index_datum alt = *liste[e];
             liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(e));
-            jahr.bringe_eingabe_ins_fenster(alt, static_cast<int>(e) + 1);
+            jahr.bringe_eingabe_ins_fenster(alt, Zeilenauftrag::entfernen(static_cast<int>(e)));
         }
         return;
     }

@@ -44,57 +44,84 @@ QString verbinde(const std::vector<int>& spalten)
 
 } // namespace
 
-QString berechne_spaltenbreite_listbox_fenster(int breite, int art, const QString& font, int groesse,
-                                               const Text_messer& messer)
+Spaltenbreiten layout_spalten(int art)
 {
+    using S = Spaltenbreite;
+    Spaltenbreiten s;
+    if (art > 8 || art == -7) {
+        s = {S::datum, S::kurz, S::datum, S::text, S::text, S::text, S::text, S::rest, S::betrag};
+        if (art < 1)
+            s.erase(s.begin() + 3, s.begin() + 5);
+    } else {
+        s = {art == 8 ? S::datum_breit : S::datum, S::text, S::text, S::text, S::text, S::rest, S::betrag};
+        if (art >= 1 && art <= 5)
+            s.erase(s.begin() + 1, s.begin() + 3);
+        else if (art < 1)
+            s[1] = s[2] = S::text_fest; // only the last two text columns stretch
+    }
+    s.push_back(S::verborgen);
+    return s;
+}
+
+QString berechne_spaltenbreiten(int breite, const Spaltenbreiten& spalten, const QString& font, int groesse,
+                                const Text_messer& messer)
+{
+    using S = Spaltenbreite;
     const int A = messer(QStringLiteral("-123456789.99 DEM  "), font, groesse);
     const int L = messer(QStringLiteral("wwwwwww"), font, groesse);
     const int W9 = messer(QStringLiteral("wwwwwwwww"), font, groesse);
     const int P = messer(QStringLiteral("wwwwwwwwwwwwwwwwwwww"), font, groesse);
     const int D = messer(heute_text() + QStringLiteral("   "), font, groesse);
-    int B = 4 * L + W9;
+    const bool kurz = std::find(spalten.begin(), spalten.end(), S::kurz) != spalten.end();
+    const int H = kurz ? messer(QStringLiteral("99M"), font, groesse) : 0;
 
-    std::vector<int> spalten;
-    int gruppe = 0;  // position (from 1) of the first stretched column
-    int rest = 0;    // position (from 1) of the remainder column
-    if (art > 8 || art == -7) {
-        const int H = messer(QStringLiteral("99M"), font, groesse);
-        spalten = {D, H, D, L, L, L, L, W9, A};
-        B += D + H;
-        if (art < 1)
-            spalten.erase(spalten.begin() + 3, spalten.begin() + 5);
-        gruppe = 4;
-        rest = art >= 1 ? 8 : 6;
-    } else {
-        spalten = {art == 8 ? D + 32 : D, L, L, L, L, W9, A};
-        gruppe = 2;
-        rest = 6;
-    }
-    if (art >= 1 && art <= 5) {
-        spalten.erase(spalten.begin() + 1, spalten.begin() + 3);
-        rest = 4;
-    }
-    B += spalten.front();
-
+    std::vector<int> w;
+    int basis = 0;   // the least width the columns are laid out for
+    int texte = 0;   // text columns
+    int gedehnt = 0; // of them those that stretch
     int summe = 0;
-    for (const int s : spalten)
-        summe += s;
-    int R = std::max(breite - 16, B) - summe;
-    const int Z = (R * 84) / 139;
-    if (art > 5) {
-        const int T = std::min(L + Z / 4, P);
-        for (int i = 0; i < 4; ++i)
-            spalten[static_cast<size_t>(gruppe - 1 + i)] = T;
-        R = std::max(0, R - 4 * (T - L));
-    } else {
-        const int T = std::min(L + Z / 2, P);
-        R = std::max(0, R - 2 * (T - L));
-        const int erste = art < 1 ? 4 : 2;
-        spalten[static_cast<size_t>(erste - 1)] = T;
-        spalten[static_cast<size_t>(erste)] = T;
+    for (const S s : spalten) {
+        const int b = s == S::text || s == S::text_fest ? L
+                      : s == S::datum                   ? D
+                      : s == S::datum_breit             ? D + 32
+                      : s == S::kurz                    ? H
+                      : s == S::rest                    ? W9
+                      : s == S::betrag                  ? A
+                                                        : 0;
+        w.push_back(b);
+        summe += b;
+        if (s != S::betrag)
+            basis += b;
+        texte += s == S::text || s == S::text_fest;
+        gedehnt += s == S::text;
     }
-    spalten[static_cast<size_t>(rest - 1)] += R;
-    return verbinde(spalten) + QStringLiteral(",0");
+    // The base counts four text columns also where fewer are shown.
+    basis += std::max(0, 4 - texte) * L;
+
+    int R = std::max(breite - 16, basis) - summe;
+    if (gedehnt > 0) {
+        // About 84/139 of the spare width goes to the stretched columns in equal shares.
+        const int T = std::min(L + ((R * 84) / 139) / gedehnt, P);
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            if (spalten[i] == S::text)
+                w[i] = T;
+        R -= gedehnt * (T - L);
+    }
+    R = std::max(0, R);
+    const auto rest = std::find(spalten.begin(), spalten.end(), S::rest);
+    if (rest != spalten.end())
+        w[static_cast<std::size_t>(rest - spalten.begin())] += R;
+
+    QStringList teile;
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        teile << (spalten[i] == S::verborgen ? QStringLiteral("0") : breite_text(w[i]));
+    return teile.join(QLatin1Char(','));
+}
+
+QString berechne_spaltenbreite_listbox_fenster(int breite, int art, const QString& font, int groesse,
+                                               const Text_messer& messer)
+{
+    return berechne_spaltenbreiten(breite, layout_spalten(art), font, groesse, messer);
 }
 
 int summenspalten_breite(const QString& font, int groesse, const Text_messer& messer)

@@ -4,16 +4,52 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace Fensterbearbeitung {
 
 // Width in whole pixels of a text drawn in a font name and text size.
 using Text_messer = std::function<int(const QString& text, const QString& font, int groesse)>;
 
-// Column-width text of a booking-style list box of the given width and layout kind
-// (7 booking list, 8 booking review, 9 standing orders, -7 and 5 the plan windows).
+// How a column of a booking-style list takes its width, measured in the list's font.
+enum class Spaltenbreite {
+    text,        // seven "w", stretched by an equal share of the spare width, at most twenty "w"
+    text_fest,   // seven "w", not stretched (counted among the text columns)
+    datum,       // today's date and three blanks
+    datum_breit, // that and 32 pixels
+    kurz,        // "99M"
+    rest,        // nine "w" and whatever width the stretched columns leave
+    betrag,      // "-123456789.99 DEM" and two blanks
+    verborgen,   // 0, never shown (written "0")
+};
+using Spaltenbreiten = std::vector<Spaltenbreite>;
+
+// The layout kinds the windows pass.
+enum class Listenlayout {
+    buchungsliste = 7,        // the main window's, the listing's and the booking change window's lists
+    ueberpruefung = 8,        // the booking review
+    dauerauftraege = 9,       // the standing-order listing
+    plan_dauerauftraege = -7, // the second list of the planning windows
+    plan_buchungen = 5,       // their first list
+};
+
+// The columns of a layout kind; every whole number gives one, closed by a hidden column.
+Spaltenbreiten layout_spalten(int art);
+inline Spaltenbreiten layout_spalten(Listenlayout art) { return layout_spalten(static_cast<int>(art)); }
+
+// Column-width text of a booking-style list box of the given width whose columns take their
+// widths as spalten say.
+QString berechne_spaltenbreiten(int breite, const Spaltenbreiten& spalten, const QString& font, int groesse,
+                                const Text_messer& messer);
+
+// Column-width text of a booking-style list box of the given width and layout kind.
 QString berechne_spaltenbreite_listbox_fenster(int breite, int art, const QString& font, int groesse,
                                                const Text_messer& messer);
+inline QString berechne_spaltenbreite_listbox_fenster(int breite, Listenlayout art, const QString& font, int groesse,
+                                                      const Text_messer& messer)
+{
+    return berechne_spaltenbreite_listbox_fenster(breite, static_cast<int>(art), font, groesse, messer);
+}
 
 // Column-width text of a sum-row list: name, short column, n amount columns, hidden column.
 QString berechne_listBox_summenzeilen_laenge(int anzahl_spalten, const QString& font, int groesse,

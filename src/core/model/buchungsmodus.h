@@ -1,5 +1,6 @@
 #pragma once
-// The booking engine's modes and answer, and how a booking is sorted into a year.
+// The booking engine's modes and answer, how a booking is sorted into a year, and what the
+// engine asks of a row of the main window's booking list.
 #include <QString>
 
 // How the booking engine applies a booking.
@@ -22,3 +23,18 @@ struct [[nodiscard]] Buchungsergebnis {
 
 // How a booking is sorted into index_feld: as read from its file, or as a change of the year.
 enum class Einsortierung { geladen, geaendert };
+
+// What the engine asks of a row of the booking list.
+struct Zeilenauftrag {
+    enum class Art {
+        anhaengen, // a new row at the end
+        fuellen,   // row zeile takes the booking's columns
+        entfernen, // row zeile goes
+    };
+    Art art = Art::anhaengen;
+    int zeile = -1; // from 0; none for anhaengen
+
+    static Zeilenauftrag anhaengen() { return {}; }
+    static Zeilenauftrag fuellen(int zeile) { return {Art::fuellen, zeile}; }
+    static Zeilenauftrag entfernen(int zeile) { return {Art::entfernen, zeile}; }
+};

@@ -306,8 +306,8 @@ public:
     // Applies a booking in a mode. Every check runs before anything changes; a refused booking
     // is shown by error number (unless keine_fehler_anzeige_flag keeps it back) and answered.
     Buchungsergebnis uebernehme_datensatz(const buchungs_zeiger& buchung, Buchungsmodus modus);
-    // Row of a booking in the main window's list: code 0 appends, -n fills row n-1, n removes row n-1.
-    void bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code);
+    // Row of a booking in the main window's list: appended, filled or removed.
+    void bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilenauftrag auftrag);
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
     zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
                                           const QString& waehrung = QString());

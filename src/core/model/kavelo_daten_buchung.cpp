@@ -435,7 +435,7 @@ void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, Buchungsmodus modus, 
     if (liste == 0 || liste == -1) {
         if (liste == 0 || b.datensatz_nummer < k_erste_vergebene_nr)
             b.datensatz_nummer = Dienstprogramme::Berechne_neue_buchungs_nr(b.datum);
-        bringe_eingabe_ins_fenster(b, 0);
+        bringe_eingabe_ins_fenster(b, Zeilenauftrag::anhaengen());
         if (!vorjahr_flag && !fixe_kosten_flag)
             sortiere_daten_satz_ein(zeiger, Einsortierung::geaendert);
         if (gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt())
@@ -470,19 +470,16 @@ double KAVELO_daten::tageswirkung(const index_datum& b, int konto)
     return summe;
 }
 
-void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, int zeilen_code)
+void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilenauftrag auftrag)
 {
     auto* liste = dynamic_cast<Buchungsliste_verbindung*>(haupt_window);
     if (!fenster_flag || !liste)
         return;
     QStringList spalten;
-    if (zeilen_code <= 0) {
+    if (auftrag.art != Zeilenauftrag::Art::entfernen) {
         const zerlegter_datensatz z = zerlege_datensatz(buchung, 1);
-        for (const int feld : {zerlegter_datensatz::f_datum, zerlegter_datensatz::f_haushaltstyp,
-                               zerlegter_datensatz::f_unter_typ, zerlegter_datensatz::f_quellkonto,
-                               zerlegter_datensatz::f_zielkonto, zerlegter_datensatz::f_text,
-                               zerlegter_datensatz::f_betrag})
+        for (const zerlegter_datensatz::Feld feld : liste->buchungs_felder())
             spalten << z.feld(feld);
     }
-    liste->buchungs_zeile(zeilen_code, spalten);
+    liste->buchungs_zeile(auftrag, spalten);
 }

@@ -242,7 +242,9 @@ void buchungs_ueberpruefung::CreateControls()
 
     // The list's Open handler.
     listen_linien::aus_einstellungen(anzeige);
-    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten()));
+    // The booking review's wider date column.
+    using B = Fensterbearbeitung::Spaltenbreite;
+    listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten(), B::datum_breit));
     listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { nach_groessenaenderung(); });
     anzeige->header()->setMinimumSectionSize(10);
     anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
@@ -342,10 +344,7 @@ void buchungs_ueberpruefung::lage_merken() { fenster_lage::eintragen(k_fensterpo
 
 void buchungs_ueberpruefung::nach_groessenaenderung()
 {
-    listen_spalten::spalten_setzen(
-        anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 8, Felder_dim::anzeige_font,
-                                                                            Felder_dim::anzeige_text_groesse,
-                                                                            listen_spalten::text_breite));
+    listen_spalten::nach_regeln_setzen(anzeige, Felder_dim::anzeige_font, Felder_dim::anzeige_text_groesse);
 }
 
 

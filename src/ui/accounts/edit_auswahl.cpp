@@ -249,10 +249,7 @@ void edit_auswahl::_CreateControls1()
 
 void edit_auswahl::spaltenbreiten_setzen()
 {
-    const QFont f = anzeige->font();
-    listen_spalten::spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                                anzeige->width(), 7, f.family(), f.pixelSize(),
-                                                listen_spalten::text_breite));
+    listen_spalten::nach_regeln_setzen(anzeige);
 }
 
 void edit_auswahl::Event_Open()

@@ -65,8 +65,6 @@ using V = Kontovorschau;
 
 // The layout's content size; anchored controls follow the difference to it.
 constexpr QSize k_basis(641, 571);
-// Column-width kinds of the planned bookings and planned standing orders.
-constexpr std::array<int, 2> k_listen_art{5, -7};
 constexpr int k_seite_uebersicht = 0;
 constexpr int k_seite_dauerauftraege = 1;
 constexpr int k_seite_buchungen = 2;
@@ -401,14 +399,8 @@ void Kontoplanung::_CreateControls2()
 
 void Kontoplanung::listen_spalten_setzen()
 {
-    for (int i = 0; i < 2; ++i) {
-        QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
-        const QFont f = l->font();
-        listen_spalten::spalten_setzen(
-            l, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                   l->width(), k_listen_art[static_cast<std::size_t>(i)], f.family(), f.pixelSize(),
-                   listen_spalten::text_breite));
-    }
+    for (QTreeWidget* l : buchungen_und_dauerauftraege)
+        listen_spalten::nach_regeln_setzen(l);
 }
 
 // The controls' events and the open handlers of the lists and pop-ups.
@@ -499,24 +491,18 @@ void Kontoplanung::Event_Open()
     listen_spalten::schrift_folgen({Kontenanzeige[0], kontostaende, buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
                                    listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
     using listen_spalten::Art;
-    using listen_spalten::Spalte;
-    listen_spalten::beschreiben(Kontenanzeige[0], {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
-                                                   {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
-    listen_spalten::beschreiben(kontostaende, {{QStringLiteral("monat"), KT::k_txt_monate(), Art::text, {}, true},
-                                               {QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag}});
-    const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
-    const Spalte quelle{QStringLiteral("quelle"), KD::k_txt_quellkonto()};
-    const Spalte ziel{QStringLiteral("ziel"), KD::k_txt_zielkonto()};
-    const Spalte text{QStringLiteral("text"), KD::k_txt_text(), Art::text, {}, true};
-    const Spalte betrag{QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag};
-    const Spalte daten{QStringLiteral("daten"), QStringLiteral(" ")};
-    const listen_spalten::Spalten spalten[2] = {
-        {datum, quelle, ziel, text, betrag, daten},
-        {datum, {QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung},
-         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}, quelle, ziel, text, betrag, daten}};
+    listen_spalten::beschreiben(
+        Kontenanzeige[0], {{.name = QStringLiteral("konto"), .kopf = KD::k_txt_konten(), .gibt_nach = true},
+                           {.name = QStringLiteral("stand"), .kopf = KD::k_txt_kontostaende(), .art = Art::betrag}});
+    listen_spalten::beschreiben(
+        kontostaende, {{.name = QStringLiteral("monat"), .kopf = KT::k_txt_monate(), .gibt_nach = true},
+                       {.name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag}});
+    const std::array<listen_spalten::Spalten, 2> spalten = listen_spalten::plan_spalten(
+        {.name = QStringLiteral("quelle"), .kopf = KD::k_txt_quellkonto()},
+        {.name = QStringLiteral("ziel"), .kopf = KD::k_txt_zielkonto()}, QStringLiteral(" "));
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
-        listen_spalten::beschreiben(l, spalten[i]);
+        listen_spalten::beschreiben(l, spalten[static_cast<std::size_t>(i)]);
         l->header()->setMinimumSectionSize(15);
     }
     const QFont auswahl = listen_spalten::listen_font(Felder_dim::anzeige_font, Felder_dim::auswahl_text_groesse);

@@ -548,16 +548,84 @@ void schriften_erneuern()
     }
 }
 
-Spalten buchungs_spalten(const QString& posten)
+Spalten buchungs_spalten(const QString& posten, Fensterbearbeitung::Spaltenbreite datum)
 {
     namespace KD = Konstanten_definitionen;
-    return {{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum},
-            {QStringLiteral("posten"), posten},
-            {QStringLiteral("untertyp"), KD::k_txt_untertyp()},
-            {QStringLiteral("quelle"), KD::k_txt_quellkonto()},
-            {QStringLiteral("ziel"), KD::k_txt_zielkonto()},
-            {QStringLiteral("text"), KD::k_txt_text(), Art::text, {}, true},
-            {QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag}};
+    using Z = zerlegter_datensatz;
+    using B = Fensterbearbeitung::Spaltenbreite;
+    return {
+        {.name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .feld = Z::f_datum,
+         .breite = datum},
+        {.name = QStringLiteral("posten"), .kopf = posten, .feld = Z::f_haushaltstyp},
+        {.name = QStringLiteral("untertyp"), .kopf = KD::k_txt_untertyp(), .feld = Z::f_unter_typ},
+        {.name = QStringLiteral("quelle"), .kopf = KD::k_txt_quellkonto(), .feld = Z::f_quellkonto},
+        {.name = QStringLiteral("ziel"), .kopf = KD::k_txt_zielkonto(), .feld = Z::f_zielkonto},
+        {.name = QStringLiteral("text"), .kopf = KD::k_txt_text(), .gibt_nach = true, .feld = Z::f_text,
+         .breite = B::rest},
+        {.name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .feld = Z::f_betrag,
+         .breite = B::betrag},
+    };
+}
+
+std::array<Spalten, 2> plan_spalten(const Spalte& erste, const Spalte& zweite, const QString& daten_kopf)
+{
+    namespace KD = Konstanten_definitionen;
+    using B = Fensterbearbeitung::Spaltenbreite;
+    const Spalte datum{
+        .name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .breite = B::datum};
+    const Spalte text{.name = QStringLiteral("text"), .kopf = KD::k_txt_text(), .gibt_nach = true, .breite = B::rest};
+    const Spalte betrag{
+        .name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .breite = B::betrag};
+    const Spalte daten{.name = QStringLiteral("daten"), .kopf = daten_kopf, .breite = B::verborgen};
+    return {Spalten{datum, erste, zweite, text, betrag, daten},
+            Spalten{datum,
+                    {.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(), .art = Art::kennung,
+                     .breite = B::kurz},
+                    {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(), .art = Art::datum,
+                     .breite = B::datum},
+                    erste, zweite, text, betrag, daten}};
+}
+
+Fensterbearbeitung::Spaltenbreiten breiten_regeln(const Spalten& spalten)
+{
+    Fensterbearbeitung::Spaltenbreiten regeln;
+    for (const Spalte& s : spalten)
+        regeln.push_back(s.breite);
+    return regeln;
+}
+
+void nach_regeln_setzen(QTreeView* liste, const QString& font, int groesse)
+{
+    if (const Spalten* s = beschreibung(liste))
+        spalten_setzen(liste, Fensterbearbeitung::berechne_spaltenbreiten(liste->width(), breiten_regeln(*s), font,
+                                                                          groesse, text_breite));
+}
+
+void nach_regeln_setzen(QTreeView* liste)
+{
+    if (liste)
+        nach_regeln_setzen(liste, liste->font().family(), liste->font().pixelSize());
+}
+
+Buchungsfelder buchungs_felder(const QTreeView* liste)
+{
+    Buchungsfelder felder;
+    if (const Spalten* s = beschreibung(liste))
+        for (const Spalte& spalte : *s)
+            if (spalte.feld)
+                felder.push_back(*spalte.feld);
+    return felder;
+}
+
+void buchungs_zellen_setzen(QTreeWidgetItem* zeile, const QStringList& felder)
+{
+    const Spalten* s = zeile ? beschreibung(zeile->treeWidget()) : nullptr;
+    if (!s)
+        return;
+    qsizetype n = 0;
+    for (std::size_t c = 0; c < s->size() && n < felder.size(); ++c)
+        if ((*s)[c].feld)
+            zeile->setText(static_cast<int>(c), felder.at(n++));
 }
 
 Qt::Alignment ausrichtung(const Spalte& s)

@@ -2,6 +2,8 @@
 // The font of the booking lists, their column-width texts ("69,104,0": pixels, "%" of the
 // list's width, 0 hides the column), and the description of a list's columns with the step
 // that fits them into the list at the font in use.
+#include "core/base/fensterbearbeitung_spalten.h"
+#include "core/model/buchungsliste_verbindung.h"
 #include "ui/app/fenster_einpassen.h"
 
 #include <QFont>
@@ -12,8 +14,10 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace listen_spalten {
@@ -54,8 +58,8 @@ inline int text_breite(const QString& text, const QString& font, int groesse)
 enum class Art { text, datum, betrag, waehrung, zahl, kennung };
 
 struct Spalte {
-    QString name;
-    QString kopf;
+    QString name = {};
+    QString kopf = {};
     Art art = Art::text;
     // Where the list has room, the column is as wide as this text in the list's font; where texts
     // are cut, it gives way down to its heading and its widest cell.
@@ -64,12 +68,37 @@ struct Spalte {
     bool gibt_nach = false;
     // A text column whose cells are shown whole too (the names of a list's fixed rows).
     bool ganz = false;
+    // The field of a booking the column shows, where the rows are a booking's fields.
+    std::optional<zerlegter_datensatz::Feld> feld = {};
+    // How the column takes its width where the window lays the list out as a booking list.
+    Fensterbearbeitung::Spaltenbreite breite = Fensterbearbeitung::Spaltenbreite::text;
 };
 using Spalten = std::vector<Spalte>;
 
 // The columns of a booking list: date, item (headed by posten), sub-item, source and target
-// account, text (which gives way) and amount.
-Spalten buchungs_spalten(const QString& posten);
+// account, text (which gives way) and amount, with the fields they show and their widths in the
+// booking list's layout (date the wider one of the booking review where datum says so).
+Spalten buchungs_spalten(const QString& posten,
+                         Fensterbearbeitung::Spaltenbreite datum = Fensterbearbeitung::Spaltenbreite::datum);
+
+// The columns of a planning window's lists of planned bookings (first) and planned standing
+// orders: date, for the orders their repetition and end date, the two columns given (which
+// stretch), text, amount and the record's data, headed by daten_kopf and never shown.
+std::array<Spalten, 2> plan_spalten(const Spalte& erste, const Spalte& zweite, const QString& daten_kopf);
+
+// The width rules of the columns.
+Fensterbearbeitung::Spaltenbreiten breiten_regeln(const Spalten& spalten);
+
+// Sets the described list's column widths from its columns' width rules for the list's width and
+// its font (or the font of that name and size).
+void nach_regeln_setzen(QTreeView* liste);
+void nach_regeln_setzen(QTreeView* liste, const QString& font, int groesse);
+
+// The fields of a booking the described list's columns show, in column order.
+Buchungsfelder buchungs_felder(const QTreeView* liste);
+
+// Sets the texts of buchungs_felder into the row's columns that show them.
+void buchungs_zellen_setzen(QTreeWidgetItem* zeile, const QStringList& felder);
 
 // Right for amounts and numbers, left for the rest.
 Qt::Alignment ausrichtung(const Spalte& s);

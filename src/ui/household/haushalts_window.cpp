@@ -238,7 +238,11 @@ void Haushalts_window::CreateControls()
         connect(m, &QAbstractItemModel::rowsRemoved, this, planen);
         connect(m, &QAbstractItemModel::dataChanged, this, planen);
     }
-    anzeige = neue_liste(inhalt, 8, true);
+    // The booking columns and the width text's closing column (width 0): empty and never shown.
+    listen_spalten::Spalten buchungen = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
+    buchungen.push_back({.name = QStringLiteral("schluss"), .breite = Fensterbearbeitung::Spaltenbreite::verborgen});
+    anzeige = neue_liste(inhalt, static_cast<int>(buchungen.size()), true);
+    listen_spalten::beschreiben(anzeige, buchungen);
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     platzieren(anzeige, inhalt, 4, 429, 617, 146, "LRB");
     // Tab keeps the order this window builds.
@@ -310,7 +314,6 @@ void Haushalts_window::listen_einstellungen()
     // A change of the list font in the preferences sets the lists up again.
     listen_spalten::schrift_folgen({haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige},
                                    listen_spalten::Schrift::liste, [this] { listen_einstellungen(); });
-    const QFont f = anzeige->font();
     for (QTreeWidget* l : {haus_ListBox, konten_ListBox, ausein_listbox, anzeige})
         listen_linien::aus_einstellungen(l);
     // The balance sum takes the vertical lines only.
@@ -319,13 +322,13 @@ void Haushalts_window::listen_einstellungen()
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(QHeaderView::Interactive);
     }
-    anzeige->header()->setSectionResizeMode(7, QHeaderView::Fixed);
+    // The closing column keeps its width 0.
+    anzeige->header()->setSectionResizeMode(anzeige->header()->count() - 1, QHeaderView::Fixed);
     spalten_setzen(haus_ListBox, QStringLiteral("100,125,125"));
     spalten_setzen(ausein_listbox, QStringLiteral("100,125,125"));
     spalten_setzen(konten_ListBox, QStringLiteral("100,125"));
     spalten_setzen(bilanzsumme, QStringLiteral("100,125"));
-    spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
+    listen_spalten::nach_regeln_setzen(anzeige);
     kleine_listen_einpassen();
 }
 
@@ -407,21 +410,23 @@ void Haushalts_window::Event_Open()
     if (Waehrungswahl->count() > 0)
         Waehrungswahl->setCurrentIndex(0);
     using listen_spalten::Art;
-    const listen_spalten::Spalte name{QStringLiteral("name"), KD::k_txt_haushaltstyp(), Art::text, {}, true};
-    const listen_spalten::Spalte summe{QStringLiteral("summe"), QString(), Art::betrag};
-    listen_spalten::beschreiben(haus_ListBox, {name, summe, {QStringLiteral("summe2"), QString(), Art::betrag}});
+    using listen_spalten::Spalte;
+    const Spalte summe{.name = QStringLiteral("summe"), .art = Art::betrag};
+    const Spalte summe2{.name = QStringLiteral("summe2"), .art = Art::betrag};
     // The names of the totals and of the balance sum stand whole.
-    listen_spalten::beschreiben(ausein_listbox, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe,
-                                                 {QStringLiteral("summe2"), QString(), Art::betrag}});
+    const Spalte ganzer_name{.name = QStringLiteral("name"), .ganz = true};
+    listen_spalten::beschreiben(
+        haus_ListBox,
+        {{.name = QStringLiteral("name"), .kopf = KD::k_txt_haushaltstyp(), .gibt_nach = true},
+         summe, summe2});
+    listen_spalten::beschreiben(ausein_listbox, {ganzer_name, summe, summe2});
     // The totals stand under the overview's columns they total.
     listen_spalten::folgen(ausein_listbox, haus_ListBox);
-    listen_spalten::beschreiben(konten_ListBox, {{QStringLiteral("konto"), KD::k_txt_konten(), Art::text, {}, true},
-                                                 {QStringLiteral("stand"), KD::k_txt_kontostaende(), Art::betrag}});
-    listen_spalten::beschreiben(bilanzsumme, {{QStringLiteral("name"), QString(), Art::text, {}, false, true}, summe});
-    // The width text's closing column (width 0): empty and never shown.
-    listen_spalten::Spalten buchungen = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
-    buchungen.push_back({QStringLiteral("schluss"), QString()});
-    listen_spalten::beschreiben(anzeige, buchungen);
+    listen_spalten::beschreiben(
+        konten_ListBox,
+        {{.name = QStringLiteral("konto"), .kopf = KD::k_txt_konten(), .gibt_nach = true},
+         {.name = QStringLiteral("stand"), .kopf = KD::k_txt_kontostaende(), .art = Art::betrag}});
+    listen_spalten::beschreiben(bilanzsumme, {ganzer_name, summe});
     fenster_nr = Fensterbearbeitung::melde_fenster_an(QStringLiteral("home"));
     daten_verfuegbar_flag = false;
     auto* zeile = new QTreeWidgetItem(bilanzsumme, {allgemeine_text_definitionen::k_txt_bilanzsumme(), QString()});
@@ -566,20 +571,25 @@ void Haushalts_window::posten_im_fenster_aendern(int art, int nr, bool)
 
 // --- Booking list ---
 
-void Haushalts_window::buchungs_zeile(int zeilen_code, const QStringList& spalten)
+Buchungsfelder Haushalts_window::buchungs_felder() const { return listen_spalten::buchungs_felder(anzeige); }
+
+void Haushalts_window::buchungs_zeile(Zeilenauftrag auftrag, const QStringList& spalten)
 {
     QTreeWidgetItem* z = nullptr;
-    if (zeilen_code == 0) {
-        z = new QTreeWidgetItem(anzeige, spalten);
+    switch (auftrag.art) {
+    case Zeilenauftrag::Art::anhaengen:
+        z = new QTreeWidgetItem(anzeige);
+        listen_spalten::buchungs_zellen_setzen(z, spalten);
         listen_spalten::zeile_ausrichten(z);
         daten_verfuegbar_flag = true;
-    } else if (zeilen_code < 0) {
-        z = anzeige->topLevelItem(-zeilen_code - 1);
-        if (z)
-            for (int c = 0; c < spalten.size() && c < 7; ++c)
-                z->setText(c, spalten.at(c));
-    } else {
-        delete anzeige->takeTopLevelItem(zeilen_code - 1);
+        break;
+    case Zeilenauftrag::Art::fuellen:
+        z = anzeige->topLevelItem(auftrag.zeile);
+        listen_spalten::buchungs_zellen_setzen(z, spalten);
+        break;
+    case Zeilenauftrag::Art::entfernen:
+        delete anzeige->takeTopLevelItem(auftrag.zeile);
+        break;
     }
     if (z)
         anzeige->scrollToItem(z);
@@ -984,9 +994,7 @@ void Haushalts_window::Event_Resized()
         Felder_dim::fenster_grunddaten[0] = Hauptfenster_layout::geometrie_text(g);
         x_y = {g.left(), g.top(), g.width(), g.height()};
     }
-    const QFont f = anzeige->font();
-    spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                anzeige->width(), 7, f.family(), f.pixelSize(), text_breite));
+    listen_spalten::nach_regeln_setzen(anzeige);
     if (width() > Hauptfenster_layout::k_max_breite)
         resize(Hauptfenster_layout::k_max_breite, height());
 }

@@ -84,7 +84,8 @@ public:
     void aendere_haushaltssummen_anzeige(int art, bool neu_berechnen) override;
 
     // --- Buchungsliste_verbindung ---
-    void buchungs_zeile(int zeilen_code, const QStringList& spalten) override;
+    Buchungsfelder buchungs_felder() const override;
+    void buchungs_zeile(Zeilenauftrag auftrag, const QStringList& spalten) override;
     void auflistung_aufdatieren_starten() override;
     void buchungsliste_leeren() override { loeschen(); }
 

@@ -11,7 +11,7 @@ namespace KD = Konstanten_definitionen;
 Importzeilen_modell::Importzeilen_modell(std::optional<Import_daten>& lauf, QObject* eltern)
     : QAbstractTableModel(eltern), lauf_(lauf), spalten_(listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp()))
 {
-    spalten_.push_back({QStringLiteral("schluss"), QString()});
+    spalten_.push_back({.name = QStringLiteral("schluss"), .breite = Fensterbearbeitung::Spaltenbreite::verborgen});
 }
 
 int Importzeilen_modell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : zeilen_; }

@@ -248,7 +248,7 @@ void importformat_festlegen::spalten_einpassen()
 {
     listen_spalten::Spalten spalten;
     for (const QString& k : modell_->kopf())
-        spalten.push_back({k, k});
+        spalten.push_back({.name = k, .kopf = k});
     listen_spalten::tabelle_einpassen(anzeige, spalten);
 }
 

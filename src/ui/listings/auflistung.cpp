@@ -531,7 +531,7 @@ listen_spalten::Spalten spalten_arten(const Auflistungs_tabelle& t)
     listen_spalten::Spalten spalten;
     for (int s = 0; s < t.spalten(); ++s) {
         const bool rechts = s < static_cast<int>(t.ausrichtung.size()) && t.ausrichtung[static_cast<std::size_t>(s)] == k_rechts;
-        listen_spalten::Spalte sp{QString::number(s), t.koepfe().value(s)};
+        listen_spalten::Spalte sp{.name = QString::number(s), .kopf = t.koepfe().value(s)};
         if (rechts)
             sp.art = alle_ganz ? Art::zahl : Art::betrag;
         else if (s == 0 && !alle_ganz)
@@ -572,8 +572,9 @@ void Auflistung::spalten_breiten()
     } else {
         // A booking list: the name and text columns share what the fixed ones leave.
         breiten_setzen(anzeige,
-                       Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(anzeige->width(), 7, f.family(),
-                                                                                 f.pixelSize(), listen_spalten::text_breite),
+                       Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
+                           anzeige->width(), Fensterbearbeitung::Listenlayout::buchungsliste, f.family(), f.pixelSize(),
+                           listen_spalten::text_breite),
                        t.spalten());
         for (int s : t.versteckte_spalten)
             anzeige->setColumnHidden(s, true);

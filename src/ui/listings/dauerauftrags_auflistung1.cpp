@@ -195,11 +195,14 @@ void dauerauftrags_auflistung1::anzeige_Open()
     // The booking columns with the repetition and end date after the date, and the currency
     // code never shown.
     using listen_spalten::Art;
+    using B = Fensterbearbeitung::Spaltenbreite;
     listen_spalten::Spalten spalten = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
-    spalten.insert(spalten.begin() + 1, {{QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung,
-                                          QStringLiteral("999M")},
-                                         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}});
-    spalten.push_back({QStringLiteral("waehrung"), QStringLiteral(" "), Art::waehrung});
+    spalten.insert(spalten.begin() + 1, {{.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(),
+                                          .art = Art::kennung, .mass = QStringLiteral("999M"), .breite = B::kurz},
+                                         {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(),
+                                          .art = Art::datum, .breite = B::datum}});
+    spalten.push_back({.name = QStringLiteral("waehrung"), .kopf = QStringLiteral(" "), .art = Art::waehrung,
+                       .breite = B::verborgen});
     listen_spalten::beschreiben(anzeige, spalten);
     listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();
@@ -214,10 +217,7 @@ void dauerauftrags_auflistung1::anzeige_Open()
 
 void dauerauftrags_auflistung1::spalten_anpassen()
 {
-    const QFont f = anzeige->font();
-    listen_spalten::spalten_setzen(anzeige, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(
-                                                anzeige->width(), 9, f.family(), f.pixelSize(),
-                                                listen_spalten::text_breite));
+    listen_spalten::nach_regeln_setzen(anzeige);
 }
 
 // --- Window events ---

@@ -206,12 +206,17 @@ void Haushalts_auswertung::initialisiere_fenster()
 {
     uebernehme_daten();
     using listen_spalten::Art;
-    const listen_spalten::Spalte monat{QStringLiteral("monat"), AT::k_txt_monat(), Art::text, {}, true};
-    const listen_spalten::Spalte differenz{QStringLiteral("differenz"), Depot_konto_texte::k_txt_Differenz(), Art::betrag};
-    listen_spalten::beschreiben(anzeige[0], {monat, {QStringLiteral("ist"), AT::K_txt_ist(), Art::betrag},
-                                             {QStringLiteral("soll"), AT::k_txt_soll(), Art::betrag}, differenz});
-    listen_spalten::beschreiben(anzeige[1], {monat, {QStringLiteral("einnahmen"), AT::k_txt_einnahmen(), Art::betrag},
-                                             {QStringLiteral("ausgaben"), AT::k_txt_ausgaben(), Art::betrag}, differenz});
+    using listen_spalten::Spalte;
+    const Spalte monat{.name = QStringLiteral("monat"), .kopf = AT::k_txt_monat(), .gibt_nach = true};
+    const Spalte differenz{
+        .name = QStringLiteral("differenz"), .kopf = Depot_konto_texte::k_txt_Differenz(), .art = Art::betrag};
+    listen_spalten::beschreiben(
+        anzeige[0], {monat, {.name = QStringLiteral("ist"), .kopf = AT::K_txt_ist(), .art = Art::betrag},
+                     {.name = QStringLiteral("soll"), .kopf = AT::k_txt_soll(), .art = Art::betrag}, differenz});
+    listen_spalten::beschreiben(
+        anzeige[1],
+        {monat, {.name = QStringLiteral("einnahmen"), .kopf = AT::k_txt_einnahmen(), .art = Art::betrag},
+         {.name = QStringLiteral("ausgaben"), .kopf = AT::k_txt_ausgaben(), .art = Art::betrag}, differenz});
     belegt_ = true;
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::waehrungs_pop_up_belegen(p);

@@ -57,9 +57,6 @@ QPointer<haushaltsplanung>& offenes()
     return f;
 }
 
-// Layout kinds of the column widths: planned bookings, planned standing orders.
-constexpr std::array<int, 2> k_listen_art{5, -7};
-
 QLineEdit* feld(QWidget* eltern, QPoint o, int l, int t, int b, int h, int groesse, int grenze)
 {
     auto* f = control<QLineEdit>(eltern, o, l, t, b, h, groesse);
@@ -137,25 +134,17 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
     loesch_auswahl->setCurrentIndex(0);
     listen_spalten::schrift_folgen({buchungen_und_dauerauftraege[0], buchungen_und_dauerauftraege[1]},
                                    listen_spalten::Schrift::liste, [this] { listen_spalten_setzen(); });
-    using listen_spalten::Art;
-    using listen_spalten::Spalte;
-    const Spalte datum{QStringLiteral("datum"), KD::k_txt_datum(), Art::datum};
-    const Spalte posten{QStringLiteral("posten"), AT::k_txt_haushaltsposten()};
-    const Spalte unter{QStringLiteral("untertyp"), KD::k_txt_untertyp()};
-    const Spalte text{QStringLiteral("text"), KD::k_txt_text(), Art::text, {}, true};
-    const Spalte betrag{QStringLiteral("betrag"), KD::k_txt_betrag(), Art::betrag};
-    const Spalte daten{QStringLiteral("daten"), QString()};
-    const listen_spalten::Spalten spalten[2] = {
-        {datum, posten, unter, text, betrag, daten},
-        {datum, {QStringLiteral("wiederholung"), KD::k_txt_wiederholung(), Art::kennung},
-         {QStringLiteral("ende"), KD::k_txt_enddatum(), Art::datum}, posten, unter, text, betrag, daten}};
+    const std::array<listen_spalten::Spalten, 2> spalten = listen_spalten::plan_spalten(
+        {.name = QStringLiteral("posten"), .kopf = AT::k_txt_haushaltsposten()},
+        {.name = QStringLiteral("untertyp"), .kopf = KD::k_txt_untertyp()}, QString());
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
         listen_linien::aus_einstellungen(l);
-        listen_spalten::beschreiben(l, spalten[i]);
+        const listen_spalten::Spalten& s = spalten[static_cast<std::size_t>(i)];
+        listen_spalten::beschreiben(l, s);
         l->header()->setMinimumSectionSize(10);
         l->header()->setSectionResizeMode(i == 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
-        l->header()->setSectionResizeMode(static_cast<int>(spalten[i].size()) - 1, QHeaderView::Fixed);
+        l->header()->setSectionResizeMode(static_cast<int>(s.size()) - 1, QHeaderView::Fixed);
     }
     listen_spalten_setzen();
 
@@ -360,14 +349,8 @@ void haushaltsplanung::_CreateControls3()
 
 void haushaltsplanung::listen_spalten_setzen()
 {
-    for (int i = 0; i < 2; ++i) {
-        QTreeWidget* l = buchungen_und_dauerauftraege[static_cast<std::size_t>(i)];
-        const QFont f = l->font();
-        listen_spalten::spalten_setzen(
-            l, Fensterbearbeitung::berechne_spaltenbreite_listbox_fenster(l->width(), k_listen_art[static_cast<std::size_t>(i)],
-                                                                         f.family(), f.pixelSize(),
-                                                                         listen_spalten::text_breite));
-    }
+    for (QTreeWidget* l : buchungen_und_dauerauftraege)
+        listen_spalten::nach_regeln_setzen(l);
 }
 
 void haushaltsplanung::initialisiere_fenster()

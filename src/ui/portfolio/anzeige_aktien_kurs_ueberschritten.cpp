@@ -79,11 +79,12 @@ anzeige_aktien_kurs_ueberschritten::anzeige_aktien_kurs_ueberschritten() : QWidg
     schliessen->setAutoDefault(true);
     anzeige = control<QTreeWidget>(this, o, 30, 101, 487, 187, 0);
     using listen_spalten::Art;
-    listen_spalten::beschreiben(anzeige, {{QStringLiteral("aktie"), QStringLiteral("Aktie"), Art::text, {}, true},
-                                          {QStringLiteral("depot"), QStringLiteral("Depot")},
-                                          {QStringLiteral("ereignis"), QStringLiteral("Ereignis")},
-                                          {QStringLiteral("grenzkurs"), QStringLiteral("Grenzkurs"), Art::betrag},
-                                          {QStringLiteral("kurs"), QStringLiteral("aktueller Kurs"), Art::betrag}});
+    listen_spalten::beschreiben(
+        anzeige, {{.name = QStringLiteral("aktie"), .kopf = QStringLiteral("Aktie"), .gibt_nach = true},
+                  {.name = QStringLiteral("depot"), .kopf = QStringLiteral("Depot")},
+                  {.name = QStringLiteral("ereignis"), .kopf = QStringLiteral("Ereignis")},
+                  {.name = QStringLiteral("grenzkurs"), .kopf = QStringLiteral("Grenzkurs"), .art = Art::betrag},
+                  {.name = QStringLiteral("kurs"), .kopf = QStringLiteral("aktueller Kurs"), .art = Art::betrag}});
     anzeige->setRootIsDecorated(false);
     anzeige->setSortingEnabled(false);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);

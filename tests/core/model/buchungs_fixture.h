@@ -14,7 +14,7 @@ namespace buchungs_fixture {
 namespace KD = Konstanten_definitionen;
 
 struct Fenster_fake final : Hauptfenster_verbindung, Buchungsliste_verbindung {
-    QStringList zeilen;        // booking list rows, columns joined by "|"
+    QStringList zeilen;        // booking list rows "anhaengen:", "fuellen 2:" or "entfernen 2:", columns joined by "|"
     QStringList aufrufe;       // row refreshes "art:position"
     int timer_starts = 0;
 
@@ -34,9 +34,13 @@ struct Fenster_fake final : Hauptfenster_verbindung, Buchungsliste_verbindung {
     void eingabe_dreieck_sichtbar(bool) override {}
     void eingabe_knopf_aktiv(bool) override {}
     void aendere_haushaltssummen_anzeige(int, bool) override {}
-    void buchungs_zeile(int code, const QStringList& spalten) override
+    void buchungs_zeile(Zeilenauftrag a, const QStringList& spalten) override
     {
-        zeilen << QString::number(code) + QLatin1Char(':') + spalten.join(QLatin1Char('|'));
+        using Z = Zeilenauftrag::Art;
+        const QString art = a.art == Z::anhaengen ? QStringLiteral("anhaengen")
+                            : a.art == Z::fuellen ? QStringLiteral("fuellen %1").arg(a.zeile)
+                                                  : QStringLiteral("entfernen %1").arg(a.zeile);
+        zeilen << art + QLatin1Char(':') + spalten.join(QLatin1Char('|'));
     }
     void auflistung_aufdatieren_starten() override { ++timer_starts; }
     void buchungsliste_leeren() override { zeilen << QStringLiteral("leeren"); }

@@ -26,7 +26,7 @@ TEST_F(Buchung_anwenden, AusgabeUndRuecknahmeStellenAllesWiederHer)
     EXPECT_EQ(d().eingabenn[1], nullptr);
     EXPECT_EQ(d().anzahl_eingaben, 1);
     ASSERT_EQ(fenster.zeilen.size(), 1);
-    EXPECT_EQ(fenster.zeilen[0].toStdString(), "0:10.04.2024|Miete||Giro|k.A.||-50.00 €  ");
+    EXPECT_EQ(fenster.zeilen[0].toStdString(), "anhaengen:10.04.2024|Miete||Giro|k.A.||-50.00 €  ");
 
     const std::int64_t nummer = b->datensatz_nummer;
     EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::zuruecknehmen));

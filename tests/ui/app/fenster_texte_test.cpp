@@ -565,6 +565,50 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
     EXPECT_NE(menue_leiste::offenes_fenster<Rechner>(), nullptr) << f->windowTitle().toStdString();
 }
 
+// Each booking-style list takes the widths of its window's layout kind (a list without the kind's
+// closing hidden column those of the kind's other columns).
+TEST_F(Fenster_im_gebrauch, TheBookingListsAreLaidOutAsTheirLayoutKinds)
+{
+    using L = Fensterbearbeitung::Listenlayout;
+    const struct {
+        const char* fenster;
+        std::vector<L> arten;
+    } faelle[] = {
+        {"Hauptfenster", {L::buchungsliste}},
+        {"Aenderungsfenster", {L::buchungsliste}},
+        {"Buchungspruefung", {L::ueberpruefung}},
+        {"Dauerauftragsliste", {L::dauerauftraege}},
+        {"Kontoplanung", {L::plan_buchungen, L::plan_dauerauftraege}},
+        {"Planung", {L::plan_buchungen, L::plan_dauerauftraege}},
+    };
+    for (const auto& f : faelle) {
+        const auto o = std::find_if(std::begin(k_fenster), std::end(k_fenster),
+                                    [&](const Fensteroeffner& x) { return std::string(x.name) == f.fenster; });
+        ASSERT_NE(o, std::end(k_fenster)) << f.fenster;
+        QWidget* fenster = o->oeffnen(w);
+        ASSERT_NE(fenster, nullptr) << f.fenster;
+        std::vector<Fensterbearbeitung::Spaltenbreiten> gelegt;
+        for (const QTreeView* l : fenster->findChildren<QTreeView*>()) {
+            const listen_spalten::Spalten* s = listen_spalten::beschreibung(l);
+            const Fensterbearbeitung::Spaltenbreiten r =
+                s ? listen_spalten::breiten_regeln(*s) : Fensterbearbeitung::Spaltenbreiten{};
+            if (std::find(r.begin(), r.end(), Fensterbearbeitung::Spaltenbreite::betrag) != r.end() &&
+                std::find(r.begin(), r.end(), Fensterbearbeitung::Spaltenbreite::rest) != r.end())
+                gelegt.push_back(r);
+        }
+        std::vector<Fensterbearbeitung::Spaltenbreiten> arten;
+        for (const L a : f.arten)
+            arten.push_back(Fensterbearbeitung::layout_spalten(a));
+        if (gelegt.size() == 1 && arten.size() == 1 && gelegt[0].size() + 1 == arten[0].size())
+            arten[0].pop_back();
+        std::sort(gelegt.begin(), gelegt.end());
+        std::sort(arten.begin(), arten.end());
+        EXPECT_EQ(gelegt, arten) << f.fenster;
+        if (fenster != w)
+            fenster->close();
+    }
+}
+
 // The rate window's month pop-up, filled once a currency is chosen, holds each of its months.
 TEST_F(Fenster_im_gebrauch, TheRateWindowsMonthPopUpHoldsEveryMonth)
 {

@@ -2,9 +2,11 @@
 // loaded again and deleted; the account question before storing; the source account that
 // must stay chosen.
 #include "core/base/felder_dim.h"
+#include "ui/app/listen_spalten.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/panel_fixture.h"
 #include "support/zeitgeber.h"
+#include "support/zu_enge_texte.h"
 
 namespace {
 
@@ -98,6 +100,59 @@ TEST_F(Aendern, DoubleClickLoadsChangeStoreLoadAgainAndDelete)
     EXPECT_FALSE(d().in_bearbeitung);
 }
 
+TEST_F(Aendern, AColumnAddedToTheListShowsItsFieldThroughChangeAndDeleteAndKeepsTheAmountWhole)
+{
+    Felder_dim::steuer_texte[3] = QStringLiteral("3;Handwerker");
+    // The tax category before the amount.
+    listen_spalten::Spalten spalten = *listen_spalten::beschreibung(w->anzeige);
+    const auto spalte = [&](const char* name) {
+        return static_cast<int>(
+            std::find_if(spalten.begin(), spalten.end(), [&](const auto& s) { return s.name == name; }) -
+            spalten.begin());
+    };
+    spalten.insert(spalten.begin() + spalte("betrag"),
+                   {.name = QStringLiteral("steuer"), .kopf = QStringLiteral("Steuer"),
+                    .feld = zerlegter_datensatz::f_steuer_index});
+    listen_spalten::beschreiben(w->anzeige, spalten);
+    const int steuer = spalte("steuer");
+    const int betrag = spalte("betrag");
+
+    tippen("12.03.2024", "Bäcker", "12,50");
+    w->haushaltstyp->setCurrentIndex(1);
+    buchen();
+    buchungs_zeiger handwerker = buchung(20240314, giro, 0, miete, 1234567.5);
+    handwerker->steuer_index = QStringLiteral("3");
+    ASSERT_TRUE(d().uebernehme_datensatz(handwerker, Buchungsmodus::neu));
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 3);
+    EXPECT_TRUE(zelle(w->anzeige, 1, betrag).startsWith("-12.50"));
+    EXPECT_EQ(zelle(w->anzeige, 2, steuer), "Handwerker");
+    EXPECT_TRUE(zelle(w->anzeige, 2, betrag).startsWith("-1234567.50"));
+
+    // A change fills the row's columns as the description says; a delete takes the row.
+    doppelklick(2);
+    w->Betragseingabe->setText(QStringLiteral("45"));
+    buchen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 3);
+    EXPECT_EQ(zelle(w->anzeige, 2, steuer), "Handwerker");
+    EXPECT_TRUE(zelle(w->anzeige, 2, betrag).startsWith("-45.00"));
+    doppelklick(1);
+    QTest::mouseClick(w->Loesche_posten, Qt::LeftButton);
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+    EXPECT_TRUE(zelle(w->anzeige, 1, betrag).startsWith("-45.00"));
+
+    // At the window's widths the new column is shown, the amounts whole, the closing column not.
+    for (const int breite : {634, 900}) {
+        w->resize(breite, w->height());
+        QApplication::processEvents();
+        for (const int c : {steuer, betrag}) {
+            EXPECT_FALSE(w->anzeige->isColumnHidden(c)) << breite << " " << c;
+            EXPECT_GT(w->anzeige->columnWidth(c), 0) << breite << " " << c;
+        }
+        EXPECT_TRUE(w->anzeige->isColumnHidden(spalte("schluss"))) << breite;
+        EXPECT_EQ(texte_pruefung::zerschnittene_zellen(w), QStringList()) << breite;
+    }
+}
+
 TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
 {
     std::unique_ptr<KAVELO_daten> alt = buchungs_fixture::jahr(2023);
@@ -109,7 +164,7 @@ TEST_F(Aendern, ABookingOfThePreviousYearIsShownWithThatYearsLists)
     b->haushaltstyp = alt->haushaltn[gehalt]->nr;
     b->vorzeichen = 0;
     d().eingabenn.insert(d().eingabenn.end() - 1, b);
-    d().bringe_eingabe_ins_fenster(*b, 0);
+    d().bringe_eingabe_ins_fenster(*b, Zeilenauftrag::anhaengen());
     ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
 
     doppelklick(1);

@@ -439,9 +439,9 @@ void beim_zeigen_zentrieren(QWidget* fenster)
 }
 
 // A shown window is placed again with its frame once the window manager has framed and placed
-// it: looked at every 50 ms for two seconds, the frame counts each time it stands still (while the
-// window manager puts the window into its frame, its place is passing), also after a later move
-// of the window manager's own.
+// it: looked at every 50 ms (for up to ten seconds on a slow desktop) until the frame stands
+// still (while the window manager puts the window into its frame, its place is passing); then
+// centred where it is to be, and moved onto the screen.
 void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
 {
     QTimer::singleShot(50, w, [f = QPointer<QWidget>(w), mal, zuletzt] {
@@ -455,9 +455,9 @@ void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
                 f->setProperty(k_mittig, QVariant());
             }
             auf_bildschirm(f);
+        } else if (mal > 1) {
+            rahmen_abwarten(f, mal - 1, r);
         }
-        if (mal > 1)
-            rahmen_abwarten(f, mal - 1, f->frameGeometry());
     });
 }
 
@@ -465,7 +465,7 @@ void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
 void rahmen_abwarten_unter_fenstermanager(QWidget* w)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        rahmen_abwarten(w, 40, QRect());
+        rahmen_abwarten(w, 200, QRect());
 }
 
 class Beobachter : public QObject {

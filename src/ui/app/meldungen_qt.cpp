@@ -25,6 +25,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // A click of the user's decides where the keys go from then on.
+        if (e->type() == QEvent::MouseButtonPress)
+            ++geklickt_;
         if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
@@ -34,7 +37,11 @@ protected:
         const auto eintrag = std::find_if(herkunft_.begin(), herkunft_.end(), [w](const auto& p) { return p.first == w; });
         if (e->type() == QEvent::Show) {
             ++gezeigt_;
+            // Where the desktop has not yet activated the window the message came from, it is
+            // the window the message belongs to.
             QWidget* von = QApplication::activeWindow();
+            if (!von && w->parentWidget())
+                von = w->parentWidget()->window();
             if (w->isModal() && eintrag == herkunft_.end() && von && von != w)
                 herkunft_.append(std::make_pair(QPointer<QWidget>(w), QPointer<QWidget>(von)));
             return false;
@@ -43,20 +50,31 @@ protected:
             return false;
         const QPointer<QWidget> von = eintrag->second;
         herkunft_.erase(eintrag);
-        // Once the window manager has taken the closed window away (asked before, it is passed
-        // over); not when the answer has shown another window meanwhile, which takes them.
-        QTimer::singleShot(0, this, [this, von, gezeigt = gezeigt_] {
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (von && von->isVisible() && gezeigt == gezeigt_ && (!modal || modal == von)
-                && QApplication::activeWindow() != von)
-                von->activateWindow();
-        });
+        zurueckgeben(von, gezeigt_, geklickt_, 40);
         return false;
+    }
+
+    // Once the window manager has taken the closed window away (asked before, it is passed
+    // over), and asked again every 50 ms for up to two seconds until the window has the keys (a
+    // busy desktop passes over an early request too); not when the answer has shown another
+    // window meanwhile, which takes them.
+    void zurueckgeben(QPointer<QWidget> von, unsigned gezeigt, unsigned geklickt, int mal)
+    {
+        QTimer::singleShot(mal == 40 ? 0 : 50, this, [this, von, gezeigt, geklickt, mal] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!von || !von->isVisible() || gezeigt != gezeigt_ || geklickt != geklickt_ || (modal && modal != von) ||
+                QApplication::activeWindow() == von)
+                return;
+            von->activateWindow();
+            if (mal > 1)
+                zurueckgeben(von, gezeigt, geklickt, mal - 1);
+        });
     }
 
 private:
     QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> herkunft_; // modal window, the window it came from
     unsigned gezeigt_ = 0;                                             // windows shown so far
+    unsigned geklickt_ = 0;                                            // mouse presses so far
 };
 
 } // namespace

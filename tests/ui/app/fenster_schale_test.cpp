@@ -385,7 +385,7 @@ QWidget* ruhiges_aktives_fenster()
             seit.restart();
         }
         return aktiv && seit.elapsed() >= 300;
-    }, 3000);
+    }, 8000);
     return aktiv;
 }
 
@@ -477,7 +477,7 @@ QRect ruhiger_rahmen(QWidget* f)
             seit.restart();
         }
         return zuletzt != f->geometry() && seit.elapsed() >= 200;
-    }, 3000);
+    }, 8000);
     return f->frameGeometry();
 }
 
@@ -501,8 +501,12 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
         SCOPED_TRACE(eintrag);
         QPointer<QWidget> f = oeffnen(eintrag, offen);
         ASSERT_FALSE(f.isNull());
-        const QRect r = ruhiger_rahmen(f);
         const QRect frei = f->screen()->availableGeometry();
+        // On a loaded machine the window manager's framing and the centring after it may come
+        // after a quiet moment of the frame.
+        ruhiger_rahmen(f);
+        (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= 4; }, 8000);
+        const QRect r = f->frameGeometry();
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r);
         EXPECT_LE((r.center() - frei.center()).manhattanLength(), 4)
             << testing::PrintToString(r) << " in " << testing::PrintToString(frei);

@@ -45,6 +45,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QMenu>
@@ -643,6 +644,8 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
     ASSERT_TRUE(f && f->isVisible());
     const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
     QRect r;
+    const QRect frei = f->screen()->availableGeometry();
+    // Framed, standing still, and (on a busy desktop the centring comes after the framing) centred.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         (void)QTest::qWaitFor([&] {
             const QRect vorher = f ? rahmen() : QRect();
@@ -650,12 +653,11 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
             if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
                 return false;
             r = rahmen();
-            return true;
-        }, 1500);
+            return (r.center() - frei.center()).manhattanLength() <= 10;
+        }, 6000);
     else
         r = rahmen();
     ASSERT_FALSE(f.isNull());
-    const QRect frei = f->screen()->availableGeometry();
     EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
     EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
@@ -1839,14 +1841,31 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
             starten_mit_fenster();
             Haushalts_window* w = Haushalts_window::instanz();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            // Under a window manager the window is placed on the screen once it is framed: the
+            // move comes after that, as a user's does.
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+                QRect zuletzt;
+                QElapsedTimer ruhig;
+                ruhig.start();
+                (void)QTest::qWaitFor([&] {
+                    if (w->frameGeometry() != zuletzt) {
+                        zuletzt = w->frameGeometry();
+                        ruhig.restart();
+                    }
+                    return zuletzt != w->geometry() && ruhig.elapsed() >= 300;
+                }, 3000);
+            }
             if (erwartet) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == *erwartet; }, 3000))
                     << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString() << " statt "
                     << Hauptfenster_layout::geometrie_text(*erwartet).toStdString();
             }
             const QRect vorher = w->geometry();
-            w->move(w->pos() + schritt);
-            schritt = -schritt;
+            // Away from the screen's edge first (a first start's place may touch it), then back
+            // and forth there: the next start need not move the window onto the screen.
+            w->move(w->pos() + (name == wege[0].first ? QPoint(120, 40) : schritt));
+            if (name != wege[0].first)
+                schritt = -schritt;
             ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() != vorher; }, 3000));
             QApplication::processEvents();
             erwartet = w->geometry();

@@ -19,6 +19,7 @@
 #include "ui/planning/haushaltsplanung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/ruhiger_rahmen.h"
 #include "support/programm_menue.h"
 #include "support/tasten.h"
 #include "support/testumgebung.h"
@@ -463,23 +464,6 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
     meldungen::installieren(vorher);
 }
 
-// Where the window manager leaves the window once it framed it (its frame unmoved for 200 ms).
-QRect ruhiger_rahmen(QWidget* f)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return f->frameGeometry();
-    QRect zuletzt;
-    QElapsedTimer seit;
-    seit.start();
-    (void)QTest::qWaitFor([&] {
-        if (f->frameGeometry() != zuletzt) {
-            zuletzt = f->frameGeometry();
-            seit.restart();
-        }
-        return zuletzt != f->geometry() && seit.elapsed() >= 200;
-    }, 8000);
-    return f->frameGeometry();
-}
 
 // The windows that open centred on the main screen when no place of theirs is stored, each
 // opened by its menu item from the main window's bar: centred, frame and all.

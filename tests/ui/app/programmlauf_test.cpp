@@ -26,6 +26,7 @@
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/ruhiger_rahmen.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/programm_weg.h"
 #include "support/start_dateien.h"
@@ -45,7 +46,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QMenu>
@@ -1843,18 +1843,7 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
             // Under a window manager the window is placed on the screen once it is framed: the
             // move comes after that, as a user's does.
-            if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-                QRect zuletzt;
-                QElapsedTimer ruhig;
-                ruhig.start();
-                (void)QTest::qWaitFor([&] {
-                    if (w->frameGeometry() != zuletzt) {
-                        zuletzt = w->frameGeometry();
-                        ruhig.restart();
-                    }
-                    return zuletzt != w->geometry() && ruhig.elapsed() >= 300;
-                }, 3000);
-            }
+            ruhiger_rahmen(w, 300);
             if (erwartet) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == *erwartet; }, 3000))
                     << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString() << " statt "

@@ -487,12 +487,14 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
         ASSERT_FALSE(f.isNull());
         const QRect frei = f->screen()->availableGeometry();
         // On a loaded machine the window manager's framing and the centring after it may come
-        // after a quiet moment of the frame.
+        // after a quiet moment of the frame; a window that still grows by its fitted texts once
+        // centred stands up to half a title bar off (the fault was the screen's corner).
+        constexpr int k_spiel = 12;
         ruhiger_rahmen(f);
-        (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= 4; }, 8000);
+        (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= k_spiel; }, 8000);
         const QRect r = f->frameGeometry();
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r);
-        EXPECT_LE((r.center() - frei.center()).manhattanLength(), 4)
+        EXPECT_LE((r.center() - frei.center()).manhattanLength(), k_spiel)
             << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         f->close();
         ASSERT_TRUE(weg(f) || !f->isVisible());

@@ -13,6 +13,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "ui/app/betragsfeld.h"
 #include "ui/app/fenster_einpassen.h"
+#include "ui/app/kuerzende_auswahl.h"
 #include "ui/app/tab_folge.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 
@@ -81,7 +82,7 @@ void waehrungs_betraege::erstelle_controls()
     GroupBox2 = control<QGroupBox>(aktien_seite, -3, 0, 9, 3, 203, 190);
     GroupBox2->setTitle(Depot_konto_texte::k_txt_aktiendateneingabe());
     const int gx = 9, gy = 3;
-    aktien_auswahl = control<QComboBox>(GroupBox2, gx, gy, 70, 28, 130, 18);
+    aktien_auswahl = control<Kuerzende_auswahl>(GroupBox2, gx, gy, 70, 28, 130, 18);
     aktien_auswahl->addItem(Depot_konto_texte::k_txt_neue_aktie(), QStringLiteral("-1"));
     eingabe_aktien_name = control<QLineEdit>(GroupBox2, gx, gy, 81, 54, 113, 18);
     eingabe_isin = control<QLineEdit>(GroupBox2, gx, gy, 81, 79, 113, 18);

@@ -2,6 +2,7 @@
 // The companion window of a booking window: the booking's amount in up to three further
 // currencies (household item, source account, target account) and the share data of a
 // securities booking. A tool window of its owner: shown and hidden with it, never active.
+#include "ui/app/kuerzende_auswahl.h"
 #include "ui/app/fenster_schale.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/zusatz_betraege.h"
@@ -41,7 +42,7 @@ public:
     // --- Controls ---
     QStackedWidget* Aktien_daten_panel = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    QComboBox* aktien_auswahl = nullptr;
+    Kuerzende_auswahl* aktien_auswahl = nullptr;
     QLineEdit* eingabe_aktien_name = nullptr;
     QLineEdit* eingabe_isin = nullptr;
     QLineEdit* eingabe_wkn = nullptr;

@@ -129,3 +129,26 @@ TEST_F(ZusatzFenster, PositionIsSavedInEntrySeven)
 }
 
 } // namespace
+
+namespace {
+
+// A share name wider than its pop-up at the largest choice font: the box shows its start with
+// "…", the choice and its list keep the whole name; a short one stands whole.
+TEST_F(ZusatzFenster, ALongShareNameIsShortenedInItsBoxNotCut)
+{
+    QFont gross = fenster->aktien_auswahl->font();
+    gross.setPixelSize(14);
+    fenster->aktien_auswahl->setFont(gross);
+    const QString name = QStringLiteral("Musterwerk AG - DE000A0D6554");
+    fenster->aktien_auswahl->addItem(name, QStringLiteral("7"));
+    fenster->aktien_auswahl->setCurrentIndex(1);
+    const QString gezeigt = fenster->aktien_auswahl->angezeigter_text();
+    EXPECT_TRUE(gezeigt.endsWith(QChar(0x2026))) << gezeigt.toStdString();
+    EXPECT_TRUE(name.startsWith(gezeigt.chopped(1))) << gezeigt.toStdString();
+    EXPECT_EQ(fenster->aktien_auswahl->currentText(), name);
+    EXPECT_EQ(fenster->aktien_auswahl->itemText(1), name);
+    fenster->aktien_auswahl->setCurrentIndex(0);
+    EXPECT_EQ(fenster->aktien_auswahl->angezeigter_text(), QStringLiteral("Neue Aktie"));
+}
+
+} // namespace

@@ -925,10 +925,10 @@ TEST_F(Voreinstellungen, AFolderChangeClosesTheListingsAndMovesTheLock) {
         if (!e) return;
         meldungen.ordner.push_back(b);
         QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-        QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
         QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (e) e->close();
+        if (e) QTest::mouseClick(e->abbruch, Qt::LeftButton);
     };
     QPointer<Auflistung> alt = listing();
     ASSERT_TRUE(alt);
@@ -984,10 +984,12 @@ TEST_F(Voreinstellungen, AFirstStartRefusesAFolderAnotherProgramHolds) {
     QTimer::singleShot(0, [&] {
         QPointer<Einstellungen> e = Einstellungen::offen();
         ASSERT_TRUE(e);
-        e->Verzeichnis->setText(belegt);
+        meldungen.ordner.push_back(belegt);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
         QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
         offen_geblieben = e && e->isVisible();
-        e->Verzeichnis->setText(frei);
+        meldungen.ordner.push_back(frei);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
         QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     });
     App::Event_Open();

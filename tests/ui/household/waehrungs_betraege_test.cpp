@@ -141,13 +141,14 @@ TEST_F(ZusatzFenster, ALongShareNameIsShortenedInItsBoxNotCut)
     fenster->aktien_auswahl->setFont(gross);
     const QString name = QStringLiteral("Musterwerk AG - DE000A0D6554");
     fenster->aktien_auswahl->addItem(name, QStringLiteral("7"));
-    fenster->aktien_auswahl->setCurrentIndex(1);
+    QTest::keyClick(fenster->aktien_auswahl, Qt::Key_Down);
+    ASSERT_EQ(fenster->aktien_auswahl->currentIndex(), 1);
     const QString gezeigt = fenster->aktien_auswahl->angezeigter_text();
     EXPECT_TRUE(gezeigt.endsWith(QChar(0x2026))) << gezeigt.toStdString();
     EXPECT_TRUE(name.startsWith(gezeigt.chopped(1))) << gezeigt.toStdString();
     EXPECT_EQ(fenster->aktien_auswahl->currentText(), name);
     EXPECT_EQ(fenster->aktien_auswahl->itemText(1), name);
-    fenster->aktien_auswahl->setCurrentIndex(0);
+    QTest::keyClick(fenster->aktien_auswahl, Qt::Key_Up);
     EXPECT_EQ(fenster->aktien_auswahl->angezeigter_text(), QStringLiteral("Neue Aktie"));
 }
 

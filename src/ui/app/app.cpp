@@ -75,6 +75,10 @@ namespace {
 
 App* laufend = nullptr;
 Menu* ersatz_leiste = nullptr;
+
+// Where the window kit finds the menu bar.
+Fenster_menue* programm_menue() { return App::menue_leiste(); }
+
 int signal_paar[2] = {-1, -1};
 
 void bei_signal(int)
@@ -165,6 +169,7 @@ Q_COREAPP_STARTUP_FUNCTION(fenster_wachen_einrichten)
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     laufend = this;
+    Fenster_menue::geber_setzen(&programm_menue);
     // The start window closes before the main window exists; the quit road ends the program.
     setQuitOnLastWindowClosed(false);
     fenster_einpassen::installieren();
@@ -211,7 +216,11 @@ App::~App()
 
 App* App::instanz() { return laufend; }
 Menu* App::menue_leiste() { return laufend ? laufend->menue_.get() : ersatz_leiste; }
-void App::menue_leiste_setzen(Menu* menue) { ersatz_leiste = menue; }
+void App::menue_leiste_setzen(Menu* menue)
+{
+    ersatz_leiste = menue;
+    Fenster_menue::geber_setzen(&programm_menue);
+}
 
 void App::handler_binden(Menu& menue)
 {

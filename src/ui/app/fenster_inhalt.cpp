@@ -1,7 +1,6 @@
 #include "ui/app/fenster_inhalt.h"
 
-#include "ui/app/app.h"
-#include "ui/app/menue.h"
+#include "ui/app/fenster_menue.h"
 
 #include <QMenuBar>
 #include <QPointer>
@@ -19,7 +18,7 @@ void rahmen(QWidget* fenster, QWidget* inhalt, QSize basis)
     auto* v = new QVBoxLayout(fenster);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    if (Menu* m = App::menue_leiste())
+    if (Fenster_menue* m = Fenster_menue::aktuell())
         v->setMenuBar(m->menueleiste(fenster));
     v->addWidget(inhalt);
     // A window narrower than its bar grows to the bar's width: every menu stands in the bar,
@@ -46,7 +45,7 @@ QWidget* anlegen(QWidget* fenster, int breite, int hoehe)
 
 QWidget* leiste_einsetzen(QWidget* fenster)
 {
-    if (!App::menue_leiste() || fenster->layout())
+    if (!Fenster_menue::aktuell() || fenster->layout())
         return nullptr;
     const QSize basis = fenster->size();
     QPointer<QWidget> fokus = fenster->focusWidget();

@@ -1,7 +1,6 @@
 #include "ui/app/fenster_schale.h"
 
-#include "ui/app/app.h"
-#include "ui/app/menue.h"
+#include "ui/app/fenster_menue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -144,12 +143,12 @@ void Fenster_schale::eigene_eingabetaste() { static_cast<Schalen_filter*>(filter
 
 void Fenster_schale::menue_freigabe(std::function<void()> freigabe)
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     m->fenster_freigabe(fenster_, std::move(freigabe));
     beim_abbau([f = fenster_] {
-        if (Menu* menue = App::menue_leiste())
+        if (Fenster_menue* menue = Fenster_menue::aktuell())
             menue->fenster_abmelden(f);
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one menu bar of the program: six menus of QActions owned by the application object.
 // Each top-level window that needs menus shows a bar built from these same actions.
+#include "ui/app/fenster_menue.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class Menu {
+class Menu final : public Fenster_menue {
 public:
     Menu();
     ~Menu();
@@ -27,7 +29,7 @@ public:
     // The six menus in their order.
     const std::vector<QMenu*>& menues() const { return menues_; }
     // A menu bar for a window, showing the six menus; a menu opened from it serves that window.
-    QMenuBar* menueleiste(QWidget* fenster);
+    QMenuBar* menueleiste(QWidget* fenster) override;
 
     // The window a command acts on: the window whose bar opened the menu, the window of the
     // focus while a shortcut is handled, else the active window, else the fallback window.
@@ -44,9 +46,9 @@ public:
     // The export submenu's entries for this window; the handler gets the entry's number.
     void fenster_export(QWidget* fenster, std::function<void(int)> handler);
     // The window's own enabling, run after the application's table while it is the target.
-    void fenster_freigabe(QWidget* fenster, std::function<void()> f);
+    void fenster_freigabe(QWidget* fenster, std::function<void()> f) override;
     // The window goes: its own enabling is not run again, and it is no command's target.
-    void fenster_abmelden(const QWidget* fenster);
+    void fenster_abmelden(const QWidget* fenster) override;
 
     // Binds an application item to its handler; the item can be chosen only while it has one.
     // verfuegbar, when given, says whether the item's window exists now.

@@ -6,7 +6,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/texte_eingeben.h"
+#include "ui/household/feste_texte.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,9 +93,9 @@ void feste_zeilen_markieren(QTreeWidget* untertyp)
 void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
 {
     // The row's role tells a text from the two commands, whatever the texts read.
-    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(f.feste_texte, r);
-    if (rolle == texte_eingeben::k_vorgabe) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(f.feste_texte, r));
+    const feste_texte::Rolle rolle = feste_texte::rolle(f.feste_texte, r);
+    if (rolle == feste_texte::k_vorgabe) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(feste_texte::satz(f.feste_texte, r));
         const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(jahr, v);
         f.text->setText(v.text);
         f.waehlen(f.quellkonto, std::max(z.quellkonto_zeile, 0));
@@ -104,20 +104,14 @@ void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
                   BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(jahr, *f.haushaltstyp_index), z.untertyp_tag));
         f.waehlen(f.zielkonto, z.zielkonto_zeile < f.zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
         f.betrag->setFocus();
-    } else if (rolle == texte_eingeben::k_text_loeschen) {
+    } else if (rolle == feste_texte::k_text_loeschen) {
         f.text->clear();
         f.waehlen(f.quellkonto, f.quellkonto->topLevelItemCount() > 0 ? 0 : -1);
         f.waehlen(f.haushaltstyp, 0);
         f.waehlen(f.untertyp, 0);
         f.text->setFocus();
-    } else if (rolle != texte_eingeben::k_keine) {
-        texte_eingeben* editor = texte_eingeben::instanz();
-        editor->show();
-        editor->speicher = &jahr;
-        editor->pop_ups_neu_belegen();
-        editor->pop_up = f.feste_texte;
-        editor->raise();
-        editor->activateWindow();
+    } else if (rolle != feste_texte::k_keine) {
+        feste_texte::bearbeiten(jahr, f.feste_texte);
     }
 }
 

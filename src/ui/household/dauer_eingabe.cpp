@@ -21,6 +21,7 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 
 #include <QCloseEvent>
@@ -127,7 +128,7 @@ void dauer_eingabe::CreateControls()
     Fensterbearbeitung::Popup p;
     Fensterbearbeitung::waehrungs_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(Waehrungswahl, p);
-    texte_eingeben::feste_texte_belegen(feste_texte);
+    feste_texte::belegen(feste_texte);
     formular_begleiter::datum_pop_up_einrichten(datum_popup, Datumeingabe, Texteingabe);
     Fensterbearbeitung::steuer_pop_up_belegen(p);
     Fensterbearbeitung::popup_fuellen(steuer_pop_up, p);

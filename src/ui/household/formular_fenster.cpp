@@ -1,8 +1,6 @@
 #include "ui/household/formular_fenster.h"
 
-#include "ui/app/app.h"
 #include "ui/app/fenster_inhalt.h"
-#include "ui/app/menue.h"
 #include "ui/household/auswahl_listen.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/formular_zustand.h"

@@ -15,6 +15,7 @@
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_betraege.h"
 
@@ -188,7 +189,7 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
 
 // --- Fields ---
 
-void Haushalts_eingabe::feste_texte_belegen() { texte_eingeben::feste_texte_belegen(feste_texte); }
+void Haushalts_eingabe::feste_texte_belegen() { feste_texte::belegen(feste_texte); }
 
 void Haushalts_eingabe::feste_texte_Change(int r)
 {

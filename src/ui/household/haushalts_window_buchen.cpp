@@ -9,6 +9,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/household/feste_texte.h"
 #include "ui/household/fensterbearbeitung_qt.h"
 #include "ui/household/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
@@ -241,18 +242,18 @@ void Haushalts_window::bearbeite_eingabe()
 
 void Haushalts_window::feste_texte_belegen()
 {
-    texte_eingeben::feste_texte_belegen(feste_texte);
+    feste_texte::belegen(feste_texte);
     feste_texte->setCurrentIndex(-1);
 }
 
 void Haushalts_window::feste_texte_Change(int r)
 {
     KAVELO_daten* j = eingabe_daten();
-    const texte_eingeben::Rolle rolle = texte_eingeben::feste_texte_rolle(feste_texte, r);
+    const feste_texte::Rolle rolle = feste_texte::rolle(feste_texte, r);
     if (r < 0 || !j)
         return;
-    if (rolle == texte_eingeben::k_vorgabe) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(texte_eingeben::feste_texte_satz(feste_texte, r));
+    if (rolle == feste_texte::k_vorgabe) {
+        const BF::Vorgabe v = BF::vorgabe_lesen(feste_texte::satz(feste_texte, r));
         const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(*j, v);
         Texteingabe->setText(v.text);
         if (z.quellkonto_zeile >= 0 && z.quellkonto_zeile < quellkonto->count())
@@ -265,21 +266,15 @@ void Haushalts_window::feste_texte_Change(int r)
         if (z.zielkonto_zeile < zielkonto->count())
             zielkonto->setCurrentIndex(z.zielkonto_zeile);
         Betragseingabe->setFocus();
-    } else if (rolle == texte_eingeben::k_text_loeschen) {
+    } else if (rolle == feste_texte::k_text_loeschen) {
         Texteingabe->clear();
         quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
         haushaltstyp->setCurrentIndex(0);
         untertyp->setCurrentIndex(0);
         Texteingabe->setFocus();
-    } else if (rolle == texte_eingeben::k_texte_bearbeiten) {
+    } else if (rolle == feste_texte::k_texte_bearbeiten) {
         // "Menütexte bearbeiten": the editor works on the entry year and refills this pop-up.
-        texte_eingeben* editor = texte_eingeben::instanz();
-        editor->show();
-        editor->speicher = j;
-        editor->pop_ups_neu_belegen();
-        editor->pop_up = feste_texte;
-        editor->raise();
-        editor->activateWindow();
+        texte_eingeben::oeffnen(*j, feste_texte);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "ui/household/feste_texte.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCloseEvent>
@@ -47,57 +48,21 @@ texte_eingeben* texte_eingeben::instanz()
     return offenes;
 }
 
+void texte_eingeben::oeffnen(KAVELO_daten& jahr, QComboBox* popup)
+{
+    texte_eingeben* editor = instanz();
+    editor->show();
+    editor->speicher = &jahr;
+    editor->pop_ups_neu_belegen();
+    editor->pop_up = popup;
+    editor->raise();
+    editor->activateWindow();
+}
+
 namespace {
-
-constexpr int k_rolle = Qt::UserRole + 1;
-
-// Every pop-up that shows the predefined texts, so that all are rebuilt with the list.
-std::vector<QPointer<QComboBox>>& feste_texte_popups()
-{
-    static std::vector<QPointer<QComboBox>> liste;
-    return liste;
-}
-
-void zeilen_setzen(QComboBox* popup)
-{
-    const QSignalBlocker ruhe(popup);
-    popup->clear();
-    for (const QString& satz : Felder_dim::vorgefertigte_eingabe_texte) {
-        popup->addItem(Vordefinierter_text::zerlegen(satz).text, satz);
-        popup->setItemData(popup->count() - 1, texte_eingeben::k_vorgabe, k_rolle);
-    }
-    popup->insertSeparator(popup->count());
-    popup->addItem(HT::k_txt_text_loeschen());
-    popup->setItemData(popup->count() - 1, texte_eingeben::k_text_loeschen, k_rolle);
-    popup->addItem(HT::k_txt_menuetexte_bearbeiten());
-    popup->setItemData(popup->count() - 1, texte_eingeben::k_texte_bearbeiten, k_rolle);
-    popup->setCurrentIndex(-1);
-}
-
+// The entry forms' "Menütexte bearbeiten" opens this editor.
+const bool editor_angemeldet = (feste_texte::bearbeiten_setzen(&texte_eingeben::oeffnen), true);
 } // namespace
-
-void texte_eingeben::feste_texte_belegen(QComboBox* popup)
-{
-    if (!popup)
-        return;
-    auto& liste = feste_texte_popups();
-    std::erase_if(liste, [](const QPointer<QComboBox>& p) { return p.isNull(); });
-    if (std::find(liste.begin(), liste.end(), popup) == liste.end())
-        liste.emplace_back(popup);
-    zeilen_setzen(popup);
-}
-
-texte_eingeben::Rolle texte_eingeben::feste_texte_rolle(const QComboBox* popup, int zeile)
-{
-    if (!popup || zeile < 0 || zeile >= popup->count())
-        return k_keine;
-    return static_cast<Rolle>(popup->itemData(zeile, k_rolle).toInt());
-}
-
-QString texte_eingeben::feste_texte_satz(const QComboBox* popup, int zeile)
-{
-    return feste_texte_rolle(popup, zeile) == k_vorgabe ? popup->itemData(zeile).toString() : QString();
-}
 
 texte_eingeben::~texte_eingeben() = default;
 
@@ -350,10 +315,8 @@ void texte_eingeben::down_Action()
 void texte_eingeben::eingabe_ende_Action()
 {
     Felder_dim::vorgefertigte_eingabe_texte = kopie_.saetze();
-    feste_texte_belegen(pop_up);
-    for (const QPointer<QComboBox>& p : feste_texte_popups())
-        if (p)
-            zeilen_setzen(p);
+    feste_texte::belegen(pop_up);
+    feste_texte::alle_neu_belegen();
     if (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front())
         Felder_dim::haushalts_daten.front()->speicher_flag = true;
     close();

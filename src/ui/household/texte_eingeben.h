@@ -22,14 +22,8 @@ class texte_eingeben : public QDialog {
 public:
     // The open editor, or a new one. Not shown.
     static texte_eingeben* instanz();
-    // The rows of an entry window's predefined-text pop-up: the texts, a separator,
-    // "Text löschen" and "Menütexte bearbeiten". Each row carries its role, a text row also
-    // its record; the pop-up is rebuilt whenever the editor writes the list back.
-    static void feste_texte_belegen(QComboBox* popup);
-    enum Rolle { k_keine = 0, k_vorgabe = 1, k_text_loeschen = 2, k_texte_bearbeiten = 3 };
-    static Rolle feste_texte_rolle(const QComboBox* popup, int zeile);
-    // The record of a text row (empty for the other rows).
-    static QString feste_texte_satz(const QComboBox* popup, int zeile);
+    // The open editor shown on jahr; "Eingabeende" refills the opener's pop-up.
+    static void oeffnen(KAVELO_daten& jahr, QComboBox* popup);
     ~texte_eingeben() override;
 
     // --- Controls ---

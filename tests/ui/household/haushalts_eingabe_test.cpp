@@ -6,6 +6,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/household/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/household/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
@@ -606,7 +607,7 @@ TEST_F(Eingabefenster, EveryOpenPredefinedTextPopUpFollowsTheEditedList)
     for (Haushalts_eingabe* w : {f, kept.data()}) {
         ASSERT_EQ(w->feste_texte->count(), 4);
         EXPECT_EQ(w->feste_texte->itemText(0), "Miete");
-        EXPECT_EQ(texte_eingeben::feste_texte_rolle(w->feste_texte, 0), texte_eingeben::k_vorgabe);
+        EXPECT_EQ(feste_texte::rolle(w->feste_texte, 0), feste_texte::k_vorgabe);
     }
 }
 

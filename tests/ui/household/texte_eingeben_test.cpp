@@ -1,3 +1,4 @@
+#include "ui/household/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 
 #include "core/app/programmzustand.h"
@@ -43,7 +44,7 @@ protected:
         };
         d().speicher_flag = false;
         oeffner = std::make_unique<QComboBox>();
-        texte_eingeben::feste_texte_belegen(oeffner.get());
+        feste_texte::belegen(oeffner.get());
         oeffner->setCurrentIndex(0);
         // The opener's five steps.
         fenster = texte_eingeben::instanz();

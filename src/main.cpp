@@ -1,9 +1,9 @@
 #include "core/app/programm_ende.h"
 #include "ui/app/app.h"
-#include "ui/app/bilder.h"
-#include "ui/app/meldungen_qt.h"
-#include "ui/app/qt_uebersetzung.h"
-#include "ui/app/schluesselbund_qt.h"
+#include "ui/fenster/bilder.h"
+#include "ui/fenster/meldungen_qt.h"
+#include "ui/fenster/qt_uebersetzung.h"
+#include "ui/fenster/schluesselbund_qt.h"
 
 int main(int argc, char** argv) {
     App::setOrganizationName(QStringLiteral("KAVELO"));

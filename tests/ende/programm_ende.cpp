@@ -22,7 +22,7 @@
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
 #include "ui/app/app.h"
-#include "ui/app/qt_uebersetzung.h"
+#include "ui/fenster/qt_uebersetzung.h"
 #include "ui/app/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"

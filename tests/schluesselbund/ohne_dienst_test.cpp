@@ -7,7 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/schluesselbund.h"
 #include "support/meldungen_fake.h"
-#include "ui/app/schluesselbund_qt.h"
+#include "ui/fenster/schluesselbund_qt.h"
 
 #include <gtest/gtest.h>
 

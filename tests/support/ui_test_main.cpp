@@ -1,5 +1,5 @@
 #include "support/testumgebung.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>

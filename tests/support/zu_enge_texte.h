@@ -18,7 +18,7 @@
 #include <QTreeView>
 #include <QWidget>
 
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 
 #include <algorithm>
 

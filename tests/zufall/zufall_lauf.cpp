@@ -26,8 +26,8 @@
 #include "support/start_dateien.h"
 #include "ui/app/about_window.h"
 #include "ui/app/app.h"
-#include "ui/app/meldungen_qt.h"
-#include "ui/app/qt_uebersetzung.h"
+#include "ui/fenster/meldungen_qt.h"
+#include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>

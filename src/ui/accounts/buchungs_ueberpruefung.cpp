@@ -1,8 +1,8 @@
 // The booking review window: its controls, opening and closing with the shared resources it
 // holds, the account choice, the list and its ticks.
 #include "ui/accounts/buchungs_ueberpruefung.h"
-#include "ui/app/fenster_einpassen.h"
-#include "ui/household/formular_namen.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/accounts/such_beschreibung.h"
 #include "core/base/auflistungs_texte.h"
@@ -24,16 +24,16 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -8,9 +8,9 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/dienstprogramme_speichern.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/household/formular_fenster.h"
-#include "ui/household/formular_zustand.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/formular/formular_fenster.h"
+#include "ui/formular/formular_zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // units, storing a changed, deleted or new booking, and the companion window's currencies.
 // The rules are the entry-form model's; this file moves them onto the window's controls.
 #include "ui/accounts/buchungs_ueberpruefung.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_auto.h"
@@ -17,12 +17,12 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/eingabe_meldung_qt.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/eingabe_meldung_qt.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 // The booking change window: its controls at the layout's places, the menu road that opens
 // it, and what it holds of the program-wide state while it is open.
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/formular_namen.h"
 #include "ui/accounts/edit_auswahl.h"
 
 #include "core/base/datum.h"
@@ -17,17 +17,17 @@
 #include "core/tools/fenster_lage.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
-#include "ui/app/fenster_einpassen.h"
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/fenster/fenster_inhalt.h"
 #include "ui/app/app.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QAction>
 #include <QApplication>

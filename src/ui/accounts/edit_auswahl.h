@@ -10,9 +10,9 @@
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/household/formular_fenster.h"
-#include "ui/household/formular_zustand.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/formular/formular_fenster.h"
+#include "ui/formular/formular_zustand.h"
 #include "core/model/buchungs_zeiger.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 // booking is built by the entry-form model and applied by Buchungs_aenderung; the window
 // keeps its found list and its rows in step.
 #include "ui/accounts/edit_auswahl.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/accounts/buchungs_aenderung.h"
 #include "core/base/datum.h"
@@ -15,8 +15,8 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // its pop-up rows carry, cleared again, the reactions of its fields and the companion window
 // of further currencies and share data.
 #include "ui/accounts/edit_auswahl.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -14,11 +14,11 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/eingabe_meldung_qt.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/eingabe_meldung_qt.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QCheckBox>

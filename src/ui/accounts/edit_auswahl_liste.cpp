@@ -1,10 +1,10 @@
 // The booking change window's choice of year, month and account, the month search and the
 // list of the bookings found, kept row for row in step with the found list.
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_namen.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_namen.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/accounts/edit_auswahl.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 
 #include "core/accounts/aenderungs_suche.h"
 #include "core/base/datum.h"

@@ -1,5 +1,5 @@
-#include "ui/app/fenster_inhalt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/accounts/kontodaten.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -17,9 +17,9 @@
 #include "core/model/untertyp_zeilen.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCheckBox>

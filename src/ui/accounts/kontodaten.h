@@ -2,7 +2,7 @@
 // The account data window: the accounts of one year in a list, one account in a form of
 // general, bank, interest or investment data. Every store, move and deletion changes the
 // year at once; the form's logic is Kontoformular's.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/accounts/kontoformular.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 

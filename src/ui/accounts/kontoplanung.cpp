@@ -1,5 +1,5 @@
 #include "ui/accounts/kontoplanung.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
@@ -23,15 +23,15 @@
 #include "core/tools/fenster_lage.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/app/app.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/listbox_inhalt_qt.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/listbox_inhalt_qt.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/menue.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>

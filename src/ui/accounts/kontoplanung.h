@@ -3,10 +3,10 @@
 // (Kontovorschau). Four pages: the accounts and their balances with the target date, planned
 // standing orders, planned bookings and the sums per account and month. Any number of these
 // windows can be open; none writes into the working year.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/planning/kontovorschau.h"
 #include "core/program/dienstprogramme_speichern.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QMainWindow>
 #include <QPointer>

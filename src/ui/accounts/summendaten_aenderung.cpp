@@ -1,4 +1,4 @@
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/fenster_inhalt.h"
 #include "ui/accounts/summendaten_aenderung.h"
 
 #include "core/accounts/erstes_datum.h"
@@ -28,9 +28,9 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/zellen_bearbeitung.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/zellen_bearbeitung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

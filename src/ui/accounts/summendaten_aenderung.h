@@ -4,13 +4,13 @@
 // over. Booking input, automatic saving and the date check of the working year stay off
 // while it is open; the page logic is Kontostaende's, Haushaltssummen's and
 // Summen_neuberechnung's.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/accounts/geloeschte_daten.h"
 #include "core/accounts/haushaltssummen.h"
 #include "core/accounts/sonderzeichen.h"
 #include "core/accounts/kontostaende.h"
 #include "core/accounts/summen_neuberechnung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "ui/accounts/waehrungs_umstellung_konto.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/kontodaten_texte.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "ui/app/about_window.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_texte.h"
-#include "ui/app/bilder.h"
+#include "ui/fenster/bilder.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: name, version, description, the two program pictures, the maker's lines
 // and the links to the web page and to a new mail.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 #include <QLabel>
 #include <QUrl>

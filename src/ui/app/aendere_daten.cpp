@@ -1,5 +1,5 @@
 #include "ui/app/aendere_daten.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 

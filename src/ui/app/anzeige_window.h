@@ -2,7 +2,7 @@
 // The text display window: the log of the data conversion, or the explanatory text of the
 // first-run setup. One shared instance; it cannot be closed while a conversion runs.
 #include "core/app/textanzeige.h"
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

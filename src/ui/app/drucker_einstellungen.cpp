@@ -10,9 +10,9 @@
 #include "core/base/menuekonstanten_shell.h"
 #include "core/settings/druckereinstellungen.h"
 #include "core/settings/einstellungen_datei.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/seiten_einrichtung.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/seiten_einrichtung.h"
+#include "ui/fenster/tab_folge.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

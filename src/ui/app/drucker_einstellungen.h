@@ -2,7 +2,7 @@
 // The printer settings window: the four print margins in centimetres or inches, the print
 // font and its size, and the page setup. One instance at a time; nothing is stored for its
 // place.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 
 #include <array>

@@ -22,9 +22,9 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCheckBox>

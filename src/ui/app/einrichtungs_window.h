@@ -1,7 +1,7 @@
 #pragma once
 // The first-run setup window: the household items and accounts the first year starts with,
 // each kept as one row string, edited in two forms. One instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/einrichtungs_zeilen.h"
 
 #include <QDialog>

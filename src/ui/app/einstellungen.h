@@ -2,7 +2,7 @@
 // The preferences window: data folder, data password, automatic saving, display, home currency,
 // fonts, file output, account question, car data units, error protocol and tax categories.
 // One instance at a time; at a first start it is shown modally.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/app/einstellungen_formular.h"
 #include "core/app/schluesselbund_item.h"
 

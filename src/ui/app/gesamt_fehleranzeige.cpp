@@ -3,7 +3,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/fehlerliste.h"
 #include "core/base/konstanten_definitionen.h"
-#include "ui/app/bilder.h"
+#include "ui/fenster/bilder.h"
 
 #include <QResizeEvent>
 

@@ -2,7 +2,7 @@
 // The two error list windows: gesamt_fehleranzeige, a sheet on the reporting window, and
 // gesamt_fehleranzeige_win, a free movable modal window used while the reporting window has
 // its companion window for second-currency and share data open.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "ui/app/menue.h"
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "ui/app/menue_tabelle.h"
 
 #include "core/app/menue_freigabe.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one menu bar of the program: six menus of QActions owned by the application object.
 // Each top-level window that needs menus shows a bar built from these same actions.
-#include "ui/app/fenster_menue.h"
+#include "ui/fenster/fenster_menue.h"
 
 #include <QAction>
 #include <QMenu>

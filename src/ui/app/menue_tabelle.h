@@ -3,7 +3,7 @@
 // six menus, in menu order, with its name, caption, shortcut and the command it runs. The
 // menu's building and the binding of the commands read it; the enabling pass asks each
 // application item's rule by the same name.
-#include "ui/app/textbefehle.h"
+#include "ui/fenster/textbefehle.h"
 
 #include <QAction>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "ui/app/passwort_eingabe.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/schluesselbund_item.h"
@@ -8,8 +8,8 @@
 #include "core/base/meldungen.h"
 #include "core/settings/verschluesselung.h"
 #include "ui/app/einstellungen.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // chooses whether the system keychain keeps it. It works on the pending password state of
 // the preferences window that opened it; the keychain change it chooses is carried out when
 // the preferences are taken over.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 #include "ui/app/start_window.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
@@ -15,7 +15,7 @@
 #include "core/base/start_window_texte.h"
 #include "core/base/transl_shell.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/bilder.h"
+#include "ui/fenster/bilder.h"
 
 #include <QCloseEvent>
 #include <QPainter>

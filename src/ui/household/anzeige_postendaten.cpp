@@ -7,7 +7,7 @@
 #include "core/model/index_datum.h"
 #include "core/model/postendetail_inhalt.h"
 #include "ui/app/app.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_window.h"
 

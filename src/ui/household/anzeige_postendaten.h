@@ -1,7 +1,7 @@
 #pragma once
 // The booking detail: a small floating window that shows one booking read-only. The
 // window registry makes one per data window, shows and hides it and hands it the booking.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/buchungs_zeiger.h"
 

@@ -1,7 +1,7 @@
 // The standing-order window: its controls at the layout's places, the two roads that open it,
 // and what it takes of the program-wide state while it is open.
 #include "ui/household/dauer_eingabe.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -12,16 +12,16 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/tools/fenster_lage.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/feste_texte.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // year, the fields, clearing, loading, storing and deleting. The rules are the entry-form
 // model's and the standing-order form's.
 #include "core/base/datum.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -14,9 +14,9 @@
 #include "core/program/dauer_formular.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/dauer_eingabe.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/texte_eingeben.h"
 

@@ -6,9 +6,9 @@
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/household/formular_fenster.h"
-#include "ui/household/formular_zustand.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/formular/formular_fenster.h"
+#include "ui/formular/formular_zustand.h"
 #include "core/model/buchungs_zeiger.h"
 
 #include <QCheckBox>

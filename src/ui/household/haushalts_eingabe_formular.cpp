@@ -1,7 +1,7 @@
 // The booking entry window's form on its list boxes: the lists of the entry year, the fields,
 // clearing, storing and deleting. The rules are the entry-form model's.
 #include "core/base/datum.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -11,13 +11,13 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/feste_texte.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QPushButton>

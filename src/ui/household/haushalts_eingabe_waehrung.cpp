@@ -2,14 +2,14 @@
 // window for amounts in further currencies and the share data of securities bookings. The
 // rules are the entry-form model's; this file moves them onto the window's controls.
 #include "core/base/dienstprogramme_fehler.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/program/buchungs_formular_waehrung.h"
-#include "ui/household/eingabe_meldung_qt.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/eingabe_meldung_qt.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 
 void Haushalts_eingabe::Waehrungswahl_Change()

@@ -1,10 +1,10 @@
 #include "ui/household/haushalts_window.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "ui/import/neues_importformat.h"
 
-#include "ui/app/fenster_einpassen.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 
 #include "core/app/hauptfenster_menue.h"
 #include "core/app/programm_ende.h"
@@ -27,12 +27,12 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/app.h"
-#include "ui/app/listbox_inhalt_qt.h"
+#include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/app/menue.h"
 #include "ui/app/rechner_anmeldung.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The main window of the working year: the entry panel's controls, the overview of the
 // household sums and account balances, the list of the bookings entered since the last
 // save, the window's menus and its timers.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/datums_timer.h"
 #include "core/model/eingabe_sitzung.h"
@@ -10,7 +10,7 @@
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/hauptfenster_timer.h"
-#include "ui/household/formular_zustand.h"
+#include "ui/formular/formular_zustand.h"
 #include "core/model/buchungs_zeiger.h"
 
 #include <QCheckBox>

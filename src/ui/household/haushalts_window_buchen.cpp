@@ -1,7 +1,7 @@
 // The entry panel's choices and its storing: the form goes to the entry-form model in core,
 // which builds, checks and stores the booking; the window shows the errors or clears itself.
 #include "core/base/auflistungs_texte.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -9,9 +9,9 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/feste_texte.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/feste_texte.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/texte_eingeben.h"
 

@@ -1,11 +1,11 @@
 // The entry panel's fields and its six pages, at the layout's places.
 #include "core/base/kontodaten_texte.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/fensterbearbeitung_auswahl.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/waehrungs_fenster_texte.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QApplication>

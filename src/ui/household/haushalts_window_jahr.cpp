@@ -1,7 +1,7 @@
 // The entry panel's year choice: entries go into the working year or into the previous one,
 // whose items and accounts the pop-ups then show.
 #include "core/base/datum.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"

@@ -2,15 +2,15 @@
 // storing when the settings want it, keeps the source account chosen and checks the date and
 // amount when the amount field is left.
 #include "core/base/dienstprogramme_fehler.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/household/haushalts_window.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,15 +2,15 @@
 // companion window with the further-currency rows and the share page, which the panel opens,
 // refreshes, reads when storing and closes.
 #include "core/base/dienstprogramme_fehler.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 #include "core/base/felder_dim.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/household/eingabe_meldung_qt.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/formular/eingabe_meldung_qt.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/haushalts_window.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QEvent>

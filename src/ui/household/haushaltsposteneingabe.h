@@ -1,7 +1,7 @@
 #pragma once
 // The household item editor: the items of the working year in a list, one item in a form.
 // Every take-over, move and deletion changes the year at once. One instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/haushaltsposten_formular.h"
 

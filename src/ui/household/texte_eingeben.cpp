@@ -1,14 +1,14 @@
 #include "ui/household/texte_eingeben.h"
 
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
-#include "ui/household/feste_texte.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include <QCloseEvent>

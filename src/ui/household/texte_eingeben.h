@@ -1,7 +1,7 @@
 #pragma once
 // The predefined booking texts editor: a working copy of the program-wide list, written back
 // on "Eingabeende" together with the opener's pop-up. One instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/vordefinierte_texte.h"
 
 #include <QDialog>

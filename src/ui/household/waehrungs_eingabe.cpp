@@ -1,8 +1,8 @@
-#include "ui/app/fenster_einpassen.h"
-#include "ui/household/formular_begleiter.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/formular/formular_begleiter.h"
 #include "ui/household/waehrungs_eingabe.h"
-#include "ui/app/listen_spalten.h"
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/listen_spalten.h"
+#include "ui/fenster/fenster_inhalt.h"
 
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -12,9 +12,9 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/meldungen_qt.h"
-#include "ui/app/zellen_bearbeitung.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/meldungen_qt.h"
+#include "ui/fenster/zellen_bearbeitung.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 // The rate and currency entry window: daily rates of a month and the rate import on the
 // first tab, the currency definitions on the second. One instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/model/kurs_eingabe.h"
 #include "core/model/waehrungs_definition.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QPointer>
 #include <QWidget>

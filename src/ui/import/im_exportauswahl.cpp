@@ -8,9 +8,9 @@
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_listen.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include <QComboBox>

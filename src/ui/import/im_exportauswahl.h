@@ -2,7 +2,7 @@
 // The import choice window: a record format and an account, and the start of a bookings
 // import. The free format opens the field assignment window; a stored format starts the
 // import run through buchungs_import. One instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QPointer>
 #include <QWidget>
 

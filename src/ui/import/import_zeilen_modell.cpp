@@ -2,7 +2,7 @@
 
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/import_pruefung.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 
 #include <QBrush>
 

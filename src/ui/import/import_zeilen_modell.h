@@ -3,7 +3,7 @@
 // run itself; a refused record's row is red, names its errors in its tooltip and may be cut by
 // the columns fitted to the records read.
 #include "core/import/import_daten.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 
 #include <QAbstractTableModel>
 

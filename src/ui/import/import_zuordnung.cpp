@@ -1,9 +1,9 @@
 // The import review window: its controls at the layout's places, the three roads that hand it
 // an import run, and what it holds of the program-wide state while it is open.
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/formular_namen.h"
 #include "ui/import/import_zuordnung.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/import/import_zeilen_modell.h"
 
 #include "core/base/felder_dim.h"
@@ -15,12 +15,12 @@
 #include "core/import/importformate.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/app/fenster_einpassen.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // rows carry, cleared again, the reactions of its choices, the companion window of further
 // currencies, and the booking of the completed form.
 #include "ui/import/import_zuordnung.h"
-#include "ui/household/formular_namen.h"
+#include "ui/formular/formular_namen.h"
 
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -12,10 +12,10 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/buchungs_formular_waehrung.h"
-#include "ui/household/auswahl_listen.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/auswahl_listen.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/fenster_einpassen.h"
 #include "ui/import/importformat_festlegen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -13,11 +13,11 @@
 #include "core/base/zeichensaetze.h"
 #include "core/import/import_lauf.h"
 #include "core/import/importformate.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
-#include "ui/app/meldungen_qt.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
+#include "ui/fenster/meldungen_qt.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/household/waehrungs_eingabe.h"
 
 #include <QAbstractTableModel>

@@ -4,10 +4,10 @@
 // context menu and hands the format with the file's data on. Mode (schalter) 0 bookings,
 // 1 exchange rates, 2 share prices. The shared instance is a bookings window; the rate and
 // price imports make windows of their own.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/import/dateizerlegung.h"
 #include "core/import/formatzuordnung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QDialog>
 #include <QPointer>

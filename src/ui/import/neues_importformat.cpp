@@ -15,8 +15,8 @@
 #include "core/listings/dienstprogramme_export.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungs_fenster_texte.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/import/im_exportauswahl.h"
 
 #include <QCheckBox>

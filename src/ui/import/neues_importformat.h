@@ -3,8 +3,8 @@
 // gives an export its format. The column list and the field list exchange rows by buttons
 // and by dragging; a list takes drops only from the other one (the column list also from
 // itself, to reorder). One instance at a time.
-#include "ui/app/fenster_schale.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_schale.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QPointer>
 #include <QStringList>

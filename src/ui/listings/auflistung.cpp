@@ -1,5 +1,5 @@
 #include "ui/listings/auflistung.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/auflistungs_texte.h"
@@ -22,11 +22,11 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/menue.h"
-#include "ui/app/zeilen_tabelle.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/zeilen_tabelle.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/import/neues_importformat.h"
 #include "ui/listings/such_fenster.h"
 

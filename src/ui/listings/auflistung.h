@@ -1,7 +1,7 @@
 #pragma once
 // A listing window: the selection of mode, year, kind, item, period and currency, the run,
 // the result list with its contextual menu, the text output and the search window.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/listings/auflistung.h"
 #include "core/model/fensterbearbeitung.h"
 #include "ui/household/haushalts_eingabe.h"

@@ -14,13 +14,13 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/app/app.h"
-#include "ui/app/fenster_einpassen.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/listbox_inhalt_qt.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/fenster_einpassen.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/listbox_inhalt_qt.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/menue.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/tab_folge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

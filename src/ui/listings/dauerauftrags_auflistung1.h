@@ -3,12 +3,12 @@
 // pop-ups, change and delete from the list, export, printing and the text file. Listing
 // instances are made one per menu choice; the change instance is the class's single
 // implicit one.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/listings/dauerauftrags_auflistung.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/dienstprogramme_speichern.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 #include "ui/household/dauer_eingabe.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/listings/listbox_ausgabe.h"
-#include "ui/app/seiten_einrichtung.h"
+#include "ui/fenster/seiten_einrichtung.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The tax listing: the tax-relevant bookings of a chosen year, narrowed to one tax category,
 // amounts in a chosen currency; export in a record format and printing. One instance.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 // The search window of a listing window: text and amount, their link, and the search over
 // the listing's period. Hiding keeps what was typed.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QWidget>
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/fenster_inhalt.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -11,7 +11,7 @@
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/planning/fixe_kosten_rechnung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

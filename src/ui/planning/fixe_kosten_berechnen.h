@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-cost dialog: what the standing orders add to every household item for the rest
 // of the year or for one year from a date, on a copy of the working year made when it opens.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 
 #include <functional>

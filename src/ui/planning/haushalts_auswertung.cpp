@@ -1,4 +1,4 @@
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/planning/haushalts_auswertung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -21,14 +21,14 @@
 #include "core/planning/haushalts_auswertung_ausgabe.h"
 #include "core/planning/haushalts_auswertung_werte.h"
 #include "ui/app/app.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/listbox_inhalt_qt.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/listen_linien.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/listbox_inhalt_qt.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/listen_linien.h"
 #include "ui/app/menue.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 
 #include <QAction>
 #include <QComboBox>

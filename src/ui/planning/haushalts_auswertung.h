@@ -2,7 +2,7 @@
 // The household evaluation window: plan against actual of one household item month by month
 // on the first page, the year's income against its expenses on the second, in a chosen
 // currency and year; exports and reports through the shared "Datei" submenus.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QWidget>
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/fenster_einpassen.h"
 #include "ui/planning/haushaltsplanung.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -17,13 +17,13 @@
 #include "core/model/untertyp_zeilen.h"
 #include "core/planning/plan_summen.h"
 #include "core/program/jahreswechsel.h"
-#include "ui/app/betragsfeld.h"
-#include "ui/app/listen_fueller.h"
-#include "ui/app/listen_linien.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/listen_fueller.h"
+#include "ui/fenster/listen_linien.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/app/rechner_anmeldung.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 // The household plan window: plan sums per item and month on the first page, planned
 // bookings and planned standing orders on the other two, all on a private copy of the
 // working year (Haushaltsplan).
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/planning/haushaltsplan.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QWidget>
 

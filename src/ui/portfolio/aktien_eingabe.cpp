@@ -1,4 +1,4 @@
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
@@ -18,11 +18,11 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/app/tab_folge.h"
-#include "ui/app/zellen_bearbeitung.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/fenster/zellen_bearbeitung.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
 #include <QApplication>

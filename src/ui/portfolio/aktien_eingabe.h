@@ -2,10 +2,10 @@
 // The share and price entry window: a share's prices of one month on the first tab, its
 // master data on the second, and the review of imported prices in the same list. One
 // instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/finance/import_spalten.h"
 #include "core/import/import_daten.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/listen_spalten.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 
 #include "core/app/app_texte.h"
 #include "core/base/transl_shell.h"
 #include "core/finance/kurs_ereignisse.h"
 #include "core/model/aktienverwaltung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

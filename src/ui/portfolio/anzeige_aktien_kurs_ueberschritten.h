@@ -1,7 +1,7 @@
 #pragma once
 // The window that lists the holdings whose stop, sell or watch price today's price has
 // reached. It only informs; one instance at a time, filled once when it opens.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/base/texte.h"
 
 #include <QPointer>

@@ -19,11 +19,11 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "ui/app/fenster_inhalt.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/app/tab_folge.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/tab_folge.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,13 +2,13 @@
 // The portfolio overview: one window with the holdings of a depot and their stop and sell
 // prices, the purchase and sale form with the depot's bookings of a year, and the depot's
 // watch list. Works on the live data of the working year; one instance at a time.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/finance/depot_kauf.h"
 #include "core/finance/kurs_meldung.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
-#include "ui/app/fenster_layout.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/fenster_layout.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QPointer>
 #include <QRect>

@@ -21,11 +21,11 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/program/buchungs_formular.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/formular_begleiter.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/formular_begleiter.h"
+#include "ui/formular/waehrungs_betraege.h"
 
 #include <QComboBox>
 #include <QGroupBox>

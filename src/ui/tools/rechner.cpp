@@ -1,5 +1,5 @@
 #include "ui/tools/rechner.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/felder_dim.h"
@@ -7,7 +7,7 @@
 #include "core/base/meldungen.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/fenster_lage.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 #include "ui/app/rechner_anmeldung.h"
 
 #include <QApplication>

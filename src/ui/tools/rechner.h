@@ -1,7 +1,7 @@
 #pragma once
 // The desk calculator: a floating window with digit, operator and memory keys, a choice of
 // 2 to 4 decimals and a pop-up that hands the displayed number to a signed-on field.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/rechner_rechnung.h"
 

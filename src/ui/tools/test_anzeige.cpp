@@ -5,7 +5,7 @@
 #include "core/base/meldungen.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/settings/verschluesselung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QDate>
 

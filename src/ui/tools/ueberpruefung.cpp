@@ -1,4 +1,4 @@
-#include "ui/app/fenster_inhalt.h"
+#include "ui/fenster/fenster_inhalt.h"
 #include "ui/tools/ueberpruefung.h"
 
 #include "core/base/felder_dim.h"

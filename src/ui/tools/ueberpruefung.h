@@ -2,7 +2,7 @@
 // The internal data window: the stored fields of one household item or account of the
 // working year or the year before, listed raw; a timer lists again when the working year
 // asks for it. Opens the test window and the first-run setup window.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 class KAVELO_daten;
 

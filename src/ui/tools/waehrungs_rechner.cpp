@@ -6,7 +6,7 @@
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
 #include "core/tools/waehrungs_rechnung.h"
-#include "ui/app/fenster_layout.h"
+#include "ui/fenster/fenster_layout.h"
 
 #include <QKeyEvent>
 #include <QPointer>

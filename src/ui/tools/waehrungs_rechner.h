@@ -1,7 +1,7 @@
 #pragma once
 // The currency calculator: an amount in one currency converted into another at today's
 // rates. "Schliessen" hides the window with its contents; the close box ends it.
-#include "ui/app/fenster_schale.h"
+#include "ui/fenster/fenster_schale.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -18,8 +18,8 @@
 #include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
-#include "ui/app/listen_spalten.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/fenster/listen_spalten.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/household/hauptfenster_fixture.h"
 

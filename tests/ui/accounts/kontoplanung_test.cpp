@@ -10,7 +10,7 @@
 #include "support/testumgebung.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
-#include "ui/app/fenster_einpassen.h"
+#include "ui/fenster/fenster_einpassen.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/accounts/kontodaten.h"

@@ -8,7 +8,7 @@
 #include "core/settings/druckereinstellungen.h"
 #include "core/settings/einstellungen_datei.h"
 #include "support/meldungen_fake.h"
-#include "ui/app/seiten_einrichtung.h"
+#include "ui/fenster/seiten_einrichtung.h"
 
 #include "support/zu_enge_texte.h"
 #include <QComboBox>

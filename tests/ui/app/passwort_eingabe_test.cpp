@@ -12,7 +12,7 @@
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
 #include "ui/app/einstellungen.h"
-#include "ui/app/tab_folge.h"
+#include "ui/fenster/tab_folge.h"
 
 #include <QApplication>
 #include <QCheckBox>

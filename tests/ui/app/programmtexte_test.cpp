@@ -6,7 +6,7 @@
 #include "ui/app/app.h"
 #include "ui/app/einrichtungs_window.h"
 #include "ui/app/menue.h"
-#include "ui/app/qt_uebersetzung.h"
+#include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/hauptfenster_fixture.h"
 #include "support/menue_leiste.h"
 

@@ -13,7 +13,7 @@
 #include "ui/app/about_window.h"
 #include "ui/app/aendere_daten.h"
 #include "ui/app/anzeige_window.h"
-#include "ui/app/bilder.h"
+#include "ui/fenster/bilder.h"
 #include "ui/app/fortschritt_qt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"

@@ -7,7 +7,7 @@
 #include "ui/app/menue.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/formular/konto_ueberpruefungs_abfrage.h"
 #include "support/tasten.h"
 
 #include <QApplication>

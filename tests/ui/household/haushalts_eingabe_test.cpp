@@ -5,10 +5,10 @@
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
-#include "ui/household/feste_texte.h"
+#include "ui/formular/konto_ueberpruefungs_abfrage.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
 
 #include "support/zu_enge_texte.h"

@@ -2,8 +2,8 @@
 // loaded again and deleted; the account question before storing; the source account that
 // must stay chosen.
 #include "core/base/felder_dim.h"
-#include "ui/app/listen_spalten.h"
-#include "ui/household/konto_ueberpruefungs_abfrage.h"
+#include "ui/fenster/listen_spalten.h"
+#include "ui/formular/konto_ueberpruefungs_abfrage.h"
 #include "ui/household/panel_fixture.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"

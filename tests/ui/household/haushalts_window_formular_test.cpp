@@ -10,7 +10,7 @@
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_eingabe.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/panel_fixture.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/tools/rechner.h"

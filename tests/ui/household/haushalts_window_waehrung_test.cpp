@@ -4,9 +4,9 @@
 #include "ui/household/hauptfenster_fixture.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/zerlegter_datensatz.h"
-#include "ui/household/fensterbearbeitung_qt.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/household/haushalts_window.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "support/menue_leiste.h"
 #include "support/zeitgeber.h"
 

@@ -1,4 +1,4 @@
-#include "ui/household/feste_texte.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 
 #include "core/app/programmzustand.h"

@@ -12,7 +12,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "support/zeitgeber.h"
 #include "ui/import/import_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "core/listings/druckflaeche.h"
 #include "core/listings/listbox_ausgabe.h"
-#include "ui/app/seiten_einrichtung.h"
+#include "ui/fenster/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
 #include "support/programm_menue.h"

@@ -7,8 +7,8 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/aktien_eingabe.h"
 #include "ui/portfolio/depot_uebersicht.h"
 

@@ -8,8 +8,8 @@
 #include "core/program/buchungs_formular.h"
 #include "support/meldungen_fake.h"
 #include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/household/fensterbearbeitung_qt.h"
-#include "ui/household/waehrungs_betraege.h"
+#include "ui/formular/fensterbearbeitung_qt.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QApplication>

@@ -1,0 +1,185 @@
+#include "ui/fenster/fenster_schale.h"
+
+#include "ui/fenster/fenster_menue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include <set>
+
+namespace {
+
+std::set<const QWidget*>& im_abbau_liste()
+{
+    static std::set<const QWidget*> liste;
+    return liste;
+}
+
+// The window's keys that its controls leave to it, and the start of its deferred deletion.
+class Schalen_filter final : public QObject {
+public:
+    Schalen_filter(QWidget* fenster, Fenster_schale* schale) : fenster_(fenster), schale_(schale) {}
+    bool eigene_eingabetaste = false;
+    QPointer<QPushButton> abbruch;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != fenster_)
+            return false;
+        if (e->type() == QEvent::DeferredDelete) {
+            schale_->abmelden();
+            return false;
+        }
+        // Outside a dialog an auto-default button stops being the default once it loses the
+        // focus; the window's default button stays its default.
+        if (e->type() == QEvent::Show && !qobject_cast<QDialog*>(fenster_))
+            for (QPushButton* k : fenster_->findChildren<QPushButton*>())
+                if (k->isDefault() && k->window() == fenster_)
+                    k->setAutoDefault(false);
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // Ctrl+W that reached the window as a key (the window is not the active one, so the
+        // shortcut did not take it).
+        if (k->key() == Qt::Key_W && k->modifiers() == Qt::ControlModifier) {
+            fenster_->close();
+            return true;
+        }
+        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (k->key() == Qt::Key_Escape && abbruch) {
+            if (abbruch->isEnabled())
+                abbruch->click();
+            return true;
+        }
+        // A dialog presses its default button itself.
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || eigene_eingabetaste ||
+            qobject_cast<QDialog*>(fenster_))
+            return false;
+        QPushButton* knopf = Fenster_schale::standardknopf(fenster_);
+        if (!knopf)
+            return false;
+        knopf->click();
+        return true;
+    }
+
+private:
+    QWidget* fenster_;
+    Fenster_schale* schale_;
+};
+
+// A floating window gives up its place above the others while a modal window of the program
+// (a question, a message, a file dialog) is shown, so that it comes in front; it floats again
+// once the last one has gone.
+class Fragen_wache final : public QObject {
+public:
+    explicit Fragen_wache(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w == fenster_ || !w->isWindow() || !w->isModal())
+            return false;
+        if (e->type() == QEvent::Show)
+            fragen_.push_back(w);
+        else
+            fragen_.removeAll(w);
+        fragen_.removeAll(nullptr);
+        schweben(fragen_.isEmpty());
+        return false;
+    }
+
+private:
+    // The window's own state is set on its native window only: a change of its widget flags
+    // would hide it.
+    void schweben(bool oben)
+    {
+        QWindow* h = fenster_->windowHandle();
+        if (h && h->flags().testFlag(Qt::WindowStaysOnTopHint) != oben)
+            h->setFlags(h->flags() ^ Qt::WindowStaysOnTopHint);
+    }
+
+    QWidget* fenster_;
+    QList<QPointer<QWidget>> fragen_;
+};
+
+} // namespace
+
+Fenster_schale::Fenster_schale(QWidget* fenster) : fenster_(fenster)
+{
+    auto* f = new Schalen_filter(fenster, this);
+    filter_.reset(f);
+    fenster->installEventFilter(f);
+    // Wherever the focus is in the window, also in a pop-up that searches by typed letters; not
+    // while it is in a tool window of this one, which closes itself.
+    auto* zu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), fenster);
+    zu->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(zu, &QShortcut::activated, fenster, [fenster] { fenster->close(); });
+}
+
+Fenster_schale::~Fenster_schale()
+{
+    abmelden();
+    fenster_->removeEventFilter(filter_.get());
+}
+
+void Fenster_schale::schliessen_mit(QAbstractButton* knopf)
+{
+    QObject::connect(knopf, &QAbstractButton::clicked, fenster_, [f = fenster_] { f->close(); });
+}
+
+void Fenster_schale::abbruch_mit(QPushButton* knopf) { static_cast<Schalen_filter*>(filter_.get())->abbruch = knopf; }
+
+void Fenster_schale::eigene_eingabetaste() { static_cast<Schalen_filter*>(filter_.get())->eigene_eingabetaste = true; }
+
+void Fenster_schale::menue_freigabe(std::function<void()> freigabe)
+{
+    Fenster_menue* m = Fenster_menue::aktuell();
+    if (!m)
+        return;
+    m->fenster_freigabe(fenster_, std::move(freigabe));
+    beim_abbau([f = fenster_] {
+        if (Fenster_menue* menue = Fenster_menue::aktuell())
+            menue->fenster_abmelden(f);
+    });
+}
+
+void Fenster_schale::beim_abbau(std::function<void()> schritt) { abbau_.push_back(std::move(schritt)); }
+
+void Fenster_schale::schwebend()
+{
+    fenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    qApp->installEventFilter(new Fragen_wache(fenster_));
+}
+
+void Fenster_schale::abmelden()
+{
+    if (abgemeldet_)
+        return;
+    abgemeldet_ = true;
+    const QWidget* f = fenster_;
+    if (im_abbau_liste().insert(f).second)
+        QObject::connect(fenster_, &QObject::destroyed, [f] { im_abbau_liste().erase(f); });
+    for (const auto& schritt : abbau_)
+        schritt();
+    abbau_.clear();
+}
+
+bool Fenster_schale::im_abbau(const QWidget* fenster) { return fenster && im_abbau_liste().count(fenster) > 0; }
+
+QPushButton* Fenster_schale::standardknopf(const QWidget* fenster)
+{
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
+        if (k->isDefault() && k->window() == fenster && k->isVisible() && k->isEnabled())
+            return k;
+    return nullptr;
+}

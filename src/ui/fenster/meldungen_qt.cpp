@@ -1,0 +1,171 @@
+#include "ui/fenster/meldungen_qt.h"
+
+#include "core/base/allgemeine_text_definitionen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace anwendung {
+
+namespace {
+
+class Tasten_zurueck final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A click of the user's decides where the keys go from then on.
+        if (e->type() == QEvent::MouseButtonPress)
+            ++geklickt_;
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        herkunft_.removeIf([](const auto& p) { return p.first.isNull(); });
+        const auto eintrag = std::find_if(herkunft_.begin(), herkunft_.end(), [w](const auto& p) { return p.first == w; });
+        if (e->type() == QEvent::Show) {
+            ++gezeigt_;
+            // Where the desktop has not yet activated the window the message came from, it is
+            // the window the message belongs to.
+            QWidget* von = QApplication::activeWindow();
+            if (!von && w->parentWidget())
+                von = w->parentWidget()->window();
+            if (w->isModal() && eintrag == herkunft_.end() && von && von != w)
+                herkunft_.append(std::make_pair(QPointer<QWidget>(w), QPointer<QWidget>(von)));
+            return false;
+        }
+        if (eintrag == herkunft_.end())
+            return false;
+        const QPointer<QWidget> von = eintrag->second;
+        herkunft_.erase(eintrag);
+        zurueckgeben(von, gezeigt_, geklickt_, 40);
+        return false;
+    }
+
+    // Once the window manager has taken the closed window away (asked before, it is passed
+    // over), and asked again every 50 ms for up to two seconds until the window has the keys (a
+    // busy desktop passes over an early request too); not when the answer has shown another
+    // window meanwhile, which takes them.
+    void zurueckgeben(QPointer<QWidget> von, unsigned gezeigt, unsigned geklickt, int mal)
+    {
+        QTimer::singleShot(mal == 40 ? 0 : 50, this, [this, von, gezeigt, geklickt, mal] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!von || !von->isVisible() || gezeigt != gezeigt_ || geklickt != geklickt_ || (modal && modal != von) ||
+                QApplication::activeWindow() == von)
+                return;
+            von->activateWindow();
+            if (mal > 1)
+                zurueckgeben(von, gezeigt, geklickt, mal - 1);
+        });
+    }
+
+private:
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> herkunft_; // modal window, the window it came from
+    unsigned gezeigt_ = 0;                                             // windows shown so far
+    unsigned geklickt_ = 0;                                            // mouse presses so far
+};
+
+} // namespace
+
+void tasten_zurueck_einrichten()
+{
+    static QPointer<QObject> waechter;
+    if (!qApp || waechter)
+        return;
+    waechter = new Tasten_zurueck(qApp);
+    qApp->installEventFilter(waechter);
+}
+
+std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& dialog, QWidget* eltern) {
+    auto box = std::make_unique<QMessageBox>(eltern);
+    switch (dialog.art) {
+    case meldungen::Dialog::Art::Hinweis:
+        box->setIcon(QMessageBox::Information);
+        break;
+    case meldungen::Dialog::Art::Warnung:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case meldungen::Dialog::Art::Stop:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    }
+    box->setText(dialog.text);
+    box->setInformativeText(dialog.erklaerung);
+
+    const QString ok = dialog.knopf_ok.isEmpty() ? allgemeine_text_definitionen::k_txt_ok() : dialog.knopf_ok;
+    QPushButton* knopf_ok = box->addButton(ok, QMessageBox::AcceptRole);
+    box->setDefaultButton(knopf_ok);
+    if (!dialog.knopf_alternativ.isEmpty()) box->addButton(dialog.knopf_alternativ, QMessageBox::DestructiveRole);
+    if (!dialog.knopf_abbruch.isEmpty())
+        box->setEscapeButton(box->addButton(dialog.knopf_abbruch, QMessageBox::RejectRole));
+    else
+        box->setEscapeButton(knopf_ok);
+    if (eltern) box->setWindowModality(Qt::WindowModal);
+    return box;
+}
+
+meldungen::Antwort antwort_von(const QMessageBox& box) {
+    QAbstractButton* knopf = box.clickedButton();
+    if (!knopf) knopf = box.escapeButton();
+    switch (knopf ? box.buttonRole(knopf) : QMessageBox::AcceptRole) {
+    case QMessageBox::RejectRole:
+        return meldungen::Antwort::Abbruch;
+    case QMessageBox::DestructiveRole:
+        return meldungen::Antwort::Alternativ;
+    default:
+        return meldungen::Antwort::Ok;
+    }
+}
+
+meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
+    std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog, QApplication::activeWindow());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
+    return antwort_von(*box);
+}
+
+QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag) {
+    const QFileInfo info(vorschlag);
+    const QString start =
+        info.isAbsolute()
+            ? vorschlag
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(vorschlag);
+    const QString filter = info.suffix().isEmpty() ? QString() : QStringLiteral("*.%1").arg(info.suffix());
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, start, filter);
+}
+
+QString start_ordner(const QString& ordner) {
+    const QString gewuenscht =
+        ordner.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : ordner;
+    QString pfad = QDir::cleanPath(QDir(gewuenscht).absolutePath());
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad) break;
+        pfad = oben;
+    }
+    return pfad;
+}
+
+QString datei_oeffnen(QWidget* eltern, const QString& filter) {
+    return QFileDialog::getOpenFileName(eltern, QString(), start_ordner(), filter);
+}
+
+QString Meldungen_qt::ordner_waehlen(const QString& titel, const QString& start) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start_ordner(start));
+}
+
+void Meldungen_qt::beep() { QApplication::beep(); }
+
+} // namespace anwendung

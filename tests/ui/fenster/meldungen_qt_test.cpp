@@ -1,0 +1,135 @@
+// The message boxes and file dialog of the running program.
+#include "core/base/konstanten_definitionen.h"
+#include "core/app/programmzustand.h"
+#include "support/meldungen_fake.h"
+#include "ui/fenster/fehler_dialog.h"
+#include "ui/fenster/meldungen_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QStringList knopftexte(const QMessageBox& box) {
+    QStringList t;
+    for (QAbstractButton* k : box.buttons()) t << k->text();
+    t.sort();
+    return t;
+}
+
+// Runs the action on the modal widget as soon as the event loop shows it.
+void wenn_modal(std::function<void(QWidget*)> aktion) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, aktion] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            aktion(w);
+        }
+    });
+    timer->start();
+}
+
+struct MeldungenQt : ::testing::Test {
+    void SetUp() override { programmzustand::zuruecksetzen(); }
+};
+
+TEST_F(MeldungenQt, MeldungsfensterNachBeschreibung) {
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Stop;
+    d.text = QStringLiteral("Speichern?");
+    d.erklaerung = QStringLiteral("Es gibt Änderungen.");
+    d.knopf_ok = QStringLiteral("Speichern");
+    d.knopf_abbruch = QStringLiteral("Abbruch");
+    d.knopf_alternativ = QStringLiteral("Verwerfen");
+    const auto box = anwendung::erstelle_meldungsfenster(d);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), d.text);
+    EXPECT_EQ(box->informativeText(), d.erklaerung);
+    EXPECT_EQ(knopftexte(*box), (QStringList{QStringLiteral("Abbruch"), QStringLiteral("Speichern"),
+                                             QStringLiteral("Verwerfen")}));
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Abbruch"));
+
+    const auto einfach = anwendung::erstelle_meldungsfenster(meldungen::Dialog{});
+    EXPECT_EQ(knopftexte(*einfach), QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(einfach->icon(), QMessageBox::Information);
+}
+
+TEST_F(MeldungenQt, ZeigeGibtDenGedruecktenKnopfZurueck) {
+    meldungen::Dialog d;
+    d.text = QStringLiteral("Frage");
+    d.knopf_abbruch = QStringLiteral("Abbruch");
+    d.knopf_alternativ = QStringLiteral("Nein");
+    anwendung::Meldungen_qt dienst;
+
+    const std::pair<const char*, meldungen::Antwort> faelle[] = {
+        {"Ok", meldungen::Antwort::Ok},
+        {"Abbruch", meldungen::Antwort::Abbruch},
+        {"Nein", meldungen::Antwort::Alternativ},
+    };
+    for (const auto& [knopf, antwort] : faelle) {
+        QString gezeigt;
+        wenn_modal([&gezeigt, knopf = QString::fromUtf8(knopf)](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            gezeigt = box->text();
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == knopf) k->click();
+        });
+        EXPECT_EQ(dienst.zeige(d), antwort) << knopf;
+        EXPECT_EQ(gezeigt, QStringLiteral("Frage"));
+    }
+}
+
+TEST_F(MeldungenQt, SichernSchlaegtDenNamenImDokumentenordnerVor) {
+    // The Documents folder has no test mode: use a home of our own.
+    QTemporaryDir heim;
+    struct Heim_zurueck {
+        QByteArray alt = qgetenv("HOME");
+        ~Heim_zurueck() { qputenv("HOME", alt); }
+    } zurueck;
+    qputenv("HOME", heim.path().toLocal8Bit());
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(dokumente.startsWith(heim.path()));
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    anwendung::Meldungen_qt dienst;
+    QString vorgeschlagen;
+    wenn_modal([&vorgeschlagen](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        vorgeschlagen = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    EXPECT_EQ(dienst.datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt")), QString());
+    EXPECT_EQ(vorgeschlagen, QDir(dokumente).filePath(QStringLiteral("kavelo_fehler.txt")));
+}
+
+TEST_F(MeldungenQt, FehlerWithinIstEinFensterModalerHinweisMitOk) {
+    Meldungen_fake fake;
+    Konstanten_definitionen::fehler_text = QStringList{QStringLiteral("Null"), QStringLiteral("Eins"),
+                                                       QStringLiteral("Falscher Betrag !")};
+    QWidget fenster;
+    const auto box = Dienstprogramme::fehler_within(QStringLiteral("M002"), &fenster);
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->parentWidget(), &fenster);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->text(), QStringLiteral("Falscher Betrag !"));
+    EXPECT_EQ(knopftexte(*box), QStringList{QStringLiteral("Ok")});
+    EXPECT_EQ(Dienstprogramme::fehler_within(QStringLiteral("M077"))->text(), QStringLiteral("Null"));
+}
+
+} // namespace

@@ -20,14 +20,12 @@ namespace HT = Haushalts_eingabe_texte;
 constexpr int k_rolle = Qt::UserRole + 1;
 Bearbeiten editor = nullptr;
 
-std::vector<QPointer<QComboBox>>& popups()
-{
+std::vector<QPointer<QComboBox>>& popups() {
     static std::vector<QPointer<QComboBox>> liste;
     return liste;
 }
 
-void zeilen_setzen(QComboBox* popup)
-{
+void zeilen_setzen(QComboBox* popup) {
     const QSignalBlocker ruhe(popup);
     popup->clear();
     for (const QString& satz : Felder_dim::vorgefertigte_eingabe_texte) {
@@ -44,42 +42,34 @@ void zeilen_setzen(QComboBox* popup)
 
 } // namespace
 
-void belegen(QComboBox* popup)
-{
-    if (!popup)
-        return;
+void belegen(QComboBox* popup) {
+    if (!popup) return;
     auto& liste = popups();
     std::erase_if(liste, [](const QPointer<QComboBox>& p) { return p.isNull(); });
-    if (std::find(liste.begin(), liste.end(), popup) == liste.end())
-        liste.emplace_back(popup);
+    if (std::find(liste.begin(), liste.end(), popup) == liste.end()) liste.emplace_back(popup);
     zeilen_setzen(popup);
 }
 
-void alle_neu_belegen()
-{
+void alle_neu_belegen() {
     for (const QPointer<QComboBox>& p : popups())
-        if (p)
-            zeilen_setzen(p);
+        if (p) zeilen_setzen(p);
 }
 
-Rolle rolle(const QComboBox* popup, int zeile)
-{
-    if (!popup || zeile < 0 || zeile >= popup->count())
-        return k_keine;
+Rolle rolle(const QComboBox* popup, int zeile) {
+    if (!popup || zeile < 0 || zeile >= popup->count()) return k_keine;
     return static_cast<Rolle>(popup->itemData(zeile, k_rolle).toInt());
 }
 
-QString satz(const QComboBox* popup, int zeile)
-{
+QString satz(const QComboBox* popup, int zeile) {
     return rolle(popup, zeile) == k_vorgabe ? popup->itemData(zeile).toString() : QString();
 }
 
-void bearbeiten_setzen(Bearbeiten oeffnen) { editor = oeffnen; }
+void bearbeiten_setzen(Bearbeiten oeffnen) {
+    editor = oeffnen;
+}
 
-void bearbeiten(KAVELO_daten& jahr, QComboBox* popup)
-{
-    if (editor)
-        editor(jahr, popup);
+void bearbeiten(KAVELO_daten& jahr, QComboBox* popup) {
+    if (editor) editor(jahr, popup);
 }
 
 } // namespace feste_texte

@@ -16,6 +16,10 @@ $(DEPS_STAMP) $(foreach z,test deb bench format zufall,$(call PAKETE_FUER,$(z)))
 	@scripts/ensure-deps.sh $(patsubst -%,%,$(subst $(DEPS_STAMP),,$@))
 	@mkdir -p $(BUILD) && touch $@
 
+# The targets asked for are checked before building: their check names the build's packages too,
+# so that the first message names everything the target needs, in one command for root.
+$(DEPS_STAMP): $(foreach z,$(filter test deb bench format zufall,$(MAKECMDGOALS)),$(call PAKETE_FUER,$(z)))
+
 $(BUILD)/build.ninja: CMakeLists.txt CMakePresets.json | deps
 	cmake --preset $(PRESET)
 

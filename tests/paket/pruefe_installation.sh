@@ -2,11 +2,12 @@
 # Checks the installed program and its Debian package, each in a folder of its own:
 #   pruefe_installation.sh <check> <build folder> [<window probe>]
 # dateien:         `cmake --install` into a temporary /usr puts every file at its place, and nothing else
-# desktopeintrag:  the desktop entry passes desktop-file-validate; its program, icon and file kinds are installed
+# desktopeintrag:  the desktop entry passes desktop-file-validate; its program and icon are installed
 # metainfo:        the AppStream file passes `appstreamcli validate-tree` (it names the installed desktop entry)
 # dateitypen:      the installed MIME package gives the program's files their kinds
 # paket:           `cpack -G DEB` builds the package with its dependencies and files; the program from
 #                  it starts offscreen on a fresh HOME and shows its first window with its pictures
+# lintian:         lintian finds neither error nor warning in that package; its changelog is of its version
 # Skipped where a tool is missing.
 set -uo pipefail
 aufgabe=$1
@@ -19,9 +20,12 @@ kennung=de.kavelo.KAVELO
 # Every installed file, relative to /usr.
 erwartet="bin/kavelo
 share/applications/$kennung.desktop
+share/doc/kavelo/changelog.gz
+share/doc/kavelo/copyright
 share/icons/hicolor/128x128/apps/$kennung.png
 share/icons/hicolor/256x256/apps/$kennung.png
 share/icons/hicolor/48x48/apps/$kennung.png
+share/man/man1/kavelo.1.gz
 share/metainfo/$kennung.metainfo.xml
 share/mime/packages/$kennung.xml"
 
@@ -52,6 +56,16 @@ dateiliste_vergleichen() { # <list found> <what>
   fi
 }
 
+# `cpack -G DEB` into a folder of its own: $paket, of $version.
+paket_bauen() {
+  braucht cpack dpkg-deb dpkg-shlibdeps file
+  (cd "$bau" && cpack -G DEB -B "$ordner/paket") >"$ordner/cpack.log" 2>&1 ||
+    { cat "$ordner/cpack.log"; fehler "cpack -G DEB schlägt fehl"; }
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$bau/CPackConfig.cmake")
+  paket=$ordner/paket/kavelo_${version}_$(dpkg --print-architecture).deb
+  [ -f "$paket" ] || fehler "$(basename "$paket") fehlt: $(ls "$ordner/paket")"
+}
+
 # The value of a key of the desktop entry's main group.
 eintrag() { sed -n "s/^$1=//p" "$usr/share/applications/$kennung.desktop" | head -n 1; }
 
@@ -78,12 +92,6 @@ desktopeintrag)
       fehler "Icon=$(eintrag Icon) fehlt in ${groesse}x$groesse"
   done
   [ "$(eintrag Categories)" = "Office;Finance;" ] || fehler "Categories=$(eintrag Categories)"
-  IFS=';' read -ra arten <<<"$(eintrag MimeType)"
-  [ ${#arten[@]} -eq 4 ] || fehler "MimeType nennt ${#arten[@]} statt 4 Dateiarten"
-  for art in "${arten[@]}"; do
-    grep -q "<mime-type type=\"$art\">" "$usr/share/mime/packages/$kennung.xml" ||
-      fehler "MimeType $art ist im MIME-Paket nicht erklärt"
-  done
   ;;
 metainfo)
   braucht appstreamcli
@@ -111,12 +119,7 @@ Posten.tda application/x-kavelo-posten
 EOF
   ;;
 paket)
-  braucht cpack dpkg-deb dpkg-shlibdeps file
-  (cd "$bau" && cpack -G DEB -B "$ordner/paket") >"$ordner/cpack.log" 2>&1 ||
-    { cat "$ordner/cpack.log"; fehler "cpack -G DEB schlägt fehl"; }
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$bau/CPackConfig.cmake")
-  paket=$ordner/paket/kavelo_${version}_$(dpkg --print-architecture).deb
-  [ -f "$paket" ] || fehler "$(basename "$paket") fehlt: $(ls "$ordner/paket")"
+  paket_bauen
   dpkg-deb --contents "$paket" >"$ordner/inhalt" || fehler "dpkg-deb liest das Paket nicht"
   dateiliste_vergleichen "$(awk '$1 !~ /^d/ { print $6 }' "$ordner/inhalt" | sed 's|^\./usr/||' | sort)" "Das Paket"
   for feld in Maintainer Section Description; do
@@ -144,6 +147,17 @@ paket)
   [ $rc -eq 0 ] || fehler "Das Programm aus dem Paket endet mit $rc"
   grep -q '^SONDE gut Fenster "KAVELO : Voreinstellungen"' "$ordner/lauf.log" ||
     fehler "Das Programm aus dem Paket zeigt die Voreinstellungen nicht"
+  ;;
+lintian)
+  braucht lintian
+  paket_bauen
+  # Its own settings of the one who runs it do not count.
+  lintian --no-cfg --fail-on error,warning "$paket" >"$ordner/lintian.log" 2>&1
+  rc=$?
+  cat "$ordner/lintian.log"
+  ! grep -q '^[EW]: ' "$ordner/lintian.log" && [ $rc -eq 0 ] || fehler "lintian meldet Fehler oder Warnungen (Status $rc)"
+  dpkg-deb --fsys-tarfile "$paket" | tar -xO ./usr/share/doc/kavelo/changelog.gz | gzip -dc | head -n 1 |
+    grep -q "^kavelo ($version) " || fehler "Der erste Eintrag von changelog.gz ist nicht der von $version"
   ;;
 *)
   fehler "unbekannte Prüfung $aufgabe"

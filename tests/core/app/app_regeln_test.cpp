@@ -455,7 +455,7 @@ TEST_F(App_regeln, FileKinds)
     EXPECT_FALSE(FileTypes::pText().passt(QStringLiteral("a.kvd")));
 }
 
-// The desktop files of data/ name the same kinds as the program.
+// The desktop files of data/: the MIME package names the program's kinds, the entry claims none.
 TEST_F(App_regeln, DesktopFilesAreWellFormed)
 {
     const QString ordner = testumgebung::daten(u"/../../data/");
@@ -493,8 +493,10 @@ TEST_F(App_regeln, DesktopFilesAreWellFormed)
     }
     EXPECT_EQ(werte["Type"], QStringLiteral("Application"));
     EXPECT_FALSE(werte["Exec"].isEmpty());
-    for (const QString& t : typen)
-        EXPECT_TRUE(werte["MimeType"].split(QLatin1Char(';')).contains(t)) << t.toStdString();
+    // The program opens no file it is given: the entry passes none and claims no kind of file
+    // (the MIME package alone names the kinds).
+    EXPECT_FALSE(werte["Exec"].contains(QLatin1Char('%'))) << werte["Exec"].toStdString();
+    EXPECT_EQ(werte.count(QStringLiteral("MimeType")), 0u) << werte["MimeType"].toStdString();
 }
 
 } // namespace

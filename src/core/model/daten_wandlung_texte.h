@@ -67,6 +67,8 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_lesbare_zeilen, "Nicht gelesen: Zeil
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_ausser_datumsfolge, "Buchung mit früherem Datum als eine vorige: Zeile %1.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_summen_abweichend,
             "Gespeicherte Summen passen nicht zu ihren Buchungen: %1. Prüfen lassen sie sich unter \"Kavelo-Summendaten ändern\".")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_landeswaehrung_unlesbar,
+            "Die Landeswährung \"%1\" der Währungszeilen ist kein lesbarer Währungscode; die Haushaltssummen bleiben in %2.")
 // Why a line was not taken.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")

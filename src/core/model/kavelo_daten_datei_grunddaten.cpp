@@ -8,6 +8,7 @@
 #include "core/model/daten_wandlung_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_intern.h"
 
 #include <algorithm>
 #include <exception>
@@ -111,9 +112,8 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = hextext(naechste_buchungsnr);
             break;
         case 8:
-            // The reader takes a three-letter code as it stands and any other text as the former
-            // national currency; the field is written as it will be read.
-            feld = sauber(haushalts_waehrung.size() == 3 ? haushalts_waehrung : Felder_dim::e_ex_eurowaehrung);
+            // The field is written as it will be read.
+            feld = sauber(kavelo_daten_intern::haushaltswaehrung_im_grundsatz(haushalts_waehrung));
             break;
         case 9:
             feld = zahltext(Felder_dim::kavelo_30_flag && daten_version < KD::k_daten_version

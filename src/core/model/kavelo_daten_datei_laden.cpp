@@ -24,6 +24,7 @@
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_intern.h"
 #include "core/model/summen_probe.h"
 
 #include <QDir>
@@ -533,7 +534,14 @@ bool nach_der_letzten_zeile(KAVELO_daten& d, Zeilenlauf& lauf, Lesung& l) {
     const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
     if (!heutiges) d.speicher_flag = false;
     Felder_dim::lade_flag = false;
-    if (heutiges && Felder_dim::e_landes_waehrung != d.haushalts_waehrung) {
+    // A home currency that the base-data line cannot carry (a damaged code of the currency
+    // lines) would be read back as another currency and the sums converted once more at the
+    // next load: the household keeps its currency and its sums.
+    const QString& heim = Felder_dim::e_landes_waehrung;
+    const bool traegt = kavelo_daten_intern::haushaltswaehrung_im_grundsatz(heim) == heim;
+    if (heutiges && heim != d.haushalts_waehrung && !traegt && l.ohne_pruefzeilen)
+        l.auffaellig << T::k_txt_landeswaehrung_unlesbar().arg(heim, d.haushalts_waehrung);
+    if (heutiges && heim != d.haushalts_waehrung && traegt) {
         d.aendere_waehrung(KD::k_haus, 0, Felder_dim::e_landes_waehrung);
         d.haushalts_waehrung = Felder_dim::e_landes_waehrung;
         while (d.grunddaten.size() < 9)

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the implementation files of KAVELO_daten; not for other modules.
+#include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QString>
@@ -36,6 +37,13 @@ inline zinsdaten& zins(Konto_haushaltsdaten& konto)
 inline bool gleiche_waehrung(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The household currency as the base-data line carries it: a three-letter code as it stands,
+// any other text as the former national currency, which the reader makes of it again.
+inline QString haushaltswaehrung_im_grundsatz(const QString& code)
+{
+    return code.size() == 3 ? code : Felder_dim::e_ex_eurowaehrung;
 }
 
 // Amount converted from one currency into another at today's rate, rounded to two decimals.

@@ -1,5 +1,6 @@
 #include "core/program/dauer_formular.h"
 
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/kavelo_daten.h"
@@ -17,6 +18,20 @@ zerlegter_datensatz datensatz_fuellen(const Buchungs_formular::Felder& f)
     if (w.gueltig)
         s.setze(F::f_wiederholung, w.feld.isEmpty() ? (f.monate ? QStringLiteral("+0000") : QStringLiteral("-0000")) : w.feld);
     return s;
+}
+
+bool einmalig_bestaetigt(const Buchungs_formular::Felder& f)
+{
+    const Buchungs_formular::Wiederholung w = Buchungs_formular::wiederholungs_feld(f.wiederholung_alle, f.monate);
+    if (!w.gueltig || !w.feld.isEmpty())
+        return true;
+    meldungen::Dialog frage;
+    frage.art = meldungen::Dialog::Art::Warnung;
+    frage.text = dauer_formular_texte::k_txt_einmaliger_auftrag();
+    frage.erklaerung = dauer_formular_texte::k_txt_einmaliger_auftrag_frage();
+    frage.knopf_ok = allgemeine_text_definitionen::k_txt_ja();
+    frage.knopf_abbruch = allgemeine_text_definitionen::k_txt_nein();
+    return meldungen::frage(frage) == meldungen::Antwort::Ok;
 }
 
 int auftrag_finden(const KAVELO_daten& jahr, const index_datum* auftrag, int zeiger)

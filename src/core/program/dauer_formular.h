@@ -8,6 +8,10 @@
 namespace dauer_formular_texte {
 KAVELO_TEXT(dauer_formular_texte, k_txt_auftrag_fehlt,
             "Der Dauerauftrag ist nicht mehr vorhanden. Die Änderung wurde nicht gespeichert.")
+KAVELO_TEXT(dauer_formular_texte, k_txt_einmaliger_auftrag,
+            "Der Dauerauftrag hat keine Wiederholung: er wird nur einmal ausgeführt und danach entfernt.")
+KAVELO_TEXT(dauer_formular_texte, k_txt_einmaliger_auftrag_frage,
+            "Das Feld „Wiederholung alle :“ ist leer oder 0. Soll der Auftrag als einmaliger Auftrag gespeichert werden?")
 } // namespace dauer_formular_texte
 
 namespace Dauer_formular {
@@ -15,6 +19,10 @@ namespace Dauer_formular {
 // The split record of a standing order: field 2 the last execution date, 12 "1", 13 the
 // interval ("+0000" when empty). A wrong interval leaves "M004" in e_fehler.
 zerlegter_datensatz datensatz_fuellen(const Buchungs_formular::Felder& f);
+
+// An interval left empty (or 0) makes an order that runs once. The user is told so and asked;
+// true when the order is to be stored (an order that repeats is stored without a question).
+bool einmalig_bestaetigt(const Buchungs_formular::Felder& f);
 
 // The position of the order in the working year's standing orders: the remembered place
 // when it still holds it, else wherever it stands; -1 when it is gone.

@@ -228,7 +228,8 @@ void aktien_eingabe::Event_Open()
 
 void aktien_eingabe::Event_Close()
 {
-    if (m_min_datum < heute())
+    // A price taken over for today counts as one of an earlier day: today's value follows it.
+    if (m_min_datum <= heute())
         aktienverwaltung::berechne_neue_depotkonten_summen(m_min_datum);
     if (neue_kurse_uebernommen_flag && aktienverwaltung::checke_stop_kurse())
         anzeige_aktien_kurs_ueberschritten::instanz();

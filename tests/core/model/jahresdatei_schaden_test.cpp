@@ -8,6 +8,8 @@
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "jahr_fixture.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -739,6 +742,53 @@ TEST_F(Schaden, ZweiteRundeGibtDieselbenBytes) {
     f->speicher_flag = true;
     f->speichern();
     EXPECT_TRUE(lies(kvd()) == dritte);
+}
+
+TEST_F(Schaden, UnlesbareLandeswaehrungAendertDieHaushaltssummenNicht) {
+    // An older-form year of today whose euro W line has a damaged code: the household currency
+    // stays the euro of its G line, and no load converts its sums, the first or a later one.
+    Konstanten_definitionen::Euro_umrechnung();
+    const QString pfad = ordner.filePath(QStringLiteral("KAVELO2024"));
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    z[0].replace("\t2023\t", "\t2024\t");
+    ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
+    z[1].replace(0, 5, "W\tEU\xA0\xB1\xC2");
+    const auto lebensmittel = [](const QByteArray& l) { return l.startsWith("H\t2\t1\t"); };
+    const auto posten_vorher = std::find_if(z.begin(), z.end(), lebensmittel);
+    ASSERT_NE(posten_vorher, z.end());
+    // The item's fields from its name on: the name and its sums by month.
+    const QByteArray summen = posten_vorher->mid(posten_vorher->indexOf("Lebensmittel"));
+    ASSERT_TRUE(summen.contains("+27B2D"));
+    schreibe(pfad + QStringLiteral(".kvd"), zusammen(z));
+    QByteArray runden[3];
+    for (QByteArray& bytes : runden) {
+        Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+        waehrungsverwaltung::zuruecksetzen();
+        auto d = std::make_unique<KAVELO_daten>();
+        d->datei_name = pfad;
+        ASSERT_TRUE(d->laden()) << Felder_dim::e_protokoll.join(QStringLiteral("\n")).toStdString();
+        EXPECT_EQ(d->haushalts_waehrung, "EUR");
+        for (const meldungen::Dialog& m : meldungen.dialoge)
+            EXPECT_NE(m.text, allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
+        // The load of the older form says what it found; the saved file is of the checked form.
+        if (&bytes == &runden[0]) {
+            ASSERT_FALSE(meldungen.dialoge.isEmpty());
+            EXPECT_TRUE(meldungen.dialoge.back().erklaerung.contains(QStringLiteral("kein lesbarer Währungscode")));
+        }
+        meldungen.dialoge.clear();
+        d->speicher_flag = true;
+        d->speichern();
+        bytes = lies(pfad + QStringLiteral(".kvd"));
+        const QList<QByteArray> gespeichert = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(bytes));
+        const auto g = std::find_if(gespeichert.begin(), gespeichert.end(),
+                                    [](const QByteArray& l) { return l.startsWith("G\t"); });
+        ASSERT_NE(g, gespeichert.end());
+        EXPECT_EQ(g->split('\t').value(8), "EUR");
+        const auto posten = std::find_if(gespeichert.begin(), gespeichert.end(), lebensmittel);
+        ASSERT_NE(posten, gespeichert.end());
+        EXPECT_TRUE(posten->endsWith(summen)) << posten->toStdString();
+    }
+    EXPECT_TRUE(runden[1] == runden[2]);
 }
 
 TEST_F(Schaden, GenerationDesKalenderjahresBleibtBeimZweitenSpeichern) {

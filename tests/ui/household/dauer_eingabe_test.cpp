@@ -8,6 +8,7 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/konto_ueberpruefungs_abfrage.h"
+#include "ui/listings/dauerauftrags_auflistung1.h"
 #include "support/tasten.h"
 
 #include <QApplication>
@@ -424,6 +425,67 @@ TEST_F(Dauerfenster, KeysFieldLimitsAndAFixedWidth)
     EXPECT_EQ(neu->size(), frame.size());
     Felder_dim::max_x_pos = max_x;
     Felder_dim::max_y_pos = max_y;
+}
+
+// An order typed without an interval runs once: the window says so before it stores it, "Nein"
+// keeps the form for the interval, "Ja" stores the one-off order, which the listing shows as such.
+TEST_F(Dauerfenster, AnOrderWithoutIntervalIsStoredOnlyAsAOneOffTheUserAgreedTo)
+{
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
+    tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("30"));
+    dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
+    dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    for (const char* leer : {"", " ", "0"}) {
+        SCOPED_TRACE(leer);
+        tasten::tippen(f->wiederholung_alle, QString::fromLatin1(leer));
+        meldungen.dialoge.clear();
+        meldungen.antworten.push_back(meldungen::Antwort::Abbruch);
+        QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].text,
+                  QString::fromUtf8("Der Dauerauftrag hat keine Wiederholung: er wird nur einmal ausgeführt und danach entfernt."));
+        EXPECT_EQ(meldungen.dialoge[0].knopf_ok, "Ja");
+        EXPECT_EQ(meldungen.dialoge[0].knopf_abbruch, "Nein");
+        EXPECT_TRUE(d().dauerauftraegen.empty());
+        EXPECT_EQ(f->Texteingabe->text(), "DSL");
+        EXPECT_EQ(QApplication::focusWidget(), f->wiederholung_alle);
+    }
+
+    // An interval stores without a question.
+    tasten::tippen(f->wiederholung_alle, QStringLiteral("1"));
+    meldungen.dialoge.clear();
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+
+    tasten::tippen(f->Datumeingabe, QStringLiteral("02.04.2024"));
+    tasten::tippen(f->Texteingabe, QStringLiteral("Einmal"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("12"));
+    dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
+    dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    tasten::tippen(f->wiederholung_alle, QString());
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    ASSERT_EQ(d().dauerauftraegen.size(), 2u);
+    EXPECT_EQ(d().dauerauftraegen[1]->dauerauftrags_wiederholung, 0);
+    f->close();
+    QApplication::processEvents();
+
+    dauerauftrags_auflistung1* liste = dauerauftrags_auflistung1::Men_aufli_dauer();
+    QApplication::processEvents();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->anzeige->topLevelItemCount(), 2);
+    QTreeWidgetItem* einmal = liste->anzeige->topLevelItem(1);
+    ASSERT_EQ(einmal->text(7), "Einmal");
+    EXPECT_EQ(einmal->text(1).trimmed(), "-");
+    EXPECT_EQ(liste->anzeige->topLevelItem(0)->text(1).trimmed(), "1M");
+    liste->close();
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 // the year file is read again and the main window opened on it.
 #include "ui/household/hauptfenster_fixture.h"
 
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/import/import_dialoge_qt.h"
+#include "ui/import/importformat_festlegen.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "ui/app/gesamt_fehleranzeige.h"
@@ -13,6 +18,8 @@
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +27,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -183,6 +191,106 @@ TEST_F(Depotbilanz, AnOpenOverviewShowsANewPriceAtOnce)
     EXPECT_TRUE(zeile->isSelected());
     EXPECT_EQ(uebersicht->infos[1]->text(), "18,50");
     delete kurse;
+}
+
+// A price file with today's price, imported and taken over in the share window: on closing,
+// today's depot value follows it in the account list, in the balance sum and, after Ctrl+S,
+// in the year file.
+struct DepotbilanzMitMenue : Depotbilanz {
+    Menu menue;
+    void SetUp() override
+    {
+        App::menue_leiste_setzen(&menue);
+        App::handler_binden(menue);
+        Depotbilanz::SetUp();
+        if (HasFatalFailure())
+            return;
+        Felder_dim::kavelo_30_flag = true;
+        Konstanten_definitionen::import_formate(true);
+        import_dialoge_qt::installieren();
+    }
+    void TearDown() override
+    {
+        import_dialoge_qt::entfernen();
+        importformat_festlegen::datei_waehlen = {};
+        Depotbilanz::TearDown();
+        App::menue_leiste_setzen(nullptr);
+    }
+    // The price file through the share window's import button, its columns assigned.
+    void importieren(aktien_eingabe& kurse, const QByteArray& zeilen)
+    {
+        const QString pfad = ordner.path() + QStringLiteral("/kurse.csv");
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zeilen);
+        f.close();
+        importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
+        auto* zeitgeber = new QTimer;
+        QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber] {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                auto* f = qobject_cast<importformat_festlegen*>(t);
+                if (!f || !f->isVisible() || f->spalten_zahl == 0)
+                    continue;
+                zeitgeber->stop();
+                zeitgeber->deleteLater();
+                f->spalte_zuordnen(0, QStringLiteral("Datum"));
+                f->spalte_zuordnen(1, QStringLiteral("ISIN"));
+                f->spalte_zuordnen(2, QStringLiteral("Kurs"));
+                QTest::mouseClick(f->weiter, Qt::LeftButton);
+                return;
+            }
+        });
+        zeitgeber->start(20);
+        QTest::mouseClick(kurse.Import, Qt::LeftButton);
+        ASSERT_TRUE(kurse.import_flag);
+        ASSERT_EQ(kurse.anzeige->rowCount(), 1);
+        QTest::mouseClick(kurse.anwahl, Qt::LeftButton);
+        QTest::mouseClick(kurse.tagesuebernahme, Qt::LeftButton);
+        ASSERT_FALSE(kurse.import_flag) << meldungen.dialoge.size();
+    }
+};
+
+TEST_F(DepotbilanzMitMenue, AnImportedPriceOfTodayReachesTheDepotAndTheYearFile)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    ASSERT_DOUBLE_EQ(konto_zeile(depot), 200.0);
+    ASSERT_DOUBLE_EQ(bilanzsumme(), -25.0);
+    struct Fall {
+        QByteArray zeile;
+        double depot;
+    };
+    // A price of yesterday, carried into today, then one of today.
+    for (const Fall& fall : {Fall{"14.03.2024;A1;30,00\n", 300.0}, Fall{"15.03.2024;A1;25,00\n", 250.0}}) {
+        SCOPED_TRACE(fall.zeile.toStdString());
+        QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+        ASSERT_NE(kurse, nullptr);
+        ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+        importieren(*kurse, fall.zeile);
+        if (HasFatalFailure())
+            return;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : kurse.data(), Qt::Key_W,
+                        Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(kurse.isNull() || !kurse->isVisible());
+        delete kurse;
+        EXPECT_DOUBLE_EQ(uebersicht_wert(), fall.depot);
+        EXPECT_DOUBLE_EQ(konto_zeile(depot), fall.depot);
+        EXPECT_DOUBLE_EQ(bilanzsumme(), fall.depot - 225.0);
+    }
+
+    menue_leiste::kuerzel(w->konten_ListBox, Qt::Key_S);
+    ASSERT_FALSE(d().speicher_flag);
+    delete uebersicht;
+    delete w;
+    auto geladen = std::make_unique<KAVELO_daten>();
+    ASSERT_TRUE(geladen->laden(d().datei_name));
+    geladen->aktuelles_jul_datum = 75;
+    Felder_dim::haushalts_daten[0] = std::move(geladen);
+    d().oeffne_fenster(QString(), 0);
+    w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace drucker_raender {
@@ -65,6 +66,13 @@ Raender in_punkte(const std::array<QString, 4>& texte, const std::array<Einheit,
         r.punkte[i] = static_cast<int>(std::lround(inch * aufloesung));
     }
     return r;
+}
+
+bool lassen_platz(const std::array<int, 4>& punkte, int breite, int hoehe, int zeilenhoehe, int aufloesung) {
+    // In 64 bits, so that no margin however large wraps round.
+    const long long frei_breit = static_cast<long long>(breite) - punkte[0] - punkte[1];
+    const long long frei_hoch = static_cast<long long>(hoehe) - punkte[2] - punkte[3];
+    return frei_breit >= aufloesung && frei_hoch >= static_cast<long long>(k_zeilen_je_seite) * std::max(zeilenhoehe, 1);
 }
 
 } // namespace drucker_raender

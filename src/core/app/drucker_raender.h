@@ -39,4 +39,10 @@ struct Raender {
 Raender in_punkte(const std::array<QString, 4>& texte, const std::array<Einheit, 4>& einheiten,
                   int horizontal, int vertikal);
 
+// Whether margins in dots (left, right, top, bottom) leave a printable area of breite × hoehe
+// dots room for a list page: an inch between left and right, and between top and bottom the
+// title, a blank line, the column heads in two lines and one row, each zeilenhoehe high.
+inline constexpr int k_zeilen_je_seite = 5;
+bool lassen_platz(const std::array<int, 4>& punkte, int breite, int hoehe, int zeilenhoehe, int aufloesung);
+
 } // namespace drucker_raender

@@ -71,6 +71,15 @@ KAVELO_TEXT(Einstellungs_dialog, k_txt_Schriftgroesse, "Schriftgröße")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_punkte, "Punkte")
 KAVELO_TEXT(Einstellungs_dialog, K_txt_schrift, "Schrift")
 KAVELO_TEXT(Einstellungs_dialog, k_txt_Seitenformat, "Seitenformat")
+// Margins that leave the paper no room for a list page.
+KAVELO_TEXT(Einstellungs_dialog, k_txt_raender_zu_gross, "Die Ränder lassen auf dem Papier keinen Platz zum Drucken.")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_raender_zu_gross_erklaerung,
+            "Zwischen linkem und rechtem Rand müssen mindestens 2,54 cm (1 Zoll) frei bleiben, zwischen "
+            "oberem und unterem Rand Platz für die Überschrift, die Spaltenköpfe und eine Zeile. Bitte "
+            "wählen Sie kleinere Ränder.")
+KAVELO_TEXT(Einstellungs_dialog, k_txt_raender_zu_gross_druck,
+            "Es wurde nichts gedruckt. Bitte wählen Sie unter Datei › Druckereinstellungen kleinere Ränder "
+            "oder ein größeres Papier.")
 
 // Account currency-change window.
 KAVELO_TEXT(Einstellungs_dialog, k_txt_titel_waehrungsaenderung, "KAVELO : Währungsumrechnung ?")

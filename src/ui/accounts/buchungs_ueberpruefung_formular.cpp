@@ -111,7 +111,7 @@ void buchungs_ueberpruefung::Quellkonto_Change()
     }
     // A loaded booking keeps the currency it was booked in.
     if (datensatz_gewaehlt_nr < 1 && !posten_waehrungen[1].isEmpty())
-        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+        Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, posten_waehrungen[1], [this] { Waehrungswahl_Change(); });
     timer1_starten();
 }
 
@@ -333,7 +333,7 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
     }
     bearbeitungsende->setEnabled(true);
     // A new entry is booked in the default currency until the form says otherwise.
-    waehrung = KD::anzeige_waehrung;
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, KD::anzeige_waehrung, [this] { Waehrungswahl_Change(); });
     posten_waehrungen = {};
     formular_begleiter::schliessen(waehrungs_betrag_fenster);
     zweites_waehrungsflag = 0;

@@ -284,10 +284,9 @@ void edit_auswahl::Quellkonto_Change()
     aktiendaten_flag = (aktiendaten_flag & ~1) | bits.aktien;
     investmentdaten_flag = (investmentdaten_flag & ~1) | bits.investment;
     // Outside a loaded booking the amount's currency follows the source account.
-    if (!w.isEmpty() && w != waehrung && anzeige->selectedItems().isEmpty()) {
-        waehrung_zeigen(Waehrungswahl, w);
-        waehrung = Waehrungswahl->currentData().toString();
-    }
+    // The window's own choice converts nothing.
+    if (!w.isEmpty() && anzeige->selectedItems().isEmpty())
+        Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, w, [this] { waehrung = Waehrungswahl->currentData().toString(); });
     check_planen();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/seiten_einrichtung.h"
 #include "ui/fenster/tab_folge.h"
+#include "ui/listings/listen_druck.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -189,10 +190,20 @@ void Drucker_einstellungen::masseinheit_umrechnen(int index) {
 }
 
 bool Drucker_einstellungen::neue_werte_festlegen() {
+    const QPageLayout seite = S::aus_text(K::ps);
+    // Margins that leave the paper of the page setup no room for a list are refused.
+    const auto passen = [&](const std::array<int, 4>& punkte) {
+        return listen_druck::raender_passen(seite, punkte, font_wahl->currentText(),
+                                            schrift_groesse->currentText().toInt());
+    };
+    const auto zu_gross = [] { meldungen::meldung(E::k_txt_raender_zu_gross(), E::k_txt_raender_zu_gross_erklaerung()); };
     if (K::macos_x_printflag) {
-        const QPageLayout layout = S::aus_text(K::ps);
-        const int links = std::abs(S::seite_links(layout));
-        const int oben = std::abs(S::seite_oben(layout));
+        const int links = std::abs(S::seite_links(seite));
+        const int oben = std::abs(S::seite_oben(seite));
+        if (!passen({links, links, oben, oben})) {
+            zu_gross();
+            return false;
+        }
         K::raender_definitionen = {links, links, oben, oben};
     } else {
         std::array<QString, 4> texte;
@@ -205,6 +216,12 @@ bool Drucker_einstellungen::neue_werte_festlegen() {
         if (r.fehler_feld >= 0) {
             zeige_fehler(r.fehler_nr);
             Raender[static_cast<std::size_t>(r.fehler_feld)]->setFocus();
+            return false;
+        }
+        if (!passen(r.punkte)) {
+            zu_gross();
+            const bool zu_breit = seite.paintRectPoints().width() - r.punkte[0] - r.punkte[1] < S::k_aufloesung;
+            Raender[zu_breit ? 0 : 2]->setFocus();
             return false;
         }
         K::raender_definitionen = r.punkte;

@@ -59,6 +59,15 @@ void waehrung_waehlen(QComboBox* box, const QString& code)
     box->setCurrentIndex(p.gewaehlt);
 }
 
+void waehrung_vorgeben(QComboBox* box, const QString& code, const std::function<void()>& gewaehlt)
+{
+    {
+        const QSignalBlocker ruhe(box);
+        waehrung_waehlen(box, code);
+    }
+    gewaehlt();
+}
+
 QString gewaehlte_waehrung(const QComboBox* box) { return waehrungs_pop_up_auswerten(popup_lesen(box)); }
 
 void waehrungen_neu_belegen(QComboBox* box)

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 class waehrungs_betraege;
 
 namespace Fensterbearbeitung {
@@ -14,6 +16,9 @@ void popup_fuellen(QComboBox* box, const Popup& popup);
 Popup popup_lesen(const QComboBox* box);
 // A currency pop-up: the row of a code chosen, and the code of the chosen row.
 void waehrung_waehlen(QComboBox* box, const QString& code);
+// A currency the form itself chooses: the row of code shown without a change signal, then
+// gewaehlt (the form's handling of that choice) runs once, whatever row the pop-up showed before.
+void waehrung_vorgeben(QComboBox* box, const QString& code, const std::function<void()>& gewaehlt);
 QString gewaehlte_waehrung(const QComboBox* box);
 // A currency pop-up filled anew with the currencies defined now, the code chosen before kept
 // where it still exists; no signal is raised.

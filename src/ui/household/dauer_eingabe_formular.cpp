@@ -140,9 +140,7 @@ void dauer_eingabe::waehrung_setzen_Action()
     QString code = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
     if (code.isEmpty())
         code = Felder_dim::e_landes_waehrung.trimmed();
-    const QSignalBlocker ruhe(Waehrungswahl);
-    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, code);
-    waehrung = code;
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, code, [this] { Waehrungswahl_Change(); });
 }
 
 // --- Setting up, clearing, loading ---

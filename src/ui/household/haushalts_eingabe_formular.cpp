@@ -241,17 +241,7 @@ void Haushalts_eingabe::formular_loeschen()
         waehlen(Haushaltstyp, 0);
         waehlen(Untertyp, 0);
         auswahl_listen::untertypen_kuerzen(Untertyp);
-        Fensterbearbeitung::Popup p = Fensterbearbeitung::popup_lesen(Waehrungswahl);
-        const int vorher = Waehrungswahl->currentIndex();
-        p.gewaehlt = -1;
-        Fensterbearbeitung::waehrungs_pop_up_setzen(Felder_dim::e_landes_waehrung, p);
-        {
-            const QSignalBlocker ruhe(Waehrungswahl);
-            Waehrungswahl->setCurrentIndex(p.gewaehlt);
-        }
-        if (p.gewaehlt != vorher)
-            Waehrungswahl_Change();
-        waehrung = KD::anzeige_waehrung;
+        Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, Felder_dim::e_landes_waehrung, [this] { Waehrungswahl_Change(); });
         datum_pop_up->setCurrentIndex(-1);
         if (waehrungs_betrag_fenster) {
             waehrungs_betrag_fenster->close();

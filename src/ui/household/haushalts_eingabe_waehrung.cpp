@@ -26,7 +26,7 @@ void Haushalts_eingabe::waehrung_setzen_Action()
     posten_waehrungen[1] = BF::konto_waehrung(eingabejahr(), zeilen_nr(Quellkonto, zeile(Quellkonto)));
     // A stored booking keeps the currency it was booked in.
     if (!aenderungs_flag && !posten_waehrungen[1].isEmpty())
-        Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, posten_waehrungen[1]);
+        Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, posten_waehrungen[1], [this] { Waehrungswahl_Change(); });
 }
 
 BF::Betrag_und_datum Haushalts_eingabe::datum_und_betrag(bool melden)

@@ -99,7 +99,7 @@ void Haushalts_window::waehrung_setzen_Action()
     posten_waehrungen[1] = code;
     if (aenderungs_flag)
         return;
-    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, code);
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, code, [this] { Waehrungswahl_Change(); });
 }
 
 void Haushalts_window::oeffne_waehrungseingabe_fenster(bool melden)
@@ -180,8 +180,7 @@ void Haushalts_window::waehrungen_zuruecksetzen(bool waehlen)
     posten_waehrungen = {};
     if (!waehlen)
         return;
-    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, Felder_dim::e_landes_waehrung);
-    waehrung = KD::anzeige_waehrung;
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, Felder_dim::e_landes_waehrung, [this] { Waehrungswahl_Change(); });
 }
 
 void Haushalts_window::zusatzfelder_lesen(BF::Felder& f) const

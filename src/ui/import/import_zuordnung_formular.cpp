@@ -205,10 +205,10 @@ void ImportZuordnung::quellkonto_waehrung(bool von_hand)
     // An empty currency takes the account's; a chosen one stays, except that a new source
     // account chosen for an empty form brings its currency along.
     const bool uebernehmen = waehrung.isEmpty() || (von_hand && !im_aufbau_ && datensatz_gewaehlt_nr < 0);
-    if (c.isEmpty() || !uebernehmen || c == waehrung)
+    if (c.isEmpty() || !uebernehmen)
         return;
-    waehrung_zeigen(Waehrungswahl, c);
-    waehrung = Waehrungswahl->currentData().toString();
+    // The window's own choice converts nothing.
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, c, [this] { waehrung = Waehrungswahl->currentData().toString(); });
 }
 
 void ImportZuordnung::Quellkonto_Change()

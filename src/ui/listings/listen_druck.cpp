@@ -1,5 +1,7 @@
 #include "ui/listings/listen_druck.h"
 
+#include "core/app/drucker_raender.h"
+#include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/listings/listbox_ausgabe.h"
@@ -38,11 +40,7 @@ int Qt_druckflaeche::druckbare_hoehe() const
 
 void Qt_druckflaeche::schrift_setzen(const QString& name, int groesse)
 {
-    QFont f(name);
-    // a font the system does not have falls back to its fixed font
-    if (name.isEmpty() || QFontInfo(f).family().compare(name, Qt::CaseInsensitive) != 0)
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPixelSize(std::max(groesse, 1));
+    QFont f = listen_druck::druckschrift(name, groesse);
     f.setBold(schrift_.bold());
     schrift_ = f;
     maler_.setFont(schrift_);
@@ -89,6 +87,26 @@ QPrinter& drucker()
 
 void pdf_ziel_setzen(const QString& pfad) { pdf_ziel() = pfad; }
 
+QFont druckschrift(const QString& name, int groesse)
+{
+    QFont f(name);
+    // a font the system does not have falls back to its fixed font
+    if (name.isEmpty() || QFontInfo(f).family().compare(name, Qt::CaseInsensitive) != 0)
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // one drawing unit is one point
+    f.setPixelSize(std::max(groesse, 1));
+    return f;
+}
+
+bool raender_passen(const QPageLayout& seite, const std::array<int, 4>& raender, const QString& schrift, int groesse)
+{
+    QFont fett = druckschrift(schrift, groesse);
+    fett.setBold(true);
+    const QRectF flaeche = seite.paintRectPoints();
+    return drucker_raender::lassen_platz(raender, static_cast<int>(flaeche.width()), static_cast<int>(flaeche.height()),
+                                         QFontMetrics(fett).height(), seiten_einrichtung::k_aufloesung);
+}
+
 void einrichten()
 {
     listbox_ausgabe::drucker_dienst_setzen([]() -> std::unique_ptr<Druckflaeche> {
@@ -109,6 +127,13 @@ void einrichten()
             QPrintDialog dialog(&p, nullptr);
             if (dialog.exec() != QDialog::Accepted)
                 return nullptr;
+        }
+        // Margins that leave the paper no room would give pages without their rows.
+        if (!raender_passen(p.pageLayout(), Konstanten_definitionen::raender_definitionen,
+                            Konstanten_definitionen::text_font, Konstanten_definitionen::textgroesse)) {
+            meldungen::meldung(Einstellungs_dialog::k_txt_raender_zu_gross(),
+                               Einstellungs_dialog::k_txt_raender_zu_gross_druck());
+            return nullptr;
         }
         auto flaeche = std::make_unique<Qt_druckflaeche>(p);
         if (!flaeche->bereit()) {

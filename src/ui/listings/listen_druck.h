@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QPainter>
 
+#include <array>
 #include <memory>
 
+class QPageLayout;
 class QPrinter;
 
 class Qt_druckflaeche final : public Druckflaeche {
@@ -40,5 +42,11 @@ void einrichten();
 QPrinter& drucker();
 // While set, prints go to this PDF file without a dialog; empty: the dialog again.
 void pdf_ziel_setzen(const QString& pfad);
+
+// The print font of that name and size in points (a name the system lacks gives its fixed font).
+QFont druckschrift(const QString& name, int groesse);
+// Whether the margins in points (left, right, top, bottom) leave the paint area of the layout
+// room for a list page in that font.
+bool raender_passen(const QPageLayout& seite, const std::array<int, 4>& raender, const QString& schrift, int groesse);
 
 } // namespace listen_druck

@@ -312,7 +312,7 @@ void aktien_eingabe::belege_aktien_daten()
     aktien_ein[2]->setText(a.wkn);
     aktien_ein[4]->setText(a.Symbol);
     aktien_ein[3]->setText(aktien_stamm::kurs_text(a.aktueller_kurs));
-    Fensterbearbeitung::waehrung_waehlen(Waehrungswahl, a.waehrung);
+    Fensterbearbeitung::waehrung_vorgeben(Waehrungswahl, a.waehrung, [this] { Waehrungswahl_Change(); });
     loeschen->setEnabled(aktien_stamm::loeschen_moeglich(aktien_index));
 }
 

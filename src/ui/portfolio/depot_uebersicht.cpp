@@ -404,7 +404,7 @@ void depot_uebersicht::Depotauswahl_Change()
         z_ausgabe_aufschlag = konto->m_ausgabe_aufschlag;
     if (posten_waehrungen[1] != waehrung) {
         waehrung = posten_waehrungen[1];
-        Fensterbearbeitung::waehrung_waehlen(waehrungseingabe[0], waehrung);
+        Fensterbearbeitung::waehrung_vorgeben(waehrungseingabe[0], waehrung, [this] { waehrungseingabe_Change(0); });
     }
     neue_aktien_daten();
     if (waehrungs_betrag_fenster)

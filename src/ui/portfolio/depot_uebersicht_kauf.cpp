@@ -238,7 +238,8 @@ void depot_uebersicht::kaufeingabe_loeschen()
     for (QLineEdit* f : eingabe)
         if (!f->isReadOnly())
             f->clear();
-    Fensterbearbeitung::waehrung_waehlen(waehrungseingabe[3], Felder_dim::e_landes_waehrung);
+    Fensterbearbeitung::waehrung_vorgeben(waehrungseingabe[3], Felder_dim::e_landes_waehrung,
+                                          [this] { waehrungseingabe_Change(3); });
     if (waehrungs_betrag_fenster) {
         waehrungs_betrag_fenster->eingabe_anzahl->clear();
         waehrungs_betrag_fenster->eingabe_kurs->clear();
@@ -287,7 +288,7 @@ void depot_uebersicht::kauf_eingaben_belegen(int zeile)
     eingabe[0]->setText(g.datum);
     Fensterbearbeitung::aktiendaten_fenster_belegen(g.aktien_daten, *kaufbegleiter());
     waehrung = g.waehrung;
-    Fensterbearbeitung::waehrung_waehlen(waehrungseingabe[3], waehrung);
+    Fensterbearbeitung::waehrung_vorgeben(waehrungseingabe[3], waehrung, [this] { waehrungseingabe_Change(3); });
     zeile_nach_wert(haushaltsposten, g.haushaltsposten);
     zeile_nach_wert(untertyp, g.untertyp);
     (g.art == depot_kauf::Art::verkauf ? verkauf : kauf)->setChecked(true);

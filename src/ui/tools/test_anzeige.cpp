@@ -46,7 +46,6 @@ test_anzeige::test_anzeige() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopH
         return f;
     };
     eingabe_[0] = feld(30, 29, 231);
-    eingabe_[0]->setEchoMode(QLineEdit::Password); // what is typed here is a password
     eingabe_[1] = feld(30, 61, 225);
     Test2 = beschriftet<QPushButton>(this, o, QStringLiteral("clear"), 161, 417, 74, 20, 12);
     Test1 = beschriftet<QPushButton>(this, o, QStringLiteral("Test 1"), 20, 417, 74, 20, 12);

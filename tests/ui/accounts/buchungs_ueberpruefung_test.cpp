@@ -397,6 +397,58 @@ TEST_F(Pruefung, EinQuellkontoInDollarZeigtNurSeineZeile)
     EXPECT_EQ(u->zweites_waehrungsflag, 0);
 }
 
+// The review of the dollar account: a new entry after "Formular löschen" and another after a
+// booking are in dollars, so only the euro item gets a row, and the year file holds that one.
+TEST_F(Pruefung, NeueEingabenImDollarkontoNachDemLoeschenTragenNurDieEurozeile)
+{
+    u = buchungs_ueberpruefung::instanz();
+    ASSERT_TRUE(u);
+    u->show();
+    tasten::zeile_waehlen(u->Konto, u->Konto->findData(nr(dollar)));
+    ASSERT_EQ(u->Konto->currentData().toInt(), nr(dollar));
+    QTest::mouseClick(u->Formular_loeschen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    const std::pair<const char*, const char*> eingaben[] = {{"20", "16.00"}, {"7", "5.60"}};
+    for (const auto& [betrag, euro] : eingaben) {
+        SCOPED_TRACE(betrag);
+        EXPECT_EQ(u->Waehrungswahl->currentData().toString(), "USD");
+        tasten::tippen(u->Datumeingabe, QStringLiteral("10.03.2024"));
+        tasten::zeile_waehlen(u->haushaltsposten, u->haushaltsposten->findData(haus_nr(miete)));
+        tasten::tippen(u->Betragseingabe, QString::fromLatin1(betrag));
+        ASSERT_TRUE(zeitgeber_abwarten(u));
+        ASSERT_TRUE(u->waehrungs_betrag_fenster);
+        const zusatz_betraege::Zeilen z = u->waehrungs_betrag_fenster->zeilen();
+        EXPECT_EQ(z[0].code, "EUR");
+        EXPECT_EQ(z[0].betrag, QString::fromLatin1(euro));
+        EXPECT_TRUE(z[1].code.isEmpty()) << "a row for the dollar account: " << z[1].betrag.toStdString();
+        ASSERT_TRUE(menue_leiste::nach_vorne(u));
+        QTest::mouseClick(u->buchen, Qt::LeftButton);
+        ASSERT_TRUE(zeitgeber_abwarten(u));
+        EXPECT_TRUE(meldungen.dialoge.empty());
+    }
+
+    const QString basis = ordner.path() + QStringLiteral("/dollar");
+    d().speichern(basis);
+    KAVELO_daten geladen;
+    ASSERT_TRUE(geladen.laden(basis));
+    std::map<QString, QStringList> weitere;
+    using F = zerlegter_datensatz;
+    for (const auto& b : geladen.index_feld) {
+        const F s = geladen.zerlege_datensatz(*b, 0);
+        if (s.feld(F::f_waehrung).trimmed() != QLatin1String("USD"))
+            continue;
+        // The further amounts that name their currency.
+        QStringList w;
+        for (int i = F::f_betrag2; i < F::f_betrag2 + 6; i += 2)
+            if (!s.feld(i + 1).trimmed().isEmpty())
+                w << s.feld(i) + QLatin1Char(' ') + s.feld(i + 1).trimmed();
+        weitere[s.feld(F::f_betrag)] = w;
+    }
+    EXPECT_EQ(weitere[QStringLiteral("20.00")], QStringList{"16.00 EUR"});
+    EXPECT_EQ(weitere[QStringLiteral("7.00")], QStringList{"5.60 EUR"});
+    EXPECT_EQ(weitere.size(), 2u);
+}
+
 // Dollars chosen for a loaded booking in euro and for a new entry on the cleared form: the
 // reviewed euro account (and the loaded booking's item) get their euro rows.
 TEST_F(Pruefung, DollarFuerEineGeladeneUndEineNeueBuchungGibtDenEuroseitenIhreZeilen)

@@ -5,10 +5,13 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/listings/listbox_ausgabe.h"
 #include "core/settings/druckereinstellungen.h"
 #include "core/settings/einstellungen_datei.h"
 #include "support/meldungen_fake.h"
 #include "ui/fenster/seiten_einrichtung.h"
+#include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
 
 #include "support/zu_enge_texte.h"
 #include <QComboBox>
@@ -145,6 +148,78 @@ TEST_F(Druckereinstellungen, ARefusedMarginChangesNoMarginAndKeepsTheWindow) {
         schliessen();
     }
     EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
+}
+
+// Margins typed into the fields, or a page setup, that leave the A4 paper no room for a list are
+// refused with their message; the window stays and nothing is taken. Large margins that leave
+// room are taken, and a list printed with them has its rows on every page.
+TEST_F(Druckereinstellungen, MarginsBeyondThePaperAreRefusedAndPrintsKeepTheirRows) {
+    struct Fall {
+        const char* name;
+        std::array<const char*, 4> raender; // left, right, top, bottom in cm
+        QMarginsF seite;                    // the page setup's own margins in points
+    };
+    const Fall faelle[] = {
+        {"top 99 cm", {"1", "1", "99", "1"}, {}},
+        {"left 30 cm", {"30", "1", "1", "1"}, {}},
+        {"left and right leave less than an inch", {"10", "9,5", "1", "1"}, {}},
+        {"top and bottom leave no lines", {"1", "1", "14", "14,5"}, {}},
+        {"the page setup's margins take the paper", {"1", "1", "20", "1"}, QMarginsF(0, 0, 0, 240)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        S::dialog_setzen([&f](QPageLayout& layout) {
+            layout.setUnits(QPageLayout::Point);
+            layout.setMargins(f.seite);
+            return true;
+        });
+        oeffnen();
+        for (std::size_t i = 0; i < 4; ++i) {
+            QTest::mouseClick(w->Raender[i], Qt::LeftButton);
+            QTest::keyClick(w->Raender[i], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->Raender[i], QString::fromLatin1(f.raender[i]));
+        }
+        if (!f.seite.isNull())
+            QTest::mouseClick(w->seiten_format, Qt::LeftButton);
+        meldungen.dialoge.clear();
+        QTest::mouseClick(w->ok, Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge.front().text, QString::fromUtf8("Die Ränder lassen auf dem Papier keinen Platz zum Drucken."));
+        EXPECT_EQ(K::raender_definitionen, (std::array<int, 4>{42, 14, 28, 28}));
+        EXPECT_TRUE(F::inf_daten[2].isEmpty());
+        QTest::mouseClick(w->Abbruch, Qt::LeftButton);
+        schliessen();
+    }
+    S::dialog_setzen({});
+
+    // 25 cm at the top of A4 leaves room for a few rows a page.
+    oeffnen();
+    QTest::mouseClick(w->Raender[2], Qt::LeftButton);
+    QTest::keyClick(w->Raender[2], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Raender[2], QStringLiteral("25"));
+    meldungen.dialoge.clear();
+    QTest::mouseClick(w->ok, Qt::LeftButton);
+    schliessen();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(K::raender_definitionen[2], 708);
+
+    Listbox_inhalt liste{{"Datum", "Haushaltsposten", "Unterposten", "Quellkonto", "Zielkonto", "Text", "Betrag", ""}, {}};
+    for (int i = 0; i < 12; ++i)
+        liste.zeilen.push_back({"01.03.2024", "Miete", "k.A.", "Giro", "k.A.", "Zeile", QString("-%1.00 EUR").arg(i + 1), "1"});
+    listen_druck::einrichten();
+    const QString pdf = heim.filePath(QStringLiteral("raender.pdf"));
+    listen_druck::pdf_ziel_setzen(pdf);
+    EXPECT_TRUE(listbox_ausgabe().drucken_von_daten(liste, QStringLiteral("Buchungen")));
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    const QStringList gedruckt = pdf_seite::texte(pdf);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(gedruckt.contains(QString("-%1.00 EUR").arg(i + 1))) << gedruckt.join(QLatin1Char('|')).toStdString();
+    // Each page holds its title, its column heads and more than one row.
+    const int seiten = static_cast<int>(gedruckt.count(QStringLiteral("Buchungen")));
+    EXPECT_GE(seiten, 2);
+    EXPECT_LE(seiten, 6);
 }
 
 TEST_F(Druckereinstellungen, ThePageSetupIsKeptAsTextAndCancelPutsItBack) {

@@ -2,6 +2,7 @@
 #include "core/app/programmzustand.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/listings/listbox_ausgabe.h"
+#include "support/meldungen_fake.h"
 #include "ui/listings/listen_druck.h"
 
 #include <QFile>
@@ -56,6 +57,30 @@ TEST_F(Listendruck, AListAndASumsListGoToPdf)
     listen_druck::pdf_ziel_setzen(pdf2);
     EXPECT_TRUE(listbox_ausgabe().drucken_von_summendaten(summen, "Summen", Konstanten_definitionen::k_konto));
     EXPECT_EQ(seiten(pdf2), 1);
+}
+
+// Margins stored before they were checked, that leave the paper no room: every list print
+// says so and prints nothing, where it gave one blank page per row.
+TEST_F(Listendruck, StoredMarginsBeyondThePaperPrintNothingAndSaySo)
+{
+    Meldungen_fake meldungen;
+    Listbox_inhalt liste{{"Datum", "Haushaltsposten", "Unterposten", "Quellkonto", "Zielkonto", "Text", "Betrag", ""}, {}};
+    for (int i = 0; i < 7; ++i)
+        liste.zeilen.push_back({"01.03.2024", "Miete", "k.A.", "Giro", "k.A.", "Text", "-5.00 EUR", "1"});
+    Listbox_inhalt summen{{"Konto", "Wä.", "Januar", " "}, {{"Giro", "EUR", "1.50", ""}}};
+    const std::array<int, 4> zu_gross[] = {{71, 14, 2807, 28}, {850, 14, 28, 28}};
+    for (const auto& raender : zu_gross) {
+        Konstanten_definitionen::raender_definitionen = raender;
+        const QString pdf = ordner.filePath(QStringLiteral("leer%1.pdf").arg(raender[0]));
+        listen_druck::pdf_ziel_setzen(pdf);
+        meldungen.dialoge.clear();
+        EXPECT_FALSE(listbox_ausgabe().drucken_von_daten(liste, "Buchungen"));
+        EXPECT_FALSE(listbox_ausgabe().drucken_von_summendaten(summen, "Summen", Konstanten_definitionen::k_konto));
+        EXPECT_FALSE(listbox_ausgabe().summen_listbox_drucken(summen, "Summen"));
+        ASSERT_EQ(meldungen.dialoge.size(), 3);
+        EXPECT_EQ(meldungen.dialoge.front().text, QString::fromUtf8("Die Ränder lassen auf dem Papier keinen Platz zum Drucken."));
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
 
 TEST_F(Listendruck, AMissingFontFallsBackToTheFixedFont)

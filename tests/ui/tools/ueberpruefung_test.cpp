@@ -148,7 +148,10 @@ TEST_F(Interne_daten_fenster, HouseholdItemsAndTheTestWindow)
     ASSERT_TRUE(Felder_dim::testfenster);
     EXPECT_NE(Felder_dim::testfenster.data(), erstes.data());
     test_anzeige* t = Felder_dim::testfenster;
-    EXPECT_EQ(t->Eingabe(0)->echoMode(), QLineEdit::Password);
+    // Field "1" shows what is typed: the date "Test 1" reads and the text "PW-Reset" takes.
+    t->Eingabe(0)->setFocus();
+    QTest::keyClicks(t->Eingabe(0), QStringLiteral("20240301 abc"));
+    EXPECT_EQ(t->Eingabe(0)->displayText(), QStringLiteral("20240301 abc"));
 
     t->Eingabe(0)->setText(QStringLiteral("abcd"));
     QTest::mouseClick(t->PushButton1, Qt::LeftButton);

@@ -390,9 +390,11 @@ QWidget* ruhiges_aktives_fenster()
     return aktiv;
 }
 
-// A tool window's own message ("Falscher Betrag !" after "abc" and Return), closed by Return,
-// gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop would
-// have put the keys (the currency calculator has no parent, the search window is its listing's).
+// A tool window's own message ("Falscher Betrag !" after a wrong amount and Return), closed by
+// Return, gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop
+// would have put the keys (the currency calculator has no parent, the search window is its
+// listing's); also while the entry window's booking error list stands as a sheet on that window,
+// which blocks the entry window only.
 TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
 {
     anwendung::Meldungen_qt echt;
@@ -425,40 +427,79 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
          },
          [](QWidget* f) { return static_cast<Such_fenster*>(f)->betrag; }},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        QPointer<QWidget> f = fall.oeffnen();
-        ASSERT_FALSE(f.isNull());
-        ASSERT_TRUE(menue_leiste::nach_vorne(f));
-        tasten::tippen(fall.feld(f), QStringLiteral("abc"));
-        // The message's own event loop finds it; Return closes it.
-        QString meldung;
-        QTimer wache;
-        wache.setInterval(10);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
-                return;
+    for (const bool mit_fehlerliste : {false, true}) {
+        SCOPED_TRACE(mit_fehlerliste ? "mit der Fehlerliste des Eingabefensters" : "ohne Fehlerliste");
+        QPointer<Haushalts_eingabe> eingabe;
+        if (mit_fehlerliste) {
+            // A booking with the amount "Kasse": its error list stays open on the entry window.
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+            eingabe = static_cast<Haushalts_eingabe*>(offenes_fenster<Haushalts_eingabe>());
+            ASSERT_FALSE(eingabe.isNull());
+            ASSERT_TRUE(menue_leiste::nach_vorne(eingabe));
+            tasten::tippen(eingabe->Texteingabe, QStringLiteral("Lohn"));
+            tasten::tippen(eingabe->Betragseingabe, QStringLiteral("Kasse"));
+            QTest::mouseClick(eingabe->Eingabe_ok, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return eingabe->fehlerfenster && eingabe->fehlerfenster->isVisible(); },
+                                        3000));
+            ASSERT_EQ(eingabe->fehlerfenster->windowModality(), Qt::WindowModal);
+        }
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            QPointer<QWidget> f = fall.oeffnen();
+            ASSERT_FALSE(f.isNull());
+            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            tasten::tippen(fall.feld(f), QStringLiteral("1,2x"));
+            // The message's own event loop finds it; Return closes it.
+            QString meldung;
+            QTimer wache;
+            wache.setInterval(10);
+            QObject::connect(&wache, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
+                    return;
+                wache.stop();
+                meldung = box->text();
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            });
+            wache.start();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             wache.stop();
-            meldung = box->text();
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
-        });
-        wache.start();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        wache.stop();
-        EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
-        ASSERT_FALSE(f.isNull());
-        ASSERT_TRUE(f->isVisible());
-        QWidget* aktiv = ruhiges_aktives_fenster();
-        ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
-                        Qt::ControlModifier);
-        QApplication::processEvents();
-        EXPECT_TRUE(f.isNull() || !f->isVisible());
-        EXPECT_TRUE(w->isVisible());
-        if (liste) {
-            EXPECT_TRUE(liste->isVisible());
-            liste->close();
+            EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
+            ASSERT_FALSE(f.isNull());
+            ASSERT_TRUE(f->isVisible());
+            QWidget* aktiv = ruhiges_aktives_fenster();
+            ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
+                            Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.isNull() || !f->isVisible());
+            EXPECT_TRUE(w->isVisible());
+            if (liste) {
+                EXPECT_TRUE(liste->isVisible());
+                liste->close();
+            }
+            if (mit_fehlerliste) {
+                ASSERT_FALSE(eingabe.isNull());
+                EXPECT_TRUE(eingabe->isVisible());
+                EXPECT_TRUE(eingabe->fehlerfenster && eingabe->fehlerfenster->isVisible());
+            }
+        }
+        if (eingabe) {
+            // Ctrl+W in the main window itself goes the quit road: with unsaved data it asks.
+            meldungen::installieren(vorher);
+            Programm_ende::zuruecksetzen();
+            d().speicher_flag = true;
+            meldungen.antworten = {meldungen::Antwort::Abbruch};
+            const qsizetype fragen = meldungen.dialoge.size();
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_W);
+            ASSERT_EQ(meldungen.dialoge.size(), fragen + 1);
+            EXPECT_EQ(meldungen.dialoge.back().knopf_alternativ, QStringLiteral("Programmende"));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(eingabe && eingabe->isVisible());
+            meldungen::installieren(&echt);
+            eingabe->fehlerfenster->close();
+            eingabe->close();
+            ASSERT_TRUE(weg(QPointer<QWidget>(eingabe.data())));
         }
     }
     meldungen::installieren(vorher);

@@ -203,6 +203,15 @@ QMenuBar* Menu::menueleiste(QWidget* fenster)
     return leiste;
 }
 
+void Menu::kuerzel_geben(QWidget* fenster) const
+{
+    const QList<QAction*> schon = fenster->actions();
+    for (const auto& [name, aktionen] : eintraege_)
+        for (QAction* a : aktionen)
+            if (!a->shortcut().isEmpty() && !schon.contains(a))
+                fenster->addAction(a);
+}
+
 QWidget* Menu::zielfenster() const
 {
     if (ziel_)

@@ -30,6 +30,9 @@ public:
     const std::vector<QMenu*>& menues() const { return menues_; }
     // A menu bar for a window, showing the six menus; a menu opened from it serves that window.
     QMenuBar* menueleiste(QWidget* fenster) override;
+    // The items' shortcuts act in a window without a bar too, as in one with it (the same
+    // items, so a key never means two of them).
+    void kuerzel_geben(QWidget* fenster) const override;
 
     // The window a command acts on: the window whose bar opened the menu, the window of the
     // focus while a shortcut is handled, else the active window, else the fallback window.

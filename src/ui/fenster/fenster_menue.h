@@ -12,6 +12,8 @@ public:
     virtual QMenuBar* menueleiste(QWidget* fenster) = 0;
     // The window's own enabling, run while it is the menus' target.
     virtual void fenster_freigabe(QWidget* fenster, std::function<void()> f) = 0;
+    // The menu's shortcuts act in a window without a bar too.
+    virtual void kuerzel_geben(QWidget* fenster) const = 0;
     // The window goes: no command's target any more.
     virtual void fenster_abmelden(const QWidget* fenster) = 0;
 

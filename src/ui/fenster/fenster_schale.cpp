@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -18,6 +19,14 @@ std::set<const QWidget*>& im_abbau_liste()
 {
     static std::set<const QWidget*> liste;
     return liste;
+}
+
+bool mit_leiste(const QWidget* fenster)
+{
+    for (const QMenuBar* b : fenster->findChildren<QMenuBar*>())
+        if (b->window() == fenster)
+            return true;
+    return false;
 }
 
 // The window's keys that its controls leave to it, and the start of its deferred deletion.
@@ -42,6 +51,11 @@ protected:
             for (QPushButton* k : fenster_->findChildren<QPushButton*>())
                 if (k->isDefault() && k->window() == fenster_)
                     k->setAutoDefault(false);
+        // A window without the menu bar takes the menu's shortcuts (Ctrl+Q and the others); a
+        // modal one takes none, its answer comes first.
+        if (e->type() == QEvent::Show && !fenster_->isModal() && !mit_leiste(fenster_))
+            if (const Fenster_menue* m = Fenster_menue::aktuell())
+                m->kuerzel_geben(fenster_);
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);

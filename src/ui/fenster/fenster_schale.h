@@ -8,7 +8,9 @@
 // - its sign-ons with the program (the enabling of its menu items, further steps it names)
 //   are undone when its destruction begins, before its controls die, so that no focus change
 //   while it goes calls into it;
-// - a floating window stays in front of the program's other windows, behind its questions.
+// - a floating window stays in front of the program's other windows, behind its questions;
+// - a window without the program's menu bar takes the menu's shortcuts (Ctrl+Q among them) as
+//   a window with it does, unless it is modal.
 #include <QPointer>
 
 #include <functional>

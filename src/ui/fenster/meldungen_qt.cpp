@@ -11,12 +11,34 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace anwendung {
 
 namespace {
+
+// True while a shown modal window blocks the window's input: an application-modal one blocks
+// every window but its own, a window-modal one its parent windows only.
+bool gesperrt(const QWidget* fenster)
+{
+    const QWindow* f = fenster->windowHandle();
+    if (!f)
+        return false;
+    const auto oben = [](const QWindow* w) { return w->parent(QWindow::IncludeTransients); };
+    for (QWindow* m : QGuiApplication::topLevelWindows()) {
+        if (m == f || !m->isVisible() || m->modality() == Qt::NonModal || m->isAncestorOf(f, QWindow::IncludeTransients))
+            continue;
+        if (m->modality() == Qt::ApplicationModal)
+            return true;
+        for (const QWindow* w = f; w; w = oben(w))
+            for (const QWindow* e = oben(m); e; e = oben(e))
+                if (e == w)
+                    return true;
+    }
+    return false;
+}
 
 class Tasten_zurueck final : public QObject {
 public:
@@ -57,12 +79,11 @@ protected:
     // Once the window manager has taken the closed window away (asked before, it is passed
     // over), and asked again every 50 ms for up to two seconds until the window has the keys (a
     // busy desktop passes over an early request too); not when the answer has shown another
-    // window meanwhile, which takes them.
+    // window meanwhile, which takes them, nor while a modal window blocks that very window.
     void zurueckgeben(QPointer<QWidget> von, unsigned gezeigt, unsigned geklickt, int mal)
     {
         QTimer::singleShot(mal == 40 ? 0 : 50, this, [this, von, gezeigt, geklickt, mal] {
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (!von || !von->isVisible() || gezeigt != gezeigt_ || geklickt != geklickt_ || (modal && modal != von) ||
+            if (!von || !von->isVisible() || gezeigt != gezeigt_ || geklickt != geklickt_ || gesperrt(von) ||
                 QApplication::activeWindow() == von)
                 return;
             von->activateWindow();

@@ -52,6 +52,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -277,6 +278,153 @@ TEST_F(Fensterschale, CtrlQAsksAtOnceWhenSomethingIsUnsaved)
     EXPECT_TRUE(w->isVisible());
 }
 
+// Ctrl+Q in every window takes the quit road once, with or without a menu bar of the window's
+// own: with something unsaved it asks; "Abbruch" keeps every window, "Speichern" saves and
+// ends, "Programmende" ends without saving. Ctrl+W stays the window's own, and the menu's other
+// shortcuts act in the calculators too.
+TEST_F(Fensterschale, CtrlQInEveryWindowTakesTheQuitRoadOnce)
+{
+    int enden = 0;
+    Programm_ende::ende_setzen([&enden] { ++enden; });
+    const QString datei = d().datei_name + QStringLiteral(".kvd");
+    const auto zurueck = [] {
+        Programm_ende::zuruecksetzen();
+        Dienstprogramme::speichern_zuruecksetzen();
+    };
+    Anzeige_Postendaten::als_postendetail_einrichten();
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, buchungs_fixture::giro, 0, buchungs_fixture::miete, 500),
+                                         Buchungsmodus::neu));
+    QPointer<Auflistung> liste;
+    QPointer<Haushalts_eingabe> eingabe;
+    using Antwort = meldungen::Antwort;
+    struct Fall {
+        const char* name;
+        std::function<QWidget*()> oeffnen;
+        std::optional<Antwort> ende; // the answer of a second Ctrl+Q, which ends the program
+    };
+    const Fall faelle[] = {
+        {"Postendetail",
+         [this] {
+             if (!menue_leiste::nach_vorne(w))
+                 return static_cast<QWidget*>(nullptr);
+             w->anzeige->setCurrentItem(w->anzeige->topLevelItem(0));
+             menue_leiste::kuerzel(w->anzeige, Qt::Key_2);
+             return offenes_fenster<Anzeige_Postendaten>();
+         },
+         {}},
+        {"Hauptfenster", [this] { return static_cast<QWidget*>(w); }, {}},
+        {"Rechner",
+         [this] {
+             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
+             return offenes_fenster<Rechner>();
+         },
+         Antwort::Ok},
+        {"Währungsrechner",
+         [this] {
+             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_3);
+             return offenes_fenster<waehrungs_rechner>();
+         },
+         Antwort::Alternativ},
+        {"Suchfenster",
+         [&] {
+             liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+             if (!liste)
+                 return static_cast<QWidget*>(nullptr);
+             menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+             return static_cast<QWidget*>(liste->such_fenster);
+         },
+         {}},
+        {"Buchungseingabe",
+         [&] {
+             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+             eingabe = static_cast<Haushalts_eingabe*>(offenes_fenster<Haushalts_eingabe>());
+             return static_cast<QWidget*>(eingabe.data());
+         },
+         {}},
+        {"Zusätzliche Daten",
+         [&] {
+             if (!eingabe || !menue_leiste::nach_vorne(eingabe))
+                 return static_cast<QWidget*>(nullptr);
+             eingabe->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+             tasten::tippen(eingabe->Betragseingabe, QStringLiteral("100"));
+             Haushalts_eingabe::waehlen(eingabe->Zielkonto, buchungs_fixture::dollar);
+             (void)QTest::qWaitFor([&] { return eingabe->waehrungs_betrag_fenster &&
+                                                eingabe->waehrungs_betrag_fenster->isVisible(); }, 3000);
+             return static_cast<QWidget*>(eingabe->waehrungs_betrag_fenster.data());
+         },
+         {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QPointer<QWidget> f = fall.oeffnen();
+        ASSERT_FALSE(f.isNull());
+        ASSERT_TRUE(menue_leiste::nach_vorne(f));
+        for (QLineEdit* feld : f->findChildren<QLineEdit*>())
+            if (feld->isVisible() && feld->isEnabled() && !feld->isReadOnly() && feld->window() == f) {
+                QTest::mouseClick(feld, Qt::LeftButton);
+                break;
+            }
+        const auto ctrl = [&f](Qt::Key taste) {
+            QWidget* fokus = QApplication::focusWidget() && QApplication::focusWidget()->window() == f
+                                 ? QApplication::focusWidget()
+                                 : f.data();
+            QTest::keyClick(fokus, taste, Qt::ControlModifier);
+            QApplication::processEvents();
+        };
+        zurueck();
+        d().speicher_flag = true;
+        QFile::remove(datei);
+        meldungen.antworten = {Antwort::Abbruch};
+        const qsizetype vorher = meldungen.dialoge.size();
+        ctrl(Qt::Key_Q);
+        ASSERT_EQ(meldungen.dialoge.size(), vorher + 1);
+        EXPECT_EQ(meldungen.dialoge.back().knopf_alternativ, QStringLiteral("Programmende"));
+        EXPECT_EQ(enden, 0);
+        EXPECT_TRUE(Programm_ende::prog_ende_flag);
+        EXPECT_TRUE(f && f->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        if (fall.ende) {
+            meldungen.antworten = {*fall.ende};
+            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            ctrl(Qt::Key_Q);
+            EXPECT_EQ(meldungen.dialoge.size(), vorher + 2);
+            EXPECT_EQ(enden, 1);
+            EXPECT_FALSE(Programm_ende::prog_ende_flag);
+            EXPECT_EQ(QFile::exists(datei), *fall.ende == Antwort::Ok);
+            enden = 0;
+            zurueck();
+            // Ctrl+W closes only the calculator.
+            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            ctrl(Qt::Key_W);
+            EXPECT_TRUE(f.isNull() || !f->isVisible());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(meldungen.dialoge.size(), vorher + 2);
+        }
+        if (liste)
+            liste->close();
+        // The detail window goes for good: the next windows bring none.
+        if (dynamic_cast<Anzeige_Postendaten*>(f.data())) {
+            f->close();
+            Fensterbearbeitung::postendetail_fabrik_setzen({});
+        }
+    }
+    // The menu's other shortcuts in a calculator: Ctrl+S saves, Ctrl+7 opens the desk calculator.
+    zurueck();
+    QPointer<QWidget> kurs = (menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_3), offenes_fenster<waehrungs_rechner>());
+    ASSERT_FALSE(kurs.isNull());
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurs));
+    d().speicher_flag = true;
+    QFile::remove(datei);
+    QTest::keyClick(static_cast<waehrungs_rechner*>(kurs.data())->betrag(0), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(d().speicher_flag);
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(offenes_fenster<Rechner>(), nullptr);
+    QTest::keyClick(static_cast<waehrungs_rechner*>(kurs.data())->betrag(0), Qt::Key_7, Qt::ControlModifier);
+    EXPECT_NE(offenes_fenster<Rechner>(), nullptr);
+    EXPECT_TRUE(kurs && kurs->isVisible());
+    Programm_ende::ende_setzen({});
+}
+
 // The window manager's stacking of the program's windows, bottom to top, as window ids.
 QStringList fensterstapel()
 {
@@ -390,9 +538,11 @@ QWidget* ruhiges_aktives_fenster()
     return aktiv;
 }
 
-// A tool window's own message ("Falscher Betrag !" after "abc" and Return), closed by Return,
-// gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop would
-// have put the keys (the currency calculator has no parent, the search window is its listing's).
+// A tool window's own message ("Falscher Betrag !" after a wrong amount and Return), closed by
+// Return, gives the keys back to that window: Ctrl+W then closes only it, wherever the desktop
+// would have put the keys (the currency calculator has no parent, the search window is its
+// listing's); also while the entry window's booking error list stands as a sheet on that window,
+// which blocks the entry window only.
 TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
 {
     anwendung::Meldungen_qt echt;
@@ -425,40 +575,79 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
          },
          [](QWidget* f) { return static_cast<Such_fenster*>(f)->betrag; }},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        QPointer<QWidget> f = fall.oeffnen();
-        ASSERT_FALSE(f.isNull());
-        ASSERT_TRUE(menue_leiste::nach_vorne(f));
-        tasten::tippen(fall.feld(f), QStringLiteral("abc"));
-        // The message's own event loop finds it; Return closes it.
-        QString meldung;
-        QTimer wache;
-        wache.setInterval(10);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
-                return;
+    for (const bool mit_fehlerliste : {false, true}) {
+        SCOPED_TRACE(mit_fehlerliste ? "mit der Fehlerliste des Eingabefensters" : "ohne Fehlerliste");
+        QPointer<Haushalts_eingabe> eingabe;
+        if (mit_fehlerliste) {
+            // A booking with the amount "Kasse": its error list stays open on the entry window.
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_E);
+            eingabe = static_cast<Haushalts_eingabe*>(offenes_fenster<Haushalts_eingabe>());
+            ASSERT_FALSE(eingabe.isNull());
+            ASSERT_TRUE(menue_leiste::nach_vorne(eingabe));
+            tasten::tippen(eingabe->Texteingabe, QStringLiteral("Lohn"));
+            tasten::tippen(eingabe->Betragseingabe, QStringLiteral("Kasse"));
+            QTest::mouseClick(eingabe->Eingabe_ok, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return eingabe->fehlerfenster && eingabe->fehlerfenster->isVisible(); },
+                                        3000));
+            ASSERT_EQ(eingabe->fehlerfenster->windowModality(), Qt::WindowModal);
+        }
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.name);
+            QPointer<QWidget> f = fall.oeffnen();
+            ASSERT_FALSE(f.isNull());
+            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            tasten::tippen(fall.feld(f), QStringLiteral("1,2x"));
+            // The message's own event loop finds it; Return closes it.
+            QString meldung;
+            QTimer wache;
+            wache.setInterval(10);
+            QObject::connect(&wache, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000))
+                    return;
+                wache.stop();
+                meldung = box->text();
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            });
+            wache.start();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             wache.stop();
-            meldung = box->text();
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
-        });
-        wache.start();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        wache.stop();
-        EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
-        ASSERT_FALSE(f.isNull());
-        ASSERT_TRUE(f->isVisible());
-        QWidget* aktiv = ruhiges_aktives_fenster();
-        ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
-                        Qt::ControlModifier);
-        QApplication::processEvents();
-        EXPECT_TRUE(f.isNull() || !f->isVisible());
-        EXPECT_TRUE(w->isVisible());
-        if (liste) {
-            EXPECT_TRUE(liste->isVisible());
-            liste->close();
+            EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
+            ASSERT_FALSE(f.isNull());
+            ASSERT_TRUE(f->isVisible());
+            QWidget* aktiv = ruhiges_aktives_fenster();
+            ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,
+                            Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.isNull() || !f->isVisible());
+            EXPECT_TRUE(w->isVisible());
+            if (liste) {
+                EXPECT_TRUE(liste->isVisible());
+                liste->close();
+            }
+            if (mit_fehlerliste) {
+                ASSERT_FALSE(eingabe.isNull());
+                EXPECT_TRUE(eingabe->isVisible());
+                EXPECT_TRUE(eingabe->fehlerfenster && eingabe->fehlerfenster->isVisible());
+            }
+        }
+        if (eingabe) {
+            // Ctrl+W in the main window itself goes the quit road: with unsaved data it asks.
+            meldungen::installieren(vorher);
+            Programm_ende::zuruecksetzen();
+            d().speicher_flag = true;
+            meldungen.antworten = {meldungen::Antwort::Abbruch};
+            const qsizetype fragen = meldungen.dialoge.size();
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_W);
+            ASSERT_EQ(meldungen.dialoge.size(), fragen + 1);
+            EXPECT_EQ(meldungen.dialoge.back().knopf_alternativ, QStringLiteral("Programmende"));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(eingabe && eingabe->isVisible());
+            meldungen::installieren(&echt);
+            eingabe->fehlerfenster->close();
+            eingabe->close();
+            ASSERT_TRUE(weg(QPointer<QWidget>(eingabe.data())));
         }
     }
     meldungen::installieren(vorher);

@@ -1,6 +1,6 @@
 #pragma once
 // The file or folder dialog that an action opens, as the program's own (non-native) dialog: the
-// folder it starts in, then cancelled.
+// folder it starts in or its filters, then cancelled.
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -11,20 +11,23 @@
 
 namespace dateidialog {
 
-// Runs the action and returns the folder in which the first file dialog it opens, at once or
-// soon after from the event loop, starts (empty when none opened); the dialog is cancelled.
-inline QString startordner(const std::function<void()>& aktion)
+// Runs the action and returns what lesen reads of the first file dialog it opens, at once or
+// soon after from the event loop (empty when none opened); the dialog is cancelled.
+template <class Wert>
+Wert lesen(const std::function<void()>& aktion, const std::function<Wert(QFileDialog*)>& lesen)
 {
     const bool nativ_aus = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    QString ordner;
+    Wert wert{};
+    bool gelesen = false;
     QTimer warten;
     warten.setInterval(5);
     QObject::connect(&warten, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
                 warten.stop();
-                ordner = dialog->directory().absolutePath();
+                wert = lesen(dialog);
+                gelesen = true;
                 dialog->reject();
                 return;
             }
@@ -32,10 +35,22 @@ inline QString startordner(const std::function<void()>& aktion)
     warten.start();
     aktion();
     // A dialog opened later from the event loop (a window's timer) is waited for.
-    (void)QTest::qWaitFor([&] { return !ordner.isEmpty(); }, 2000);
+    (void)QTest::qWaitFor([&] { return gelesen; }, 2000);
     warten.stop();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativ_aus);
-    return ordner;
+    return wert;
+}
+
+// The folder in which the dialog starts.
+inline QString startordner(const std::function<void()>& aktion)
+{
+    return lesen<QString>(aktion, [](QFileDialog* d) { return d->directory().absolutePath(); });
+}
+
+// The dialog's filters.
+inline QStringList filter(const std::function<void()>& aktion)
+{
+    return lesen<QStringList>(aktion, [](QFileDialog* d) { return d->nameFilters(); });
 }
 
 } // namespace dateidialog

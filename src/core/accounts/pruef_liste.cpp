@@ -151,11 +151,7 @@ bool Liste::zeile_schreiben(const Gefunden& gefunden, const index_datum* b, int 
         return false;
     z.ankreuzbar = true;
     const zerlegter_datensatz anzeige = zerleger_(*b);
-    for (int s = 0; s < 7; ++s) {
-        static constexpr int felder[7] = {Z::f_datum,     Z::f_haushaltstyp, Z::f_unter_typ, Z::f_quellkonto,
-                                          Z::f_zielkonto, Z::f_text,         Z::f_betrag};
-        z.spalten[static_cast<std::size_t>(s)] = anzeige.datensatz_zerlegt.value(felder[s]);
-    }
+    z.spalten = buchungs_texte(anzeige, felder_);
     const Betrag_seite bs = zeilen_betrag(anzeige, *b, konto_);
     if (modus == 1) {
         kontostand_ -= bs.betrag;

@@ -3,6 +3,7 @@
 // amount as the account sees it, its side and a tag, and the running balance that starts
 // from the account's balance less every listed booking and takes back each ticked one.
 // The window shows the rows; every change of rows, ticks and balance goes through here.
+#include "core/model/buchungsliste_verbindung.h"
 #include "core/model/index_datum.h"
 #include "core/model/zerlegter_datensatz.h"
 
@@ -50,7 +51,7 @@ struct Betrag_seite {
 Betrag_seite zeilen_betrag(const zerlegter_datensatz& anzeige, const index_datum& b, const Konto& k);
 
 struct Zeile {
-    std::array<QString, 7> spalten;  // date, item, sub-item, source, target, text, amount
+    QStringList spalten;             // the texts of the list's fields (Liste::felder)
     bool ankreuzbar = true;          // column 0 holds a check box
     bool angekreuzt = false;
     QString tag;
@@ -62,6 +63,10 @@ public:
     // Splits a booking for display (KAVELO_daten::zerlege_datensatz with mode 1).
     using Zerleger = std::function<zerlegter_datensatz(const index_datum&)>;
     explicit Liste(Zerleger zerleger) : zerleger_(std::move(zerleger)) {}
+
+    // The fields a row shows, in the order of its columns; rows written from now on hold them.
+    void felder_setzen(Buchungsfelder felder) { felder_ = std::move(felder); }
+    const Buchungsfelder& felder() const { return felder_; }
 
     // A new account: no rows, the balance as read.
     void beginnen(const Konto& k, double kontostand);
@@ -102,6 +107,7 @@ private:
     bool betrifft_konto(const index_datum& b) const { return b.q_konto == konto_.nr || b.z_konto == konto_.nr; }
 
     Zerleger zerleger_;
+    Buchungsfelder felder_ = standard_buchungsfelder();
     Konto konto_;
     double kontostand_ = 0.0;
     std::vector<Zeile> zeilen_;

@@ -31,6 +31,8 @@ bool Dateityp::passt(const QString& dateiname) const
     return false;
 }
 
+QString filter_und_jede_datei(const Dateityp& typ) { return typ.filter() + QStringLiteral(";;* (*)"); }
+
 const Dateityp& pApplicationApplefile()
 {
     static const Dateityp t = typ("application/applefile", "", "BINA", "TIGR");

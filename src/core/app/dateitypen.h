@@ -30,6 +30,9 @@ const Dateityp& pKAVELOPrefs();
 const Dateityp& pText();
 const Dateityp& pKAVELOBak();
 
+// The filters of an open dialog that offers files of the kind and, after them, every file.
+QString filter_und_jede_datei(const Dateityp& typ);
+
 // All eight in the order of their declaration.
 const std::vector<const Dateityp*>& alle();
 // The kind of a name, or nullptr.

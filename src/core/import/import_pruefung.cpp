@@ -19,24 +19,16 @@ QString oder_k_a(const QString& feld) { return feld.isEmpty() ? KD::k_txt_k_a() 
 
 } // namespace
 
-QStringList listen_zeile(const zerlegter_datensatz& s)
+QString listen_feld(const zerlegter_datensatz& s, zerlegter_datensatz::Feld feld)
 {
-    QStringList z;
-    for (int spalte = 0; spalte < k_spalten; ++spalte)
-        z << listen_feld(s, spalte);
-    return z;
-}
-
-QString listen_feld(const zerlegter_datensatz& s, int spalte)
-{
-    constexpr int text_spalte = 1 + F::f_text - F::f_haushaltstyp;
-    if (spalte == 0)
+    switch (feld) {
+    case F::f_datum:
         return s.feld(F::f_datum);
-    if (spalte <= text_spalte)
-        return oder_k_a(s.feld(F::f_haushaltstyp + spalte - 1));
-    if (spalte == text_spalte + 1)
+    case F::f_betrag:
         return s.feld(F::f_betrag) + QLatin1Char(' ') + s.feld(F::f_waehrung);
-    return QString();
+    default:
+        return oder_k_a(s.feld(feld));
+    }
 }
 
 QString fehler_zeile(const zerlegter_datensatz& s)

@@ -14,15 +14,12 @@ class KAVELO_daten;
 
 namespace Import_pruefung {
 
-inline constexpr int k_spalten = 8;            // the last column is never seen
 inline constexpr int k_max_fehlerzeilen = 20;  // lines of the error summary before "… und n weitere"
 inline constexpr int k_max_betrag_zeichen = 15; // the form's amount field
 
-// The cells of a record's row: date, item, sub-item, source and target account, text ("k.A."
-// for an empty field, blanks kept), amount, a blank and currency; the eighth cell is empty.
-QStringList listen_zeile(const zerlegter_datensatz& satz);
-// Column spalte of that row.
-QString listen_feld(const zerlegter_datensatz& satz, int spalte);
+// A record's field as the review's list shows it: the date as it stands, the amount followed by
+// a blank and the currency, any other field as it stands ("k.A." when empty, blanks kept).
+QString listen_feld(const zerlegter_datensatz& satz, zerlegter_datensatz::Feld feld);
 
 // "Zeile n: " and the messages of the record's error numbers, each once, in the order found;
 // empty for a record without errors.

@@ -91,7 +91,7 @@ bool passt(const index_datum& auftrag, const Filter& f)
     return summe == f.filter_wert;
 }
 
-std::vector<Zeile> einzeilige_listung(KAVELO_daten& speicher, const Filter& f)
+std::vector<Zeile> einzeilige_listung(KAVELO_daten& speicher, const Filter& f, const Buchungsfelder& felder)
 {
     std::vector<Zeile> zeilen;
     const auto& auftraege = speicher.dauerauftraegen;
@@ -99,11 +99,8 @@ std::vector<Zeile> einzeilige_listung(KAVELO_daten& speicher, const Filter& f)
         const index_datum* a = auftraege[p].get();
         if (!a || !passt(*a, f))
             continue;
-        const zerlegter_datensatz z = speicher.zerlege_datensatz(*a, 1, QString());
         Zeile zeile;
-        zeile.zellen << z.feld(1) << z.feld(13);
-        for (int feld = 2; feld <= 9; ++feld)
-            zeile.zellen << z.feld(feld);
+        zeile.zellen = buchungs_texte(speicher.zerlege_datensatz(*a, 1, QString()), felder);
         zeile.tag = static_cast<int>(p);
         zeile.record_nr = a->record_nr;
         zeilen.push_back(std::move(zeile));

@@ -4,6 +4,7 @@
 // and the order of a row found again before it is changed or deleted.
 #include "core/base/popup_zeilen.h"
 #include "core/base/texte.h"
+#include "core/model/buchungsliste_verbindung.h"
 
 #include <QStringList>
 
@@ -20,8 +21,6 @@ KAVELO_TEXT(dauerauftrags_auflistung_texte, k_txt_auftrag_nicht_mehr_da,
 
 namespace Dauerauftrags_auflistung {
 
-inline constexpr int k_spalten = 10;  // columns 0-8 shown, 9 the currency code (hidden)
-
 // Filter i (0 period, 1 source account, 2 target account, 3 household item, 4 never set):
 // 0 off; the period is a month for 1 to 12, else a year. filter_wert has bit i set for
 // every filter that is on.
@@ -34,13 +33,14 @@ struct Filter {
 bool passt(const index_datum& auftrag, const Filter& f);
 
 struct Zeile {
-    QStringList zellen;  // k_spalten cells
+    QStringList zellen;  // the texts of the listing's fields
     int tag = -1;        // position in the year's standing orders when listed
     int record_nr = 0;   // the order's number, which names it while positions move
 };
 
-// The rows of the orders that pass, in the order of the year's standing orders.
-std::vector<Zeile> einzeilige_listung(KAVELO_daten& speicher, const Filter& f);
+// The rows of the orders that pass, in the order of the year's standing orders, each with the
+// texts of felder (of the order split for display; f_buchungsnr is its last execution date).
+std::vector<Zeile> einzeilige_listung(KAVELO_daten& speicher, const Filter& f, const Buchungsfelder& felder);
 
 // A filter pop-up and whether it can be chosen (3 rows or more).
 struct Filter_popup {

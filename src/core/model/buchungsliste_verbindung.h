@@ -19,6 +19,16 @@ inline Buchungsfelder standard_buchungsfelder()
     return {Z::f_datum, Z::f_haushaltstyp, Z::f_unter_typ, Z::f_quellkonto, Z::f_zielkonto, Z::f_text, Z::f_betrag};
 }
 
+// The texts of the split booking's fields, in the order of felder.
+inline QStringList buchungs_texte(const zerlegter_datensatz& z, const Buchungsfelder& felder)
+{
+    QStringList texte;
+    texte.reserve(static_cast<qsizetype>(felder.size()));
+    for (const zerlegter_datensatz::Feld f : felder)
+        texte << z.feld(f);
+    return texte;
+}
+
 class Buchungsliste_verbindung {
 public:
     virtual ~Buchungsliste_verbindung() = default;

@@ -1,6 +1,7 @@
 #include "core/model/daten_wandlung_buchung.h"
 
 #include "core/base/zeichensaetze.h"
+#include "core/model/buchungssatz_felder.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 
@@ -19,8 +20,9 @@ namespace daten_wandlung {
 namespace {
 
 using namespace felder;
+namespace B = buchungssatz;
 
-constexpr int k_anzahl_felder = 28;
+constexpr int k_anzahl_felder = B::k_anzahl;
 constexpr std::int64_t k_ungueltige_nummer = 1000000000;
 constexpr qsizetype k_laenge_buchungsnummer = 12;
 constexpr qsizetype k_mindestlaenge_autodaten = 5;
@@ -81,34 +83,48 @@ void feld(Ziel& z, const buchungs_text& text) {
     feld(z, text.ansicht(puffer));
 }
 
+// Amount i (0 to 3) of the record.
+double betrag_nr(const index_datum& d, std::size_t i) { return i < d.betraege.size() ? d.betraege[i] : 0.0; }
+
+template <class Ziel>
+void feld_an(Ziel& z, const index_datum& d, B::Feld f) {
+    switch (f) {
+    case B::datum: feld(z, d.datum, true); return;
+    case B::nummer: feld(z, d.datensatz_nummer); return;
+    case B::haushaltstyp: feld(z, d.haushaltstyp); return;
+    case B::unter_typ: feld(z, d.unter_typ); return;
+    case B::q_konto: feld(z, d.q_konto); return;
+    case B::z_konto: feld(z, d.z_konto); return;
+    case B::text: feld(z, d.e_text); return;
+    case B::betrag: betrag(z, betrag_nr(d, 0)); return;
+    case B::waehrung: feld(z, d.waehrung.value(0)); return;
+    case B::vorzeichen: feld(z, d.vorzeichen); return;
+    case B::zinsbuchung: feld(z, d.zinsbuchungsflag); return;
+    case B::dauerauftrag: feld(z, d.dauer_auftrags_flag ? 1 : 0); return;
+    case B::wiederholung: feld(z, d.dauerauftrags_wiederholung); return;
+    case B::kontroll_flag: feld(z, d.kontroll_flag); return;
+    case B::computer: feld(z, d.computer); return;
+    case B::export_steuerung: feld(z, d.export_steuerung); return;
+    case B::externes_konto: feld(z, d.externes_konto); return;
+    case B::aktien_daten: feld(z, d.e_aktien_daten, true); return;
+    case B::steuer_index: feld(z, d.steuer_index); return;
+    case B::beleg_nr: feld(z, d.belgeg_nr); return;
+    case B::betrag2: betrag(z, betrag_nr(d, 1)); return;
+    case B::waehrung2: feld(z, d.waehrung.value(1)); return;
+    case B::betrag3: betrag(z, betrag_nr(d, 2)); return;
+    case B::waehrung3: feld(z, d.waehrung.value(2)); return;
+    case B::betrag4: betrag(z, betrag_nr(d, 3)); return;
+    case B::waehrung4: feld(z, d.waehrung.value(3)); return;
+    case B::nutzer: feld(z, 1); return;
+    case B::auto_daten: feld(z, d.e_auto_daten, true); return;
+    case B::ende_der_felder: return;
+    }
+}
+
+// The fields in their order, then the end mark.
 template <class Ziel>
 void postendaten_an(Ziel& z, const index_datum& d) {
-    feld(z, d.datum, true);
-    feld(z, d.datensatz_nummer);
-    feld(z, d.haushaltstyp);
-    feld(z, d.unter_typ);
-    feld(z, d.q_konto);
-    feld(z, d.z_konto);
-    feld(z, d.e_text);
-    betrag(z, d.betraege.size() > 0 ? d.betraege[0] : 0.0);
-    feld(z, d.waehrung.value(0));
-    feld(z, d.vorzeichen);
-    feld(z, d.zinsbuchungsflag);
-    feld(z, d.dauer_auftrags_flag ? 1 : 0);
-    feld(z, d.dauerauftrags_wiederholung);
-    feld(z, d.kontroll_flag);
-    feld(z, d.computer);
-    feld(z, d.export_steuerung);
-    feld(z, d.externes_konto);
-    feld(z, d.e_aktien_daten, true);
-    feld(z, d.steuer_index);
-    feld(z, d.belgeg_nr);
-    for (std::size_t i = 1; i < 4; ++i) {
-        betrag(z, i < d.betraege.size() ? d.betraege[i] : 0.0);
-        feld(z, d.waehrung.value(static_cast<qsizetype>(i)));
-    }
-    feld(z, 1);
-    feld(z, d.e_auto_daten, true);
+    for (int n = 1; n <= B::k_anzahl; ++n) feld_an(z, d, static_cast<B::Feld>(n));
     ende(z);
 }
 
@@ -160,7 +176,7 @@ QString wandele_daten_postendaten_out(const index_datum* datensatz) {
 
 namespace {
 
-// The fields 1 to 28 of a record text, read as the record's members need them.
+// The fields of a record text, read as the record's members need them.
 struct Textfelder {
     std::array<QStringView, k_anzahl_felder + 1> f{};
     buchungs_text::Textplatz* platz = nullptr;
@@ -259,39 +275,42 @@ int als_int(std::int64_t wert) {
 
 template <class Felder>
 void fuelle(index_datum& d, const Felder& f, bool textreparatur) {
-    d.datum = als_int(f.ganzzahl64(1));
-    const std::int64_t nummer = f.ganzzahl64(2);
-    if (f.laenge(2) >= k_laenge_buchungsnummer || f.ist_eins(12))
+    d.datum = als_int(f.ganzzahl64(B::datum));
+    const std::int64_t nummer = f.ganzzahl64(B::nummer);
+    if (f.laenge(B::nummer) >= k_laenge_buchungsnummer || f.ist_eins(B::dauerauftrag))
         d.datensatz_nummer = nummer == k_ungueltige_nummer ? 0 : nummer;
-    d.haushaltstyp = als_int(f.ganzzahl64(3));
-    d.unter_typ = als_int(f.ganzzahl64(4));
-    d.q_konto = als_int(f.ganzzahl64(5));
-    d.z_konto = als_int(f.ganzzahl64(6));
-    f.buchungstext(d.e_text, 7);
-    d.betraege[0] = f.betrag(8);
-    f.code(d.waehrung[0], 9);
+    d.haushaltstyp = als_int(f.ganzzahl64(B::haushaltstyp));
+    d.unter_typ = als_int(f.ganzzahl64(B::unter_typ));
+    d.q_konto = als_int(f.ganzzahl64(B::q_konto));
+    d.z_konto = als_int(f.ganzzahl64(B::z_konto));
+    f.buchungstext(d.e_text, B::text);
+    d.betraege[0] = f.betrag(B::betrag);
+    f.code(d.waehrung[0], B::waehrung);
     // The rare fields in one block, beside the record where the load has room.
     using S = seltene_felder;
     S::Werte selten;
-    d.vorzeichen = als_int(f.ganzzahl64(10));
-    selten.zahlen[S::k_zinsbuchung] = als_int(f.ganzzahl64(11));
-    d.dauer_auftrags_flag = f.ist_eins(12);
-    selten.zahlen[S::k_wiederholung] = als_int(f.ganzzahl64(13));
-    d.kontroll_flag = als_int(f.ganzzahl64(14));
-    selten.zahlen[S::k_computer] = als_int(f.ganzzahl64(15));
-    selten.zahlen[S::k_export_steuerung] = als_int(f.ganzzahl64(16));
-    selten.zahlen[S::k_externes_konto] = als_int(f.ganzzahl64(17));
+    d.vorzeichen = als_int(f.ganzzahl64(B::vorzeichen));
+    selten.zahlen[S::k_zinsbuchung] = als_int(f.ganzzahl64(B::zinsbuchung));
+    d.dauer_auftrags_flag = f.ist_eins(B::dauerauftrag);
+    selten.zahlen[S::k_wiederholung] = als_int(f.ganzzahl64(B::wiederholung));
+    d.kontroll_flag = als_int(f.ganzzahl64(B::kontroll_flag));
+    selten.zahlen[S::k_computer] = als_int(f.ganzzahl64(B::computer));
+    selten.zahlen[S::k_export_steuerung] = als_int(f.ganzzahl64(B::export_steuerung));
+    selten.zahlen[S::k_externes_konto] = als_int(f.ganzzahl64(B::externes_konto));
+    // Amounts 2 to 4, each with its currency behind it.
     for (std::size_t i = 1; i < 4; ++i) {
-        selten.zahlen[S::k_betrag_1 + i - 1] = f.betrag(static_cast<int>(19 + 2 * i));
-        f.code(d.waehrung[i], static_cast<int>(20 + 2 * i));
+        const int k = B::betrag2 + 2 * static_cast<int>(i - 1);
+        selten.zahlen[S::k_betrag_1 + i - 1] = f.betrag(k);
+        f.code(d.waehrung[i], k + 1);
     }
-    d.nutzer = als_int(f.ganzzahl64(27));
+    d.nutzer = als_int(f.ganzzahl64(B::nutzer));
     // Kept as the record had it: the line holds none.
     selten.zahlen[S::k_record_nr] = d.record_nr;
-    const QString aktien = f.text(18);
-    const QString steuer = f.text(19);
-    const QString beleg = f.text(20);
-    const QString autodaten = f.laenge(28) >= k_mindestlaenge_autodaten ? f.text(28) : QString();
+    const QString aktien = f.text(B::aktien_daten);
+    const QString steuer = f.text(B::steuer_index);
+    const QString beleg = f.text(B::beleg_nr);
+    const QString autodaten =
+        f.laenge(B::auto_daten) >= k_mindestlaenge_autodaten ? f.text(B::auto_daten) : QString();
     selten.texte[S::k_aktien_daten] = aktien;
     selten.texte[S::k_steuer_index] = steuer;
     selten.texte[S::k_belgeg_nr] = beleg;
@@ -310,7 +329,7 @@ buchungs_zeiger wandele_daten_postendaten_in(QStringView text, bool textreparatu
     auto d = neue_buchung();
     if (text.startsWith(QLatin1Char('B'))) text = text.mid(2);
 
-    // Fields 1 to 28; the end mark, or the end of the text, ends them.
+    // The fields; the end mark, or the end of the text, ends them.
     Textfelder f;
     Teiler teiler(text, k_tab);
     int anzahl = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The record text of one booking or standing order: 28 fields, each followed by TAB, then
-// chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
+// The record text of one booking or standing order: the fields of buchungssatz_felder.h, each
+// followed by TAB, then chr(1). The year file writes it behind "B" + TAB or "D" + TAB.
 #include "core/base/zeichensaetze.h"
 #include "core/model/buchungsspeicher.h"
 #include "core/model/index_datum.h"

@@ -379,8 +379,9 @@ QString buchungsfehler(QByteArrayView zeile, const Schnitt& s, int jahr, bool st
     for (int k = anzahl + 1; k <= k_buchungsfelder; ++k)
         felder[static_cast<std::size_t>(k)] = QByteArrayView();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
-    if (!ist_datum(felder[1], buchung ? jahr : 0)) return T::k_txt_grund_datum();
-    for (int i : {8, 21, 23, 25})
+    namespace B = buchungssatz;
+    if (!ist_datum(felder[B::datum], buchung ? jahr : 0)) return T::k_txt_grund_datum();
+    for (int i : {B::betrag, B::betrag2, B::betrag3, B::betrag4})
         if (i <= anzahl && !ist_betrag(felder[i])) return T::k_txt_grund_betrag();
     return QString();
 }

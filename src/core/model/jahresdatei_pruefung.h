@@ -3,6 +3,8 @@
 // saver begins with the line "T<TAB>PRUEFUNG<TAB>1" and ends with "T<TAB>SUMME<TAB>" followed
 // by the count of lines per record letter and the CRC-32 of every byte before it; the
 // reader ignores "T" lines, so older readers take the file as before.
+#include "core/model/buchungssatz_felder.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -15,7 +17,7 @@ namespace jahresdatei_pruefung {
 
 // The fields of a booking or standing-order record as raw bytes: 1 to anzahl (0 is unused).
 struct Buchungsfelder {
-    static constexpr int k_anzahl = 28;
+    static constexpr int k_anzahl = buchungssatz::k_anzahl;
     std::array<QByteArrayView, k_anzahl + 1> feld{};
     int anzahl = 0;
 };

@@ -476,10 +476,7 @@ void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilen
     if (!fenster_flag || !liste)
         return;
     QStringList spalten;
-    if (auftrag.art != Zeilenauftrag::Art::entfernen) {
-        const zerlegter_datensatz z = zerlege_datensatz(buchung, 1);
-        for (const zerlegter_datensatz::Feld feld : liste->buchungs_felder())
-            spalten << z.feld(feld);
-    }
+    if (auftrag.art != Zeilenauftrag::Art::entfernen)
+        spalten = buchungs_texte(zerlege_datensatz(buchung, 1), liste->buchungs_felder());
     liste->buchungs_zeile(auftrag, spalten);
 }

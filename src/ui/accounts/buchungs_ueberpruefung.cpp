@@ -245,9 +245,10 @@ void buchungs_ueberpruefung::CreateControls()
     // The booking review's wider date column.
     using B = Fensterbearbeitung::Spaltenbreite;
     listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(AT::k_txt_haushaltsposten(), B::datum_breit));
+    liste_.felder_setzen(listen_spalten::buchungs_felder(anzeige));
     listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { nach_groessenaenderung(); });
     anzeige->header()->setMinimumSectionSize(10);
-    anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
+    anzeige->header()->setSectionResizeMode(listen_spalten::spalte(anzeige, QStringLiteral("betrag")), QHeaderView::Fixed);
 }
 
 void buchungs_ueberpruefung::controls_verbinden()
@@ -429,8 +430,7 @@ void buchungs_ueberpruefung::zeile_darstellen(int zeile)
         return;
     const QSignalBlocker ruhe(anzeige);
     const BU::Zeile& z = liste_.zeilen()[static_cast<std::size_t>(zeile)];
-    for (int s = 0; s < 7; ++s)
-        item->setText(s, z.spalten[static_cast<std::size_t>(s)]);
+    listen_spalten::buchungs_zellen_setzen(item, z.spalten);
     listen_spalten::zeile_ausrichten(item);
     if (z.ankreuzbar) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -240,9 +240,8 @@ void edit_auswahl::_CreateControls1()
         monat->addItem(KD::monate.value(m));
     listen_linien::aus_einstellungen(anzeige);
     listen_spalten::beschreiben(anzeige, listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp()));
-    for (int i = 0; i < 6; ++i)
-        anzeige->header()->setSectionResizeMode(i, QHeaderView::Interactive);
-    anzeige->header()->setSectionResizeMode(6, QHeaderView::Fixed);
+    anzeige->header()->setSectionResizeMode(QHeaderView::Interactive);
+    anzeige->header()->setSectionResizeMode(listen_spalten::spalte(anzeige, QStringLiteral("betrag")), QHeaderView::Fixed);
     anzeige->header()->setMinimumSectionSize(10);
     spaltenbreiten_setzen();
 }

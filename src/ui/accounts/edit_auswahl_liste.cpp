@@ -26,8 +26,6 @@
 
 #include <algorithm>
 
-using F = zerlegter_datensatz;
-
 void edit_auswahl::controls_verbinden()
 {
     connect(anzeige, &QTreeWidget::itemSelectionChanged, this, [this] { anzeige_Change(); });
@@ -89,11 +87,8 @@ void edit_auswahl::zeile_schreiben(int zeile, const index_datum& buchung)
     QTreeWidgetItem* item = anzeige->topLevelItem(zeile);
     if (!j || !item)
         return;
-    const zerlegter_datensatz s = j->zerlege_datensatz(buchung, 1, waehrung);
-    const int felder[] = {F::f_datum, F::f_haushaltstyp, F::f_unter_typ, F::f_quellkonto,
-                          F::f_zielkonto, F::f_text, F::f_betrag};
-    for (int c = 0; c < 7; ++c)
-        item->setText(c, s.feld(felder[c]));
+    listen_spalten::buchungs_zellen_setzen(
+        item, buchungs_texte(j->zerlege_datensatz(buchung, 1, waehrung), listen_spalten::buchungs_felder(anzeige)));
     listen_spalten::zeile_ausrichten(item);
     item->setData(0, Qt::UserRole, QString::number(buchung.datensatz_nummer));
 }

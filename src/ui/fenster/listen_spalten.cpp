@@ -548,12 +548,30 @@ void schriften_erneuern()
     }
 }
 
+namespace {
+
+// The columns added to the booking columns, each with the column it stands before.
+std::vector<std::pair<Spalte, QString>>& zusatz_buchungsspalten()
+{
+    static std::vector<std::pair<Spalte, QString>> d;
+    return d;
+}
+
+} // namespace
+
+Buchungsspalte_dazu::Buchungsspalte_dazu(Spalte spalte, const QString& vor)
+{
+    zusatz_buchungsspalten().emplace_back(std::move(spalte), vor);
+}
+
+Buchungsspalte_dazu::~Buchungsspalte_dazu() { zusatz_buchungsspalten().pop_back(); }
+
 Spalten buchungs_spalten(const QString& posten, Fensterbearbeitung::Spaltenbreite datum)
 {
     namespace KD = Konstanten_definitionen;
     using Z = zerlegter_datensatz;
     using B = Fensterbearbeitung::Spaltenbreite;
-    return {
+    Spalten spalten{
         {.name = QStringLiteral("datum"), .kopf = KD::k_txt_datum(), .art = Art::datum, .feld = Z::f_datum,
          .breite = datum},
         {.name = QStringLiteral("posten"), .kopf = posten, .feld = Z::f_haushaltstyp},
@@ -565,6 +583,10 @@ Spalten buchungs_spalten(const QString& posten, Fensterbearbeitung::Spaltenbreit
         {.name = QStringLiteral("betrag"), .kopf = KD::k_txt_betrag(), .art = Art::betrag, .feld = Z::f_betrag,
          .breite = B::betrag},
     };
+    for (const auto& [neu, vor] : zusatz_buchungsspalten())
+        spalten.insert(std::find_if(spalten.begin(), spalten.end(), [&](const Spalte& s) { return s.name == vor; }),
+                       neu);
+    return spalten;
 }
 
 std::array<Spalten, 2> plan_spalten(const Spalte& erste, const Spalte& zweite, const QString& daten_kopf)
@@ -623,9 +645,18 @@ void buchungs_zellen_setzen(QTreeWidgetItem* zeile, const QStringList& felder)
     if (!s)
         return;
     qsizetype n = 0;
-    for (std::size_t c = 0; c < s->size() && n < felder.size(); ++c)
+    for (std::size_t c = 0; c < s->size(); ++c)
         if ((*s)[c].feld)
-            zeile->setText(static_cast<int>(c), felder.at(n++));
+            zeile->setText(static_cast<int>(c), felder.value(n++));
+}
+
+int spalte(const QTreeView* liste, const QString& name)
+{
+    if (const Spalten* s = beschreibung(liste))
+        for (std::size_t i = 0; i < s->size(); ++i)
+            if ((*s)[i].name == name)
+                return static_cast<int>(i);
+    return -1;
 }
 
 Qt::Alignment ausrichtung(const Spalte& s)

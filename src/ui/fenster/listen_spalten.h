@@ -81,6 +81,16 @@ using Spalten = std::vector<Spalte>;
 Spalten buchungs_spalten(const QString& posten,
                          Fensterbearbeitung::Spaltenbreite datum = Fensterbearbeitung::Spaltenbreite::datum);
 
+// While it lives, buchungs_spalten gives spalte too, before the column named vor (at the end
+// when there is none): a column added to the booking columns of every list built meanwhile.
+class Buchungsspalte_dazu {
+public:
+    Buchungsspalte_dazu(Spalte spalte, const QString& vor);
+    ~Buchungsspalte_dazu();
+    Buchungsspalte_dazu(const Buchungsspalte_dazu&) = delete;
+    Buchungsspalte_dazu& operator=(const Buchungsspalte_dazu&) = delete;
+};
+
 // The columns of a planning window's lists of planned bookings (first) and planned standing
 // orders: date, for the orders their repetition and end date, the two columns given (which
 // stretch), text, amount and the record's data, headed by daten_kopf and never shown.
@@ -97,8 +107,12 @@ void nach_regeln_setzen(QTreeView* liste, const QString& font, int groesse);
 // The fields of a booking the described list's columns show, in column order.
 Buchungsfelder buchungs_felder(const QTreeView* liste);
 
-// Sets the texts of buchungs_felder into the row's columns that show them.
+// Sets the texts of buchungs_felder into the row's columns that show them (empty where felder
+// ends before them).
 void buchungs_zellen_setzen(QTreeWidgetItem* zeile, const QStringList& felder);
+
+// The position of the described list's column of that name; -1 when it has none.
+int spalte(const QTreeView* liste, const QString& name);
 
 // Right for amounts and numbers, left for the rest.
 Qt::Alignment ausrichtung(const Spalte& s);

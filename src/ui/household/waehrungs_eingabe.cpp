@@ -4,6 +4,7 @@
 #include "ui/fenster/listen_spalten.h"
 #include "ui/fenster/fenster_inhalt.h"
 
+#include "core/app/dateitypen.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
@@ -471,7 +472,7 @@ void waehrungs_eingabe::import_daten_auswerten(const QString& eingabe, const QSt
 {
     QString text = eingabe;
     if (text.isEmpty()) {
-        const QString pfad = anwendung::datei_oeffnen(this, QStringLiteral("Text (*.txt *.csv);;* (*)"));
+        const QString pfad = anwendung::datei_oeffnen(this, FileTypes::filter_und_jede_datei(FileTypes::pText()));
         QFile datei(pfad);
         if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
             return;

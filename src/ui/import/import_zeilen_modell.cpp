@@ -18,7 +18,7 @@ int Importzeilen_modell::rowCount(const QModelIndex& eltern) const { return elte
 
 int Importzeilen_modell::columnCount(const QModelIndex& eltern) const
 {
-    return eltern.isValid() ? 0 : Import_pruefung::k_spalten;
+    return eltern.isValid() ? 0 : static_cast<int>(spalten_.size());
 }
 
 const zerlegter_datensatz* Importzeilen_modell::satz(int zeile) const
@@ -35,8 +35,10 @@ QVariant Importzeilen_modell::data(const QModelIndex& index, int rolle) const
     if (!s)
         return {};
     switch (rolle) {
-    case Qt::DisplayRole:
-        return Import_pruefung::listen_feld(*s, index.column());
+    case Qt::DisplayRole: {
+        const std::size_t c = static_cast<std::size_t>(index.column());
+        return c < spalten_.size() && spalten_[c].feld ? Import_pruefung::listen_feld(*s, *spalten_[c].feld) : QString();
+    }
     case Qt::TextAlignmentRole:
         if (index.column() < static_cast<int>(spalten_.size()))
             return QVariant::fromValue(listen_spalten::ausrichtung(spalten_[static_cast<std::size_t>(index.column())]));

@@ -200,7 +200,7 @@ void ImportZuordnung::_CreateControls1()
     anzeige->header()->setSectionsMovable(false);
     anzeige->header()->setStretchLastSection(false);
     anzeige->header()->setMinimumSectionSize(0);
-    for (int i = 0; i < Import_pruefung::k_spalten; ++i)
+    for (int i = 0; i < zeilen_->columnCount(); ++i)
         anzeige->header()->setSectionResizeMode(i, QHeaderView::Fixed);
     anker_.setzen(anzeige, "LTRB");
 
@@ -307,10 +307,18 @@ void ImportZuordnung::konto_setzen(int zeile)
     importkonto->setCurrentIndex(zeile >= 0 && zeile < importkonto->count() ? zeile : -1);
 }
 
-// Shares of the list's width per column; the text gives way where they do not fit.
+// Shares of the list's width per column of its description (the text 26 %, the amount 15 %,
+// the closing column none, every other 12 %); the text gives way where they do not fit.
 void ImportZuordnung::spaltenbreiten_setzen()
 {
-    listen_spalten::spalten_setzen(anzeige, QStringLiteral("12%,12%,12%,12%,12%,26%,15%,0"));
+    using B = Fensterbearbeitung::Spaltenbreite;
+    QStringList anteile;
+    for (const listen_spalten::Spalte& s : zeilen_->spalten())
+        anteile << (s.breite == B::rest        ? QStringLiteral("26%")
+                    : s.breite == B::betrag    ? QStringLiteral("15%")
+                    : s.breite == B::verborgen ? QStringLiteral("0")
+                                               : QStringLiteral("12%"));
+    listen_spalten::spalten_setzen(anzeige, anteile.join(QLatin1Char(',')));
 }
 
 // --- The run ---

@@ -2,6 +2,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/import/importformat_festlegen.h"
 
+#include "core/app/dateitypen.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -94,7 +95,7 @@ T* control(QWidget* eltern, int links, int oben, int breite, int hoehe, int groe
 QString importformat_festlegen::datei_dialog(QWidget* eltern)
 {
     return anwendung::datei_oeffnen(
-        eltern, QStringLiteral("Text (*.1st *.nfo *.readme readme *.asc *.csv *.txt *.text *.qif *.ofx);;* (*)"));
+        eltern, FileTypes::filter_und_jede_datei(FileTypes::pText()));
 }
 
 std::function<QString(QWidget*)> importformat_festlegen::datei_waehlen = &importformat_festlegen::datei_dialog;

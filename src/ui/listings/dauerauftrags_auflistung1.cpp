@@ -122,7 +122,6 @@ void dauerauftrags_auflistung1::CreateControls()
 
     const QPoint fenster(0, 0);
     anzeige = control<QTreeWidget>(inhalt, fenster, 6, 91, 751, 418, 10);
-    anzeige->setColumnCount(DA::k_spalten);
     anzeige->setRootIsDecorated(false);
     anzeige->setSortingEnabled(false);
     anzeige->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -196,13 +195,15 @@ void dauerauftrags_auflistung1::anzeige_Open()
     // code never shown.
     using listen_spalten::Art;
     using B = Fensterbearbeitung::Spaltenbreite;
+    using Z = zerlegter_datensatz;
     listen_spalten::Spalten spalten = listen_spalten::buchungs_spalten(KD::k_txt_haushaltstyp());
-    spalten.insert(spalten.begin() + 1, {{.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(),
-                                          .art = Art::kennung, .mass = QStringLiteral("999M"), .breite = B::kurz},
-                                         {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(),
-                                          .art = Art::datum, .breite = B::datum}});
+    spalten.insert(spalten.begin() + 1,
+                   {{.name = QStringLiteral("wiederholung"), .kopf = KD::k_txt_wiederholung(), .art = Art::kennung,
+                     .mass = QStringLiteral("999M"), .feld = Z::f_wiederholung, .breite = B::kurz},
+                    {.name = QStringLiteral("ende"), .kopf = KD::k_txt_enddatum(), .art = Art::datum,
+                     .feld = Z::f_buchungsnr, .breite = B::datum}});
     spalten.push_back({.name = QStringLiteral("waehrung"), .kopf = QStringLiteral(" "), .art = Art::waehrung,
-                       .breite = B::verborgen});
+                       .feld = Z::f_waehrung, .breite = B::verborgen});
     listen_spalten::beschreiben(anzeige, spalten);
     listen_linien::aus_einstellungen(anzeige);
     QHeaderView* kopf = anzeige->header();
@@ -210,7 +211,7 @@ void dauerauftrags_auflistung1::anzeige_Open()
     kopf->setStretchLastSection(false);
     kopf->setMinimumSectionSize(10);
     kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setSectionResizeMode(DA::k_spalten - 1, QHeaderView::Fixed);
+    kopf->setSectionResizeMode(listen_spalten::spalte(anzeige, QStringLiteral("waehrung")), QHeaderView::Fixed);
     listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { spalten_anpassen(); });
     spalten_anpassen();
 }
@@ -295,17 +296,19 @@ void dauerauftrags_auflistung1::einzeilige_listung()
 {
     anzeige->clear();
     KAVELO_daten* d = jahr();
-    zeilen_ = d ? DA::einzeilige_listung(*d, filter) : std::vector<DA::Zeile>{};
+    zeilen_ = d ? DA::einzeilige_listung(*d, filter, listen_spalten::buchungs_felder(anzeige)) : std::vector<DA::Zeile>{};
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(zeilen_.size()));
-    for (const DA::Zeile& z : zeilen_) {
-        auto* item = new QTreeWidgetItem(z.zellen);
-        item->setData(0, Qt::UserRole, z.tag);
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, zeilen_[i].tag);
         items << item;
     }
     anzeige->addTopLevelItems(items);
-    for (QTreeWidgetItem* item : items)
-        listen_spalten::zeile_ausrichten(item);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        listen_spalten::buchungs_zellen_setzen(items[i], zeilen_[static_cast<std::size_t>(i)].zellen);
+        listen_spalten::zeile_ausrichten(items[i]);
+    }
     belege_filter();
 }
 

@@ -2,6 +2,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/planning/haushaltsplanung.h"
 
+#include "core/app/dateitypen.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -716,7 +717,7 @@ void haushaltsplanung::lade_externe_daten(const QString& pfad)
     QString quelle = pfad;
     if (quelle.isEmpty()) {
         quelle = QFileDialog::getOpenFileName(this, QString(), Felder_dim::grunddatei_pfad,
-                                              QStringLiteral("KAVELO/plan (*.kpl)"));
+                                              FileTypes::pKAVELOPlan().filter());
         if (quelle.isEmpty())
             return;
     }

@@ -31,11 +31,17 @@ TEST(ImportPruefung, ListRowShowsFieldsAndKA)
     const auto voll = satz({{F::f_datum, "03.03.2024"}, {F::f_haushaltstyp, "7"}, {F::f_unter_typ, "2"},
                             {F::f_quellkonto, "1"}, {F::f_zielkonto, ""}, {F::f_text, " "},
                             {F::f_betrag, "-12.50"}, {F::f_waehrung, "EUR"}});
-    EXPECT_EQ(IP::listen_zeile(voll),
-              QStringList({"03.03.2024", "7", "2", "1", "k.A.", " ", "-12.50 EUR", ""}));
+    const F::Feld felder[] = {F::f_datum,     F::f_haushaltstyp, F::f_unter_typ, F::f_quellkonto,
+                              F::f_zielkonto, F::f_text,         F::f_betrag,    F::f_beleg_nr};
+    const auto zeile = [&](const zerlegter_datensatz& s) {
+        QStringList z;
+        for (const F::Feld f : felder)
+            z << IP::listen_feld(s, f);
+        return z;
+    };
+    EXPECT_EQ(zeile(voll), QStringList({"03.03.2024", "7", "2", "1", "k.A.", " ", "-12.50 EUR", "k.A."}));
     // Empty amount and currency give a single blank, never "k.A."; an empty date stays empty.
-    EXPECT_EQ(IP::listen_zeile(zerlegter_datensatz{}),
-              QStringList({"", "k.A.", "k.A.", "k.A.", "k.A.", "k.A.", " ", ""}));
+    EXPECT_EQ(zeile(zerlegter_datensatz{}), QStringList({"", "k.A.", "k.A.", "k.A.", "k.A.", "k.A.", " ", "k.A."}));
 }
 
 TEST(ImportPruefung, ErrorLinesNameTheFileLine)

@@ -32,6 +32,14 @@ struct Dauerliste : buchungs_fixture::Test {
             t << z.text + QLatin1Char('=') + z.tag;
         return t;
     }
+    // The rows with the fields of the listing window's columns.
+    static std::vector<DA::Zeile> listung(const DA::Filter& f = {})
+    {
+        using Z = zerlegter_datensatz;
+        return DA::einzeilige_listung(d(), f,
+                                      {Z::f_datum, Z::f_wiederholung, Z::f_buchungsnr, Z::f_haushaltstyp, Z::f_unter_typ,
+                                       Z::f_quellkonto, Z::f_zielkonto, Z::f_text, Z::f_betrag, Z::f_waehrung});
+    }
     static std::vector<int> tags(const std::vector<DA::Zeile>& zeilen)
     {
         std::vector<int> t;
@@ -81,12 +89,12 @@ TEST_F(Dauerliste, RowsShowTheSplitOrderTaggedByPositionAndNumber)
     auftrag(20240401, giro, 0, miete, 1);
     auftrag(20240402, kasse, giro, 0, 0);
     auftrag(20240403, dollar, 0, gehalt, -14);
-    const auto zeilen = DA::einzeilige_listung(d(), {});
+    const auto zeilen = listung();
     ASSERT_EQ(zeilen.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(zeilen[i].tag, static_cast<int>(i));
         EXPECT_EQ(zeilen[i].record_nr, d().dauerauftraegen[i]->record_nr);
-        EXPECT_EQ(zeilen[i].zellen.size(), DA::k_spalten);
+        EXPECT_EQ(zeilen[i].zellen.size(), 10);
     }
     EXPECT_EQ(zeilen[0].zellen.mid(0, 8),
               (QStringList{"01.04.2024", "1M", "unbefristet", "Miete", "", "Giro", "k.A.", ""}));
@@ -96,7 +104,7 @@ TEST_F(Dauerliste, RowsShowTheSplitOrderTaggedByPositionAndNumber)
     EXPECT_EQ(zeilen[1].zellen[2], zeilen[1].zellen[0]);
     EXPECT_EQ(zeilen[2].zellen[1], "14T");
     // The period filter keeps the tags of the orders' places.
-    EXPECT_EQ(tags(DA::einzeilige_listung(d(), DA::Filter_anwenden({0, nr(kasse), 0, 0}))), std::vector<int>{1});
+    EXPECT_EQ(tags(listung(DA::Filter_anwenden({0, nr(kasse), 0, 0}))), std::vector<int>{1});
 }
 
 TEST_F(Dauerliste, PopupsOfferWhatTheListedRowsHold)
@@ -105,7 +113,7 @@ TEST_F(Dauerliste, PopupsOfferWhatTheListedRowsHold)
     auftrag(20240305, giro, kasse, miete);
     auftrag(20240710, kasse, 0, 0);
     std::array<DA::Filter_popup, 4> p;
-    DA::belege_filter(d(), DA::einzeilige_listung(d(), {}), p);
+    DA::belege_filter(d(), listung(), p);
     EXPECT_EQ(texte(p[0].popup),
               (QStringList{"Gesamten Zeitraum=0", "März=3", "Juli=7", "Jahr: 2023=2023", "Jahr: 2024=2024"}));
     // Accounts in the order of the account list, not of the orders.
@@ -122,7 +130,7 @@ TEST_F(Dauerliste, PopupsOfferWhatTheListedRowsHold)
     // March applied lists both years' March orders; pop-up 0 keeps its choice and the
     // others offer only what those rows hold.
     p[0].popup.gewaehlt = 1;
-    const auto maerz = DA::einzeilige_listung(d(), DA::Filter_anwenden({3, 0, 0, 0}));
+    const auto maerz = listung(DA::Filter_anwenden({3, 0, 0, 0}));
     EXPECT_EQ(tags(maerz), (std::vector<int>{0, 1}));
     p[1].popup.gewaehlt = 0;
     DA::belege_filter(d(), maerz, p);
@@ -145,7 +153,7 @@ TEST_F(Dauerliste, NumbersOutsideTheYearsNumberingAddNothing)
     a->q_konto = d().konto_nummer + 5;
     a->haushaltstyp = -3;
     std::array<DA::Filter_popup, 4> p;
-    DA::belege_filter(d(), DA::einzeilige_listung(d(), {}), p);
+    DA::belege_filter(d(), listung(), p);
     EXPECT_EQ(p[1].popup.anzahl(), 1);
     EXPECT_EQ(p[3].popup.anzahl(), 1);
 }
@@ -155,7 +163,7 @@ TEST_F(Dauerliste, TheRowsOrderIsFoundByItsNumberAfterTheOrdersMoved)
     auftrag(20240301, giro, 0, miete);
     auftrag(20240320, kasse, 0, miete);
     auftrag(20240325, dollar, 0, gehalt);
-    const auto zeilen = DA::einzeilige_listung(d(), {});
+    const auto zeilen = listung();
     // The run books the first order and puts it back in April: the others move up.
     d().dauersuch(20240315);
     ASSERT_EQ(d().dauerauftraegen.size(), 3u);

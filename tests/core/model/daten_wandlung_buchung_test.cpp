@@ -2,6 +2,8 @@
 #include "core/model/daten_wandlung_buchung.h"
 
 #include "core/base/zeichensaetze.h"
+#include "core/model/buchungssatz_felder.h"
+#include "core/model/daten_wandlung.h"
 #include "core/model/jahresdatei_pruefung.h"
 
 #include <QStringList>
@@ -15,6 +17,7 @@
 namespace {
 
 namespace DW = daten_wandlung;
+namespace B = buchungssatz;
 using steuerzeichen::k_tab;
 using steuerzeichen::k_soh;
 
@@ -106,6 +109,66 @@ TEST(Buchungssatz, HinUndZurueck) {
     const auto mit_b =
         DW::wandele_daten_postendaten_in(QStringLiteral("B") + k_tab + DW::wandele_daten_postendaten_out(&d));
     EXPECT_EQ(DW::wandele_daten_postendaten_out(mit_b.get()), DW::wandele_daten_postendaten_out(r.get()));
+}
+
+// Every field of the line's description, each with a value of its own: read through each road
+// and written again, the line comes back byte for byte; the check takes it. A field the writer
+// or a reader leaves out, or this table lacks, fails here.
+TEST(Buchungssatz, JedesFeldDerBeschreibungHinUndZurueck) {
+    const QChar bel(7);
+    const struct {
+        B::Feld feld;
+        QString wert;
+    } proben[] = {
+        {B::datum, "20000528"},
+        {B::nummer, "200014900001"},
+        {B::haushaltstyp, "3"},
+        {B::unter_typ, "2"},
+        {B::q_konto, "1"},
+        {B::z_konto, "4"},
+        {B::text, "Miete"},
+        {B::betrag, DW::double_zahl_zu_hexkommazahl(12.5, 2)},
+        {B::waehrung, "EUR"},
+        {B::vorzeichen, "1"},
+        {B::zinsbuchung, "1"},
+        {B::dauerauftrag, "1"},
+        {B::wiederholung, "3"},
+        {B::kontroll_flag, "2"},
+        {B::computer, "1"},
+        {B::export_steuerung, "2"},
+        {B::externes_konto, "5"},
+        {B::aktien_daten, "10" + QString(bel) + "12.5" + bel},
+        {B::steuer_index, "3"},
+        {B::beleg_nr, "B-17"},
+        {B::betrag2, DW::double_zahl_zu_hexkommazahl(-2.5, 2)},
+        {B::waehrung2, "USD"},
+        {B::betrag3, DW::double_zahl_zu_hexkommazahl(3.0, 2)},
+        {B::waehrung3, "CHF"},
+        {B::betrag4, DW::double_zahl_zu_hexkommazahl(4.25, 2)},
+        {B::waehrung4, "DKK"},
+        {B::nutzer, "1"},
+        {B::auto_daten, "100" + QString(bel) + "1" + bel + "10" + bel + "0" + bel},
+    };
+    ASSERT_EQ(static_cast<int>(std::size(proben)), B::k_anzahl);
+    QStringList felder;
+    for (std::size_t i = 0; i < std::size(proben); ++i) {
+        ASSERT_EQ(proben[i].feld, static_cast<int>(i) + 1);
+        felder << proben[i].wert;
+    }
+    const QString text = zeile(felder);
+    const QByteArray bytes = text.toLatin1();
+
+    EXPECT_EQ(DW::wandele_daten_postendaten_out(DW::wandele_daten_postendaten_in(text).get()), text);
+    using K = zeichensaetze::Dateikodierung;
+    QByteArray aus_bytes;
+    EXPECT_TRUE(DW::haenge_postendaten_an(aus_bytes, *DW::wandele_daten_postendaten_in(QByteArrayView(bytes), K::MacRoman)));
+    EXPECT_EQ(aus_bytes, bytes);
+    jahresdatei_pruefung::Buchungsfelder geprueft;
+    ASSERT_EQ(jahresdatei_pruefung::zeilenfehler("D\t" + bytes, 2000, true, &geprueft), QString());
+    EXPECT_EQ(geprueft.anzahl, B::k_anzahl);
+    QByteArray utf8;
+    DW::haenge_postendaten_utf8_an(utf8, *DW::wandele_daten_postendaten_in(geprueft, K::Utf8));
+    EXPECT_EQ(utf8, bytes);
 }
 
 TEST(Buchungssatz, Buchungsnummern) {
@@ -269,10 +332,10 @@ TEST(Buchungssatz, BytesLesenWieDenDekodiertenText) {
         // Lines the check takes come split by it, and read the same.
         for (int n = 0; n < 2000; ++n) {
             QByteArray bytes = n % 2 ? "B\t" : "D\t";
-            for (int k = 1; k <= 28; ++k) {
-                if (k == 1)
+            for (int k = 1; k <= B::k_anzahl; ++k) {
+                if (k == B::datum)
                     bytes += "20240102";
-                else if (k == 8 || k == 21 || k == 23 || k == 25)
+                else if (k == B::betrag || k == B::betrag2 || k == B::betrag3 || k == B::betrag4)
                     bytes += n % 3 ? "+21F400" : "0";
                 else
                     for (int i = static_cast<int>(zufall() % 4); i > 0; --i) {

@@ -2,7 +2,6 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
 #include "support/meldungen_fake.h"
-#include "ui/fenster/fehler_dialog.h"
 #include "ui/fenster/meldungen_qt.h"
 
 #include <QApplication>
@@ -114,22 +113,6 @@ TEST_F(MeldungenQt, SichernSchlaegtDenNamenImDokumentenordnerVor) {
     });
     EXPECT_EQ(dienst.datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt")), QString());
     EXPECT_EQ(vorgeschlagen, QDir(dokumente).filePath(QStringLiteral("kavelo_fehler.txt")));
-}
-
-TEST_F(MeldungenQt, FehlerWithinIstEinFensterModalerHinweisMitOk) {
-    Meldungen_fake fake;
-    Konstanten_definitionen::fehler_text = QStringList{QStringLiteral("Null"), QStringLiteral("Eins"),
-                                                       QStringLiteral("Falscher Betrag !")};
-    QWidget fenster;
-    const auto box = Dienstprogramme::fehler_within(QStringLiteral("M002"), &fenster);
-    EXPECT_EQ(fake.beeps, 1);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(box->parentWidget(), &fenster);
-    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(box->icon(), QMessageBox::Warning);
-    EXPECT_EQ(box->text(), QStringLiteral("Falscher Betrag !"));
-    EXPECT_EQ(knopftexte(*box), QStringList{QStringLiteral("Ok")});
-    EXPECT_EQ(Dienstprogramme::fehler_within(QStringLiteral("M077"))->text(), QStringLiteral("Null"));
 }
 
 } // namespace

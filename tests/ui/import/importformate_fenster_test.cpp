@@ -178,6 +178,15 @@ TEST_F(Importfenster, TheImportsFileDialogStartsInTheDocumentsFolder)
         EXPECT_FALSE(dynamic_cast<importformat_festlegen*>(w) && w->isVisible());
 }
 
+// The import's open dialog offers the program's text files, then every file.
+TEST_F(Importfenster, TheImportsFileDialogOffersTextFilesAndEveryFile)
+{
+    importformat_festlegen::datei_waehlen = &importformat_festlegen::datei_dialog;
+    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    EXPECT_EQ(dateidialog::filter([&] { QTest::mouseClick(wahl->importieren, Qt::LeftButton); }),
+              QStringList({"text (*.1st *.nfo *.readme *readme *.asc *.csv *.txt *.text *qif *ofx)", "* (*)"}));
+}
+
 TEST_F(Importfenster, FreeFormatRoadFromChoiceToTakeOver)
 {
     importformat_festlegen* f = zuordnung_mit("auszug_1252.csv", 1);

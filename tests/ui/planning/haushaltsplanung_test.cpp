@@ -1,5 +1,6 @@
 // The plan window on a fixture year: page rule, planned standing orders and bookings, and a
 // working year that the window leaves as it was.
+#include "support/dateidialog.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/planning/haushalts_auswertung.h"
 
@@ -62,6 +63,15 @@ struct Planfenster : buchungs_fixture::Test {
         return t;
     }
 };
+
+// The plan's load dialog offers the plan files.
+TEST_F(Planfenster, DerLadedialogZeigtPlandateien)
+{
+    QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+    f->show();
+    EXPECT_EQ(dateidialog::filter([&] { QTest::mouseClick(f->lade_externe_daten_knopf, Qt::LeftButton); }),
+              QStringList{"KAVELO/plan (*kpl)"});
+}
 
 // A width the user gives a column of the planned standing orders stays when one is booked.
 TEST_F(Planfenster, EineGezogeneSpaltenbreiteBleibtBeimBuchen)

@@ -270,6 +270,7 @@ inline QStringList abgeschnitten(QWidget* fenster)
 #include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTreeView>
 
 namespace texte_pruefung {
@@ -298,23 +299,28 @@ inline QStringList ueber_die_liste(QWidget* fenster)
     return funde;
 }
 
-// Cells of the window's lists holding an amount, a date, a currency code or a name the list shows
-// whole that their column cuts.
+// Cells of the window's lists and tables holding an amount, a date, a currency code or a name the
+// list shows whole that their column cuts, each in the font it is shown in (a bold cell too).
 inline QStringList zerschnittene_zellen(QWidget* fenster)
 {
     static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?\\d[\\d.,']*(\\s+\\S{1,4})?\\s*$"));
     static const QRegularExpression code(QStringLiteral("^\\s*[A-Z]{3}\\s*$"));
     QStringList funde;
-    for (QTreeView* l : fenster->findChildren<QTreeView*>()) {
-        if (l->window() != fenster || !l->isVisibleTo(fenster) || !l->model())
+    for (QAbstractItemView* l : fenster->findChildren<QAbstractItemView*>()) {
+        auto* baum = qobject_cast<QTreeView*>(l);
+        auto* tabelle = qobject_cast<QTableView*>(l);
+        if ((!baum && !tabelle) || l->window() != fenster || !l->isVisibleTo(fenster) || !l->model())
             continue;
+        const auto verborgen = [&](int c) { return baum ? baum->isColumnHidden(c) : tabelle->isColumnHidden(c); };
+        const auto breite = [&](int c) { return baum ? baum->columnWidth(c) : tabelle->columnWidth(c); };
         const QAbstractItemModel* m = l->model();
         const QStyle* s = l->style();
-        const int rand = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+        // A table's grid line takes a pixel of each cell.
+        const int rand = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1) + (tabelle && tabelle->showGrid() ? 1 : 0);
         const int zeilen = std::min(m->rowCount(), 200);
-        const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(l);
+        const listen_spalten::Spalten* spalten = baum ? listen_spalten::beschreibung(baum) : nullptr;
         for (int c = 0; c < m->columnCount(); ++c) {
-            if (l->isColumnHidden(c) || l->columnWidth(c) <= 0)
+            if (verborgen(c) || breite(c) <= 0)
                 continue;
             // Names the list shows whole: those of a list of fixed rows (no vertical scroll bar ever)
             // or of a column described so.
@@ -332,11 +338,11 @@ inline QStringList zerschnittene_zellen(QWidget* fenster)
                 int noetig = fm.horizontalAdvance(t) + rand;
                 if (i.data(Qt::CheckStateRole).isValid())
                     noetig += s->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l) + rand;
-                if (noetig > l->columnWidth(c)) {
+                if (noetig > breite(c)) {
                     funde << QStringLiteral("Spalte %1 \"%2\": %3 > %4")
                                  .arg(m->headerData(c, Qt::Horizontal).toString(), t)
                                  .arg(noetig)
-                                 .arg(l->columnWidth(c));
+                                 .arg(breite(c));
                     break;
                 }
             }

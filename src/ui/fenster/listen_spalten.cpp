@@ -777,6 +777,8 @@ void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten)
 {
     if (!tabelle || !tabelle->model())
         return;
+    // Its rows are one line: a text wider than its cell ends with the ellipsis, not at a word.
+    tabelle->setWordWrap(false);
     QHeaderView* kopf = tabelle->horizontalHeader();
     kopf_wie_gemessen(kopf);
     const int breite = platz(tabelle);

@@ -134,7 +134,9 @@ inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
 void beschreiben(QTreeView* liste, Spalten spalten);
 
 // Fits a table's columns, from the widths its window set, into its viewport once, as a described
-// list's are fitted (measured on its first rows; a column spalten does not describe keeps its width).
+// list's are fitted (measured on its first rows, in the fonts its cells are shown in; a column
+// spalten does not describe keeps its width). Its rows stay one line: a text wider than its cell
+// ends with the ellipsis.
 void tabelle_einpassen(QTableView* tabelle, const Spalten& spalten);
 
 // The described list folger takes the column widths of the described list vorbild (the totals

@@ -1,10 +1,11 @@
 #pragma once
-// A table read row by row: Home and End go to its first and last row.
+// A table read row by row, one line each: Home and End go to its first and last row; a text
+// wider than its cell ends with the ellipsis, not at a word.
 #include <QTableView>
 
 class Zeilen_tabelle : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit Zeilen_tabelle(QWidget* eltern = nullptr) : QTableView(eltern) { setWordWrap(false); }
 
 protected:
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override

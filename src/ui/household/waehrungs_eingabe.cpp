@@ -371,6 +371,16 @@ void waehrungs_eingabe::setze_zeilen(const std::vector<kurs_eingabe::Zeile>& zei
         }
     }
     fuellt_ = false;
+    spalten_einpassen();
+}
+
+void waehrungs_eingabe::spalten_einpassen()
+{
+    using listen_spalten::Art;
+    if (anzeige->columnCount() == 3)
+        listen_spalten::tabelle_einpassen(anzeige, {{.art = Art::datum}, {.art = Art::waehrung}, {.art = Art::zahl}});
+    else
+        listen_spalten::tabelle_einpassen(anzeige, {{.art = Art::datum}, {.art = Art::zahl}});
 }
 
 std::vector<kurs_eingabe::Zeile> waehrungs_eingabe::lies_zeilen() const
@@ -434,6 +444,7 @@ bool waehrungs_eingabe::uebernehme_neue_eingaben()
             }
         }
         fuellt_ = false;
+        spalten_einpassen();
     }
     if (!ergebnis.ok()) {
         melde(ergebnis.fehler_nr, ergebnis.meldung);

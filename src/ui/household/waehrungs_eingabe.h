@@ -97,6 +97,9 @@ private:
     void zeige_auswahl();
     void zeige_felder();
     void setze_zeilen(const std::vector<kurs_eingabe::Zeile>& zeilen, bool tage);
+    // The shares of the columns widened where a cell needs it in the font it is shown in (a
+    // refused date bold), from the room the others have to spare.
+    void spalten_einpassen();
     std::vector<kurs_eingabe::Zeile> lies_zeilen() const;
     void import_beenden();
 

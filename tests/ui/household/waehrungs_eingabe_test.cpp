@@ -3,6 +3,7 @@
 #include "support/tasten.h"
 #include "support/waehrungs_fixture.h"
 #include "support/zelle_tippen.h"
+#include "support/zu_enge_texte.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,3 +200,24 @@ TEST_F(WaehrungsEingabe, ImportWithACurrencyColumnReviewedAndTakenOver)
 }
 
 } // namespace
+
+// At list font 14 a refused import date, kept bold for the user to correct, stands whole beside
+// the rate column's spare room.
+TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
+{
+    delete fenster;
+    Felder_dim::anzeige_text_groesse = 14;
+    fenster = waehrungs_eingabe::instanz();
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
+    ASSERT_EQ(fenster->waehrungs_index, 1);
+    fenster->import_daten_auswerten(QStringLiteral("31.02.2024;1,12\r20.03.2024;1,11\r"),
+                                    QStringLiteral("\t-1:0\t2:59:0;27:13\t0.1.2"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    ASSERT_TRUE(fenster->anzeige->item(0, 0)->font().bold());
+    EXPECT_EQ(fenster->anzeige->item(0, 0)->text(), QStringLiteral("31.02.2024"));
+    EXPECT_EQ(fenster->anzeige->font().pointSize(), 14);
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(fenster), QStringList());
+}

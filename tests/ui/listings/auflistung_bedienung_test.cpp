@@ -264,6 +264,46 @@ TEST_F(Listenbedienung, HeadingsStandWholeAndCutTextsTakeTheAmountsSpareRoom)
     }
 }
 
+// At list font 14 a booking text longer than its column is drawn up to the column's end (and
+// shortened with the ellipsis), not cut before its first word that does not fit; a selected row too.
+TEST_F(Listenbedienung, ALongBookingTextFillsItsColumnAtListFont14)
+{
+    auto b = buchung(20240305, giro, 0, miete, 12.5);
+    b->e_text = QString::fromUtf8("Łódź ☕ Miete 0123456789012345678901234567890123456789A");
+    EXPECT_TRUE(d().uebernehme_datensatz(b, Buchungsmodus::neu));
+    voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QStringLiteral("14"));
+    Auflistung* w = vorne();
+    klick(w->auflistung_ausfuehren_button);
+    QTableView* t = w->anzeige;
+    ASSERT_EQ(daten(w).size(), 1);
+    int spalte = -1;
+    for (int c = 0; c < t->model()->columnCount(); ++c)
+        if (t->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Text"))
+            spalte = c;
+    ASSERT_GE(spalte, 0);
+    const QModelIndex zelle = t->model()->index(0, spalte);
+    const int text = QFontMetrics(t->font()).horizontalAdvance(zelle.data().toString());
+    for (const bool gewaehlt : {false, true}) {
+        SCOPED_TRACE(gewaehlt ? "gewählt" : "nicht gewählt");
+        if (gewaehlt)
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(zelle).center());
+        QApplication::processEvents();
+        const QRect r = t->visualRect(zelle);
+        const QImage bild = t->viewport()->grab(r).toImage();
+        // The rightmost pixel that differs from the cell's background at its right edge.
+        const QColor grund = bild.pixelColor(bild.width() - 3, bild.height() / 2);
+        int ende = 0;
+        for (int x = 0; x < bild.width() - 3; ++x)
+            for (int y = 0; y < bild.height(); ++y) {
+                const QColor p = bild.pixelColor(x, y);
+                if (std::abs(p.lightness() - grund.lightness()) > 80)
+                    ende = std::max(ende, x);
+            }
+        EXPECT_GE(ende, std::min(text, r.width()) * 3 / 4) << "column " << r.width() << ", text " << text;
+    }
+    delete w;
+}
+
 // Home and End in the result list go to its first and last row.
 TEST_F(Listenbedienung, HomeAndEndGoToTheFirstAndLastRow)
 {

@@ -11,8 +11,7 @@
 // Before that road, starts of their own, each in a process of its own on the same HOME, end
 // there with status 0, their locks given back and the files as they were (or as the user
 // saved them): the start window closed while it waits to load the year, or closed while the
-// loading step runs (the close sent while a message of the load is open, or arriving once the
-// load is through); a damaged year file whose backup is refused ("Abbrechen"); and SIGHUP
+// loading step runs (the close sent while a message of the load is open); a damaged year file whose backup is refused ("Abbrechen"); and SIGHUP
 // (a closed terminal) with a booking not yet saved and the calculator open, a second SIGHUP
 // while the save question stands, "Speichern": the booking is in the file.
 #include "core/app/programm_ende.h"
@@ -35,7 +34,6 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/tools/rechner.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -189,7 +187,6 @@ void weg()
 
 constexpr const char* k_startfenster_schliessen = "--startfenster-schliessen";
 constexpr const char* k_beim_laden_schliessen = "--startfenster-beim-laden-schliessen";
-constexpr const char* k_beim_laden_spaeter = "--startfenster-beim-laden-spaeter-schliessen";
 constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
 constexpr const char* k_sighup = "--sighup";
 
@@ -212,19 +209,14 @@ void startfenster_schliessen()
 }
 
 // While the loading step shows a message, the start window is closed as the window manager's
-// close box requests it: at once (the message's own event loop delivers it) or posted, so that
-// it arrives once the step is through with the load.
-void beim_laden_schliessen(bool spaeter)
+// close box requests it (the message's own event loop delivers it).
+void beim_laden_schliessen()
 {
-    antwort = [spaeter](const meldungen::Dialog&) {
+    antwort = [](const meldungen::Dialog&) {
         static bool geschlossen = false;
         if (start_window::offen() && Felder_dim::programm_start && !std::exchange(geschlossen, true)) {
             melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
-            QWindow* w = start_window::instanz()->windowHandle();
-            if (spaeter)
-                QCoreApplication::postEvent(w, new QCloseEvent);
-            else
-                w->close();
+            start_window::instanz()->windowHandle()->close();
         }
         return meldungen::Antwort::Ok;
     };
@@ -332,7 +324,7 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 int main(int argc, char** argv)
 {
     const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
-    if (modus(k_beim_laden_schliessen) || modus(k_beim_laden_spaeter) || modus(k_abgelehnt))
+    if (modus(k_beim_laden_schliessen) || modus(k_abgelehnt))
         return als_programm(argc, argv, [&](App& app) {
             if (modus(k_abgelehnt))
                 antwort = [](const meldungen::Dialog& d) {
@@ -340,7 +332,7 @@ int main(int argc, char** argv)
                                                                          : meldungen::Antwort::Ok;
                 };
             else
-                beim_laden_schliessen(modus(k_beim_laden_spaeter));
+                beim_laden_schliessen();
             QObject::connect(&app, &QCoreApplication::aboutToQuit, [abgelehnt = modus(k_abgelehnt)] {
                 ohne_hauptfenster_und_ohne_fehlerweg();
                 const QString datei = Felder_dim::haushalts_daten.empty()
@@ -414,7 +406,6 @@ int main(int argc, char** argv)
             {k_startfenster_schliessen, jahr_vorher, false},
             // Of the older form with a line of an unknown kind: the load says so while it runs.
             {k_beim_laden_schliessen, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
-            {k_beim_laden_spaeter, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
             // Changed by one letter outside the program, its backup beside it.
             {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},
         };

@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QScreen>
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -302,8 +301,6 @@ void start_window::start_Action()
         weiter = programmstart::arbeitsjahr_laden();
         if (weiter && !Felder_dim::kavelo_30_flag)
             daten_umwandeln();
-        // A close the window manager sent while the year was read reaches the window now.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
         weiter = weiter && !schliessen_verlangt_;
         if (weiter) {
             balken(46);

@@ -8,9 +8,12 @@
 // did not start or end. A crash ends the process with its signal. Run with freed memory filled
 // (MALLOC_PERTURB_) under a window manager. Built with the sanitizer, the end is main()'s with
 // the leak check behind it: status 0 and no report.
-// Before that road a start of its own, in a process of its own on the same HOME, has its start
-// window closed while it waits to load the year: that program ends with status 0, leaves the
-// files as they were and gives its locks back, so that the road's start is the next one.
+// Before that road, starts of their own, each in a process of its own on the same HOME, end
+// there with status 0, their locks given back and the files as they were (or as the user
+// saved them): the start window closed while it waits to load the year, or closed while the
+// loading step runs (the close sent while a message of the load is open); a damaged year file whose backup is refused ("Abbrechen"); and SIGHUP
+// (a closed terminal) with a booking not yet saved and the calculator open, a second SIGHUP
+// while the save question stands, "Speichern": the booking is in the file.
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
@@ -18,6 +21,9 @@
 #include "core/base/meldungen.h"
 #include "core/base/programm_sperre.h"
 #include "core/model/kavelo_daten.h"
+#include "core/app/app_texte.h"
+#include "core/base/transl.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
@@ -26,6 +32,7 @@
 #include "ui/app/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/tools/rechner.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +45,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <utility>
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
@@ -61,14 +69,19 @@ void pruefen(bool gut, const QString& was)
     }
 }
 
-// The program's messages are written down; a question is answered with its default button.
+// How a run answers a message; without one, with its default button.
+std::function<meldungen::Antwort(const meldungen::Dialog&)> antwort;
+QStringList meldungstexte;
+
+// The program's messages are written down and answered.
 struct Mitschrift final : meldungen::Dienst {
     Mitschrift() { meldungen::installieren(this); }
     ~Mitschrift() override { meldungen::installieren(nullptr); }
     meldungen::Antwort zeige(const meldungen::Dialog& d) override
     {
         melden(QStringLiteral("Meldung \"%1\"").arg(d.text));
-        return meldungen::Antwort::Ok;
+        meldungstexte << d.text;
+        return antwort ? antwort(d) : meldungen::Antwort::Ok;
     }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
     QString ordner_waehlen(const QString&, const QString&) override { return {}; }
@@ -173,6 +186,9 @@ void weg()
 }
 
 constexpr const char* k_startfenster_schliessen = "--startfenster-schliessen";
+constexpr const char* k_beim_laden_schliessen = "--startfenster-beim-laden-schliessen";
+constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
+constexpr const char* k_sighup = "--sighup";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -192,19 +208,86 @@ void startfenster_schliessen()
     warten->start(20);
 }
 
-// The start whose start window is closed, as a process of its own on this HOME: its status, or
-// -1 when it did not end.
-int start_mit_geschlossenem_startfenster(const char* programm)
+// While the loading step shows a message, the start window is closed as the window manager's
+// close box requests it (the message's own event loop delivers it).
+void beim_laden_schliessen()
+{
+    antwort = [](const meldungen::Dialog&) {
+        static bool geschlossen = false;
+        if (start_window::offen() && Felder_dim::programm_start && !std::exchange(geschlossen, true)) {
+            melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
+            start_window::instanz()->windowHandle()->close();
+        }
+        return meldungen::Antwort::Ok;
+    };
+}
+
+// No main window came, and the program's unknown-error road did not run.
+void ohne_hauptfenster_und_ohne_fehlerweg()
+{
+    pruefen(!Haushalts_window::instanz() || !Haushalts_window::instanz()->isVisible(),
+            QStringLiteral("ein Hauptfenster kam, wo der Start enden sollte"));
+    pruefen(!meldungstexte.contains(Transl::C01570471()), QStringLiteral("der Start ging den Weg eines unbekannten Fehlers"));
+}
+
+// A booking typed into the main window's entry panel and taken with OK, the calculator opened
+// by its shortcut, then the terminal closes (SIGHUP). The save question gets a second SIGHUP
+// while it stands and is answered "Speichern".
+void mit_buchung_sighup()
+{
+    QPointer<Haushalts_window> haupt;
+    if (!QTest::qWaitFor([&] {
+            haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
+            return haupt && QApplication::activeWindow() == haupt;
+        }, 20000)) {
+        melden(QStringLiteral("kein Hauptfenster"));
+        std::_Exit(2);
+    }
+    static int fragen = 0;
+    antwort = [](const meldungen::Dialog& d) {
+        if (d.knopf_alternativ == QStringLiteral("Programmende") && fragen++ == 0)
+            ::kill(::getpid(), SIGHUP);
+        return meldungen::Antwort::Ok;
+    };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                     [] { pruefen(fragen == 1, QStringLiteral("%1 Speicherfragen nach SIGHUP").arg(fragen)); });
+    const int zeilen = haupt->anzeige->topLevelItemCount();
+    QTest::mouseClick(haupt->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClicks(haupt->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+    QTest::keyClicks(haupt->Texteingabe, QStringLiteral("Probe"));
+    QTest::keyClicks(haupt->Betragseingabe, QStringLiteral("12,34"));
+    haupt->haushaltstyp->setCurrentIndex(1);
+    QTest::mouseClick(haupt->Eingabe_ok, Qt::LeftButton);
+    pruefen(QTest::qWaitFor([&] { return haupt && haupt->anzeige->topLevelItemCount() > zeilen; }, 5000),
+            QStringLiteral("die Buchung kam nicht in die Liste"));
+    menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_7);
+    pruefen(QTest::qWaitFor([] { return menue_leiste::offenes_fenster<Rechner>() != nullptr; }, 5000),
+            QStringLiteral("Ctrl+7 öffnet keinen Rechner"));
+    melden(QStringLiteral("SIGHUP"));
+    ::kill(::getpid(), SIGHUP);
+}
+
+// A start as a process of its own on this HOME, in one of the modes above: its status, or -1
+// when it did not end by itself.
+int kind_starten(const char* programm, const char* modus)
 {
     QProcess kind;
     kind.setProcessChannelMode(QProcess::ForwardedChannels);
-    kind.start(QString::fromLocal8Bit(programm), {QString::fromLatin1(k_startfenster_schliessen)});
+    kind.start(QString::fromLocal8Bit(programm), {QString::fromLatin1(modus)});
     if (!kind.waitForFinished(30000)) {
         kind.kill();
         kind.waitForFinished();
         return -1;
     }
     return kind.exitStatus() == QProcess::NormalExit ? kind.exitCode() : -1;
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        pruefen(false, QStringLiteral("%1 kann nicht geschrieben werden").arg(pfad));
 }
 
 bool frei(const QString& ordner)
@@ -240,7 +323,39 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], k_startfenster_schliessen) == 0)
+    const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
+    if (modus(k_beim_laden_schliessen) || modus(k_abgelehnt))
+        return als_programm(argc, argv, [&](App& app) {
+            if (modus(k_abgelehnt))
+                antwort = [](const meldungen::Dialog& d) {
+                    return d.knopf_ok == QStringLiteral("Sicherung laden") ? meldungen::Antwort::Abbruch
+                                                                         : meldungen::Antwort::Ok;
+                };
+            else
+                beim_laden_schliessen();
+            QObject::connect(&app, &QCoreApplication::aboutToQuit, [abgelehnt = modus(k_abgelehnt)] {
+                ohne_hauptfenster_und_ohne_fehlerweg();
+                const QString datei = Felder_dim::haushalts_daten.empty()
+                                          ? QString()
+                                          : Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+                if (abgelehnt)
+                    pruefen(meldungstexte.contains(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei)),
+                            QStringLiteral("keine Meldung, die die abgelehnte Datei nennt"));
+            });
+            QTimer::singleShot(20000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht"));
+                std::_Exit(2);
+            });
+        });
+    if (modus(k_sighup))
+        return als_programm(argc, argv, [](App& app) {
+            QTimer::singleShot(0, &app, &mit_buchung_sighup);
+            QTimer::singleShot(30000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht nach SIGHUP"));
+                std::_Exit(2);
+            });
+        });
+    if (modus(k_startfenster_schliessen))
         return als_programm(argc, argv, [](App& app) {
             QTimer::singleShot(0, &app, &startfenster_schliessen);
             QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
@@ -278,11 +393,42 @@ int main(int argc, char** argv)
         Felder_dim::datumf.reset();
 
         const QByteArray jahr_vorher = lies(jahresdatei);
-        const int status = start_mit_geschlossenem_startfenster(argv[0]);
-        pruefen(status == 0, QStringLiteral("der Start mit geschlossenem Startfenster endet mit %1").arg(status));
-        pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()),
-                QStringLiteral("nach dem geschlossenen Startfenster bleibt eine Sperre"));
-        pruefen(lies(jahresdatei) == jahr_vorher, QStringLiteral("das geschlossene Startfenster ändert die Jahresdatei"));
+        const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
+        const QByteArray einstellungen_vorher = lies(einstellungsdatei);
+        const QString sicherung = ordner + QStringLiteral("KAVELO%1.kvb").arg(QFileInfo(jahresdatei).baseName().right(4));
+        // Each start that ends before the main window, on the year file it meets.
+        struct Fall {
+            const char* modus;
+            QByteArray datei;
+            bool mit_sicherung;
+        };
+        const Fall faelle[] = {
+            {k_startfenster_schliessen, jahr_vorher, false},
+            // Of the older form with a line of an unknown kind: the load says so while it runs.
+            {k_beim_laden_schliessen, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
+            // Changed by one letter outside the program, its backup beside it.
+            {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},
+        };
+        for (const Fall& fall : faelle) {
+            schreiben(jahresdatei, fall.datei);
+            if (fall.mit_sicherung)
+                schreiben(sicherung, jahr_vorher);
+            const int status = kind_starten(argv[0], fall.modus);
+            const QString wie = QString::fromLatin1(fall.modus);
+            pruefen(status == 0, QStringLiteral("%1: der Start endet mit %2").arg(wie).arg(status));
+            pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), wie + QStringLiteral(": eine Sperre bleibt"));
+            pruefen(lies(jahresdatei) == fall.datei, wie + QStringLiteral(": die Jahresdatei ist geändert"));
+            pruefen(!fall.mit_sicherung || lies(sicherung) == jahr_vorher, wie + QStringLiteral(": die Sicherung ist geändert"));
+            pruefen(lies(einstellungsdatei) == einstellungen_vorher, wie + QStringLiteral(": die Einstellungen sind geändert"));
+            QFile::remove(sicherung);
+        }
+        schreiben(jahresdatei, jahr_vorher);
+
+        // The terminal closed with a booking not yet saved: the question, "Speichern".
+        const int status = kind_starten(argv[0], k_sighup);
+        pruefen(status == 0, QStringLiteral("nach SIGHUP endet das Programm mit %1").arg(status));
+        pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), QStringLiteral("nach SIGHUP bleibt eine Sperre"));
+        pruefen(lies(jahresdatei).contains("Probe"), QStringLiteral("die Buchung vor SIGHUP ist nicht gespeichert"));
 
         // Connected after the program's own: what is left open when the loop has ended.
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {

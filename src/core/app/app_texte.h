@@ -123,7 +123,9 @@ KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
 KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
             "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
             "speichern.")
-KAVELO_TEXT(App_texte, k_txt_nicht_vollstaendig_geladen,
-            "Die Daten des Jahres wurden nicht vollständig geladen. Sie werden nicht über die Datei gespeichert; "
-            "die Datei bleibt erhalten.")
+// The working year's file was refused at the start; %1 is the file, then its backup.
+KAVELO_TEXT(App_texte, k_txt_jahr_nicht_geladen_ende,
+            "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert. Das Programm wird beendet.")
+KAVELO_TEXT(App_texte, k_txt_sicherung_bleibt, "Die Sicherungskopie \"%1\" bleibt ebenfalls unverändert.")
+KAVELO_TEXT(App_texte, k_txt_keine_sicherung, "Eine Sicherungskopie \"%1\" gibt es nicht.")
 } // namespace App_texte

@@ -33,6 +33,8 @@ constexpr bool mit_leckpruefung = false;
 
 // The quit road is running (its question or its save is on screen).
 bool laeuft = false;
+// The session's question was answered "Programmende": the system's end asks no more.
+bool sitzung_verworfen = false;
 
 Ende& ende()
 {
@@ -81,6 +83,17 @@ meldungen::Dialog speicher_frage()
     return d;
 }
 
+namespace {
+
+// Decided to end: the window places still reach the year file that carries them.
+void ende_beschlossen()
+{
+    Dienstprogramme::fensterlagen_sichern();
+    beenden();
+}
+
+} // namespace
+
 void programm_ende()
 {
     // A further request to end (a second signal, the close event) while the question or the
@@ -91,11 +104,6 @@ void programm_ende()
     // No automatic save while a question about unsaved data is open: "Programmende" must
     // find them unsaved.
     Dienstprogramme::Auto_speichern_pause pause;
-    // Decided to end: the window places still reach the year file that carries them.
-    const auto ende_beschlossen = [] {
-        Dienstprogramme::fensterlagen_sichern();
-        beenden();
-    };
     if (fenster_fragen() && !fenster_fragen()()) {
         prog_ende_flag = true;
         return;
@@ -149,9 +157,52 @@ void bei_schliessen()
         programm_ende();
 }
 
+void sitzung_sichern(Sitzung& sitzung)
+{
+    // The quit question stands already: its answer decides.
+    if (laeuft)
+        return;
+    Lauf_sperre sperre(laeuft);
+    Dienstprogramme::Auto_speichern_pause pause;
+    if (vor_der_frage())
+        vor_der_frage()();
+    if (!sitzung.darf_fragen()) {
+        alles_gespeichert();
+        return;
+    }
+    if (fenster_fragen() && !fenster_fragen()()) {
+        sitzung.abbrechen();
+        return;
+    }
+    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien()) {
+        sitzung.fragen_beendet();
+        return;
+    }
+    switch (meldungen::frage(speicher_frage())) {
+    case meldungen::Antwort::Ok:
+        sitzung.fragen_beendet();
+        if (!alles_gespeichert()) {
+            meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+            sitzung.abbrechen();
+        }
+        break;
+    case meldungen::Antwort::Alternativ:
+        sitzung.fragen_beendet();
+        sitzung_verworfen = true;
+        break;
+    case meldungen::Antwort::Abbruch:
+        sitzung.abbrechen();
+        break;
+    }
+}
+
 bool systemereignis(const QString& klasse, const QString& kennung)
 {
-    if (klasse == QLatin1String("aevt") && kennung == QLatin1String("quit"))
+    if (klasse != QLatin1String("aevt") || kennung != QLatin1String("quit"))
+        return false;
+    if (sitzung_verworfen && !laeuft && prog_ende_flag)
+        ende_beschlossen();
+    else
         programm_ende();
     return false;
 }
@@ -164,6 +215,7 @@ void zuruecksetzen()
 {
     prog_ende_flag = true;
     laeuft = false;
+    sitzung_verworfen = false;
 }
 
 void jahre_abgeben()

@@ -28,7 +28,21 @@ bool alles_speichern();
 
 // The application's close event.
 void bei_schliessen();
-// A high-level system event; "aevt"/"quit" runs the quit road. Always false.
+
+// The desktop session manager, while it asks for the data before the session ends or is saved.
+struct Sitzung {
+    virtual ~Sitzung() = default;
+    virtual bool darf_fragen() = 0;     // asks the session manager for leave to ask the user
+    virtual void fragen_beendet() = 0;  // the user has answered
+    virtual void abbrechen() = 0;       // the session is not to end
+};
+// The session's request to commit the data. With leave to ask: the quit question; "Speichern"
+// saves (a failed save is said and stops the session's end), "Abbruch" stops it, "Programmende"
+// lets the system's end of the program that follows go without a further question. Without
+// leave everything unsaved is saved. The program is not ended here: the session ends it.
+void sitzung_sichern(Sitzung& sitzung);
+// A high-level system event; "aevt"/"quit" (a signal, the session's end) runs the quit road,
+// or ends at once when the session's question was answered "Programmende". Always false.
 bool systemereignis(const QString& klasse, const QString& kennung);
 
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.

@@ -91,15 +91,34 @@ Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr)
     return Jahreswechsel::Keiner;
 }
 
-void arbeitsjahr_laden()
+bool abgelehntes_arbeitsjahr_melden()
+{
+    const KAVELO_daten* jahr = arbeitsjahr();
+    // A refused file may have filled the set before it was refused; a file that was not there
+    // leaves it without a year.
+    if (jahr && !jahr->laden_fehlgeschlagen && jahr->gueltiges_jahr > 1900)
+        return false;
+    const QString basis = jahr ? jahr->datei_name : QString();
+    const QString sicherung = basis + QStringLiteral(".kvb");
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Stop;
+    d.text = App_texte::k_txt_jahr_nicht_geladen_ende().arg(basis + QStringLiteral(".kvd"));
+    d.erklaerung = QFileInfo(sicherung).isFile() ? App_texte::k_txt_sicherung_bleibt().arg(sicherung)
+                                                 : App_texte::k_txt_keine_sicherung().arg(sicherung);
+    meldungen::frage(d);
+    return true;
+}
+
+bool arbeitsjahr_laden()
 {
     Buchungs_bearbeitung::init();
     if (KAVELO_daten* jahr = arbeitsjahr()) {
         jahr->Init(Felder_dim::bearbeitetes_jahr, Felder_dim::neuer_start);
-        if (jahr->laden_fehlgeschlagen && jahr->gueltiges_jahr > 1900)
-            meldungen::meldung(App_texte::k_txt_nicht_vollstaendig_geladen());
+        if (!Felder_dim::neuer_start && abgelehntes_arbeitsjahr_melden())
+            return false;
     }
     waehrungsverwaltung::waehrungen_checken();
+    return true;
 }
 
 Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status)

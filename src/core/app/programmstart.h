@@ -36,8 +36,13 @@ Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr);
 // --- Loading the working year (each step looks up the working year afresh) ---
 
 // Empties the result slots, loads the working year's file and takes the home currency.
-// A file read only in part stays protected from saving, and the user is told so.
-void arbeitsjahr_laden();
+// A file read only in part stays protected from saving, and the user is told so. False when
+// the file was refused or not read (its backup not taken): the user was told that the file
+// and its backup stay as they are, and the start must end without a main window.
+bool arbeitsjahr_laden();
+// True when the working year holds no loaded file; the user is then told that the program
+// ends and that the file and its backup stay as they are.
+bool abgelehntes_arbeitsjahr_melden();
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
 // user was warned.

@@ -64,6 +64,7 @@
 
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -147,6 +148,18 @@ private:
     QWidget* haupt_;
 };
 
+// The desktop's session manager as the quit road asks it.
+class Sitzungsmanager final : public Programm_ende::Sitzung {
+public:
+    explicit Sitzungsmanager(QSessionManager& m) : m_(m) {}
+    bool darf_fragen() override { return m_.allowsInteraction(); }
+    void fragen_beendet() override { m_.release(); }
+    void abbrechen() override { m_.cancel(); }
+
+private:
+    QSessionManager& m_;
+};
+
 // Shows a window, or brings an open one to the front.
 void nach_vorne(QWidget* fenster)
 {
@@ -192,6 +205,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     };
     waehrungs_eingabe::importformat_oeffnen = [] { importformat_festlegen::neues_fenster()->schalter = 1; };
     import_dialoge_qt::installieren();
+    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+        Sitzungsmanager sitzung(manager);
+        Programm_ende::sitzung_sichern(sitzung);
+    });
 }
 
 App::~App()
@@ -245,7 +262,8 @@ int App::starten()
 
 void App::signale_empfangen()
 {
-    // Ending the program from the desktop session or the terminal goes the quit road.
+    // Ending the program from the desktop session or the terminal (SIGTERM, SIGHUP, SIGINT)
+    // goes the quit road.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_paar) != 0)
         return;
     auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, this);
@@ -260,6 +278,7 @@ void App::signale_empfangen()
     sa.sa_flags = SA_RESTART;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void App::Event_Open()
@@ -326,8 +345,14 @@ void App::erster_start()
     if (Einstellungen::programm_ende_verlangt)
         return;
     if (Konstanten_definitionen::datensatz_vorhanden_flag) {
-        // The data found in the chosen folder are loaded already, with their settings.
+        // The data found in the chosen folder are loaded already, with their settings; a year
+        // file refused there ends the program with no window over it.
         Felder_dim::neuer_start = false;
+        if (programmstart::abgelehntes_arbeitsjahr_melden()) {
+            Konstanten_definitionen::datensatz_vorhanden_flag = false;
+            Programm_ende::beenden();
+            return;
+        }
         daten_wandlung::umlade_flag = false;
         Felder_dim::speichere_inf_daten();
         KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
@@ -377,7 +402,7 @@ bool App::event(QEvent* e)
 {
     // The application's close event: while the program runs normally the quit road asks.
     if (e->type() == QEvent::Quit && Programm_ende::prog_ende_flag) {
-        Programm_ende::programm_ende();
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
         return true;
     }
     return QApplication::event(e);

@@ -181,9 +181,11 @@ void start_window::mousePressEvent(QMouseEvent* e)
 
 void start_window::closeEvent(QCloseEvent* e)
 {
-    // The loading step closes the window itself once the main window is shown.
+    // While the loading step runs the window stays; the close is carried out where the step
+    // stops next, before the main window is shown.
     if (laedt_) {
         e->ignore();
+        schliessen_verlangt_ = true;
         return;
     }
     QWidget::closeEvent(e);
@@ -290,22 +292,35 @@ void start_window::daten_umwandeln()
 void start_window::start_Action()
 {
     start->stop();
+    bool weiter = false;
     {
         Lauf_sperre laden(laedt_);
         fortschritt::Warte_zeiger zeiger;
         ProgressBar1->show();
         balken(1);
-        programmstart::arbeitsjahr_laden();
-        if (!Felder_dim::kavelo_30_flag)
+        weiter = programmstart::arbeitsjahr_laden();
+        if (weiter && !Felder_dim::kavelo_30_flag)
             daten_umwandeln();
-        balken(46);
-        programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
-        zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
-        programmstart::dauerauftraege_buchen();
-        balken(47);
-        prog_start->hide();
-        anzeige_text->hide();
-        programmstart::start_abschliessen();
+        weiter = weiter && !schliessen_verlangt_;
+        if (weiter) {
+            balken(46);
+            programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
+            weiter = !schliessen_verlangt_;
+        }
+        if (weiter) {
+            zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
+            programmstart::dauerauftraege_buchen();
+            weiter = !schliessen_verlangt_;
+        }
+        if (weiter) {
+            balken(47);
+            prog_start->hide();
+            anzeige_text->hide();
+            programmstart::start_abschliessen();
+        }
     }
+    // A year not loaded, or the window closed by the user: the program ends as before the step.
+    if (!weiter)
+        Programm_ende::beenden();
     schliessen();
 }

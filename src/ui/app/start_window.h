@@ -44,8 +44,9 @@ public:
     void programm_beginn();
     // Brings data from before data version 3.0 up to date behind the text display window.
     void daten_umwandeln();
-    // The loading of the working year (the action of the timer "start"); the window refuses
-    // to close while it runs.
+    // The loading of the working year (the action of the timer "start"). A close requested
+    // while it runs, or a year that could not be loaded, ends the program where the step
+    // stops next: no main window is shown and nothing is saved.
     void start_Action();
     // Closes the window as a step of the start: the program goes on.
     void schliessen();
@@ -69,4 +70,5 @@ private:
     Passwort_abfrage abfrage_;
     bool laedt_ = false;
     bool schliesst_selbst_ = false;
+    bool schliessen_verlangt_ = false;
 };

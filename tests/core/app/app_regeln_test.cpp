@@ -22,10 +22,12 @@
 #include "support/meldungen_fake.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -115,6 +117,65 @@ TEST_F(App_regeln, QuitWithoutSavingAndTheSystemQuitEvent)
     Programm_ende::prog_ende_flag = false;
     Programm_ende::bei_schliessen();  // the close event asks nothing once the end began
     EXPECT_EQ(meldungen.dialoge.size(), 1);
+}
+
+// The desktop session asks for the data before it ends: the quit question when it gives leave,
+// a silent save when it does not; the program itself is ended by the session afterwards.
+struct Sitzung_fake final : Programm_ende::Sitzung {
+    bool darf = true;
+    int freigegeben = 0, abgebrochen = 0;
+    bool darf_fragen() override { return darf; }
+    void fragen_beendet() override { ++freigegeben; }
+    void abbrechen() override { ++abgebrochen; }
+};
+
+TEST_F(App_regeln, TheSessionsEndAsksAsTheQuitDoesAndEndsNothingItself)
+{
+    struct Fall {
+        const char* name;
+        bool darf;
+        std::optional<meldungen::Antwort> antwort;
+        bool speicherbar;
+        int fragen, freigegeben, abgebrochen;
+        bool gespeichert;
+    };
+    using A = meldungen::Antwort;
+    const Fall faelle[] = {
+        {"Speichern", true, A::Ok, true, 1, 1, 0, true},
+        {"Speichern misslingt", true, A::Ok, false, 2, 1, 1, false},
+        {"Abbruch", true, A::Abbruch, true, 1, 0, 1, false},
+        {"Programmende", true, A::Alternativ, true, 1, 1, 0, false},
+        {"ohne Erlaubnis zu fragen", false, std::nullopt, true, 0, 0, 0, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetUp();
+        const QTemporaryDir ordner;
+        arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
+                                                    : QStringLiteral("/nicht/vorhanden/KAVELO2025");
+        arbeitsjahr().speicher_flag = true;
+        meldungen.dialoge.clear();
+        if (fall.antwort)
+            meldungen.antworten = {*fall.antwort};
+        Sitzung_fake sitzung;
+        sitzung.darf = fall.darf;
+        Programm_ende::sitzung_sichern(sitzung);
+        EXPECT_EQ(meldungen.dialoge.size(), fall.fragen);
+        EXPECT_EQ(sitzung.freigegeben, fall.freigegeben);
+        EXPECT_EQ(sitzung.abgebrochen, fall.abgebrochen);
+        EXPECT_EQ(!arbeitsjahr().speicher_flag, fall.gespeichert);
+        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(Programm_ende::prog_ende_flag);
+        // The session then ends the program: a further question only where the data are
+        // still unsaved and "Programmende" was not the answer.
+        meldungen.dialoge.clear();
+        meldungen.antworten = {A::Abbruch};
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        const bool noch_offen = !fall.gespeichert && fall.antwort != A::Alternativ;
+        EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
+        EXPECT_EQ(beendet, noch_offen ? 0 : 1);
+        arbeitsjahr().speicher_flag = false;
+    }
 }
 
 TEST_F(App_regeln, SaveOnQuitEndsOnlyWhenEverythingWasSaved)

@@ -550,6 +550,55 @@ TEST_F(Voreinstellungen, AFolderWithDataAtAFirstStartIsUsedAfterYes) {
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 
+// The same, but the year file found there was changed outside the program: after "Ja" the
+// load refuses it, and the program ends with a message that names it, no main window over an
+// empty year, the file as it was.
+TEST_F(Voreinstellungen, ADamagedYearFoundAtAFirstStartEndsTheProgramAfterYes) {
+    K::definiere_fehler();
+    Haushalts_window::als_hauptfenster_einrichten();
+    const QString ordner = heim.path() + QStringLiteral("/Alt/");
+    QString datei;
+    QByteArray kaputt;
+    {
+        eingerichtet_in(ordner);
+        ASSERT_FALSE(F::neuer_start);
+        // That installation's main window goes with it.
+        delete Haushalts_window::instanz();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        datei = F::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+        programmzustand::zuruecksetzen();
+        QFile::remove(F::checke_inf_pfad());
+        F::datumf = std::make_unique<Datum>();
+        F::datumf->init();
+    }
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        kaputt = f.readAll();
+        const qsizetype stelle = kaputt.indexOf("Kasse");
+        ASSERT_GE(stelle, 0);
+        kaputt[stelle + 4] = 'x';
+        f.seek(0);
+        f.write(kaputt);
+    }
+    QTimer::singleShot(0, [&] {
+        Einstellungen* e = Einstellungen::offen();
+        ASSERT_TRUE(e);
+        QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+        e->Verzeichnis->setText(ordner);
+    });
+    meldungen.antworten = {meldungen::Antwort::Abbruch};
+    App::Event_Open();
+    QApplication::processEvents();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kaputt);
+}
+
 // Another household's data folder, three years, left by an installation of its own: its tax
 // categories, predefined texts and automatic saving every 7 minutes are in the working year.
 struct Gefundene_daten : Voreinstellungen {

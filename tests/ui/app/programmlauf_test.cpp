@@ -62,6 +62,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -989,6 +990,76 @@ TEST_F(Programmlauf, ARefusedYearFileIsKeptBesideTheYearWhenItsBackupIsSaved)
     EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-2")));
 }
 
+// The start cannot load the working year (refused by its check, cut, of NUL bytes, its backup
+// not taken or refused too): the user is told that the file and its backup stay as they are,
+// the program ends without a main window and without writing anything.
+TEST_F(Hauptfensterlauf, AYearTheStartCannotLoadEndsTheProgramWithoutAMainWindowAndKeepsItsFiles)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(jahresdatei());
+    const QByteArray beschaedigt = QByteArray(gut).replace("Januarmiete", "Januarmietx");
+    ASSERT_NE(beschaedigt, gut);
+    // Of the older form, its base data naming another year: refused once the set was filled.
+    QByteArray anderes_jahr = jahresdatei_bytes::ohne_pruefzeilen(gut);
+    const qsizetype g = anderes_jahr.indexOf("\rG\t");
+    ASSERT_GE(g, 0);
+    const QByteArray j = "\t" + QByteArray::number(jahr) + "\t";
+    const qsizetype feld = anderes_jahr.indexOf(j, g);
+    ASSERT_GT(feld, g);
+    anderes_jahr.replace(feld, j.size(), "\t" + QByteArray::number(jahr - 3) + "\t");
+    using A = meldungen::Antwort;
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::optional<QByteArray> sicherung;
+        std::deque<A> antworten;
+    };
+    const Fall faelle[] = {
+        {"beschädigt, Sicherung abgelehnt", beschaedigt, gut, {A::Abbruch}},
+        {"beschädigt, ohne Sicherung", beschaedigt, std::nullopt, {A::Ok}},
+        {"abgeschnitten, Sicherung auch beschädigt", gut.left(gut.size() * 6 / 10), beschaedigt, {A::Ok, A::Ok}},
+        {"Nullbytes", QByteArray(gut.size(), '\0'), gut, {A::Abbruch}},
+        {"ältere Form, anderes Jahr", anderes_jahr, gut, {A::Abbruch}},
+    };
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(jahresdatei(), fall.datei);
+        QFile::remove(kvb);
+        if (fall.sicherung)
+            schreibe(kvb, *fall.sicherung);
+        meldungen.dialoge.clear();
+        meldungen.antworten = fall.antworten;
+        beendet = 0;
+
+        Haushalts_window::als_hauptfenster_einrichten();
+        App::Event_Open();
+        ASSERT_TRUE(start_window::offen());
+        start_window::instanz()->start->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        QApplication::processEvents();
+
+        EXPECT_EQ(beendet, 1);
+        EXPECT_FALSE(Programm_ende::prog_ende_flag);
+        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            EXPECT_NE(d.text, Transl::C01570471()) << d.erklaerung.toStdString();
+        const meldungen::Dialog& ende = meldungen.dialoge.last();
+        EXPECT_EQ(ende.text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(jahresdatei()));
+        EXPECT_EQ(ende.erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
+                                                  : App_texte::k_txt_keine_sicherung().arg(kvb));
+        EXPECT_EQ(lies(jahresdatei()), fall.datei);
+        EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
+        EXPECT_FALSE(QFile::exists(jahresdatei() + QStringLiteral(".abgelehnt")));
+        EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        programm_weg::weg();
+    }
+}
+
 // The year file in the data folder is a link into a sync folder: two saves, and the backup is
 // a file of its own that holds the version before, while the link still leads to the new year.
 TEST_F(Programmlauf, AYearFileThatIsALinkKeepsABackupOfItsOwn)
@@ -1545,7 +1616,16 @@ TEST_F(Programmlauf, ARefusedYearFileGivesNoneOfItsTaxTextsFormatsOrPredefinedTe
         schreibe(jahresdatei(), kaputt);
         meldungen.dialoge.clear();
         meldungen.antworten = {mit_sicherung ? meldungen::Antwort::Ok : meldungen::Antwort::Abbruch};
-        starten();
+        beendet = 0;
+        if (mit_sicherung) {
+            starten();
+        } else {
+            // The start ends: no year is worked on.
+            App::Event_Open();
+            start_window::instanz()->start->start(0);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+            EXPECT_EQ(beendet, 1);
+        }
         ASSERT_FALSE(meldungen.dialoge.isEmpty());
         EXPECT_EQ(meldungen.dialoge[0].knopf_ok, QStringLiteral("Sicherung laden"));
         const QString kein_fremder = QStringLiteral("Fremd");
@@ -1561,7 +1641,6 @@ TEST_F(Programmlauf, ARefusedYearFileGivesNoneOfItsTaxTextsFormatsOrPredefinedTe
             EXPECT_EQ(lies(jahresdatei() + QStringLiteral(".abgelehnt")), kaputt);
             ASSERT_TRUE(QFile::remove(jahresdatei() + QStringLiteral(".abgelehnt")));
         } else {
-            programm_weg::beenden(meldungen);
             programm_weg::weg();
             EXPECT_EQ(lies(jahresdatei()), kaputt);
         }

@@ -3,9 +3,11 @@
 #include "core/app/programmstart.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/app/programmzustand.h"
 #include "core/settings/verschluesselung.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/jahr_fixture.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
@@ -48,6 +50,19 @@ struct Startfenster : testing::Test {
             fenster->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Programm_ende::ende_setzen({});
+    }
+    // A saved year file of 2025 in a data folder of its own, for the loading step to read.
+    QTemporaryDir daten;
+    void jahresdatei_2025()
+    {
+        Felder_dim::grunddatei_pfad = daten.path() + QLatin1Char('/');
+        Felder_dim::inf_daten = QStringList(Konstanten_definitionen::k_pfad + 1, QString());
+        Felder_dim::inf_daten[Konstanten_definitionen::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+        auto jahr = jahr_fixture::neues_jahr(2, 2, 2025);
+        jahr->erstelle_dateinamen(QStringLiteral("2025"), Felder_dim::grunddatei_pfad);
+        jahr->speicher_flag = true;
+        jahr->speichern();
+        ASSERT_TRUE(QFile::exists(jahr->datei_name + QStringLiteral(".kvd")));
     }
     void eingeben(const QString& text)
     {
@@ -217,6 +232,7 @@ TEST_F(Startfenster, TheEndButtonAndClosingDuringThePasswordEndWithoutAQuestion)
 
 TEST_F(Startfenster, LoadingStepLeavesTheStartedProgram)
 {
+    jahresdatei_2025();
     Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
     Felder_dim::aktuelles_jahr = QStringLiteral("2025");
     Felder_dim::kavelo_30_flag = true;
@@ -230,9 +246,11 @@ TEST_F(Startfenster, LoadingStepLeavesTheStartedProgram)
 }
 
 // A close request while the loading step shows a question of its own (a year later than the
-// calendar's): refused; the step goes on to its end, which closes the window, and the program runs.
-TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsStaysUntilTheStepEnds)
+// calendar's): the window stays until the step stops, then the program ends as a close before
+// the step does, without a main window and with no standing order booked.
+TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsEndsTheProgramWhenTheStepStops)
 {
+    jahresdatei_2025();
     struct Schliessen_bei_der_meldung final : meldungen::Dienst {
         Meldungen_fake& innen;
         QPointer<start_window> fenster;
@@ -256,8 +274,9 @@ TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsStaysUntilTheStepE
     fenster->start_Action();
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_TRUE(schliessen.offen_nach_dem_schliessen);
-    EXPECT_EQ(beendet, 0);
-    EXPECT_FALSE(Felder_dim::programm_start);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    EXPECT_FALSE(Felder_dim::haushalts_daten[0]->fenster_flag && Felder_dim::haushalts_daten[0]->haupt_window);
     EXPECT_FALSE(fenster && fenster->isVisible());
 }
 

@@ -364,9 +364,11 @@ void KAVELO_daten::zinsen_aufdatieren(int konto, int monat, double betrag, int v
         const double wert = lies_zahl(monat_out(KD::k_konto, konto, position, QString())) + betrag;
         monat_in(KD::k_konto, konto, position, QString(), daten_wandlung::normiere_double_betrag(wert, 2));
     };
-    // A booking outside the months (month 0: dated before the year) counts for the year only.
-    if (monat >= 1 && monat <= 12)
+    // A booking dated before the year (month 0) is interest of the previous year, which counts it
+    // in its own month and year: here it adds to the sum of all years only.
+    if (monat >= 1 && monat <= 12) {
         addiere(jahr_position + monat);
-    addiere(jahr_position);
+        addiere(jahr_position);
+    }
     addiere(gesamt_position);
 }

@@ -115,6 +115,18 @@ int laufendes_jahr()
     return laufendes_jahr(Felder_dim::datumf ? Felder_dim::datumf->jahr() : Felder_dim::aktuelles_jahr.toInt());
 }
 
+int laufendes_datum()
+{
+    const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    const int datum = heute.isValid() ? heute.year() * 10000 + heute.month() * 100 + heute.day() : 0;
+    const auto& liste = Felder_dim::haushalts_daten;
+    const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
+    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && datum < arbeitsjahr->min_datum &&
+        arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum)
+        return arbeitsjahr->aktuelles_datum;
+    return datum;
+}
+
 void jahr_aus_liste_entfernen(std::size_t slot)
 {
     auto& liste = Felder_dim::haushalts_daten;

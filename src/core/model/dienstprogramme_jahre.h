@@ -37,6 +37,9 @@ int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum);
 int laufendes_jahr(int kalenderjahr);
 // The same for the clock of the date object (Felder_dim::datumf; without it Felder_dim::aktuelles_jahr).
 int laufendes_jahr();
+// Today as YYYYMMDD (Felder_dim::datumf), or the working year's current date when the clock
+// lies before the working year.
+int laufendes_datum();
 
 // Takes a year out of the year list (the working year at slot 0 stays). Every link of
 // another year to it as previous year is cleared first, so none points into freed memory.

@@ -1,4 +1,5 @@
 // Daily balances of a booking, interest calculation, interest take-over and interest sums.
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include "core/model/waehrungsverwaltung.h"
@@ -258,7 +259,7 @@ bool KAVELO_daten::zins_berechnung(int konto, int end_datum, bool)
         Zinsachse achse;
         achse.jahr = &tagesstaende(*this, konto);
         const bool vorjahr_teil =
-            (von / 10000 < jahr || ende / 10000 < jahr) && (!kontovorschau_flag || jahr > Felder_dim::datumf->jahr());
+            (von / 10000 < jahr || ende / 10000 < jahr) && (!kontovorschau_flag || jahr > Dienstprogramme::laufendes_jahr());
         if (vorjahr_teil && voriges_jahr_laden(QString::number(jahr - 1)))
             achse.vorjahr = vorjahres_staende(*this, konto);
 

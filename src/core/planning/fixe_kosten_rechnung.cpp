@@ -1,3 +1,4 @@
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/planning/fixe_kosten_rechnung.h"
 
 #include "core/base/datum.h"
@@ -54,7 +55,7 @@ QString Fixe_kosten_rechnung::berechnung_durchfuehren(bool ganzes_jahr, const QS
         start_datum_ = s;
         end_datum_ = e;
     } else {
-        const QString ende = heute.aktuelles_jahr() + QStringLiteral("1231");
+        const QString ende = QString::number(Dienstprogramme::laufendes_jahr()) + QStringLiteral("1231");
         k.aktuelles_datum_festlegen(ende, false);
         k.dauersuch(ende.toInt());
     }

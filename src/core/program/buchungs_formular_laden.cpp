@@ -1,5 +1,6 @@
 // A stored booking read back into the entry form for change: which year's lists show it, the
 // rows and texts of every control, the further-currency lines and the share data.
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
 
@@ -20,7 +21,8 @@ using F = zerlegter_datensatz;
 
 int zahl(const QString& t) { return t.trimmed().toInt(); }
 
-int jahr_heute() { return Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0; }
+// The present year: the working year also while the clock lies before it.
+int jahr_heute() { return Felder_dim::datumf ? Dienstprogramme::laufendes_jahr(Felder_dim::datumf->jahr()) : 0; }
 
 bool ist_vorjahresbuchung(const index_datum& buchung) { return buchung.datum / 10000 != jahr_heute(); }
 

@@ -4,6 +4,7 @@
 #include "ui/household/formular_namen.h"
 #include "ui/accounts/edit_auswahl.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
@@ -282,8 +283,10 @@ void edit_auswahl::initialisiere_Formular()
     auswahl->setCurrentIndex(0);
     auswahl->blockSignals(false);
     const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
-    monat->setCurrentIndex(std::clamp(heute / 100 % 100, 1, 12) - 1);
-    aktuelles_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : speicher->gueltiges_jahr;
+    aktuelles_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : speicher->gueltiges_jahr;
+    // A working year ahead of the clock opens at its own month.
+    const int heute_monat = heute / 10000 == aktuelles_jahr ? heute / 100 % 100 : speicher->aktueller_monat;
+    monat->setCurrentIndex(std::clamp(heute_monat, 1, 12) - 1);
     gewaehltes_jahr = aktuelles_jahr;
     if (suchergebnis_index < 0)
         suchergebnis_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();

@@ -1,5 +1,6 @@
 // The booking entry window's form on its list boxes: the lists of the entry year, the fields,
 // clearing, storing and deleting. The rules are the entry-form model's.
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "ui/household/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
@@ -161,7 +162,7 @@ void Haushalts_eingabe::Untertyp_Change()
 void Haushalts_eingabe::Jahreswahl_Change()
 {
     if (Felder_dim::datumf)
-        anderes_jahr(Felder_dim::datumf->jahr() - Jahreswahl->currentIndex());
+        anderes_jahr(Dienstprogramme::laufendes_jahr() - Jahreswahl->currentIndex());
 }
 
 void Haushalts_eingabe::anderes_jahr(int jahr)
@@ -169,7 +170,7 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
     if (m_eingabe_jahr == 0 || m_eingabe_jahr == jahr || !speicher || !Felder_dim::datumf)
         return;
     const QString text = QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0'));
-    if (text != Felder_dim::datumf->aktuelles_jahr()) {
+    if (jahr != Dienstprogramme::laufendes_jahr()) {
         if (speicher->voriges_jahr_geladen && speicher->voriges_jahr) {
             m_eingabe_jahr = jahr;
             vorjahres_flag = true;
@@ -180,7 +181,7 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
         }
     } else {
         vorjahres_flag = false;
-        m_eingabe_jahr = Felder_dim::datumf->jahr();
+        m_eingabe_jahr = Dienstprogramme::laufendes_jahr();
     }
     Jahreswahl->setCurrentIndex(vorjahres_flag ? 1 : 0);
     pop_ups_neu_belegen();
@@ -222,7 +223,7 @@ void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool men
 
 void Haushalts_eingabe::formular_initialisieren()
 {
-    m_eingabe_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    m_eingabe_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     pop_ups_neu_belegen();
     Loeschen->setEnabled(aenderungs_flag);
     auswahl_listen::feste_zeilen_markieren(Untertyp);

@@ -703,7 +703,7 @@ void Auflistung::buchung_bearbeiten(int zeile)
         return;
     // The entry window works from today's year and reaches a booking of the previous year
     // there itself, whichever year the listing shows.
-    KAVELO_daten* jahr = jahres_daten(Felder_dim::datumf->jahr());
+    KAVELO_daten* jahr = jahres_daten(Dienstprogramme::laufendes_jahr());
     if (!jahr) {
         Dienstprogramme::fehler(KD::fehler_nr_keine_datei());
         return;

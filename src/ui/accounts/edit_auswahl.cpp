@@ -282,11 +282,10 @@ void edit_auswahl::initialisiere_Formular()
     auswahl->addItem(KD::k_txt_haushalt(), 0);
     auswahl->setCurrentIndex(0);
     auswahl->blockSignals(false);
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    // Today, or the working year's own date while the clock lies before that year.
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0;
+    monat->setCurrentIndex(std::clamp(heute / 100 % 100, 1, 12) - 1);
     aktuelles_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : speicher->gueltiges_jahr;
-    // A working year ahead of the clock opens at its own month.
-    const int heute_monat = heute / 10000 == aktuelles_jahr ? heute / 100 % 100 : speicher->aktueller_monat;
-    monat->setCurrentIndex(std::clamp(heute_monat, 1, 12) - 1);
     gewaehltes_jahr = aktuelles_jahr;
     if (suchergebnis_index < 0)
         suchergebnis_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();

@@ -222,7 +222,7 @@ void edit_auswahl::anderes_jahr(int j)
             monat->setCurrentIndex(11);
         } else {
             vorjahres_flag = false;
-            const int datum = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+            const int datum = Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0;
             monat->setCurrentIndex(std::clamp(datum / 100 % 100, 1, 12) - 1);
         }
     }

@@ -565,6 +565,7 @@ TEST_F(Importpruefung, WithTheClockBeforeTheWorkingYearARowOfThePreviousYearIsBo
     Felder_dim::datumf->init(QStringLiteral("20231215"));
     Felder_dim::aktuelles_jahr = QStringLiteral("2023");
     Felder_dim::erstes_datum = QStringLiteral("20230101");
+    d().naechste_buchungsnr = 500;
     // The start keeps the previous year's place reserved for the year before the working year.
     Felder_dim::haushalts_daten.resize(1);
     Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
@@ -591,6 +592,9 @@ TEST_F(Importpruefung, WithTheClockBeforeTheWorkingYearARowOfThePreviousYearIsBo
     KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.at(1);
     ASSERT_EQ(vorjahr.index_feld.size(), 1u);
     EXPECT_EQ(vorjahr.index_feld[0]->e_text, QString::fromUtf8("Café Landtmann"));
+    // Numbered by that year's own counter (day 347 of 2023), the working year's counts on.
+    EXPECT_EQ(vorjahr.index_feld[0]->datensatz_nummer, Q_INT64_C(202334700001));
+    EXPECT_EQ(d().naechste_buchungsnr, 501);
     EXPECT_DOUBLE_EQ(vorjahr.haushaltn[miete]->monats_summen[12], -42.6);
 
     EXPECT_TRUE(Dienstprogramme::automatisches_speichern().isEmpty());

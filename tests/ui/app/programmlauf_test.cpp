@@ -1255,6 +1255,7 @@ TEST_F(Hauptfensterlauf, AWorkingYearAheadOfTheClockKeepsItsSettingsTaxTextsAndF
     EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
     EXPECT_EQ(arbeitsjahr().aktuelles_datum, 20270121);
     EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(Haushalts_window::instanz()->kontodatum->text(), QStringLiteral("21.01.2027"));
     EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
     EXPECT_TRUE(KD::import_beschreibung.contains(format));
     meldungen.dialoge.clear();

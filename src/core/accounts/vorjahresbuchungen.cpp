@@ -1,9 +1,9 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/accounts/vorjahresbuchungen.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <algorithm>

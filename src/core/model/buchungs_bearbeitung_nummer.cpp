@@ -1,4 +1,3 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/model/dienstprogramme_buchungsnummer.h"
@@ -7,6 +6,7 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_bearbeitung_intern.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <algorithm>

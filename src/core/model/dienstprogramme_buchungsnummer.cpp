@@ -1,9 +1,9 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/dienstprogramme_buchungsnummer.h"
 
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <cstdlib>

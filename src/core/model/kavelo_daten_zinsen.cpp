@@ -1,7 +1,7 @@
 // Daily balances of a booking, interest calculation, interest take-over and interest sums.
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"

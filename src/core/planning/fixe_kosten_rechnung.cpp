@@ -1,8 +1,8 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/planning/fixe_kosten_rechnung.h"
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/program/dienstprogramme_dauer.h"

@@ -1,4 +1,3 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/planning/haushaltsplan.h"
 
 #include "core/base/datum.h"
@@ -7,6 +6,7 @@
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/model/waehrungsverwaltung.h"

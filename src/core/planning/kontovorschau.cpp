@@ -1,4 +1,3 @@
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/planning/kontovorschau.h"
 
 #include "core/base/datum.h"
@@ -8,6 +7,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/lauf_sperre.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/model/waehrungsverwaltung.h"

@@ -1,6 +1,5 @@
 // A stored booking read back into the entry form for change: which year's lists show it, the
 // rows and texts of every control, the further-currency lines and the share data.
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/program/buchungs_formular.h"
 #include "core/program/buchungs_formular_waehrung.h"
 
@@ -8,6 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 

@@ -1,6 +1,5 @@
 // The booking entry window's form on its list boxes: the lists of the entry year, the fields,
 // clearing, storing and deleting. The rules are the entry-form model's.
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "ui/household/formular_namen.h"
 #include "core/base/dienstprogramme_auto.h"
@@ -8,6 +7,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"

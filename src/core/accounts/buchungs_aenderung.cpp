@@ -20,14 +20,11 @@ KAVELO_daten& arbeitsjahr(KAVELO_daten& speicher)
                                                                                    : speicher;
 }
 
-// The year that would receive a booking of this date, loaded when needed.
+// The year that would receive a booking of this date, loaded when needed (a year reserved
+// in the previous year's place too).
 bool jahr_verfuegbar(int datum)
 {
-    const int p = BB::suche_jahr(datum / 10000, true);
-    if (p < 0 || p >= static_cast<int>(Felder_dim::haushalts_daten.size()))
-        return false;
-    const KAVELO_daten* j = Felder_dim::haushalts_daten[static_cast<std::size_t>(p)].get();
-    return j && j->gueltiges_jahr >= 0;
+    return BB::verfuegbares_jahr(datum / 10000) >= 0;
 }
 
 // Applies a booking in a mode; false when the engine refused it (and showed why).

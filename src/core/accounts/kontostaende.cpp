@@ -214,7 +214,7 @@ std::optional<double> Kontostaende::jahresend_differenz()
         return std::nullopt;
     auto& liste = Felder_dim::haushalts_daten;
     if (liste.size() < 2 || !liste[1] || liste[1]->gueltiges_jahr < 1900) {
-        if (Dienstprogramme::lade_neue_haushaltsdaten(true, Felder_dim::datumf->jahr() - 1) < 0)
+        if (Dienstprogramme::lade_neue_haushaltsdaten(true, Dienstprogramme::laufendes_jahr() - 1) < 0)
             return std::nullopt;
     }
     if (liste.size() < 2 || !liste[1] || liste[1].get() == &speicher_)
@@ -241,7 +241,7 @@ QString Kontostaende::jahresend_meldung(double differenz)
 
 void Kontostaende::jahresend_korrektur(double differenz, bool zinsbuchung)
 {
-    const QString datum = QStringLiteral("01.01.") + Felder_dim::datumf->aktuelles_jahr();
+    const QString datum = QStringLiteral("01.01.") + QString::number(Dienstprogramme::laufendes_jahr());
     if (bearbeite_eingabe(datum, SR::zelltext(differenz), true, false, zinsbuchung).isEmpty())
         jahresend_korrigiert_ = true;
 }

@@ -3,6 +3,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ bool hat_buchungen_anderer_jahre(const KAVELO_daten& w)
 
 int vorjahresbuchungen_uebertragen(KAVELO_daten& w)
 {
-    const int p = Felder_dim::datumf->jahr() - 1;
+    const int p = Dienstprogramme::laufendes_jahr() - 1;
     if (!w.voriges_jahr_laden(QString::number(p)))
         return -1;
     const int k = Buchungs_bearbeitung::suche_jahr(p, false);

@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/such_ergebnisse.h"
 
 #include <QDate>
@@ -27,7 +28,8 @@ QString zusammensetzen(const QString& tag_monat, const QString& jahr)
     return Felder_dim::jahres_index != 0 ? tag_monat + KD::datum_trenner + jahr : jahr + KD::datum_trenner + tag_monat;
 }
 
-QString heute() { return Felder_dim::datumf->ak_datum(true); }
+// Today, or the working year's own date while the clock lies before that year.
+QString heute() { return QString::number(Dienstprogramme::laufendes_datum()); }
 
 } // namespace
 
@@ -84,7 +86,7 @@ QString bestimme_datum(const Zeitraum_wahl& wahl, Zeitraum& z, such_ergebnisse* 
     case Zeitraum_art::fuer_monat:
         z.start_datum = y + zwei(m) + QStringLiteral("01");
         z.end_datum = y + zwei(m) + zwei(QDate(wahl.gewaehltes_jahr, m, 1).daysInMonth());
-        if (wahl.gewaehltes_jahr == wahl.jahr && m == Felder_dim::datumf->aktuelles_datum.month())
+        if (wahl.gewaehltes_jahr == wahl.jahr && m == Dienstprogramme::laufendes_datum() / 100 % 100)
             z.end_datum = heute();
         z.txt_zeitraum = KD::monate.value(m) + QLatin1Char(' ') + y;
         break;

@@ -14,7 +14,7 @@ struct Zeitraum_wahl {
     Zeitraum_art art = Zeitraum_art::gesamtes_jahr;
     int monat = 1;               // 1-12, for fuer_monat
     int gewaehltes_jahr = 0;     // the year the window lists
-    int jahr = 0;                // the calendar year when the window was set up
+    int jahr = 0;                // the present year when the window was set up (Dienstprogramme::laufendes_jahr)
     bool plansummen = false;     // household plan sums: a whole year runs to 31 December
     QString von, bis;            // day and month in the system's date order
     QString von_jahr, bis_jahr;  // texts of the two year pop-ups

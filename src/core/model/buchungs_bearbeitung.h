@@ -34,6 +34,9 @@ such_ergebnisse* ergebnis(int slot);
 // Position of the year in Felder_dim::haushalts_daten (a reserved placeholder counts), or -1;
 // with laden a year not in the list is loaded through the shared year loader.
 int suche_jahr(int jahr, bool laden);
+// Position of the year holding its data, loaded when needed (a reserved placeholder is filled
+// from its file), or -1 when they cannot be had.
+int verfuegbares_jahr(int jahr);
 // Makes a year available: its position as decimal text, or "M007" when its data cannot be
 // loaded (also when its reserved placeholder could not be filled). Sets its users to 1.
 QString lade_buchungsdaten(int jahr);

@@ -6,6 +6,7 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_bearbeitung_intern.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ double max_km_stand_feststellen(int item, int jahr, bool aktualisieren)
     if (!aktualisieren)
         return x;
 
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : jahr;
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : jahr;
     if (jahr + 1 == heute) {
         KAVELO_daten* aktuell = jahr_an(suche_jahr(heute, false));
         Konto_haushaltsdaten* satz = aktuell && aktuell->gueltiges_jahr > 0 ? posten_satz(*aktuell, nummer) : nullptr;

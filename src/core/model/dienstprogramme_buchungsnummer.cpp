@@ -3,6 +3,7 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/felder_dim.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <cstdlib>
@@ -46,7 +47,8 @@ qint64 Berechne_neue_buchungs_nr(int datum) {
     } else {
         tag_des_jahres = berechne_jul_datum(datum);
         jahr = datum / 10000;
-        if (jahr != heute.aktuelles_datum.year()) {
+        // The working year counts for the present one also while the clock lies before it.
+        if (jahr != laufendes_jahr(heute.aktuelles_datum.year())) {
             if (KAVELO_daten* anderes = geladenes_jahr(jahr)) daten = anderes;
         }
     }

@@ -84,7 +84,7 @@ int lade_neue_haushaltsdaten(bool laden, int jahr)
         arbeitsjahr->voriges_jahr = daten;
         arbeitsjahr->voriges_jahr_geladen = true;
     }
-    if (daten->gueltiges_jahr != heutiges_jahr())
+    if (daten->gueltiges_jahr != laufendes_jahr(heutiges_jahr()))
         daten->plansummen_berechnen();
     return slot;
 }
@@ -100,6 +100,32 @@ void verweise_loesen(const KAVELO_daten* weg)
     }
 }
 } // namespace
+
+int laufendes_jahr(int kalenderjahr)
+{
+    const auto& liste = Felder_dim::haushalts_daten;
+    const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
+    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr > kalenderjahr && arbeitsjahr->gueltiges_jahr >= 1900)
+        return arbeitsjahr->gueltiges_jahr;
+    return kalenderjahr;
+}
+
+int laufendes_jahr()
+{
+    return laufendes_jahr(Felder_dim::datumf ? Felder_dim::datumf->jahr() : Felder_dim::aktuelles_jahr.toInt());
+}
+
+int laufendes_datum()
+{
+    const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    const int datum = heute.isValid() ? heute.year() * 10000 + heute.month() * 100 + heute.day() : 0;
+    const auto& liste = Felder_dim::haushalts_daten;
+    const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
+    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && datum < arbeitsjahr->min_datum &&
+        arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum)
+        return arbeitsjahr->aktuelles_datum;
+    return datum;
+}
 
 void jahr_aus_liste_entfernen(std::size_t slot)
 {

@@ -30,6 +30,17 @@ int lade_neue_haushaltsdaten(bool laden, int jahr);
 // today's year. Returns its slot or -1.
 int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum);
 
+// The year the program counts as the present one, given the clock's year: that year, or the
+// working year (slot 0 of the year list, loaded) when the clock lies before it. It decides
+// which year carries the settings block, whose previous year a booking may go to, and which
+// year the windows show as this year.
+int laufendes_jahr(int kalenderjahr);
+// The same for the clock of the date object (Felder_dim::datumf; without it Felder_dim::aktuelles_jahr).
+int laufendes_jahr();
+// Today as YYYYMMDD (Felder_dim::datumf), or the working year's current date when the clock
+// lies before the working year.
+int laufendes_datum();
+
 // Takes a year out of the year list (the working year at slot 0 stays). Every link of
 // another year to it as previous year is cleared first, so none points into freed memory.
 void jahr_aus_liste_entfernen(std::size_t slot);

@@ -5,6 +5,7 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/model/dienstprogramme_buchungsnummer.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -438,7 +439,7 @@ void KAVELO_daten::wende_an(const buchungs_zeiger& zeiger, Buchungsmodus modus, 
         bringe_eingabe_ins_fenster(b, Zeilenauftrag::anhaengen());
         if (!vorjahr_flag && !fixe_kosten_flag)
             sortiere_daten_satz_ein(zeiger, Einsortierung::geaendert);
-        if (gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt())
+        if (gueltiges_jahr == Dienstprogramme::laufendes_jahr(Felder_dim::aktuelles_jahr.toInt()))
             eingabe_aufnehmen(*this, zeiger);
     }
     if (liste == -3 && wirksam == 0 && !vorjahr_flag)

@@ -7,6 +7,7 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/daten_wandlung_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
 
@@ -54,8 +55,9 @@ constexpr int k_len_bunr = 8;
 constexpr int k_len_version = 3;
 constexpr int k_len_computer = 3;
 
-int aktuelles_kalenderjahr() {
-    return Felder_dim::aktuelles_jahr.toInt();
+// The calendar year, or the working year when the clock lies before it.
+int gegenwartsjahr() {
+    return Dienstprogramme::laufendes_jahr(Felder_dim::aktuelles_jahr.toInt());
 }
 
 QString hextext(int wert) {
@@ -130,9 +132,9 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = hextext(naechste_aktien_nr);
             break;
         case 17:
-            // The reader takes this mark in the calendar year as data generation 3; data not yet of
+            // The reader takes this mark in the present year as data generation 3; data not yet of
             // it leave the field empty, so the next load finds the generation this one had.
-            if (gueltiges_jahr != aktuelles_kalenderjahr() || Felder_dim::kavelo_30_flag ||
+            if (gueltiges_jahr != gegenwartsjahr() || Felder_dim::kavelo_30_flag ||
                 daten_version >= KD::k_daten_version)
                 feld = QStringLiteral("300");
             break;
@@ -145,7 +147,7 @@ QString KAVELO_daten::uebernehme_grunddaten() {
     }
     if (zeile.size() < k_fuellschwelle) zeile += QString(k_fuelllaenge - zeile.size(), QLatin1Char(' '));
 
-    if (gueltiges_jahr == aktuelles_kalenderjahr())
+    if (gueltiges_jahr == gegenwartsjahr())
         return daten_wandlung::wandele_inf_daten_out() + KD::k_txt_zeilenumbruch_mac + zeile;
     return zeile;
 }
@@ -222,7 +224,7 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
                 naechste_aktien_nr = hexzahl(feld);
                 break;
             case 17:
-                if (gueltiges_jahr == aktuelles_kalenderjahr() &&
+                if (gueltiges_jahr == gegenwartsjahr() &&
                     (ganzzahl(feld) > 299 || daten_version > KD::k_daten_version - 1))
                     Felder_dim::kavelo_30_flag = true;
                 break;
@@ -234,7 +236,7 @@ void KAVELO_daten::hole_grunddaten(const QString& zeile) {
         // A line too short for the currency reads as one with an empty currency field.
         if (n < 8) haushalts_waehrung = Felder_dim::e_ex_eurowaehrung;
         letztes_jul_datum = Dienstprogramme::berechne_jul_zinsdatum(letztes_datum);
-        if (gueltiges_jahr < aktuelles_kalenderjahr()) {
+        if (gueltiges_jahr < gegenwartsjahr()) {
             aktuelles_jul_datum = 360;
             aktuelles_datum = max_datum;
             aktueller_monat = 12;

@@ -8,6 +8,7 @@
 #include "core/base/dienstprogramme_datum.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/model/dienstprogramme_buchungsnummer.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
@@ -531,7 +532,7 @@ bool nach_der_letzten_zeile(KAVELO_daten& d, Zeilenlauf& lauf, Lesung& l) {
         const QStringList abweichend = summen_probe::abweichende_summen(d);
         if (!abweichend.isEmpty()) l.auffaellig << T::k_txt_summen_abweichend().arg(aufzaehlung(abweichend));
     }
-    const bool heutiges = d.gueltiges_jahr == heutiges_jahr();
+    const bool heutiges = d.gueltiges_jahr == Dienstprogramme::laufendes_jahr(heutiges_jahr());
     if (!heutiges) d.speicher_flag = false;
     Felder_dim::lade_flag = false;
     // A home currency that the base-data line cannot carry (a damaged code of the currency

@@ -2,6 +2,7 @@
 
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/jahresstart_zustand.h"
 
 namespace KD = Konstanten_definitionen;
@@ -34,7 +35,8 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
         if (!nicht_laden && !geladen)
             Felder_dim::start_fehler = true;
         if (geladen) {
-            if (Felder_dim::programm_start && Felder_dim::aktuelles_jahr.toInt() == gueltiges_jahr) {
+            if (Felder_dim::programm_start &&
+                Dienstprogramme::laufendes_jahr(Felder_dim::aktuelles_jahr.toInt()) == gueltiges_jahr) {
                 als_arbeitsjahr_beginnen();
             } else {
                 ungespeichertes_vergessen();

@@ -1,6 +1,7 @@
 // Daily balances of a booking, interest calculation, interest take-over and interest sums.
 #include "core/model/kavelo_daten.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
@@ -258,7 +259,7 @@ bool KAVELO_daten::zins_berechnung(int konto, int end_datum, bool)
         Zinsachse achse;
         achse.jahr = &tagesstaende(*this, konto);
         const bool vorjahr_teil =
-            (von / 10000 < jahr || ende / 10000 < jahr) && (!kontovorschau_flag || jahr > Felder_dim::datumf->jahr());
+            (von / 10000 < jahr || ende / 10000 < jahr) && (!kontovorschau_flag || jahr > Dienstprogramme::laufendes_jahr());
         if (vorjahr_teil && voriges_jahr_laden(QString::number(jahr - 1)))
             achse.vorjahr = vorjahres_staende(*this, konto);
 
@@ -364,9 +365,11 @@ void KAVELO_daten::zinsen_aufdatieren(int konto, int monat, double betrag, int v
         const double wert = lies_zahl(monat_out(KD::k_konto, konto, position, QString())) + betrag;
         monat_in(KD::k_konto, konto, position, QString(), daten_wandlung::normiere_double_betrag(wert, 2));
     };
-    // A booking outside the months (month 0: dated before the year) counts for the year only.
-    if (monat >= 1 && monat <= 12)
+    // A booking dated before the year (month 0) is interest of the previous year, which counts it
+    // in its own month and year: here it adds to the sum of all years only.
+    if (monat >= 1 && monat <= 12) {
         addiere(jahr_position + monat);
-    addiere(jahr_position);
+        addiere(jahr_position);
+    }
     addiere(gesamt_position);
 }

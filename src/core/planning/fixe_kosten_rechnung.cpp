@@ -2,6 +2,7 @@
 
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/program/dienstprogramme_dauer.h"
@@ -54,7 +55,7 @@ QString Fixe_kosten_rechnung::berechnung_durchfuehren(bool ganzes_jahr, const QS
         start_datum_ = s;
         end_datum_ = e;
     } else {
-        const QString ende = heute.aktuelles_jahr() + QStringLiteral("1231");
+        const QString ende = QString::number(Dienstprogramme::laufendes_jahr()) + QStringLiteral("1231");
         k.aktuelles_datum_festlegen(ende, false);
         k.dauersuch(ende.toInt());
     }

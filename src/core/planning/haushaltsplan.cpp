@@ -6,6 +6,7 @@
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -45,10 +46,10 @@ void Haushaltsplan::initialisiere(const KAVELO_daten& arbeitsjahr)
     gewaehlte_waehrung = k.haushalts_waehrung;
     daten_waehrung = gewaehlte_waehrung;
 
-    Datum& heute = *Felder_dim::datumf;
-    letztes_datum = heute.ak_datum(true).toInt();
-    start_jahr = heute.aktuelles_jahr();
-    start_monat = heute.aktueller_monat().section(QLatin1Char(';'), -1);
+    // Today, or the working year's own date while the clock lies before that year.
+    letztes_datum = Dienstprogramme::laufendes_datum();
+    start_jahr = QString::number(letztes_datum / 10000);
+    start_monat = QStringLiteral("%1").arg(letztes_datum / 100 % 100, 2, 10, QLatin1Char('0'));
 
     anzahl_haushaltsposten = static_cast<int>(k.haushaltn.size()) - 1;
     plan_summen = Plan_summen();

@@ -7,6 +7,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/lauf_sperre.h"
 #include "core/model/daten_wandlung_indexdatum.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -57,10 +58,10 @@ void Kontovorschau::initialisiere(KAVELO_daten& arbeitsjahr)
     speicher_.push_back(std::move(k));
 
     min_datum = arbeitsjahr.min_datum;
-    Datum& heute = *Felder_dim::datumf;
-    letztes_datum = heute.ak_datum(true).toInt();
-    e_letztes_datum = heute.ak_datum(false);
-    start_jahr = heute.aktuelles_jahr().toInt();
+    // Today, or the working year's own date while the clock lies before that year.
+    letztes_datum = Dienstprogramme::laufendes_datum();
+    e_letztes_datum = Felder_dim::datumf->datum_zu_textdatum(letztes_datum);
+    start_jahr = letztes_datum / 10000;
     anzeige_monat = (letztes_datum / 100) % 100;
     m_datum = 0;
     speicher_gewaehlt = 0;

@@ -7,6 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 
@@ -20,7 +21,8 @@ using F = zerlegter_datensatz;
 
 int zahl(const QString& t) { return t.trimmed().toInt(); }
 
-int jahr_heute() { return Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0; }
+// The present year: the working year also while the clock lies before it.
+int jahr_heute() { return Felder_dim::datumf ? Dienstprogramme::laufendes_jahr(Felder_dim::datumf->jahr()) : 0; }
 
 bool ist_vorjahresbuchung(const index_datum& buchung) { return buchung.datum / 10000 != jahr_heute(); }
 

@@ -4,6 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 
@@ -33,7 +34,8 @@ QString pruefe_posten(const index_datum& buchung, const KAVELO_daten& daten)
 QString ueberpruefe_posten_im_neuen_jahr(const index_datum& buchung, KAVELO_daten& daten, bool& vorjahres_flag)
 {
     const int buchungsjahr = buchung.datum / 10000;
-    const int jahr = Felder_dim::datumf->jahr();
+    // The year before the working year is the previous year, also while the clock lies before it.
+    const int jahr = laufendes_jahr(Felder_dim::datumf->jahr());
 
     if (buchungsjahr >= jahr && !vorjahres_flag)
         return QString();

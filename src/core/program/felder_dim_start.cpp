@@ -2,13 +2,15 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/settings/startpruefung.h"
+#include "core/program/hauptfenster_timer.h"
 #include "core/model/kavelo_daten.h"
 
 namespace Felder_dim {
 
 void initialisiere_felder() {
+    // Today as the date check takes it (the clock, or the date a test gives).
     datumf = std::make_unique<Datum>();
-    datumf->init();
+    datumf->init(Hauptfenster_timer::pruef_datum);
 
     haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
     haushalts_daten.push_back(std::make_unique<KAVELO_daten>());

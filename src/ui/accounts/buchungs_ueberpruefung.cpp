@@ -4,6 +4,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/formular/formular_namen.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/accounts/such_beschreibung.h"
 #include "core/base/auflistungs_texte.h"
 #include "core/base/datum.h"
@@ -299,7 +300,7 @@ void buchungs_ueberpruefung::initialisiere_fenster()
 {
     such_index = sitzung_->slot.nummer;
     suchergebnis_ = Buchungs_bearbeitung::ergebnis(such_index);
-    const int jahr = Felder_dim::aktuelles_jahr.toInt();
+    const int jahr = Dienstprogramme::laufendes_jahr();
     // Without a file of the previous year the review lists this year alone.
     if (Such_beschreibung::pruefung(*suchergebnis_, jahr, Felder_dim::erstes_datum)
         && !speicher->voriges_jahr_laden(QString::number(jahr - 1)))
@@ -311,7 +312,7 @@ void buchungs_ueberpruefung::initialisiere_fenster()
     // The form books in the default currency until an account or the pop-up chooses another.
     waehrung = KD::anzeige_waehrung;
     pop_ups_neu_belegen();
-    gewaehltes_jahr = Felder_dim::datumf->jahr();
+    gewaehltes_jahr = Dienstprogramme::laufendes_jahr();
     {
         const QSignalBlocker ruhe(Quellkonto);
         Quellkonto->setCurrentIndex(-1);

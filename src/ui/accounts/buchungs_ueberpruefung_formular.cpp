@@ -4,6 +4,7 @@
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/formular/formular_namen.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -87,7 +88,7 @@ void buchungs_ueberpruefung::anderes_jahr(int jahr)
 {
     if (jahr == gewaehltes_jahr)
         return;
-    vorjahres_flag = jahr < Felder_dim::datumf->jahr();
+    vorjahres_flag = jahr < Dienstprogramme::laufendes_jahr();
     pop_ups_neu_belegen();
     gewaehltes_jahr = jahr;
 }
@@ -194,7 +195,7 @@ void buchungs_ueberpruefung::buchung_bearbeiten()
         return;
     const QList<QTreeWidgetItem*> gewaehlt = anzeige->selectedItems();
     if (gewaehlt.isEmpty()) {
-        anderes_jahr(Felder_dim::datumf->jahr());
+        anderes_jahr(Dienstprogramme::laufendes_jahr());
         anzeige_index = -1;
         eingabefelder_loeschen();
         return;
@@ -322,7 +323,7 @@ void buchungs_ueberpruefung::eingabefelder_loeschen()
     formular_begleiter::felder_leeren(*this, true);
     buchung_loeschen->setEnabled(false);
     // Back to the working year's lists before choosing: a previous year's booking left its own.
-    anderes_jahr(Felder_dim::datumf->jahr());
+    anderes_jahr(Dienstprogramme::laufendes_jahr());
     nach_nummer_waehlen(Quellkonto, Konto->currentData().toInt());
     Zielkonto->setCurrentIndex(Zielkonto->count() > 0 ? 0 : -1);
     haushaltsposten->setCurrentIndex(haushaltsposten->count() > 0 ? 0 : -1);

@@ -4,6 +4,7 @@
 #include "ui/formular/formular_namen.h"
 #include "ui/accounts/edit_auswahl.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
@@ -280,9 +281,10 @@ void edit_auswahl::initialisiere_Formular()
     auswahl->addItem(KD::k_txt_haushalt(), 0);
     auswahl->setCurrentIndex(0);
     auswahl->blockSignals(false);
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+    // Today, or the working year's own date while the clock lies before that year.
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0;
     monat->setCurrentIndex(std::clamp(heute / 100 % 100, 1, 12) - 1);
-    aktuelles_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : speicher->gueltiges_jahr;
+    aktuelles_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : speicher->gueltiges_jahr;
     gewaehltes_jahr = aktuelles_jahr;
     if (suchergebnis_index < 0)
         suchergebnis_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();

@@ -6,6 +6,7 @@
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/fenster/listen_spalten.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/accounts/aenderungs_suche.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -208,7 +209,7 @@ void edit_auswahl::anderes_jahr(int j)
 {
     if (j == gewaehltes_jahr)
         return;
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : aktuelles_jahr;
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : aktuelles_jahr;
     {
         const QSignalBlocker ruhe(monat);
         if (j < heute) {
@@ -216,7 +217,7 @@ void edit_auswahl::anderes_jahr(int j)
             monat->setCurrentIndex(11);
         } else {
             vorjahres_flag = false;
-            const int datum = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+            const int datum = Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0;
             monat->setCurrentIndex(std::clamp(datum / 100 % 100, 1, 12) - 1);
         }
     }
@@ -270,7 +271,7 @@ void edit_auswahl::liste_leeren()
 void edit_auswahl::jahr_Change()
 {
     if (gestartet_flag) {
-        const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : aktuelles_jahr;
+        const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : aktuelles_jahr;
         // Without the previous year's data the window stays in the current year.
         if (jahr->currentIndex() == 1 && speicher && !BF::vorjahr_bereit(*speicher)) {
             const QSignalBlocker ruhe(jahr);

@@ -584,7 +584,7 @@ void summendaten_aenderung::closeEvent(QCloseEvent* e)
         sitzung_->pause.reset();
         haushalt_->check_flag = false;
         Felder_dim::auflistungs_aufdatierungs_flag = true;
-        Felder_dim::Auflistung_aufdatierungs_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+        Felder_dim::Auflistung_aufdatierungs_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
         auto* liste = dynamic_cast<Buchungsliste_verbindung*>(speicher_.haupt_window);
         if (liste && Felder_dim::anzahl_auflistungs_fenster > 0)
             liste->auflistung_aufdatieren_starten();
@@ -749,7 +749,7 @@ void summendaten_aenderung::erstelle_seite4(QWidget* s, QPoint o)
     datenbank_reparieren->hide();
     datenbank_checken1 = knopf(gruppe2, g2, Transl::C0604995(), 403, 348, 304, 20, 0, true);
 
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     const int erstes = Felder_dim::erstes_datum.left(4).toInt();
     {
         const QSignalBlocker sperre(auflistungsjahr);

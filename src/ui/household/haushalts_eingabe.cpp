@@ -3,6 +3,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/formular_namen.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -156,7 +157,7 @@ void Haushalts_eingabe::CreateControls()
     Jahreswahl->addItem(AT::k_txt_aktuellen_jahr());
     Jahreswahl->addItem(AT::k_txt_vorjahr());
     Jahreswahl->setCurrentIndex(0);
-    const int heute_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    const int heute_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     Jahreswahl->setEnabled(Felder_dim::erstes_datum.left(4).toInt() < heute_jahr);
 }
 

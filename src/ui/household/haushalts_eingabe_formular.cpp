@@ -7,6 +7,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
@@ -162,7 +163,7 @@ void Haushalts_eingabe::Untertyp_Change()
 void Haushalts_eingabe::Jahreswahl_Change()
 {
     if (Felder_dim::datumf)
-        anderes_jahr(Felder_dim::datumf->jahr() - Jahreswahl->currentIndex());
+        anderes_jahr(Dienstprogramme::laufendes_jahr() - Jahreswahl->currentIndex());
 }
 
 void Haushalts_eingabe::anderes_jahr(int jahr)
@@ -170,7 +171,7 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
     if (m_eingabe_jahr == 0 || m_eingabe_jahr == jahr || !speicher || !Felder_dim::datumf)
         return;
     const QString text = QStringLiteral("%1").arg(jahr, 4, 10, QLatin1Char('0'));
-    if (text != Felder_dim::datumf->aktuelles_jahr()) {
+    if (jahr != Dienstprogramme::laufendes_jahr()) {
         if (speicher->voriges_jahr_geladen && speicher->voriges_jahr) {
             m_eingabe_jahr = jahr;
             vorjahres_flag = true;
@@ -181,7 +182,7 @@ void Haushalts_eingabe::anderes_jahr(int jahr)
         }
     } else {
         vorjahres_flag = false;
-        m_eingabe_jahr = Felder_dim::datumf->jahr();
+        m_eingabe_jahr = Dienstprogramme::laufendes_jahr();
     }
     Jahreswahl->setCurrentIndex(vorjahres_flag ? 1 : 0);
     pop_ups_neu_belegen();
@@ -223,7 +224,7 @@ void Haushalts_eingabe::einheit_Change(QComboBox* box, QLineEdit* feld, bool men
 
 void Haushalts_eingabe::formular_initialisieren()
 {
-    m_eingabe_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    m_eingabe_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     pop_ups_neu_belegen();
     Loeschen->setEnabled(aenderungs_flag);
     auswahl_listen::feste_zeilen_markieren(Untertyp);

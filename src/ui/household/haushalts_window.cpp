@@ -20,6 +20,7 @@
 #include "core/listings/dienstprogramme_export.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
@@ -511,8 +512,14 @@ void Haushalts_window::posten_ins_fenster(const QString& text)
     QString datum = text;
     if (datum.isEmpty()) {
         const int m = std::clamp(speicher->anzeige_monat, 0, 12);
-        Haushaltsdatum->setText(KD::monate.value(m).left(12).trimmed() + QLatin1Char(' ') + Felder_dim::aktuelles_jahr);
-        datum = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(false) : QString();
+        // The working year and its date when the clock lies before it.
+        const int kalender = Felder_dim::aktuelles_jahr.toInt();
+        const int jahr = Dienstprogramme::laufendes_jahr(kalender);
+        const QString jahr_text = jahr != kalender ? QString::number(jahr) : Felder_dim::aktuelles_jahr;
+        Haushaltsdatum->setText(KD::monate.value(m).left(12).trimmed() + QLatin1Char(' ') + jahr_text);
+        if (Felder_dim::datumf)
+            datum = jahr != kalender ? Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum())
+                                     : Felder_dim::datumf->ak_datum(false);
     }
     kontodatum->setText(datum);
     update = true;

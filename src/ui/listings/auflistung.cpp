@@ -53,6 +53,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace AT = Auflistungs_texte;
 namespace KD = Konstanten_definitionen;
 namespace MK = Menuekonstanten;
@@ -139,7 +141,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AT::k_txt_titel_auflistungsfenster());
-    jahr_ = Felder_dim::datumf->aktuelles_datum.year();
+    jahr_ = Dienstprogramme::laufendes_jahr();
     gewaehltes_jahr_ = !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten[0]
                            ? Felder_dim::haushalts_daten[0]->gueltiges_jahr
                            : jahr_;
@@ -167,13 +169,15 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     monat = new QComboBox(zeitraum);
     for (int m = 1; m <= 12; ++m)
         monat->addItem(KD::monate.value(m));
-    monat->setCurrentIndex(std::max(0, Felder_dim::datumf->aktuelles_datum.month() - 1));
+    // Today, or the working year's own date while the clock lies before that year.
+    const int heute_datum = Dienstprogramme::laufendes_datum();
+    monat->setCurrentIndex(std::clamp(heute_datum / 100 % 100, 1, 12) - 1);
     von = new QLineEdit(zeitraum);
     bis = new QLineEdit(zeitraum);
     von->setMaxLength(5);
     bis->setMaxLength(5);
     // Today's day and month, in the system's date order.
-    const QString heute = Felder_dim::datumf->ak_datum(false);
+    const QString heute = Felder_dim::datumf->datum_zu_textdatum(heute_datum);
     von->setText(Felder_dim::jahres_index != 0 ? heute.left(5) : heute.right(5));
     fuer_monat->setChecked(true);
     waehrungs_anzeige = new QComboBox(zeitraum);
@@ -703,7 +707,7 @@ void Auflistung::buchung_bearbeiten(int zeile)
         return;
     // The entry window works from today's year and reaches a booking of the previous year
     // there itself, whichever year the listing shows.
-    KAVELO_daten* jahr = jahres_daten(Felder_dim::datumf->jahr());
+    KAVELO_daten* jahr = jahres_daten(Dienstprogramme::laufendes_jahr());
     if (!jahr) {
         Dienstprogramme::fehler(KD::fehler_nr_keine_datei());
         return;

@@ -1,5 +1,6 @@
 #include "ui/listings/steuer_listung.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -129,7 +130,7 @@ void steuer_listung::jahr_Open()
 {
     const int erstes = Felder_dim::erstes_datum.left(4).toInt();
     const QSignalBlocker still(jahr);
-    for (int j : Steuer_listung::jahre(Felder_dim::datumf->jahr(), erstes))
+    for (int j : Steuer_listung::jahre(Dienstprogramme::laufendes_jahr(), erstes))
         jahr->addItem(QString::number(j));
     jahr->setCurrentIndex(-1);
 }

@@ -160,7 +160,7 @@ void Haushalts_auswertung::_CreateControls0()
 
 void Haushalts_auswertung::auflistungsjahr_Open()
 {
-    aktuelles_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    aktuelles_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     int erstes = Felder_dim::erstes_datum.left(4).toInt();
     // Row k stands for the year aktuelles_jahr - k; without a usable first year only this one.
     if (erstes < 1901 || erstes > aktuelles_jahr)

@@ -1,5 +1,6 @@
 #include "ui/portfolio/depot_uebersicht.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/depot_konto_texte.h"
@@ -281,7 +282,7 @@ void depot_uebersicht::initialisiere_formular()
     suchergebnis = Buchungs_bearbeitung::ergebnis(such_index);
     if (suchergebnis)
         suchergebnis->such_art = KD::k_konto;
-    m_eingabe_jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : 0;
+    m_eingabe_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
     depot_konten = depot_bestand::depots_anbieten(*speicher);
     {
         const QSignalBlocker sperre(Depotauswahl);

@@ -2,6 +2,7 @@
 // currencies, the recording and the depot's bookings of a year.
 #include "ui/portfolio/depot_uebersicht.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/depot_konto_texte.h"
@@ -146,7 +147,7 @@ void depot_uebersicht::erstelle_seite_buchungen(QWidget* s)
     Jahreswahl->addItem(AT::k_txt_aktuellen_jahr());
     Jahreswahl->addItem(AT::k_txt_vorjahr());
     Jahreswahl->setCurrentIndex(0);
-    Jahreswahl->setEnabled(Felder_dim::datumf && Felder_dim::erstes_datum.left(4).toInt() < Felder_dim::datumf->jahr());
+    Jahreswahl->setEnabled(Felder_dim::datumf && Felder_dim::erstes_datum.left(4).toInt() < Dienstprogramme::laufendes_jahr());
 
     connect(Jahreswahl, &QComboBox::currentIndexChanged, this, &depot_uebersicht::Jahreswahl_Change);
     connect(kauf, &QRadioButton::clicked, this, &depot_uebersicht::art_gewaehlt);
@@ -449,7 +450,7 @@ void depot_uebersicht::Jahreswahl_Change()
 {
     if (!Felder_dim::datumf)
         return;
-    anderes_jahr(Felder_dim::datumf->jahr() - std::max(0, Jahreswahl->currentIndex()));
+    anderes_jahr(Dienstprogramme::laufendes_jahr() - std::max(0, Jahreswahl->currentIndex()));
 }
 
 void depot_uebersicht::anderes_jahr(int jahr)
@@ -457,7 +458,7 @@ void depot_uebersicht::anderes_jahr(int jahr)
     if (m_eingabe_jahr == 0 || jahr == m_eingabe_jahr || !Felder_dim::datumf)
         return;
     const QString t = QString::number(jahr);
-    if (t != Felder_dim::datumf->aktuelles_jahr()) {
+    if (jahr != Dienstprogramme::laufendes_jahr()) {
         if (speicher->voriges_jahr_geladen && speicher->voriges_jahr) {
             m_eingabe_jahr = jahr;
             vorjahres_flag = true;
@@ -468,7 +469,7 @@ void depot_uebersicht::anderes_jahr(int jahr)
         }
     } else {
         vorjahres_flag = false;
-        m_eingabe_jahr = Felder_dim::datumf->jahr();
+        m_eingabe_jahr = Dienstprogramme::laufendes_jahr();
     }
     {
         const QSignalBlocker sperre(Jahreswahl);

@@ -1,5 +1,6 @@
 #include "ui/tools/test_anzeige.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/base/datum.h"
 #include "core/base/meldungen.h"
@@ -26,7 +27,7 @@ bool gueltiges_datum(const QString& text, int& datum)
     if (!ok)
         return false;
     const int jahr = datum / 10000;
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->jahr() : QDate::currentDate().year();
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : QDate::currentDate().year();
     return jahr >= 1991 && jahr <= heute && QDate(jahr, datum / 100 % 100, datum % 100).isValid();
 }
 

@@ -572,8 +572,8 @@ TEST_F(Uebernahme, ZinssummenAufdatieren)
     EXPECT_DOUBLE_EQ(zins(1).negative_zinssummen[3], 7.66);
     EXPECT_DOUBLE_EQ(zins(1).negative_zinssummen[0], 97.66);
     EXPECT_DOUBLE_EQ(zins(1).negative_gesamt_zinsen, 997.66);
-    d->zinsen_aufdatieren(1, 0, 1.0, 0); // before the year: the year's sum only
-    EXPECT_EQ(zins(1).positive_zinssummen[0], 1.0);
+    d->zinsen_aufdatieren(1, 0, 1.0, 0); // before the year: the previous year's, all years only
+    EXPECT_EQ(zins(1).positive_zinssummen[0], 0.0);
     EXPECT_EQ(zins(1).positive_gesamt_zinsen, 1.0);
 }
 

@@ -317,6 +317,37 @@ TEST_F(Kontofenster, KontoartZinsperiodeUndDatumsfelder)
     EXPECT_FALSE(k->fehler_counter);
 }
 
+// After the year end the previous year's interest is booked on its last days: the working year's
+// interest page counts it in the sum of all years only, the previous year in its own year.
+TEST_F(Kontofenster, TheInterestPageShowsTheInterestOfItsOwnYear)
+{
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    d().voriges_jahr = &vorjahr;
+    d().voriges_jahr_geladen = true;
+    for (KAVELO_daten* j : {&d(), &vorjahr})
+        j->konton[giro]->kontohaus_art = 1;  // Girokonto, with interest
+    const auto zinsen = [](int datum, double betrag) {
+        auto b = buchung(datum, giro, 0, gehalt, betrag);
+        b->vorzeichen = 0;
+        b->zinsbuchungsflag = 1;
+        b->e_text = QStringLiteral("Habenszinsen");
+        return b;
+    };
+    ASSERT_TRUE(d().uebernehme_datensatz(zinsen(20231230, 95.31), Buchungsmodus::neu));
+    ASSERT_TRUE(d().uebernehme_datensatz(zinsen(20240131, 1.12), Buchungsmodus::neu));
+
+    k = Kontodaten::instanz();
+    k->show();
+    waehle(0);
+    k->Allgemein->setCurrentIndex(1);
+    ASSERT_EQ(k->Allgemein->currentIndex(), 1);
+    EXPECT_EQ(k->jahres_habenzinsen->text(), QStringLiteral("1.12"));
+    EXPECT_EQ(d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gesamt_gutzinsen, QString()), 96.43);
+    EXPECT_EQ(vorjahr.monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gutzinsen_jahr, QString()), 95.31);
+    EXPECT_EQ(vorjahr.monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gutzinsen_jahr + 12, QString()), 95.31);
+}
+
 TEST_F(Kontofenster, WaehrungsfrageAntworten)
 {
     Waehrungs_umstellung_konto ja;

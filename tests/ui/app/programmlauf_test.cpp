@@ -1278,6 +1278,97 @@ TEST_F(Programmlauf, AYearInUtf8KeepsItsTaxAndPredefinedTextsAndFormatsThroughSt
     EXPECT_EQ(lies(jahresdatei()), erste);
 }
 
+// A working year ahead of the clock (the clock went back after a start in the new year): the
+// start warns and shows that year; an untouched run leaves its file as it is, a saved booking
+// keeps the settings, tax texts and formats in it, and the next start with the right clock
+// offers them.
+TEST_F(Hauptfensterlauf, AWorkingYearAheadOfTheClockKeepsItsSettingsTaxTextsAndFormats)
+{
+    const QString steuer = QString::fromUtf8("1;Aufwendungen für Fortbildung");
+    const QString format = QString::fromUtf8("Sparkasse Köln\t0:0\t2:9:0;6:13\t046:0.1.2");
+    Felder_dim::datumf->init(QStringLiteral("20270121"));
+    jahr = 2027;
+    autospeichern = 7;
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::steuer_texte[1] = steuer;
+        KD::import_beschreibung << format;
+    };
+    fixture_anlegen(false);
+    const QByteArray erste = lies(jahresdatei());
+    const QList<QByteArray> texte = texte_der_einstellungen(erste);
+    ASSERT_EQ(texte.size(), 2);
+    const auto mit_block = [](const QByteArray& datei) {
+        return datei.contains("\rI\t") && datei.contains("AUTOSPEICHERN:7");
+    };
+    // The file but for the window places the quit may write, with the length of their block and
+    // the check lines that follow them.
+    const auto ohne_fensterlagen = [](const QByteArray& datei) {
+        QByteArray b = jahresdatei_bytes::ohne_pruefzeilen(datei);
+        const qsizetype von = b.indexOf("FENSTERPOSITIONEN:");
+        if (von >= 0)
+            b.remove(von, b.indexOf('\x08', von) - von);
+        const qsizetype block = b.indexOf("I\t\x08");
+        if (block >= 0)
+            b.remove(block + 3, 6);
+        return b;
+    };
+    ASSERT_TRUE(mit_block(erste));
+
+    // The clock in the year before: the warning, the year as it was, no question at the quit.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261227");
+    starten_mit_fenster();
+    const auto gewarnt = [this] {
+        return std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const meldungen::Dialog& d) {
+            return d.text == App_texte::k_txt_jahr_in_der_zukunft();
+        });
+    };
+    EXPECT_EQ(gewarnt(), 1);
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(arbeitsjahr().aktuelles_datum, 20270121);
+    EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(Haushalts_window::instanz()->kontodatum->text(), QStringLiteral("21.01.2027"));
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+    EXPECT_TRUE(KD::import_beschreibung.contains(format));
+    meldungen.dialoge.clear();
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    programm_weg::weg();
+    EXPECT_EQ(ohne_fensterlagen(lies(jahresdatei())), ohne_fensterlagen(erste));
+
+    // A booking typed in the panel and saved at the quit: the block stays in the file.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261227");
+    Haushalts_window::als_hauptfenster_einrichten();
+    starten();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    if (!w->Eingabe_ok->isVisible())
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    const int zeilen = w->anzeige->topLevelItemCount();
+    QTest::keyClicks(w->Datumeingabe, QStringLiteral("20.01.2027"));
+    tasten::zeichen_tippen(w->Texteingabe, QStringLiteral("Brot"));
+    QTest::keyClicks(w->Betragseingabe, QStringLiteral("2,50"));
+    w->haushaltstyp->setCurrentIndex(1);
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Brot")), 1);
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    const QByteArray gespeichert = lies(jahresdatei());
+    EXPECT_TRUE(gespeichert.contains("Brot"));
+    EXPECT_TRUE(mit_block(gespeichert));
+    EXPECT_EQ(texte_der_einstellungen(gespeichert), texte);
+
+    // The right clock: the year with its booking, texts and formats.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270122");
+    starten_mit_fenster();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Brot")), 1);
+    EXPECT_EQ(Felder_dim::steuer_texte.value(1), steuer);
+    EXPECT_TRUE(KD::import_beschreibung.contains(format));
+    EXPECT_EQ(Felder_dim::speicher_intervall, 7);
+}
+
 } // namespace
 
 namespace {

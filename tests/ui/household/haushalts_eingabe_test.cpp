@@ -1,5 +1,6 @@
 // The stand-alone booking entry window: its lists and fields, storing, the change road of a
 // listing window, clearing, and the program-wide state it holds while open.
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
@@ -12,6 +13,7 @@
 #include "support/zeitgeber.h"
 
 #include "support/zu_enge_texte.h"
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -565,6 +567,47 @@ TEST_F(Eingabefenster, TheYearChoiceShowsThePreviousYearsLists)
     f->Jahreswahl->setCurrentIndex(0);
     EXPECT_FALSE(f->vorjahres_flag);
     EXPECT_EQ(f->Quellkonto->topLevelItem(0)->text(0), "Giro");
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
+// The clock in the year before the working year: the choice still offers the previous year,
+// which is the year before the working year, read from its file; a booking there goes into it.
+TEST_F(Eingabefenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBeforeIt)
+{
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    {
+        auto alt = jahr(2023);
+        alt->b_typ_in(KD::k_konto, giro, 0, QStringLiteral("Altgiro"));
+        alt->erstelle_dateinamen(QStringLiteral("2023"), QString());
+        alt->speicher_flag = true;
+        alt->speichern();
+    }
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::haushalts_daten.resize(1);
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Dienstprogramme::slot_reservieren(1, 2023);
+
+    Haushalts_eingabe* f = menue();
+    ASSERT_TRUE(f->Jahreswahl->isEnabled());
+    EXPECT_EQ(f->m_eingabe_jahr, 2024);
+    f->Jahreswahl->setCurrentIndex(1);
+    EXPECT_TRUE(f->vorjahres_flag);
+    EXPECT_EQ(f->m_eingabe_jahr, 2023);
+    EXPECT_EQ(f->Quellkonto->topLevelItem(0)->text(0), "Altgiro");
+    tippen(f, "13.12.2023", "Buchhandlung", "18,40");
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    buchen(f);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    const KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.at(1);
+    ASSERT_EQ(vorjahr.gueltiges_jahr, 2023);
+    ASSERT_EQ(vorjahr.index_feld.size(), 1u);
+    EXPECT_EQ(vorjahr.index_feld[0]->e_text, "Buchhandlung");
+    EXPECT_TRUE(d().index_feld.empty());
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
 }

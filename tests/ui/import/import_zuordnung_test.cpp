@@ -10,6 +10,8 @@
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/formular/waehrungs_betraege.h"
@@ -22,6 +24,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -545,6 +548,65 @@ TEST_F(Importpruefung, HeadingsStayWholeAndTheAmountInViewAsTheWindowResizes)
         QHeaderView* kopf = w->anzeige->header();
         EXPECT_LE(kopf->sectionPosition(6) + kopf->sectionSize(6), w->anzeige->viewport()->width());
     }
+}
+
+// The clock stands in the year before the working year (the program warned at the start): a
+// row of that year is the previous year's and goes into its file, which the start reserved the
+// place for; that year carries no settings block, which stays with the working year.
+TEST_F(Importpruefung, WithTheClockBeforeTheWorkingYearARowOfThePreviousYearIsBookedIntoIt)
+{
+    {
+        auto vorjahr = jahr(2023);
+        vorjahr->erstelle_dateinamen(QStringLiteral("2023"), Felder_dim::grunddatei_pfad);
+        vorjahr->speicher_flag = true;
+        vorjahr->speichern();
+    }
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    d().naechste_buchungsnr = 500;
+    // The start keeps the previous year's place reserved for the year before the working year.
+    Felder_dim::haushalts_daten.resize(1);
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Dienstprogramme::slot_reservieren(1, 2023);
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20231213", "Café Landtmann", "-42.60", miete, 2, "1"));
+        l.daten.push_back(satz(3, "20240110", "Miete Januar", "-450.00", miete, 2, "1"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    const qsizetype vorher = meldungen.dialoge.size();
+    for (int i = 0; i < 2; ++i) {
+        waehlen(w, 0);
+        w->buchen->click();
+    }
+    for (qsizetype i = vorher; i < meldungen.dialoge.size(); ++i)
+        ADD_FAILURE() << meldungen.dialoge[i].text.toStdString();
+    EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_EQ(d().index_feld[0]->e_text, "Miete Januar");
+    ASSERT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, 2023);
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.at(1);
+    ASSERT_EQ(vorjahr.index_feld.size(), 1u);
+    EXPECT_EQ(vorjahr.index_feld[0]->e_text, QString::fromUtf8("Café Landtmann"));
+    // Numbered by that year's own counter (day 347 of 2023), the working year's counts on.
+    EXPECT_EQ(vorjahr.index_feld[0]->datensatz_nummer, Q_INT64_C(202334700001));
+    EXPECT_EQ(d().naechste_buchungsnr, 501);
+    EXPECT_DOUBLE_EQ(vorjahr.haushaltn[miete]->monats_summen[12], -42.6);
+
+    EXPECT_TRUE(Dienstprogramme::automatisches_speichern().isEmpty());
+    KAVELO_daten zurueck;
+    zurueck.erstelle_dateinamen(QStringLiteral("2023"), Felder_dim::grunddatei_pfad);
+    ASSERT_TRUE(zurueck.laden(QString()));
+    ASSERT_EQ(zurueck.index_feld.size(), 1u);
+    EXPECT_EQ(zurueck.index_feld[0]->datum, 20231213);
+    QFile datei(Felder_dim::grunddatei_pfad + QStringLiteral("KAVELO2023.kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    for (const QByteArray& zeile : datei.readAll().split('\r'))
+        EXPECT_FALSE(zeile.startsWith("I\t") || zeile.startsWith("F\t"));
 }
 
 } // namespace

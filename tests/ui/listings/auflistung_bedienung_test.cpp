@@ -158,6 +158,36 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-100,00"));
 }
 
+// The clock in the year before the working year: the previous year listed as a whole reaches
+// its last days, and the working year opens on its own month and lists it.
+TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
+{
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    d().voriges_jahr = Felder_dim::haushalts_daten.back().get();
+    d().voriges_jahr_geladen = true;
+    Felder_dim::w_erstes_jahr = 2023;
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Felder_dim::datumf->init(QStringLiteral("20231227"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    buche(20231210, miete, 10.0, 2);
+    buche(20231230, miete, 20.0, 2);
+    buche(20240305, miete, 30.0, 2);
+    Auflistung* w = vorne();
+    EXPECT_EQ(w->auflistungsjahr[0]->currentText(), QStringLiteral("2024"));
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), QStringList{"05.03.2024"});
+
+    w->auflistungsjahr[0]->setFocus();
+    QTest::keyClick(w->auflistungsjahr[0], Qt::Key_Down);
+    ASSERT_EQ(w->auflistungsjahr[0]->currentText(), QStringLiteral("2023"));
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"10.12.2023", "30.12.2023"}));
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
 // The grid lines, the list font and its size chosen in the preferences are those of the next
 // listing's result list.
 TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)

@@ -199,8 +199,6 @@ TEST_F(WaehrungsEingabe, ImportWithACurrencyColumnReviewedAndTakenOver)
     EXPECT_EQ(fenster->waehrungswahl2->currentIndex(), 0);
 }
 
-} // namespace
-
 // At list font 14 a refused import date, kept bold for the user to correct, stands whole beside
 // the rate column's spare room.
 TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
@@ -221,3 +219,5 @@ TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
     EXPECT_EQ(fenster->anzeige->font().pointSize(), 14);
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(fenster), QStringList());
 }
+
+} // namespace

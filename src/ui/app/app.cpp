@@ -189,7 +189,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     fortschritt::installieren(&fortschritt_);
     textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
     Programm_ende::ende_setzen(&App::programm_beenden);
-    Programm_ende::vor_der_frage_setzen(&buchungs_ueberpruefung::offene_haken_uebernehmen);
+    Programm_ende::vor_der_frage_setzen(&App::offene_arbeit_uebernehmen);
     menue_ = std::make_unique<Menu>();
     // An open menu or pop-up closes before the loop ends, while the windows are whole.
     connect(this, &QCoreApplication::aboutToQuit, this, &Menu::popups_schliessen);
@@ -229,6 +229,12 @@ App::~App()
     fortschritt::installieren(nullptr);
     menue_.reset();
     laufend = nullptr;
+}
+
+void App::offene_arbeit_uebernehmen()
+{
+    buchungs_ueberpruefung::offene_haken_uebernehmen();
+    aktien_eingabe::offene_bewertung_uebernehmen();
 }
 
 App* App::instanz() { return laufend; }

@@ -72,6 +72,9 @@ public:
 
     // How the program ends: at once, or 200 ms later when the main window is open.
     static void programm_beenden();
+    // What open windows hold for the data before the quit road asks: the booking review's
+    // pending ticks, the share window's revaluation of the depots.
+    static void offene_arbeit_uebernehmen();
 
 protected:
     bool event(QEvent* e) override;

@@ -18,6 +18,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/fenster/tab_folge.h"
@@ -226,11 +227,27 @@ void aktien_eingabe::Event_Open()
     aktienwahl_Change();
 }
 
-void aktien_eingabe::Event_Close()
+void aktien_eingabe::offene_bewertung_uebernehmen()
+{
+    if (instanz_)
+        instanz_->depot_bewerten();
+}
+
+void aktien_eingabe::depot_bewerten() const
 {
     // A price taken over for today counts as one of an earlier day: today's value follows it.
-    if (m_min_datum <= heute())
-        aktienverwaltung::berechne_neue_depotkonten_summen(m_min_datum);
+    if (m_min_datum > heute())
+        return;
+    aktienverwaltung::berechne_neue_depotkonten_summen(m_min_datum);
+    // The new values are data of each year they reach: the next save writes them, also after a
+    // save while the window was open.
+    for (int jahr = m_min_datum / 10000; jahr <= heute() / 10000; ++jahr)
+        waehrungsverwaltung::markiere_geaendert(jahr);
+}
+
+void aktien_eingabe::Event_Close()
+{
+    depot_bewerten();
     if (neue_kurse_uebernommen_flag && aktienverwaltung::checke_stop_kurse())
         anzeige_aktien_kurs_ueberschritten::instanz();
 }

@@ -32,6 +32,10 @@ public:
     // only while one is installed.
     static std::function<Import_daten()> kurs_import;
 
+    // The open window's revaluation of the depot accounts, as its closing runs it (the quit
+    // road takes it before it asks, so that a save writes the new values).
+    static void offene_bewertung_uebernehmen();
+
     ~aktien_eingabe() override;
 
     // --- Controls ---
@@ -110,6 +114,7 @@ private:
     void Event_Open();
     void Event_Close();
 
+    void depot_bewerten() const;
     void aktien_pop_up_belegen(int aktien_nr = 0);
     void nur_kurse_zuordnen();
     void breiten_setzen(const QString& breiten);

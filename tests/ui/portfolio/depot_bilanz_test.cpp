@@ -3,6 +3,7 @@
 // the year file is read again and the main window opened on it.
 #include "ui/household/hauptfenster_fixture.h"
 
+#include "core/app/programm_ende.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "ui/app/app.h"
@@ -28,6 +29,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,9 +211,12 @@ struct DepotbilanzMitMenue : Depotbilanz {
         Felder_dim::kavelo_30_flag = true;
         Konstanten_definitionen::import_formate(true);
         import_dialoge_qt::installieren();
+        // The quit road takes the open windows' work first, as in the program.
+        Programm_ende::vor_der_frage_setzen(&App::offene_arbeit_uebernehmen);
     }
     void TearDown() override
     {
+        Programm_ende::vor_der_frage_setzen({});
         import_dialoge_qt::entfernen();
         importformat_festlegen::datei_waehlen = {};
         Depotbilanz::TearDown();
@@ -247,6 +253,25 @@ struct DepotbilanzMitMenue : Depotbilanz {
         QTest::mouseClick(kurse.anwahl, Qt::LeftButton);
         QTest::mouseClick(kurse.tagesuebernahme, Qt::LeftButton);
         ASSERT_FALSE(kurse.import_flag) << meldungen.dialoge.size();
+    }
+    int speicherfragen() const
+    {
+        return static_cast<int>(std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const auto& d) {
+            return d.text == Programm_ende::speicher_frage().text;
+        }));
+    }
+    // The windows gone, the year file read again and the main window opened on it.
+    void neu_laden()
+    {
+        delete uebersicht;
+        delete w;
+        auto geladen = std::make_unique<KAVELO_daten>();
+        ASSERT_TRUE(geladen->laden(d().datei_name));
+        geladen->aktuelles_jul_datum = 75;
+        Felder_dim::haushalts_daten[0] = std::move(geladen);
+        d().oeffne_fenster(QString(), 0);
+        w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
     }
 };
 
@@ -291,6 +316,109 @@ TEST_F(DepotbilanzMitMenue, AnImportedPriceOfTodayReachesTheDepotAndTheYearFile)
     ASSERT_NE(w, nullptr);
     EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
     EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
+}
+
+// Prices taken over while the share window stays open, then an end road and "Speichern": the
+// quit road revalues the depot before it asks, so the year file holds the new value and balance
+// sum.
+struct Kursuebernahme {
+    const char* name;
+    void (*uebernehmen)(DepotbilanzMitMenue&, aktien_eingabe&);
+    void (*beenden)(Haushalts_window&);
+    double depot;
+};
+void PrintTo(const Kursuebernahme& k, std::ostream* o) { *o << k.name; }
+
+namespace beenden_mit_kursen {
+void importieren_gestern(DepotbilanzMitMenue& t, aktien_eingabe& k) { t.importieren(k, "14.03.2024;A1;30,00\n"); }
+void importieren_heute(DepotbilanzMitMenue& t, aktien_eingabe& k) { t.importieren(k, "15.03.2024;A1;25,00\n"); }
+void tippen(DepotbilanzMitMenue&, aktien_eingabe& k)
+{
+    k.aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(k.anzeige->rowCount(), 15);
+    for (int r = 10; r < 15; ++r)
+        k.anzeige->item(r, 1)->setText(QStringLiteral("27"));
+    QTest::mouseClick(k.tagesuebernahme, Qt::LeftButton);
+}
+void strg_q(Haushalts_window& w) { menue_leiste::kuerzel(w.konten_ListBox, Qt::Key_Q); }
+void schliessfeld(Haushalts_window& w) { w.close(); }
+// What SIGTERM and SIGINT run once they reach the event loop.
+void signal_ende(Haushalts_window&) { Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")); }
+} // namespace beenden_mit_kursen
+
+const Kursuebernahme kursuebernahmen[] = {
+    {"ImportVonGesternStrgQ", beenden_mit_kursen::importieren_gestern, beenden_mit_kursen::strg_q, 300.0},
+    {"ImportVonHeuteSchliessfeld", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::schliessfeld, 250.0},
+    {"ImportVonHeuteSignal", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::signal_ende, 250.0},
+    {"GetipptStrgQ", beenden_mit_kursen::tippen, beenden_mit_kursen::strg_q, 270.0},
+};
+
+struct DepotbilanzBeimBeenden : DepotbilanzMitMenue, testing::WithParamInterface<Kursuebernahme> {};
+
+TEST_P(DepotbilanzBeimBeenden, AnEndWithTheShareWindowOpenSavesTheDepotWithItsNewPrices)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    ASSERT_DOUBLE_EQ(konto_zeile(depot), 200.0);
+    d().voriges_jahr_geladen = true;
+    QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    GetParam().uebernehmen(*this, *kurse);
+    if (HasFatalFailure())
+        return;
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    GetParam().beenden(*w);
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    delete kurse;
+    neu_laden();
+    if (HasFatalFailure())
+        return;
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), GetParam().depot);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), GetParam().depot - 225.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, DepotbilanzBeimBeenden, testing::ValuesIn(kursuebernahmen),
+                         [](const testing::TestParamInfo<Kursuebernahme>& i) { return std::string(i.param.name); });
+
+// Ctrl+S with the share window open writes the depot as it stood before the take-over; closing
+// the window revalues it and marks the year: Ctrl+Q asks ("Abbruch" keeps the program running)
+// and the next automatic save writes the new value.
+TEST_F(DepotbilanzMitMenue, TheShareWindowsCloseAfterASaveLeavesTheNewValueForTheNextSave)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    importieren(*kurse, "14.03.2024;A1;30,00\n");
+    if (HasFatalFailure())
+        return;
+    menue_leiste::kuerzel(w->konten_ListBox, Qt::Key_S);
+    ASSERT_FALSE(d().speicher_flag);
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : kurse.data(), Qt::Key_W,
+                    Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(kurse.isNull() || !kurse->isVisible());
+    delete kurse;
+    ASSERT_DOUBLE_EQ(konto_zeile(depot), 300.0);
+
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Abbruch};
+    menue_leiste::kuerzel(w->konten_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 1);
+    ASSERT_TRUE(Programm_ende::prog_ende_flag);
+
+    // The main window's save timer at the end of the saving interval.
+    Felder_dim::auto_speicher_flag = true;
+    Felder_dim::speicher_intervall_zaehler = 1;
+    w->speicher_timer->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !d().speicher_flag; }, 2000));
+    w->speicher_timer->stop();
+    neu_laden();
+    if (HasFatalFailure())
+        return;
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 300.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 75.0);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // The file or folder dialog that an action opens, as the program's own (non-native) dialog: the
 // folder it starts in or its filters, then cancelled.
+#include "core/base/meldungen.h"
+#include "ui/fenster/meldungen_qt.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -52,5 +55,24 @@ inline QStringList filter(const std::function<void()>& aktion)
 {
     return lesen<QStringList>(aktion, [](QFileDialog* d) { return d->nameFilters(); });
 }
+
+// While it lives the save dialogs are the program's own; messages, questions and folder
+// choices still go to the service installed before (a recording fake).
+struct Echte_sicherung final : meldungen::Dienst {
+    meldungen::Dienst& vorher = meldungen::dienst();
+    anwendung::Meldungen_qt echt;
+
+    Echte_sicherung() { meldungen::installieren(this); }
+    ~Echte_sicherung() override { meldungen::installieren(&vorher); }
+
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override { return vorher.zeige(d); }
+    QString datei_sichern(const QString& t, const QString& v) override { return echt.datei_sichern(t, v); }
+    QString datei_sichern(const QString& t, const QString& v, const FileTypes::Dateityp& art) override
+    {
+        return echt.datei_sichern(t, v, art);
+    }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return vorher.ordner_waehlen(t, s); }
+    void beep() override { vorher.beep(); }
+};
 
 } // namespace dateidialog

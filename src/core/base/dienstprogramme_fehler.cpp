@@ -1,6 +1,7 @@
 #include "core/base/dienstprogramme_fehler.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateitypen.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -119,7 +120,7 @@ void fehler_datei_speichern(const QString& art, const QStringList& aufrufe) {
         meldungen::meldung(Transl::C01570471());
         Felder_dim::e_protokoll.append(Transl::C07936377() + art);
         const QString block = aufruf_block(art, aufrufe);
-        const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt"));
+        const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt"), FileTypes::pText());
         if (pfad.isEmpty()) return;
         QString grund;
         if (!sicher_ausgeben(pfad, fehler_protokoll_text(Felder_dim::e_protokoll, block).toUtf8(), &grund)) {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace FileTypes {
+struct Dateityp;
+}
+
 namespace meldungen {
 
 // A message dialog with icon, text, explanation and up to three buttons.
@@ -24,8 +28,14 @@ class Dienst {
 public:
     virtual ~Dienst() = default;
     virtual Antwort zeige(const Dialog& dialog) = 0;
-    // Save dialog; empty result when the user cancelled. The ui asks before replacing a file.
+    // Save dialog without a filter; empty result when the user cancelled. The ui asks before
+    // replacing a file.
     virtual QString datei_sichern(const QString& titel, const QString& vorschlag) = 0;
+    // The same, offering the files of the kind.
+    virtual QString datei_sichern(const QString& titel, const QString& vorschlag, const FileTypes::Dateityp&)
+    {
+        return datei_sichern(titel, vorschlag);
+    }
     // Folder choice starting in the given folder; empty result when the user cancelled.
     virtual QString ordner_waehlen(const QString& titel, const QString& start) = 0;
     virtual void beep() = 0;

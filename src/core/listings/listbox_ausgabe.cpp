@@ -1,6 +1,7 @@
 #include "core/listings/listbox_ausgabe.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateitypen.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
@@ -369,7 +370,7 @@ QList<QByteArray> listbox_ausgabe::summen_listung(int breite) { return als_zeile
 
 bool listbox_ausgabe::ausgabe(int breite, const Listbox_inhalt& liste, const QString& titel, int modus)
 {
-    const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("Kavelo.txt"));
+    const QString pfad = meldungen::dienst().datei_sichern(QString(), QStringLiteral("Kavelo.txt"), FileTypes::pText());
     if (pfad.isEmpty())
         return false;
     anzeige = liste;

@@ -1,6 +1,7 @@
 #include "ui/fenster/meldungen_qt.h"
 
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateitypen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,14 +158,24 @@ meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
     return antwort_von(*box);
 }
 
-QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag) {
-    const QFileInfo info(vorschlag);
+namespace {
+
+QString sicherungsdialog(const QString& titel, const QString& vorschlag, const QString& filter) {
     const QString start =
-        info.isAbsolute()
+        QFileInfo(vorschlag).isAbsolute()
             ? vorschlag
             : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(vorschlag);
-    const QString filter = info.suffix().isEmpty() ? QString() : QStringLiteral("*.%1").arg(info.suffix());
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, start, filter);
+}
+
+} // namespace
+
+QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag) {
+    return sicherungsdialog(titel, vorschlag, QString());
+}
+
+QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag, const FileTypes::Dateityp& art) {
+    return sicherungsdialog(titel, vorschlag, art.filter());
 }
 
 QString start_ordner(const QString& ordner) {

@@ -33,6 +33,7 @@ public:
     meldungen::Antwort zeige(const meldungen::Dialog& dialog) override;
     // A relative proposed name is placed in the Documents folder.
     QString datei_sichern(const QString& titel, const QString& vorschlag) override;
+    QString datei_sichern(const QString& titel, const QString& vorschlag, const FileTypes::Dateityp& art) override;
     // Starts in the given folder or the nearest one above it that exists.
     QString ordner_waehlen(const QString& titel, const QString& start) override;
     void beep() override;

@@ -4,7 +4,7 @@
 #include "ui/fenster/listen_spalten.h"
 #include "ui/fenster/fenster_inhalt.h"
 
-#include "core/app/dateitypen.h"
+#include "core/base/dateitypen.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"

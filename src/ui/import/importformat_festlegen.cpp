@@ -2,7 +2,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/import/importformat_festlegen.h"
 
-#include "core/app/dateitypen.h"
+#include "core/base/dateitypen.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"

@@ -2,7 +2,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/planning/haushaltsplanung.h"
 
-#include "core/app/dateitypen.h"
+#include "core/base/dateitypen.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -699,7 +699,9 @@ void haushaltsplanung::speichere_als(const QString& pfad)
     QString ziel = pfad;
     if (ziel.isEmpty()) {
         ziel = meldungen::dienst().datei_sichern(
-            HT::k_txt_speichern_als_w(), Felder_dim::grunddatei_pfad + plan_datei::dateiname(plan_.plan_jahr(naechstes_jahr->isChecked())));
+            HT::k_txt_speichern_als_w(),
+            Felder_dim::grunddatei_pfad + plan_datei::dateiname(plan_.plan_jahr(naechstes_jahr->isChecked())),
+            FileTypes::pKAVELOPlan());
         if (ziel.isEmpty())
             return;
     }

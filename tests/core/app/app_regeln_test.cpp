@@ -1,6 +1,6 @@
 #include "support/testumgebung.h"
 #include "core/app/app_texte.h"
-#include "core/app/dateitypen.h"
+#include "core/base/dateitypen.h"
 #include "core/app/fehler_behandlung.h"
 #include "core/app/fehlerliste.h"
 #include "core/app/menue_freigabe.h"

@@ -3,7 +3,7 @@
 #include "core/model/buchungs_fixture.h"
 #include "core/finance/kurs_import_pruefung.h"
 #include "core/finance/kurs_meldung.h"
-#include "core/import/kurs_datei.h"
+#include "support/kurs_lauf.h"
 
 #include <QFile>
 
@@ -27,7 +27,7 @@ struct Kursimport : buchungs_fixture::Test {
     }
     void lesen(const QString& text, const std::vector<int>& felder = {0, 23, 25, 27, 28}, int aktie = -1)
     {
-        lauf = kurs_datei::lesen(text, kurs_datei::beschreibung(felder, ';', '.', "0.1.2"), 1);
+        lauf = kurs_lauf::lesen({text, felder});
         spalten = import_spalten::review_spalten(lauf);
         zeilen = P::belege_anzeige_mit_importdaten(lauf, spalten, aktie);
     }
@@ -55,18 +55,21 @@ struct Kursimport : buchungs_fixture::Test {
 TEST_F(Kursimport, ReviewMarksFaultsAndUnknownSharesAndSummarisesOnce)
 {
     fixture();
-    ASSERT_EQ(zeilen.size(), 7u);
+    ASSERT_EQ(zeilen.size(), 8u);
     EXPECT_EQ(spalten.i_heading, (std::vector<int>{Z::f_datum, Z::f_aktien_name, Z::f_kurs, Z::f_kurs_waehrung, Z::f_isin}));
-    EXPECT_EQ(zeilen[0].zellen[2].text, "10.00");
-    EXPECT_EQ(zeilen[0].verborgen, "4;0");
-    for (const P::Zelle& z : zeilen[3].zellen)
+    // The heading line is a record like the others, faulty in its price and currency.
+    EXPECT_TRUE(zeilen[0].zellen[2].kursiv);
+    EXPECT_TRUE(zeilen[0].zellen[3].kursiv);
+    EXPECT_EQ(zeilen[1].zellen[2].text, "10.00");
+    EXPECT_EQ(zeilen[1].verborgen, "4;1");
+    for (const P::Zelle& z : zeilen[4].zellen)
         EXPECT_TRUE(z.fett);
-    EXPECT_FALSE(zeilen[0].zellen[0].fett);
-    EXPECT_TRUE(zeilen[4].zellen[2].kursiv);
-    EXPECT_EQ(zeilen[4].zellen[2].text, "12,3,4");
-    EXPECT_FALSE(zeilen[4].zellen[0].kursiv);
-    EXPECT_FALSE(zeilen[4].zellen[3].kursiv);
-    EXPECT_TRUE(zeilen[5].zellen[3].kursiv);
+    EXPECT_FALSE(zeilen[1].zellen[0].fett);
+    EXPECT_TRUE(zeilen[5].zellen[2].kursiv);
+    EXPECT_EQ(zeilen[5].zellen[2].text, "12,3,4");
+    EXPECT_FALSE(zeilen[5].zellen[0].kursiv);
+    EXPECT_FALSE(zeilen[5].zellen[3].kursiv);
+    EXPECT_TRUE(zeilen[6].zellen[3].kursiv);
     EXPECT_EQ(lauf.e_fehler, (QStringList{"M002", "M023", "M029"}));
 }
 
@@ -79,13 +82,13 @@ TEST_F(Kursimport, TakeOverInDateOrderKeepsLaterPrices)
     EXPECT_EQ(preis(0, 61), 12.0);
     EXPECT_EQ(preis(0, 62), 10.0);
     EXPECT_EQ(preis(0, 63), 10.0);
-    EXPECT_EQ(e.gespeichert, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(e.gespeichert, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(e.neue_aktie);
     ASSERT_EQ(Felder_dim::aktien_daten.size(), 2u);
     EXPECT_EQ(aktie(1).name, "Neu, AG");
     EXPECT_EQ(aktie(1).kurs[0].kurse[64], 5.5);
-    // Faulty price, unknown currency, and a new share with no identifier stay.
-    EXPECT_EQ(e.fehler, 3);
+    // The heading line, a faulty price, an unknown currency and a new share with no identifier stay.
+    EXPECT_EQ(e.fehler, 4);
     EXPECT_TRUE(aktienverwaltung::falsche_aktien_daten_flag);
     EXPECT_EQ(e.m_min_datum, 20240301);
 }
@@ -104,7 +107,7 @@ TEST_F(Kursimport, AStoringTakeOverIsToldOnce)
 
 TEST_F(Kursimport, CorrectedCellsAndRefusedRows)
 {
-    lesen("kopf\n01.03.2022;Basis AG;DE0001;11;EUR\n02.03.2024;;DE0777;11;EUR\n03.03.2024;;DE0001;13;EUR\n");
+    lesen("01.03.2022;Basis AG;DE0001;11;EUR\n02.03.2024;;DE0777;11;EUR\n03.03.2024;;DE0001;13;EUR\n");
     std::vector<P::Auswahl> auswahl;
     for (int r = 0; r < 3; ++r) {
         P::Auswahl a{r, {}, zeilen[static_cast<std::size_t>(r)].verborgen};
@@ -127,7 +130,7 @@ TEST_F(Kursimport, CorrectedCellsAndRefusedRows)
 
 TEST_F(Kursimport, PriceOnlyFileNeedsAChosenShare)
 {
-    lesen("Datum;Kurs\n04.03.2024;15\n05.03.2024;16\n", {0, 27});
+    lesen("04.03.2024;15\n05.03.2024;16\n", {0, 27});
     ASSERT_TRUE(spalten.nur_kurs_daten);
     EXPECT_TRUE(zeilen[0].zellen[0].kursiv);
     EXPECT_TRUE(zeilen[0].zellen[1].kursiv);
@@ -146,7 +149,7 @@ TEST_F(Kursimport, PriceOnlyFileNeedsAChosenShare)
 
 TEST_F(Kursimport, AnotherDateSeparatorIsRewritten)
 {
-    lauf = kurs_datei::lesen("07/03/2024;3\n", kurs_datei::beschreibung({0, 27}, ';', '/', "0.1.2"), 0);
+    lauf = kurs_lauf::lesen({"07/03/2024;3\n", {0, 27}, ";", "47:0.1.2"});
     spalten = import_spalten::review_spalten(lauf);
     zeilen = P::belege_anzeige_mit_importdaten(lauf, spalten, 0);
     EXPECT_EQ(zeilen[0].zellen[0].text, "07.03.2024");

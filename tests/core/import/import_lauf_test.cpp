@@ -9,6 +9,7 @@
 #include "core/import/import_pruefung.h"
 #include "core/import/import_pruefungen.h"
 #include "support/aktien_fixture.h"
+#include "support/kurs_lauf.h"
 
 #include <QDir>
 #include <QFile>
@@ -486,6 +487,42 @@ TEST_F(Importlauf, SharePriceRoad)
     EXPECT_FALSE(zu.zerlegte_daten_vorhanden);
     EXPECT_TRUE(zu.daten.empty());
     EXPECT_EQ(zu.anzahl_stellen, 2);
+}
+
+// A price file's lines, its heading line among them, each as a record of the share-price road.
+TEST_F(Importlauf, SharePriceFilesGiveOneRecordPerLine)
+{
+    aktien_fixture::neue_aktie(4, "Basis AG", "DE0001");
+    QFile f(testumgebung::daten(u"/kurse/kurse_de.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Import_daten lauf = kurs_lauf::lesen({QString::fromUtf8(f.readAll()), {0, 23, 25, 27, 28}});
+    ASSERT_EQ(lauf.daten.size(), 8u);
+    EXPECT_EQ(lauf.w_steuerung, (std::vector<int>{0, 23, 25, 27, 28}));
+    EXPECT_EQ(lauf.daten[0].m_datum, 0);
+    EXPECT_TRUE(lauf.daten[0].e_fehler.contains("M001"));
+    const Z& erster = lauf.daten[1];
+    EXPECT_EQ(erster.feld(Z::f_datum), "03.03.2024");
+    EXPECT_EQ(erster.m_datum, 20240303);
+    EXPECT_EQ(erster.feld(Z::f_kurs), "10.00");
+    EXPECT_EQ(erster.feld(Z::f_kurs_waehrung), "EUR");
+    EXPECT_EQ(erster.feld(Z::f_aktien), "4");
+    EXPECT_TRUE(erster.e_fehler.isEmpty());
+    EXPECT_EQ(lauf.daten[4].feld(Z::f_aktien_name), "Neu, AG");
+    EXPECT_EQ(lauf.daten[4].feld(Z::f_aktien), "-1");
+    EXPECT_EQ(lauf.daten[7].e_fehler, QStringList{"M029"});
+    EXPECT_EQ(lauf.daten[7].zeile, 8);
+
+    // Month first with "/", fields cut at ",": the dates come in the system's order, a blank
+    // line is no record, and without a share column no share is looked up.
+    const Import_daten anders =
+        kurs_lauf::lesen({"03/31/2024,\"12,5\"\n\n13/31/2024,1\n", {0, 27}, ",", "47:1.0.2"});
+    ASSERT_EQ(anders.daten.size(), 2u);
+    EXPECT_EQ(anders.daten[0].feld(Z::f_datum), "31.03.2024");
+    EXPECT_EQ(anders.daten[0].m_datum, 20240331);
+    EXPECT_EQ(anders.daten[0].feld(Z::f_kurs), "12.50");
+    EXPECT_EQ(anders.daten[0].feld(Z::f_aktien), "");
+    EXPECT_EQ(anders.daten[1].e_fehler, QStringList{"M001"});
+    EXPECT_EQ(anders.e_fehler, QStringList{"M001"});
 }
 
 // The corpus: each statement with its format and its golden records.

@@ -1,6 +1,8 @@
 // The message boxes and file dialog of the running program.
 #include "core/base/konstanten_definitionen.h"
+#include "core/app/fehler_behandlung.h"
 #include "core/app/programmzustand.h"
+#include "support/dateidialog.h"
 #include "support/meldungen_fake.h"
 #include "ui/fenster/meldungen_qt.h"
 
@@ -113,6 +115,17 @@ TEST_F(MeldungenQt, SichernSchlaegtDenNamenImDokumentenordnerVor) {
     });
     EXPECT_EQ(dienst.datei_sichern(QString(), QStringLiteral("kavelo_fehler.txt")), QString());
     EXPECT_EQ(vorgeschlagen, QDir(dokumente).filePath(QStringLiteral("kavelo_fehler.txt")));
+}
+
+// The error protocol that an unhandled exception asks to be saved goes among the text files.
+TEST_F(MeldungenQt, DasFehlerprotokollWirdAlsTextGesichert) {
+    Meldungen_fake fake;
+    dateidialog::Echte_sicherung echt;
+    EXPECT_EQ(dateidialog::filter([] {
+                  App_fehler::unbehandelte_ausnahme(std::make_exception_ptr(std::runtime_error("x")));
+              }),
+              QStringList{"text (*.1st *.nfo *.readme *readme *.asc *.csv *.txt *.text *qif *ofx)"});
+    ASSERT_FALSE(fake.dialoge.isEmpty());  // the message before the dialog
 }
 
 } // namespace

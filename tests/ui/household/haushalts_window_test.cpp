@@ -4,6 +4,7 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/household/haushalts_window.h"
+#include "support/dateidialog.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
 #include "ui/app/app.h"
@@ -258,6 +259,22 @@ TEST_F(Hauptfenster_leiste, ItsOwnBarAndShortcutsServeTheMainWindow)
     menue_leiste::kuerzel(w->anzeige, Qt::Key_5);
     EXPECT_EQ(w->haus_ListBox->headerItem()->text(1), "Monatsist");
     EXPECT_EQ(w->haus_ListBox->headerItem()->text(2), "Monatssoll");
+}
+
+// The export by a record format offers every file in its save dialog; the list output, text files.
+TEST_F(Hauptfenster_leiste, TheExportsSaveDialogHasNoFilter)
+{
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 500), Buchungsmodus::neu));
+    KD::import_beschreibung = {QString(), QStringLiteral("Kavelo\t-1:1\t2:9:0;5:13,10")};
+    KD::initialisiere_export_menue();
+    w->show();
+    dateidialog::Echte_sicherung echt;
+    const QStringList jede =
+        dateidialog::filter([&] { menue_leiste::waehlen(w, {"Datei", "Daten exportieren", "Kavelo"}); });
+    ASSERT_EQ(jede.size(), 1);
+    EXPECT_TRUE(jede[0].endsWith("(*)")) << jede[0].toStdString();
+    EXPECT_EQ(dateidialog::filter([&] { menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"}); }),
+              QStringList{"text (*.1st *.nfo *.readme *readme *.asc *.csv *.txt *.text *qif *ofx)"});
 }
 
 } // namespace

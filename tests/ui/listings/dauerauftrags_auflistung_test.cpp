@@ -11,6 +11,7 @@
 #include "ui/fenster/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
+#include "support/dateidialog.h"
 #include "support/programm_menue.h"
 #include "support/zeitgeber.h"
 #include "support/menue_leiste.h"
@@ -335,6 +336,21 @@ TEST_F(Dauerlistung, ExportTextFileAndPrintGoThroughTheListOutput)
     EXPECT_NEAR(pdf_seite::groesse(pdf).width(), 595.3, 1.0);
     EXPECT_NEAR(pdf_seite::groesse(pdf).height(), 419.5, 1.0);
     EXPECT_TRUE(w->close());
+}
+
+// The list output's save dialog offers text files; the export's offers every file.
+TEST_F(Dauerlistung, SaveDialogsOfferTheFilesOfTheirKind)
+{
+    Programm_menue leiste(false);
+    dauerauftrags_auflistung1* w = neue_liste();
+    dateidialog::Echte_sicherung echt;
+    EXPECT_EQ(dateidialog::filter([&] {
+                  menue_leiste::waehlen(w, {"Datei", "Speichern als", "Text komplett speichern"});
+              }),
+              QStringList{"text (*.1st *.nfo *.readme *readme *.asc *.csv *.txt *.text *qif *ofx)"});
+    const QStringList jede = dateidialog::filter([&] { QTest::mouseClick(w->Export, Qt::LeftButton); });
+    ASSERT_EQ(jede.size(), 1);
+    EXPECT_TRUE(jede[0].endsWith("(*)")) << jede[0].toStdString();
 }
 
 TEST_F(Dauerlistung, APrintoutHasTheHeadingsAndEveryOrderOnItsOwnLine)

@@ -64,12 +64,15 @@ struct Planfenster : buchungs_fixture::Test {
     }
 };
 
-// The plan's load dialog offers the plan files.
-TEST_F(Planfenster, DerLadedialogZeigtPlandateien)
+// The plan's load and save-as dialogs offer the plan files.
+TEST_F(Planfenster, LadeUndSpeicherdialogZeigenPlandateien)
 {
     QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
     f->show();
     EXPECT_EQ(dateidialog::filter([&] { QTest::mouseClick(f->lade_externe_daten_knopf, Qt::LeftButton); }),
+              QStringList{"KAVELO/plan (*kpl)"});
+    dateidialog::Echte_sicherung echt;
+    EXPECT_EQ(dateidialog::filter([&] { QTest::mouseClick(f->speicher_als, Qt::LeftButton); }),
               QStringList{"KAVELO/plan (*kpl)"});
 }
 

@@ -3,11 +3,12 @@
 #include "support/testumgebung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
-#include "core/import/kurs_datei.h"
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/import/import_dialoge_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "support/kurs_lauf.h"
 #include "support/zeitgeber.h"
 #include "support/zelle_tippen.h"
 
@@ -46,6 +47,7 @@ struct AktienEingabe : buchungs_fixture::Test {
         KD::initiere_datum();
         Felder_dim::m_aktuelles_datum = 20240315;
         d().voriges_jahr_geladen = true;
+        import_dialoge_qt::installieren();
         fenster = aktien_eingabe::instanz();
     }
     void TearDown() override
@@ -55,6 +57,7 @@ struct AktienEingabe : buchungs_fixture::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<Fehleranzeige_basis*>(w))
                 delete w;
+        import_dialoge_qt::entfernen();
         buchungs_fixture::Test::TearDown();
     }
     void aktie_anlegen(const char* name, const char* isin, const char* kurs)
@@ -69,9 +72,12 @@ struct AktienEingabe : buchungs_fixture::Test {
         const QTableWidgetItem* i = fenster->anzeige->item(r, s);
         return i ? i->text() : QStringLiteral("<leer>");
     }
-    static Import_daten lauf(const QString& text, const std::vector<int>& felder)
+    // The button "Aktienkurse importieren", with the file's columns assigned in the field
+    // assignment window.
+    void importieren(const QString& text, const std::vector<int>& felder)
     {
-        return kurs_datei::lesen(text, kurs_datei::beschreibung(felder, ';', '.', "0.1.2"), 1);
+        kurs_lauf::festlegen({text, felder});
+        QTest::mouseClick(fenster->Import, Qt::LeftButton);
     }
 };
 
@@ -85,7 +91,7 @@ TEST_F(AktienEingabe, OpensOnNoShareReadyForANewOne)
     EXPECT_FALSE(fenster->loeschen->isEnabled());
     EXPECT_TRUE(fenster->aktien_ein[3]->isEnabled());
     EXPECT_FALSE(fenster->zeitauswahl->isEnabled());
-    EXPECT_FALSE(fenster->Import->isEnabled());
+    EXPECT_TRUE(fenster->Import->isEnabled());
     EXPECT_EQ(fenster->anzeige->rowCount(), 30);
     EXPECT_EQ(fenster->m_min_datum, 20240325);
     EXPECT_EQ(fenster->windowTitle(), "KAVELO: Aktiendaten- und -kurseingabe");
@@ -253,14 +259,16 @@ TEST_F(AktienEingabe, ImportReviewAndTakeOver)
     aktie_anlegen("Basis AG", "DE0001", "10");
     QFile f(testumgebung::daten(u"/kurse/kurse_de.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    fenster->import_anzeigen(lauf(QString::fromUtf8(f.readAll()), {0, 23, 25, 27, 28}));
+    importieren(QString::fromUtf8(f.readAll()), {0, 23, 25, 27, 28});
     ASSERT_TRUE(fenster->import_flag);
     EXPECT_FALSE(fenster->zeitauswahl->isVisible());
     EXPECT_TRUE(fenster->anwahl->isVisible());
-    ASSERT_EQ(fenster->anzeige->rowCount(), 7);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 8);
     EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(2)->text(), "Kurs");
-    EXPECT_TRUE(fenster->anzeige->item(3, 1)->font().bold());
-    EXPECT_TRUE(fenster->anzeige->item(4, 2)->font().italic());
+    EXPECT_EQ(zelle(0, 2), "Kurs");  // the file's heading line, a faulty record
+    EXPECT_TRUE(fenster->anzeige->item(0, 2)->font().italic());
+    EXPECT_TRUE(fenster->anzeige->item(4, 1)->font().bold());
+    EXPECT_TRUE(fenster->anzeige->item(5, 2)->font().italic());
     auto* liste = offen<gesamt_fehleranzeige>();
     ASSERT_NE(liste, nullptr);
     EXPECT_TRUE(liste->text().contains(QString::fromUtf8("Währung nicht gefunden !")));
@@ -270,15 +278,18 @@ TEST_F(AktienEingabe, ImportReviewAndTakeOver)
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(meldungen.dialoge.back().text, QString::fromUtf8("Es konnten nicht alle Daten übernommen werden"));
     EXPECT_TRUE(fenster->import_flag);
-    ASSERT_EQ(fenster->anzeige->rowCount(), 3);
-    EXPECT_EQ(zelle(0, 1), "Fehler AG");
+    ASSERT_EQ(fenster->anzeige->rowCount(), 4);
+    EXPECT_EQ(zelle(0, 2), "Kurs");
+    EXPECT_EQ(zelle(1, 1), "Fehler AG");
     EXPECT_EQ(aktie(0).kurs[0].kurse[61], 12.0);
     EXPECT_EQ(aktie(0).kurs[0].kurse[62], 10.0);
     EXPECT_EQ(fenster->m_min_datum, 20240301);
 
-    fenster->anzeige->item(0, 2)->setText("12,3");
-    fenster->anzeige->item(1, 3)->setText("EUR");
-    fenster->anzeige->item(2, 4)->setText("DE0001");
+    // The heading line unticked, the faults corrected: nothing fails, the review ends.
+    fenster->anzeige->item(0, 0)->setCheckState(Qt::Unchecked);
+    fenster->anzeige->item(1, 2)->setText("12,3");
+    fenster->anzeige->item(2, 3)->setText("EUR");
+    fenster->anzeige->item(3, 4)->setText("DE0001");
     QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
     EXPECT_FALSE(fenster->import_flag);
     EXPECT_TRUE(fenster->zeitauswahl->isVisible());
@@ -291,7 +302,7 @@ TEST_F(AktienEingabe, PriceOnlyImportBelongsToTheChosenShare)
 {
     aktie_anlegen("Basis AG", "DE0001", "10");
     fenster->aktienwahl->setCurrentIndex(1);
-    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;15\n05.03.2024;16\n", {0, 27}));
+    importieren("04.03.2024;15\n05.03.2024;16\n", {0, 27});
     ASSERT_TRUE(fenster->import_flag);
     EXPECT_EQ(fenster->aktien_index, 0);
     EXPECT_EQ(zelle(0, 1), "Basis AG");
@@ -303,7 +314,7 @@ TEST_F(AktienEingabe, PriceOnlyImportBelongsToTheChosenShare)
     EXPECT_EQ(aktie(0).kurs[0].kurse[64], 15.0);
     EXPECT_EQ(aktie(0).kurs[0].kurse[65], 15.0);  // the unticked row was not stored
 
-    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;15\n", {0, 27}));
+    importieren("04.03.2024;15\n", {0, 27});
     fenster->aktienwahl->setCurrentIndex(0);
     EXPECT_TRUE(fenster->anzeige->item(0, 0)->font().italic());
     EXPECT_EQ(zelle(0, 1), "");
@@ -315,7 +326,7 @@ TEST_F(AktienEingabe, PriceOnlyImportBelongsToTheChosenShare)
 
 TEST_F(AktienEingabe, ReviewColumnsAreMeasuredAgainWhenTheWindowResizes)
 {
-    fenster->import_anzeigen(lauf("Datum;Wertpapier;ISIN;Kurs\n04.03.2024;Basis;DE1;15\n", {0, 23, 25, 27}));
+    importieren("04.03.2024;Basis;DE1;15\n", {0, 23, 25, 27});
     ASSERT_TRUE(fenster->import_flag);
     EXPECT_EQ(fenster->spalten.w_format, 1 | 4);  // the share is not registered: measured in bold
     const int datum = fenster->anzeige->columnWidth(0);
@@ -344,7 +355,7 @@ TEST_F(AktienEingabe, AZeroPriceStaysWithItsError)
 {
     aktie_anlegen("Basis AG", "DE0001", "10");
     fenster->aktienwahl->setCurrentIndex(1);
-    fenster->import_anzeigen(lauf("Datum;Kurs\n04.03.2024;0\n05.03.2024;16\n", {0, 27}));
+    importieren("04.03.2024;0\n05.03.2024;16\n", {0, 27});
     ASSERT_TRUE(fenster->import_flag);
     for (int r = 0; r < fenster->anzeige->rowCount(); ++r)
         fenster->anzeige->item(r, 0)->setCheckState(Qt::Checked);

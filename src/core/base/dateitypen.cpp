@@ -1,4 +1,4 @@
-#include "core/app/dateitypen.h"
+#include "core/base/dateitypen.h"
 
 namespace FileTypes {
 namespace {

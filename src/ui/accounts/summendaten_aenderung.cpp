@@ -28,6 +28,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/anzeige_window.h"
+#include "ui/fenster/listen_spalten.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/zellen_bearbeitung.h"
@@ -130,7 +131,7 @@ QTableWidget* raster_tabelle(QWidget* eltern, QPoint ursprung, int l, int t, int
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle->horizontalHeader()->setSectionsClickable(false);
     tabelle->setSortingEnabled(false);
-    tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(tabelle->font()).height() + 4);
+    listen_spalten::zeilen_hoehe_folgen(tabelle);
     listen_linien::aus_einstellungen(tabelle);
     for (int z = 0; z < zeilen; ++z)
         for (int s = 0; s < spalten; ++s)

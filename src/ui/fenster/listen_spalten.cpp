@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <typeinfo>
+#include <QHash>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -795,6 +798,71 @@ void folgen(QTreeView* folger, QTreeView* vorbild)
     f->vorbild = vorbild;
     v->folger = folger;
     einpassen(vorbild);
+}
+
+int ueberstand(const QFont& schrift)
+{
+    static QHash<QString, int> bekannt;
+    const QString k = schrift.key();
+    if (const auto i = bekannt.constFind(k); i != bekannt.constEnd())
+        return i.value();
+    const QFontMetrics fm(schrift);
+    const QRect oben = fm.boundingRect(QString::fromUtf8("ÄÖÜÅÉÂÇ"));
+    const QRect unten = fm.boundingRect(QStringLiteral("gjpqyÇ"));
+    const int u = std::max({0, -oben.top() - fm.ascent(), unten.bottom() + 1 - fm.descent()});
+    bekannt.insert(k, u);
+    return u;
+}
+
+int zeilen_hoehe(const QFont& schrift) { return QFontMetrics(schrift).height() + 4 + 2 * ueberstand(schrift); }
+
+namespace {
+
+class Zeilen_delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const QVariant f = index.data(Qt::FontRole);
+        s.rheight() += 2 * ueberstand(f.canConvert<QFont>() ? f.value<QFont>() : option.font);
+        return s;
+    }
+};
+
+class Zeilen_folger : public QObject {
+public:
+    explicit Zeilen_folger(QTableView* t) : QObject(t), t_(t) { setObjectName(QStringLiteral("kavelo_zeilen_hoehe")); }
+    void setzen() const { t_->verticalHeader()->setDefaultSectionSize(zeilen_hoehe(t_->font())); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == t_ && e->type() == QEvent::FontChange)
+            setzen();
+        return false;
+    }
+
+private:
+    QTableView* t_;
+};
+
+} // namespace
+
+void zeilen_hoehe_folgen(QAbstractItemView* liste)
+{
+    if (!liste || liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
+        return;
+    if (auto* t = qobject_cast<QTableView*>(liste)) {
+        auto* f = new Zeilen_folger(t);
+        t->installEventFilter(f);
+        f->setzen();
+        return;
+    }
+    // A tree list's rows: its own delegate, unless it has another.
+    if (typeid(*liste->itemDelegate()) == typeid(QStyledItemDelegate)) {
+        auto* d = new Zeilen_delegat(liste);
+        d->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
+        liste->setItemDelegate(d);
+    }
 }
 
 void nicht_seitwaerts_rollen(QAbstractItemView* liste)

@@ -164,6 +164,17 @@ int zellen_breite(const QAbstractItemView* liste, const QModelIndex& zelle);
 // scroll through a bar of its own.
 void nicht_seitwaerts_rollen(QAbstractItemView* liste);
 
+// The pixels by which the tallest letters (the dots and accents of capitals, the descenders)
+// reach beyond the font's line; a row of one line centred on it needs them above and below.
+int ueberstand(const QFont& schrift);
+
+// The height of a table's row of one line in the font: the line, its margins and the overhang.
+int zeilen_hoehe(const QFont& schrift);
+
+// The table's rows as high as zeilen_hoehe of its font, now and after each change of its font;
+// a tree list's rows (sized by the style from the line alone) grow by the overhang.
+void zeilen_hoehe_folgen(QAbstractItemView* liste);
+
 // The width a column needs for its heading and, with zellen, its widest cell as well.
 int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);
 

@@ -190,6 +190,7 @@ void ImportZuordnung::_CreateControls1()
     anzeige->setItemsExpandable(false);
     // One line of text a row: the view need not measure the rows to scroll through them.
     anzeige->setUniformRowHeights(true);
+    listen_spalten::zeilen_hoehe_folgen(anzeige);
     anzeige->setSelectionMode(QAbstractItemView::SingleSelection);
     anzeige->setSortingEnabled(false);
     anzeige->setDragEnabled(false);

@@ -140,7 +140,8 @@ void importformat_festlegen::erstelle_controls()
     anzeige->setSortingEnabled(false);
     listen_linien::aus_einstellungen(anzeige);
     anzeige->verticalHeader()->hide();
-    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
+    // Its rows follow the list font set below.
+    listen_spalten::zeilen_hoehe_folgen(anzeige);
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     if (!Felder_dim::anzeige_font.isEmpty() && Felder_dim::anzeige_text_groesse > 0) {
         QFont f(Felder_dim::anzeige_font);

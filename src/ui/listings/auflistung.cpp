@@ -214,11 +214,8 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
     anzeige->verticalHeader()->hide();
     anzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     listen_linien::aus_einstellungen(anzeige);
-    listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] {
-        zeilen_hoehe();
-        spalten_breiten();
-    });
-    zeilen_hoehe();
+    listen_spalten::zeilen_hoehe_folgen(anzeige);
+    listen_spalten::schrift_folgen({anzeige}, listen_spalten::Schrift::liste, [this] { spalten_breiten(); });
     anzeige->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     anzeige->horizontalHeader()->setStretchLastSection(false);
     anzeige->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -584,12 +581,6 @@ void Auflistung::spalten_breiten()
             anzeige->setColumnHidden(s, true);
     }
     listen_spalten::tabelle_einpassen(anzeige, spalten_arten(t));
-}
-
-void Auflistung::zeilen_hoehe()
-{
-    // The rows as high as the list's text.
-    anzeige->verticalHeader()->setDefaultSectionSize(anzeige->fontMetrics().height() + 4);
 }
 
 void Auflistung::summen_position()

@@ -121,7 +121,6 @@ private:
     void kontextmenue(const QPoint& p);
     void zeigen_tabelle(const QString& fehler);
     void spalten_breiten();
-    void zeilen_hoehe();
     void summen_position();
     void auswahl_geaendert();
     KAVELO_daten* speicher() const;

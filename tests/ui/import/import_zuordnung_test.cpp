@@ -19,6 +19,7 @@
 #include "ui/import/import_fixture.h"
 
 #include "support/zu_enge_texte.h"
+#include "support/zeilen_tinte.h"
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
@@ -532,6 +533,23 @@ TEST_F(Importpruefung, LongAmountsAreNormalisedOrRefusedNeverCut)
     // It can be discarded.
     w->buchung_loeschen->click();
     EXPECT_EQ(w->anzeige->model()->rowCount(), 0);
+}
+
+// The rows hold their texts whole: a capital umlaut keeps its dots, a descender its tail.
+TEST_F(Importpruefung, TheRowsHoldTheDotsOfCapitalUmlauts)
+{
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        l.daten.push_back(satz(2, "20240310", "TRATTORIA DA LUIGI MÜNCHEN", "-48.90", miete, 2, "1"));
+        l.daten.push_back(satz(3, "20240311", "ÖKOSTROM ÄRZTEKAMMER", "-12.00", miete, 2, "1"));
+        l.daten.push_back(satz(4, "20240312", "Bäckerei Müller, Brötchen", "-4.80", miete, 2, "1"));
+        return l;
+    };
+    ImportZuordnung* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_EQ(w->anzeige->model()->rowCount(), 3);
+    EXPECT_EQ(zeilen_tinte::beschnitten(w->anzeige, 5), QStringList());
 }
 
 TEST_F(Importpruefung, HeadingsStayWholeAndTheAmountInViewAsTheWindowResizes)

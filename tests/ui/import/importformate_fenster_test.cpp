@@ -39,6 +39,7 @@
 #include <QStandardPaths>
 
 #include "support/zu_enge_texte.h"
+#include "support/zeilen_tinte.h"
 
 namespace {
 
@@ -160,6 +161,46 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
 
 // The import's open dialog starts in the Documents folder, not in the program's working folder;
 // cancelled, it closes the assignment window.
+// The assignment window's rows hold their texts at every list font, its size set after the rows
+// were built: a capital umlaut keeps its dots.
+TEST_F(Importfenster, TheFieldTableRowsHoldTheDotsOfCapitalUmlautsAtEveryListFont)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Buchung;Auftraggeber/Empf\xe4nger;Betrag\r\n"
+                "22.12.2026;TRATTORIA DA LUIGI M\xdcNCHEN;-48,90\r\n"
+                "21.12.2026;\xc4RZTEKAMMER \xdc" "BERLINGEN;144,79\r\n"
+                "20.12.2026;G\xe4rtnerei J\xe4ger, Pfingstrosen;-19,99\r\n");
+    datei.close();
+    const QString font_vorher = Felder_dim::anzeige_font;
+    // The last a font whose line is higher than the window's own, where one is installed.
+    for (const char* font : {"system", "Monaco", "Noto Sans Mono"})
+        for (const int groesse : {10, 14}) {
+            SCOPED_TRACE(testing::Message() << font << " " << groesse);
+            Felder_dim::anzeige_font = QString::fromLatin1(font);
+            Felder_dim::anzeige_text_groesse = groesse;
+            importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
+            QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+            wahl->importieren->click();
+            importformat_festlegen* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
+                    f = z;
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(zeitgeber_abwarten(f));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            QApplication::processEvents();
+            ASSERT_EQ(f->anzeige->font().pixelSize(), groesse);
+            ASSERT_GE(f->anzeige->model()->rowCount(), 3);
+            EXPECT_EQ(zeilen_tinte::beschnitten(f->anzeige, 1), QStringList());
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    Felder_dim::anzeige_font = font_vorher;
+}
+
 TEST_F(Importfenster, TheImportsFileDialogStartsInTheDocumentsFolder)
 {
     QTemporaryDir heim;

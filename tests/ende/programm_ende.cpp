@@ -11,7 +11,9 @@
 // Before that road, starts of their own, each in a process of its own on the same HOME, end
 // there with status 0, their locks given back and the files as they were (or as the user
 // saved them): the start window closed while it waits to load the year, or closed while the
-// loading step runs (the close sent while a message of the load is open); a damaged year file whose backup is refused ("Abbrechen"); and SIGHUP
+// loading step runs (the close sent while a message of the load is open, or sent as the window
+// manager sends it while the step runs with no message); a damaged year file whose backup is
+// refused ("Abbrechen"); and SIGHUP
 // (a closed terminal) with a booking not yet saved and the calculator open, a second SIGHUP
 // while the save question stands, "Speichern": the booking is in the file.
 #include "core/app/programm_ende.h"
@@ -36,6 +38,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
@@ -44,7 +48,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstring>
 #include <utility>
 #include <functional>
 #include <cstdio>
@@ -187,6 +194,7 @@ void weg()
 
 constexpr const char* k_startfenster_schliessen = "--startfenster-schliessen";
 constexpr const char* k_beim_laden_schliessen = "--startfenster-beim-laden-schliessen";
+constexpr const char* k_im_ladeschritt_schliessen = "--startfenster-im-ladeschritt-schliessen";
 constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
 constexpr const char* k_sighup = "--sighup";
 
@@ -220,6 +228,68 @@ void beim_laden_schliessen()
         }
         return meldungen::Antwort::Ok;
     };
+}
+
+// The window manager's close request (Alt+F4, the close box) for a top-level window: the client
+// message it sends, sent through the X server; back only once the server has passed it on.
+bool schliessen_verlangen(QWindow* fenster)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !fenster)
+        return false;
+    xcb_connection_t* c = x11->connection();
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    };
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(fenster->winId());
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return true;
+}
+
+// While the loading step runs with no message on screen (it shows "Bearbeite Daueraufträge",
+// the main window already built behind it), the window manager asks the start window to close.
+void im_ladeschritt_schliessen()
+{
+    struct Beim_text final : QObject {
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* l = static_cast<QLabel*>(o);
+            if (e->type() == QEvent::Paint && l->text() == start_window_texte::k_txt_bearbeite_dauerauftraege()) {
+                l->removeEventFilter(this);
+                melden(QStringLiteral("das Startfenster wird im Ladeschritt geschlossen"));
+                pruefen(schliessen_verlangen(l->window()->windowHandle()),
+                        QStringLiteral("kein X-Server, der das Schließen ausrichtet"));
+            }
+            return false;
+        }
+    };
+    auto* warten = new QTimer(qApp);
+    QObject::connect(warten, &QTimer::timeout, [] {
+        static bool eingerichtet = false;
+        if (!eingerichtet && start_window::offen()) {
+            eingerichtet = true;
+            auto* filter = new Beim_text;
+            filter->setParent(start_window::instanz());
+            start_window::instanz()->anzeige_text->installEventFilter(filter);
+        }
+        // The start over, the program running on with its main window: the close was lost.
+        if (eingerichtet && !start_window::offen() && Programm_ende::prog_ende_flag && Haushalts_window::instanz()
+            && Haushalts_window::instanz()->isVisible()) {
+            melden(QStringLiteral("FEHLER: das Programm läuft nach dem Schließen im Ladeschritt weiter"));
+            std::_Exit(1);
+        }
+    });
+    warten->start(20);
 }
 
 // No main window came, and the program's unknown-error road did not run.
@@ -324,13 +394,15 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 int main(int argc, char** argv)
 {
     const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
-    if (modus(k_beim_laden_schliessen) || modus(k_abgelehnt))
+    if (modus(k_beim_laden_schliessen) || modus(k_im_ladeschritt_schliessen) || modus(k_abgelehnt))
         return als_programm(argc, argv, [&](App& app) {
             if (modus(k_abgelehnt))
                 antwort = [](const meldungen::Dialog& d) {
                     return d.knopf_ok == QStringLiteral("Sicherung laden") ? meldungen::Antwort::Abbruch
                                                                          : meldungen::Antwort::Ok;
                 };
+            else if (modus(k_im_ladeschritt_schliessen))
+                im_ladeschritt_schliessen();
             else
                 beim_laden_schliessen();
             QObject::connect(&app, &QCoreApplication::aboutToQuit, [abgelehnt = modus(k_abgelehnt)] {
@@ -406,6 +478,7 @@ int main(int argc, char** argv)
             {k_startfenster_schliessen, jahr_vorher, false},
             // Of the older form with a line of an unknown kind: the load says so while it runs.
             {k_beim_laden_schliessen, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
+            {k_im_ladeschritt_schliessen, jahr_vorher, false},
             // Changed by one letter outside the program, its backup beside it.
             {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},
         };

@@ -170,4 +170,10 @@ void start_abschliessen()
     }
 }
 
+void start_abbrechen()
+{
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        jahr->schliesse_fenster(1);
+}
+
 } // namespace programmstart

@@ -53,5 +53,7 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
 void dauerauftraege_buchen();
 // Shows the main window, ends the start and moves settings out of an outdated place.
 void start_abschliessen();
+// A start that ends before its end: the main window built for the year is hidden again.
+void start_abbrechen();
 
 } // namespace programmstart

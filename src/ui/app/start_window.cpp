@@ -312,15 +312,45 @@ void start_window::start_Action()
             programmstart::dauerauftraege_buchen();
             weiter = !schliessen_verlangt_;
         }
-        if (weiter) {
+        if (weiter)
             balken(47);
-            prog_start->hide();
-            anzeige_text->hide();
-            programmstart::start_abschliessen();
-        }
     }
-    // A year not loaded, or the window closed by the user: the program ends as before the step.
-    if (!weiter)
-        Programm_ende::beenden();
+    if (!weiter) {
+        start_abbrechen();
+        return;
+    }
+    // The step ran without the event loop: a close of this window requested meanwhile still
+    // waits among the window system's events. A call posted now runs before those in the
+    // loop's next turn, the call it posts after them; the start ends there.
+    laedt_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { QMetaObject::invokeMethod(this, [this] { start_beenden(); }, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+}
+
+void start_window::start_abbrechen()
+{
+    // A year not loaded, or the window closed by the user: the program ends as before the step,
+    // and a main window built for the year is hidden again.
+    programmstart::start_abbrechen();
+    Programm_ende::beenden();
+    schliessen();
+}
+
+void start_window::start_beenden()
+{
+    laedt_ = false;
+    if (schliessen_verlangt_) {
+        start_abbrechen();
+        return;
+    }
+    // Ended meanwhile (a signal): nothing more is shown.
+    if (!Programm_ende::prog_ende_flag) {
+        schliessen();
+        return;
+    }
+    prog_start->hide();
+    anzeige_text->hide();
+    programmstart::start_abschliessen();
     schliessen();
 }

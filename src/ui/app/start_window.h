@@ -44,9 +44,10 @@ public:
     void programm_beginn();
     // Brings data from before data version 3.0 up to date behind the text display window.
     void daten_umwandeln();
-    // The loading of the working year (the action of the timer "start"). A close requested
-    // while it runs, or a year that could not be loaded, ends the program where the step
-    // stops next: no main window is shown and nothing is saved.
+    // The loading of the working year (the action of the timer "start"); the main window
+    // follows from the event loop, once the window system's events queued meanwhile are
+    // delivered. A close requested while it runs, or a year that could not be loaded, ends the
+    // program where the step stops next: no main window is shown and nothing is saved.
     void start_Action();
     // Closes the window as a step of the start: the program goes on.
     void schliessen();
@@ -67,6 +68,9 @@ private:
     void ende_Action();
     void pw_timer_Action();
     void Event_Open();
+    // The end of the start after the loading step: the main window, or the end of a closed start.
+    void start_beenden();
+    void start_abbrechen();
     Passwort_abfrage abfrage_;
     bool laedt_ = false;
     bool schliesst_selbst_ = false;

@@ -238,7 +238,8 @@ TEST_F(Startfenster, LoadingStepLeavesTheStartedProgram)
     Felder_dim::kavelo_30_flag = true;
     Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     fenster->start_Action();
-    EXPECT_FALSE(Felder_dim::programm_start);
+    // The start ends from the event loop, after the window system's events of the step.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Felder_dim::programm_start; }, 2000));
     EXPECT_FALSE(fenster && fenster->isVisible());
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, -2024);
     EXPECT_EQ(Buchungs_bearbeitung::anzahl_ergebnisse, -1);  // the slots were emptied

@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
@@ -723,6 +724,103 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         f->close();
     }
+    ImportZuordnung::import_lauf = {};
+}
+
+// The import review opened with a run whose header lines were refused shows its error message
+// at once (the real message, its own event loop); the message closed by Return, the review
+// stands wholly on the screen in the free area at the screen's bottom, on both roads: a stored
+// format from the import choice and a format taken over from the free-format window.
+TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Lage nur unter einem Fenstermanager";
+    const QRect frei = w->screen()->availableGeometry();
+    w->hide();
+    QWidget oben, links;
+    oben.resize(frei.width() - 2, 190);
+    oben.move(frei.topLeft());
+    links.resize(frei.width() / 2 - 20, frei.height() - 260);
+    links.move(frei.left(), frei.top() + 235);
+    for (QWidget* f : {&oben, &links}) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    }
+    ImportZuordnung::import_lauf = [](int, const QString&) {
+        Import_daten l;
+        for (int i = 0; i < 4; ++i) {
+            zerlegter_datensatz s;
+            s.zeile = i + 1;
+            s.setze(zerlegter_datensatz::f_text, i < 2 ? QStringLiteral("Kontoauszug") : QStringLiteral("Miete"));
+            s.setze(zerlegter_datensatz::f_betrag, QStringLiteral("-450.00"));
+            if (i < 2)
+                s.e_fehler = {QStringLiteral("M001")};
+            l.daten.push_back(s);
+        }
+        return l;
+    };
+    anwendung::Meldungen_qt echt;
+    meldungen::Dienst* vorher = &meldungen::dienst();
+    meldungen::installieren(&echt);
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"gespeichertes Format", [] { ImportZuordnung::import_starten(1, 1); }},
+        {"freies Format",
+         [] {
+             Formatzuordnung::Ergebnis e;
+             e.format_index = 1;
+             e.konto = 1;
+             e.text = QStringLiteral("x");
+             ImportZuordnung::format_uebernehmen(e);
+         }},
+    };
+    for (const auto& [name, oeffnen] : faelle) {
+        SCOPED_TRACE(name);
+        QStringList lauf; // each resize and move of the review with its frame
+        struct Mitschrift : QObject {
+            QStringList* lauf;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
+                if (f && (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show)) {
+                    const QRect r = f->frameGeometry();
+                    *lauf << QStringLiteral("%1 %2,%3 %4x%5%6")
+                                 .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
+                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                 .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
+                }
+                return false;
+            }
+        } mitschrift;
+        mitschrift.lauf = &lauf;
+        qApp->installEventFilter(&mitschrift);
+        bool gemeldet = false;
+        QTimer wache;
+        wache.setInterval(10);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !QTest::qWaitForWindowExposed(m))
+                return;
+            wache.stop();
+            gemeldet = true;
+            QTest::qWait(300);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+        });
+        wache.start();
+        oeffnen();
+        QPointer<QWidget> f = ImportZuordnung::offene_instanz();
+        ASSERT_FALSE(f.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gemeldet && !QApplication::activeModalWidget(); }, 5000));
+        wache.stop();
+        const QRect r = ruhiger_rahmen(f, 400);
+        qApp->removeEventFilter(&mitschrift);
+        EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
+                                      << lauf.join(QLatin1Char('\n')).toStdString();
+        if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
+            z->importierte_daten.reset();
+        f->close();
+        ASSERT_TRUE(weg(f));
+    }
+    meldungen::installieren(vorher);
     ImportZuordnung::import_lauf = {};
 }
 

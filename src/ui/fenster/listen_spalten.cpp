@@ -527,8 +527,12 @@ void schrift_folgen(std::initializer_list<QAbstractItemView*> listen, Schrift ar
     f->danach = std::move(danach);
     const QFont s = schrift(art);
     for (QAbstractItemView* l : listen)
-        if (l)
+        if (l) {
             l->setFont(s);
+            // A booking list's rows hold the letters of the list font.
+            if (art == Schrift::liste)
+                zeilen_hoehe_folgen(l);
+        }
 }
 
 void schriften_erneuern()
@@ -863,6 +867,12 @@ void zeilen_hoehe_folgen(QAbstractItemView* liste)
         d->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
         liste->setItemDelegate(d);
     }
+}
+
+void zeilen_hoehe_lassen(QAbstractItemView* liste)
+{
+    if (liste && !liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
+        (new QObject(liste))->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
 }
 
 void nicht_seitwaerts_rollen(QAbstractItemView* liste)

@@ -42,7 +42,8 @@ QFont schrift(Schrift art);
 
 // Gives the lists the font of the settings now and again each time the preferences have changed
 // the fonts, and after such a change runs danach (the window's widths for the new font). Called
-// again for the same first list, it replaces what that call set.
+// again for the same first list, it replaces what that call set. The rows of lists in the list
+// font hold their letters (zeilen_hoehe_folgen).
 void schrift_folgen(std::initializer_list<QAbstractItemView*> listen, Schrift art, std::function<void()> danach = {});
 
 // Every list that follows the settings takes their fonts now.
@@ -174,6 +175,10 @@ int zeilen_hoehe(const QFont& schrift);
 // The table's rows as high as zeilen_hoehe of its font, now and after each change of its font;
 // a tree list's rows (sized by the style from the line alone) grow by the overhang.
 void zeilen_hoehe_folgen(QAbstractItemView* liste);
+
+// The list's rows keep the height the style gives them, zeilen_hoehe_folgen leaves them (a list
+// the window makes as high as its rows).
+void zeilen_hoehe_lassen(QAbstractItemView* liste);
 
 // The width a column needs for its heading and, with zellen, its widest cell as well.
 int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);

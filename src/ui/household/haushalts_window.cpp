@@ -312,6 +312,9 @@ void Haushalts_window::CreateControls()
 
 void Haushalts_window::listen_einstellungen()
 {
+    // The totals' lists are as high as their rows: their rows keep the style's height.
+    listen_spalten::zeilen_hoehe_lassen(ausein_listbox);
+    listen_spalten::zeilen_hoehe_lassen(bilanzsumme);
     // A change of the list font in the preferences sets the lists up again.
     listen_spalten::schrift_folgen({haus_ListBox, konten_ListBox, ausein_listbox, bilanzsumme, anzeige},
                                    listen_spalten::Schrift::liste, [this] { listen_einstellungen(); });

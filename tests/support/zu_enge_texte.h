@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -21,6 +24,9 @@
 #include "ui/fenster/listen_spalten.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
 
 namespace texte_pruefung {
 
@@ -131,6 +137,104 @@ inline QStringList zu_kurze_texte(QWidget* fenster)
     return funde;
 }
 
+// The texts a widget draws, where it draws them (in its own coordinates) and in which font.
+class Gezeichnete_texte : public QPaintDevice {
+public:
+    struct Text {
+        QPointF wo;
+        QString text;
+        QFont schrift;
+    };
+    explicit Gezeichnete_texte(QWidget* w) : groesse_(w->size()), dpi_x_(w->logicalDpiX()), dpi_y_(w->logicalDpiY())
+    {
+        w->render(this, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const std::vector<Text>& texte() const { return maschine_.texte; }
+    QPaintEngine* paintEngine() const override { return &maschine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return groesse_.width();
+        case PdmHeight: return groesse_.height();
+        case PdmDpiX: case PdmPhysicalDpiX: return dpi_x_;
+        case PdmDpiY: case PdmPhysicalDpiY: return dpi_y_;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        case PdmWidthMM: return groesse_.width() * 254 / (10 * dpi_x_);
+        case PdmHeightMM: return groesse_.height() * 254 / (10 * dpi_y_);
+        }
+        return 0;
+    }
+
+private:
+    struct Maschine : QPaintEngine {
+        Maschine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& t) override
+        {
+            texte.push_back({painter()->combinedTransform().map(p), t.text(), t.font()});
+        }
+        Type type() const override { return User; }
+        std::vector<Text> texte;
+    };
+    QSize groesse_;
+    int dpi_x_;
+    int dpi_y_;
+    mutable Maschine maschine_;
+};
+
+// The headings the heading draws neither whole nor shortened with the ellipsis, or beyond their
+// sections' edges (cut by them), with what it draws.
+inline QStringList gezeichnete_koepfe(QHeaderView* kopf)
+{
+    QStringList funde;
+    if (!kopf->model() || !kopf->isVisible())
+        return funde;
+    const Gezeichnete_texte bild(kopf);
+    const QPoint sicht = kopf->viewport()->pos();
+    for (int i = 0; i < kopf->count(); ++i) {
+        const QString soll = kopf->model()->headerData(i, kopf->orientation()).toString();
+        if (kopf->isSectionHidden(i) || soll.trimmed().isEmpty())
+            continue;
+        const int links = sicht.x() + kopf->sectionViewportPosition(i);
+        const int rechts = links + kopf->sectionSize(i);
+        if (rechts <= 0 || links >= kopf->width())
+            continue;
+        QString ist;
+        int ende = links;
+        int anfang = rechts;
+        for (const Gezeichnete_texte::Text& t : bild.texte()) {
+            const qreal breite = QFontMetricsF(t.schrift).horizontalAdvance(t.text);
+            const qreal mitte = t.wo.x() + breite / 2;
+            if (mitte < links || mitte >= rechts)
+                continue;
+            ist += t.text;
+            anfang = std::min(anfang, static_cast<int>(std::floor(t.wo.x())));
+            ende = std::max(ende, static_cast<int>(std::ceil(t.wo.x() + breite)));
+        }
+        QString ganz = soll;
+        ganz.remove(QLatin1Char('\n'));
+        if (ist.isEmpty())
+            continue;
+        if ((ist != ganz && !ist.contains(QStringLiteral("…"))) || anfang < links || ende > rechts)
+            funde << QStringLiteral("QHeaderView \"%1\" gezeichnet \"%2\" %3 bis %4 in %5 bis %6")
+                         .arg(soll, ist).arg(anfang).arg(ende).arg(links).arg(rechts);
+    }
+    return funde;
+}
+
 // The controls of the window whose visible text is wider than they are, with both widths.
 inline QStringList zu_enge_texte(QWidget* fenster)
 {
@@ -197,6 +301,8 @@ inline QStringList zu_enge_texte(QWidget* fenster)
             const auto* liste = qobject_cast<const QTreeView*>(kopf->parentWidget());
             const listen_spalten::Spalten* spalten = listen_spalten::beschreibung(liste);
             const bool voll = liste && kopf->length() >= liste->viewport()->width() - 1 && !hat_platz(liste);
+            // Those are whole or shortened with the ellipsis, and never cut by their sections.
+            funde << gezeichnete_koepfe(kopf);
             for (int i = 0; i < kopf->count(); ++i) {
                 const QString t = kopf->model()->headerData(i, Qt::Horizontal).toString();
                 if (kopf->isSectionHidden(i) || t.trimmed().isEmpty())

@@ -4,7 +4,11 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "ui/fenster/fenster_layout.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -146,9 +150,62 @@ int kopf_breite(const QHeaderView* kopf, int i)
     return kopf->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), kopf).width();
 }
 
+// Draws a heading's lines shortened with the ellipsis where its section is narrower than they are
+// (the style passes the heading's elide mode on to its label only from later Qt versions on).
+class Kopf_stil : public QProxyStyle {
+public:
+    explicit Kopf_stil(QStyle* grund) : QProxyStyle(grund) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* kopf = qobject_cast<const QHeaderView*>(widget);
+        const auto* o = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !kopf || !o || kopf->textElideMode() == Qt::ElideNone) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader k = *o;
+        int breite = k.rect.width();
+        if (!k.icon.isNull())
+            breite -= pixelMetric(PM_SmallIconSize, option, widget) + pixelMetric(PM_HeaderMargin, option, widget);
+        QFont f = painter->font();
+        if (k.state & State_On)
+            f.setBold(true);
+        const QFontMetrics fm(f);
+        QStringList zeilen = k.text.split(QLatin1Char('\n'));
+        for (QString& z : zeilen)
+            z = fm.elidedText(z, kopf->textElideMode(), std::max(0, breite));
+        k.text = zeilen.join(QLatin1Char('\n'));
+        QProxyStyle::drawControl(element, &k, painter, widget);
+    }
+};
+
+// The style of the described lists' headings: the application's, their texts shortened.
+QStyle* kopf_stil()
+{
+    static QPointer<QStyle> stil;
+    static QString grund;
+    if (stil && grund == QApplication::style()->name())
+        return stil;
+    QStyle* neu = QStyleFactory::create(QApplication::style()->name());
+    if (!neu)
+        return nullptr;
+    grund = QApplication::style()->name();
+    stil = new Kopf_stil(neu);
+    stil->setParent(qApp);
+    return stil;
+}
+
 // The headings are drawn in the font they are measured in: a selected row does not set them in
-// bold, wider than their sections and cut at both ends.
-void kopf_wie_gemessen(QHeaderView* kopf) { kopf->setHighlightSections(false); }
+// bold, wider than their sections and cut at both ends. A heading narrower than its text ends
+// with the ellipsis.
+void kopf_wie_gemessen(QHeaderView* kopf)
+{
+    kopf->setHighlightSections(false);
+    kopf->setTextElideMode(Qt::ElideRight);
+    if (QStyle* s = kopf_stil(); s && kopf->style() != s)
+        kopf->setStyle(s);
+}
 
 // The viewport's width; before the list is shown, the room beside a vertical scroll bar.
 int platz(const QAbstractItemView* liste)

@@ -18,6 +18,7 @@
 #include "support/tasten.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
+#include "support/zu_enge_texte.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
@@ -118,6 +119,28 @@ TEST_F(Pruefung, GezogeneSpaltenbreitenBleibenBeimAnkreuzen)
     u->resize(u->size() + QSize(40, 0));
     QApplication::processEvents();
     EXPECT_NE(kopf->sectionSize(5), text + 20);
+}
+
+// At the largest list font a long booking text makes the columns give way below their headings:
+// each heading is drawn whole or shortened with the ellipsis, never cut by its section.
+TEST_F(Pruefung, BeiSchrift14SindDieKoepfeGanzOderGekuerzt)
+{
+    auto lang = buchung(20240310, giro, 0, miete, 45.0);
+    lang->e_text = QString::fromUtf8("Łódź ☕ Miete Nebenkostenabrechnung Hausverwaltung Sommer");
+    ASSERT_TRUE(d().uebernehme_datensatz(lang, Buchungsmodus::neu));
+    voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QStringLiteral("14"));
+    oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    QApplication::processEvents();
+    ASSERT_EQ(u->anzeige->font().pixelSize(), 14);
+    QHeaderView* kopf = u->anzeige->header();
+    // The fault's conditions: a heading is narrower than its text.
+    bool enger = false;
+    for (int i = 0; i < kopf->count(); ++i)
+        enger = enger || (!kopf->isSectionHidden(i) && kopf->sectionSize(i) < listen_spalten::noetige_breite(u->anzeige, i, false));
+    ASSERT_TRUE(enger);
+    EXPECT_EQ(texte_pruefung::gezeichnete_koepfe(kopf), QStringList());
+    EXPECT_EQ(texte_pruefung::zerschnittene_zellen(u), QStringList());
 }
 
 // A list font chosen in the preferences reaches the lists already open: the review's, the main

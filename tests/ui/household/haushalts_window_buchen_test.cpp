@@ -153,7 +153,8 @@ TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
     EXPECT_FALSE(w->Loesche_posten->isEnabled());
 }
 
-// A row of a pop-up chosen by the mouse: the list opened by a click, the row clicked.
+// A row of a pop-up chosen as a user does: the list opened by a click, the row reached with
+// the arrow keys (the separator skipped) and taken with Return.
 void im_popup_waehlen(QComboBox* box, const QString& text)
 {
     const int zeile = box->findText(text);
@@ -161,10 +162,11 @@ void im_popup_waehlen(QComboBox* box, const QString& text)
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView* liste = box->view();
     ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000));
-    // The mouse moves onto the row first: a release where the press opened the list is ignored.
-    const QPoint ort = liste->visualRect(liste->model()->index(zeile, 0)).center();
-    QTest::mouseMove(liste->viewport(), ort);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+    QTest::keyClick(liste, Qt::Key_Home);
+    for (int i = 0; i < 2 * box->count() && liste->currentIndex().row() < zeile; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentIndex().row(), zeile);
+    QTest::keyClick(liste, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_FALSE(liste->isVisible());
 }
@@ -211,7 +213,7 @@ TEST_F(Panel, APredefinedTextChosenInItsPopUpPresetsTheFormAndSaysNothing)
         EXPECT_EQ(w->quellkonto->currentData().toInt(), f.quellkonto_nr);
         EXPECT_EQ(w->haushaltstyp->currentData().toInt(), f.haushaltstyp_nr);
         EXPECT_EQ(w->zielkonto->currentIndex(), f.zielkonto_zeile);
-        EXPECT_EQ(QApplication::focusWidget(), w->Betragseingabe);
+        EXPECT_EQ(w->focusWidget(), w->Betragseingabe);
     }
     EXPECT_EQ(meldungen.dialoge.size(), meldungen_vorher);
     EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
@@ -318,7 +320,7 @@ TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
         falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
     EXPECT_EQ(falsch, 1);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
-    EXPECT_EQ(QApplication::focusWidget(), w->Betragseingabe);
+    EXPECT_EQ(w->focusWidget(), w->Betragseingabe);
 
     // Mended and Return again: stored.
     tasten::tippen(w->Betragseingabe, "3124,56");

@@ -34,8 +34,6 @@ KAVELO_TEXT(Haushalts_eingabe_texte, fehler_txt_keinen_unterposten_benzin_gefund
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_vordefinierte_texte, "Vordefinierte Texte")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_text_loeschen, "Text löschen")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_menuetexte_bearbeiten, "Menütexte bearbeiten")
-KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_vorgabe_ohne_quellkonto,
-            "Das Quellkonto dieses vorgefertigten Textes gibt es nicht mehr. Das Quellkonto bleibt unverändert.")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_fixkosten, "Fixe Kosten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_variable_kosten, "variable Kosten")
 KAVELO_TEXT(Haushalts_eingabe_texte, k_txt_summe, "Summe")

@@ -220,10 +220,10 @@ struct Vorgabe {
     int zielkonto = 0;
 };
 Vorgabe vorgabe_lesen(const QString& eintrag);
-// A preset mapped to the entry year's lists: quellkonto_zeile is -1 when the source account
-// no longer exists (the form keeps its source and says so).
+// A preset mapped to the entry year's lists: a source account not stored or no longer there
+// gives row 0, an item or target account likewise row 0 ("kein Typ").
 struct Vorgabe_zeilen {
-    int quellkonto_zeile = -1;
+    int quellkonto_zeile = 0;
     int haushaltstyp_zeile = 0;
     int zielkonto_zeile = 0;
     int untertyp_tag = 0;

@@ -67,7 +67,7 @@ Vorgabe_zeilen vorgabe_zeilen(KAVELO_daten& jahr, const Vorgabe& v)
 {
     Vorgabe_zeilen z;
     const int q = v.quellkonto != 0 ? jahr.nr_zu_index(KD::k_konto, v.quellkonto) : 0;
-    z.quellkonto_zeile = q > 0 ? q - 1 : -1;
+    z.quellkonto_zeile = std::max(q - 1, 0);
     const int h = v.haushaltstyp > 0 ? jahr.nr_zu_index(KD::k_haus, v.haushaltstyp) : 0;
     z.haushaltstyp_zeile = h >= 2 ? h - 1 : 0;
     const int ziel = v.zielkonto != 0 ? jahr.nr_zu_index(KD::k_konto, v.zielkonto) : 0;

@@ -90,23 +90,31 @@ void feste_zeilen_markieren(QTreeWidget* untertyp)
     }
 }
 
-void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
+namespace {
+
+int zeilen(const QTreeWidget* liste) { return liste->topLevelItemCount(); }
+int zeilen(const QComboBox* box) { return box->count(); }
+
+template <class Liste>
+void vorgabe_anwenden(const Formular_mit<Liste>& f, KAVELO_daten& jahr, int r)
 {
     // The row's role tells a text from the two commands, whatever the texts read.
     const feste_texte::Rolle rolle = feste_texte::rolle(f.feste_texte, r);
     if (rolle == feste_texte::k_vorgabe) {
         const BF::Vorgabe v = BF::vorgabe_lesen(feste_texte::satz(f.feste_texte, r));
         const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(jahr, v);
+        const auto im_bereich = [](const Liste* l, int zeile) { return zeile < zeilen(l) ? zeile : 0; };
         f.text->setText(v.text);
-        f.waehlen(f.quellkonto, std::max(z.quellkonto_zeile, 0));
-        f.waehlen(f.haushaltstyp, z.haushaltstyp_zeile < f.haushaltstyp->topLevelItemCount() ? z.haushaltstyp_zeile : 0);
+        f.waehlen(f.quellkonto, im_bereich(f.quellkonto, z.quellkonto_zeile));
+        f.waehlen(f.haushaltstyp, im_bereich(f.haushaltstyp, z.haushaltstyp_zeile));
+        // The item's handler has refilled the sub-items before they are searched.
         f.waehlen(f.untertyp,
                   BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(jahr, *f.haushaltstyp_index), z.untertyp_tag));
-        f.waehlen(f.zielkonto, z.zielkonto_zeile < f.zielkonto->topLevelItemCount() ? z.zielkonto_zeile : 0);
+        f.waehlen(f.zielkonto, im_bereich(f.zielkonto, z.zielkonto_zeile));
         f.betrag->setFocus();
     } else if (rolle == feste_texte::k_text_loeschen) {
         f.text->clear();
-        f.waehlen(f.quellkonto, f.quellkonto->topLevelItemCount() > 0 ? 0 : -1);
+        f.waehlen(f.quellkonto, zeilen(f.quellkonto) > 0 ? 0 : -1);
         f.waehlen(f.haushaltstyp, 0);
         f.waehlen(f.untertyp, 0);
         f.text->setFocus();
@@ -114,6 +122,11 @@ void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r)
         feste_texte::bearbeiten(jahr, f.feste_texte);
     }
 }
+
+} // namespace
+
+void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r) { vorgabe_anwenden(f, jahr, r); }
+void feste_texte_anwenden(const Formular_popups& f, KAVELO_daten& jahr, int r) { vorgabe_anwenden(f, jahr, r); }
 
 bool taste(QKeyEvent* e, QPushButton* ok, QPushButton* ende)
 {

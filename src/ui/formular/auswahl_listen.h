@@ -39,21 +39,26 @@ int zeilen_nr(const QTreeWidget* liste, int zeile);
 // The codes 2 and 3 of the two fixed rows.
 void feste_zeilen_markieren(QTreeWidget* untertyp);
 
-// The form controls a predefined text fills; waehlen selects a row as the window's handlers
-// expect, haushaltstyp_index is the window's item position after the item list's handler.
-struct Formular {
+// The form controls a predefined text fills, as lists (the entry windows) or as pop-ups (the
+// main window's panel); waehlen selects a row as the window's handlers expect, haushaltstyp_index
+// is the window's item position after the item list's handler.
+template <class Liste>
+struct Formular_mit {
     QComboBox* feste_texte;
     QLineEdit* text;
     QLineEdit* betrag;
-    QTreeWidget *quellkonto, *zielkonto, *haushaltstyp, *untertyp;
+    Liste *quellkonto, *zielkonto, *haushaltstyp, *untertyp;
     const int* haushaltstyp_index;
-    void (*waehlen)(QTreeWidget*, int);
+    void (*waehlen)(Liste*, int);
 };
+using Formular = Formular_mit<QTreeWidget>;
+using Formular_popups = Formular_mit<QComboBox>;
 
 // Row r of the predefined-text pop-up chosen: a text fills text and lists from jahr (a source
-// account that is gone gives the first), the clearing command empties text and choices, the
-// editing command opens the text editor on jahr.
+// account not stored or gone gives the first, nothing is said), the clearing command empties
+// text and choices, the editing command opens the text editor on jahr.
 void feste_texte_anwenden(const Formular& f, KAVELO_daten& jahr, int r);
+void feste_texte_anwenden(const Formular_popups& f, KAVELO_daten& jahr, int r);
 
 // Return and Enter press ok, Escape presses ende. True when the key was taken.
 bool taste(QKeyEvent* e, QPushButton* ok, QPushButton* ende);

@@ -5,7 +5,6 @@
 #include "core/base/dienstprogramme_auto.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
-#include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
@@ -27,6 +26,9 @@ void Haushalts_window::buchen_verbinden()
     monat_tag_wahl->setCurrentIndex(0);
     untertyp->addItem(AT::k_txt_allgemein(), 2);
     untertyp->addItem(AT::k_txt_Rueckbuchung(), 3);
+    // "Menütexte bearbeiten" of every predefined-text pop-up opens this editor; named here, the
+    // editor is also linked into the program.
+    feste_texte::bearbeiten_setzen(&texte_eingeben::oeffnen);
 
     connect(feste_texte, &QComboBox::activated, this, [this](int r) { feste_texte_Change(r); });
     connect(Eingabe_ok, &QPushButton::clicked, this, [this] { Eingabe_ok_Action(); });
@@ -249,33 +251,13 @@ void Haushalts_window::feste_texte_belegen()
 void Haushalts_window::feste_texte_Change(int r)
 {
     KAVELO_daten* j = eingabe_daten();
-    const feste_texte::Rolle rolle = feste_texte::rolle(feste_texte, r);
     if (r < 0 || !j)
         return;
-    if (rolle == feste_texte::k_vorgabe) {
-        const BF::Vorgabe v = BF::vorgabe_lesen(feste_texte::satz(feste_texte, r));
-        const BF::Vorgabe_zeilen z = BF::vorgabe_zeilen(*j, v);
-        Texteingabe->setText(v.text);
-        if (z.quellkonto_zeile >= 0 && z.quellkonto_zeile < quellkonto->count())
-            quellkonto->setCurrentIndex(z.quellkonto_zeile);
-        else
-            meldungen::meldung(Haushalts_eingabe_texte::k_txt_vorgabe_ohne_quellkonto());
-        if (z.haushaltstyp_zeile < haushaltstyp->count())
-            haushaltstyp->setCurrentIndex(z.haushaltstyp_zeile);
-        untertyp->setCurrentIndex(BF::untertyp_zeile_zu_tag(BF::untertyp_zeilen(*j, haushaltstyp_index), z.untertyp_tag));
-        if (z.zielkonto_zeile < zielkonto->count())
-            zielkonto->setCurrentIndex(z.zielkonto_zeile);
-        Betragseingabe->setFocus();
-    } else if (rolle == feste_texte::k_text_loeschen) {
-        Texteingabe->clear();
-        quellkonto->setCurrentIndex(quellkonto->count() > 0 ? 0 : -1);
-        haushaltstyp->setCurrentIndex(0);
-        untertyp->setCurrentIndex(0);
-        Texteingabe->setFocus();
-    } else if (rolle == feste_texte::k_texte_bearbeiten) {
-        // "Menütexte bearbeiten": the editor works on the entry year and refills this pop-up.
-        texte_eingeben::oeffnen(*j, feste_texte);
-    }
+    // Each pop-up chosen with its own signal, so the item refills the sub-items at once.
+    auswahl_listen::feste_texte_anwenden({feste_texte, Texteingabe, Betragseingabe, quellkonto, zielkonto, haushaltstyp,
+                                          untertyp, &haushaltstyp_index,
+                                          [](QComboBox* box, int zeile) { box->setCurrentIndex(zeile); }},
+                                         *j, r);
 }
 
 void Haushalts_window::Loesche_posten_Action()

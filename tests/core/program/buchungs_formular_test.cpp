@@ -428,10 +428,10 @@ TEST_F(Formularspeichern, VorgabeTexteNachNummern)
     EXPECT_EQ(z.haushaltstyp_zeile, 1);
     EXPECT_EQ(z.untertyp_tag, 3);
     EXPECT_EQ(z.zielkonto_zeile, 1);
-    // An account that no longer exists: the source stays, the target is none.
+    // Accounts that no longer exist: the first source account, no target.
     const BF::Vorgabe_zeilen weg = BF::vorgabe_zeilen(*d, BF::vorgabe_lesen(QStringLiteral("X") + t + "999" + t + "-1" +
                                                                           t + "0" + t + "999"));
-    EXPECT_EQ(weg.quellkonto_zeile, -1);
+    EXPECT_EQ(weg.quellkonto_zeile, 0);
     EXPECT_EQ(weg.haushaltstyp_zeile, 0);
     EXPECT_EQ(weg.zielkonto_zeile, 0);
 }

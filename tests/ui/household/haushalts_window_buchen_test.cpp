@@ -4,6 +4,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/household/panel_fixture.h"
+#include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 #include "support/tasten.h"
 
@@ -152,37 +153,75 @@ TEST_F(Panel, DeletingTheLoadedBookingAndClosingThePanelEndTheChange)
     EXPECT_FALSE(w->Loesche_posten->isEnabled());
 }
 
-TEST_F(Panel, PredefinedTextsPresetTheChoices)
+// A row of a pop-up chosen as a user does: the list opened by a click, the row reached with
+// the arrow keys (the separator skipped) and taken with Return.
+void im_popup_waehlen(QComboBox* box, const QString& text)
+{
+    const int zeile = box->findText(text);
+    ASSERT_GE(zeile, 0) << text.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* liste = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000));
+    QTest::keyClick(liste, Qt::Key_Home);
+    for (int i = 0; i < 2 * box->count() && liste->currentIndex().row() < zeile; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+    ASSERT_EQ(liste->currentIndex().row(), zeile);
+    QTest::keyClick(liste, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(liste->isVisible());
+}
+
+TEST_F(Panel, APredefinedTextChosenInItsPopUpPresetsTheFormAndSaysNothing)
 {
     const QChar t(8);
+    // One text with an account of the year, one whose account the year no longer holds.
     Felder_dim::vorgefertigte_eingabe_texte = {
         QStringLiteral("Tanken") + t + QString::number(nr(kasse)) + t + QString::number(haus_nr(auto_item)) + t +
             QStringLiteral("0") + t + QStringLiteral("0"),
         QStringLiteral("Alt") + t + QStringLiteral("999") + t + QStringLiteral("-1") + t + QStringLiteral("0") + t +
             QString::number(nr(dollar))};
-    w->feste_texte_belegen();
-    ASSERT_EQ(w->feste_texte->count(), 5);
-    EXPECT_EQ(w->feste_texte->itemText(3), "Text löschen");
+    feste_texte::alle_neu_belegen();
+    // A text saved in the editor with its source account left on "kein Typ".
+    im_popup_waehlen(w->feste_texte, "Menütexte bearbeiten");
+    QPointer<texte_eingeben> editor = texte_eingeben::instanz();
+    ASSERT_TRUE(editor && editor->isVisible());
+    tasten::tippen(editor->textfeld, QStringLiteral("Wochenmarkt Ökohof"));
+    ASSERT_EQ(editor->quellkonto->currentIndex(), 0);
+    im_popup_waehlen(editor->haushaltstyp, "-Miete");
+    QTest::mouseClick(editor->uebernehmen, Qt::LeftButton);
+    QTest::mouseClick(editor->eingabe_ende, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w->feste_texte->count(), 6);
 
-    w->feste_texte_Change(0);
-    EXPECT_EQ(w->Texteingabe->text(), "Tanken");
-    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
-    EXPECT_EQ(w->haushaltstyp->currentData().toInt(), haus_nr(auto_item));
-    EXPECT_EQ(w->untertyp->currentIndex(), 0);
-    EXPECT_EQ(w->zielkonto->currentIndex(), 0);
-
-    // A deleted source account: the source stays and the user is told.
     const size_t meldungen_vorher = meldungen.dialoge.size();
-    w->feste_texte_Change(1);
-    EXPECT_EQ(w->quellkonto->currentData().toInt(), nr(kasse));
-    ASSERT_EQ(meldungen.dialoge.size(), meldungen_vorher + 1);
-    EXPECT_TRUE(meldungen.dialoge.back().text.contains("gibt es nicht mehr"));
-    EXPECT_EQ(w->haushaltstyp->currentIndex(), 0);
+    struct Fall {
+        const char* text;
+        int quellkonto_nr, haushaltstyp_nr, zielkonto_zeile;
+    };
+    // An account not stored or gone gives the first source account.
+    const Fall faelle[] = {
+        {"Tanken", nr(kasse), haus_nr(auto_item), 0},
+        {"Wochenmarkt Ökohof", nr(giro), haus_nr(miete), 0},
+        {"Alt", nr(giro), 0, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        w->quellkonto->setCurrentIndex(2);
+        w->zielkonto->setCurrentIndex(1);
+        im_popup_waehlen(w->feste_texte, QString::fromUtf8(f.text));
+        EXPECT_EQ(w->Texteingabe->text(), QString::fromUtf8(f.text));
+        EXPECT_EQ(w->quellkonto->currentData().toInt(), f.quellkonto_nr);
+        EXPECT_EQ(w->haushaltstyp->currentData().toInt(), f.haushaltstyp_nr);
+        EXPECT_EQ(w->zielkonto->currentIndex(), f.zielkonto_zeile);
+        EXPECT_EQ(w->focusWidget(), w->Betragseingabe);
+    }
+    EXPECT_EQ(meldungen.dialoge.size(), meldungen_vorher);
     EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
 
-    w->feste_texte_Change(3);
+    im_popup_waehlen(w->feste_texte, "Text löschen");
     EXPECT_TRUE(w->Texteingabe->text().isEmpty());
     EXPECT_EQ(w->quellkonto->currentIndex(), 0);
+    EXPECT_EQ(w->haushaltstyp->currentIndex(), 0);
     EXPECT_EQ(w->zielkonto->currentData().toInt(), nr(dollar));
 }
 
@@ -281,7 +320,7 @@ TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
         falsch += static_cast<Fehleranzeige_basis*>(w->fehlerfenster.data())->text().count("Falscher Betrag !");
     EXPECT_EQ(falsch, 1);
     EXPECT_EQ(w->anzeige->topLevelItemCount(), vorher);
-    EXPECT_EQ(QApplication::focusWidget(), w->Betragseingabe);
+    EXPECT_EQ(w->focusWidget(), w->Betragseingabe);
 
     // Mended and Return again: stored.
     tasten::tippen(w->Betragseingabe, "3124,56");

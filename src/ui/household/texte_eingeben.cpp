@@ -59,11 +59,6 @@ void texte_eingeben::oeffnen(KAVELO_daten& jahr, QComboBox* popup)
     editor->activateWindow();
 }
 
-namespace {
-// The entry forms' "Menütexte bearbeiten" opens this editor.
-const bool editor_angemeldet = (feste_texte::bearbeiten_setzen(&texte_eingeben::oeffnen), true);
-} // namespace
-
 texte_eingeben::~texte_eingeben() = default;
 
 texte_eingeben::texte_eingeben() : QDialog(nullptr)

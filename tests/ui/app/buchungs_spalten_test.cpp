@@ -5,6 +5,7 @@
 
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "support/buchungslisten.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
@@ -110,31 +111,9 @@ TEST_F(Buchungsspalten, AColumnAddedToTheSharedColumnsShowsItsFieldUnderItsHeadi
              zeitgeber_abwarten(f);
              return f->anzeige;
          }},
-        {"Aenderungsfenster",
-         []() -> QTreeView* {
-             edit_auswahl::menue_oeffnen();
-             edit_auswahl* f = edit_auswahl::offene_instanz();
-             if (!f)
-                 return nullptr;
-             f->show();
-             f->monat->setCurrentIndex(2);
-             f->Posten_suchen->click();
-             return f->anzeige;
-         }},
-        {"Buchungspruefung",
-         []() -> QTreeView* {
-             buchungs_ueberpruefung* f = buchungs_ueberpruefung::instanz();
-             if (!f)
-                 return nullptr;
-             f->show();
-             f->Konto->setCurrentIndex(f->Konto->findData(nr(giro)));
-             return f->anzeige;
-         }},
-        {"Dauerauftragsliste",
-         []() -> QTreeView* {
-             dauerauftrags_auflistung1* f = dauerauftrags_auflistung1::Men_aufli_dauer();
-             return f ? f->anzeige : nullptr;
-         }},
+        {"Aenderungsfenster", []() -> QTreeView* { return buchungslisten::aenderungsfenster(); }},
+        {"Buchungspruefung", []() -> QTreeView* { return buchungslisten::buchungspruefung(nr(giro)); }},
+        {"Dauerauftragsliste", []() -> QTreeView* { return buchungslisten::dauerauftragsliste(); }},
     };
     for (const auto& l : listen) {
         QTreeView* liste = l.oeffnen();

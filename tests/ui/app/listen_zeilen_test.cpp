@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
+#include "support/buchungslisten.h"
 #include "support/meldungen_fake.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeilen_tinte.h"
@@ -98,31 +99,9 @@ TEST_F(Listenzeilen, EveryBookingListHoldsTheDotsOfCapitalUmlautsAtListFonts10An
              f->auflistung_ausfuehren_button->click();
              return f->anzeige;
          }},
-        {"Buchungspruefung",
-         []() -> QAbstractItemView* {
-             buchungs_ueberpruefung* f = buchungs_ueberpruefung::instanz();
-             if (!f)
-                 return nullptr;
-             f->show();
-             f->Konto->setCurrentIndex(f->Konto->findData(nr(giro)));
-             return f->anzeige;
-         }},
-        {"Aenderungsfenster",
-         []() -> QAbstractItemView* {
-             edit_auswahl::menue_oeffnen();
-             edit_auswahl* f = edit_auswahl::offene_instanz();
-             if (!f)
-                 return nullptr;
-             f->show();
-             f->monat->setCurrentIndex(2);
-             f->Posten_suchen->click();
-             return f->anzeige;
-         }},
-        {"Dauerauftragsliste",
-         []() -> QAbstractItemView* {
-             dauerauftrags_auflistung1* f = dauerauftrags_auflistung1::Men_aufli_dauer();
-             return f ? f->anzeige : nullptr;
-         }},
+        {"Buchungspruefung", []() -> QAbstractItemView* { return buchungslisten::buchungspruefung(nr(giro)); }},
+        {"Aenderungsfenster", []() -> QAbstractItemView* { return buchungslisten::aenderungsfenster(); }},
+        {"Dauerauftragsliste", []() -> QAbstractItemView* { return buchungslisten::dauerauftragsliste(); }},
     };
     for (const auto& l : listen) {
         SCOPED_TRACE(l.liste);

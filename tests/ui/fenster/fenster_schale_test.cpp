@@ -734,6 +734,51 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
 // at once (the real message, its own event loop); the message closed by Return, the review
 // stands wholly on the screen in the free area at the screen's bottom, on both roads: a stored
 // format from the import choice and a format taken over from the free-format window.
+// Each resize, move and show of the import review with its frame, and its own size from its
+// first show on; installed for its lifetime.
+struct Lagen_mitschrift : QObject {
+    QStringList lauf;
+    std::vector<QSize> groessen_nach_dem_zeigen;
+    Lagen_mitschrift() { qApp->installEventFilter(this); }
+    ~Lagen_mitschrift() override { qApp->removeEventFilter(this); }
+    std::string text() const { return lauf.join(QLatin1Char('\n')).toStdString(); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
+        if (!f)
+            return false;
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && !groessen_nach_dem_zeigen.empty()))
+            groessen_nach_dem_zeigen.push_back(f->size());
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show) {
+            const QRect r = f->frameGeometry();
+            lauf << QStringLiteral("%1 %2,%3 %4x%5 (innen %6x%7)%8")
+                        .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
+                        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .arg(f->width()).arg(f->height())
+                        .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
+        }
+        return false;
+    }
+};
+
+// Once started: the first message that opens is closed by Return after a moment, as read.
+struct Meldung_bestaetigen : QTimer {
+    bool gemeldet = false;
+    Meldung_bestaetigen()
+    {
+        setInterval(10);
+        QObject::connect(this, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !QTest::qWaitForWindowExposed(m))
+                return;
+            stop();
+            gemeldet = true;
+            QTest::qWait(300);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+        });
+    }
+};
+
 TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -778,46 +823,18 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
     };
     for (const auto& [name, oeffnen] : faelle) {
         SCOPED_TRACE(name);
-        QStringList lauf; // each resize and move of the review with its frame
-        struct Mitschrift : QObject {
-            QStringList* lauf;
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
-                if (f && (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show)) {
-                    const QRect r = f->frameGeometry();
-                    *lauf << QStringLiteral("%1 %2,%3 %4x%5%6")
-                                 .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
-                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                                 .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
-                }
-                return false;
-            }
-        } mitschrift;
-        mitschrift.lauf = &lauf;
-        qApp->installEventFilter(&mitschrift);
-        bool gemeldet = false;
-        QTimer wache;
-        wache.setInterval(10);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || !QTest::qWaitForWindowExposed(m))
-                return;
-            wache.stop();
-            gemeldet = true;
-            QTest::qWait(300);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
-        });
+        Lagen_mitschrift mitschrift;
+        Meldung_bestaetigen wache;
         wache.start();
         oeffnen();
         QPointer<QWidget> f = ImportZuordnung::offene_instanz();
         ASSERT_FALSE(f.isNull());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gemeldet && !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wache.gemeldet && !QApplication::activeModalWidget(); }, 5000));
         wache.stop();
         const QRect r = ruhiger_rahmen(f, 400);
         qApp->removeEventFilter(&mitschrift);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
-                                      << lauf.join(QLatin1Char('\n')).toStdString();
+                                      << mitschrift.text();
         if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
             z->importierte_daten.reset();
         f->close();
@@ -864,40 +881,8 @@ TEST_F(Fensterschale, TheImportReviewFromTheChoiceWindowWithItsMessageStandsWhol
     } zurueck;
     meldungen::installieren(&echt);
 
-    QStringList lauf; // each resize, move and show of the review with its frame
-    struct Mitschrift : QObject {
-        QStringList* lauf;
-        std::vector<QSize> groessen_nach_dem_zeigen; // its own size from its first show on
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
-            if (f && (e->type() == QEvent::Show || (e->type() == QEvent::Resize && !groessen_nach_dem_zeigen.empty())))
-                groessen_nach_dem_zeigen.push_back(f->size());
-            if (f && (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show)) {
-                const QRect r = f->frameGeometry();
-                *lauf << QStringLiteral("%1 %2,%3 %4x%5 (innen %6x%7)%8")
-                             .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
-                             .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                             .arg(f->width()).arg(f->height())
-                             .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
-            }
-            return false;
-        }
-    } mitschrift;
-    mitschrift.lauf = &lauf;
-    qApp->installEventFilter(&mitschrift);
-    bool gemeldet = false;
-    QTimer wache;
-    wache.setInterval(10);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !QTest::qWaitForWindowExposed(m))
-            return;
-        wache.stop();
-        gemeldet = true;
-        QTest::qWait(300);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
-    });
+    Lagen_mitschrift mitschrift;
+    Meldung_bestaetigen wache;
 
     // The main window in the middle of the screen, as the program opens it.
     w->move(frei.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
@@ -914,17 +899,17 @@ TEST_F(Fensterschale, TheImportReviewFromTheChoiceWindowWithItsMessageStandsWhol
     QTest::mouseClick(wahl->importieren, Qt::LeftButton);
     QPointer<QWidget> f = ImportZuordnung::offene_instanz();
     ASSERT_FALSE(f.isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gemeldet && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wache.gemeldet && !QApplication::activeModalWidget(); }, 5000));
     wache.stop();
     const QRect r = ruhiger_rahmen(f, 400);
     qApp->removeEventFilter(&mitschrift);
-    EXPECT_TRUE(gemeldet);
+    EXPECT_TRUE(wache.gemeldet);
     // Shown whole at once, its menu bar included: nothing grows it after it was placed.
     ASSERT_FALSE(mitschrift.groessen_nach_dem_zeigen.empty());
     for (const QSize& g : mitschrift.groessen_nach_dem_zeigen)
-        EXPECT_EQ(g, mitschrift.groessen_nach_dem_zeigen.front()) << lauf.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(g, mitschrift.groessen_nach_dem_zeigen.front()) << mitschrift.text();
     EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
-                                  << lauf.join(QLatin1Char('\n')).toStdString();
+                                  << mitschrift.text();
     if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
         z->importierte_daten.reset();
     f->close();

@@ -32,6 +32,9 @@
 #include "ui/tools/rechner.h"
 #include "ui/tools/waehrungs_rechner.h"
 #include "ui/import/import_zuordnung.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/import_dialoge_qt.h"
+#include "core/import/import_lauf.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -731,6 +734,51 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
 // at once (the real message, its own event loop); the message closed by Return, the review
 // stands wholly on the screen in the free area at the screen's bottom, on both roads: a stored
 // format from the import choice and a format taken over from the free-format window.
+// Each resize, move and show of the import review with its frame, and its own size from its
+// first show on; installed for its lifetime.
+struct Lagen_mitschrift : QObject {
+    QStringList lauf;
+    std::vector<QSize> groessen_nach_dem_zeigen;
+    Lagen_mitschrift() { qApp->installEventFilter(this); }
+    ~Lagen_mitschrift() override { qApp->removeEventFilter(this); }
+    std::string text() const { return lauf.join(QLatin1Char('\n')).toStdString(); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
+        if (!f)
+            return false;
+        if (e->type() == QEvent::Show || (e->type() == QEvent::Resize && !groessen_nach_dem_zeigen.empty()))
+            groessen_nach_dem_zeigen.push_back(f->size());
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show) {
+            const QRect r = f->frameGeometry();
+            lauf << QStringLiteral("%1 %2,%3 %4x%5 (innen %6x%7)%8")
+                        .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
+                        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .arg(f->width()).arg(f->height())
+                        .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
+        }
+        return false;
+    }
+};
+
+// Once started: the first message that opens is closed by Return after a moment, as read.
+struct Meldung_bestaetigen : QTimer {
+    bool gemeldet = false;
+    Meldung_bestaetigen()
+    {
+        setInterval(10);
+        QObject::connect(this, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !QTest::qWaitForWindowExposed(m))
+                return;
+            stop();
+            gemeldet = true;
+            QTest::qWait(300);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+        });
+    }
+};
+
 TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -775,46 +823,18 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
     };
     for (const auto& [name, oeffnen] : faelle) {
         SCOPED_TRACE(name);
-        QStringList lauf; // each resize and move of the review with its frame
-        struct Mitschrift : QObject {
-            QStringList* lauf;
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                auto* f = o->isWidgetType() ? dynamic_cast<ImportZuordnung*>(o) : nullptr;
-                if (f && (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show)) {
-                    const QRect r = f->frameGeometry();
-                    *lauf << QStringLiteral("%1 %2,%3 %4x%5%6")
-                                 .arg(e->type() == QEvent::Resize ? "Resize" : e->type() == QEvent::Move ? "Move" : "Show")
-                                 .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                                 .arg(QApplication::activeModalWidget() ? " (Meldung offen)" : "");
-                }
-                return false;
-            }
-        } mitschrift;
-        mitschrift.lauf = &lauf;
-        qApp->installEventFilter(&mitschrift);
-        bool gemeldet = false;
-        QTimer wache;
-        wache.setInterval(10);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || !QTest::qWaitForWindowExposed(m))
-                return;
-            wache.stop();
-            gemeldet = true;
-            QTest::qWait(300);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
-        });
+        Lagen_mitschrift mitschrift;
+        Meldung_bestaetigen wache;
         wache.start();
         oeffnen();
         QPointer<QWidget> f = ImportZuordnung::offene_instanz();
         ASSERT_FALSE(f.isNull());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gemeldet && !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wache.gemeldet && !QApplication::activeModalWidget(); }, 5000));
         wache.stop();
         const QRect r = ruhiger_rahmen(f, 400);
         qApp->removeEventFilter(&mitschrift);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
-                                      << lauf.join(QLatin1Char('\n')).toStdString();
+                                      << mitschrift.text();
         if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
             z->importierte_daten.reset();
         f->close();
@@ -822,6 +842,78 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
     }
     meldungen::installieren(vorher);
     ImportZuordnung::import_lauf = {};
+}
+
+// The same from the import choice window: a stored format and a bank's file with header lines
+// (refused records), the main window and the choice window on the screen, the real message.
+TEST_F(Fensterschale, TheImportReviewFromTheChoiceWindowWithItsMessageStandsWholeOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Lage nur unter einem Fenstermanager";
+    const QRect frei = w->screen()->availableGeometry();
+    Felder_dim::e_datums_format = QStringLiteral("0.1.2");
+    Konstanten_definitionen::datum_trenner = QStringLiteral(".");
+    Konstanten_definitionen::import_beschreibung = {QString()};
+    Konstanten_definitionen::import_formate(true);
+    Konstanten_definitionen::import_beschreibung << QStringLiteral("Testbank\t-1:0\t5:59:0;1;5;6;7:13,10\t46:0.1.2");
+    import_dialoge_qt::installieren();
+    QByteArray inhalt;
+    for (int i = 0; i < 3; ++i)
+        inhalt += "Kontoauszug Girokonto (Zeile " + QByteArray::number(i + 1) + ");;;;\r\n";
+    inhalt += "Buchungstag;Kategorie;Verwendungszweck;Betrag;W\x8Ahrung\r\n";
+    for (int i = 0; i < 4; ++i)
+        inhalt += "1" + QByteArray::number(i) + ".03.2024;Miete;Miete M\x8Arz;-450,00;EUR\r\n";
+    const QString pfad = ordner.filePath(QStringLiteral("auszug.csv"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    Importverarbeitung::importdatei_waehlen = [pfad] { return pfad; };
+    anwendung::Meldungen_qt echt;
+    struct Zurueck {
+        meldungen::Dienst* vorher = &meldungen::dienst();
+        ~Zurueck()
+        {
+            meldungen::installieren(vorher);
+            import_dialoge_qt::entfernen();
+        }
+    } zurueck;
+    meldungen::installieren(&echt);
+
+    Lagen_mitschrift mitschrift;
+    Meldung_bestaetigen wache;
+
+    // The main window in the middle of the screen, as the program opens it.
+    w->move(frei.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
+    (void)ruhiger_rahmen(w, 200);
+    QWidget* offen = oeffnen("MenDatenImport", [] { return offenes_fenster<im_exportauswahl>(); });
+    ASSERT_NE(offen, nullptr);
+    auto* wahl = static_cast<im_exportauswahl*>(offen);
+    (void)ruhiger_rahmen(wahl, 200);
+    wahl->Importformate->setCurrentIndex(wahl->Importformate->findText(QStringLiteral("Testbank")));
+    wahl->konten->setCurrentIndex(wahl->konten->findData(QString::number(nr(buchungs_fixture::giro))));
+    ASSERT_GE(wahl->konten->currentIndex(), 0);
+    ASSERT_TRUE(wahl->importieren->isEnabled());
+    wache.start();
+    QTest::mouseClick(wahl->importieren, Qt::LeftButton);
+    QPointer<QWidget> f = ImportZuordnung::offene_instanz();
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wache.gemeldet && !QApplication::activeModalWidget(); }, 5000));
+    wache.stop();
+    const QRect r = ruhiger_rahmen(f, 400);
+    qApp->removeEventFilter(&mitschrift);
+    EXPECT_TRUE(wache.gemeldet);
+    // Shown whole at once, its menu bar included: nothing grows it after it was placed.
+    ASSERT_FALSE(mitschrift.groessen_nach_dem_zeigen.empty());
+    for (const QSize& g : mitschrift.groessen_nach_dem_zeigen)
+        EXPECT_EQ(g, mitschrift.groessen_nach_dem_zeigen.front()) << mitschrift.text();
+    EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
+                                  << mitschrift.text();
+    if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
+        z->importierte_daten.reset();
+    f->close();
+    ASSERT_TRUE(weg(f));
 }
 
 // A second listing window opens beside the first's place, not over it; the first stands centred.

@@ -694,6 +694,31 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
     }
 }
 
+// Two windows that leave the window manager only a free area at the screen's bottom right,
+// lower than the import review.
+class Tiefer_freier_raum {
+public:
+    explicit Tiefer_freier_raum(const QRect& frei)
+    {
+        oben_.resize(frei.width() - 2, 190);
+        oben_.move(frei.topLeft());
+        links_.resize(frei.width() / 2 - 20, frei.height() - 260);
+        links_.move(frei.left(), frei.top() + 235);
+    }
+    bool gezeigt()
+    {
+        for (QWidget* f : {&oben_, &links_}) {
+            f->show();
+            if (!QTest::qWaitForWindowExposed(f))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QWidget oben_, links_;
+};
+
 // The import review and the depot events window, shown as the program shows them while other
 // windows leave the window manager only a free area lower than they are at the screen's bottom
 // right: each opens wholly on the screen.
@@ -701,15 +726,8 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
 {
     const QRect frei = w->screen()->availableGeometry();
     w->hide();
-    QWidget oben, links;
-    oben.resize(frei.width() - 2, 190);
-    oben.move(frei.topLeft());
-    links.resize(frei.width() / 2 - 20, frei.height() - 260);
-    links.move(frei.left(), frei.top() + 235);
-    for (QWidget* f : {&oben, &links}) {
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
+    Tiefer_freier_raum raum(frei);
+    ASSERT_TRUE(raum.gezeigt());
     ImportZuordnung::import_lauf = [](int, const QString&) { return Import_daten{}; };
     const std::pair<const char*, std::function<QWidget*()>> faelle[] = {
         {"Bearbeitung importierter Daten",
@@ -785,15 +803,8 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
         GTEST_SKIP() << "Lage nur unter einem Fenstermanager";
     const QRect frei = w->screen()->availableGeometry();
     w->hide();
-    QWidget oben, links;
-    oben.resize(frei.width() - 2, 190);
-    oben.move(frei.topLeft());
-    links.resize(frei.width() / 2 - 20, frei.height() - 260);
-    links.move(frei.left(), frei.top() + 235);
-    for (QWidget* f : {&oben, &links}) {
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    }
+    Tiefer_freier_raum raum(frei);
+    ASSERT_TRUE(raum.gezeigt());
     ImportZuordnung::import_lauf = [](int, const QString&) {
         Import_daten l;
         for (int i = 0; i < 4; ++i) {

@@ -93,6 +93,22 @@ struct Importfenster : hauptfenster_fixture::Test {
         EXPECT_TRUE(QTest::qWaitFor([&wahl] { return wahl.isNull() || !wahl->isVisible(); }));
         return f;
     }
+    // The assignment window of the free format on the file at pfad, shown with its rows; nullptr
+    // when it did not come or its work did not end.
+    importformat_festlegen* gezeigte_zuordnung(const QString& pfad)
+    {
+        importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
+        QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+        wahl->importieren->click();
+        importformat_festlegen* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
+                f = z;
+        if (!f || !zeitgeber_abwarten(f) || !QTest::qWaitForWindowExposed(f))
+            return nullptr;
+        QApplication::processEvents();
+        return f;
+    }
 };
 
 // The assignment window's table of a file's columns gives its texts the room it has: each shows
@@ -111,17 +127,8 @@ TEST_F(Importfenster, TheFieldTableGivesItsTextsTheRoomItHas)
     for (const int groesse : {10, 14}) {
         SCOPED_TRACE(groesse);
         Felder_dim::anzeige_text_groesse = groesse;
-        importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
-        QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
-        wahl->importieren->click();
-        importformat_festlegen* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
-                f = z;
+        importformat_festlegen* f = gezeigte_zuordnung(pfad);
         ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(zeitgeber_abwarten(f));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::processEvents();
         const QTableView* t = f->anzeige;
         const QAbstractItemModel* m = t->model();
         ASSERT_EQ(m->columnCount(), 4);
@@ -181,17 +188,8 @@ TEST_F(Importfenster, TheFieldTableRowsHoldTheDotsOfCapitalUmlautsAtEveryListFon
             SCOPED_TRACE(testing::Message() << font << " " << groesse);
             Felder_dim::anzeige_font = QString::fromLatin1(font);
             Felder_dim::anzeige_text_groesse = groesse;
-            importformat_festlegen::datei_waehlen = [pfad](QWidget*) { return pfad; };
-            QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
-            wahl->importieren->click();
-            importformat_festlegen* f = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
-                    f = z;
+            importformat_festlegen* f = gezeigte_zuordnung(pfad);
             ASSERT_NE(f, nullptr);
-            ASSERT_TRUE(zeitgeber_abwarten(f));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-            QApplication::processEvents();
             ASSERT_EQ(f->anzeige->font().pixelSize(), groesse);
             ASSERT_GE(f->anzeige->model()->rowCount(), 3);
             EXPECT_EQ(zeilen_tinte::beschnitten(f->anzeige, 1), QStringList());

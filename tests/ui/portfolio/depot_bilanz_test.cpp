@@ -305,15 +305,7 @@ TEST_F(DepotbilanzMitMenue, AnImportedPriceOfTodayReachesTheDepotAndTheYearFile)
 
     menue_leiste::kuerzel(w->konten_ListBox, Qt::Key_S);
     ASSERT_FALSE(d().speicher_flag);
-    delete uebersicht;
-    delete w;
-    auto geladen = std::make_unique<KAVELO_daten>();
-    ASSERT_TRUE(geladen->laden(d().datei_name));
-    geladen->aktuelles_jul_datum = 75;
-    Felder_dim::haushalts_daten[0] = std::move(geladen);
-    d().oeffne_fenster(QString(), 0);
-    w = Haushalts_window::instanz();
-    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(neu_laden());
     EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
     EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
 }

@@ -153,10 +153,14 @@ void dauerauftraege_buchen()
     }
 }
 
-void start_abschliessen()
+void hauptfenster_zeigen()
 {
     if (KAVELO_daten* jahr = arbeitsjahr())
         jahr->oeffne_fenster(QString(), 1);
+}
+
+void start_abschliessen()
+{
     Felder_dim::programm_start = false;
     // The settings are written at the end of every normal start (an upgraded file is kept in
     // its new form); a settings file at an outdated place is removed only once it was found.

@@ -51,7 +51,9 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
 // Books the standing orders due up to the working year's current date and starts the
 // main window's date timer.
 void dauerauftraege_buchen();
-// Shows the main window, ends the start and moves settings out of an outdated place.
+// Shows the main window of the year at its place.
+void hauptfenster_zeigen();
+// Ends the start and moves settings out of an outdated place.
 void start_abschliessen();
 // A start that ends before its end: the main window built for the year is hidden again.
 void start_abbrechen();

@@ -319,6 +319,9 @@ void start_window::start_Action()
         start_abbrechen();
         return;
     }
+    // The main window takes its place while the step still holds the loop, as the window
+    // manager frames it.
+    programmstart::hauptfenster_zeigen();
     // The step ran without the event loop: a close of this window requested meanwhile still
     // waits among the window system's events. A call posted now runs before those in the
     // loop's next turn, the call it posts after them; the start ends there.

@@ -21,6 +21,7 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/ruhiger_rahmen.h"
+#include "support/x_rahmen.h"
 #include "support/programm_menue.h"
 #include "support/tasten.h"
 #include "support/testumgebung.h"
@@ -719,6 +720,19 @@ private:
     QWidget oben_, links_;
 };
 
+// The window's frame as the X server has it lies wholly in the free area too: not only where
+// Qt reckons it (a tool that counts the frame's offset twice reads it 20 px lower).
+namespace {
+void erwarte_auf_dem_bildschirm_beim_x_server(const QWidget* f, const QRect& frei)
+{
+    const QRect x = x_rahmen(f);
+    if (x.isNull())
+        return;
+    EXPECT_TRUE(frei.contains(x)) << "beim X-Server " << testing::PrintToString(x) << " in " << testing::PrintToString(frei);
+    EXPECT_TRUE(x.contains(QRect(f->mapToGlobal(QPoint(0, 0)), f->size())));
+}
+} // namespace
+
 // The import review and the depot events window, shown as the program shows them while other
 // windows leave the window manager only a free area lower than they are at the screen's bottom
 // right: each opens wholly on the screen.
@@ -743,6 +757,7 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         ASSERT_FALSE(f.isNull());
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
+        erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
         f->close();
     }
     ImportZuordnung::import_lauf = {};
@@ -846,6 +861,7 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
         qApp->removeEventFilter(&mitschrift);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
                                       << mitschrift.text();
+        erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
         if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
             z->importierte_daten.reset();
         f->close();
@@ -921,6 +937,7 @@ TEST_F(Fensterschale, TheImportReviewFromTheChoiceWindowWithItsMessageStandsWhol
         EXPECT_EQ(g, mitschrift.groessen_nach_dem_zeigen.front()) << mitschrift.text();
     EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
                                   << mitschrift.text();
+    erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
     if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
         z->importierte_daten.reset();
     f->close();

@@ -11,8 +11,10 @@
 
 inline QRect x_rahmen(const QWidget* f)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !f->internalWinId())
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (!x11 || !x11->connection() || !f->internalWinId())
         return {};
     xcb_connection_t* c = x11->connection();
     auto w = static_cast<xcb_window_t>(f->internalWinId());

@@ -1,5 +1,7 @@
 #include "ui/fenster/fenster_einpassen.h"
 
+#include "ui/fenster/listen_spalten.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -700,6 +702,11 @@ void texte_einpassen(QWidget* fenster)
         l->activate();
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
         kopf_einpassen(k);
+    // Every list's rows hold their letters, whatever font it has (a list the window makes as
+    // high as its rows keeps them as they are).
+    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>())
+        if (v->window() == fenster)
+            listen_spalten::zeilen_hoehe_folgen(v);
     // The anchors take the places just given, at the sizes their parents have now (a window
     // not shown yet has its layout's panels placed at its new size first).
     if (l) {

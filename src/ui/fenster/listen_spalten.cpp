@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <typeinfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -910,7 +911,8 @@ private:
 
 void zeilen_hoehe_folgen(QAbstractItemView* liste)
 {
-    if (!liste || liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
+    if (!liste || qobject_cast<QHeaderView*>(liste) ||
+        liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
         return;
     if (auto* t = qobject_cast<QTableView*>(liste)) {
         auto* f = new Zeilen_folger(t);
@@ -919,7 +921,7 @@ void zeilen_hoehe_folgen(QAbstractItemView* liste)
         return;
     }
     // A tree list's rows: its own delegate, unless it has another.
-    if (typeid(*liste->itemDelegate()) == typeid(QStyledItemDelegate)) {
+    if (const QAbstractItemDelegate* eigen = liste->itemDelegate(); eigen && typeid(*eigen) == typeid(QStyledItemDelegate)) {
         auto* d = new Zeilen_delegat(liste);
         d->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
         liste->setItemDelegate(d);

@@ -7,6 +7,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/buchungs_formular.h"
 #include "support/meldungen_fake.h"
+#include "support/zeilen_tinte.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
@@ -402,3 +403,34 @@ TEST_F(Depotuebersicht, ASaleBeyondTheHoldingIsRefused)
 
 } // namespace
 
+namespace {
+
+// A share whose name has capital umlauts, bought and watched through the form: in each of the
+// three lists at their own size the dots stand inside their rows.
+TEST_F(Depotuebersicht, TheListsRowsHoldCapitalUmlauts)
+{
+    aktien_fixture::Test::aktie(0).name = QStringLiteral("ÖKO ÄRZTE ÜBER");
+    aktien_fixture::Test::aktie(1).name = QStringLiteral("ÜBERLINGER ÄPFEL");
+    oeffnen();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->tabpanel1->setCurrentIndex(1);
+    buchen(w->kauf, "200", "10");
+    w->tabpanel1->setCurrentIndex(2);
+    waehrungs_betraege& wb = *w->watchlist_begleiter();
+    waehlen(wb.aktien_auswahl, QStringLiteral("2"));
+    wb.eingabe_kurs->setText(QStringLiteral("7,5"));
+    QTest::mouseClick(w->watchlist_uebernehmen, Qt::LeftButton);
+    const std::pair<QTreeWidget*, int> listen[] = {{w->anzeige, 0}, {w->anzeige_buchungen, 1}, {w->anzeige_watchlist, 1}};
+    for (int seite = 0; seite < 3; ++seite) {
+        w->tabpanel1->setCurrentIndex(seite);
+        QApplication::processEvents();
+        auto [liste, spalte] = listen[seite];
+        SCOPED_TRACE(liste->objectName().toStdString());
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        EXPECT_TRUE(zelle(liste, 0, spalte).startsWith(QString::fromUtf8(seite == 2 ? "Ü" : "Ö")));
+        EXPECT_EQ(zeilen_tinte::beschnitten(liste, spalte), QStringList());
+    }
+}
+
+} // namespace

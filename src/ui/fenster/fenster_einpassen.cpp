@@ -21,6 +21,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -703,9 +704,9 @@ void texte_einpassen(QWidget* fenster)
     for (QHeaderView* k : fenster->findChildren<QHeaderView*>())
         kopf_einpassen(k);
     // Every list's rows hold their letters, whatever font it has (a list the window makes as
-    // high as its rows keeps them as they are).
+    // high as its rows keeps them as they are; a table's rows have the style's ample height).
     for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>())
-        if (v->window() == fenster)
+        if (v->window() == fenster && !qobject_cast<QTableView*>(v))
             listen_spalten::zeilen_hoehe_folgen(v);
     // The anchors take the places just given, at the sizes their parents have now (a window
     // not shown yet has its layout's panels placed at its new size first).

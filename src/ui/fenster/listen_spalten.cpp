@@ -930,8 +930,17 @@ void zeilen_hoehe_folgen(QAbstractItemView* liste)
 
 void zeilen_hoehe_lassen(QAbstractItemView* liste)
 {
-    if (liste && !liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
-        (new QObject(liste))->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
+    if (!liste || liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* merker = new QObject(liste);
+    merker->setObjectName(QStringLiteral("kavelo_zeilen_hoehe"));
+    merker->setProperty("gelassen", true);
+}
+
+bool zeilen_hoehe_gelassen(const QAbstractItemView* liste)
+{
+    const QObject* m = liste ? liste->findChild<QObject*>(QStringLiteral("kavelo_zeilen_hoehe"), Qt::FindDirectChildrenOnly) : nullptr;
+    return m && m->property("gelassen").toBool();
 }
 
 void nicht_seitwaerts_rollen(QAbstractItemView* liste)

@@ -179,6 +179,7 @@ void zeilen_hoehe_folgen(QAbstractItemView* liste);
 // The list's rows keep the height the style gives them, zeilen_hoehe_folgen leaves them (a list
 // the window makes as high as its rows).
 void zeilen_hoehe_lassen(QAbstractItemView* liste);
+bool zeilen_hoehe_gelassen(const QAbstractItemView* liste);
 
 // The width a column needs for its heading and, with zellen, its widest cell as well.
 int noetige_breite(const QAbstractItemView* liste, int spalte, bool zellen = true);

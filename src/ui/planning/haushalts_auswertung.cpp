@@ -177,6 +177,9 @@ void Haushalts_auswertung::anzeige_Open(QTreeWidget* liste)
     liste->header()->setMinimumSectionSize(10);
     liste->clear();
     listen_spalten::schrift_folgen({liste}, listen_spalten::Schrift::auswahl);
+    // Its fourteen rows (months and the total, no capital umlauts) stand whole in the list's
+    // fixed height at every size: they keep the style's height.
+    listen_spalten::zeilen_hoehe_lassen(liste);
     for (int r = 0; r < 14; ++r) {
         auto* z = new QTreeWidgetItem(liste);
         if (r < 12)

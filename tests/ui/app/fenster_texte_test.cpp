@@ -38,6 +38,7 @@
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "support/zeitgeber.h"
+#include "support/zeilen_tinte.h"
 #include "support/aktien_fixture.h"
 #include "support/programm_menue.h"
 #include "support/zu_enge_texte.h"
@@ -366,6 +367,7 @@ void zeilen_fuellen(QWidget* fenster, bool gewoehnlich = false)
                                   : a == Art::waehrung ? QStringLiteral("EUR")
                                   : a == Art::zahl     ? QStringLiteral("1234567")
                                   : a == Art::kennung  ? QStringLiteral("12M")
+                                  : gewoehnlich         ? QStringLiteral("Überweisung Ärztekammer Versicherungen")
                                                        : QStringLiteral("Telekommunikation und Versicherungen");
                 zeile->setText(static_cast<int>(c), t);
             }
@@ -531,6 +533,15 @@ TEST_P(Fenstertexte, EveryTextColumnShowsItsFirstCharactersWhereItsListHasRoom)
             koepfe << t;
     EXPECT_EQ(koepfe, QStringList()) << f->windowTitle().toStdString();
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList()) << f->windowTitle().toStdString();
+    // Each row holds its letters: the dots of capital umlauts, the descenders (but in the lists
+    // of fixed rows whose texts have neither).
+    QStringList tinte;
+    for (QAbstractItemView* l : f->findChildren<QAbstractItemView*>())
+        if (!qobject_cast<QHeaderView*>(l) && l->window() == f && l->isVisibleTo(f) && l->model() &&
+            !listen_spalten::zeilen_hoehe_gelassen(l))
+            for (int c = 0; c < l->model()->columnCount(); ++c)
+                tinte << zeilen_tinte::beschnitten(l, c);
+    EXPECT_EQ(tinte, QStringList()) << f->windowTitle().toStdString();
 }
 
 // Every document window shows the program's menu bar, all six menus whole, and takes its

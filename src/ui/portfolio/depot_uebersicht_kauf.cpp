@@ -62,7 +62,8 @@ QLabel* beschriftung(QWidget* eltern, int links, int oben, int breite, const QSt
     return l;
 }
 
-int heute() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
+// Today, or the working year's current date when the clock lies before the working year.
+int heute() { return Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0; }
 
 } // namespace
 

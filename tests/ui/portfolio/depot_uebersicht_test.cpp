@@ -71,9 +71,9 @@ struct Depotuebersicht : buchungs_fixture::Test {
         box->setCurrentIndex(r);
     }
     // Fills the purchase form and presses "Buchen".
-    void buchen(QRadioButton* art, const char* preis, const char* anzahl, const char* kurs = "20")
+    void buchen(QRadioButton* art, const char* preis, const char* anzahl, const char* kurs = "20", int datum = 20240310)
     {
-        w->eingabe[0]->setText(Felder_dim::datumf->datum_zu_textdatum(20240310));
+        w->eingabe[0]->setText(Felder_dim::datumf->datum_zu_textdatum(datum));
         w->eingabe[1]->setText(QStringLiteral("Alpha"));
         w->eingabe[2]->setText(QString::fromLatin1(preis));
         QTest::mouseClick(art, Qt::LeftButton);
@@ -334,6 +334,57 @@ TEST_F(Depotuebersicht, ThePreviousYearListsItsBookingsToTheLastDay)
     w->Jahreswahl->setCurrentIndex(0);
     EXPECT_FALSE(w->zeigt_vorjahr());
     EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
+}
+
+// The clock in the year before the working year: "aktuellen Jahr" lists the working year's
+// bookings, the previous year is offered, lists its own and takes a purchase dated in it.
+TEST_F(Depotuebersicht, WithTheClockBeforeTheWorkingYearEachYearListsAndTakesItsOwnBookings)
+{
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::m_aktuelles_datum = 20231215;
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    vorjahr.konton[depot]->bilanz_konto = 1;
+    d().voriges_jahr = &vorjahr;
+    d().voriges_jahr_geladen = true;
+    auto alt = buchung(20231130, giro, depot, 0, 40.0);
+    alt->q_konto = vorjahr.konton[giro]->nr;
+    alt->z_konto = vorjahr.konton[depot]->nr;
+    alt->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
+    ASSERT_TRUE(vorjahr.uebernehme_datensatz(alt, Buchungsmodus::neu));
+    auto neu = buchung(20240305, giro, depot, 0, 60.0);
+    neu->e_aktien_daten = QStringLiteral("1\a3\a20\aEUR\a0\a");
+    ASSERT_TRUE(d().uebernehme_datensatz(neu, Buchungsmodus::neu));
+
+    oeffnen();
+    w->show();
+    w->tabpanel1->setCurrentIndex(1);
+    ASSERT_TRUE(w->Jahreswahl->isEnabled());
+    EXPECT_EQ(w->Jahreswahl->currentIndex(), 0);
+    ASSERT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige_buchungen, 0, 0), Felder_dim::datumf->datum_zu_textdatum(20240305));
+
+    w->Jahreswahl->setFocus();
+    QTest::keyClick(w->Jahreswahl, Qt::Key_Down);
+    ASSERT_TRUE(w->zeigt_vorjahr());
+    ASSERT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige_buchungen, 0, 0), Felder_dim::datumf->datum_zu_textdatum(20231130));
+    buchen(w->kauf, "100", "5", "20", 20231210);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_EQ(vorjahr.index_feld.size(), 2u);
+    EXPECT_EQ(vorjahr.index_feld[1]->datum, 20231210);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+    EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 2);
+
+    QTest::keyClick(w->Jahreswahl, Qt::Key_Up);
+    EXPECT_FALSE(w->zeigt_vorjahr());
+    ASSERT_EQ(w->anzeige_buchungen->topLevelItemCount(), 1);
+    EXPECT_EQ(zelle(w->anzeige_buchungen, 0, 0), Felder_dim::datumf->datum_zu_textdatum(20240305));
+    w->close();
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
 }
 
 TEST_F(Depotuebersicht, ABookingHeldElsewhereIsNotTakenAndClosingReleasesTheMark)

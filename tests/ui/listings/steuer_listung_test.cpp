@@ -4,6 +4,8 @@
 #include "core/base/datum.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
@@ -53,13 +55,13 @@ struct Steuerfenster : buchungs_fixture::Test {
         listen_druck::pdf_ziel_setzen(QString());
         buchungs_fixture::Test::TearDown();
     }
-    static void buchen(int datum, const QString& steuer, const char* text)
+    static void buchen(int datum, const QString& steuer, const char* text, KAVELO_daten& jahr = d())
     {
         auto b = buchung(datum, giro, 0, miete, 10.0);
         b->steuer_index = steuer;
         b->e_text = QString::fromUtf8(text);
         b->datensatz_nummer = Buchungs_bearbeitung::k_kleinste_buchungsnr + datum;
-        d().sortiere_daten_satz_ein(b, Einsortierung::geladen);
+        jahr.sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
     static QStringList spalte(const steuer_listung* w, int s)
     {
@@ -103,6 +105,50 @@ TEST_F(Steuerfenster, TheMenuListsTheCurrentYearsTaxBookings)
     eintrag->trigger();
     EXPECT_EQ(steuer_listung::instanz(), w);
     EXPECT_EQ(spalte(w, 2).size(), 2);
+}
+
+// The clock in the year before the working year: the pop-up offers the working year first and
+// every year back to the first one; the previous year's file is listed from its slot.
+TEST_F(Steuerfenster, WithTheClockBeforeTheWorkingYearItsYearsAreOffered)
+{
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    {
+        auto alt = jahr(2023);
+        buchen(20231220, QStringLiteral("1"), "Steuerberater", *alt);
+        buchen(20231222, QStringLiteral("0"), "Kino", *alt);
+        alt->erstelle_dateinamen(QStringLiteral("2023"), QString());
+        alt->speicher_flag = true;
+        alt->speichern();
+    }
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::haushalts_daten.resize(1);
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Dienstprogramme::slot_reservieren(1, 2023);
+
+    Menu menue;
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    QAction* eintrag = menue.eintrag(QStringLiteral("Men_steuerlistung"));
+    ASSERT_TRUE(eintrag && eintrag->isEnabled());
+    eintrag->trigger();
+    QApplication::processEvents();
+    steuer_listung* w = steuer_listung::instanz();
+    QStringList jahre;
+    for (int i = 0; i < w->jahr->count(); ++i)
+        jahre << w->jahr->itemText(i);
+    EXPECT_EQ(jahre, (QStringList{"2024", "2023", "2022"}));
+    EXPECT_EQ(w->jahr->currentText(), "2024");
+    EXPECT_EQ(spalte(w, 2), (QStringList{"Fachbuch", "Spende"}));
+
+    w->jahr->setFocus();
+    QTest::keyClick(w->jahr, Qt::Key_Down);
+    ASSERT_EQ(w->jahr->currentText(), "2023");
+    EXPECT_EQ(spalte(w, 2), QStringList{"Steuerberater"});
+    EXPECT_EQ(spalte(w, 0), QStringList{Felder_dim::datumf->datum_zu_textdatum(20231220)});
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    QTest::keyClick(w->jahr, Qt::Key_Up);
+    EXPECT_EQ(spalte(w, 2), (QStringList{"Fachbuch", "Spende"}));
 }
 
 TEST_F(Steuerfenster, AYearWithoutDataIsToldAndListsNothing)

@@ -5,6 +5,8 @@
 #include "core/base/felder_dim.h"
 #include "core/base/summendaten_aenderung_texte.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/model/kavelo_daten.h"
 #include "core/base/datum.h"
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
@@ -174,6 +176,46 @@ TEST_F(Summendatenfenster, JahresendkorrekturNurEinmal)
     w->Konten_auswahl->setCurrentIndex(0);
     konto_waehlen(giro);
     EXPECT_TRUE(w->checke_auf_abweichungen->isEnabled());
+}
+
+// The clock in the year before the working year: the year end compared is that of the
+// previous year's file, loaded into its reserved slot, and the correction is dated on the
+// working year's first day.
+TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearTheYearEndIsThatOfThePreviousYear)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
+    {
+        auto alt = jahr(2023);
+        auto gehalt_2023 = buchung(20230630, giro, 0, gehalt, 1025.5);
+        gehalt_2023->vorzeichen = 0;
+        ASSERT_TRUE(alt->uebernehme_datensatz(gehalt_2023, Buchungsmodus::neu));
+        alt->erstelle_dateinamen(QStringLiteral("2023"), QString());
+        alt->speicher_flag = true;
+        alt->speichern();
+    }
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Felder_dim::haushalts_daten.resize(1);
+    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+    Dienstprogramme::slot_reservieren(1, 2023);
+    std::vector<double>& tage = d().konton[giro]->zinsen[0].zinssummen;
+    tage[0] = 1000.0;
+    const double erster = tage[1];
+
+    konto_waehlen(giro);
+    ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
+    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    ASSERT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, 2023);
+    ASSERT_FALSE(meldungen.dialoge.empty());
+    EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    // The start and the first day move by the difference.
+    EXPECT_EQ(tage[0], 1025.5);
+    EXPECT_DOUBLE_EQ(tage[1], erster + 25.5);
 }
 
 TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)

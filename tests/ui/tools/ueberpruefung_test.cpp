@@ -182,6 +182,27 @@ TEST_F(Interne_daten_fenster, HouseholdItemsAndTheTestWindow)
     EXPECT_TRUE(t->Anzeige(2)->text().isEmpty());
 }
 
+// The clock in the year before the working year: "Test 1" takes a date of the working year and
+// still refuses one of the year after it.
+TEST_F(Interne_daten_fenster, WithTheClockBeforeTheWorkingYearTheTestWindowTakesItsDates)
+{
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    QTest::mouseClick(w->PushButton9, Qt::LeftButton);
+    ASSERT_TRUE(Felder_dim::testfenster);
+    test_anzeige* t = Felder_dim::testfenster;
+    const std::pair<const char*, bool> faelle[] = {{"20231215", true}, {"20240301", true}, {"20241231", true},
+                                                   {"20250101", false}};
+    for (const auto& [datum, genommen] : faelle) {
+        SCOPED_TRACE(datum);
+        const int beeps = meldungen.beeps;
+        t->Eingabe(0)->clear();
+        QTest::keyClicks(t->Eingabe(0), QString::fromLatin1(datum));
+        QTest::mouseClick(t->Test1, Qt::LeftButton);
+        EXPECT_EQ(meldungen.beeps, beeps + (genommen ? 0 : 1));
+    }
+}
+
 // The setup opened on a year with data is left again by closing it: the year and its file stay
 // as they were and the program goes on.
 TEST_F(Interne_daten_fenster, TheSetupOpenedHereClosesAndLeavesTheYear)

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,6 +347,39 @@ TEST_F(Kontofenster, TheInterestPageShowsTheInterestOfItsOwnYear)
     EXPECT_EQ(d().monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gesamt_gutzinsen, QString()), 96.43);
     EXPECT_EQ(vorjahr.monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gutzinsen_jahr, QString()), 95.31);
     EXPECT_EQ(vorjahr.monat_out_bin(KD::k_konto, giro, KD::k_pos_kto_gutzinsen_jahr + 12, QString()), 95.31);
+}
+
+// The clock in the year before the working year: the interest page counts the interest from the
+// last interest date in the previous year, at that year's balances, up to the working year's own
+// current date (15 March), not up to the clock's.
+TEST_F(Kontofenster, WithTheClockBeforeTheWorkingYearTheInterestRunsToTheWorkingYearsDate)
+{
+    Felder_dim::datumf->init(QStringLiteral("20231215"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    d().voriges_jahr = &vorjahr;
+    d().voriges_jahr_geladen = true;
+    for (auto [j, stand] : {std::pair{&d(), 2000.0}, std::pair{&vorjahr, 1000.0}}) {
+        Konto_haushaltsdaten& g = *j->konton[giro];
+        g.kontohaus_art = 1;
+        zinsdaten& z = g.zinsen[0];
+        z.zins_periode = 360;
+        z.zinssatz[0] = 3.6;
+        z.zins_flag[0] = 1;
+        std::fill(z.zinssummen.begin(), z.zinssummen.end(), stand);
+    }
+    d().konton[giro]->zinsen[0].voriges_zinsdatum = 20231215;
+
+    k = Kontodaten::instanz();
+    k->show();
+    waehle(0);
+    QTest::mouseClick(k->Allgemein->tabBar(), Qt::LeftButton, {}, k->Allgemein->tabBar()->tabRect(1).center());
+    ASSERT_EQ(k->Allgemein->currentIndex(), 1);
+    // 15 days at 1000 and 75 days at 2000, at 3.6 % a year of 360 days.
+    EXPECT_EQ(k->gutzinsen->text(), QStringLiteral("16.50"));
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
 }
 
 TEST_F(Kontofenster, WaehrungsfrageAntworten)

@@ -9,6 +9,7 @@
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/listen_linien_pruefung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -174,6 +175,54 @@ TEST_F(Summendatenfenster, JahresendkorrekturNurEinmal)
     w->Konten_auswahl->setCurrentIndex(0);
     konto_waehlen(giro);
     EXPECT_TRUE(w->checke_auf_abweichungen->isEnabled());
+}
+
+// The clock in the year before the working year: the year pop-up offers the working year and
+// the year before it, read from its file when chosen; the year-end check compares with that
+// year, and the listings are told to refresh the working year.
+TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBeforeIt)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTemporaryDir ordner;
+    {
+        // Giro ends the previous year at 1025.50.
+        auto vorjahr = jahr(2023);
+        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
+    }
+    d().konton[giro]->zinsen[0].zinssummen[0] = 1000.0;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    w->show();
+
+    QComboBox* jahre = w->auflistungsjahr;
+    ASSERT_EQ(jahre->count(), 2);
+    EXPECT_EQ(jahre->itemText(0), QStringLiteral("2024"));
+    EXPECT_EQ(jahre->itemText(1), QStringLiteral("2023"));
+    jahre->setFocus();
+    QTest::keyClick(jahre, Qt::Key_Down);
+    ASSERT_EQ(jahre->currentText(), QStringLiteral("2023"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 2u);
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2023);
+    QTest::keyClick(jahre, Qt::Key_Up);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    konto_waehlen(giro);
+    ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
+    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[0], 1025.5);
+
+    Felder_dim::Auflistung_aufdatierungs_jahr = 0;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Felder_dim::Auflistung_aufdatierungs_jahr, 2024);
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
 }
 
 TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)

@@ -177,9 +177,9 @@ TEST_F(Summendatenfenster, JahresendkorrekturNurEinmal)
     EXPECT_TRUE(w->checke_auf_abweichungen->isEnabled());
 }
 
-// The clock in the year before the working year: the year pop-up offers the working year and
-// the year before it, read from its file when chosen; the year-end check compares with that
-// year, and the listings are told to refresh the working year.
+// The clock in the year before the working year: the year-end check compares with the year
+// before the working year, read from its file; the year pop-up offers both years, and the
+// listings are told to refresh the working year.
 TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBeforeIt)
 {
     w->close();
@@ -196,6 +196,14 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
     ASSERT_TRUE(w);
     w->show();
 
+    konto_waehlen(giro);
+    ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
+    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);  // the previous year read from its file
+    EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
+    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[0], 1025.5);
+
     QComboBox* jahre = w->auflistungsjahr;
     ASSERT_EQ(jahre->count(), 2);
     EXPECT_EQ(jahre->itemText(0), QStringLiteral("2024"));
@@ -203,19 +211,11 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
     jahre->setFocus();
     QTest::keyClick(jahre, Qt::Key_Down);
     ASSERT_EQ(jahre->currentText(), QStringLiteral("2023"));
-    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
     ASSERT_EQ(Felder_dim::haushalts_daten.size(), 2u);
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2023);
     QTest::keyClick(jahre, Qt::Key_Up);
-    EXPECT_TRUE(meldungen.dialoge.isEmpty());
-
-    konto_waehlen(giro);
-    ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
-    QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
-    ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
-    QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
-    EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen[0], 1025.5);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
 
     Felder_dim::Auflistung_aufdatierungs_jahr = 0;
     w->close();

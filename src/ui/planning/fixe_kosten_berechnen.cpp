@@ -9,6 +9,7 @@
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/planning/fixe_kosten_rechnung.h"
 #include "ui/fenster/fenster_layout.h"
@@ -91,7 +92,8 @@ fixe_kosten_berechnen::fixe_kosten_berechnen(const KAVELO_daten& arbeitsjahr)
     connect(berechnen, &QPushButton::clicked, this, [this] { berechnen_Action(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Action(); });
 
-    datum_eingabe->setText(Felder_dim::datumf->ak_datum(false));
+    // Today, or the working year's own date while the clock lies before that year.
+    datum_eingabe->setText(Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()));
     fenster_inhalt::leiste_einsetzen(this);
 }
 

@@ -156,6 +156,18 @@ void Haushalts_auswertung::_CreateControls0()
     tab_folge::kette({Auswahl, waehrungs_anzeige, auflistungsjahr, TabPanel1});
 }
 
+namespace {
+
+// The last month reached in the working year: today's, or the working year's own while the
+// clock lies before that year.
+int heutiger_monat()
+{
+    const int heute = Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0;
+    return std::clamp(heute / 100 % 100, 1, 12);
+}
+
+} // namespace
+
 // --- Open handlers ---
 
 void Haushalts_auswertung::auflistungsjahr_Open()
@@ -250,8 +262,7 @@ void Haushalts_auswertung::uebernehme_daten()
     kopie_ = std::make_unique<KAVELO_daten>();
     kopie_->kontovorschau_flag = true;
     Felder_dim::klasse.hole_daten(*Felder_dim::haushalts_daten.front(), *kopie_, 9);
-    const QString monat = Felder_dim::datumf ? Felder_dim::datumf->aktueller_monat() : QString();
-    maximaler_monat = std::clamp(monat.right(2).toInt(), 1, 12);
+    maximaler_monat = heutiger_monat();
     posten_fuellen();
     belege_aus_ein();
 }
@@ -315,10 +326,8 @@ void Haushalts_auswertung::lade_neues_jahr(int zeile)
     if (geladenes_jahr_ == 0)
         geladenes_jahr_ = jahr;
     maximaler_monat = 12;
-    if (gewaehltes_jahr == 0) {
-        const QString monat = Felder_dim::datumf ? Felder_dim::datumf->aktueller_monat() : QString();
-        maximaler_monat = std::clamp(monat.right(2).toInt(), 1, 12);
-    }
+    if (gewaehltes_jahr == 0)
+        maximaler_monat = heutiger_monat();
     posten_fuellen();
     belege_aus_ein();
 }

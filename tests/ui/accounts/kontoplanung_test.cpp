@@ -8,6 +8,7 @@
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
 #include "ui/fenster/fenster_einpassen.h"
@@ -79,6 +80,51 @@ struct Planungsfenster : buchungs_fixture::Test {
         return f->daten_verfuegbar_flag;
     }
 };
+
+// The clock in the year before the working year: the forecast starts on the working year's own
+// date, its years are the working year and the next, and a booking of the working year up to
+// that date is booked at once.
+TEST_F(Planungsfenster, WithTheClockBeforeTheWorkingYearTheForecastStartsInTheWorkingYear)
+{
+    uhr_vor_dem_arbeitsjahr(jahr(2023), ordner.path() + QLatin1Char('/'));
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->aktuelles_datum->text(), QStringLiteral("15.12.2024"));
+    ASSERT_EQ(f->jahr[0]->count(), 1);
+    EXPECT_EQ(f->jahr[0]->currentText(), QStringLiteral("2024"));
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Giro"));
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Kasse"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    f->uebernehme_konto->click();
+
+    f->TabPanel1->setCurrentIndex(2);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 2);
+    QTest::keyClicks(f->Datumeingabe[0], QStringLiteral("14.12.2024"));
+    QTest::keyClicks(f->Betragseingabe[0], QStringLiteral("10"));
+    konto_waehlen(f->Quellkonto[0], giro);
+    konto_waehlen(f->Zielkonto[0], kasse);
+    f->buchen[0]->click();
+    ASSERT_EQ(f->buchungen_und_dauerauftraege[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(f->buchungen_und_dauerauftraege[1]->topLevelItemCount(), 1);  // no order made of it
+
+    f->TabPanel1->setCurrentIndex(0);
+    f->Kontenanzeige[0]->topLevelItem(1)->setSelected(true);  // Kasse
+    f->ziel_datum->setText(QStringLiteral("10.1.2025"));
+    f->berechnen->click();
+    ASSERT_TRUE(zeitgeber_abwarten(f, 20000));
+    EXPECT_EQ(f->plan().anzahl_kopien(), 2);
+    ASSERT_EQ(f->jahr[0]->count(), 2);
+    EXPECT_EQ(f->jahr[0]->itemText(0), QStringLiteral("2024"));
+    EXPECT_EQ(f->jahr[0]->itemText(1), QStringLiteral("2025"));
+    EXPECT_EQ(f->aktuelles_datum->text(), QStringLiteral("10.01.2025"));
+    // Kasse: 10 booked on 14 December and the order of 100 on 20 December.
+    ASSERT_EQ(f->kontostaende->topLevelItemCount(), 1);
+    EXPECT_EQ(f->kontostaende->topLevelItem(0)->text(0), QStringLiteral("Januar"));
+    EXPECT_TRUE(f->kontostaende->topLevelItem(0)->text(1).startsWith(QStringLiteral("110.00")))
+        << f->kontostaende->topLevelItem(0)->text(1).toStdString();
+    Felder_dim::haushalts_daten.resize(1);
+}
 
 TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
 {

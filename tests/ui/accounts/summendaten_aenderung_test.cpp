@@ -11,6 +11,7 @@
 #include "core/model/eingabe_sperre.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "support/listen_linien_pruefung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -178,44 +179,58 @@ TEST_F(Summendatenfenster, JahresendkorrekturNurEinmal)
     EXPECT_TRUE(w->checke_auf_abweichungen->isEnabled());
 }
 
-// The clock in the year before the working year: the year end compared is that of the
-// previous year's file, loaded into its reserved slot, and the correction is dated on the
-// working year's first day.
-TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearTheYearEndIsThatOfThePreviousYear)
+// The clock in the year before the working year: the year-end check compares with the year
+// before the working year, read from its file into its reserved slot, and the correction is
+// dated on the working year's first day; the year pop-up offers both years, and the listings
+// are told to refresh the working year.
+TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBeforeIt)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTemporaryDir ordner;
-    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
-    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
     {
-        auto alt = jahr(2023);
-        auto gehalt_2023 = buchung(20230630, giro, 0, gehalt, 1025.5);
-        gehalt_2023->vorzeichen = 0;
-        ASSERT_TRUE(alt->uebernehme_datensatz(gehalt_2023, Buchungsmodus::neu));
-        alt->erstelle_dateinamen(QStringLiteral("2023"), QString());
-        alt->speicher_flag = true;
-        alt->speichern();
+        // Giro ends the previous year at 1025.50.
+        auto vorjahr = jahr(2023);
+        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
     }
-    Felder_dim::datumf->init(QStringLiteral("20231215"));
-    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
-    Felder_dim::erstes_datum = QStringLiteral("20230101");
-    Felder_dim::haushalts_daten.resize(1);
-    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
-    Dienstprogramme::slot_reservieren(1, 2023);
     std::vector<double>& tage = d().konton[giro]->zinsen[0].zinssummen;
     tage[0] = 1000.0;
     const double erster = tage[1];
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    w->show();
 
     konto_waehlen(giro);
     ASSERT_TRUE(w->checke_auf_abweichungen->isEnabled());
     QTest::mouseClick(w->checke_auf_abweichungen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);  // the previous year read from its file
     ASSERT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, 2023);
-    ASSERT_FALSE(meldungen.dialoge.empty());
     EXPECT_TRUE(meldungen.dialoge.back().text.endsWith(QStringLiteral("um : 25,50"))) << meldungen.dialoge.back().text.toStdString();
     QTest::mouseClick(w->konto_aenderungen_uebernehmen, Qt::LeftButton);
     // The start and the first day move by the difference.
     EXPECT_EQ(tage[0], 1025.5);
     EXPECT_DOUBLE_EQ(tage[1], erster + 25.5);
+
+    QComboBox* jahre = w->auflistungsjahr;
+    ASSERT_EQ(jahre->count(), 2);
+    EXPECT_EQ(jahre->itemText(0), QStringLiteral("2024"));
+    EXPECT_EQ(jahre->itemText(1), QStringLiteral("2023"));
+    jahre->setFocus();
+    QTest::keyClick(jahre, Qt::Key_Down);
+    ASSERT_EQ(jahre->currentText(), QStringLiteral("2023"));
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    ASSERT_EQ(Felder_dim::haushalts_daten.size(), 2u);
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2023);
+    QTest::keyClick(jahre, Qt::Key_Up);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+
+    Felder_dim::Auflistung_aufdatierungs_jahr = 0;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Felder_dim::Auflistung_aufdatierungs_jahr, 2024);
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
 }
 
 TEST_F(Summendatenfenster, NeuBerechnenUndUebernehmenAufBeidenSeiten)

@@ -9,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/listings/auflistung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,6 +92,33 @@ TEST_F(FixeKostenDialog, GanzesJahrListetDieKopieUndLaesstDasArbeitsjahr)
     EXPECT_EQ(d().dauerauftraegen[0]->datum, 20240401);
     EXPECT_FALSE(d().speicher_flag);
     EXPECT_FALSE(d().dauer_speicher_flag);
+}
+
+// The clock in the year before the working year: the rest of the year is the working year's,
+// and the whole year runs from the working year's own date, which the date field offers.
+TEST_F(FixeKostenDialog, WithTheClockBeforeTheWorkingYearItComputesTheWorkingYear)
+{
+    QTemporaryDir ordner;
+    uhr_vor_dem_arbeitsjahr(jahr(2023), ordner.path() + QLatin1Char('/'));
+    struct Fall {
+        bool ganzes_jahr;
+        double miete;  // April to December; with the whole year January to March of the next too
+    };
+    for (const Fall fall : {Fall{false, -900.0}, Fall{true, -1200.0}}) {
+        SCOPED_TRACE(fall.ganzes_jahr);
+        QPointer<fixe_kosten_berechnen> f = fixe_kosten_berechnen::instanz();
+        f->show();
+        EXPECT_EQ(f->datum_eingabe->text(), QStringLiteral("15.03.2024"));
+        QTest::mouseClick(fall.ganzes_jahr ? f->ganzes_jahr : f->Rest_jahr, Qt::LeftButton);
+        QTest::mouseClick(f->berechnen, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(f);
+        ASSERT_FALSE(gelistet.empty());
+        EXPECT_EQ(gelistet.back()->monat_out_bin(KD::k_haus, miete, 0, QString()), fall.miete);
+        EXPECT_EQ(gelistet.back()->monat_out_bin(KD::k_haus, miete, 12, QString()), -100.0);
+    }
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(d().monat_out_bin(KD::k_haus, miete, 0, QString()), 0.0);
 }
 
 TEST_F(FixeKostenDialog, AbbruchUndStrgWSchliessen)

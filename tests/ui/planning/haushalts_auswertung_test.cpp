@@ -11,6 +11,7 @@
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +165,43 @@ TEST_F(Auswertungsfenster, WaehrungUndJahrWechseln)
     EXPECT_EQ(f->speicher(), &d());
     EXPECT_EQ(f->maximaler_monat, 3);
     EXPECT_TRUE(f->anzeige[0]->topLevelItem(3)->font(1).italic());
+}
+
+// The clock in the year before the working year: the pop-up offers the working year and the
+// year before it, whose file is read when it is chosen; the working year's months count as
+// reached up to its own date, not up to the clock's month.
+TEST_F(Auswertungsfenster, WithTheClockBeforeTheWorkingYearItShowsTheWorkingYearAndTheOneBefore)
+{
+    {
+        auto vorjahr = jahr(2023);
+        vorjahr->monat_in_bin(KD::k_haus, 0, 12, QString(), -40.0);
+        uhr_vor_dem_arbeitsjahr(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
+    }
+    QPointer<Haushalts_auswertung> f = Haushalts_auswertung::instanz();
+    f->show();
+    ASSERT_EQ(f->auflistungsjahr->count(), 2);
+    EXPECT_EQ(f->auflistungsjahr->itemText(0), QStringLiteral("2024"));
+    EXPECT_EQ(f->auflistungsjahr->itemText(1), QStringLiteral("2023"));
+    EXPECT_EQ(f->maximaler_monat, 3);
+    EXPECT_FALSE(f->anzeige[0]->topLevelItem(2)->font(1).italic());
+    EXPECT_TRUE(f->anzeige[0]->topLevelItem(3)->font(1).italic());
+
+    f->auflistungsjahr->setFocus();
+    QTest::keyClick(f->auflistungsjahr, Qt::Key_Down);
+    ASSERT_EQ(f->auflistungsjahr->currentText(), QStringLiteral("2023"));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    ASSERT_NE(f->speicher(), nullptr);
+    EXPECT_EQ(f->speicher()->gueltiges_jahr, 2023);
+    EXPECT_EQ(f->maximaler_monat, 12);
+    EXPECT_EQ(f->anzeige[0]->topLevelItem(11)->text(1), QStringLiteral("40,00"));
+
+    QTest::keyClick(f->auflistungsjahr, Qt::Key_Up);
+    EXPECT_EQ(f->speicher(), &d());
+    EXPECT_EQ(f->maximaler_monat, 3);
+    EXPECT_TRUE(f->anzeige[0]->topLevelItem(3)->font(1).italic());
+    delete f;
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
 }
 
 TEST_F(Auswertungsfenster, MenueExporteUndBerichte)

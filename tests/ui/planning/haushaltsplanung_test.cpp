@@ -12,6 +12,7 @@
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/rechner_anmeldung.h"
 #include "support/kopf_ziehen.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -254,6 +255,45 @@ TEST_F(Planfenster, PlanDesNaechstenJahresOhneBuchungenDiesesJahres)
         EXPECT_DOUBLE_EQ(std::abs(p.fest[0]), 1200.0);
     }
     EXPECT_TRUE(gefunden);
+}
+
+// The clock in the year before the working year: the plan is made from the working year's own
+// date, for the rest of that year or for the year after it, and taken over there.
+TEST_F(Planfenster, WithTheClockBeforeTheWorkingYearThePlanIsMadeForTheWorkingYear)
+{
+    struct Fall {
+        bool naechstes_jahr;
+        int buchungen;      // salaries computed: April to December, or a whole year
+        const char* jahr;   // the year of every computed booking
+    };
+    for (const Fall fall : {Fall{true, 12, ".2025"}, Fall{false, 9, ".2024"}}) {
+        SCOPED_TRACE(fall.jahr);
+        QTemporaryDir daten;
+        const QString pfad = daten.path() + QLatin1Char('/');
+        uhr_vor_dem_arbeitsjahr(jahr(2023), pfad);
+        QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
+        f->show();
+        if (fall.naechstes_jahr)
+            QTest::mouseClick(f->naechstes_jahr, Qt::LeftButton);
+        QTest::mouseClick(f->berechnen, Qt::LeftButton);
+        f->TabPanel1->setCurrentIndex(1);
+        ASSERT_EQ(f->TabPanel1->currentIndex(), 1);
+        QTreeWidget* l = f->buchungen_und_dauerauftraege[0];
+        ASSERT_EQ(l->topLevelItemCount(), fall.buchungen);
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            EXPECT_TRUE(l->topLevelItem(r)->text(0).endsWith(QLatin1String(fall.jahr))) << r;
+        f->TabPanel1->setCurrentIndex(0);
+        EXPECT_EQ(f->gesamt_einnahmen->text().remove(QLatin1Char('.')),
+                  QString::number(fall.buchungen * 3000) + QStringLiteral(",00"));
+        QTest::mouseClick(f->gesamt_daten_uebernahme, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(f);
+        // This year's plan goes into the working year; the next year's into that year's file.
+        EXPECT_EQ(d().monat_out_bin(KD::k_haus, gehalt, 13 + 12, QString()), fall.naechstes_jahr ? 0.0 : 3000.0);
+        EXPECT_EQ(QFile::exists(pfad + QStringLiteral("KAVELO2025.kpl")), fall.naechstes_jahr);
+        EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("KAVELO2024.kpl")));
+        Felder_dim::haushalts_daten.resize(1);
+    }
 }
 
 // The currency of the plan sums is the program's; the take-over follows the change flag.

@@ -12,19 +12,23 @@
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/menue_leiste.h"
 #include "support/tasten.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
+#include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTest>
@@ -67,6 +71,17 @@ struct Pruefung : hauptfenster_fixture::Test {
         u->show();
         u->Konto->setCurrentIndex(u->Konto->findData(nr(giro)));
     }
+    // The review opened on Kasse, the second account, chosen by keys in the account pop-up.
+    void kasse_pruefen()
+    {
+        u = buchungs_ueberpruefung::instanz();
+        ASSERT_TRUE(u);
+        u->show();
+        u->Konto->setFocus();
+        QTest::keyClick(u->Konto, Qt::Key_Down);
+        QTest::keyClick(u->Konto, Qt::Key_Down);
+        ASSERT_EQ(u->Konto->currentData().toInt(), nr(kasse));
+    }
     void ankreuzen(int zeile)
     {
         u->anzeige->topLevelItem(zeile)->setCheckState(0, Qt::Checked);
@@ -79,6 +94,13 @@ struct Pruefung : hauptfenster_fixture::Test {
         const int rand = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
         const int haken = l->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, l);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + rand + haken / 2, r.center().y()));
+        QApplication::processEvents();
+    }
+    // The row clicked, as a user chooses it.
+    void zeile_klicken(int zeile)
+    {
+        const QPoint p = u->anzeige->visualItemRect(u->anzeige->topLevelItem(zeile)).center();
+        QTest::mouseClick(u->anzeige->viewport(), Qt::LeftButton, {}, p);
         QApplication::processEvents();
     }
     static double zahl(const QString& t) { return t.left(t.indexOf(QLatin1Char('.')) + 3).toDouble(); }
@@ -606,14 +628,7 @@ TEST_F(Pruefung, FormularLoeschenNachEinerVorjahresbuchungWaehltDasGepruefteKont
     EXPECT_TRUE(alt->uebernehme_datensatz(alte_kasse, Buchungsmodus::neu));
     Felder_dim::haushalts_daten.push_back(std::move(alt));
 
-    u = buchungs_ueberpruefung::instanz();
-    ASSERT_TRUE(u);
-    u->show();
-    // Kasse, the second account, chosen by keys in the account pop-up.
-    u->Konto->setFocus();
-    QTest::keyClick(u->Konto, Qt::Key_Down);
-    QTest::keyClick(u->Konto, Qt::Key_Down);
-    ASSERT_EQ(u->Konto->currentData().toInt(), nr(kasse));
+    kasse_pruefen();
     ASSERT_EQ(u->anzeige->topLevelItemCount(), 2);
 
     // The 2023 row clicked: the form holds that year's lists.
@@ -624,9 +639,7 @@ TEST_F(Pruefung, FormularLoeschenNachEinerVorjahresbuchungWaehltDasGepruefteKont
             vorjahres_zeile = i;
     }
     ASSERT_GE(vorjahres_zeile, 0);
-    const QPoint p = u->anzeige->visualItemRect(u->anzeige->topLevelItem(vorjahres_zeile)).center();
-    QTest::mouseClick(u->anzeige->viewport(), Qt::LeftButton, {}, p);
-    QApplication::processEvents();
+    zeile_klicken(vorjahres_zeile);
     ASSERT_EQ(u->gewaehlter_datensatzn, alte_kasse);
     ASSERT_TRUE(u->vorjahres_flag);
     EXPECT_EQ(u->Datumeingabe->text(), QStringLiteral("20.11.2023"));
@@ -636,6 +649,106 @@ TEST_F(Pruefung, FormularLoeschenNachEinerVorjahresbuchungWaehltDasGepruefteKont
     EXPECT_FALSE(u->vorjahres_flag);
     EXPECT_EQ(u->Quellkonto->currentData().toInt(), nr(kasse));
     EXPECT_TRUE(meldungen.dialoge.empty());
+}
+
+// The clock in the year before the working year: the review lists the year before the working
+// year from its file; a booking of it is shown with that year's lists, changed, ticked and
+// added to there, and its file holds it all.
+TEST_F(Pruefung, WithTheClockBeforeTheWorkingYearThePreviousYearIsReviewedInItsOwnFile)
+{
+    {
+        auto alt = jahr(2023);
+        alt->b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
+        auto b = buchung(20231120, kasse, 0, miete, 20.0);
+        b->q_konto = alt->konton[kasse]->nr;
+        b->haushaltstyp = alt->haushaltn[miete]->nr;
+        ASSERT_TRUE(alt->uebernehme_datensatz(b, Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr::speichern(*alt);
+    }
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+
+    kasse_pruefen();
+    const auto daten = [this] {
+        QStringList t;
+        for (int i = 0; i < u->anzeige->topLevelItemCount(); ++i)
+            t << u->anzeige->topLevelItem(i)->text(0).trimmed();
+        return t;
+    };
+    ASSERT_EQ(daten(), (QStringList{"20.11.2023", "01.02.2024"}));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.at(1);
+    ASSERT_EQ(vorjahr.gueltiges_jahr, 2023);
+
+    // The 2023 row clicked: that year's lists; a changed amount goes into that year.
+    zeile_klicken(0);
+    ASSERT_TRUE(u->vorjahres_flag);
+    EXPECT_EQ(u->Datumeingabe->text(), QStringLiteral("20.11.2023"));
+    EXPECT_EQ(u->Quellkonto->currentText(), QStringLiteral("Alte Kasse"));
+    tasten::tippen(u->Betragseingabe, QStringLiteral("25"));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    for (const auto& m : meldungen.dialoge)
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(vorjahr.index_feld.size(), 1u);
+    EXPECT_DOUBLE_EQ(vorjahr.index_feld[0]->betraege[0], 25.0);
+    EXPECT_DOUBLE_EQ(vorjahr.haushaltn[miete]->monats_summen[11], -25.0);
+    EXPECT_EQ(d().index_feld.size(), 3u);
+    EXPECT_FALSE(u->vorjahres_flag);
+    ASSERT_EQ(daten(), (QStringList{"20.11.2023", "01.02.2024"}));
+    EXPECT_TRUE(u->anzeige->topLevelItem(0)->text(6).contains(QLatin1String("25.00")));
+
+    // A new booking dated in that year goes there too and joins the list.
+    tasten::tippen(u->Datumeingabe, QStringLiteral("13.12.2023"));
+    tasten::tippen(u->Betragseingabe, QStringLiteral("4"));
+    u->haushaltsposten->setCurrentIndex(u->haushaltsposten->findData(haus_nr(miete)));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    for (const auto& m : meldungen.dialoge)
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(vorjahr.index_feld.size(), 2u);
+    EXPECT_EQ(d().index_feld.size(), 3u);
+    EXPECT_EQ(daten(), (QStringList{"20.11.2023", "01.02.2024", "13.12.2023"}));
+
+    // Ticked and taken over: the reconciliation mark is that year's.
+    haken_klicken(0);
+    QTest::mouseClick(u->AngekreuzteBuchungen_weg, Qt::LeftButton);
+    EXPECT_EQ(daten(), (QStringList{"13.12.2023", "01.02.2024"}));
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(Dienstprogramme::automatisches_speichern().isEmpty());
+    ASSERT_TRUE(QFile::exists(Felder_dim::grunddatei_pfad + QStringLiteral("KAVELO2023.kvd")));
+    const auto zurueck = uhr_vor_dem_arbeitsjahr::zuruecklesen(2023);
+    ASSERT_TRUE(zurueck);
+    std::map<int, std::pair<int, double>> nach_datum;
+    for (const auto& b : zurueck->index_feld)
+        nach_datum[b->datum] = {b->kontroll_flag, b->betraege[0]};
+    EXPECT_EQ(nach_datum, (std::map<int, std::pair<int, double>>{{20231120, {1, 25.0}}, {20231213, {0, 4.0}}}));
+}
+
+// The same clock without a file of the year before the working year: the review lists the
+// working year alone, a booking dated in that year is refused, and no file is made for it.
+TEST_F(Pruefung, WithTheClockBeforeTheWorkingYearAndNoFileOfTheYearBeforeItIsNotBookedInto)
+{
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+    oeffnen();
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    tasten::tippen(u->Datumeingabe, QStringLiteral("13.12.2023"));
+    tasten::tippen(u->Betragseingabe, QStringLiteral("4"));
+    u->haushaltsposten->setCurrentIndex(u->haushaltsposten->findData(haus_nr(miete)));
+    QTest::mouseClick(u->buchen, Qt::LeftButton);
+    ASSERT_TRUE(zeitgeber_abwarten(u));
+    ASSERT_TRUE(u->fehlerfenster);
+    const QString text = static_cast<Fehleranzeige_basis*>(u->fehlerfenster.data())->text();
+    EXPECT_TRUE(text.contains(KD::fehler_txt_kein_vorjahr_gefunden())) << text.toStdString();
+    EXPECT_EQ(u->anzeige->topLevelItemCount(), 3);
+    EXPECT_EQ(d().index_feld.size(), 3u);
+    u->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Dienstprogramme::automatisches_speichern().isEmpty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, -2023);
+    EXPECT_FALSE(QFile::exists(Felder_dim::grunddatei_pfad + QStringLiteral("KAVELO2023.kvd")));
 }
 
 } // namespace

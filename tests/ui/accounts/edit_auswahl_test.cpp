@@ -7,6 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/app/gesamt_fehleranzeige.h"
@@ -14,6 +15,7 @@
 #include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/tasten.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 
@@ -507,6 +509,93 @@ TEST_F(Aenderungsfenster, HoldsItsLocksWhileOpenAndStoresItsFrameOnlyWhenMoved)
     EXPECT_EQ(Buchungs_bearbeitung::anzahl_genutzter_ergebnisse, nutzer - 1);
     // Unmoved: the stored text stays as it was.
     EXPECT_EQ(Felder_dim::fenster_grunddaten[6], "50;10;400;300");
+}
+
+// The clock in the year before the working year: the window opens on the working year's month,
+// "Vorjahr" is the year before the working year, read from its file and listed in its December;
+// a change there goes into that file, and the working year comes back on its own month.
+TEST_F(Aenderungsfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBeforeIt)
+{
+    {
+        auto alt = buchungs_fixture::jahr(2023);
+        alt->b_typ_in(KD::k_konto, kasse, 0, QStringLiteral("Alte Kasse"));
+        auto b = buchung(20231213, kasse, 0, miete, 80.0);
+        b->q_konto = alt->konton[kasse]->nr;
+        b->haushaltstyp = alt->haushaltn[miete]->nr;
+        b->e_text = QStringLiteral("Adventsmarkt");
+        ASSERT_TRUE(alt->uebernehme_datensatz(b, Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr::speichern(*alt);
+    }
+    buche(20240310, giro, 5.0);
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+
+    edit_auswahl* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    ASSERT_TRUE(w->jahr->isEnabled());
+    QTest::mouseClick(w->Posten_suchen, Qt::LeftButton);
+    EXPECT_EQ(spalte(w, 5), QStringList{"Buchung 5"});
+
+    tasten::zeile_waehlen(w->jahr, 1);
+    ASSERT_EQ(w->jahr->currentText(), QStringLiteral("Vorjahr"));
+    EXPECT_EQ(w->gewaehltes_jahr, 2023);
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("Dezember"));
+    EXPECT_EQ(w->auswahl->itemText(kasse), QStringLiteral("Alte Kasse"));
+    QTest::mouseClick(w->Posten_suchen, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    ASSERT_EQ(spalte(w, 5), QStringList{"Adventsmarkt"});
+    EXPECT_EQ(spalte(w, 3), QStringList{"Alte Kasse"});
+
+    const QPoint p = w->anzeige->visualItemRect(w->anzeige->topLevelItem(0)).center();
+    QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(w->buchen->isEnabled());
+    EXPECT_EQ(w->Datumeingabe->text(), textdatum("20231213"));
+    EXPECT_EQ(w->Quellkonto->currentText(), QStringLiteral("Alte Kasse"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("90"));
+    buchen(w);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(spalte(w, 6), QStringList{"-90.00 €"});
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.at(1);
+    ASSERT_EQ(vorjahr.gueltiges_jahr, 2023);
+    EXPECT_DOUBLE_EQ(vorjahr.haushaltn[miete]->monats_summen[12], -90.0);
+    EXPECT_EQ(d().index_feld.size(), 1u);
+
+    tasten::zeile_waehlen(w->jahr, 0);
+    EXPECT_EQ(w->gewaehltes_jahr, 2024);
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    EXPECT_EQ(w->auswahl->itemText(kasse), QStringLiteral("Kasse"));
+    w->close();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(Dienstprogramme::automatisches_speichern().isEmpty());
+    const auto zurueck = uhr_vor_dem_arbeitsjahr::zuruecklesen(2023);
+    ASSERT_TRUE(zurueck);
+    ASSERT_EQ(zurueck->index_feld.size(), 1u);
+    EXPECT_EQ(zurueck->index_feld[0]->datum, 20231213);
+    EXPECT_DOUBLE_EQ(zurueck->index_feld[0]->betraege[0], 90.0);
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
+// The same clock without a file of the year before the working year: "Vorjahr" cannot be
+// chosen, and the working year is searched on its own month.
+TEST_F(Aenderungsfenster, WithTheClockBeforeTheWorkingYearAndNoFileOfTheYearBeforeItCannotBeChosen)
+{
+    buche(20240310, giro, 5.0);
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+    edit_auswahl* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_FALSE(w->jahr->isEnabled());
+    tasten::zeile_waehlen(w->jahr, 1);
+    EXPECT_EQ(w->jahr->currentIndex(), 0);
+    EXPECT_EQ(w->gewaehltes_jahr, 2024);
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    QTest::mouseClick(w->Posten_suchen, Qt::LeftButton);
+    EXPECT_EQ(spalte(w, 5), QStringList{"Buchung 5"});
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, -2023);
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
         // Giro ends the previous year at 1025.50.
         auto vorjahr = jahr(2023);
         EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
-        uhr_vor_dem_arbeitsjahr(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
+        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
     }
     std::vector<double>& tage = d().konton[giro]->zinsen[0].zinssummen;
     tage[0] = 1000.0;

@@ -175,7 +175,7 @@ TEST_F(Auswertungsfenster, WithTheClockBeforeTheWorkingYearItShowsTheWorkingYear
     {
         auto vorjahr = jahr(2023);
         vorjahr->monat_in_bin(KD::k_haus, 0, 12, QString(), -40.0);
-        uhr_vor_dem_arbeitsjahr(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
+        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
     }
     QPointer<Haushalts_auswertung> f = Haushalts_auswertung::instanz();
     f->show();

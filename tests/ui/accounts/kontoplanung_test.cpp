@@ -86,7 +86,7 @@ struct Planungsfenster : buchungs_fixture::Test {
 // that date is booked at once.
 TEST_F(Planungsfenster, WithTheClockBeforeTheWorkingYearTheForecastStartsInTheWorkingYear)
 {
-    uhr_vor_dem_arbeitsjahr(jahr(2023), ordner.path() + QLatin1Char('/'));
+    uhr_vor_dem_arbeitsjahr::einrichten(jahr(2023), ordner.path() + QLatin1Char('/'));
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     ASSERT_TRUE(f);
     f->show();

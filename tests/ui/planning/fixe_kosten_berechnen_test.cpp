@@ -99,7 +99,7 @@ TEST_F(FixeKostenDialog, GanzesJahrListetDieKopieUndLaesstDasArbeitsjahr)
 TEST_F(FixeKostenDialog, WithTheClockBeforeTheWorkingYearItComputesTheWorkingYear)
 {
     QTemporaryDir ordner;
-    uhr_vor_dem_arbeitsjahr(jahr(2023), ordner.path() + QLatin1Char('/'));
+    uhr_vor_dem_arbeitsjahr::einrichten(jahr(2023), ordner.path() + QLatin1Char('/'));
     struct Fall {
         bool ganzes_jahr;
         double miete;  // April to December; with the whole year January to March of the next too

@@ -270,7 +270,7 @@ TEST_F(Planfenster, WithTheClockBeforeTheWorkingYearThePlanIsMadeForTheWorkingYe
         SCOPED_TRACE(fall.jahr);
         QTemporaryDir daten;
         const QString pfad = daten.path() + QLatin1Char('/');
-        uhr_vor_dem_arbeitsjahr(jahr(2023), pfad);
+        uhr_vor_dem_arbeitsjahr::einrichten(jahr(2023), pfad);
         QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
         f->show();
         if (fall.naechstes_jahr)

@@ -284,9 +284,14 @@ int Datum::datumstring_zu_zahl(const QString& textdatum) {
 
 QString Datum::datum_zu_hexdatum(bool dauerauftrag, const QString& eingabe) {
     const QString fehler = QStringLiteral("M001");
-    const QString jahr_heute = aktuelles_jahr();
+    (void)aktuelles_jahr();
+    const int uhr = aktuelles_datum.isValid() ? aktuelles_datum.year() * 10000 + aktuelles_datum.month() * 100 + aktuelles_datum.day() : 0;
+    const int g = gegenwart && uhr > 0 ? gegenwart(uhr) : uhr;
+    const QDate gesetzt(g / 10000, g / 100 % 100, g % 100);
+    const QDate heute = g != uhr && gesetzt.isValid() ? gesetzt : aktuelles_datum;
+    const QString jahr_heute = QString::number(heute.year());
     if (eingabe.isEmpty())
-        return QString::number(aktuelles_datum.year() * 10000 + aktuelles_datum.month() * 100 + aktuelles_datum.day());
+        return QString::number(heute.year() * 10000 + heute.month() * 100 + heute.day());
 
     const int t = Felder_dim::tag_index, m = Felder_dim::monats_index, j = Felder_dim::jahres_index;
     if (!position_gueltig(t) || !position_gueltig(m) || !position_gueltig(j)) return fehler;
@@ -309,7 +314,7 @@ QString Datum::datum_zu_hexdatum(bool dauerauftrag, const QString& eingabe) {
     e_datumsfelder = teile;
 
     // Year: completed from the current year; two or three digits stay within 50 years of it.
-    const int jahr_heute_wert = aktuelles_datum.year();
+    const int jahr_heute_wert = heute.year();
     const QString& j_teil = teile[j];
     QString jahr_text;
     int jahr;
@@ -325,7 +330,7 @@ QString Datum::datum_zu_hexdatum(bool dauerauftrag, const QString& eingabe) {
 
     QString monat_text = teile[m];
     if (monat_text.isEmpty())
-        monat_text = zwei_stellen(aktuelles_datum.month());
+        monat_text = zwei_stellen(heute.month());
     else if (monat_text.size() == 1)
         monat_text.prepend(QLatin1Char('0'));
     const int monat = monat_text.toInt();
@@ -333,7 +338,7 @@ QString Datum::datum_zu_hexdatum(bool dauerauftrag, const QString& eingabe) {
 
     QString tag_text = teile[t];
     if (tag_text.isEmpty())
-        tag_text = zwei_stellen(aktuelles_datum.day());
+        tag_text = zwei_stellen(heute.day());
     else if (tag_text.size() == 1)
         tag_text.prepend(QLatin1Char('0'));
     const int tag = tag_text.toInt();

@@ -20,6 +20,10 @@ public:
 
     // Today as taken at the last init(); invalid before the first.
     QDate aktuelles_datum;
+    // The day the program counts as today for a clock's date, both YYYYMMDD, where a layer
+    // above knows it better than the clock (the working year's own date while the clock lies
+    // before that year); no function: the clock. Typed dates are completed from it.
+    static inline int (*gegenwart)(int uhrdatum) = nullptr;
     // Working space for the three parts of a date, by position in the system order.
     std::array<QString, 3> e_datumsfelder;
     QString eu_datumtrenner; // "." after init()

@@ -115,16 +115,25 @@ int laufendes_jahr()
     return laufendes_jahr(Felder_dim::datumf ? Felder_dim::datumf->jahr() : Felder_dim::aktuelles_jahr.toInt());
 }
 
+namespace {
+// Dates typed without a year, month or day are completed from the program's present day.
+[[maybe_unused]] const bool gegenwart_gesetzt = (Datum::gegenwart = [](int uhr) { return laufendes_datum(uhr); }, true);
+} // namespace
+
+int laufendes_datum(int uhrdatum)
+{
+    const auto& liste = Felder_dim::haushalts_daten;
+    const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
+    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && uhrdatum < arbeitsjahr->min_datum &&
+        arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum)
+        return arbeitsjahr->aktuelles_datum;
+    return uhrdatum;
+}
+
 int laufendes_datum()
 {
     const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
-    const int datum = heute.isValid() ? heute.year() * 10000 + heute.month() * 100 + heute.day() : 0;
-    const auto& liste = Felder_dim::haushalts_daten;
-    const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && datum < arbeitsjahr->min_datum &&
-        arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum)
-        return arbeitsjahr->aktuelles_datum;
-    return datum;
+    return laufendes_datum(heute.isValid() ? heute.year() * 10000 + heute.month() * 100 + heute.day() : 0);
 }
 
 void jahr_aus_liste_entfernen(std::size_t slot)

@@ -40,6 +40,8 @@ int laufendes_jahr();
 // Today as YYYYMMDD (Felder_dim::datumf), or the working year's current date when the clock
 // lies before the working year.
 int laufendes_datum();
+// The same for the clock's date uhrdatum (YYYYMMDD).
+int laufendes_datum(int uhrdatum);
 
 // Takes a year out of the year list (the working year at slot 0 stays). Every link of
 // another year to it as previous year is cleared first, so none points into freed memory.

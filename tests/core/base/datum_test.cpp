@@ -5,6 +5,7 @@
 #include "support/meldungen_fake.h"
 
 #include <QLocale>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +17,11 @@ const QLocale deutsch(QLocale::German, QLocale::Germany);
 const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 // Clean program state, the constant tables, and the date object set up on a test date
-// under a pinned locale.
+// under a pinned locale; the date object alone, without the working year's present day.
 class DatumBasis : public ::testing::Test {
 protected:
     void SetUp() override {
+        gegenwart_ = std::exchange(Datum::gegenwart, nullptr);
         vorher_ = QLocale();
         Felder_dim::zuruecksetzen();
         Konstanten_definitionen::zuruecksetzen();
@@ -30,6 +32,7 @@ protected:
         Felder_dim::zuruecksetzen();
         Konstanten_definitionen::zuruecksetzen();
         QLocale::setDefault(vorher_);
+        Datum::gegenwart = gegenwart_;
     }
     Datum& starte(const QLocale& ort, const QString& heute = QStringLiteral("20040305")) {
         QLocale::setDefault(ort);
@@ -47,6 +50,7 @@ protected:
 
 private:
     QLocale vorher_;
+    int (*gegenwart_)(int) = nullptr;
 };
 
 // ---------- Learning the system order ----------

@@ -596,6 +596,17 @@ TEST_F(Aenderungsfenster, WithTheClockBeforeTheWorkingYearAndNoFileOfTheYearBefo
     EXPECT_EQ(spalte(w, 5), QStringList{"Buchung 5"});
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
     EXPECT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, -2023);
+
+    // A date typed without its year is one of the working year.
+    const QPoint p = w->anzeige->visualItemRect(w->anzeige->topLevelItem(0)).center();
+    QTest::mouseClick(w->anzeige->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(w->buchen->isEnabled());
+    tasten::tippen(w->Datumeingabe, Felder_dim::datumf->datum_zu_textdatum(20240307).section(Konstanten_definitionen::datum_trenner, 0, 1));
+    buchen(w);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    ASSERT_EQ(d().index_feld.size(), 1u);
+    EXPECT_EQ(d().index_feld[0]->datum, 20240307);
+    EXPECT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, -2023);
 }
 
 } // namespace

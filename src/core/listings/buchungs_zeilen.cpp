@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -122,7 +123,7 @@ QString bringe_ins_fenster(const such_ergebnisse& suche, const Buchungs_auftrag&
         const int konto = ende->nr_zu_index(KD::k_konto, hex_nummer(a.konto_typ));
         if (konto < 1)
             return fehler;
-        QString d = Felder_dim::datumf->ak_datum(true);
+        QString d = QString::number(Dienstprogramme::laufendes_datum());
         if (buchungs_jahr == a.gewaehltes_jahr && zeilen_gezeigt) {
             if (a.end_datum.toInt() < d.toInt())
                 d = a.end_datum;

@@ -1,6 +1,7 @@
 #include "ui/formular/formular_begleiter.h"
 #include "ui/fenster/fenster_einpassen.h"
 
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
@@ -280,8 +281,7 @@ void einheit_gewechselt(QComboBox* box, QLineEdit* feld, bool menge, int zeile, 
 void datum_pop_up_einrichten(QComboBox* pop_up, QLineEdit* datum, QLineEdit* text)
 {
     pop_up->clear();
-    const int heute = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
-    pop_up->addItems(BF::datums_zeilen(heute));
+    pop_up->addItems(BF::datums_zeilen(Felder_dim::datumf ? Dienstprogramme::laufendes_datum() : 0));
     pop_up->setCurrentIndex(-1);
     QObject::connect(pop_up, &QComboBox::activated, datum, [pop_up, datum, text](int r) {
         if (r < 0)

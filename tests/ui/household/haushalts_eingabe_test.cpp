@@ -595,6 +595,9 @@ TEST_F(Eingabefenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheOneBe
     Haushalts_eingabe* f = menue();
     ASSERT_TRUE(f->Jahreswahl->isEnabled());
     EXPECT_EQ(f->m_eingabe_jahr, 2024);
+    // The date pop-up offers the days up to the working year's own day.
+    ASSERT_GT(f->datum_pop_up->count(), 0);
+    EXPECT_EQ(f->datum_pop_up->itemText(0), Felder_dim::datumf->datum_zu_textdatum(d().aktuelles_datum));
     f->Jahreswahl->setCurrentIndex(1);
     EXPECT_TRUE(f->vorjahres_flag);
     EXPECT_EQ(f->m_eingabe_jahr, 2023);

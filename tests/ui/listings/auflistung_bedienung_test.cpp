@@ -159,7 +159,8 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
 }
 
 // The clock in the year before the working year: the previous year listed as a whole reaches
-// its last days, and the working year opens on its own month and lists it.
+// its last days, and the working year opens on its own month and lists it, an account up to
+// the balance of the working year's own day.
 TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
 {
     Felder_dim::haushalts_daten.push_back(jahr(2023));
@@ -184,6 +185,14 @@ TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
     w->gesamtes_jahr->click();
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(daten(w), (QStringList{"10.12.2023", "30.12.2023"}));
+
+    // An account's listing of the working year ends on the balance of its own present day.
+    Auflistung* konto = oeffnen(KD::k_konto);
+    klick(konto->auflistung_ausfuehren_button);
+    const int letzte = konto->lauf.tabelle.zeilen() - 1;
+    ASSERT_GE(letzte, 0);
+    EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
+    EXPECT_EQ(zelle(konto, letzte, 0), QStringLiteral("15.03.2024"));
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
 }

@@ -7,6 +7,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/listings/buchungs_zeilen.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 
@@ -34,7 +35,7 @@ Monate monate(const Summen_auftrag& a, bool ein_jahr)
         return m;
     m.erster = std::clamp(a.start_monat, 1, 12);
     m.letzter = std::clamp(a.end_monat, m.erster, 12);
-    const QDate heute = Felder_dim::datumf->aktuelles_datum;
+    const QDate heute = Dienstprogramme::laufender_tag();
     m.vergleich = a.start_jahr == heute.year() ? heute.month() - 1 : 11;
     return m;
 }
@@ -57,7 +58,7 @@ void kopf(Auflistungs_tabelle& t, const QString& titel, const QString& summe, co
 // The last month with values in a year: none after today's month in today's year.
 int letzter_monat(int jahr, int letzter)
 {
-    const QDate heute = Felder_dim::datumf->aktuelles_datum;
+    const QDate heute = Dienstprogramme::laufender_tag();
     return jahr == heute.year() ? std::min(letzter, heute.month()) : letzter;
 }
 

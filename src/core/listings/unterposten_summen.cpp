@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/listings/buchungs_zeilen.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 
@@ -83,7 +84,7 @@ QString unterposten_summen_list(const Unterposten_auftrag& a, Auflistungs_tabell
     t.ausrichtung.back() = k_standard;
     t.feste_spalten = 2;
 
-    const int heute_jahr = Felder_dim::datumf->aktuelles_datum.year();
+    const int heute_jahr = Dienstprogramme::laufender_tag().year();
     QString fehler;
     for (int jahr = a.start_jahr; jahr <= a.end_jahr; ++jahr) {
         if (!a.ein_jahr_flag)

@@ -136,6 +136,12 @@ int laufendes_datum()
     return laufendes_datum(heute.isValid() ? heute.year() * 10000 + heute.month() * 100 + heute.day() : 0);
 }
 
+QDate laufender_tag()
+{
+    const int t = laufendes_datum();
+    return t > 0 ? QDate(t / 10000, t / 100 % 100, t % 100) : QDate();
+}
+
 void jahr_aus_liste_entfernen(std::size_t slot)
 {
     auto& liste = Felder_dim::haushalts_daten;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading whole files and bringing further years into the global year list.
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <cstddef>
@@ -42,6 +43,8 @@ int laufendes_jahr();
 int laufendes_datum();
 // The same for the clock's date uhrdatum (YYYYMMDD).
 int laufendes_datum(int uhrdatum);
+// laufendes_datum() as a date; invalid without the clock's date.
+QDate laufender_tag();
 
 // Takes a year out of the year list (the working year at slot 0 stays). Every link of
 // another year to it as previous year is cleared first, so none points into freed memory.

@@ -159,8 +159,8 @@ TEST_F(Listenbedienung, ThePeriodControlsChooseWhatIsListed)
 }
 
 // The clock in the year before the working year: the previous year listed as a whole reaches
-// its last days, and the working year opens on its own month and lists it, an account up to
-// the balance of the working year's own day.
+// its last days, and the working year opens on its own month and lists it, its sums up to that
+// month, an account up to the balance of the working year's own day.
 TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
 {
     Felder_dim::haushalts_daten.push_back(jahr(2023));
@@ -186,6 +186,14 @@ TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(daten(w), (QStringList{"10.12.2023", "30.12.2023"}));
 
+    w->auflistungsjahr[0]->setFocus();
+    QTest::keyClick(w->auflistungsjahr[0], Qt::Key_Up);
+    art_waehlen(w, 3);
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    // The working year's item sums reach its own month.
+    EXPECT_EQ(w->lauf.tabelle.koepfe(), (QStringList{"Posten", "Wä.", "Jahressumme", "Januar", "Februar", "März", " "}));
+    EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-30,00"));
     // An account's listing of the working year ends on the balance of its own present day.
     Auflistung* konto = oeffnen(KD::k_konto);
     klick(konto->auflistung_ausfuehren_button);

@@ -11,6 +11,7 @@
 #include "ui/app/menue.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/steuer_listung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
@@ -63,6 +64,25 @@ struct Steuerfenster : buchungs_fixture::Test {
         b->datensatz_nummer = Buchungs_bearbeitung::k_kleinste_buchungsnr + datum;
         jahr.sortiere_daten_satz_ein(b, Einsortierung::geladen);
     }
+    // The program's menu with the tax listing's item, as the user chooses it.
+    struct Menueintrag {
+        Menu menue;
+        QAction* eintrag = nullptr;
+        Menueintrag()
+        {
+            App::handler_binden(menue);
+            menue.freigaben_setzen();
+            eintrag = menue.eintrag(QStringLiteral("Men_steuerlistung"));
+        }
+        steuer_listung* waehlen() const
+        {
+            if (!eintrag || !eintrag->isEnabled())
+                return nullptr;
+            eintrag->trigger();
+            QApplication::processEvents();
+            return steuer_listung::instanz();
+        }
+    };
     static QStringList spalte(const steuer_listung* w, int s)
     {
         QStringList t;
@@ -74,14 +94,9 @@ struct Steuerfenster : buchungs_fixture::Test {
 
 TEST_F(Steuerfenster, TheMenuListsTheCurrentYearsTaxBookings)
 {
-    Menu menue;
-    App::handler_binden(menue);
-    menue.freigaben_setzen();
-    QAction* eintrag = menue.eintrag(QStringLiteral("Men_steuerlistung"));
-    ASSERT_TRUE(eintrag && eintrag->isEnabled());
-    eintrag->trigger();
-    QApplication::processEvents();
-    steuer_listung* w = steuer_listung::instanz();
+    const Menueintrag menue;
+    steuer_listung* w = menue.waehlen();
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->jahr->count(), 3);
     EXPECT_EQ(w->jahr->currentText(), "2024");
@@ -102,8 +117,7 @@ TEST_F(Steuerfenster, TheMenuListsTheCurrentYearsTaxBookings)
     EXPECT_TRUE(spalte(w, 3).first().contains(QStringLiteral("12.50")));
 
     // The menu item again: the same window, its list unchanged.
-    eintrag->trigger();
-    EXPECT_EQ(steuer_listung::instanz(), w);
+    EXPECT_EQ(menue.waehlen(), w);
     EXPECT_EQ(spalte(w, 2).size(), 2);
 }
 
@@ -111,29 +125,17 @@ TEST_F(Steuerfenster, TheMenuListsTheCurrentYearsTaxBookings)
 // every year back to the first one; the previous year's file is listed from its slot.
 TEST_F(Steuerfenster, WithTheClockBeforeTheWorkingYearItsYearsAreOffered)
 {
-    Felder_dim::inf_daten[KD::k_pfad] = QStringLiteral("PFAD:") + Felder_dim::grunddatei_pfad;
     {
         auto alt = jahr(2023);
         buchen(20231220, QStringLiteral("1"), "Steuerberater", *alt);
         buchen(20231222, QStringLiteral("0"), "Kino", *alt);
-        alt->erstelle_dateinamen(QStringLiteral("2023"), QString());
-        alt->speicher_flag = true;
-        alt->speichern();
+        const QString erstes = Felder_dim::erstes_datum;
+        uhr_vor_dem_arbeitsjahr::einrichten(std::move(alt), Felder_dim::grunddatei_pfad);
+        Felder_dim::erstes_datum = erstes; // the household began before
     }
-    Felder_dim::datumf->init(QStringLiteral("20231215"));
-    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
-    Felder_dim::haushalts_daten.resize(1);
-    Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
-    Dienstprogramme::slot_reservieren(1, 2023);
-
-    Menu menue;
-    App::handler_binden(menue);
-    menue.freigaben_setzen();
-    QAction* eintrag = menue.eintrag(QStringLiteral("Men_steuerlistung"));
-    ASSERT_TRUE(eintrag && eintrag->isEnabled());
-    eintrag->trigger();
-    QApplication::processEvents();
-    steuer_listung* w = steuer_listung::instanz();
+    const Menueintrag menue;
+    steuer_listung* w = menue.waehlen();
+    ASSERT_NE(w, nullptr);
     QStringList jahre;
     for (int i = 0; i < w->jahr->count(); ++i)
         jahre << w->jahr->itemText(i);

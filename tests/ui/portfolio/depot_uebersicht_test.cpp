@@ -88,6 +88,15 @@ struct Depotuebersicht : buchungs_fixture::Test {
         QTreeWidgetItem* z = l->topLevelItem(zeile);
         return z ? z->text(spalte) : QStringLiteral("<keine Zeile>");
     }
+    // A purchase of two Alpha at 20 for 40 from Giro, booked in the previous year's data.
+    static bool vorjahres_kauf(KAVELO_daten& vorjahr, int datum)
+    {
+        auto b = buchung(datum, giro, depot, 0, 40.0);
+        b->q_konto = vorjahr.konton[giro]->nr;
+        b->z_konto = vorjahr.konton[depot]->nr;
+        b->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
+        return static_cast<bool>(vorjahr.uebernehme_datensatz(b, Buchungsmodus::neu));
+    }
     static void zeile_waehlen(QTreeWidget* l, int zeile)
     {
         ASSERT_LT(zeile, l->topLevelItemCount());
@@ -320,11 +329,7 @@ TEST_F(Depotuebersicht, ThePreviousYearListsItsBookingsToTheLastDay)
     KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
     d().voriges_jahr = &vorjahr;
     d().voriges_jahr_geladen = true;
-    auto b = buchung(20231231, giro, depot, 0, 40.0);
-    b->q_konto = vorjahr.konton[giro]->nr;
-    b->z_konto = vorjahr.konton[depot]->nr;
-    b->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
-    EXPECT_TRUE(vorjahr.uebernehme_datensatz(b, Buchungsmodus::neu));
+    EXPECT_TRUE(vorjahres_kauf(vorjahr, 20231231));
     oeffnen();
     EXPECT_EQ(w->anzeige_buchungen->topLevelItemCount(), 0);
     w->Jahreswahl->setCurrentIndex(1);
@@ -349,11 +354,7 @@ TEST_F(Depotuebersicht, WithTheClockBeforeTheWorkingYearEachYearListsAndTakesIts
     vorjahr.konton[depot]->bilanz_konto = 1;
     d().voriges_jahr = &vorjahr;
     d().voriges_jahr_geladen = true;
-    auto alt = buchung(20231130, giro, depot, 0, 40.0);
-    alt->q_konto = vorjahr.konton[giro]->nr;
-    alt->z_konto = vorjahr.konton[depot]->nr;
-    alt->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
-    ASSERT_TRUE(vorjahr.uebernehme_datensatz(alt, Buchungsmodus::neu));
+    ASSERT_TRUE(vorjahres_kauf(vorjahr, 20231130));
     auto neu = buchung(20240305, giro, depot, 0, 60.0);
     neu->e_aktien_daten = QStringLiteral("1\a3\a20\aEUR\a0\a");
     ASSERT_TRUE(d().uebernehme_datensatz(neu, Buchungsmodus::neu));

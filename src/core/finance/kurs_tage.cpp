@@ -8,7 +8,6 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/finance/aktien_stamm.h"
 #include "core/finance/kurs_meldung.h"
-#include "core/model/aktienverwaltung.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/hauptfenster_verbindung.h"
@@ -22,12 +21,12 @@ namespace {
 namespace KD = Konstanten_definitionen;
 using aktien_stamm::aktie_an;
 
-// Today for prices (aktienverwaltung::heutiges_datum); invalid without the clock.
+// Today for prices (waehrungsverwaltung::heutiges_datum); invalid without the clock.
 QDate heute()
 {
     if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
         return QDate();
-    const int d = aktienverwaltung::heutiges_datum();
+    const int d = waehrungsverwaltung::heutiges_datum();
     return QDate(d / 10000, d / 100 % 100, d % 100);
 }
 

@@ -45,7 +45,7 @@ double umrechnen(double betrag, const QString& von, const QString& nach, const Q
     return waehrungsverwaltung::waehrungs_umrechnung_double_neu(betrag, von, nach, datum);
 }
 
-int heute() { return heutiges_datum(); }
+int heute() { return waehrungsverwaltung::heutiges_datum(); }
 
 int heutiges_jahr()
 {
@@ -139,15 +139,6 @@ int arbeits_tag()
 }
 
 } // namespace
-
-int heutiges_datum()
-{
-    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
-        return Felder_dim::m_aktuelles_datum;
-    const int datum = Dienstprogramme::laufendes_datum();
-    const int jahr = Dienstprogramme::laufendes_jahr(datum / 10000);
-    return jahr > datum / 10000 ? jahr * 10000 + 101 : datum;
-}
 
 void aktien_import_beginnen() { falsche_aktien_daten_flag = false; }
 

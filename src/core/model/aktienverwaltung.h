@@ -50,10 +50,6 @@ QString isin_wkn_holen(int aktie, int code);
 
 // --- Prices ---
 
-// Today for prices and the depot's value, as YYYYMMDD: the clock's day, or when the clock lies
-// before the working year the day that year has reached (its first day when it has reached none).
-int heutiges_datum();
-
 // Stores a dated price (m_datum, z_kurs, waehrung of the record) for a share (position, or
 // minus its number) and writes it forward over the following days of its year that held
 // the replaced value; refreshes the current price for a price of the current year. Years

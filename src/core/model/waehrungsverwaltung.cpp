@@ -52,14 +52,17 @@ qint64 lies_ganzzahl(QStringView text)
     return negativ ? -wert : wert;
 }
 
-int heute_als_zahl() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
+int heute_als_zahl() { return Felder_dim::datumf ? heutiges_datum() : 0; }
+
+// The present year: the clock's, or the working year when the clock lies before it.
+int laufendes_jahr(int kalenderjahr) { return kalenderjahr > 0 ? Dienstprogramme::laufendes_jahr(kalenderjahr) : kalenderjahr; }
 
 int kalenderjahr()
 {
     const int jahr = Felder_dim::aktuelles_jahr.toInt();
     if (jahr > 0 || !Felder_dim::datumf)
-        return jahr;
-    return Felder_dim::datumf->jahr();
+        return laufendes_jahr(jahr);
+    return laufendes_jahr(Felder_dim::datumf->jahr());
 }
 
 // The working year's current day number; today's when no year is loaded.
@@ -119,6 +122,15 @@ int jahr_position_ohne_laden(const waehrungs_daten& w, int jahr)
 bool ist_landeswaehrung(const QString& code) { return gleich(code.trimmed(), Felder_dim::e_landes_waehrung.trimmed()); }
 
 } // namespace
+
+int heutiges_datum()
+{
+    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
+        return Felder_dim::m_aktuelles_datum;
+    const int datum = Dienstprogramme::laufendes_datum();
+    const int jahr = Dienstprogramme::laufendes_jahr(datum / 10000);
+    return jahr > datum / 10000 ? jahr * 10000 + 101 : datum;
+}
 
 // --- Table and lookups ---
 
@@ -344,7 +356,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
     } else {
         m = lies_ganzzahl(datum);
         if (m >= 1 && m <= k_letzter_tag) {
-            jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : kalenderjahr();
+            jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->jahr()) : kalenderjahr();
             tag = static_cast<int>(m);
         } else if (m <= k_datum_grenze) {
             return;
@@ -380,7 +392,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
 
     // The current rate follows today's value of the current year; a day without a rate
     // does not clear it.
-    const int heute_jahr = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.year() : aktuelles;
+    const int heute_jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->aktuelles_datum.year()) : aktuelles;
     const int akt_pos = suche_jahr_waehrungskurse(index, heute_jahr);
     w = eintrag(index);
     if (!w || akt_pos < 0 || akt_pos >= static_cast<int>(w->kurs.size()))

@@ -17,6 +17,11 @@
 
 namespace waehrungsverwaltung {
 
+// Today for rates, share prices and the values they give, as YYYYMMDD: the clock's day, or when
+// the clock lies before the working year the day that year has reached (its first day when it
+// has reached none). Felder_dim::m_aktuelles_datum without the clock.
+int heutiges_datum();
+
 // --- Table and lookups ---
 
 // Sets the home, former home and display currency from the table (the last entry of each kind wins).

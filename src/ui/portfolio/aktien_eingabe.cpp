@@ -55,7 +55,7 @@ const QPoint k_seite(26, 108);
 const QPoint k_fenster(0, 0);
 
 // Today for prices and the depot's value (YYYYMMDD), 0 without the clock.
-int heute() { return Felder_dim::datumf ? aktienverwaltung::heutiges_datum() : 0; }
+int heute() { return Felder_dim::datumf ? waehrungsverwaltung::heutiges_datum() : 0; }
 int heutiger_monat() { return Felder_dim::datumf ? heute() / 100 % 100 : 1; }
 
 QTableWidgetItem* zelle(const QString& text, bool editierbar)

@@ -21,14 +21,7 @@ namespace {
 namespace KD = Konstanten_definitionen;
 using aktien_stamm::aktie_an;
 
-// Today for prices (waehrungsverwaltung::heutiges_datum); invalid without the clock.
-QDate heute()
-{
-    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
-        return QDate();
-    const int d = waehrungsverwaltung::heutiges_datum();
-    return QDate(d / 10000, d / 100 % 100, d % 100);
-}
+QDate heute() { return waehrungsverwaltung::heutiger_tag(); }
 
 KAVELO_daten* jahr_an(int position)
 {

@@ -35,19 +35,11 @@ const waehrungs_daten* waehrung(int index)
     return Felder_dim::waehrungen[static_cast<std::size_t>(index)].get();
 }
 
-// The present year and day (waehrungsverwaltung::heutiges_datum): the working year's when the
+// The present year (waehrungsverwaltung::heutiges_datum): the working year when the
 // clock lies before it.
 int heutiges_jahr()
 {
     return Felder_dim::datumf ? WV::heutiges_datum() / 10000 : Felder_dim::aktuelles_jahr.toInt();
-}
-
-QDate heutiges_datum()
-{
-    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
-        return QDate();
-    const int d = WV::heutiges_datum();
-    return QDate(d / 10000, d / 100 % 100, d % 100);
 }
 
 int heute_tag()
@@ -82,7 +74,7 @@ std::vector<Eintrag> waehrungs_zeilen()
 
 int heutiger_monat()
 {
-    const QDate heute = heutiges_datum();
+    const QDate heute = WV::heutiger_tag();
     return heute.isValid() ? heute.month() : 1;
 }
 
@@ -128,7 +120,7 @@ Tagesliste tagesliste(int waehrungs_index, int monat, int jahr)
     const int jahres_index = WV::suche_jahr_waehrungskurse(waehrungs_index, jahr);
     w = waehrung(waehrungs_index);
     liste.start_juldat = Dienstprogramme::berechne_jul_zinsdatum(jahr * 10000 + monat * 100 + 1);
-    const QDate heute = heutiges_datum();
+    const QDate heute = WV::heutiger_tag();
     if (heute.isValid() && heute.month() == monat && heute.year() == jahr) {
         tage = heute_tag() - liste.start_juldat + 1;
         if (tage == 30)

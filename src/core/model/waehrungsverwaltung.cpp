@@ -132,6 +132,14 @@ int heutiges_datum()
     return jahr > datum / 10000 ? jahr * 10000 + 101 : datum;
 }
 
+QDate heutiger_tag()
+{
+    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
+        return QDate();
+    const int d = heutiges_datum();
+    return QDate(d / 10000, d / 100 % 100, d % 100);
+}
+
 // --- Table and lookups ---
 
 void waehrungen_checken()

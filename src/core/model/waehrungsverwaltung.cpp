@@ -57,7 +57,8 @@ int heute_als_zahl() { return Felder_dim::datumf ? heutiges_datum() : 0; }
 // The present year: the clock's, or the working year when the clock lies before it.
 int laufendes_jahr(int kalenderjahr) { return kalenderjahr > 0 ? Dienstprogramme::laufendes_jahr(kalenderjahr) : kalenderjahr; }
 
-int kalenderjahr()
+// The present year, from the year the program runs in.
+int heutiges_jahr()
 {
     const int jahr = Felder_dim::aktuelles_jahr.toInt();
     if (jahr > 0 || !Felder_dim::datumf)
@@ -278,7 +279,7 @@ double suche_kurs_daten(const QString& datum, int index)
     } else {
         tag = (m >= 1 && m <= k_letzter_tag) ? static_cast<int>(m) : -1;
         if (!jahr_gegeben)
-            jahr = kalenderjahr();
+            jahr = heutiges_jahr();
     }
     return kurs_fuer_tag(index, jahr, tag, true);
 }
@@ -364,7 +365,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
     } else {
         m = lies_ganzzahl(datum);
         if (m >= 1 && m <= k_letzter_tag) {
-            jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->jahr()) : kalenderjahr();
+            jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->jahr()) : heutiges_jahr();
             tag = static_cast<int>(m);
         } else if (m <= k_datum_grenze) {
             return;
@@ -377,7 +378,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
         return;
     }
 
-    const int aktuelles = kalenderjahr();
+    const int aktuelles = heutiges_jahr();
     if (jahr < aktuelles - 1)
         return;
     waehrungs_daten* w = eintrag(index);

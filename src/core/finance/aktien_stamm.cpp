@@ -7,6 +7,7 @@
 #include "core/finance/aktien_eingabe_texte.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 
@@ -86,8 +87,9 @@ Ergebnis aktienuebernahme(int aktien_index, const Eingabe& e, const QString& wae
         return ergebnis;
     }
 
+    // The share is set up on the clock's day; its prices are those of the present year.
     const int datum = heute();
-    const int jahr = datum / 10000;
+    const int jahr = datum > 0 ? Dienstprogramme::laufendes_jahr(datum / 10000) : 0;
     int index = aktien_index;
     int erster_tag = 0;
     double preis = 0.0;

@@ -9,6 +9,7 @@
 #include "core/finance/aktien_stamm.h"
 #include "core/finance/kurs_meldung.h"
 #include "core/model/buchungsliste_verbindung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten.h"
@@ -20,7 +21,7 @@ namespace {
 namespace KD = Konstanten_definitionen;
 using aktien_stamm::aktie_an;
 
-QDate heute() { return Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate(); }
+QDate heute() { return waehrungsverwaltung::heutiger_tag(); }
 
 KAVELO_daten* jahr_an(int position)
 {
@@ -47,7 +48,7 @@ bool gleiche_waehrung(const QString& a, const QString& b)
 std::vector<Zeitraum> zeitraum_zeilen(int aktien_index, int maximaler_monat)
 {
     std::vector<Zeitraum> zeilen;
-    const int jahr = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_jahr().toInt() : 0;
+    const int jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr(Felder_dim::datumf->aktuelles_jahr().toInt()) : 0;
     for (int m = maximaler_monat; m >= 1; --m)
         zeilen.push_back({KD::monate.value(m) + QLatin1Char(' ') + QString::number(jahr), m, jahr});
     const Aktien* a = aktie_an(aktien_index);
@@ -140,7 +141,9 @@ Uebernahme uebernehme_neue_eingaben(int aktien_index, int monat, int jahr, const
 
     const QDate d_heute = heute();
     if (d_heute.isValid() && jahr == d_heute.year() && Felder_dim::datumf) {
-        const int t = Felder_dim::datumf->aktuelles_jul_dat;
+        const int t = d_heute == Felder_dim::datumf->aktuelles_datum
+                          ? Felder_dim::datumf->aktuelles_jul_dat
+                          : Dienstprogramme::berechne_jul_zinsdatum(jahr * 10000 + d_heute.month() * 100 + d_heute.day());
         if (t >= 0 && t < static_cast<int>(tabelle.kurse.size()))
             a->aktueller_kurs = tabelle.kurse[static_cast<std::size_t>(t)];
     }

@@ -45,14 +45,7 @@ double umrechnen(double betrag, const QString& von, const QString& nach, const Q
     return waehrungsverwaltung::waehrungs_umrechnung_double_neu(betrag, von, nach, datum);
 }
 
-int heute()
-{
-    if (Felder_dim::datumf && Felder_dim::datumf->aktuelles_datum.isValid()) {
-        const QDate d = Felder_dim::datumf->aktuelles_datum;
-        return d.year() * 10000 + d.month() * 100 + d.day();
-    }
-    return Felder_dim::m_aktuelles_datum;
-}
+int heute() { return waehrungsverwaltung::heutiges_datum(); }
 
 int heutiges_jahr()
 {

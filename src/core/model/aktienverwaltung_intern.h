@@ -16,7 +16,7 @@ bool gleiche_waehrung(const QString& a, const QString& b);
 // An amount converted for a date text; unchanged when the codes agree or one is empty.
 double umrechnen(double betrag, const QString& von, const QString& nach, const QString& datum);
 
-// Year and 30/360 day number of today, from the program's date object.
+// Year and 30/360 day number of today (heutiges_datum).
 int heutiges_jahr();
 int heutiger_tag();
 int heute();

@@ -35,7 +35,12 @@ const waehrungs_daten* waehrung(int index)
     return Felder_dim::waehrungen[static_cast<std::size_t>(index)].get();
 }
 
-int heutiges_jahr() { return Felder_dim::datumf ? Felder_dim::datumf->jahr() : Felder_dim::aktuelles_jahr.toInt(); }
+// The present year (waehrungsverwaltung::heutiges_datum): the working year when the
+// clock lies before it.
+int heutiges_jahr()
+{
+    return Felder_dim::datumf ? WV::heutiges_datum() / 10000 : Felder_dim::aktuelles_jahr.toInt();
+}
 
 int heute_tag()
 {
@@ -67,10 +72,16 @@ std::vector<Eintrag> waehrungs_zeilen()
     return zeilen;
 }
 
+int heutiger_monat()
+{
+    const QDate heute = WV::heutiger_tag();
+    return heute.isValid() ? heute.month() : 1;
+}
+
 std::vector<Eintrag> zeitraum_zeilen(int waehrungs_index, int maximaler_monat)
 {
     std::vector<Eintrag> zeilen;
-    const QString jahr = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_jahr() : Felder_dim::aktuelles_jahr;
+    const QString jahr = Felder_dim::datumf ? QString::number(heutiges_jahr()) : Felder_dim::aktuelles_jahr;
     for (int n = maximaler_monat; n >= 1; --n)
         zeilen.push_back({KD::monate.value(n) + QLatin1Char(' ') + jahr, n});
     const waehrungs_daten* w = waehrung(waehrungs_index);
@@ -109,7 +120,7 @@ Tagesliste tagesliste(int waehrungs_index, int monat, int jahr)
     const int jahres_index = WV::suche_jahr_waehrungskurse(waehrungs_index, jahr);
     w = waehrung(waehrungs_index);
     liste.start_juldat = Dienstprogramme::berechne_jul_zinsdatum(jahr * 10000 + monat * 100 + 1);
-    const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    const QDate heute = WV::heutiger_tag();
     if (heute.isValid() && heute.month() == monat && heute.year() == jahr) {
         tage = heute_tag() - liste.start_juldat + 1;
         if (tage == 30)

@@ -18,6 +18,9 @@ struct Eintrag {
 
 // "keine" (-1), then every currency with daily rates (deleted ones too), in table order.
 std::vector<Eintrag> waehrungs_zeilen();
+// The present month, 1-12: the clock's, or the working year's current one when the clock lies
+// before the working year; 1 without the clock.
+int heutiger_monat();
 // Today's month back to January, then for a currency set up before this year the
 // previous year's December back to January.
 std::vector<Eintrag> zeitraum_zeilen(int waehrungs_index, int maximaler_monat);

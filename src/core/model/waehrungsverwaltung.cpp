@@ -52,14 +52,18 @@ qint64 lies_ganzzahl(QStringView text)
     return negativ ? -wert : wert;
 }
 
-int heute_als_zahl() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
+int heute_als_zahl() { return Felder_dim::datumf ? heutiges_datum() : 0; }
 
-int kalenderjahr()
+// The present year: the clock's, or the working year when the clock lies before it.
+int laufendes_jahr(int kalenderjahr) { return kalenderjahr > 0 ? Dienstprogramme::laufendes_jahr(kalenderjahr) : kalenderjahr; }
+
+// The present year, from the year the program runs in.
+int heutiges_jahr()
 {
     const int jahr = Felder_dim::aktuelles_jahr.toInt();
     if (jahr > 0 || !Felder_dim::datumf)
-        return jahr;
-    return Felder_dim::datumf->jahr();
+        return laufendes_jahr(jahr);
+    return laufendes_jahr(Felder_dim::datumf->jahr());
 }
 
 // The working year's current day number; today's when no year is loaded.
@@ -119,6 +123,23 @@ int jahr_position_ohne_laden(const waehrungs_daten& w, int jahr)
 bool ist_landeswaehrung(const QString& code) { return gleich(code.trimmed(), Felder_dim::e_landes_waehrung.trimmed()); }
 
 } // namespace
+
+int heutiges_datum()
+{
+    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
+        return Felder_dim::m_aktuelles_datum;
+    const int datum = Dienstprogramme::laufendes_datum();
+    const int jahr = Dienstprogramme::laufendes_jahr(datum / 10000);
+    return jahr > datum / 10000 ? jahr * 10000 + 101 : datum;
+}
+
+QDate heutiger_tag()
+{
+    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
+        return QDate();
+    const int d = heutiges_datum();
+    return QDate(d / 10000, d / 100 % 100, d % 100);
+}
 
 // --- Table and lookups ---
 
@@ -258,7 +279,7 @@ double suche_kurs_daten(const QString& datum, int index)
     } else {
         tag = (m >= 1 && m <= k_letzter_tag) ? static_cast<int>(m) : -1;
         if (!jahr_gegeben)
-            jahr = kalenderjahr();
+            jahr = heutiges_jahr();
     }
     return kurs_fuer_tag(index, jahr, tag, true);
 }
@@ -344,7 +365,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
     } else {
         m = lies_ganzzahl(datum);
         if (m >= 1 && m <= k_letzter_tag) {
-            jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : kalenderjahr();
+            jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->jahr()) : heutiges_jahr();
             tag = static_cast<int>(m);
         } else if (m <= k_datum_grenze) {
             return;
@@ -357,7 +378,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
         return;
     }
 
-    const int aktuelles = kalenderjahr();
+    const int aktuelles = heutiges_jahr();
     if (jahr < aktuelles - 1)
         return;
     waehrungs_daten* w = eintrag(index);
@@ -380,7 +401,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
 
     // The current rate follows today's value of the current year; a day without a rate
     // does not clear it.
-    const int heute_jahr = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.year() : aktuelles;
+    const int heute_jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->aktuelles_datum.year()) : aktuelles;
     const int akt_pos = suche_jahr_waehrungskurse(index, heute_jahr);
     w = eintrag(index);
     if (!w || akt_pos < 0 || akt_pos >= static_cast<int>(w->kurs.size()))

@@ -10,12 +10,20 @@
 // a day number 1-360 of the current year, or year "#" day number; 0 means today.
 #include "core/model/waehrungs_daten.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 namespace waehrungsverwaltung {
+
+// Today for rates, share prices and the values they give, as YYYYMMDD: the clock's day, or when
+// the clock lies before the working year the day that year has reached (its first day when it
+// has reached none). Felder_dim::m_aktuelles_datum without the clock.
+int heutiges_datum();
+// The same as a date; invalid without the clock's date.
+QDate heutiger_tag();
 
 // --- Table and lookups ---
 

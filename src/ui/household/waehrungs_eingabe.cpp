@@ -90,7 +90,7 @@ waehrungs_eingabe::waehrungs_eingabe() : QWidget(nullptr, Qt::Window)
                          Felder_dim::e_landes_waehrung + QStringLiteral(" = "));
     waehrungswahl2_Open();
     anzeige_Open();
-    maximaler_aktueller_monat = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
+    maximaler_aktueller_monat = kurs_eingabe::heutiger_monat();
     if (zeitauswahl->count() > 0)
         zeitauswahl->setCurrentIndex(0);
 }
@@ -323,7 +323,7 @@ void waehrungs_eingabe::anzeige_Open()
     if (Felder_dim::anzeige_text_groesse > 0)
         f.setPointSize(Felder_dim::anzeige_text_groesse);
     anzeige->setFont(f);
-    const int monat = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
+    const int monat = kurs_eingabe::heutiger_monat();
     heading_aendern(2);
     anzeige->setHorizontalHeaderLabels({KD::monate.value(monat), Depot_konto_texte::k_txt_kurs()});
     std::vector<kurs_eingabe::Zeile> zeilen;

@@ -54,7 +54,9 @@ namespace P = kurs_import_pruefung;
 const QPoint k_seite(26, 108);
 const QPoint k_fenster(0, 0);
 
-int heute() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
+// Today for prices and the depot's value (YYYYMMDD), 0 without the clock.
+int heute() { return Felder_dim::datumf ? waehrungsverwaltung::heutiges_datum() : 0; }
+int heutiger_monat() { return Felder_dim::datumf ? heute() / 100 % 100 : 1; }
 
 QTableWidgetItem* zelle(const QString& text, bool editierbar)
 {
@@ -219,7 +221,7 @@ void aktien_eingabe::erstelle_controls()
 
 void aktien_eingabe::Event_Open()
 {
-    maximaler_aktueller_monat = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
+    maximaler_aktueller_monat = heutiger_monat();
     zeile_in_bearbeitung = -1;
     m_min_datum = heute() + 10;
     aktien_pop_up_belegen();
@@ -405,16 +407,16 @@ void aktien_eingabe::zeitauswahl_Change(int zeile)
     gewaehltes_jahr = p.y();
     m_datum_zeitauswahl = gewaehltes_jahr * 10000 + gewaehlter_monat * 100 + 1;
     auto& jahre = Felder_dim::haushalts_daten;
-    if (!jahre.empty() && jahre.front() && Felder_dim::datumf
-        && gewaehltes_jahr != Felder_dim::datumf->aktuelles_datum.year() && !jahre.front()->voriges_jahr_geladen)
+    if (!jahre.empty() && jahre.front() && Felder_dim::datumf && gewaehltes_jahr != heute() / 10000
+        && !jahre.front()->voriges_jahr_geladen)
         jahre.front()->voriges_jahr_laden(QString::number(gewaehltes_jahr));
     belege_anzeige_mit_kursen();
 }
 
 void aktien_eingabe::anzeige_Open()
 {
-    const int m = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
-    const int j = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.year() : 2000;
+    const int m = heutiger_monat();
+    const int j = Felder_dim::datumf ? heute() / 10000 : 2000;
     anzeige->setColumnCount(5);
     anzeige->setHorizontalHeaderLabels({KD::monate.value(m), DT::k_txt_kurs(), DT::k_txt_wkn(), DT::k_txt_kurs(), QString()});
     breiten_setzen(QStringLiteral("40%,60%,0%,0%,0%"));
@@ -541,7 +543,7 @@ void aktien_eingabe::heading_aendern(int modus)
     if (modus == 0) {
         anzeige->setColumnCount(3);
         breiten_setzen(QStringLiteral("40%,60%,0%"));
-        const int m = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum.month() : 1;
+        const int m = heutiger_monat();
         anzeige->setHorizontalHeaderLabels({KD::monate.value(m), DT::k_txt_kurs(), QString()});
         import_flag = false;
         spalten.nur_kurs_daten = false;

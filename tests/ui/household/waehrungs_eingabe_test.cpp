@@ -1,6 +1,8 @@
 #include "ui/household/waehrungs_eingabe.h"
 
+#include "core/model/jahr_fixture.h"
 #include "support/tasten.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/waehrungs_fixture.h"
 #include "support/zelle_tippen.h"
 #include "support/zu_enge_texte.h"
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -95,7 +98,7 @@ TEST_F(WaehrungsEingabe, TypeARateAndTakeItOver)
     EXPECT_EQ(kurse[75], 1.085);
     EXPECT_EQ(kurse[360], 1.085);
     EXPECT_EQ(waehrung(1).aktueller_umrechnungskurs, 1.085);
-    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
 
     fenster->anzeige->item(0, 1)->setText(QStringLiteral("1.234567"));  // checked on leaving the cell
     ASSERT_EQ(meldungen.dialoge.size(), 1);
@@ -218,6 +221,72 @@ TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
     EXPECT_EQ(fenster->anzeige->item(0, 0)->text(), QStringLiteral("31.02.2024"));
     EXPECT_EQ(fenster->anzeige->font().pointSize(), 14);
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(fenster), QStringList());
+}
+
+// The clock in the year before the working year: the window offers the working year's months up
+// to its current day, then the previous year's. A rate typed for today is today's and the year's
+// on from it, a rate of the previous year stays in that year, an imported date before the
+// previous year is refused; the working year's file holds its rates.
+TEST_F(WaehrungsEingabe, WithTheClockBeforeTheWorkingYearItsRatesAreTodays)
+{
+    delete fenster;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::haushalts_daten[0] = jahr_fixture::neues_jahr(0, 1, 2024);
+    arbeitsjahr().aktuelles_datum = 20240315;
+    arbeitsjahr().aktuelles_jul_datum = 75;
+    uhr_vor_dem_arbeitsjahr::speichern(*jahr_fixture::neues_jahr(0, 1, 2023));
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+    fenster = waehrungs_eingabe::instanz();
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    fenster->waehrungswahl2->setFocus();
+    QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
+    ASSERT_EQ(fenster->waehrungs_index, 1);
+    ASSERT_EQ(fenster->zeitauswahl->count(), 3 + 12);
+    EXPECT_EQ(fenster->zeitauswahl->itemText(0), QStringLiteral("März 2024"));
+    EXPECT_EQ(fenster->zeitauswahl->itemText(3), QStringLiteral("Dezember 2023"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 15);
+    fenster->anzeige->item(14, 1)->setText(QStringLiteral("1,0850"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    const auto& kurse = waehrung(1).kurs[0].kurse;
+    ASSERT_EQ(waehrung(1).kurs[0].jahr, 2024);
+    EXPECT_EQ(kurse[75], 1.085);
+    EXPECT_EQ(kurse[360], 1.085);
+    EXPECT_EQ(waehrung(1).aktueller_umrechnungskurs, 1.085);
+    EXPECT_DOUBLE_EQ(waehrungsverwaltung::suche_kurs_daten(QString(), 1), 1.085);
+
+    fenster->zeitauswahl->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(fenster->zeitauswahl, Qt::Key_Down);
+    ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2023"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 30);
+    fenster->anzeige->item(0, 1)->setText(QStringLiteral("1,2"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    ASSERT_EQ(waehrung(1).kurs[1].jahr, 2023);
+    EXPECT_EQ(waehrung(1).kurs[1].kurse[331], 1.2);
+    EXPECT_EQ(kurse[331], 1.085);
+    EXPECT_EQ(waehrung(1).aktueller_umrechnungskurs, 1.085);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+
+    fenster->import_daten_auswerten(QStringLiteral("20.12.2022;1,3\r"), QStringLiteral("\t-1:0\t2:59:0;27:13\t0.1.2"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    EXPECT_TRUE(fenster->anzeige->item(0, 0)->font().bold());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, QStringLiteral("Datum liegt vor dem Vorjahr."));
+
+    uhr_vor_dem_arbeitsjahr::speichern(arbeitsjahr());
+    waehrungsverwaltung::zuruecksetzen();
+    ASSERT_NE(uhr_vor_dem_arbeitsjahr::zuruecklesen(2024), nullptr);
+    const int usd = waehrungsverwaltung::suche_waehrungs_index(QStringLiteral("USD"));
+    ASSERT_GE(usd, 0);
+    const waehrungs_daten& gelesen = waehrung(usd);
+    ASSERT_EQ(gelesen.kurs.size(), 1u);
+    EXPECT_EQ(gelesen.kurs[0].jahr, 2024);
+    EXPECT_EQ(gelesen.kurs[0].kurse[75], 1.085);
+    EXPECT_EQ(gelesen.kurs[0].kurse[331], 1.085);
 }
 
 } // namespace

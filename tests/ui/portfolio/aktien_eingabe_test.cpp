@@ -9,6 +9,7 @@
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 #include "support/kurs_lauf.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/zeitgeber.h"
 #include "support/zelle_tippen.h"
 
@@ -367,6 +368,52 @@ TEST_F(AktienEingabe, AZeroPriceStaysWithItsError)
     EXPECT_EQ(fenster->anzeige->item(0, 2)->text().toDouble(), 0.0);
     EXPECT_EQ(aktie(0).kurs[0].kurse[65], 16.0);
     EXPECT_EQ(aktie(0).kurs[0].kurse[64], 10.0);
+}
+
+// The clock in the year before the working year: a new share is set up on the clock's day with
+// prices for the working year and the previous one, the working year's months come first, and
+// a change of its currency converts the working year's prices.
+TEST_F(AktienEingabe, WithTheClockBeforeTheWorkingYearTheSharesPricesAreTheWorkingYears)
+{
+    delete fenster;
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+    Felder_dim::m_aktuelles_datum = 20231215;
+    d().voriges_jahr_geladen = true;
+    fenster = aktien_eingabe::instanz();
+    aktie_anlegen("Basis AG", "DE0001", "10");
+    ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
+    EXPECT_EQ(aktie(0).erstes_einrichtungsdatum, 20231215);
+    const auto waehlen = [this] {
+        fenster->aktienwahl->setFocus();
+        fenster->aktienwahl->setCurrentIndex(0);
+        QTest::keyClick(fenster->aktienwahl, Qt::Key_Down);
+    };
+    const auto monat = [this](int zeile) {
+        fenster->zeitauswahl->setFocus();
+        fenster->zeitauswahl->setCurrentIndex(0);
+        for (int i = 0; i < zeile; ++i)
+            QTest::keyClick(fenster->zeitauswahl, Qt::Key_Down);
+    };
+    waehlen();
+    ASSERT_EQ(fenster->aktien_index, 0);
+    ASSERT_EQ(fenster->zeitauswahl->count(), 3 + 12);
+    EXPECT_EQ(fenster->zeitauswahl->itemText(0), "März 2024");
+    EXPECT_EQ(fenster->zeitauswahl->itemText(3), "Dezember 2023");
+    ASSERT_EQ(fenster->anzeige->rowCount(), 15);
+    EXPECT_EQ(zelle(14, 1), "10.00");
+
+    const int usd = fenster->Waehrungswahl->findData(QStringLiteral("USD"));
+    ASSERT_GT(usd, 0);
+    fenster->Waehrungswahl->setCurrentIndex(usd);
+    QTest::mouseClick(fenster->aktienuebernahme, Qt::LeftButton);
+    waehlen();
+    ASSERT_EQ(fenster->aktien_index, 0);
+    ASSERT_EQ(fenster->anzeige->rowCount(), 15);
+    EXPECT_EQ(zelle(14, 1), "12.50");
+    monat(3);
+    ASSERT_EQ(fenster->zeitauswahl->currentText(), "Dezember 2023");
+    EXPECT_EQ(zelle(0, 1), "10.00");
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
 }
 
 } // namespace

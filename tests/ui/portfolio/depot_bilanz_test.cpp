@@ -6,12 +6,14 @@
 #include "core/app/programm_ende.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/daten_wandlung_aktien.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/import/importformat_festlegen.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "ui/app/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
@@ -411,6 +413,96 @@ TEST_F(DepotbilanzMitMenue, TheShareWindowsCloseAfterASaveLeavesTheNewValueForTh
         return;
     EXPECT_DOUBLE_EQ(konto_zeile(depot), 300.0);
     EXPECT_DOUBLE_EQ(bilanzsumme(), 75.0);
+}
+
+// The clock in the year before the working year: a price of the working year, imported or
+// typed into the share window, values its depot when the window closes, carried to the year's
+// end. The window offers the working year's months up to its current day, then the previous
+// year's; a price typed there leaves the working year's depot alone. The saved files hold it.
+TEST_F(DepotbilanzMitMenue, WithTheClockBeforeTheWorkingYearItsPricesValueItsDepot)
+{
+    buchen(uebersicht->kauf, 20240305, "225", "10", "22");
+    ASSERT_DOUBLE_EQ(konto_zeile(depot), 200.0);
+    uhr_vor_dem_arbeitsjahr::speichern(*jahr(2023));
+    uhr_vor_dem_arbeitsjahr::stellen(2024);
+    Felder_dim::m_aktuelles_datum = 20231215;
+    const auto& werte = d().konton[depot]->zinsen[0].zinssummen;
+    const auto schliessen = [](QPointer<aktien_eingabe>& kurse) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : kurse.data(), Qt::Key_W,
+                        Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(kurse.isNull() || !kurse->isVisible());
+        delete kurse;
+    };
+
+    // Yesterday's price imported: today's value and the days after it follow.
+    QPointer<aktien_eingabe> kurse = aktien_eingabe::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    importieren(*kurse, "14.03.2024;A1;30,00\n");
+    if (HasFatalFailure())
+        return;
+    ASSERT_NO_FATAL_FAILURE(schliessen(kurse));
+    EXPECT_DOUBLE_EQ(uebersicht_wert(), 300.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 300.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 75.0);
+    EXPECT_DOUBLE_EQ(werte[340], 300.0);
+
+    kurse = aktien_eingabe::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(kurse));
+    kurse->aktienwahl->setFocus();
+    QTest::keyClick(kurse->aktienwahl, Qt::Key_Down);
+    ASSERT_EQ(kurse->aktien_index, 0);
+    EXPECT_EQ(kurse->aktien_ein[3]->text(), "30.00");
+    ASSERT_EQ(kurse->zeitauswahl->count(), 3 + 12);
+    EXPECT_EQ(kurse->zeitauswahl->itemText(0), "März 2024");
+    EXPECT_EQ(kurse->zeitauswahl->itemText(2), "Januar 2024");
+    EXPECT_EQ(kurse->zeitauswahl->itemText(3), "Dezember 2023");
+    // March up to today, the 15th: 25.00 typed from the 11th on.
+    ASSERT_EQ(kurse->anzeige->rowCount(), 15);
+    for (int r = 10; r < 15; ++r)
+        kurse->anzeige->item(r, 1)->setText(QStringLiteral("25"));
+    QTest::mouseClick(kurse->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(kurse->aktien_ein[3]->text(), "25.00");
+
+    // December of the previous year, read from its file, whole.
+    kurse->zeitauswahl->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(kurse->zeitauswahl, Qt::Key_Down);
+    ASSERT_EQ(kurse->zeitauswahl->currentText(), "Dezember 2023");
+    ASSERT_EQ(kurse->anzeige->rowCount(), 30);
+    for (int r = 0; r < 15; ++r)
+        kurse->anzeige->item(r, 1)->setText(QStringLiteral("40"));
+    QTest::mouseClick(kurse->tagesuebernahme, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(werte[340], 300.0) << "the previous year's price reached the working year";
+    EXPECT_EQ(kurse->aktien_ein[3]->text(), "25.00");
+
+    ASSERT_NO_FATAL_FAILURE(schliessen(kurse));
+    EXPECT_DOUBLE_EQ(uebersicht_wert(), 250.0);
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
+    EXPECT_DOUBLE_EQ(werte[74], 250.0);
+    EXPECT_DOUBLE_EQ(werte[340], 250.0);
+
+    menue_leiste::kuerzel(w->konten_ListBox, Qt::Key_S);
+    ASSERT_FALSE(d().speicher_flag);
+    // The previous year's file holds its December price.
+    KAVELO_daten name;
+    name.erstelle_dateinamen(QStringLiteral("2023"), Felder_dim::grunddatei_pfad);
+    QFile datei(name.datei_name + QStringLiteral(".kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    std::unique_ptr<Aktien> alpha;
+    for (const QByteArray& zeile : datei.readAll().split('\r'))
+        if (zeile.startsWith("A\t"))
+            alpha = daten_wandlung::wandele_daten_in_aktien(QString::fromLatin1(zeile));
+    ASSERT_TRUE(alpha && alpha->kurs.size() == 1);
+    EXPECT_EQ(alpha->kurs[0].jahr, 2023);
+    EXPECT_DOUBLE_EQ(alpha->kurs[0].kurse[340], 40.0);
+    ASSERT_NO_FATAL_FAILURE(neu_laden());
+    EXPECT_DOUBLE_EQ(konto_zeile(depot), 250.0);
+    EXPECT_DOUBLE_EQ(bilanzsumme(), 25.0);
+    const auto& gelesen = d().konton[depot]->zinsen[0].zinssummen;
+    EXPECT_DOUBLE_EQ(gelesen[75], 250.0);
+    EXPECT_DOUBLE_EQ(gelesen[340], 250.0);
 }
 
 } // namespace

@@ -124,9 +124,10 @@ int laufendes_datum(int uhrdatum)
 {
     const auto& liste = Felder_dim::haushalts_daten;
     const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    if (arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && uhrdatum < arbeitsjahr->min_datum &&
-        arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum)
-        return arbeitsjahr->aktuelles_datum;
+    // A working year ahead of the clock: its own day, or its first while it has none yet.
+    if (uhrdatum > 0 && arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && uhrdatum < arbeitsjahr->min_datum)
+        return arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum ? arbeitsjahr->aktuelles_datum
+                                                                     : arbeitsjahr->gueltiges_jahr * 10000 + 101;
     return uhrdatum;
 }
 

@@ -39,7 +39,7 @@ int laufendes_jahr(int kalenderjahr);
 // The same for the clock of the date object (Felder_dim::datumf; without it Felder_dim::aktuelles_jahr).
 int laufendes_jahr();
 // Today as YYYYMMDD (Felder_dim::datumf), or the working year's current date when the clock
-// lies before the working year.
+// lies before the working year (its first day while it has no day of its own yet).
 int laufendes_datum();
 // The same for the clock's date uhrdatum (YYYYMMDD).
 int laufendes_datum(int uhrdatum);

@@ -128,18 +128,10 @@ int heutiges_datum()
 {
     if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
         return Felder_dim::m_aktuelles_datum;
-    const int datum = Dienstprogramme::laufendes_datum();
-    const int jahr = Dienstprogramme::laufendes_jahr(datum / 10000);
-    return jahr > datum / 10000 ? jahr * 10000 + 101 : datum;
+    return Dienstprogramme::laufendes_datum();
 }
 
-QDate heutiger_tag()
-{
-    if (!Felder_dim::datumf || !Felder_dim::datumf->aktuelles_datum.isValid())
-        return QDate();
-    const int d = heutiges_datum();
-    return QDate(d / 10000, d / 100 % 100, d % 100);
-}
+QDate heutiger_tag() { return Dienstprogramme::laufender_tag(); }
 
 // --- Table and lookups ---
 

@@ -744,11 +744,17 @@ void auf_bildschirm(QWidget* fenster)
         fenster->resize(fenster->size().boundedTo(ziel.expandedTo(QSize(1, 1))));
     }
     const QRect r = rahmen();
-    QPoint ziel = r.topLeft();
-    ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.right() + 1 - r.width())));
-    ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() + 1 - r.height())));
-    if (ziel != r.topLeft())
-        fenster->move(ziel);
+    const auto aufs_feld = [&](const QRect& a) {
+        return QPoint(std::max(frei.left(), std::min(a.x(), frei.right() + 1 - a.width())),
+                      std::max(frei.top(), std::min(a.y(), frei.bottom() + 1 - a.height()))) - a.topLeft();
+    };
+    const QPoint weg = aufs_feld(r);
+    // Not framed yet, its place may be that of its area (a place set with its geometry) as well
+    // as that of its frame: it is moved only where it lies off the screen either way; once
+    // framed it is looked at again.
+    if (weg.isNull() || (!rand.isNull() && aufs_feld(r.translated(-rand.left(), -rand.top())).isNull()))
+        return;
+    fenster->move(r.topLeft() + weg);
 }
 
 void mittig(QWidget* fenster, QPoint versatz)

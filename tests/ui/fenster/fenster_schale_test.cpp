@@ -975,6 +975,28 @@ TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
 
 // A window at the screen's bottom that grows afterwards (its lists fitted to their rows), or
 // that is shown again at a place below the screen, is moved so that its frame lies on the screen.
+// A window given its place by its geometry low on the screen, its frame on it, keeps that
+// place: before the window manager has framed it, that place is not taken for its frame's.
+TEST_F(Fensterschale, AWindowPlacedByItsGeometryLowOnTheScreenKeepsItsPlace)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Lage nur unter einem Fenstermanager";
+    const QRect frei = w->screen()->availableGeometry();
+    const QRect haupt = ruhiger_rahmen(w);
+    const QMargins m(w->geometry().left() - haupt.left(), w->geometry().top() - haupt.top(),
+                     haupt.right() - w->geometry().right(), haupt.bottom() - w->geometry().bottom());
+    ASSERT_GT(m.top(), 0);
+    QWidget f;
+    f.setWindowTitle(QStringLiteral("Probe"));
+    const QSize groesse(400, 200);
+    const QRect ort(QPoint(frei.left() + 100, frei.bottom() + 1 - m.bottom() - groesse.height()), groesse);
+    f.setGeometry(ort);
+    f.show();
+    const QRect r = ruhiger_rahmen(&f, 300);
+    EXPECT_EQ(f.geometry(), ort) << testing::PrintToString(f.geometry()) << " statt " << testing::PrintToString(ort);
+    EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r);
+}
+
 TEST_F(Fensterschale, AWindowThatGrowsAtTheScreensBottomStaysOnTheScreen)
 {
     QPointer<QWidget> f = oeffnen("Men_aufli_dauer", [] { return offenes_fenster<dauerauftrags_auflistung1>(); });

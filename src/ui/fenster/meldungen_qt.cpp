@@ -73,17 +73,17 @@ protected:
             return false;
         const QPointer<QWidget> von = eintrag->second;
         herkunft_.erase(eintrag);
-        zurueckgeben(von, gezeigt_, geklickt_, 40);
+        zurueckgeben(von, gezeigt_, geklickt_, k_versuche);
         return false;
     }
 
     // Once the window manager has taken the closed window away (asked before, it is passed
-    // over), and asked again every 50 ms for up to two seconds until the window has the keys (a
+    // over), and asked again every 50 ms for up to five seconds until the window has the keys (a
     // busy desktop passes over an early request too); not when the answer has shown another
     // window meanwhile, which takes them, nor while a modal window blocks that very window.
     void zurueckgeben(QPointer<QWidget> von, unsigned gezeigt, unsigned geklickt, int mal)
     {
-        QTimer::singleShot(mal == 40 ? 0 : 50, this, [this, von, gezeigt, geklickt, mal] {
+        QTimer::singleShot(mal == k_versuche ? 0 : 50, this, [this, von, gezeigt, geklickt, mal] {
             if (!von || !von->isVisible() || gezeigt != gezeigt_ || geklickt != geklickt_ || gesperrt(von) ||
                 QApplication::activeWindow() == von)
                 return;
@@ -94,6 +94,7 @@ protected:
     }
 
 private:
+    static constexpr int k_versuche = 100;
     QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> herkunft_; // modal window, the window it came from
     unsigned gezeigt_ = 0;                                             // windows shown so far
     unsigned geklickt_ = 0;                                            // mouse presses so far

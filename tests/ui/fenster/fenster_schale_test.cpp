@@ -812,6 +812,19 @@ struct Meldung_bestaetigen : QTimer {
     }
 };
 
+// The import review's settled frame r, as Qt and the X server have it, wholly in the free
+// area; then closed without its run: true once it is gone.
+bool ganz_auf_dem_schirm_und_zu(QPointer<QWidget>& f, const QRect& r, const QRect& frei, const Lagen_mitschrift& mitschrift)
+{
+    EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
+                                  << mitschrift.text();
+    erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
+    if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
+        z->importierte_daten.reset();
+    f->close();
+    return Fensterschale::weg(f);
+}
+
 TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -859,13 +872,7 @@ TEST_F(Fensterschale, TheImportReviewOpenedWithItsMessageAtOnceStandsWholeOnTheS
         wache.stop();
         const QRect r = ruhiger_rahmen(f, 400);
         qApp->removeEventFilter(&mitschrift);
-        EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
-                                      << mitschrift.text();
-        erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
-        if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
-            z->importierte_daten.reset();
-        f->close();
-        ASSERT_TRUE(weg(f));
+        ASSERT_TRUE(ganz_auf_dem_schirm_und_zu(f, r, frei, mitschrift));
     }
     meldungen::installieren(vorher);
     ImportZuordnung::import_lauf = {};
@@ -935,13 +942,7 @@ TEST_F(Fensterschale, TheImportReviewFromTheChoiceWindowWithItsMessageStandsWhol
     ASSERT_FALSE(mitschrift.groessen_nach_dem_zeigen.empty());
     for (const QSize& g : mitschrift.groessen_nach_dem_zeigen)
         EXPECT_EQ(g, mitschrift.groessen_nach_dem_zeigen.front()) << mitschrift.text();
-    EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei) << "\n"
-                                  << mitschrift.text();
-    erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
-    if (ImportZuordnung* z = ImportZuordnung::offene_instanz())
-        z->importierte_daten.reset();
-    f->close();
-    ASSERT_TRUE(weg(f));
+    ASSERT_TRUE(ganz_auf_dem_schirm_und_zu(f, r, frei, mitschrift));
 }
 
 // A second listing window opens beside the first's place, not over it; the first stands centred.

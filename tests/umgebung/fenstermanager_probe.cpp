@@ -27,11 +27,10 @@ struct Frei {
 };
 template <class T> using Antwort = std::unique_ptr<T, Frei>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    Antwort<xcb_intern_atom_reply_t> a(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return a ? a->atom : XCB_ATOM_NONE;
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    Antwort<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 struct Anzeige {
@@ -39,8 +38,7 @@ struct Anzeige {
     xcb_screen_t* schirm = nullptr;
     xcb_atom_t client_liste = XCB_ATOM_NONE;
 
-    bool verbinden()
-    {
+    bool verbinden() {
         c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(c)) {
             std::fprintf(stderr, "Keine Verbindung zum X-Server (DISPLAY=%s)\n", std::getenv("DISPLAY"));
@@ -52,8 +50,7 @@ struct Anzeige {
     }
 
     // Waits for the next event or until the deadline; the events go to the handler.
-    template <class F> void warte(Uhr::time_point bis, F&& ereignis)
-    {
+    template <class F> void warte(Uhr::time_point bis, F&& ereignis) {
         xcb_flush(c);
         const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(bis - Uhr::now()).count();
         pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
@@ -64,36 +61,31 @@ struct Anzeige {
         }
     }
 
-    bool gelistet(xcb_window_t w)
-    {
+    bool gelistet(xcb_window_t w) {
         Antwort<xcb_get_property_reply_t> p(xcb_get_property_reply(
             c, xcb_get_property(c, 0, schirm->root, client_liste, XCB_ATOM_WINDOW, 0, 4096), nullptr));
-        if (!p || p->format != 32)
-            return false;
+        if (!p || p->format != 32) return false;
         const auto* fenster = static_cast<const xcb_window_t*>(xcb_get_property_value(p.get()));
         for (int i = 0; i < xcb_get_property_value_length(p.get()) / 4; ++i)
-            if (fenster[i] == w)
-                return true;
+            if (fenster[i] == w) return true;
         return false;
     }
 
-    bool gerahmt(xcb_window_t w)
-    {
+    bool gerahmt(xcb_window_t w) {
         Antwort<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         return t && t->parent != t->root && t->parent != XCB_WINDOW_NONE;
     }
 
-    bool sichtbar(xcb_window_t w)
-    {
+    bool sichtbar(xcb_window_t w) {
         Antwort<xcb_get_window_attributes_reply_t> a(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
         return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
-    xcb_window_t neues_fenster()
-    {
+    xcb_window_t neues_fenster() {
         const xcb_window_t w = xcb_generate_id(c);
-        const uint32_t werte[] = {schirm->white_pixel, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+        const uint32_t werte[] = {schirm->white_pixel,
+                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, schirm->root, 0, 0, 120, 60, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, schirm->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, werte);
@@ -111,27 +103,22 @@ struct Probefenster {
 };
 
 // Maps a window (a further one every second when erneut) until one is managed and exposed.
-int verwaltet_abwarten(bool erneut, int sekunden)
-{
+int verwaltet_abwarten(bool erneut, int sekunden) {
     Anzeige a;
-    if (!a.verbinden())
-        return 2;
+    if (!a.verbinden()) return 2;
     std::vector<Probefenster> fenster{{a.neues_fenster()}};
     const auto start = Uhr::now(), bis = start + std::chrono::seconds(sekunden);
     auto naechstes = start + std::chrono::seconds(1);
     bool fertig = false;
     while (!fertig && Uhr::now() < bis) {
         a.warte(bis, [&](xcb_generic_event_t* e) {
-            if ((e->response_type & 0x7f) != XCB_EXPOSE)
-                return;
+            if ((e->response_type & 0x7f) != XCB_EXPOSE) return;
             const auto* x = reinterpret_cast<xcb_expose_event_t*>(e);
             for (Probefenster& f : fenster)
-                if (f.id == x->window)
-                    f.belichtet = true;
+                if (f.id == x->window) f.belichtet = true;
         });
         for (const Probefenster& f : fenster)
-            if (f.belichtet && a.gerahmt(f.id) && a.sichtbar(f.id) && a.gelistet(f.id))
-                fertig = true;
+            if (f.belichtet && a.gerahmt(f.id) && a.sichtbar(f.id) && a.gelistet(f.id)) fertig = true;
         if (!fertig && erneut && Uhr::now() >= naechstes) {
             fenster.push_back({a.neues_fenster()});
             naechstes = Uhr::now() + std::chrono::seconds(1);
@@ -143,8 +130,7 @@ int verwaltet_abwarten(bool erneut, int sekunden)
     const auto weg_bis = Uhr::now() + std::chrono::seconds(10);
     auto noch_gelistet = [&] {
         for (const Probefenster& f : fenster)
-            if (a.gelistet(f.id))
-                return true;
+            if (a.gelistet(f.id)) return true;
         return false;
     };
     while (fertig && noch_gelistet() && Uhr::now() < weg_bis)
@@ -156,11 +142,9 @@ int verwaltet_abwarten(bool erneut, int sekunden)
     return fertig ? 0 : 1;
 }
 
-int zoegernd(int ms, char** programm)
-{
+int zoegernd(int ms, char** programm) {
     Anzeige a;
-    if (!a.verbinden())
-        return 2;
+    if (!a.verbinden()) return 2;
     const uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
     if (Antwort<xcb_generic_error_t> fehler{xcb_request_check(
             a.c, xcb_change_window_attributes_checked(a.c, a.schirm->root, XCB_CW_EVENT_MASK, &maske))}) {
@@ -185,15 +169,11 @@ int zoegernd(int ms, char** programm)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string art = argc > 1 ? argv[1] : "";
-    if (art == "bereit" && argc == 2)
-        return verwaltet_abwarten(true, 60);
-    if (art == "sofort" && argc == 2)
-        return verwaltet_abwarten(false, 30);
-    if (art == "zoegernd" && argc > 3)
-        return zoegernd(std::atoi(argv[2]), argv + 3);
+    if (art == "bereit" && argc == 2) return verwaltet_abwarten(true, 60);
+    if (art == "sofort" && argc == 2) return verwaltet_abwarten(false, 30);
+    if (art == "zoegernd" && argc > 3) return zoegernd(std::atoi(argv[2]), argv + 3);
     std::fprintf(stderr, "Aufruf: %s bereit | sofort | zoegernd MS PROGRAMM [ARGUMENTE]\n", argv[0]);
     return 2;
 }

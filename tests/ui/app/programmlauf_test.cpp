@@ -22,6 +22,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
+#include "support/fenster_frist.h"
 #include "support/programm_menue.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
@@ -364,7 +365,7 @@ TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
     anwendung::Fortschritt_qt dienst;
     fortschritt::installieren(&dienst);
     // The save window already on screen, as during a long save: each redraw reaches it.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(speicher_anzeige::instanz()));
+    ASSERT_TRUE(fenster_frist::belichtet(speicher_anzeige::instanz()));
     Gemalte_teile gemalt;
     QMetaObject::invokeMethod(Haushalts_window::instanz()->speicher_timer, "timeout");
     fortschritt::installieren(nullptr);
@@ -399,7 +400,7 @@ TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
     for (const auto& aendern : aenderungen) {
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
         // The minute of automatic saving has come: the year is saved.
         Dienstprogramme::automatisches_speichern();
@@ -420,12 +421,12 @@ TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
     // The calculator moved and still open at Ctrl+Q: its place as well.
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
     Dienstprogramme::automatisches_speichern();
     menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
     ASSERT_TRUE(Rechner::offen());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rechner::instanz()));
+    ASSERT_TRUE(fenster_frist::belichtet(Rechner::instanz()));
     const QPoint rechner_vorher = Rechner::instanz()->pos();
     Rechner::instanz()->move(rechner_vorher + QPoint(50, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->pos() != rechner_vorher; }, 3000));
@@ -639,10 +640,13 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
     anderes.resize(600, 400);
     anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
     anderes.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
+    ASSERT_TRUE(fenster_frist::belichtet(&anderes));
     App::Event_Open();
     QPointer<start_window> f = start_window::instanz();
-    ASSERT_TRUE(f && f->isVisible());
+    ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
+    // The load waits until the window stands framed: a busy desktop may frame it later than the
+    // load would close it.
+    f->start->stop();
     const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
     QRect r;
     const QRect frei = f->screen()->availableGeometry();
@@ -655,12 +659,13 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
                 return false;
             r = rahmen();
             return (r.center() - frei.center()).manhattanLength() <= 10;
-        }, 6000);
+        }, fenster_frist::ms);
     else
         r = rahmen();
     ASSERT_FALSE(f.isNull());
     EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
+    f->start->start();
     EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
 }
 
@@ -674,7 +679,7 @@ TEST_F(Programmlauf, TheStartWindowClosedWhileTheYearLoadsEndsTheProgramAndTheNe
     App::Event_Open();
     QPointer<start_window> f = start_window::instanz();
     ASSERT_TRUE(f && f->start->isActive());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     // As the window manager's close request arrives.
     f->windowHandle()->close();
     EXPECT_EQ(beendet, 1);
@@ -2010,7 +2015,7 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
             SCOPED_TRACE(name);
             starten_mit_fenster();
             Haushalts_window* w = Haushalts_window::instanz();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(fenster_frist::belichtet(w));
             // Under a window manager the window is placed on the screen once it is framed: the
             // move comes after that, as a user's does.
             ruhiger_rahmen(w, 300);
@@ -2058,7 +2063,7 @@ TEST_F(Fensterlagen, AMoveWithABookingStillAsksAndTheAnswerDecides)
         SCOPED_TRACE(static_cast<int>(antwort));
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(100, 60, 634, 500); }, 3000));
         w->move(w->pos() + QPoint(40, 30));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry().topLeft() != QPoint(100, 60); }, 3000));
@@ -2116,7 +2121,7 @@ TEST_F(Fensterlagen, NoPlacesAreWrittenOverAFileNotLoadedCleanly)
         meldungen.dialoge.clear();
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         ASSERT_TRUE(fall.geladen(arbeitsjahr()));
         const QRect vorher = w->geometry();
         w->move(w->pos() + QPoint(40, 30));

@@ -8,6 +8,7 @@
 #include "ui/app/menue.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/menue_leiste.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ TEST(Bearbeiten_menue, TheStandardItemsSpeakGermanAndActOnTheFocusedField)
     fenster.setCentralWidget(feld);
     fenster.setMenuBar(menue.menueleiste(&fenster));
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(&fenster));
     fenster.activateWindow();
     QTest::mouseClick(feld, Qt::LeftButton);
     feld->setFocus();

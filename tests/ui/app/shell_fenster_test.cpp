@@ -1,3 +1,4 @@
+#include "support/fenster_frist.h"
 #include "support/testumgebung.h"
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
@@ -323,7 +324,7 @@ TEST_F(Shell_fenster, TheAboutBoxLinksStayWholeUnderTheMouse)
 {
     AboutWindow* f = AboutWindow::instanz();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     for (QLabel* link : {static_cast<QLabel*>(f->StaticText6), static_cast<QLabel*>(f->StaticText8)}) {
         QTest::mouseMove(link, link->rect().center());
         ASSERT_TRUE(QTest::qWaitFor([link] { return link->font().bold(); }));

@@ -1,6 +1,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 
 #include "core/model/jahr_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/tasten.h"
 #include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/waehrungs_fixture.h"
@@ -111,7 +112,7 @@ TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
 {
     fenster->show();
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    ASSERT_TRUE(fenster_frist::aktiv(fenster));
     fenster->waehrungswahl2->setCurrentIndex(1);
     QTableWidget* liste = fenster->anzeige;
     ASSERT_EQ(liste->rowCount(), 15);
@@ -142,7 +143,7 @@ TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
 TEST_F(WaehrungsEingabe, TheDayColumnStaysInView)
 {
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     fenster->waehrungswahl2->setCurrentIndex(1);
     QTableWidget* liste = fenster->anzeige;
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(5, 1)).center());
@@ -210,7 +211,7 @@ TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
     Felder_dim::anzeige_text_groesse = 14;
     fenster = waehrungs_eingabe::instanz();
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
     ASSERT_EQ(fenster->waehrungs_index, 1);
     fenster->import_daten_auswerten(QStringLiteral("31.02.2024;1,12\r20.03.2024;1,11\r"),
@@ -240,7 +241,7 @@ TEST_F(WaehrungsEingabe, WithTheClockBeforeTheWorkingYearItsRatesAreTodays)
     uhr_vor_dem_arbeitsjahr::stellen(2024);
     fenster = waehrungs_eingabe::instanz();
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     fenster->waehrungswahl2->setFocus();
     QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
     ASSERT_EQ(fenster->waehrungs_index, 1);

@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Each area of src/core, and of src/ui, includes only its own level and the levels below it.
 # Lowest first; src/README.md lists the same orders. Areas joined by commas share a level.
 set(KERN_SCHICHTEN base settings model accounts program import finance listings planning tools app)
-set(UI_SCHICHTEN fenster formular "household,accounts,listings,planning,portfolio,import,tools,app")
+set(UI_SCHICHTEN fenster formular "household,accounts,listings,planning,portfolio,import,tools,programm,app")
 
 if(NOT DEFINED WURZEL OR NOT DEFINED TEIL)
   message(FATAL_ERROR "WURZEL (the src folder) and TEIL (core or ui) are not set")

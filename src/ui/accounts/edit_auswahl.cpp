@@ -24,7 +24,7 @@
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/fenster/fenster_menue.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"

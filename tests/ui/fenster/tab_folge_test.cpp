@@ -1,8 +1,8 @@
 // The Tab key: a window's own order where it sets one, otherwise reading order.
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
-#include "ui/app/anzeige_window.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/anzeige_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"

@@ -11,7 +11,7 @@
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 
 #include "support/zu_enge_texte.h"
 #include <QApplication>

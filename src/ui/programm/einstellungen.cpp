@@ -1,6 +1,6 @@
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_einpassen.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/datenordner_wechsel.h"

@@ -18,7 +18,7 @@
 #include "core/base/transl_shell.h"
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/buchungs_bearbeitung.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/hauptfenster_verbindung.h"

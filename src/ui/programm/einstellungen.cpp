@@ -12,7 +12,7 @@
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/transl_shell.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"

@@ -6,7 +6,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"

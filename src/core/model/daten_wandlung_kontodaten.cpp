@@ -8,7 +8,7 @@
 #include "core/base/transl_shell.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_indexdatum.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 

@@ -21,7 +21,7 @@
 #include "core/model/daten_wandlung_felder.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/daten_wandlung_posten.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"

@@ -22,7 +22,7 @@
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"

@@ -10,7 +10,7 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "support/fenster_frist.h"
 #include "support/kopf_ziehen.h"

@@ -2,9 +2,9 @@
 // items and accounts, and the standard editing items in German.
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/app/menue.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/hauptfenster_fixture.h"

@@ -8,7 +8,7 @@
 #include "support/fenster_frist.h"
 #include "support/waehrungs_fixture.h"
 #include "ui/app/app.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/waehrungs_betraege.h"

@@ -11,7 +11,7 @@
 #include "core/model/plan_zeile.h"
 #include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "support/kopf_ziehen.h"
 #include "support/uhr_vor_dem_arbeitsjahr.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/buchungs_fixture.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 #include "support/kurs_lauf.h"

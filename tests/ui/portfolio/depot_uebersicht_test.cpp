@@ -9,7 +9,7 @@
 #include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/zeilen_tinte.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"

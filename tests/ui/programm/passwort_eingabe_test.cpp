@@ -1,6 +1,6 @@
 // The data password window on the pending state of the preferences window; the keychain
 // change it chooses waits for the take-over.
-#include "ui/app/passwort_eingabe.h"
+#include "ui/programm/passwort_eingabe.h"
 
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
@@ -12,7 +12,7 @@
 #include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/fenster/tab_folge.h"
 
 #include <QApplication>

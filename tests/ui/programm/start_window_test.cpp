@@ -12,7 +12,7 @@
 #include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 
 #include "support/zu_enge_texte.h"
 #include <QApplication>

@@ -601,7 +601,11 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
             SCOPED_TRACE(fall.name);
             QPointer<QWidget> f = fall.oeffnen();
             ASSERT_FALSE(f.isNull());
-            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            // A busy desktop may hand the keys to the error list it framed late: the window is
+            // brought to the front until it keeps them.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return f && menue_leiste::nach_vorne(f) && ruhiges_aktives_fenster() == f.data(); },
+                fenster_frist::ms));
             tasten::tippen(fall.feld(f), QStringLiteral("1,2x"));
             // The message's own event loop finds it; Return closes it.
             QString meldung;

@@ -96,6 +96,14 @@ struct Summendatenfenster : buchungs_fixture::Test {
         for (int i = 0; i < 5; ++i)
             QTest::qWait(10);
     }
+    // The clock in the year before the working year, whose file in ordner has Giro end the year
+    // at 1025.50.
+    void uhr_im_vorjahr(const QTemporaryDir& ordner)
+    {
+        auto vorjahr = jahr(2023);
+        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
+    }
     void konto_waehlen(int konto) { w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(konto))); }
 };
 
@@ -190,12 +198,7 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTemporaryDir ordner;
-    {
-        // Giro ends the previous year at 1025.50.
-        auto vorjahr = jahr(2023);
-        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
-        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
-    }
+    uhr_im_vorjahr(ordner);
     std::vector<double>& tage = d().konton[giro]->zinsen[0].zinssummen;
     tage[0] = 1000.0;
     const double erster = tage[1];
@@ -243,11 +246,7 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearTheRunOverAllYearsRea
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTemporaryDir ordner;
-    {
-        auto vorjahr = jahr(2023);
-        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
-        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
-    }
+    uhr_im_vorjahr(ordner);
     Felder_dim::w_erstes_jahr = 2023;
     Konto_haushaltsdaten& g = *d().konton[giro];
     g.summe_aller_gutschriften = 999.0;

@@ -382,7 +382,17 @@ TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
 // The main window moved, then resized, with automatic saving on and nothing else changed:
 // Ctrl+Q asks nothing, and the next start opens the window where it was left. Run under the
 // window manager as well.
-struct Fensterlagen : Hauptfensterlauf {};
+struct Fensterlagen : Hauptfensterlauf {
+    // The fixture's files of 2027 with the main window's place, last saved on 21 January.
+    void am_21_januar_angelegt(bool mit_dauerauftrag)
+    {
+        Felder_dim::datumf->init(QStringLiteral("20270121"));
+        jahr = 2027;
+        QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+        lagen[0] = QStringLiteral("100;60;634;500");
+        fixture_anlegen(mit_dauerauftrag, lagen);
+    }
+};
 
 TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
 {
@@ -2142,11 +2152,7 @@ namespace {
 // then writes nothing, not even the day.
 TEST_F(Fensterlagen, AnUntouchedRunOnANewDayAsksNothingAndStoresTheDay)
 {
-    Felder_dim::datumf->init(QStringLiteral("20270121"));
-    jahr = 2027;
-    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
-    lagen[0] = QStringLiteral("100;60;634;500");
-    fixture_anlegen(false, lagen);
+    am_21_januar_angelegt(false);
     Programm_menue leiste;
     const QByteArray erste = lies(jahresdatei());
     const auto g_zeile = [](const QByteArray& datei) {
@@ -2217,11 +2223,7 @@ TEST_F(Fensterlagen, AnUntouchedRunOnANewDayAsksNothingAndStoresTheDay)
 // writes the booking with the day.
 TEST_F(Fensterlagen, AStandingOrderBookedAtAStartOnANewDayStillAsks)
 {
-    Felder_dim::datumf->init(QStringLiteral("20270121"));
-    jahr = 2027;
-    QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
-    lagen[0] = QStringLiteral("100;60;634;500");
-    fixture_anlegen(true, lagen);
+    am_21_januar_angelegt(true);
     Programm_menue leiste;
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270125");
     starten_mit_fenster();

@@ -640,6 +640,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (l.art != Lesung::Art::Fehler) {
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen, false, l.fensterlagen};
+        datei_stand.tag = letztes_datum;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty())
             melde_auffaellig(pfad, l.auffaellig);

@@ -383,7 +383,17 @@ TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
 // The main window moved, then resized, with automatic saving on and nothing else changed:
 // Ctrl+Q asks nothing, and the next start opens the window where it was left. Run under the
 // window manager as well.
-struct Fensterlagen : Hauptfensterlauf {};
+struct Fensterlagen : Hauptfensterlauf {
+    // The fixture's files of 2027 with the main window's place, last saved on 21 January.
+    void am_21_januar_angelegt(bool mit_dauerauftrag)
+    {
+        Felder_dim::datumf->init(QStringLiteral("20270121"));
+        jahr = 2027;
+        QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+        lagen[0] = QStringLiteral("100;60;634;500");
+        fixture_anlegen(mit_dauerauftrag, lagen);
+    }
+};
 
 TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
 {
@@ -2134,6 +2144,103 @@ TEST_F(Fensterlagen, NoPlacesAreWrittenOverAFileNotLoadedCleanly)
         EXPECT_EQ(lies(jahresdatei()), datei);
         programm_weg::weg();
     }
+}
+
+} // namespace
+
+namespace {
+
+// An untouched run on a later day than the year's last save, the day come at the start (in the
+// same month, in a later one) or at the date timer's turn while the program runs: Ctrl+Q asks
+// nothing and the year file holds the new day in its G line and nothing else new; a second
+// untouched run on that day leaves the file as it is. A booking still asks, and "Programmende"
+// then writes nothing, not even the day.
+TEST_F(Fensterlagen, AnUntouchedRunOnANewDayAsksNothingAndStoresTheDay)
+{
+    am_21_januar_angelegt(false);
+    Programm_menue leiste;
+    const QByteArray erste = lies(jahresdatei());
+    const auto g_zeile = [](const QByteArray& datei) {
+        const qsizetype von = datei.indexOf("\rG\t") + 1;
+        return datei.mid(von, datei.indexOf('\r', von) - von);
+    };
+    // The fixture's file with another day in its G line.
+    const auto mit_tag = [&](int tag) {
+        QByteArray g = g_zeile(erste);
+        const QByteArray alt = "G\t" + QByteArray::number(20270121, 16).toUpper() + '\t';
+        EXPECT_TRUE(g.startsWith(alt));
+        g.replace(0, alt.size(), "G\t" + QByteArray::number(tag, 16).toUpper() + '\t');
+        return jahresdatei_bytes::ohne_pruefzeilen(QByteArray(erste).replace(g_zeile(erste), g));
+    };
+    const auto ctrl_q = [this] {
+        meldungen.dialoge.clear();
+        menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+    };
+    struct Fall {
+        const char* name;
+        const char* start;
+        const char* timer;  // the day the date timer finds while the program runs; none: nullptr
+        int tag;
+    };
+    const Fall faelle[] = {
+        {"neuer Tag", "20270125", nullptr, 20270125},
+        {"neuer Monat", "20270305", nullptr, 20270305},
+        {"Tageswechsel im Lauf", "20270121", "20270122", 20270122},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe(jahresdatei(), erste);
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.start);
+        starten_mit_fenster();
+        if (f.timer) {
+            Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.timer);
+            Haushalts_window::instanz()->datum_ueberpruefung_Action();
+            ASSERT_EQ(arbeitsjahr().aktuelles_datum, f.tag);
+        }
+        ctrl_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        const QByteArray nachher = lies(jahresdatei());
+        EXPECT_EQ(jahresdatei_bytes::ohne_pruefzeilen(nachher), mit_tag(f.tag));
+        programm_weg::weg();
+
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.timer ? f.timer : f.start);
+        starten_mit_fenster();
+        ctrl_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(lies(jahresdatei()), nachher);
+        programm_weg::weg();
+    }
+
+    schreibe(jahresdatei(), erste);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270126");
+    starten_mit_fenster();
+    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    meldungen.antworten = {meldungen::Antwort::Alternativ};
+    ctrl_q();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(lies(jahresdatei()), erste);
+    programm_weg::weg();
+}
+
+// A standing order the start books on a new day is a change: Ctrl+Q asks, and "Speichern"
+// writes the booking with the day.
+TEST_F(Fensterlagen, AStandingOrderBookedAtAStartOnANewDayStillAsks)
+{
+    am_21_januar_angelegt(true);
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270125");
+    starten_mit_fenster();
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Wochenmarkt")), 1);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(beendet, 1);
+    const QByteArray nachher = lies(jahresdatei());
+    EXPECT_TRUE(nachher.contains("\rB\t") && nachher.contains("Wochenmarkt"));
+    EXPECT_TRUE(nachher.contains("\rG\t" + QByteArray::number(20270125, 16).toUpper() + '\t'));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The sum data window over a working year with a wrong item sum and a wrong balance: opened,
 // recomputed and taken over on both pages, a grid cell typed, closed.
 #include "ui/accounts/summendaten_aenderung.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 
 #include "core/base/felder_dim.h"
 #include "core/base/summendaten_aenderung_texte.h"

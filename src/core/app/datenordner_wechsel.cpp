@@ -2,6 +2,7 @@
 
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -10,10 +11,13 @@
 #include "core/base/programm_sperre.h"
 #include "core/model/aktien.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "core/model/daten_wandlung_zustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/settings/einstellungen_datei.h"
 #include "core/settings/grunddaten_block.h"
 
 #include <QByteArrayList>
@@ -22,6 +26,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace F = Felder_dim;
@@ -68,6 +73,72 @@ Alter_stand Alter_stand::von(KAVELO_daten& j) {
     return {&j, ordner_von(j), j.speicher_flag, j.dauer_speicher_flag, j.anzahl_eingaben, j.eingabenn, j.datei_stand,
             j.nicht_gelesene_zeilen};
 }
+
+// What the load of a new folder's working year replaces, put back when that year is refused:
+// the folder, the settings and basic data of the old folder's year, the program-wide currency
+// and share tables, and the working year's link to its previous year.
+struct Stand_vor_dem_laden {
+    QString grunddatei_name, grunddatei_pfad, landeswaehrung;
+    QStringList inf_daten, steuer_texte, vorgefertigte_texte, fenster, formate;
+    bool inf_daten_vorhanden, euro, euro_start, kavelo_30;
+    std::vector<std::unique_ptr<waehrungs_daten>> waehrungen;
+    std::vector<std::unique_ptr<Aktien>> aktien;
+    KAVELO_daten* voriges_jahr;
+    bool voriges_jahr_geladen;
+    int jahr;
+
+    // The tables are taken out of the program later, by tabellen_nehmen.
+    static Stand_vor_dem_laden von(const KAVELO_daten& arbeitsjahr) {
+        return {K::grunddatei_name, F::grunddatei_pfad, F::e_landes_waehrung, F::inf_daten, F::steuer_texte,
+                F::vorgefertigte_eingabe_texte, F::fenster_grunddaten, K::import_beschreibung,
+                F::inf_daten_vorhanden_flag, K::euro_flag, F::euro_start_flag2, F::kavelo_30_flag, {}, {},
+                arbeitsjahr.voriges_jahr, arbeitsjahr.voriges_jahr_geladen, arbeitsjahr.gueltiges_jahr};
+    }
+    // The load fills emptied tables.
+    void tabellen_nehmen() {
+        waehrungen = std::exchange(F::waehrungen, {});
+        aktien = std::exchange(F::aktien_daten, {});
+    }
+    // The working year is read again from its file in the old folder (saved before the change),
+    // then the old folder's state comes back as it was. False when that file cannot be read.
+    bool zurueck(KAVELO_daten& arbeitsjahr) {
+        K::grunddatei_name = grunddatei_name;
+        F::grunddatei_pfad = grunddatei_pfad;
+        F::inf_daten = inf_daten;
+        F::grunddaten_zuruecksetzen();
+        daten_wandlung::umlade_flag = false;
+        const bool mit_fenster = arbeitsjahr.fenster_flag && arbeitsjahr.haupt_window;
+        const bool mit_eingabe = arbeitsjahr.eingabe_fenster_flag;
+        F::waehrungen.clear();
+        F::aktien_daten.clear();
+        arbeitsjahr.erstelle_dateinamen(QString::number(jahr), grunddatei_pfad);
+        const bool geladen = arbeitsjahr.laden(QString()) && !arbeitsjahr.laden_fehlgeschlagen;
+        F::inf_daten = inf_daten;
+        F::werte_inf_daten_aus();
+        F::e_landes_waehrung = landeswaehrung;
+        F::inf_daten_vorhanden_flag = inf_daten_vorhanden;
+        F::steuer_texte = steuer_texte;
+        F::vorgefertigte_eingabe_texte = vorgefertigte_texte;
+        F::fenster_grunddaten = fenster;
+        K::import_beschreibung = formate;
+        K::initialisiere_export_menue();
+        K::euro_flag = euro;
+        F::euro_start_flag2 = euro_start;
+        F::kavelo_30_flag = kavelo_30;
+        F::waehrungen = std::move(waehrungen);
+        F::aktien_daten = std::move(aktien);
+        waehrungsverwaltung::waehrungen_checken();
+        if (geladen && arbeitsjahr.gueltiges_jahr == Dienstprogramme::laufendes_jahr(F::aktuelles_jahr.toInt()))
+            arbeitsjahr.als_arbeitsjahr_beginnen();
+        arbeitsjahr.fenster_flag = mit_fenster;
+        arbeitsjahr.eingabe_fenster_flag = mit_eingabe && mit_fenster;
+        arbeitsjahr.voriges_jahr = voriges_jahr;
+        arbeitsjahr.voriges_jahr_geladen = voriges_jahr_geladen;
+        arbeitsjahr.erstelle_bilanzsumme();
+        arbeitsjahr.initiere_fenster_neu();
+        return geladen;
+    }
+};
 
 // The new folder's lock beside the one held (none needed when it is the folder already
 // locked); false, with the user told, when another program holds it. A lock that cannot be
@@ -154,24 +225,41 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     // No window keeps a search slot or a record of the years that leave.
     if (fenster_schliessen && !fenster_schliessen()) return false;
     F::e_protokoll.clear();
-    ordner_setzen(ordner);
-    sperre_wechseln(ordner, neue_sperre);
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* arbeitsjahr = liste.front().get();
+    Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von(*arbeitsjahr);
+    ordner_setzen(ordner);
     // The working year keeps no link into the years that leave the list.
     arbeitsjahr->voriges_jahr = nullptr;
     arbeitsjahr->voriges_jahr_geladen = false;
     Buchungs_bearbeitung::init();
-    liste.resize(1);
     // The settings, tax categories, predefined texts and record formats of the data found.
     daten_wandlung::umlade_flag = true;
     F::hole_grunddaten();
-    F::waehrungen.clear();
-    F::aktien_daten.clear();
-    liste.push_back(std::make_unique<KAVELO_daten>());
+    vorher.tabellen_nehmen();
     if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
     arbeitsjahr->erstelle_dateinamen(F::aktuelles_jahr, ordner);
     const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
+    // A running program whose new year is refused stays in the old folder, on its year, with
+    // its lock; the settings keep that folder. (A first start ends over a refused year.)
+    if (!geladen && !F::neuer_start) {
+        const QString datei = arbeitsjahr->datei_name + QStringLiteral(".kvd");
+        if (!vorher.zurueck(*arbeitsjahr)) {
+            // The old folder's year, saved a moment ago, cannot be read back either: nothing
+            // the set holds is saved, and the program ends.
+            arbeitsjahr->laden_fehlgeschlagen = true;
+            const QString alt = arbeitsjahr->datei_name + QStringLiteral(".kvd");
+            programmstart::jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(alt), alt);
+            Programm_ende::beenden();
+            return false;
+        }
+        programmstart::jahresdatei_abgelehnt_melden(
+            App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei, F::grunddatei_pfad), datei);
+        return false;
+    }
+    sperre_wechseln(ordner, neue_sperre);
+    liste.resize(1);
+    liste.push_back(std::make_unique<KAVELO_daten>());
     // The main window stays open on the working year and shows what was loaded.
     const bool mit_fenster = arbeitsjahr->fenster_flag && arbeitsjahr->haupt_window;
     const bool mit_eingabe = arbeitsjahr->eingabe_fenster_flag;

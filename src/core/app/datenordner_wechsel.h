@@ -34,8 +34,11 @@ void ordner_setzen(const QString& ordner);
 // set). At a first start the same, with nothing loaded before. False, with the user told and
 // nothing switched, when a save failed, an editor that locks booking input is open, another
 // program holds the new folder's lock, or fenster_schliessen (the windows that show the years
-// leaving the list, closed after the save) left one open. The new folder's lock is taken before
-// anything is loaded from it; the old folder's goes with the switch.
+// leaving the list, closed after the save) left one open. Also false while the program runs
+// when the new folder's working year is refused: the user is told, and the old folder stays
+// with its settings, its lock and its year (read again from the file just saved). The new
+// folder's lock is taken before anything is loaded from it; the old folder's goes with the
+// switch.
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {});
 
 // The program runs and the new folder holds no data: the loaded years are written into it and

@@ -91,6 +91,17 @@ Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr)
     return Jahreswechsel::Keiner;
 }
 
+void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei)
+{
+    const QString sicherung = datei.chopped(4) + QStringLiteral(".kvb");
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Stop;
+    d.text = text;
+    d.erklaerung = QFileInfo(sicherung).isFile() ? App_texte::k_txt_sicherung_bleibt().arg(sicherung)
+                                                 : App_texte::k_txt_keine_sicherung().arg(sicherung);
+    meldungen::frage(d);
+}
+
 bool abgelehntes_arbeitsjahr_melden()
 {
     const KAVELO_daten* jahr = arbeitsjahr();
@@ -98,14 +109,8 @@ bool abgelehntes_arbeitsjahr_melden()
     // leaves it without a year.
     if (jahr && !jahr->laden_fehlgeschlagen && jahr->gueltiges_jahr > 1900)
         return false;
-    const QString basis = jahr ? jahr->datei_name : QString();
-    const QString sicherung = basis + QStringLiteral(".kvb");
-    meldungen::Dialog d;
-    d.art = meldungen::Dialog::Art::Stop;
-    d.text = App_texte::k_txt_jahr_nicht_geladen_ende().arg(basis + QStringLiteral(".kvd"));
-    d.erklaerung = QFileInfo(sicherung).isFile() ? App_texte::k_txt_sicherung_bleibt().arg(sicherung)
-                                                 : App_texte::k_txt_keine_sicherung().arg(sicherung);
-    meldungen::frage(d);
+    const QString datei = (jahr ? jahr->datei_name : QString()) + QStringLiteral(".kvd");
+    jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
     return true;
 }
 
@@ -133,8 +138,13 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
                                       : Jahreswechsel::Keiner;
     if (wechsel == Jahreswechsel::Spaeteres_jahr)
         meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
-    if (wechsel == Jahreswechsel::Wechsel)
-        Felder_dim::jahres_wechsel(zeige_status);
+    // The new year's file that the change cannot load ends the start as every refused year does.
+    if (wechsel == Jahreswechsel::Wechsel &&
+        Felder_dim::jahres_wechsel(zeige_status) == Felder_dim::Jahreswechsel::Fehlgeschlagen) {
+        const QString datei = Felder_dim::neue_jahresdatei();
+        jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
+        return Jahreswechsel::Abgelehnt;
+    }
     arbeitsjahr()->oeffne_fenster(QString(), 0);
     if (wechsel != Jahreswechsel::Wechsel && Felder_dim::haushalts_daten.size() > 1) {
         // The previous year's place is reserved for the year just before the working year only.

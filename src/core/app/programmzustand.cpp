@@ -61,6 +61,7 @@ void zuruecksetzen() {
     texte::alle_uebersetzungen_loeschen();
     Fensterbearbeitung::zuruecksetzen();
     Hauptfenster_timer::pruef_datum.clear();
+    Hauptfenster_timer::jahreswechsel_zuruecksetzen();
     Felder_dim::ausnahmefehler.reset();
     Felder_dim::debug_flag = false;
     Felder_dim::test_flag = false;

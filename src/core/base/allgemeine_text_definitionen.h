@@ -97,6 +97,12 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_aendere_version,
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_falscher_pfad, "Falscher Pfad !\rDatei nicht  gefunden !")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vorjahresdaten_gefunden,
             "Habe Daten aus dem Vorjahr gefunden ! Jahreswechsel durchführen oder weiter ?")
+// The running program's change of year could not load the new year's file; %1 the new year,
+// %2 the file, %3 the year the program stays on.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_abgelehnt,
+            "Der Jahreswechsel nach %1 wurde nicht durchgeführt: Die Jahresdatei \"%2\" wurde nicht geladen und "
+            "bleibt unverändert. Das Programm arbeitet weiter im Jahr %3. Bitte die Datei prüfen; beim nächsten "
+            "Programmstart wird der Jahreswechsel wieder versucht.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_erst_bearbeitung_beenden,
             "Erst Bearbeitung der gewählten Posten beenden")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zinsberechnung_beendet,

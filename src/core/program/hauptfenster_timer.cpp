@@ -1,7 +1,9 @@
 #include "core/program/hauptfenster_timer.h"
 
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/lauf_sperre.h"
 #include "core/base/meldungen.h"
 #include "core/model/datums_timer.h"
 #include "core/model/fensterbearbeitung.h"
@@ -33,17 +35,26 @@ private:
     bool offen_ = true;
 };
 
-void jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
+// The new year whose change this run could not load (0: none). The change is not tried again
+// before the next start; the old year stays the present one.
+int abgelehntes_jahr = 0;
+// A date check runs; one that a message's event loop starts meanwhile does nothing.
+bool prueft = false;
+
+// False when the new year's file was refused; the program is left on the old year.
+bool jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
 {
     Warte_fenster warten(anzeige);
     KAVELO_daten* alt = Felder_dim::haushalts_daten[0].get();
     Hauptfenster_verbindung* fenster = alt->haupt_window;
     const Felder_dim::Jahreswechsel ergebnis = Felder_dim::jahres_wechsel();
-    if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen || ergebnis == Felder_dim::Jahreswechsel::Nicht_noetig)
-        return;
+    if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
+        return false;
+    if (ergebnis == Felder_dim::Jahreswechsel::Nicht_noetig)
+        return true;
     KAVELO_daten* neu = Felder_dim::haushalts_daten[0].get();
     if (neu == alt)
-        return;
+        return true;
     // The open main window goes over to the new working year; no second one is made.
     neu->haupt_window = fenster;
     neu->fenster_flag = fenster != nullptr;
@@ -54,9 +65,21 @@ void jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
     Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
     neu->initiere_fenster_neu();
     anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+    return true;
+}
+
+// The old year stays the present one after its change was refused: the program's today is
+// its last day, so that the window, the dates typed and the saves stay within that year.
+void im_alten_jahr_bleiben(const KAVELO_daten& jahr)
+{
+    Felder_dim::datumf->init(QString::number(jahr.max_datum));
+    Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
+    Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
 }
 
 } // namespace
+
+void jahreswechsel_zuruecksetzen() { abgelehntes_jahr = 0; }
 
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
 {
@@ -64,14 +87,25 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         return;
     KAVELO_daten* jahr = Felder_dim::haushalts_daten[0].get();
     // A run that finds the year's data at work leaves it alone; the next run comes soon.
-    if (jahr->beschaeftigt > 0 || jahr->dauersuch_laeuft)
+    if (jahr->beschaeftigt > 0 || jahr->dauersuch_laeuft || prueft)
         return;
+    Lauf_sperre lauf(prueft);
     const int alter_tag = jahr->aktuelles_jul_datum;
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
-    if (jahr->gueltiges_jahr > 1900 && jahr->gueltiges_jahr < Felder_dim::aktuelles_jahr.toInt()) {
-        jahreswechsel_ausfuehren(anzeige);
-    } else {
+    const int neues_jahr = Felder_dim::aktuelles_jahr.toInt();
+    const bool jahr_vorbei = jahr->gueltiges_jahr > 1900 && jahr->gueltiges_jahr < neues_jahr;
+    if (jahr_vorbei && abgelehntes_jahr == 0 && !jahreswechsel_ausfuehren(anzeige)) {
+        abgelehntes_jahr = neues_jahr;
+        const QString datei = Felder_dim::neue_jahresdatei();
+        im_alten_jahr_bleiben(*jahr);
+        anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+        meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
+            QString::number(neues_jahr), datei, QString::number(jahr->gueltiges_jahr)));
+    } else if (jahr_vorbei && abgelehntes_jahr > 0) {
+        im_alten_jahr_bleiben(*jahr);
+    }
+    if (!jahr_vorbei || abgelehntes_jahr > 0) {
         jahr->aktuelles_datum_festlegen(QString(), false);
         if (alter_tag < jahr->aktuelles_jul_datum) {
             Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();

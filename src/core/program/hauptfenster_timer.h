@@ -24,8 +24,12 @@ public:
 // Date text that the date check hands to Datum::init; empty: the clock. Tests set it.
 extern QString pruef_datum;
 
-// One run of the date check on the working year (element 0 of the year list).
+// One run of the date check on the working year (element 0 of the year list). A change of
+// year whose new file is refused is told once and not tried again in this run: the old year
+// stays the present one, on its last day.
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer);
+// Forgets a refused change of year (a new run).
+void jahreswechsel_zuruecksetzen();
 
 // The automatic-saving countdown, once a minute. A failing save is reported once and tried
 // again after 1, 2, 4 … minutes (at most the saving interval), not at every run.

@@ -91,6 +91,12 @@ bool jahreswechsel_noetig() {
     return alt > 0 && neues_jahr() > alt;
 }
 
+QString neue_jahresdatei() {
+    KAVELO_daten jahr;
+    jahr.erstelle_dateinamen(QString::number(neues_jahr()), QString());
+    return datendatei(jahr);
+}
+
 Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status) {
     if (!jahreswechsel_noetig()) return Jahreswechsel::Nicht_noetig;
     const int jahr = neues_jahr();

@@ -14,6 +14,10 @@ enum class Jahreswechsel { Nicht_noetig, Aufgebaut, Geladen, Fehlgeschlagen };
 // True when the calendar year is later than the loaded working year.
 bool jahreswechsel_noetig();
 
+// The data file of the new calendar year, with its extension: the file a change of year loads
+// instead of building the year when it exists.
+QString neue_jahresdatei();
+
 // Runs the change of year. zeige_status receives the status word while the program is
 // still starting (the start window's label). Fehlgeschlagen: the new year's existing file
 // could not be read; nothing was changed and the working year stays as it was. A failing

@@ -304,8 +304,9 @@ void start_window::start_Action()
         weiter = weiter && !schliessen_verlangt_;
         if (weiter) {
             balken(46);
-            programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
-            weiter = !schliessen_verlangt_;
+            const auto wechsel =
+                programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
+            weiter = wechsel != programmstart::Jahreswechsel::Abgelehnt && !schliessen_verlangt_;
         }
         if (weiter) {
             zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());

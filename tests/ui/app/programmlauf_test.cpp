@@ -3,7 +3,9 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dateizugriff.h"
+#include "core/base/programm_sperre.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten_texte.h"
@@ -2241,6 +2243,294 @@ TEST_F(Fensterlagen, AStandingOrderBookedAtAStartOnANewDayStillAsks)
     const QByteArray nachher = lies(jahresdatei());
     EXPECT_TRUE(nachher.contains("\rB\t") && nachher.contains("Wochenmarkt"));
     EXPECT_TRUE(nachher.contains("\rG\t" + QByteArray::number(20270125, 16).toUpper() + '\t'));
+}
+
+} // namespace
+
+namespace {
+
+using Antwort = meldungen::Antwort;
+
+// The file of the clock's year is there but empty, or holds one line (a copy or a sync that broke
+// off): the start's change of year cannot load it and ends the start as every refused year does,
+// whether the settings name the year before or the clock's year (the start's question, answered
+// "Starte Jahreswechsel"). No main window, no standing order booked, nothing written.
+TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTheStart)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    const QByteArray vorjahr = lies(jahresdatei());
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    ASSERT_EQ(einstellungen.count("JAHR:2026\r"), 1);
+    const QByteArray einstellungen_2027 = QByteArray(einstellungen).replace("JAHR:2026\r", "JAHR:2027\r");
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString kvb = ordner + QStringLiteral("KAVELO2027.kvb");
+    const QByteArray eine_zeile = vorjahr.left(vorjahr.indexOf('\r') + 1);
+    ASSERT_GT(eine_zeile.size(), 1);
+    ASSERT_LE(eine_zeile.size(), 50);
+    struct Fall {
+        const char* name;
+        QByteArray einstellungen;
+        QByteArray datei;
+        std::optional<QByteArray> sicherung;
+        std::deque<Antwort> antworten;
+    };
+    const Fall faelle[] = {
+        {"leer", einstellungen, {}, std::nullopt, {}},
+        {"eine Zeile", einstellungen, eine_zeile, std::nullopt, {}},
+        {"abgeschnitten", einstellungen, vorjahr.left(vorjahr.size() / 2), std::nullopt, {}},
+        {"leer, Sicherung abgelehnt", einstellungen, {}, vorjahr, {Antwort::Abbruch}},
+        {"leer, die Einstellungen nennen 2027", einstellungen_2027, {}, std::nullopt, {}},
+        {"eine Zeile, die Einstellungen nennen 2027", einstellungen_2027, eine_zeile, std::nullopt, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(einstellungsdatei(), fall.einstellungen);
+        schreibe(jahresdatei(), vorjahr);
+        schreibe(neu, fall.datei);
+        QFile::remove(kvb);
+        if (fall.sicherung)
+            schreibe(kvb, *fall.sicherung);
+        meldungen.dialoge.clear();
+        meldungen.antworten = fall.antworten;
+        beendet = 0;
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+
+        Haushalts_window::als_hauptfenster_einrichten();
+        App::Event_Open();
+        ASSERT_TRUE(start_window::offen());
+        start_window::instanz()->start->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        QApplication::processEvents();
+
+        EXPECT_EQ(beendet, 1);
+        EXPECT_FALSE(Programm_ende::prog_ende_flag);
+        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        if (fall.einstellungen == einstellungen_2027) {
+            ASSERT_FALSE(texte.isEmpty());
+            EXPECT_EQ(texte.front(), allgemeine_text_definitionen::k_txt_vorjahresdaten_gefunden());
+        }
+        EXPECT_TRUE(texte.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(neu))) << texte.join('|').toStdString();
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu));
+        EXPECT_EQ(meldungen.dialoge.last().erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
+                                                                      : App_texte::k_txt_keine_sicherung().arg(kvb));
+        EXPECT_EQ(lies(neu), fall.datei);
+        EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
+        EXPECT_EQ(lies(jahresdatei()), vorjahr);
+        EXPECT_EQ(lies(einstellungsdatei()), fall.einstellungen);
+        EXPECT_FALSE(QFile::exists(neu + QStringLiteral(".abgelehnt")));
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        programm_weg::weg();
+    }
+}
+
+// At midnight the running program's change of year meets a file of the new year it cannot load:
+// the user is told once, the program stays on the old year, on its last day and under that
+// year's heading, and its timer does not try again. A booking typed then goes into the old
+// year's file at the quit, the new year's file stays as it was, and the next start ends at it.
+TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesTheProgramOnTheOldYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    schreibe(neu, {});
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    KAVELO_daten* alt = &arbeitsjahr();
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte, QStringList({KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(neu),
+                                  allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
+                                      QStringLiteral("2027"), neu, QStringLiteral("2026"))}));
+    EXPECT_EQ(&arbeitsjahr(), alt);
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    EXPECT_EQ(Felder_dim::aktuelles_jahr, QStringLiteral("2026"));
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("31.12.2026"));
+
+    // The next ticks, a day later too, ask nothing and leave the year where it is.
+    meldungen.dialoge.clear();
+    QMetaObject::invokeMethod(takt, "timeout");
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+    QMetaObject::invokeMethod(takt, "timeout");
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    EXPECT_TRUE(takt->isActive());
+
+    buchen(QStringLiteral("Silvesterrest"), QStringLiteral("3,00"));
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Silvesterrest")), 1);
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
+    EXPECT_EQ(lies(neu), QByteArray());
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO2027.kvb")));
+    EXPECT_EQ(lies(einstellungsdatei()).count("JAHR:2026\r"), einstellungen.count("JAHR:2026\r"));
+
+    meldungen.dialoge.clear();
+    beendet = 0;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+    Haushalts_window::als_hauptfenster_einrichten();
+    App::Event_Open();
+    ASSERT_TRUE(start_window::offen());
+    start_window::instanz()->start->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    EXPECT_EQ(beendet, 1);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu));
+    EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+    EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
+}
+
+// A data folder change to a folder whose year file the program refuses (cut, of NUL bytes,
+// naming another year, its backup damaged too or not taken) is refused as a whole: the message
+// names the file and the folder that stays, the form stays open, the program stays on the old
+// folder's year with its lock, the settings keep that folder, and the next start opens it. With
+// a good backup taken the change is made, and the next start opens the new folder.
+TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInForce)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    const QString datei_b = jahresdatei();
+    const QString kvb = b + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    const QByteArray gut = lies(datei_b);
+    QByteArray nullbytes = gut;
+    nullbytes.replace(gut.size() / 2, 20, QByteArray(20, '\0'));
+    QByteArray anderes_jahr = jahresdatei_bytes::ohne_pruefzeilen(gut);
+    const qsizetype g = anderes_jahr.indexOf("\rG\t");
+    ASSERT_GE(g, 0);
+    const QByteArray j = "\t" + QByteArray::number(jahr) + "\t";
+    const qsizetype feld = anderes_jahr.indexOf(j, g);
+    ASSERT_GT(feld, g);
+    anderes_jahr.replace(feld, j.size(), "\t" + QByteArray::number(jahr - 3) + "\t");
+    const QByteArray abgeschnitten = gut.left(gut.size() * 6 / 10);
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+    const QByteArray jahr_a = lies(jahresdatei());
+    const QByteArray einstellungen = lies(einstellungsdatei());
+
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::optional<QByteArray> sicherung;
+        std::deque<Antwort> antworten;
+        bool gewechselt = false;
+    };
+    const Fall faelle[] = {
+        {"abgeschnitten", abgeschnitten, std::nullopt, {}},
+        {"Nullbytes", nullbytes, std::nullopt, {}},
+        {"ältere Form, anderes Jahr", anderes_jahr, std::nullopt, {}},
+        {"abgeschnitten, Sicherung auch beschädigt", abgeschnitten, abgeschnitten, {Antwort::Ok, Antwort::Ok}},
+        {"abgeschnitten, Sicherung nicht geladen", abgeschnitten, gut, {Antwort::Abbruch}},
+        {"abgeschnitten, Sicherung geladen", abgeschnitten, gut, {Antwort::Ok}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(datei_b, fall.datei);
+        QFile::remove(kvb);
+        if (fall.sicherung)
+            schreibe(kvb, *fall.sicherung);
+        schreibe(einstellungsdatei(), einstellungen);
+        Haushalts_window::als_hauptfenster_einrichten();
+        Programm_menue leiste;
+        starten();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.dialoge.clear();
+        meldungen.ordner = {b};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), b);
+        meldungen.antworten = fall.antworten;
+        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        Programm_sperre andere;
+        if (fall.gewechselt) {
+            EXPECT_FALSE(e);
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, b);
+            EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+            EXPECT_EQ(andere.nehmen(b), Programm_sperre::Ergebnis::Laeuft_schon);
+            EXPECT_EQ(andere.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+        } else {
+            EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei_b, a));
+            EXPECT_EQ(meldungen.dialoge.last().erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
+                                                                          : App_texte::k_txt_keine_sicherung().arg(kvb));
+            ASSERT_TRUE(e && e->isVisible());
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+            EXPECT_EQ(Felder_dim::inf_daten.value(KD::k_pfad), QStringLiteral("PFAD:") + a);
+            EXPECT_FALSE(daten_wandlung::umlade_flag);
+            EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+            EXPECT_EQ(arbeitsjahr().datei_name, a + QStringLiteral("KAVELO%1").arg(jahr));
+            EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+            EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+            EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+            EXPECT_EQ(andere.nehmen(a), Programm_sperre::Ergebnis::Laeuft_schon);
+            EXPECT_EQ(andere.nehmen(b), Programm_sperre::Ergebnis::Genommen);
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(e && e->isVisible());
+            // A booking of the old folder's year still goes into its own file.
+            buchen(QStringLiteral("Nach dem Versuch"), QStringLiteral("1,50"));
+        }
+        andere.freigeben();
+        beenden_und_weg();
+        const QByteArray gespeichert = lies(einstellungsdatei());
+        EXPECT_TRUE(gespeichert.contains(("PFAD:" + (fall.gewechselt ? b : a)).toUtf8()));
+        if (!fall.gewechselt) {
+            EXPECT_EQ(lies(datei_b), fall.datei);
+            EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
+            EXPECT_FALSE(QFile::exists(datei_b + QStringLiteral(".abgelehnt")));
+            EXPECT_TRUE(lies(jahresdatei()).contains("Nach dem Versuch"));
+        } else {
+            EXPECT_EQ(lies(datei_b + QStringLiteral(".abgelehnt")), fall.datei);
+        }
+
+        // The next start opens the folder the settings name, without a question.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        beendet = 0;
+        Haushalts_window::als_hauptfenster_einrichten();
+        starten();
+        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.gewechselt ? b : a);
+        EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), fall.gewechselt ? QStringLiteral("Konto B") : QStringLiteral("Kasse"));
+        ASSERT_NE(Haushalts_window::instanz(), nullptr);
+        EXPECT_TRUE(Haushalts_window::instanz()->isVisible());
+        programm_weg::beenden(meldungen);
+        programm_weg::weg();
+        delete Haushalts_window::instanz();
+        schreibe(jahresdatei(), jahr_a);
+        QFile::remove(datei_b + QStringLiteral(".abgelehnt"));
+    }
 }
 
 } // namespace

@@ -2483,7 +2483,7 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
             EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei_b, a));
             EXPECT_EQ(meldungen.dialoge.last().erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
                                                                           : App_texte::k_txt_keine_sicherung().arg(kvb));
-            ASSERT_TRUE(e && e->isVisible());
+            EXPECT_TRUE(e && e->isVisible());
             EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
             EXPECT_EQ(Felder_dim::inf_daten.value(KD::k_pfad), QStringLiteral("PFAD:") + a);
             EXPECT_FALSE(daten_wandlung::umlade_flag);
@@ -2494,7 +2494,8 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
             EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
             EXPECT_EQ(andere.nehmen(a), Programm_sperre::Ergebnis::Laeuft_schon);
             EXPECT_EQ(andere.nehmen(b), Programm_sperre::Ergebnis::Genommen);
-            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+            if (e)
+                QTest::mouseClick(e->abbruch, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(e && e->isVisible());
             // A booking of the old folder's year still goes into its own file.
@@ -2522,9 +2523,11 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         EXPECT_EQ(beendet, 0);
         EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
         EXPECT_EQ(Felder_dim::grunddatei_pfad, fall.gewechselt ? b : a);
-        EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), fall.gewechselt ? QStringLiteral("Konto B") : QStringLiteral("Kasse"));
-        ASSERT_NE(Haushalts_window::instanz(), nullptr);
-        EXPECT_TRUE(Haushalts_window::instanz()->isVisible());
+        const auto& jahre = Felder_dim::haushalts_daten;
+        EXPECT_EQ(jahre.empty() || !jahre[0] || jahre[0]->anzahl_posten(KD::k_konto) < 2 ? QString()
+                                                                                      : jahre[0]->b_typ_out(KD::k_konto, 2, 0),
+                  fall.gewechselt ? QStringLiteral("Konto B") : QStringLiteral("Kasse"));
+        EXPECT_TRUE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
         programm_weg::beenden(meldungen);
         programm_weg::weg();
         delete Haushalts_window::instanz();

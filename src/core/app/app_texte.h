@@ -130,5 +130,5 @@ KAVELO_TEXT(App_texte, k_txt_sicherung_bleibt, "Die Sicherungskopie \"%1\" bleib
 KAVELO_TEXT(App_texte, k_txt_keine_sicherung, "Eine Sicherungskopie \"%1\" gibt es nicht.")
 // The year file of a new data folder was refused; %1 is the file, %2 the data folder that stays.
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_jahr_abgelehnt,
-            "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert. Der Datenordner bleibt %2.")
+            "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert. Der Datenordner bleibt \"%2\".")
 } // namespace App_texte

@@ -2410,6 +2410,15 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
     ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(ordner));
     zweites_konto = QStringLiteral("Konto B");
+    // Each folder's year holds basic data of its own: tax texts, a record format, the saving minutes.
+    const auto grunddaten = [this](const QString& name, int minuten) {
+        autospeichern = minuten;
+        vor_dem_speichern = [name](KAVELO_daten&) {
+            Felder_dim::steuer_texte[1] = QStringLiteral("1;Fortbildung ") + name;
+            KD::import_beschreibung << QStringLiteral("Kasse %1\t0:0\t2:9:0;6:13\t046:0.1.2").arg(name);
+        };
+    };
+    grunddaten(QStringLiteral("B"), 7);
     fixture_anlegen(false);
     const QString b = ordner;
     const QString datei_b = jahresdatei();
@@ -2429,7 +2438,9 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
     zweites_konto = QStringLiteral("Kasse");
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
+    grunddaten(QStringLiteral("A"), 0);
     fixture_anlegen(false);
+    vor_dem_speichern = {};
     const QByteArray jahr_a = lies(jahresdatei());
     const QByteArray einstellungen = lies(einstellungsdatei());
 
@@ -2490,6 +2501,10 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
             EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
             EXPECT_EQ(arbeitsjahr().datei_name, a + QStringLiteral("KAVELO%1").arg(jahr));
             EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+            EXPECT_EQ(Felder_dim::steuer_texte.value(1), QStringLiteral("1;Fortbildung A"));
+            EXPECT_TRUE(KD::import_beschreibung.join('|').contains(QStringLiteral("Kasse A")));
+            EXPECT_FALSE(KD::import_beschreibung.join('|').contains(QStringLiteral("Kasse B")));
+            EXPECT_EQ(Felder_dim::inf_daten.value(5), QStringLiteral("AUTOSPEICHERN:0"));
             EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
             EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
             EXPECT_EQ(andere.nehmen(a), Programm_sperre::Ergebnis::Laeuft_schon);

@@ -6,6 +6,8 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/programm_sperre.h"
 #include "core/app/app_texte.h"
+#include "core/app/programm_ende.h"
+#include "core/base/meldungen.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/einrichtungs_zeilen.h"
 #include "core/model/erstes_jahr.h"
@@ -198,6 +200,49 @@ TEST_F(Datenordner, AChangeMovesTheLockAndAFolderInUseIsRefused) {
         }
         W::sperre().freigeben();
     }
+}
+
+// The new folder's year is refused, and the old folder's year, saved a moment before, is gone
+// when it is read back: the user is told, the program ends, and the set it holds (of neither
+// file) is never saved.
+TEST_F(Datenordner, AnOldYearThatCannotBeReadBackAfterARefusedChangeEndsTheProgram) {
+    jahr_in(b, QStringLiteral("Konto B"));
+    const QString datei_b = b + QStringLiteral("KAVELO2004.kvd");
+    QFile f(datei_b);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray gut = f.readAll();
+    ASSERT_TRUE(f.resize(gut.size() * 6 / 10));
+    f.close();
+    arbeitsjahr_in_a();
+    const QString datei_a = a + QStringLiteral("KAVELO2004.kvd");
+    int beendet = 0;
+    Programm_ende::ende_setzen([&] { ++beendet; });
+    // The old year's file goes while the refusal of the new one is shown.
+    struct Datei_weg final : meldungen::Dienst {
+        Meldungen_fake& innen;
+        QString datei;
+        Datei_weg(Meldungen_fake& f, const QString& d) : innen(f), datei(d) { meldungen::installieren(this); }
+        ~Datei_weg() override { meldungen::installieren(&innen); }
+        meldungen::Antwort zeige(const meldungen::Dialog& d) override {
+            QFile::remove(datei);
+            return innen.zeige(d);
+        }
+        QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+        QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+        void beep() override { innen.beep(); }
+    } weg(*fake_, datei_a);
+
+    EXPECT_FALSE(W::umladen(b));
+    EXPECT_EQ(beendet, 1);
+    Programm_ende::ende_setzen({});
+    ASSERT_FALSE(fake_->dialoge.isEmpty());
+    EXPECT_EQ(fake_->dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei_a));
+    EXPECT_TRUE(F::haushalts_daten.front()->laden_fehlgeschlagen);
+    EXPECT_EQ(F::grunddatei_pfad, a);
+    EXPECT_FALSE(QFile::exists(datei_a));
+    QFile nachher(datei_b);
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), gut.left(gut.size() * 6 / 10));
 }
 
 } // namespace

@@ -16,6 +16,17 @@ inline QByteArray ohne_pruefzeilen(QByteArray bytes) {
     return bytes;
 }
 
+// Of the older form, its base data (G line) naming another year than the file's: such a file
+// is refused once its lines filled the set. Empty when the G line does not name jahr.
+inline QByteArray mit_anderem_jahr(const QByteArray& bytes, int jahr, int anderes) {
+    QByteArray alt = ohne_pruefzeilen(bytes);
+    const qsizetype g = alt.indexOf("\rG\t");
+    const QByteArray feld = "\t" + QByteArray::number(jahr) + "\t";
+    const qsizetype stelle = g < 0 ? -1 : alt.indexOf(feld, g);
+    if (stelle < 0) return {};
+    return alt.replace(stelle, feld.size(), "\t" + QByteArray::number(anderes) + "\t");
+}
+
 inline QByteArray versiegelt(const QByteArray& bytes) {
     QByteArray neu = jahresdatei_pruefung::kopfzeile() + ohne_pruefzeilen(bytes);
     return neu + jahresdatei_pruefung::summenzeile(neu);

@@ -259,6 +259,32 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // A start that ends at a year file it cannot load: the start window's loading step, the end
+    // without a main window, last the message that names the file and its backup; then the
+    // program is gone.
+    void start_endet_an(const QString& datei)
+    {
+        beendet = 0;
+        Haushalts_window::als_hauptfenster_einrichten();
+        App::Event_Open();
+        ASSERT_TRUE(start_window::offen());
+        start_window::instanz()->start->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        QApplication::processEvents();
+        EXPECT_EQ(beendet, 1);
+        EXPECT_FALSE(Programm_ende::prog_ende_flag);
+        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+        const QString kvb = datei.chopped(4) + QStringLiteral(".kvb");
+        EXPECT_FALSE(meldungen.dialoge.isEmpty());
+        const meldungen::Dialog ende = meldungen.dialoge.value(meldungen.dialoge.size() - 1);
+        EXPECT_EQ(ende.text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei));
+        EXPECT_EQ(ende.erklaerung, QFile::exists(kvb) ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
+                                                      : App_texte::k_txt_keine_sicherung().arg(kvb));
+        EXPECT_FALSE(QFile::exists(datei + QStringLiteral(".abgelehnt")));
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        programm_weg::weg();
+    }
     // The preferences as the user opens them: "Datei", "Einstellungen" in the main window's bar.
     static Einstellungen* einstellungen_oeffnen()
     {
@@ -1018,13 +1044,8 @@ TEST_F(Hauptfensterlauf, AYearTheStartCannotLoadEndsTheProgramWithoutAMainWindow
     const QByteArray beschaedigt = QByteArray(gut).replace("Januarmiete", "Januarmietx");
     ASSERT_NE(beschaedigt, gut);
     // Of the older form, its base data naming another year: refused once the set was filled.
-    QByteArray anderes_jahr = jahresdatei_bytes::ohne_pruefzeilen(gut);
-    const qsizetype g = anderes_jahr.indexOf("\rG\t");
-    ASSERT_GE(g, 0);
-    const QByteArray j = "\t" + QByteArray::number(jahr) + "\t";
-    const qsizetype feld = anderes_jahr.indexOf(j, g);
-    ASSERT_GT(feld, g);
-    anderes_jahr.replace(feld, j.size(), "\t" + QByteArray::number(jahr - 3) + "\t");
+    const QByteArray anderes_jahr = jahresdatei_bytes::mit_anderem_jahr(gut, jahr, jahr - 3);
+    ASSERT_FALSE(anderes_jahr.isEmpty());
     using A = meldungen::Antwort;
     struct Fall {
         const char* name;
@@ -1048,32 +1069,12 @@ TEST_F(Hauptfensterlauf, AYearTheStartCannotLoadEndsTheProgramWithoutAMainWindow
             schreibe(kvb, *fall.sicherung);
         meldungen.dialoge.clear();
         meldungen.antworten = fall.antworten;
-        beendet = 0;
-
-        Haushalts_window::als_hauptfenster_einrichten();
-        App::Event_Open();
-        ASSERT_TRUE(start_window::offen());
-        start_window::instanz()->start->start(0);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
-        QApplication::processEvents();
-
-        EXPECT_EQ(beendet, 1);
-        EXPECT_FALSE(Programm_ende::prog_ende_flag);
-        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
-        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        start_endet_an(jahresdatei());
         for (const meldungen::Dialog& d : meldungen.dialoge)
             EXPECT_NE(d.text, Transl::C01570471()) << d.erklaerung.toStdString();
-        const meldungen::Dialog& ende = meldungen.dialoge.last();
-        EXPECT_EQ(ende.text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(jahresdatei()));
-        EXPECT_EQ(ende.erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
-                                                  : App_texte::k_txt_keine_sicherung().arg(kvb));
         EXPECT_EQ(lies(jahresdatei()), fall.datei);
         EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
-        EXPECT_FALSE(QFile::exists(jahresdatei() + QStringLiteral(".abgelehnt")));
         EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete Haushalts_window::instanz();
-        programm_weg::weg();
     }
 }
 
@@ -2294,39 +2295,18 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
             schreibe(kvb, *fall.sicherung);
         meldungen.dialoge.clear();
         meldungen.antworten = fall.antworten;
-        beendet = 0;
         Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
-
-        Haushalts_window::als_hauptfenster_einrichten();
-        App::Event_Open();
-        ASSERT_TRUE(start_window::offen());
-        start_window::instanz()->start->start(0);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
-        QApplication::processEvents();
-
-        EXPECT_EQ(beendet, 1);
-        EXPECT_FALSE(Programm_ende::prog_ende_flag);
-        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+        start_endet_an(neu);
         QStringList texte;
         for (const meldungen::Dialog& d : meldungen.dialoge)
             texte << d.text;
-        if (fall.einstellungen == einstellungen_2027) {
-            ASSERT_FALSE(texte.isEmpty());
-            EXPECT_EQ(texte.front(), allgemeine_text_definitionen::k_txt_vorjahresdaten_gefunden());
-        }
+        if (fall.einstellungen == einstellungen_2027)
+            EXPECT_EQ(texte.value(0), allgemeine_text_definitionen::k_txt_vorjahresdaten_gefunden());
         EXPECT_TRUE(texte.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(neu))) << texte.join('|').toStdString();
-        ASSERT_FALSE(meldungen.dialoge.isEmpty());
-        EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu));
-        EXPECT_EQ(meldungen.dialoge.last().erklaerung, fall.sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb)
-                                                                      : App_texte::k_txt_keine_sicherung().arg(kvb));
         EXPECT_EQ(lies(neu), fall.datei);
         EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
         EXPECT_EQ(lies(jahresdatei()), vorjahr);
         EXPECT_EQ(lies(einstellungsdatei()), fall.einstellungen);
-        EXPECT_FALSE(QFile::exists(neu + QStringLiteral(".abgelehnt")));
-        Hauptfenster_verbindung::fabrik_setzen({});
-        delete Haushalts_window::instanz();
-        programm_weg::weg();
     }
 }
 
@@ -2385,18 +2365,10 @@ TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesThePr
     EXPECT_EQ(lies(einstellungsdatei()).count("JAHR:2026\r"), einstellungen.count("JAHR:2026\r"));
 
     meldungen.dialoge.clear();
-    beendet = 0;
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
-    Haushalts_window::als_hauptfenster_einrichten();
-    App::Event_Open();
-    ASSERT_TRUE(start_window::offen());
-    start_window::instanz()->start->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
-    EXPECT_EQ(beendet, 1);
-    ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu));
-    EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+    start_endet_an(neu);
     EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
+    EXPECT_EQ(lies(neu), QByteArray());
 }
 
 // A data folder change to a folder whose year file the program refuses (cut, of NUL bytes,
@@ -2426,13 +2398,8 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
     const QByteArray gut = lies(datei_b);
     QByteArray nullbytes = gut;
     nullbytes.replace(gut.size() / 2, 20, QByteArray(20, '\0'));
-    QByteArray anderes_jahr = jahresdatei_bytes::ohne_pruefzeilen(gut);
-    const qsizetype g = anderes_jahr.indexOf("\rG\t");
-    ASSERT_GE(g, 0);
-    const QByteArray j = "\t" + QByteArray::number(jahr) + "\t";
-    const qsizetype feld = anderes_jahr.indexOf(j, g);
-    ASSERT_GT(feld, g);
-    anderes_jahr.replace(feld, j.size(), "\t" + QByteArray::number(jahr - 3) + "\t");
+    const QByteArray anderes_jahr = jahresdatei_bytes::mit_anderem_jahr(gut, jahr, jahr - 3);
+    ASSERT_FALSE(anderes_jahr.isEmpty());
     const QByteArray abgeschnitten = gut.left(gut.size() * 6 / 10);
     ordner = a;
     zweites_konto = QStringLiteral("Kasse");

@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -174,6 +175,76 @@ TEST_F(App_regeln, TheSessionsEndAsksAsTheQuitDoesAndEndsNothingItself)
         const bool noch_offen = !fall.gespeichert && fall.antwort != A::Alternativ;
         EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
         EXPECT_EQ(beendet, noch_offen ? 0 : 1);
+        arbeitsjahr().speicher_flag = false;
+    }
+}
+
+// An end signal (SIGTERM, SIGHUP, SIGINT) saves without a question and ends; a failed save keeps
+// the program with the quit question; a start ends without saving. A quit question standing
+// when the signal comes is answered "Speichern": what its box gives back once the end is
+// decided changes nothing.
+TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
+{
+    struct Fall {
+        const char* name;
+        bool geaendert, speicherbar, beim_start, frage_steht;
+        int dialoge;
+        bool beendet, bleibt_markiert;
+    };
+    const Fall faelle[] = {
+        {"nichts ungespeichert", false, true, false, false, 0, true, false},
+        {"ungespeichert", true, true, false, false, 0, true, false},
+        {"Speichern misslingt", true, false, false, false, 2, false, true},
+        {"beim Start", true, true, true, false, 0, true, true},
+        {"die Frage steht", true, true, false, true, 1, true, false},
+        {"die Frage steht, Speichern misslingt", true, false, false, true, 2, false, true},
+    };
+    // The box of the quit question takes the signal while it stands and is closed without an answer.
+    struct Signal_unter_der_frage final : meldungen::Dienst {
+        Meldungen_fake& innen;
+        bool gesendet = false;
+        explicit Signal_unter_der_frage(Meldungen_fake& f) : innen(f) { meldungen::installieren(this); }
+        ~Signal_unter_der_frage() override { meldungen::installieren(&innen); }
+        meldungen::Antwort zeige(const meldungen::Dialog& d) override
+        {
+            const meldungen::Antwort a = innen.zeige(d);
+            if (d.knopf_alternativ != Menuekonstanten::k_men_quit() || std::exchange(gesendet, true))
+                return a;
+            Programm_ende::auf_signal();
+            return meldungen::Antwort::Abbruch;
+        }
+        QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+        QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+        void beep() override { innen.beep(); }
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SetUp();
+        Felder_dim::programm_start = fall.beim_start;
+        const QTemporaryDir ordner;
+        arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
+                                                    : QStringLiteral("/nicht/vorhanden/KAVELO2025");
+        arbeitsjahr().speicher_flag = fall.geaendert;
+        meldungen.dialoge.clear();
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
+        if (fall.frage_steht) {
+            Signal_unter_der_frage dienst(meldungen);
+            Programm_ende::programm_ende();
+        } else {
+            Programm_ende::auf_signal();
+        }
+        EXPECT_EQ(meldungen.dialoge.size(), fall.dialoge);
+        const auto fragen = std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const meldungen::Dialog& d) {
+            return d.knopf_alternativ == Menuekonstanten::k_men_quit();
+        });
+        EXPECT_EQ(fragen, fall.dialoge > 0 ? 1 : 0);
+        EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
+        EXPECT_EQ(Programm_ende::prog_ende_flag, !fall.beendet);
+        EXPECT_EQ(arbeitsjahr().speicher_flag, fall.bleibt_markiert);
+        EXPECT_EQ(QFile::exists(ordner.filePath(QStringLiteral("KAVELO2025.kvd"))), fall.geaendert && !fall.bleibt_markiert);
+        // A further signal once the program ends does nothing more.
+        Programm_ende::auf_signal();
+        EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
         arbeitsjahr().speicher_flag = false;
     }
 }

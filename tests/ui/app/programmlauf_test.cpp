@@ -98,7 +98,7 @@ QStringList gespeicherte_fensterlagen(const QByteArray& inhalt)
 }
 
 // While a question is on screen a second request to end the program arrives (the event loop
-// of the message box delivers the second SIGTERM); the answers come from the recording fake.
+// of the message box delivers a second quit event); the answers come from the recording fake.
 struct Zweites_signal final : meldungen::Dienst {
     Meldungen_fake& innen;
     bool gesendet = false;
@@ -737,8 +737,8 @@ TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestio
 
     arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
     arbeitsjahr().speicher_flag = true;
-    // The road that ending the program from the desktop or the terminal takes. "Abbruch"
-    // goes on with the program, "Speichern" saves and ends it.
+    // The road of the application's quit event. "Abbruch" goes on with the program,
+    // "Speichern" saves and ends it.
     meldungen.antworten = {meldungen::Antwort::Abbruch, meldungen::Antwort::Ok};
     {
         Zweites_signal zweites(meldungen);
@@ -1988,7 +1988,7 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
     const std::pair<const char*, std::function<void(Haushalts_window*)>> wege[] = {
         {"Strg+Q", [](Haushalts_window* w) { menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q); }},
         {"Schliessfeld", [](Haushalts_window* w) { w->close(); }},
-        {"Signal", [](Haushalts_window*) { Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")); }},
+        {"Signal", [](Haushalts_window*) { Programm_ende::auf_signal(); }},
     };
     Programm_menue leiste;
     for (const Fall& fall : faelle) {

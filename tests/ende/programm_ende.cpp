@@ -307,16 +307,20 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
 // or with a save that fails the first time (the data folder full; the year file changed from
 // outside and its overwrite refused).
 enum class Scheitern { nicht, voller_ordner, abgelehnt };
+// What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
+// answered), a message of the program's (one the menu's "Speichern" gives).
+enum class Steht { nichts, frage, meldung };
 struct Signalfall {
     const char* name;
-    bool frage_steht;  // Ctrl+Q pressed, the question not answered
+    Steht steht;
     Scheitern scheitern;
 };
 const Signalfall signalfaelle[] = {
-    {"gebucht", false, Scheitern::nicht},
-    {"frage", true, Scheitern::nicht},
-    {"voller-ordner", false, Scheitern::voller_ordner},
-    {"abgelehnt", false, Scheitern::abgelehnt},
+    {"gebucht", Steht::nichts, Scheitern::nicht},
+    {"frage", Steht::frage, Scheitern::nicht},
+    {"meldung", Steht::meldung, Scheitern::nicht},
+    {"voller-ordner", Steht::nichts, Scheitern::voller_ordner},
+    {"abgelehnt", Steht::nichts, Scheitern::abgelehnt},
 };
 
 const Signalfall* signalfall(const char* name)
@@ -348,9 +352,10 @@ void signal_waehrend_des_speicherns(int signal)
 }
 
 // The start has booked the year's due standing order; a booking typed into the main window's
-// entry panel and taken with OK, a text typed there but not booked, the calculator opened; for a standing question Ctrl+Q. Then the run's parent
-// sends the signal. The quit question is a real message box that waits for its answer ("FRAGE"
-// once it is on screen); the year file's overwrite question is refused once, with the signal
+// entry panel and taken with OK, a text typed there but not booked, the calculator opened; for
+// a standing question Ctrl+Q, for a standing message the message. Then the run's parent
+// sends the signal. The quit question and that message are real message boxes that wait for
+// their answer ("FRAGE" once on screen); the year file's overwrite question is refused once, with the signal
 // sent again while it stands, then answered "Überschreiben".
 void mit_signal(const Signalfall& fall, int signal)
 {
@@ -364,9 +369,11 @@ void mit_signal(const Signalfall& fall, int signal)
     }
     static int quitfragen = 0;
     static int ueberschreibfragen = 0;
+    static bool meldung_steht = false;
     antwort = [signal](const meldungen::Dialog& d) {
-        if (d.knopf_alternativ == Menuekonstanten::k_men_quit()) {
-            ++quitfragen;
+        const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
+        if (frage || std::exchange(meldung_steht, false)) {
+            quitfragen += frage ? 1 : 0;
             QTimer::singleShot(0, qApp, [] {
                 if (QTest::qWaitFor([] {
                         const QWidget* box = QApplication::activeModalWidget();
@@ -384,7 +391,7 @@ void mit_signal(const Signalfall& fall, int signal)
     };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall] {
         const bool scheitert = fall.scheitern != Scheitern::nicht;
-        pruefen(quitfragen == (fall.frage_steht || scheitert ? 1 : 0), QStringLiteral("%1 Speicherfragen").arg(quitfragen));
+        pruefen(quitfragen == (fall.steht == Steht::frage || scheitert ? 1 : 0), QStringLiteral("%1 Speicherfragen").arg(quitfragen));
         pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
@@ -405,10 +412,15 @@ void mit_signal(const Signalfall& fall, int signal)
     menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_7);
     pruefen(QTest::qWaitFor([] { return menue_leiste::offenes_fenster<Rechner>() != nullptr; }, 5000),
             QStringLiteral("Ctrl+7 öffnet keinen Rechner"));
-    if (fall.frage_steht)
+    if (fall.steht == Steht::frage)
         QTimer::singleShot(0, qApp, [haupt] {
             if (haupt)
                 menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
+        });
+    else if (fall.steht == Steht::meldung)
+        QTimer::singleShot(0, qApp, [] {
+            meldung_steht = true;
+            meldungen::meldung(App_texte::k_txt_nicht_alles_gespeichert());
         });
     else
         melden(QStringLiteral("BEREIT"));
@@ -654,7 +666,7 @@ int main(int argc, char** argv)
                 melden(wie);
                 schreiben(jahresdatei, mit_auftrag);
                 Signalkind kind(argv[0], fall, signal);
-                if (!kind.warte_auf(fall.frage_steht ? "FRAGE" : "BEREIT")) {
+                if (!kind.warte_auf(fall.steht == Steht::nichts ? "BEREIT" : "FRAGE")) {
                     pruefen(false, wie + QStringLiteral(": das Programm kommt nicht bis zum Signal"));
                     continue;
                 }

@@ -199,24 +199,6 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         {"die Frage steht", true, true, false, true, 1, true, false},
         {"die Frage steht, Speichern misslingt", true, false, false, true, 2, false, true},
     };
-    // The box of the quit question takes the signal while it stands and is closed without an answer.
-    struct Signal_unter_der_frage final : meldungen::Dienst {
-        Meldungen_fake& innen;
-        bool gesendet = false;
-        explicit Signal_unter_der_frage(Meldungen_fake& f) : innen(f) { meldungen::installieren(this); }
-        ~Signal_unter_der_frage() override { meldungen::installieren(&innen); }
-        meldungen::Antwort zeige(const meldungen::Dialog& d) override
-        {
-            const meldungen::Antwort a = innen.zeige(d);
-            if (d.knopf_alternativ != Menuekonstanten::k_men_quit() || std::exchange(gesendet, true))
-                return a;
-            Programm_ende::auf_signal();
-            return meldungen::Antwort::Abbruch;
-        }
-        QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-        QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
-        void beep() override { innen.beep(); }
-    };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         SetUp();
@@ -228,7 +210,14 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         meldungen.dialoge.clear();
         meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
         if (fall.frage_steht) {
-            Signal_unter_der_frage dienst(meldungen);
+            // The box of the quit question takes the signal while it stands and is closed
+            // without an answer.
+            Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+                if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
+                    return std::nullopt;
+                Programm_ende::auf_signal();
+                return meldungen::Antwort::Abbruch;
+            });
             Programm_ende::programm_ende();
         } else {
             Programm_ende::auf_signal();

@@ -12,7 +12,8 @@
 // there with status 0, their locks given back and the files as they were (or as the user
 // saved them): the start window closed while it waits to load the year, or closed while the
 // loading step runs (the close sent while a message of the load is open, or sent as the window
-// manager sends it while the step runs with no message); a damaged year file whose backup is
+// manager sends it while the step runs with no message), or SIGTERM while that message of the
+// load is open; a damaged year file whose backup is
 // refused ("Abbrechen"); and each end signal (SIGTERM, SIGHUP, SIGINT) sent from here to a start
 // with unsaved work, also while the quit question stands and where the save fails once.
 #include "core/app/programm_ende.h"
@@ -200,6 +201,7 @@ constexpr const char* k_beim_laden_schliessen = "--startfenster-beim-laden-schli
 constexpr const char* k_im_ladeschritt_schliessen = "--startfenster-im-ladeschritt-schliessen";
 constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
 constexpr const char* k_signal = "--signal";
+constexpr const char* k_signal_beim_laden = "--signal-beim-laden";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -219,15 +221,39 @@ void startfenster_schliessen()
     warten->start(20);
 }
 
-// While the loading step shows a message, the start window is closed as the window manager's
-// close box requests it (the message's own event loop delivers it).
-void beim_laden_schliessen()
+// The signal sent to the program itself while a message stands (as a `kill` comes meanwhile);
+// back once the program has taken it.
+void signal_senden_und_abwarten(int signal)
 {
-    antwort = [](const meldungen::Dialog&) {
+    const QList<QSocketNotifier*> melder = qApp->findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
+    if (melder.size() != 1) {
+        pruefen(false, QStringLiteral("%1 Signalmelder des Programms").arg(melder.size()));
+        return;
+    }
+    bool genommen = false;
+    // Connected after the program's own: the program's call is queued before this one.
+    const auto verbindung = QObject::connect(melder.front(), &QSocketNotifier::activated, [&genommen] {
+        QMetaObject::invokeMethod(qApp, [&genommen] { genommen = true; }, Qt::QueuedConnection);
+    });
+    melden(QStringLiteral("Signal %1, während eine Meldung steht").arg(signal));
+    ::kill(::getpid(), signal);
+    pruefen(QTest::qWaitFor([&genommen] { return genommen; }, 10000), QStringLiteral("das zweite Signal kommt nicht an"));
+    QObject::disconnect(verbindung);
+}
+
+// While the loading step shows a message, the start window is closed as the window manager's
+// close box requests it (the message's own event loop delivers it), or the program gets SIGTERM.
+void beim_laden_schliessen(bool mit_signal)
+{
+    antwort = [mit_signal](const meldungen::Dialog&) {
         static bool geschlossen = false;
         if (start_window::offen() && Felder_dim::programm_start && !std::exchange(geschlossen, true)) {
-            melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
-            start_window::instanz()->windowHandle()->close();
+            if (mit_signal) {
+                signal_senden_und_abwarten(SIGTERM);
+            } else {
+                melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
+                start_window::instanz()->windowHandle()->close();
+            }
         }
         return meldungen::Antwort::Ok;
     };
@@ -331,26 +357,6 @@ const Signalfall* signalfall(const char* name)
     return nullptr;
 }
 
-// The signal sent once more while the save asks (a second `kill` during the first one's save);
-// back once the program has taken it.
-void signal_waehrend_des_speicherns(int signal)
-{
-    const QList<QSocketNotifier*> melder = qApp->findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
-    if (melder.size() != 1) {
-        pruefen(false, QStringLiteral("%1 Signalmelder des Programms").arg(melder.size()));
-        return;
-    }
-    bool genommen = false;
-    // Connected after the program's own: the program's call is queued before this one.
-    const auto verbindung = QObject::connect(melder.front(), &QSocketNotifier::activated, [&genommen] {
-        QMetaObject::invokeMethod(qApp, [&genommen] { genommen = true; }, Qt::QueuedConnection);
-    });
-    melden(QStringLiteral("zweites Signal während des Speicherns"));
-    ::kill(::getpid(), signal);
-    pruefen(QTest::qWaitFor([&genommen] { return genommen; }, 10000), QStringLiteral("das zweite Signal kommt nicht an"));
-    QObject::disconnect(verbindung);
-}
-
 // The start has booked the year's due standing order; a booking typed into the main window's
 // entry panel and taken with OK, a text typed there but not booked, the calculator opened; for
 // a standing question Ctrl+Q, for a standing message the message. Then the run's parent
@@ -384,7 +390,7 @@ void mit_signal(const Signalfall& fall, int signal)
             return anwendung::Meldungen_qt().zeige(d);
         }
         if (d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben() && ueberschreibfragen++ == 0) {
-            signal_waehrend_des_speicherns(signal);
+            signal_senden_und_abwarten(signal);
             return meldungen::Antwort::Abbruch;
         }
         return meldungen::Antwort::Ok;
@@ -542,7 +548,8 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 int main(int argc, char** argv)
 {
     const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
-    if (modus(k_beim_laden_schliessen) || modus(k_im_ladeschritt_schliessen) || modus(k_abgelehnt))
+    if (modus(k_beim_laden_schliessen) || modus(k_signal_beim_laden) || modus(k_im_ladeschritt_schliessen) ||
+        modus(k_abgelehnt))
         return als_programm(argc, argv, [&](App& app) {
             if (modus(k_abgelehnt))
                 antwort = [](const meldungen::Dialog& d) {
@@ -552,7 +559,7 @@ int main(int argc, char** argv)
             else if (modus(k_im_ladeschritt_schliessen))
                 im_ladeschritt_schliessen();
             else
-                beim_laden_schliessen();
+                beim_laden_schliessen(modus(k_signal_beim_laden));
             QObject::connect(&app, &QCoreApplication::aboutToQuit, [abgelehnt = modus(k_abgelehnt)] {
                 ohne_hauptfenster_und_ohne_fehlerweg();
                 const QString datei = Felder_dim::haushalts_daten.empty()
@@ -636,6 +643,7 @@ int main(int argc, char** argv)
             {k_startfenster_schliessen, jahr_vorher, false},
             // Of the older form with a line of an unknown kind: the load says so while it runs.
             {k_beim_laden_schliessen, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
+            {k_signal_beim_laden, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
             {k_im_ladeschritt_schliessen, jahr_vorher, false},
             // Changed by one letter outside the program, its backup beside it.
             {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},

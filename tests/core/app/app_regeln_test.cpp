@@ -121,7 +121,8 @@ TEST_F(App_regeln, QuitWithoutSavingAndTheSystemQuitEvent)
 }
 
 // The desktop session asks for the data before it ends: the quit question when it gives leave,
-// a silent save when it does not; the program itself is ended by the session afterwards.
+// a silent save when it does not; the program itself is ended by the session afterwards (its
+// quit event or its signal).
 struct Sitzung_fake final : Programm_ende::Sitzung {
     bool darf = true;
     int freigegeben = 0, abgebrochen = 0;
@@ -149,33 +150,47 @@ TEST_F(App_regeln, TheSessionsEndAsksAsTheQuitDoesAndEndsNothingItself)
         {"ohne Erlaubnis zu fragen", false, std::nullopt, true, 0, 0, 0, true},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        SetUp();
-        const QTemporaryDir ordner;
-        arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
-                                                    : QStringLiteral("/nicht/vorhanden/KAVELO2025");
-        arbeitsjahr().speicher_flag = true;
-        meldungen.dialoge.clear();
-        if (fall.antwort)
-            meldungen.antworten = {*fall.antwort};
-        Sitzung_fake sitzung;
-        sitzung.darf = fall.darf;
-        Programm_ende::sitzung_sichern(sitzung);
-        EXPECT_EQ(meldungen.dialoge.size(), fall.fragen);
-        EXPECT_EQ(sitzung.freigegeben, fall.freigegeben);
-        EXPECT_EQ(sitzung.abgebrochen, fall.abgebrochen);
-        EXPECT_EQ(!arbeitsjahr().speicher_flag, fall.gespeichert);
-        EXPECT_EQ(beendet, 0);
-        EXPECT_TRUE(Programm_ende::prog_ende_flag);
-        // The session then ends the program: a further question only where the data are
-        // still unsaved and "Programmende" was not the answer.
-        meldungen.dialoge.clear();
-        meldungen.antworten = {A::Abbruch};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-        const bool noch_offen = !fall.gespeichert && fall.antwort != A::Alternativ;
-        EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
-        EXPECT_EQ(beendet, noch_offen ? 0 : 1);
-        arbeitsjahr().speicher_flag = false;
+        for (const bool mit_signal : {false, true}) {
+            SCOPED_TRACE(fall.name);
+            SCOPED_TRACE(mit_signal ? "dann ein Signal" : "dann das Beenden");
+            SetUp();
+            Felder_dim::programm_start = false;
+            const QTemporaryDir ordner;
+            arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
+                                                        : QStringLiteral("/nicht/vorhanden/KAVELO2025");
+            arbeitsjahr().speicher_flag = true;
+            meldungen.dialoge.clear();
+            if (fall.antwort)
+                meldungen.antworten = {*fall.antwort};
+            Sitzung_fake sitzung;
+            sitzung.darf = fall.darf;
+            Programm_ende::sitzung_sichern(sitzung);
+            EXPECT_EQ(meldungen.dialoge.size(), fall.fragen);
+            EXPECT_EQ(sitzung.freigegeben, fall.freigegeben);
+            EXPECT_EQ(sitzung.abgebrochen, fall.abgebrochen);
+            EXPECT_EQ(!arbeitsjahr().speicher_flag, fall.gespeichert);
+            EXPECT_EQ(beendet, 0);
+            EXPECT_TRUE(Programm_ende::prog_ende_flag);
+            // The session then ends the program: a further question only where the data are
+            // still unsaved and "Programmende" was not the answer. Its signal saves them, but not
+            // what "Programmende" dropped; a save that fails again stays with the question.
+            meldungen.dialoge.clear();
+            const bool verworfen = fall.antwort == A::Alternativ;
+            const bool noch_offen = !fall.gespeichert && !verworfen;
+            if (mit_signal) {
+                meldungen.antworten = {A::Ok, A::Abbruch};
+                Programm_ende::auf_signal();
+                EXPECT_EQ(meldungen.dialoge.size(), noch_offen && !fall.speicherbar ? 2 : 0);
+                EXPECT_EQ(beendet, noch_offen && !fall.speicherbar ? 0 : 1);
+                EXPECT_EQ(arbeitsjahr().speicher_flag, verworfen || !fall.speicherbar);
+            } else {
+                meldungen.antworten = {A::Abbruch};
+                Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+                EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
+                EXPECT_EQ(beendet, noch_offen ? 0 : 1);
+            }
+            arbeitsjahr().speicher_flag = false;
+        }
     }
 }
 

@@ -12,10 +12,10 @@
 // there with status 0, their locks given back and the files as they were (or as the user
 // saved them): the start window closed while it waits to load the year, or closed while the
 // loading step runs (the close sent while a message of the load is open, or sent as the window
-// manager sends it while the step runs with no message); a damaged year file whose backup is
-// refused ("Abbrechen"); and SIGHUP
-// (a closed terminal) with a booking not yet saved and the calculator open, a second SIGHUP
-// while the save question stands, "Speichern": the booking is in the file.
+// manager sends it while the step runs with no message), or SIGTERM while that message of the
+// load is open; a damaged year file whose backup is
+// refused ("Abbrechen"); and each end signal (SIGTERM, SIGHUP, SIGINT) sent from here to a start
+// with unsaved work, also while the quit question stands and where the save fails once.
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
@@ -24,12 +24,15 @@
 #include "core/base/programm_sperre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/app/app_texte.h"
+#include "core/base/menuekonstanten.h"
 #include "core/base/transl.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
 #include "ui/app/app.h"
+#include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/programm/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -43,6 +46,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -196,7 +200,8 @@ constexpr const char* k_startfenster_schliessen = "--startfenster-schliessen";
 constexpr const char* k_beim_laden_schliessen = "--startfenster-beim-laden-schliessen";
 constexpr const char* k_im_ladeschritt_schliessen = "--startfenster-im-ladeschritt-schliessen";
 constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
-constexpr const char* k_sighup = "--sighup";
+constexpr const char* k_signal = "--signal";
+constexpr const char* k_signal_beim_laden = "--signal-beim-laden";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -216,15 +221,39 @@ void startfenster_schliessen()
     warten->start(20);
 }
 
-// While the loading step shows a message, the start window is closed as the window manager's
-// close box requests it (the message's own event loop delivers it).
-void beim_laden_schliessen()
+// The signal sent to the program itself while a message stands (as a `kill` comes meanwhile);
+// back once the program has taken it.
+void signal_senden_und_abwarten(int signal)
 {
-    antwort = [](const meldungen::Dialog&) {
+    const QList<QSocketNotifier*> melder = qApp->findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
+    if (melder.size() != 1) {
+        pruefen(false, QStringLiteral("%1 Signalmelder des Programms").arg(melder.size()));
+        return;
+    }
+    bool genommen = false;
+    // Connected after the program's own: the program's call is queued before this one.
+    const auto verbindung = QObject::connect(melder.front(), &QSocketNotifier::activated, [&genommen] {
+        QMetaObject::invokeMethod(qApp, [&genommen] { genommen = true; }, Qt::QueuedConnection);
+    });
+    melden(QStringLiteral("Signal %1, während eine Meldung steht").arg(signal));
+    ::kill(::getpid(), signal);
+    pruefen(QTest::qWaitFor([&genommen] { return genommen; }, 10000), QStringLiteral("das zweite Signal kommt nicht an"));
+    QObject::disconnect(verbindung);
+}
+
+// While the loading step shows a message, the start window is closed as the window manager's
+// close box requests it (the message's own event loop delivers it), or the program gets SIGTERM.
+void beim_laden_schliessen(bool mit_signal)
+{
+    antwort = [mit_signal](const meldungen::Dialog&) {
         static bool geschlossen = false;
         if (start_window::offen() && Felder_dim::programm_start && !std::exchange(geschlossen, true)) {
-            melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
-            start_window::instanz()->windowHandle()->close();
+            if (mit_signal) {
+                signal_senden_und_abwarten(SIGTERM);
+            } else {
+                melden(QStringLiteral("das Startfenster wird beim Laden geschlossen"));
+                start_window::instanz()->windowHandle()->close();
+            }
         }
         return meldungen::Antwort::Ok;
     };
@@ -300,10 +329,41 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
     pruefen(!meldungstexte.contains(Transl::C01570471()), QStringLiteral("der Start ging den Weg eines unbekannten Fehlers"));
 }
 
-// A booking typed into the main window's entry panel and taken with OK, the calculator opened
-// by its shortcut, then the terminal closes (SIGHUP). The save question gets a second SIGHUP
-// while it stands and is answered "Speichern".
-void mit_buchung_sighup()
+// How an end signal meets the program: right after the work, with the quit question standing,
+// or with a save that fails the first time (the data folder full; the year file changed from
+// outside and its overwrite refused).
+enum class Scheitern { nicht, voller_ordner, abgelehnt };
+// What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
+// answered), a message of the program's (one the menu's "Speichern" gives).
+enum class Steht { nichts, frage, meldung };
+struct Signalfall {
+    const char* name;
+    Steht steht;
+    Scheitern scheitern;
+};
+const Signalfall signalfaelle[] = {
+    {"gebucht", Steht::nichts, Scheitern::nicht},
+    {"frage", Steht::frage, Scheitern::nicht},
+    {"meldung", Steht::meldung, Scheitern::nicht},
+    {"voller-ordner", Steht::nichts, Scheitern::voller_ordner},
+    {"abgelehnt", Steht::nichts, Scheitern::abgelehnt},
+};
+
+const Signalfall* signalfall(const char* name)
+{
+    for (const Signalfall& f : signalfaelle)
+        if (qstrcmp(f.name, name) == 0)
+            return &f;
+    return nullptr;
+}
+
+// The start has booked the year's due standing order; a booking typed into the main window's
+// entry panel and taken with OK, a text typed there but not booked, the calculator opened; for
+// a standing question Ctrl+Q, for a standing message the message. Then the run's parent
+// sends the signal. The quit question and that message are real message boxes that wait for
+// their answer ("FRAGE" once on screen); the year file's overwrite question is refused once, with the signal
+// sent again while it stands, then answered "Überschreiben".
+void mit_signal(const Signalfall& fall, int signal)
 {
     QPointer<Haushalts_window> haupt;
     if (!QTest::qWaitFor([&] {
@@ -313,14 +373,37 @@ void mit_buchung_sighup()
         melden(QStringLiteral("kein Hauptfenster"));
         std::_Exit(2);
     }
-    static int fragen = 0;
-    antwort = [](const meldungen::Dialog& d) {
-        if (d.knopf_alternativ == QStringLiteral("Programmende") && fragen++ == 0)
-            ::kill(::getpid(), SIGHUP);
+    static int quitfragen = 0;
+    static int ueberschreibfragen = 0;
+    static bool meldung_steht = false;
+    antwort = [signal](const meldungen::Dialog& d) {
+        const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
+        if (frage || std::exchange(meldung_steht, false)) {
+            quitfragen += frage ? 1 : 0;
+            QTimer::singleShot(0, qApp, [] {
+                if (QTest::qWaitFor([] {
+                        const QWidget* box = QApplication::activeModalWidget();
+                        return box && box->windowHandle() && box->windowHandle()->isExposed();
+                    }, 10000))
+                    melden(QStringLiteral("FRAGE"));
+            });
+            return anwendung::Meldungen_qt().zeige(d);
+        }
+        if (d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben() && ueberschreibfragen++ == 0) {
+            signal_senden_und_abwarten(signal);
+            return meldungen::Antwort::Abbruch;
+        }
         return meldungen::Antwort::Ok;
     };
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit,
-                     [] { pruefen(fragen == 1, QStringLiteral("%1 Speicherfragen nach SIGHUP").arg(fragen)); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall] {
+        const bool scheitert = fall.scheitern != Scheitern::nicht;
+        pruefen(quitfragen == (fall.steht == Steht::frage || scheitert ? 1 : 0), QStringLiteral("%1 Speicherfragen").arg(quitfragen));
+        pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
+                QStringLiteral("%1 Meldungen des misslungenen Speicherns")
+                    .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
+        pruefen(ueberschreibfragen == (fall.scheitern == Scheitern::abgelehnt ? 2 : 0),
+                QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
+    });
     const int zeilen = haupt->anzeige->topLevelItemCount();
     QTest::mouseClick(haupt->eingabe_oeffnen_schliessen, Qt::LeftButton);
     QApplication::processEvents();
@@ -331,11 +414,22 @@ void mit_buchung_sighup()
     QTest::mouseClick(haupt->Eingabe_ok, Qt::LeftButton);
     pruefen(QTest::qWaitFor([&] { return haupt && haupt->anzeige->topLevelItemCount() > zeilen; }, 5000),
             QStringLiteral("die Buchung kam nicht in die Liste"));
+    QTest::keyClicks(haupt->Texteingabe, QStringLiteral("Ungebucht"));
     menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_7);
     pruefen(QTest::qWaitFor([] { return menue_leiste::offenes_fenster<Rechner>() != nullptr; }, 5000),
             QStringLiteral("Ctrl+7 öffnet keinen Rechner"));
-    melden(QStringLiteral("SIGHUP"));
-    ::kill(::getpid(), SIGHUP);
+    if (fall.steht == Steht::frage)
+        QTimer::singleShot(0, qApp, [haupt] {
+            if (haupt)
+                menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
+        });
+    else if (fall.steht == Steht::meldung)
+        QTimer::singleShot(0, qApp, [] {
+            meldung_steht = true;
+            meldungen::meldung(App_texte::k_txt_nicht_alles_gespeichert());
+        });
+    else
+        melden(QStringLiteral("BEREIT"));
 }
 
 // A start as a process of its own on this HOME, in one of the modes above: its status, or -1
@@ -351,6 +445,66 @@ int kind_starten(const char* programm, const char* modus)
         return -1;
     }
     return kind.exitStatus() == QProcess::NormalExit ? kind.exitCode() : -1;
+}
+
+// A start in the signal mode as a process of its own, whose lines this run reads and to which
+// it sends the signals as `kill` does.
+class Signalkind {
+public:
+    Signalkind(const char* programm, const Signalfall& fall, int signal) : signal_(signal)
+    {
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p_.start(QString::fromLocal8Bit(programm), {QString::fromLatin1(k_signal), QString::fromLatin1(fall.name),
+                                                   QString::number(signal)});
+    }
+    ~Signalkind()
+    {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished();
+        }
+    }
+    // Until the child writes the line of the mark; false when it ended first.
+    bool warte_auf(const char* marke)
+    {
+        const QByteArray zeile = QByteArray("PROGRAMMENDE: ") + marke;
+        for (;;) {
+            while (p_.canReadLine()) {
+                const QByteArray z = p_.readLine();
+                std::fputs(z.constData(), stdout);
+                if (z.trimmed() == zeile)
+                    return true;
+            }
+            if (p_.state() == QProcess::NotRunning || !p_.waitForReadyRead(60000))
+                return false;
+        }
+    }
+    void senden() { ::kill(static_cast<pid_t>(p_.processId()), signal_); }
+    // Its status once it has ended by itself; -1 when it did not or a signal ended it.
+    int status()
+    {
+        warte_auf("");
+        if (p_.state() != QProcess::NotRunning && !p_.waitForFinished(60000))
+            return -1;
+        std::fputs(p_.readAll().constData(), stdout);
+        return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
+    }
+
+private:
+    QProcess p_;
+    int signal_;
+};
+
+// The standing order the start books is in the file as a booking, no more as an order.
+bool auftrag_gebucht(const QByteArray& datei)
+{
+    bool gebucht = false;
+    for (const QByteArray& z : datei.split('\r')) {
+        if (z.startsWith("D\t") && z.contains("Wochenmarkt"))
+            return false;
+        gebucht = gebucht || (z.startsWith("B\t") && z.contains("Wochenmarkt"));
+    }
+    return gebucht;
 }
 
 void schreiben(const QString& pfad, const QByteArray& bytes)
@@ -394,7 +548,8 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 int main(int argc, char** argv)
 {
     const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
-    if (modus(k_beim_laden_schliessen) || modus(k_im_ladeschritt_schliessen) || modus(k_abgelehnt))
+    if (modus(k_beim_laden_schliessen) || modus(k_signal_beim_laden) || modus(k_im_ladeschritt_schliessen) ||
+        modus(k_abgelehnt))
         return als_programm(argc, argv, [&](App& app) {
             if (modus(k_abgelehnt))
                 antwort = [](const meldungen::Dialog& d) {
@@ -404,7 +559,7 @@ int main(int argc, char** argv)
             else if (modus(k_im_ladeschritt_schliessen))
                 im_ladeschritt_schliessen();
             else
-                beim_laden_schliessen();
+                beim_laden_schliessen(modus(k_signal_beim_laden));
             QObject::connect(&app, &QCoreApplication::aboutToQuit, [abgelehnt = modus(k_abgelehnt)] {
                 ohne_hauptfenster_und_ohne_fehlerweg();
                 const QString datei = Felder_dim::haushalts_daten.empty()
@@ -419,11 +574,11 @@ int main(int argc, char** argv)
                 std::_Exit(2);
             });
         });
-    if (modus(k_sighup))
-        return als_programm(argc, argv, [](App& app) {
-            QTimer::singleShot(0, &app, &mit_buchung_sighup);
-            QTimer::singleShot(30000, &app, [] {
-                melden(QStringLiteral("das Programm endet nicht nach SIGHUP"));
+    if (modus(k_signal) && argc > 3 && signalfall(argv[2]))
+        return als_programm(argc, argv, [argv](App& app) {
+            QTimer::singleShot(0, &app, [fall = signalfall(argv[2]), signal = std::atoi(argv[3])] { mit_signal(*fall, signal); });
+            QTimer::singleShot(40000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht nach dem Signal"));
                 std::_Exit(2);
             });
         });
@@ -460,11 +615,21 @@ int main(int argc, char** argv)
         jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
         jahr.speicher_flag = true;
         jahr.speichern();
+        const QByteArray jahr_vorher = lies(jahresdatei);
+        // The same year with a one-time standing order due on 1 January, which a start books.
+        auto auftrag = start_dateien::buchung(jahr, Felder_dim::datumf->jahr() * 10000 + 101, 1, 3, 40.0,
+                                              QStringLiteral("Wochenmarkt"));
+        auftrag->dauerauftrags_wiederholung = 0;
+        jahr.uebernehme_dauerauftrag(auftrag);
+        jahr.speicher_flag = true;
+        jahr.speichern();
+        const QByteArray mit_auftrag = lies(jahresdatei);
+        QFile::remove(ordner + QStringLiteral("KAVELO%1.kvb").arg(Felder_dim::datumf->jahr()));
+        schreiben(jahresdatei, jahr_vorher);
         // What the program knows at its start comes from these two files only.
         programmzustand::zuruecksetzen();
         Felder_dim::datumf.reset();
 
-        const QByteArray jahr_vorher = lies(jahresdatei);
         const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
         const QByteArray einstellungen_vorher = lies(einstellungsdatei);
         const QString sicherung = ordner + QStringLiteral("KAVELO%1.kvb").arg(QFileInfo(jahresdatei).baseName().right(4));
@@ -478,6 +643,7 @@ int main(int argc, char** argv)
             {k_startfenster_schliessen, jahr_vorher, false},
             // Of the older form with a line of an unknown kind: the load says so while it runs.
             {k_beim_laden_schliessen, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
+            {k_signal_beim_laden, jahresdatei_bytes::ohne_pruefzeilen(jahr_vorher) + "Q\tunbekannt\r", false},
             {k_im_ladeschritt_schliessen, jahr_vorher, false},
             // Changed by one letter outside the program, its backup beside it.
             {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},
@@ -497,11 +663,46 @@ int main(int argc, char** argv)
         }
         schreiben(jahresdatei, jahr_vorher);
 
-        // The terminal closed with a booking not yet saved: the question, "Speichern".
-        const int status = kind_starten(argv[0], k_sighup);
-        pruefen(status == 0, QStringLiteral("nach SIGHUP endet das Programm mit %1").arg(status));
-        pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), QStringLiteral("nach SIGHUP bleibt eine Sperre"));
-        pruefen(lies(jahresdatei).contains("Probe"), QStringLiteral("die Buchung vor SIGHUP ist nicht gespeichert"));
+        // An end signal, as `kill`, a shutdown or a closed terminal sends it: the work saved
+        // without a question, status 0, both locks free; a failed save keeps the program with the
+        // question and the file as it was, the next signal saves.
+        const std::pair<const char*, int> signale[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+        const QString neu = jahresdatei + QStringLiteral(".kavelo-neu");
+        for (const Signalfall& fall : signalfaelle) {
+            for (const auto& [name, signal] : signale) {
+                const QString wie = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), QString::fromLatin1(fall.name));
+                melden(wie);
+                schreiben(jahresdatei, mit_auftrag);
+                Signalkind kind(argv[0], fall, signal);
+                if (!kind.warte_auf(fall.steht == Steht::nichts ? "BEREIT" : "FRAGE")) {
+                    pruefen(false, wie + QStringLiteral(": das Programm kommt nicht bis zum Signal"));
+                    continue;
+                }
+                QByteArray vorher = mit_auftrag;
+                if (fall.scheitern == Scheitern::voller_ordner)
+                    QDir().mkpath(neu + QStringLiteral("/voll"));
+                if (fall.scheitern == Scheitern::abgelehnt) {
+                    vorher = QByteArray(mit_auftrag).replace("Miete", "Mietx");
+                    schreiben(jahresdatei, vorher);
+                }
+                kind.senden();
+                if (fall.scheitern != Scheitern::nicht) {
+                    pruefen(kind.warte_auf("FRAGE"), wie + QStringLiteral(": nach dem misslungenen Speichern keine Frage"));
+                    pruefen(lies(jahresdatei) == vorher, wie + QStringLiteral(": die Jahresdatei ist nach dem misslungenen Speichern geändert"));
+                    QDir(neu).removeRecursively();
+                    kind.senden();
+                }
+                const int status = kind.status();
+                const QByteArray nachher = lies(jahresdatei);
+                pruefen(status == 0, wie + QStringLiteral(": das Programm endet mit %1").arg(status));
+                pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), wie + QStringLiteral(": eine Sperre bleibt"));
+                pruefen(nachher.contains("Probe") && auftrag_gebucht(nachher) && !nachher.contains("Ungebucht"),
+                        wie + QStringLiteral(": die Arbeit ist nicht wie gebucht in der Jahresdatei"));
+                QDir(neu).removeRecursively();
+            }
+        }
+        schreiben(jahresdatei, jahr_vorher);
+        QFile::remove(sicherung);
 
         // Connected after the program's own: what is left open when the loop has ended.
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
+#include <optional>
 
 struct Meldungen_fake final : meldungen::Dienst {
     QList<meldungen::Dialog> dialoge;
@@ -33,4 +35,21 @@ private:
         q.pop_front();
         return s;
     }
+};
+
+// In front of a fake for its lifetime: each dialog is recorded by the fake, then the step runs
+// while it stands (a request that comes meanwhile); an answer it gives takes the fake's place.
+struct Meldungen_mit_eingriff final : meldungen::Dienst {
+    using Eingriff = std::function<std::optional<meldungen::Antwort>(const meldungen::Dialog&)>;
+    Meldungen_fake& innen;
+    Eingriff eingriff;
+    Meldungen_mit_eingriff(Meldungen_fake& f, Eingriff e) : innen(f), eingriff(std::move(e)) { meldungen::installieren(this); }
+    ~Meldungen_mit_eingriff() override { meldungen::installieren(&innen); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override {
+        const meldungen::Antwort a = innen.zeige(d);
+        return eingriff(d).value_or(a);
+    }
+    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+    void beep() override { innen.beep(); }
 };

@@ -35,6 +35,10 @@ constexpr bool mit_leckpruefung = false;
 bool laeuft = false;
 // The session's question was answered "Programmende": the system's end asks no more.
 bool sitzung_verworfen = false;
+// An end signal's save and its message are running.
+bool signal_laeuft = false;
+// Counts the ends decided (beenden), so that a road learns of an end decided under its question.
+unsigned enden = 0;
 
 Ende& ende()
 {
@@ -104,8 +108,11 @@ void programm_ende()
     // No automatic save while a question about unsaved data is open: "Programmende" must
     // find them unsaved.
     Dienstprogramme::Auto_speichern_pause pause;
+    // After each question: an end signal may have saved and ended the program meanwhile.
+    const unsigned enden_vorher = enden;
     if (fenster_fragen() && !fenster_fragen()()) {
-        prog_ende_flag = true;
+        if (enden == enden_vorher)
+            prog_ende_flag = true;
         return;
     }
     if (vor_der_frage())
@@ -116,7 +123,10 @@ void programm_ende()
         ende_beschlossen();
         return;
     }
-    switch (meldungen::frage(speicher_frage())) {
+    const meldungen::Antwort antwort = meldungen::frage(speicher_frage());
+    if (enden != enden_vorher)
+        return;
+    switch (antwort) {
     case meldungen::Antwort::Ok:
         if (alles_gespeichert()) {
             ende_beschlossen();
@@ -144,6 +154,7 @@ bool alles_speichern()
 
 void beenden()
 {
+    ++enden;
     prog_ende_flag = false;
     // What is unsaved now was dropped ("Programmende"): nothing saves any more.
     Dienstprogramme::nichts_mehr_speichern();
@@ -178,7 +189,13 @@ void sitzung_sichern(Sitzung& sitzung)
         sitzung.fragen_beendet();
         return;
     }
-    switch (meldungen::frage(speicher_frage())) {
+    const unsigned enden_vorher = enden;
+    const meldungen::Antwort antwort = meldungen::frage(speicher_frage());
+    if (enden != enden_vorher) {
+        sitzung.fragen_beendet();
+        return;
+    }
+    switch (antwort) {
     case meldungen::Antwort::Ok:
         sitzung.fragen_beendet();
         if (!alles_gespeichert()) {
@@ -207,6 +224,39 @@ bool systemereignis(const QString& klasse, const QString& kennung)
     return false;
 }
 
+bool auf_signal()
+{
+    // Ending already, or this road's save or its message runs: the running road decides.
+    if (!prog_ende_flag || signal_laeuft)
+        return true;
+    if (Dienstprogramme::speichern_laeuft())
+        return false;
+    // A start, or a first start's setup: what it booked (the standing orders) comes again at
+    // the next start, a year still loading must not be written.
+    if (Felder_dim::programm_start || Felder_dim::neuer_start) {
+        beenden();
+        return true;
+    }
+    if (sitzung_verworfen && !laeuft) {
+        ende_beschlossen();
+        return true;
+    }
+    {
+        Lauf_sperre sperre(signal_laeuft);
+        Dienstprogramme::Auto_speichern_pause pause;
+        if (vor_der_frage())
+            vor_der_frage()();
+        if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert()) {
+            ende_beschlossen();
+            return true;
+        }
+        meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+    }
+    // Nothing is lost: the quit question stands (or is asked now) for whoever is at the screen.
+    programm_ende();
+    return true;
+}
+
 void ende_setzen(Ende e) { ende() = std::move(e); }
 void vor_der_frage_setzen(Ende vorher) { vor_der_frage() = std::move(vorher); }
 void fenster_fragen_setzen(Weiter fragen) { fenster_fragen() = std::move(fragen); }
@@ -216,6 +266,7 @@ void zuruecksetzen()
     prog_ende_flag = true;
     laeuft = false;
     sitzung_verworfen = false;
+    signal_laeuft = false;
 }
 
 void jahre_abgeben()

@@ -41,9 +41,16 @@ struct Sitzung {
 // lets the system's end of the program that follows go without a further question. Without
 // leave everything unsaved is saved. The program is not ended here: the session ends it.
 void sitzung_sichern(Sitzung& sitzung);
-// A high-level system event; "aevt"/"quit" (a signal, the session's end) runs the quit road,
+// A high-level system event; "aevt"/"quit" (the application's quit event) runs the quit road,
 // or ends at once when the session's question was answered "Programmende". Always false.
 bool systemereignis(const QString& klasse, const QString& kennung);
+// An end signal (SIGTERM, SIGHUP, SIGINT), usually with nobody at the screen: what is unsaved
+// is saved without a question, a standing quit question is answered "Speichern", and the
+// program ends. A failed save leaves the program running with the quit question; a signal
+// during that save changes nothing. While the program still starts (or sets up its first year)
+// nothing of the user's is unsaved: it ends at once. False while a save of another road is
+// running: the caller hands the signal over again once that save has ended.
+bool auf_signal();
 
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.
 using Ende = std::function<void()>;

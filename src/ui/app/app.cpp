@@ -88,6 +88,15 @@ void bei_signal(int)
     [[maybe_unused]] const auto n = ::write(signal_paar[0], &c, 1);
 }
 
+// An end signal in the event loop, outside the notifier's own call (a question it leaves
+// standing runs a loop of its own, which takes the next signal); while a save of another road
+// runs, once that save has ended.
+void signal_annehmen()
+{
+    if (!Programm_ende::auf_signal())
+        QTimer::singleShot(50, qApp, &signal_annehmen);
+}
+
 KAVELO_daten* arbeitsjahr()
 {
     auto& liste = Felder_dim::haushalts_daten;
@@ -268,15 +277,15 @@ int App::starten()
 
 void App::signale_empfangen()
 {
-    // Ending the program from the desktop session or the terminal (SIGTERM, SIGHUP, SIGINT)
-    // goes the quit road.
+    // Ending the program from the system or the terminal (SIGTERM, SIGHUP, SIGINT) saves
+    // without a question and ends.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_paar) != 0)
         return;
     auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, this);
     connect(melder, &QSocketNotifier::activated, this, [] {
         char c = 0;
         [[maybe_unused]] const auto n = ::read(signal_paar[1], &c, 1);
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        QMetaObject::invokeMethod(qApp, &signal_annehmen, Qt::QueuedConnection);
     });
     struct sigaction sa = {};
     sa.sa_handler = bei_signal;

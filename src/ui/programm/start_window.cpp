@@ -298,20 +298,23 @@ void start_window::start_Action()
         fortschritt::Warte_zeiger zeiger;
         ProgressBar1->show();
         balken(1);
+        // The window closed, or the program ended meanwhile (a signal while a message of the
+        // step stood): the step goes no further.
+        const auto fort = [this] { return !schliessen_verlangt_ && Programm_ende::prog_ende_flag; };
         weiter = programmstart::arbeitsjahr_laden();
-        if (weiter && !Felder_dim::kavelo_30_flag)
+        if (weiter && fort() && !Felder_dim::kavelo_30_flag)
             daten_umwandeln();
-        weiter = weiter && !schliessen_verlangt_;
+        weiter = weiter && fort();
         if (weiter) {
             balken(46);
             const auto wechsel =
                 programmstart::arbeitsjahr_einrichten([this](const QString& text) { zeige(anzeige_text, text); });
-            weiter = wechsel != programmstart::Jahreswechsel::Abgelehnt && !schliessen_verlangt_;
+            weiter = wechsel != programmstart::Jahreswechsel::Abgelehnt && fort();
         }
         if (weiter) {
             zeige(anzeige_text, start_window_texte::k_txt_bearbeite_dauerauftraege());
             programmstart::dauerauftraege_buchen();
-            weiter = !schliessen_verlangt_;
+            weiter = fort();
         }
         if (weiter)
             balken(47);

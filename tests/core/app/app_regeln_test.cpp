@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -120,7 +121,8 @@ TEST_F(App_regeln, QuitWithoutSavingAndTheSystemQuitEvent)
 }
 
 // The desktop session asks for the data before it ends: the quit question when it gives leave,
-// a silent save when it does not; the program itself is ended by the session afterwards.
+// a silent save when it does not; the program itself is ended by the session afterwards (its
+// quit event or its signal).
 struct Sitzung_fake final : Programm_ende::Sitzung {
     bool darf = true;
     int freigegeben = 0, abgebrochen = 0;
@@ -148,32 +150,105 @@ TEST_F(App_regeln, TheSessionsEndAsksAsTheQuitDoesAndEndsNothingItself)
         {"ohne Erlaubnis zu fragen", false, std::nullopt, true, 0, 0, 0, true},
     };
     for (const Fall& fall : faelle) {
+        for (const bool mit_signal : {false, true}) {
+            SCOPED_TRACE(fall.name);
+            SCOPED_TRACE(mit_signal ? "dann ein Signal" : "dann das Beenden");
+            SetUp();
+            Felder_dim::programm_start = false;
+            const QTemporaryDir ordner;
+            arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
+                                                        : QStringLiteral("/nicht/vorhanden/KAVELO2025");
+            arbeitsjahr().speicher_flag = true;
+            meldungen.dialoge.clear();
+            if (fall.antwort)
+                meldungen.antworten = {*fall.antwort};
+            Sitzung_fake sitzung;
+            sitzung.darf = fall.darf;
+            Programm_ende::sitzung_sichern(sitzung);
+            EXPECT_EQ(meldungen.dialoge.size(), fall.fragen);
+            EXPECT_EQ(sitzung.freigegeben, fall.freigegeben);
+            EXPECT_EQ(sitzung.abgebrochen, fall.abgebrochen);
+            EXPECT_EQ(!arbeitsjahr().speicher_flag, fall.gespeichert);
+            EXPECT_EQ(beendet, 0);
+            EXPECT_TRUE(Programm_ende::prog_ende_flag);
+            // The session then ends the program: a further question only where the data are
+            // still unsaved and "Programmende" was not the answer. Its signal saves them, but not
+            // what "Programmende" dropped; a save that fails again stays with the question.
+            meldungen.dialoge.clear();
+            const bool verworfen = fall.antwort == A::Alternativ;
+            const bool noch_offen = !fall.gespeichert && !verworfen;
+            if (mit_signal) {
+                meldungen.antworten = {A::Ok, A::Abbruch};
+                Programm_ende::auf_signal();
+                EXPECT_EQ(meldungen.dialoge.size(), noch_offen && !fall.speicherbar ? 2 : 0);
+                EXPECT_EQ(beendet, noch_offen && !fall.speicherbar ? 0 : 1);
+                EXPECT_EQ(arbeitsjahr().speicher_flag, verworfen || !fall.speicherbar);
+            } else {
+                meldungen.antworten = {A::Abbruch};
+                Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+                EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
+                EXPECT_EQ(beendet, noch_offen ? 0 : 1);
+            }
+            arbeitsjahr().speicher_flag = false;
+        }
+    }
+}
+
+// An end signal (SIGTERM, SIGHUP, SIGINT) saves without a question and ends; a failed save keeps
+// the program with the quit question; a start ends without saving. A quit question standing
+// when the signal comes is answered "Speichern": what its box gives back once the end is
+// decided changes nothing.
+TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
+{
+    struct Fall {
+        const char* name;
+        bool geaendert, speicherbar, beim_start, frage_steht;
+        int dialoge;
+        bool beendet, bleibt_markiert;
+    };
+    const Fall faelle[] = {
+        {"nichts ungespeichert", false, true, false, false, 0, true, false},
+        {"ungespeichert", true, true, false, false, 0, true, false},
+        {"Speichern misslingt", true, false, false, false, 2, false, true},
+        {"beim Start", true, true, true, false, 0, true, true},
+        {"die Frage steht", true, true, false, true, 1, true, false},
+        {"die Frage steht, Speichern misslingt", true, false, false, true, 2, false, true},
+    };
+    for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         SetUp();
+        Felder_dim::programm_start = fall.beim_start;
         const QTemporaryDir ordner;
         arbeitsjahr().datei_name = fall.speicherbar ? ordner.filePath(QStringLiteral("KAVELO2025"))
                                                     : QStringLiteral("/nicht/vorhanden/KAVELO2025");
-        arbeitsjahr().speicher_flag = true;
+        arbeitsjahr().speicher_flag = fall.geaendert;
         meldungen.dialoge.clear();
-        if (fall.antwort)
-            meldungen.antworten = {*fall.antwort};
-        Sitzung_fake sitzung;
-        sitzung.darf = fall.darf;
-        Programm_ende::sitzung_sichern(sitzung);
-        EXPECT_EQ(meldungen.dialoge.size(), fall.fragen);
-        EXPECT_EQ(sitzung.freigegeben, fall.freigegeben);
-        EXPECT_EQ(sitzung.abgebrochen, fall.abgebrochen);
-        EXPECT_EQ(!arbeitsjahr().speicher_flag, fall.gespeichert);
-        EXPECT_EQ(beendet, 0);
-        EXPECT_TRUE(Programm_ende::prog_ende_flag);
-        // The session then ends the program: a further question only where the data are
-        // still unsaved and "Programmende" was not the answer.
-        meldungen.dialoge.clear();
-        meldungen.antworten = {A::Abbruch};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-        const bool noch_offen = !fall.gespeichert && fall.antwort != A::Alternativ;
-        EXPECT_EQ(meldungen.dialoge.size(), noch_offen ? 1 : 0);
-        EXPECT_EQ(beendet, noch_offen ? 0 : 1);
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
+        if (fall.frage_steht) {
+            // The box of the quit question takes the signal while it stands and is closed
+            // without an answer.
+            Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+                if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
+                    return std::nullopt;
+                Programm_ende::auf_signal();
+                return meldungen::Antwort::Abbruch;
+            });
+            Programm_ende::programm_ende();
+        } else {
+            Programm_ende::auf_signal();
+        }
+        EXPECT_EQ(meldungen.dialoge.size(), fall.dialoge);
+        const auto fragen = std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const meldungen::Dialog& d) {
+            return d.knopf_alternativ == Menuekonstanten::k_men_quit();
+        });
+        EXPECT_EQ(fragen, fall.dialoge > 0 ? 1 : 0);
+        EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
+        EXPECT_EQ(Programm_ende::prog_ende_flag, !fall.beendet);
+        EXPECT_EQ(arbeitsjahr().speicher_flag, fall.bleibt_markiert);
+        EXPECT_EQ(QFile::exists(ordner.filePath(QStringLiteral("KAVELO2025.kvd"))), fall.geaendert && !fall.bleibt_markiert);
+        // A further signal once the program ends does nothing more.
+        Programm_ende::auf_signal();
+        EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
         arbeitsjahr().speicher_flag = false;
     }
 }

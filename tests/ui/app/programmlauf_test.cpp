@@ -100,24 +100,6 @@ QStringList gespeicherte_fensterlagen(const QByteArray& inhalt)
         .split(QLatin1Char('\t'));
 }
 
-// While a question is on screen a second request to end the program arrives (the event loop
-// of the message box delivers the second SIGTERM); the answers come from the recording fake.
-struct Zweites_signal final : meldungen::Dienst {
-    Meldungen_fake& innen;
-    bool gesendet = false;
-    explicit Zweites_signal(Meldungen_fake& f) : innen(f) { meldungen::installieren(this); }
-    ~Zweites_signal() override { meldungen::installieren(&innen); }
-    meldungen::Antwort zeige(const meldungen::Dialog& d) override
-    {
-        if (!std::exchange(gesendet, true))
-            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-        return innen.zeige(d);
-    }
-    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
-    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
-    void beep() override { innen.beep(); }
-};
-
 struct Programmlauf : testing::Test {
     Meldungen_fake meldungen;
     QTemporaryDir heim;
@@ -780,11 +762,18 @@ TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestio
 
     arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
     arbeitsjahr().speicher_flag = true;
-    // The road that ending the program from the desktop or the terminal takes. "Abbruch"
-    // goes on with the program, "Speichern" saves and ends it.
+    // The road of the application's quit event. "Abbruch" goes on with the program,
+    // "Speichern" saves and ends it.
     meldungen.antworten = {meldungen::Antwort::Abbruch, meldungen::Antwort::Ok};
     {
-        Zweites_signal zweites(meldungen);
+        // While the question is on screen a second quit event arrives (the message box's loop
+        // delivers it).
+        bool gesendet = false;
+        Meldungen_mit_eingriff zweites(meldungen, [&gesendet](const meldungen::Dialog&) {
+            if (!std::exchange(gesendet, true))
+                Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+            return std::optional<meldungen::Antwort>();
+        });
         Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
     }
     EXPECT_EQ(speicherfragen(), 1);
@@ -2006,7 +1995,7 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
     const std::pair<const char*, std::function<void(Haushalts_window*)>> wege[] = {
         {"Strg+Q", [](Haushalts_window* w) { menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q); }},
         {"Schliessfeld", [](Haushalts_window* w) { w->close(); }},
-        {"Signal", [](Haushalts_window*) { Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")); }},
+        {"Signal", [](Haushalts_window*) { Programm_ende::auf_signal(); }},
     };
     Programm_menue leiste;
     for (const Fall& fall : faelle) {

@@ -320,6 +320,7 @@ struct Kursuebernahme {
     void (*uebernehmen)(DepotbilanzMitMenue&, aktien_eingabe&);
     void (*beenden)(Haushalts_window&);
     double depot;
+    int fragen;  // quit questions on the way
 };
 void PrintTo(const Kursuebernahme& k, std::ostream* o) { *o << k.name; }
 
@@ -336,15 +337,19 @@ void tippen(DepotbilanzMitMenue&, aktien_eingabe& k)
 }
 void strg_q(Haushalts_window& w) { menue_leiste::kuerzel(w.konten_ListBox, Qt::Key_Q); }
 void schliessfeld(Haushalts_window& w) { w.close(); }
-// What SIGTERM and SIGINT run once they reach the event loop.
-void signal_ende(Haushalts_window&) { Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit")); }
+// What SIGTERM, SIGHUP and SIGINT run once they reach the event loop of the started program.
+void signal_ende(Haushalts_window&)
+{
+    Felder_dim::programm_start = false;
+    Programm_ende::auf_signal();
+}
 } // namespace beenden_mit_kursen
 
 const Kursuebernahme kursuebernahmen[] = {
-    {"ImportVonGesternStrgQ", beenden_mit_kursen::importieren_gestern, beenden_mit_kursen::strg_q, 300.0},
-    {"ImportVonHeuteSchliessfeld", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::schliessfeld, 250.0},
-    {"ImportVonHeuteSignal", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::signal_ende, 250.0},
-    {"GetipptStrgQ", beenden_mit_kursen::tippen, beenden_mit_kursen::strg_q, 270.0},
+    {"ImportVonGesternStrgQ", beenden_mit_kursen::importieren_gestern, beenden_mit_kursen::strg_q, 300.0, 1},
+    {"ImportVonHeuteSchliessfeld", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::schliessfeld, 250.0, 1},
+    {"ImportVonHeuteSignal", beenden_mit_kursen::importieren_heute, beenden_mit_kursen::signal_ende, 250.0, 0},
+    {"GetipptStrgQ", beenden_mit_kursen::tippen, beenden_mit_kursen::strg_q, 270.0, 1},
 };
 
 struct DepotbilanzBeimBeenden : DepotbilanzMitMenue, testing::WithParamInterface<Kursuebernahme> {};
@@ -362,7 +367,7 @@ TEST_P(DepotbilanzBeimBeenden, AnEndWithTheShareWindowOpenSavesTheDepotWithItsNe
     meldungen.dialoge.clear();
     meldungen.antworten = {meldungen::Antwort::Ok};
     GetParam().beenden(*w);
-    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(speicherfragen(), GetParam().fragen);
     EXPECT_FALSE(Programm_ende::prog_ende_flag);
     delete kurse;
     neu_laden();

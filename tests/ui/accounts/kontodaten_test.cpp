@@ -73,6 +73,14 @@ struct Kontofenster : buchungs_fixture::Test {
         Hauptfenster_timer::pruef_datum.clear();
         buchungs_fixture::Test::TearDown();
     }
+    // "Konten einrichten" from the program's menu.
+    void aus_dem_menue(Menu& menue)
+    {
+        App::handler_binden(menue);
+        menue.freigaben_setzen();
+        menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
+        k = Kontodaten::instanz();
+    }
     void waehle(int zeile) { k->kontoauswahl->setCurrentItem(k->kontoauswahl->topLevelItem(zeile)); }
     static void tippe(QLineEdit* f, const QString& text)
     {
@@ -173,10 +181,7 @@ TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen
 TEST_F(Kontofenster, HaushaltspostenMitVorzeichen)
 {
     Menu menue;
-    App::handler_binden(menue);
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
-    k = Kontodaten::instanz();
+    aus_dem_menue(menue);
     ASSERT_TRUE(k);
     QStringList zeilen;
     for (int i = 0; i < k->Haushaltstyp->count(); ++i)
@@ -410,10 +415,7 @@ TEST_F(Kontofenster, WaehrungsfrageAntworten)
 TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
 {
     Menu menue;
-    App::handler_binden(menue);
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
-    k = Kontodaten::instanz();
+    aus_dem_menue(menue);
     ASSERT_TRUE(k);
     tippe(k->Konto_namen, QStringLiteral("12"));
     ASSERT_FALSE(k->bilanziert->isChecked());

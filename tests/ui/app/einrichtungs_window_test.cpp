@@ -250,17 +250,31 @@ TEST_F(Einrichtung, AnyFailureOfTheFinishPutsTheEmptyYearBack)
 
 namespace {
 
-TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
-{
-    programmzustand::zuruecksetzen();
+// A first start: the setup window over the empty year, its data folder in a temporary directory.
+struct Ersteinrichtung : testing::Test {
     Meldungen_fake meldungen;
-    Konstanten_definitionen::definiere_fehler();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
     QTemporaryDir tmp;
-    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
-    Felder_dim::neuer_start = true;
-    App::neu_einrichten();
+
+    void SetUp() override
+    {
+        programmzustand::zuruecksetzen();
+        Konstanten_definitionen::definiere_fehler();
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
+        Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+        Felder_dim::neuer_start = true;
+        App::neu_einrichten();
+    }
+    void TearDown() override
+    {
+        if (!Felder_dim::haushalts_daten.empty())
+            Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
+        programmzustand::zuruecksetzen();
+    }
+};
+
+TEST_F(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
+{
     ASSERT_FALSE(Felder_dim::haushalts_daten.empty());
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2024);
     QPointer<Einrichtungs_window> fenster = Einrichtungs_window::instanz();
@@ -275,27 +289,12 @@ TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
     EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Daten/KAVELO2024.kvd")))
         << QDir(tmp.path() + QStringLiteral("/Daten")).entryList().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->daten_version, 103);
-    Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
-    programmzustand::zuruecksetzen();
 }
-
-} // namespace
-
-namespace {
 
 // The setup's posting periods are month counts whatever the interest period: the account window's
 // interest page shows each account's own, and a take-over that changes nothing there keeps it.
-TEST(Ersteinrichtung, TheAccountWindowShowsAndKeepsTheSetupsPostingPeriods)
+TEST_F(Ersteinrichtung, TheAccountWindowShowsAndKeepsTheSetupsPostingPeriods)
 {
-    programmzustand::zuruecksetzen();
-    Meldungen_fake meldungen;
-    Konstanten_definitionen::definiere_fehler();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
-    QTemporaryDir tmp;
-    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
-    Felder_dim::neuer_start = true;
-    App::neu_einrichten();
     QPointer<Einrichtungs_window> setup = Einrichtungs_window::instanz();
     ASSERT_TRUE(setup);
     anzeige_window::instanz()->close();
@@ -350,8 +349,6 @@ TEST(Ersteinrichtung, TheAccountWindowShowsAndKeepsTheSetupsPostingPeriods)
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.front().text.toStdString();
     k->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    jahr.schliesse_fenster(0);
-    programmzustand::zuruecksetzen();
 }
 
 } // namespace

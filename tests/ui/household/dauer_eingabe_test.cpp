@@ -75,6 +75,15 @@ struct Dauerfenster : buchungs_fixture::Test {
         f->wiederholung_alle->setText(QStringLiteral("1"));
         f->monat_tag_wahl->setCurrentIndex(0);
     }
+    // An internet order from Giro on Miete, typed key by key, its interval left as it is.
+    static void dsl_tippen(dauer_eingabe* f, const QString& betrag)
+    {
+        tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
+        tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
+        tasten::tippen(f->Betragseingabe, betrag);
+        dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
+        dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    }
     // A rent order typed and stored from the menu's window, then loaded for change as the
     // listing loads it.
     static void miete_gebucht_und_geladen(QPointer<dauer_eingabe>& kept)
@@ -434,11 +443,7 @@ TEST_F(Dauerfenster, AnOrderWithoutIntervalIsStoredOnlyAsAOneOffTheUserAgreedTo)
 {
     dauer_eingabe* f = aus_dem_menue();
     ASSERT_NE(f, nullptr);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("30"));
-    dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
-    dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    dsl_tippen(f, QStringLiteral("30"));
     for (const char* leer : {"", " ", "0"}) {
         SCOPED_TRACE(leer);
         tasten::tippen(f->wiederholung_alle, QString::fromLatin1(leer));
@@ -495,11 +500,7 @@ TEST_F(Dauerfenster, TheOneOffQuestionFollowsTheChecksOnce)
 {
     dauer_eingabe* f = aus_dem_menue();
     ASSERT_NE(f, nullptr);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("12,9x"));
-    dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
-    dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    dsl_tippen(f, QStringLiteral("12,9x"));
     tasten::tippen(f->wiederholung_alle, QString());
     QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
     warten(f);

@@ -31,7 +31,7 @@
 #include "support/start_dateien.h"
 #include "ui/app/app.h"
 #include "ui/fenster/qt_uebersetzung.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/tools/rechner.h"

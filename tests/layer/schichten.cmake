@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Each area of src/core, and of src/ui, includes only its own level and the levels below it.
 # Lowest first; src/README.md lists the same orders. Areas joined by commas share a level.
+# The shell (ui/app) stands above every window area: no window includes it.
 set(KERN_SCHICHTEN base settings model accounts program import finance listings planning tools app)
-set(UI_SCHICHTEN fenster formular "household,accounts,listings,planning,portfolio,import,tools,app")
+set(UI_SCHICHTEN fenster formular "household,accounts,listings,planning,portfolio,import,tools,programm" app)
 
 if(NOT DEFINED WURZEL OR NOT DEFINED TEIL)
   message(FATAL_ERROR "WURZEL (the src folder) and TEIL (core or ui) are not set")
@@ -51,6 +52,22 @@ foreach(bereich IN LISTS bereiche)
       if(stufe EQUAL -1 OR stufe GREATER eigene)
         file(RELATIVE_PATH name ${ORDNER} ${datei})
         message(SEND_ERROR "${TEIL}/${name} (${bereich}) includes an area above it: ${zeile}")
+        math(EXPR verstoesse "${verstoesse} + 1")
+      endif()
+    endforeach()
+    # Another area is named by its path from src, never reached by climbing out of this one.
+    file(STRINGS ${datei} zeilen REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]*\\.\\./")
+    foreach(zeile IN LISTS zeilen)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" pfad "${zeile}")
+      get_filename_component(basis ${datei} DIRECTORY)
+      if(pfad MATCHES "^${TEIL}/")
+        set(basis ${WURZEL})
+      endif()
+      get_filename_component(ziel_pfad ${pfad} ABSOLUTE BASE_DIR ${basis})
+      file(RELATIVE_PATH ziel_relativ ${ORDNER}/${bereich} ${ziel_pfad})
+      if(ziel_relativ MATCHES "^\\.\\./")
+        file(RELATIVE_PATH name ${ORDNER} ${datei})
+        message(SEND_ERROR "${TEIL}/${name} (${bereich}) climbs into another area: ${zeile}")
         math(EXPR verstoesse "${verstoesse} + 1")
       endif()
     endforeach()

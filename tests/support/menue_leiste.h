@@ -2,9 +2,11 @@
 // A window's own menu bar driven with the mouse as the user does, and a print caught as text.
 #include "core/listings/druckflaeche.h"
 #include "core/listings/listbox_ausgabe.h"
+#include "support/fenster_frist.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -125,7 +127,9 @@ inline bool nach_vorne(QWidget* fenster) {
     fenster->show();
     // A window manager may pass over a request that meets a focus change of its own (a popup
     // closing): the request is made again, as a user clicks again.
-    for (int versuch = 0; versuch < 10; ++versuch) {
+    QElapsedTimer seit;
+    seit.start();
+    for (int versuch = 0; seit.elapsed() < fenster_frist::ms; ++versuch) {
         if (versuch > 0)
             fenster->raise();
         fenster->activateWindow();

@@ -28,11 +28,19 @@ if ! [ -s "$ordner/anzeige" ]; then
 fi
 export DISPLAY=":$(tr -d '\n' <"$ordner/anzeige")"
 # Its cache and settings in the temporary folder: the tests never touch the real home.
-HOME="$ordner" XDG_CACHE_HOME="$ordner/cache" XDG_CONFIG_HOME="$ordner/config" openbox >/dev/null 2>&1 &
+HOME="$ordner" XDG_CACHE_HOME="$ordner/cache" XDG_CONFIG_HOME="$ordner/config" openbox >"$ordner/openbox.log" 2>&1 &
 wm=$!
-# The windows are shown once the window manager has taken the screen.
-for i in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+# The windows are shown once the window manager manages windows: it names itself on the root
+# window before it takes the first one, and a window mapped in between is never managed. A probe
+# beside the test program maps windows until the window manager frames and lists one.
+probe="$(dirname "$1")/kavelo_fenstermanager_probe"
+if ! [ -x "$probe" ]; then
+  echo "$probe fehlt (cmake --build … --target kavelo_fenstermanager_probe)"
+  exit 2
+fi
+if ! "$probe" bereit; then
+  echo "openbox verwaltet keine Fenster:"
+  cat "$ordner/openbox.log"
+  exit 2
+fi
 QT_QPA_PLATFORM=xcb "$@"

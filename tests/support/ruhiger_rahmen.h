@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/fenster_frist.h"
+
 inline QRect ruhiger_rahmen(QWidget* f, int still_ms = 200)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -18,6 +20,6 @@ inline QRect ruhiger_rahmen(QWidget* f, int still_ms = 200)
             seit.restart();
         }
         return zuletzt != f->geometry() && seit.elapsed() >= still_ms;
-    }, 8000);
+    }, fenster_frist::ms);
     return f->frameGeometry();
 }

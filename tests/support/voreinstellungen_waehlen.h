@@ -3,7 +3,7 @@
 // the arrow keys, "Speichern" clicked. The settings file is written below a home of its own.
 #include "core/base/felder_dim.h"
 #include "support/tasten.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

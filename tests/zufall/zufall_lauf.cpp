@@ -24,7 +24,7 @@
 #include "support/programm_weg.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
-#include "ui/app/about_window.h"
+#include "ui/programm/about_window.h"
 #include "ui/app/app.h"
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"

@@ -6,7 +6,7 @@
 #include "support/menue_leiste.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"

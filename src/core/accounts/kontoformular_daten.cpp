@@ -9,6 +9,7 @@
 #include "core/model/aktienverwaltung.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/depot_aktie.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/model/zinsdaten.h"
@@ -166,7 +167,8 @@ void Formular::fondsschritte(const Werte& w)
         kurs.isin = w.aktien_ein[1].trimmed();
         kurs.wkn = w.aktien_ein[2].trimmed();
         kurs.symbol = w.aktien_ein[4].trimmed();
-        kurs.m_datum = Felder_dim::datumf->ak_datum(true).toInt();
+        // Today's price, of the working year's own day while the clock lies before that year.
+        kurs.m_datum = Dienstprogramme::laufendes_datum();
         kurs.waehrung = w.aktien_waehrung;
         const int index = aktienverwaltung::neue_aktie_mit_kursdatum_einrichten(kurs);
         if (index < 0 || index >= static_cast<int>(Felder_dim::aktien_daten.size()))
@@ -178,7 +180,7 @@ void Formular::fondsschritte(const Werte& w)
     auto bestand = std::make_shared<depot_aktie>();
     bestand->gehoert_zu_depot =
         static_cast<int>(speicher.monat_out_bin(KD::k_konto, p, KD::k_pos_ktohaus_interne_nummer, QString()));
-    bestand->datum_des_ersten_kaufs = Felder_dim::datumf->ak_datum(true).toInt();
+    bestand->datum_des_ersten_kaufs = Dienstprogramme::laufendes_datum();
     bestand->aktien_nr = ganz(eingabe[14]);
     speicher.aktien_depot_daten.push_back(bestand);
     speicher.konton[static_cast<std::size_t>(p)]->aktien_daten.push_back(bestand);

@@ -11,6 +11,7 @@
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/depot_aktie.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_indexdatum.h"
@@ -277,8 +278,9 @@ Einbuchung einbuchen(KAVELO_daten& speicher, int depot_nr, const QString& datum_
     const int einrichtung = konto ? konto->erstes_einr_datum : 0;
     int datum = 0;
     if (Felder_dim::datumf) {
-        const QString jahr = datum_text.isEmpty() ? QString::number(einrichtung / 10000)
-                                                  : Felder_dim::datumf->aktuelles_jahr();
+        // A typed date stands for 1 January of the present year (the working year's while the
+        // clock lies before it).
+        const QString jahr = QString::number(datum_text.isEmpty() ? einrichtung / 10000 : Dienstprogramme::laufendes_jahr());
         const QString d = Felder_dim::datumf->checke_datum(QString(), QStringLiteral("01.01.") + jahr);
         if (ist_fehler(d))
             fehler.append(d);

@@ -4,7 +4,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/import/importformate.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 
 #include <algorithm>
 

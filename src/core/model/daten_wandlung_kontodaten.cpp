@@ -8,7 +8,7 @@
 #include "core/base/transl_shell.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/daten_wandlung_indexdatum.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
 
@@ -100,7 +100,8 @@ void aenderung_kontodaten(Umwandlungs_anzeige& anzeige)
             nachricht = zu + Transl::C06729303();
             bericht = true;
         } else {
-            const int end_jahr = felder::ganzzahl(Felder_dim::aktuelles_jahr);
+            // Up to the present year: the working year also while the clock lies before it.
+            const int end_jahr = Dienstprogramme::laufendes_jahr(felder::ganzzahl(Felder_dim::aktuelles_jahr));
             for (int jahr = Felder_dim::w_erstes_jahr; jahr <= end_jahr; ++jahr) {
                 fortschritt::Warte_zeiger zeiger;
                 const QString jahr_text = QString::number(jahr);

@@ -2,7 +2,7 @@
 
 #include "core/base/dateizugriff.h"
 #include "core/base/zeichensaetze.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 
 #include <QFileInfo>
 

@@ -123,6 +123,8 @@ public:
         bool abgelehnt = false;
         // The window places its settings record holds; none in a file without them.
         std::optional<QStringList> fensterlagen;
+        // The day its G line holds as the one the year had reached (YYYYMMDD); 0 when unknown.
+        int tag = 0;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
@@ -227,8 +229,8 @@ public:
     // Whether a save now would change the year's own file: false when the flags are set but the
     // bytes it would write are those of the file as this run loaded or wrote it.
     bool speichern_aendert_datei();
-    // Whether a save now would change more of the year's own file than its window places: the
-    // places taken as the file holds them.
+    // Whether a save now would change more of the year's own file than its window places and the
+    // day the year has reached (its G line's date): both taken as the file holds them.
     bool speichern_aendert_daten();
     // Writes a year whose save would change nothing of its file but the window places, when
     // they differ from those of its file and that file is the one this set last loaded cleanly

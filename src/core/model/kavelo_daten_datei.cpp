@@ -21,7 +21,7 @@
 #include "core/model/daten_wandlung_felder.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/daten_wandlung_posten.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
@@ -193,17 +193,26 @@ bool KAVELO_daten::datei_wie_zuletzt(const QString& pfad) const {
 }
 
 bool KAVELO_daten::speichern_aendert_daten() {
-    if (!datei_stand.fensterlagen) return speichern_aendert_datei();
-    // The block writer takes the places and rebuilds its settings line from them.
-    struct Lagen_der_datei {
+    // The window places and the day the year has reached are stored at the end without a question:
+    // the file's own stand in for them. The block writer takes the places and rebuilds its settings
+    // line from them; the G line writer takes the day.
+    struct Stand_der_datei {
+        KAVELO_daten& jahr;
         QStringList lagen = Felder_dim::fenster_grunddaten;
         QStringList zeilen = Felder_dim::inf_daten;
-        ~Lagen_der_datei() {
+        int datum = jahr.aktuelles_datum;
+        QStringList felder = jahr.grunddaten;
+        QString satz = jahr.grunddaten_satz;
+        ~Stand_der_datei() {
             Felder_dim::fenster_grunddaten = std::move(lagen);
             Felder_dim::inf_daten = std::move(zeilen);
+            jahr.aktuelles_datum = datum;
+            jahr.grunddaten = std::move(felder);
+            jahr.grunddaten_satz = std::move(satz);
         }
-    } zurueck;
-    Felder_dim::fenster_grunddaten = *datei_stand.fensterlagen;
+    } zurueck{*this};
+    if (datei_stand.fensterlagen) Felder_dim::fenster_grunddaten = *datei_stand.fensterlagen;
+    if (datei_stand.tag > 0) aktuelles_datum = datei_stand.tag;
     return speichern_aendert_datei();
 }
 
@@ -459,6 +468,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true, false, false, {}};
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());
                 datei_stand.fensterlagen = geschriebene_fensterlagen(grunddaten_satz);
+                datei_stand.tag = aktuelles_datum;
                 nicht_gelesene_zeilen.clear();
             }
             if (!gut) throw Speicherfehler(fehler.toStdString());

@@ -5,7 +5,7 @@
 #include "core/base/meldungen.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"

@@ -21,7 +21,7 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/grunddaten_block.h"
 #include "core/model/daten_wandlung_posten.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
@@ -640,6 +640,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (l.art != Lesung::Art::Fehler) {
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen, false, l.fensterlagen};
+        datei_stand.tag = letztes_datum;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty())
             melde_auffaellig(pfad, l.auffaellig);

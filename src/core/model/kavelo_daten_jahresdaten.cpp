@@ -5,7 +5,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/hauptfenster_verbindung.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QLocale>
@@ -201,12 +202,13 @@ Waehrungs_definition::Ergebnis Waehrungs_definition::hole_waehrung()
         const QString neue_zeile = w->wkn.trimmed() + k_teiler + w->anzeige_text + k_teiler + w->land + k_teiler +
                                    (euro >= 0 ? kurs_text(w->aktueller_umrechnungskurs) : felder[k_kurs].trimmed());
         kurs_daten jahr;
-        jahr.jahr = Felder_dim::datumf ? Felder_dim::datumf->jahr() : Felder_dim::aktuelles_jahr.toInt();
+        // The present day's year and date: the working year's own while the clock lies before it.
+        jahr.jahr = Dienstprogramme::laufendes_jahr();
         w->landeswaehrung = WV::checke_alte_euro_waehrung(w->wkn);
         const int bis = std::clamp(heute_tag(), 0, kurs_daten::k_anzahl_kurse - 1);
         std::fill(jahr.kurse.begin(), jahr.kurse.begin() + bis + 1, w->aktueller_umrechnungskurs);
         w->kurs.push_back(std::move(jahr));
-        w->erstes_einrichtungsdatum = Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0;
+        w->erstes_einrichtungsdatum = Dienstprogramme::laufendes_datum();
         wkn = w->wkn;
         WV::uebernehme_waehrung(std::move(w));
 

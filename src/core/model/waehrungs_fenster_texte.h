@@ -4,7 +4,7 @@
 #include "core/base/depot_konto_texte.h"
 #include "core/base/importzuordnung_texte.h"
 #include "core/base/texte.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 
 namespace waehrungstexte {
 KAVELO_TEXT(waehrungstexte, k_txt_title_kurs_und_waehrungseingabe, "KAVELO : Kurs- und Währungseingabe")

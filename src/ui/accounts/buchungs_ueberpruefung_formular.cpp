@@ -17,7 +17,7 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/program/buchungs_formular_waehrung.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/formular/auswahl_listen.h"
 #include "ui/formular/eingabe_meldung_qt.h"

@@ -20,12 +20,11 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/fenster_inhalt.h"
-#include "ui/app/app.h"
 #include "ui/fenster/betragsfeld.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/menue.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/fenster/fenster_menue.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
@@ -334,7 +333,7 @@ void edit_auswahl::keyPressEvent(QKeyEvent* e)
 
 void edit_auswahl::Event_EnableMenuItems()
 {
-    if (Menu* m = App::menue_leiste())
+    if (Fenster_menue* m = Fenster_menue::aktuell())
         if (QAction* a = m->eintrag(QStringLiteral("MenDatSpeichern")))
             a->setEnabled(false);
 }

@@ -14,7 +14,7 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/formular_begleiter.h"
 #include "ui/formular/waehrungs_betraege.h"
 

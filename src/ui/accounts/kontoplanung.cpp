@@ -22,14 +22,13 @@
 #include "core/program/dienstprogramme_dauer.h"
 #include "core/tools/fenster_lage.h"
 #include "ui/accounts/kontodaten.h"
-#include "ui/app/app.h"
 #include "ui/fenster/betragsfeld.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 
@@ -131,7 +130,7 @@ QString& export_text()
 // The full export submenu as every other window serves it.
 void export_menue_zurueck()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     for (int i = 0; i <= KD::anzahl_sub_men_export_items; ++i)
@@ -172,7 +171,7 @@ void Kontoplanung::Layout()
     inhalt_ = new QWidget(this);
     setCentralWidget(inhalt_);
     inhalt_->installEventFilter(this);
-    if (Menu* m = App::menue_leiste())
+    if (Fenster_menue* m = Fenster_menue::aktuell())
         setMenuBar(m->menueleiste(this));
     const int leiste = menuBar() ? menuBar()->sizeHint().height() : 0;
     resize(k_basis.width(), k_basis.height() + leiste);
@@ -461,7 +460,7 @@ void Kontoplanung::AddMenuHandlers()
             ScrollBar1_ValueChanged();
     });
 
-    if (Menu* m = App::menue_leiste()) {
+    if (Fenster_menue* m = Fenster_menue::aktuell()) {
         m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
         schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
@@ -1184,7 +1183,7 @@ bool Kontoplanung::_DateiDrucken_Action()
 
 void Kontoplanung::Event_EnableMenuItems()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     if (QAction* a = m->eintrag(QStringLiteral("DateiDrucken")))

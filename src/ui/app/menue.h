@@ -23,7 +23,7 @@ public:
     Menu& operator=(const Menu&) = delete;
 
     // The item of a name (an element of an item array by its number), or nullptr.
-    QAction* eintrag(const QString& name, int index = -1) const;
+    QAction* eintrag(const QString& name, int index = -1) const override;
     // The submenu of "MenDatenExport" or "men_speichern_als".
     QMenu* untermenue(const QString& name) const;
     // The six menus in their order.
@@ -41,13 +41,13 @@ public:
     // The open menus and pop-ups close, the last opened first.
     static void popups_schliessen();
     // The window that serves the menus while no window is active (the main window).
-    void ersatzfenster_setzen(QWidget* fenster) { ersatz_ = fenster; }
+    void ersatzfenster_setzen(QWidget* fenster) override { ersatz_ = fenster; }
 
     // A window-level item (an element of an item array by its number): the handler runs when
     // the item is chosen for this window.
-    void fenster_eintrag(QWidget* fenster, const QString& name, int index, std::function<void()> handler);
+    void fenster_eintrag(QWidget* fenster, const QString& name, int index, std::function<void()> handler) override;
     // The export submenu's entries for this window; the handler gets the entry's number.
-    void fenster_export(QWidget* fenster, std::function<void(int)> handler);
+    void fenster_export(QWidget* fenster, std::function<void(int)> handler) override;
     // The window's own enabling, run after the application's table while it is the target.
     void fenster_freigabe(QWidget* fenster, std::function<void()> f) override;
     // The window goes: its own enabling is not run again, and it is no command's target.
@@ -56,7 +56,7 @@ public:
     // Binds an application item to its handler; the item can be chosen only while it has one.
     // verfuegbar, when given, says whether the item's window exists now.
     void binden(const QString& name, std::function<void()> handler, std::function<bool()> verfuegbar = {});
-    bool gebunden(const QString& name) const;
+    bool gebunden(const QString& name) const override;
 
     // The application's enabling pass over its 31 items: the enabling table, and no item
     // whose window does not exist yet. During a first start every item stays disabled.
@@ -67,12 +67,12 @@ public:
 
     // The export submenu: entries 1 to n show the given format names, those beyond hide;
     // entry 0 stays. No entry is deleted.
-    void export_eintraege_setzen(const QStringList& formate);
+    void export_eintraege_setzen(const QStringList& formate) override;
     // The export submenu holds at least n entries; those beyond the formats stay hidden
     // until a window in front shows them.
-    void export_eintraege_mindestens(int n);
+    void export_eintraege_mindestens(int n) override;
     // Every export entry gets its own text back; entries beyond the formats are hidden.
-    void export_eintraege_zuruecksetzen();
+    void export_eintraege_zuruecksetzen() override;
 
 private:
     QAction* neu(QMenu* menue, const QString& name, const QString& text, const QString& kuerzel, int index = -1);

@@ -6,9 +6,8 @@
 #include "core/base/summendaten_aenderung_texte.h"
 #include "core/model/index_datum.h"
 #include "core/model/postendetail_inhalt.h"
-#include "ui/app/app.h"
 #include "ui/fenster/fenster_layout.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/household/haushalts_window.h"
 
 #include <QAction>
@@ -141,7 +140,7 @@ void Anzeige_Postendaten::schliessen_Action()
 {
     hide();
     Fensterbearbeitung::posten_fenster_geschlossen();
-    if (Menu* m = App::menue_leiste())
+    if (Fenster_menue* m = Fenster_menue::aktuell())
         if (QAction* a = m->eintrag(QStringLiteral("Men_posten_anzeige")))
             a->setChecked(false);
 }

@@ -15,7 +15,7 @@
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/betragsfeld.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/auswahl_listen.h"
 #include "ui/formular/fensterbearbeitung_qt.h"

@@ -12,7 +12,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/buchungs_formular_waehrung.h"
 #include "core/program/dauer_formular.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/formular/auswahl_listen.h"
 #include "ui/formular/fensterbearbeitung_qt.h"

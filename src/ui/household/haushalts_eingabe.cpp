@@ -14,10 +14,9 @@
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/fenster/fenster_inhalt.h"
-#include "ui/app/app.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/auswahl_listen.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
@@ -218,7 +217,7 @@ int Haushalts_eingabe::erlaubte_breite(int breite) const { return std::min(breit
 
 void Haushalts_eingabe::Event_EnableMenuItems()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     for (const char* name : {"MenKonto_ein", "Menhaushapostein", "MenEin_Kpost", "Mein_ein_plan"})

@@ -11,7 +11,7 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/index_datum.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/auswahl_listen.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/formular_begleiter.h"

@@ -26,11 +26,10 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/model/uebersicht_zellen.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "ui/app/aendere_daten.h"
-#include "ui/app/app.h"
+#include "ui/fenster/aendere_daten.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
-#include "ui/app/menue.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/fenster/fenster_menue.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/formular_begleiter.h"
@@ -53,11 +52,11 @@ using listen_spalten::text_breite;
 
 QPointer<Haushalts_window> offenes_fenster;
 
-Menu* menue() { return App::menue_leiste(); }
+Fenster_menue* menue() { return Fenster_menue::aktuell(); }
 
 void haushaltsdaten_haken(bool gesetzt)
 {
-    if (Menu* m = menue())
+    if (Fenster_menue* m = menue())
         if (QAction* a = m->eintrag(QStringLiteral("MenFen_haushalt")))
             a->setChecked(gesetzt);
 }
@@ -140,7 +139,7 @@ Haushalts_window::Haushalts_window() : datums_timer_(nullptr)
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     inhalt = new QWidget(this);
     setCentralWidget(inhalt);
-    if (Menu* m = menue())
+    if (Fenster_menue* m = menue())
         setMenuBar(m->menueleiste(this));
     CreateControls();
     fenster_einpassen::nach_dem_einpassen(this, [this](const auto& e) { anker_neu_fassen(e); });
@@ -290,7 +289,7 @@ void Haushalts_window::CreateControls()
     connect(eingabe_oeffnen_schliessen, &QToolButton::toggled, this,
             [this](bool offen) { Eingabe_felder_oeffnen_schliessen(offen); });
 
-    if (Menu* m = menue()) {
+    if (Fenster_menue* m = menue()) {
         // The main window serves the menus also while no window is active.
         m->ersatzfenster_setzen(this);
         for (int i = 0; i < 3; ++i)
@@ -437,7 +436,7 @@ void Haushalts_window::Event_Open()
     zeile->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     such_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     suchergebnis = Buchungs_bearbeitung::ergebnis(such_index);
-    if (Menu* m = menue())
+    if (Fenster_menue* m = menue())
         for (int i = 0; i < 3; ++i)
             if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), i))
                 a->setChecked(false);
@@ -451,7 +450,7 @@ void Haushalts_window::Event_Open()
 void Haushalts_window::aendere_haushaltssummen_anzeige(int art, bool neu_berechnen)
 {
     update = false;
-    if (Menu* m = menue()) {
+    if (Fenster_menue* m = menue()) {
         if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), anzeige_art))
             a->setChecked(false);
         if (QAction* a = m->eintrag(QStringLiteral("men_anzeige_art"), art))
@@ -786,7 +785,7 @@ void Haushalts_window::kontodatum_zeigen(const QString& datum)
 
 void Haushalts_window::Event_EnableMenuItems()
 {
-    Menu* m = menue();
+    Fenster_menue* m = menue();
     if (!m)
         return;
     const auto f = hauptfenster_menue::freigabe(daten_verfuegbar_flag, KD::anzahl_sub_men_export_items);

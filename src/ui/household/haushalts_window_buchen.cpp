@@ -7,7 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/feste_texte.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/formular_begleiter.h"

@@ -21,10 +21,9 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/such_ergebnisse.h"
-#include "ui/app/app.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/zeilen_tabelle.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/import/neues_importformat.h"
@@ -240,7 +239,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
         auswahl_bereich->setVisible(offen);
     });
     auto* v = new QVBoxLayout(this);
-    if (Menu* m = App::menue_leiste())
+    if (Fenster_menue* m = Fenster_menue::aktuell())
         v->setMenuBar(m->menueleiste(this));
     auflistungstext = new QLabel(Menuekonstanten::k_txt_auflistung(), this);
     auto* dreieck = new QHBoxLayout;
@@ -307,7 +306,7 @@ Auflistung::Auflistung(bool haus_modus) : QWidget(nullptr, Qt::Window)
             summen_position();
     });
 
-    if (Menu* m = App::menue_leiste()) {
+    if (Fenster_menue* m = Fenster_menue::aktuell()) {
         // The work runs after the menu has let go of the entry, which the export submenu
         // may rebuild meanwhile.
         m->fenster_export(this, [this](int i) { QTimer::singleShot(0, this, [this, i] { exportieren(i); }); });
@@ -714,7 +713,7 @@ void Auflistung::geaenderte_daten_uebernehmen(const buchungs_zeiger& neu, qint64
 
 void Auflistung::Event_EnableMenuItems()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     const Menue_zustand z = lauf.menue(Fensterbearbeitung::import_fomat_fenster_flag);

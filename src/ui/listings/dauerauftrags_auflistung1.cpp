@@ -13,13 +13,12 @@
 #include "core/listings/listbox_ausgabe.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/app/app.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/tab_folge.h"
 
 #include <QCloseEvent>
@@ -180,7 +179,7 @@ void dauerauftrags_auflistung1::CreateControls()
     connect(wende_filter_an, &QPushButton::clicked, this, [this] { wende_filter_an_Action(); });
     connect(loesche_filter, &QPushButton::clicked, this, [this] { loesche_filter_Action(); });
 
-    if (Menu* m = App::menue_leiste()) {
+    if (Fenster_menue* m = Fenster_menue::aktuell()) {
         for (int i = 0; i < 2; ++i)
             m->fenster_eintrag(this, QStringLiteral("sub_men_speichern_als"), i,
                                [this, i] { _sub_men_speichern_als_Action(i); });
@@ -471,7 +470,7 @@ bool dauerauftrags_auflistung1::_sub_men_speichern_als_Action(int eintrag)
 
 void dauerauftrags_auflistung1::Event_EnableMenuItems()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     const auto setzen = [m](const QString& name, bool an, int index = -1, const QString& text = QString()) {

@@ -14,12 +14,11 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
-#include "ui/app/app.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 
@@ -103,7 +102,7 @@ void steuer_listung::CreateControls()
     connect(steuerwahl, &QComboBox::currentIndexChanged, this, [this] { steuerwahl_Change(); });
     connect(waehrungswahl, &QComboBox::currentIndexChanged, this, [this] { waehrungswahl_Change(); });
 
-    if (Menu* m = App::menue_leiste()) {
+    if (Fenster_menue* m = Fenster_menue::aktuell()) {
         m->fenster_export(this, [this](int i) { _sub_men_export_Action(i); });
         m->fenster_eintrag(this, QStringLiteral("DateiDrucken"), -1, [this] { _DateiDrucken_Action(); });
         schale_.menue_freigabe([this] { Event_EnableMenuItems(); });
@@ -234,7 +233,7 @@ bool steuer_listung::_DateiDrucken_Action()
 
 void steuer_listung::Event_EnableMenuItems()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     const bool daten = anzeige->topLevelItemCount() > 0;

@@ -20,13 +20,12 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/planning/haushalts_auswertung_ausgabe.h"
 #include "core/planning/haushalts_auswertung_werte.h"
-#include "ui/app/app.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
-#include "ui/app/menue.h"
+#include "ui/fenster/fenster_menue.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 
@@ -356,7 +355,7 @@ void Haushalts_auswertung::TabPanel1_Change(int seite)
 
 void Haushalts_auswertung::menues_verbinden()
 {
-    Menu* m = App::menue_leiste();
+    Fenster_menue* m = Fenster_menue::aktuell();
     if (!m)
         return;
     for (int i = 0; i < 2; ++i)
@@ -366,9 +365,9 @@ void Haushalts_auswertung::menues_verbinden()
     schale_.menue_freigabe([this, m] { Event_EnableMenuItems(m); });
 }
 
-void Haushalts_auswertung::Event_EnableMenuItems() { Event_EnableMenuItems(App::menue_leiste()); }
+void Haushalts_auswertung::Event_EnableMenuItems() { Event_EnableMenuItems(Fenster_menue::aktuell()); }
 
-void Haushalts_auswertung::Event_EnableMenuItems(Menu* m)
+void Haushalts_auswertung::Event_EnableMenuItems(Fenster_menue* m)
 {
     if (!m)
         return;
@@ -402,9 +401,9 @@ void Haushalts_auswertung::Event_EnableMenuItems(Menu* m)
 }
 
 // The shared entries get back the texts and the visibility the other windows expect.
-void Haushalts_auswertung::menue_zurueckgeben() { menue_zurueckgeben(App::menue_leiste()); }
+void Haushalts_auswertung::menue_zurueckgeben() { menue_zurueckgeben(Fenster_menue::aktuell()); }
 
-void Haushalts_auswertung::menue_zurueckgeben(Menu* m)
+void Haushalts_auswertung::menue_zurueckgeben(Fenster_menue* m)
 {
     if (!m || !menue_geliehen_)
         return;

@@ -9,7 +9,7 @@
 #include <memory>
 
 class KAVELO_daten;
-class Menu;
+class Fenster_menue;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -48,8 +48,8 @@ public:
     // The shared menu entries while the window is in front; menue_zurueckgeben gives them
     // back to the other windows. Without a menu, the application's.
     void Event_EnableMenuItems();
-    void Event_EnableMenuItems(Menu* m);
-    void menue_zurueckgeben(Menu* m);
+    void Event_EnableMenuItems(Fenster_menue* m);
+    void menue_zurueckgeben(Fenster_menue* m);
     bool _sub_men_export_Action(int index);
     bool _sub_men_speichern_als_Action(int index);
     // art 0 the item shown, 1 all items; other values do nothing.

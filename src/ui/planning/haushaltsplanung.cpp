@@ -22,7 +22,7 @@
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 

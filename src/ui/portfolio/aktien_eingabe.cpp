@@ -21,7 +21,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/kuerzende_auswahl.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/fenster/zellen_bearbeitung.h"
 #include "ui/formular/fensterbearbeitung_qt.h"

@@ -23,7 +23,7 @@
 #include "core/model/untertyp_zeilen.h"
 #include "core/program/buchungs_formular.h"
 #include "ui/fenster/fenster_layout.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/formular_begleiter.h"
 #include "ui/formular/waehrungs_betraege.h"

@@ -8,7 +8,7 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/tools/fenster_lage.h"
 #include "ui/fenster/fenster_layout.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 
 #include <QApplication>
 #include <QCloseEvent>

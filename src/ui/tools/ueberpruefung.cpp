@@ -9,7 +9,7 @@
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
 #include "core/tools/interne_daten.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/tools/test_anzeige.h"
 
 #include <QHeaderView>

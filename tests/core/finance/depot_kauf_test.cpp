@@ -219,6 +219,19 @@ TEST_F(Depotkauf, BookingInRaisesHoldingAndDailyValuesFromTheFirstDay)
     EXPECT_EQ(dollar.bestand->waehrung, "USD");
 }
 
+// With the clock in the year before the working year a typed date books the holding in on
+// 1 January of the working year, the present one.
+TEST_F(Depotkauf, BookingInWithTheClockBeforeTheWorkingYearIsDatedInThatYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20231228"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    const DK::Einbuchung r = DK::einbuchen(d(), nr(depot), QStringLiteral("x"), QStringLiteral("1000,00"),
+                                           QStringLiteral("EUR"), seite(-1, "10", "0", "EUR", "Beta", ""));
+    ASSERT_TRUE(r.bestand) << r.fehler.e_fehler.join(',').toStdString();
+    EXPECT_EQ(r.bestand->datum_des_ersten_kaufs, 20240101);
+    EXPECT_EQ(r.bestand->anzahl[1], 10.0);
+}
+
 TEST_F(Depotkauf, BookingInCollectsEveryErrorAndSetsUpNoShare)
 {
     const std::size_t aktien = Felder_dim::aktien_daten.size();

@@ -1,6 +1,6 @@
 // The check of booking lines on their raw bytes.
 #include "core/base/dateizugriff.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/jahresdatei_pruefung.h"
 
 #include <QList>

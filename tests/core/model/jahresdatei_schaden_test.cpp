@@ -10,7 +10,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/konstanten_definitionen.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"

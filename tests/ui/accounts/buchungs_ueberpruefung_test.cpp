@@ -13,6 +13,7 @@
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "support/fenster_frist.h"
 #include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/menue_leiste.h"
@@ -21,7 +22,7 @@
 #include "support/voreinstellungen_waehlen.h"
 #include "support/zeitgeber.h"
 #include "support/zu_enge_texte.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
@@ -126,7 +127,7 @@ TEST_F(Pruefung, GezogeneSpaltenbreitenBleibenBeimAnkreuzen)
 {
     Felder_dim::anzeige_text_groesse = 14;
     oeffnen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    ASSERT_TRUE(fenster_frist::belichtet(u));
     QApplication::processEvents();
     QHeaderView* kopf = u->anzeige->header();
     const int posten = kopf->sectionSize(1);
@@ -152,7 +153,7 @@ TEST_F(Pruefung, BeiSchrift14SindDieKoepfeGanzOderGekuerzt)
     ASSERT_TRUE(d().uebernehme_datensatz(lang, Buchungsmodus::neu));
     voreinstellungen_waehlen::waehlen(0, QStringLiteral("system"), QStringLiteral("14"));
     oeffnen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    ASSERT_TRUE(fenster_frist::belichtet(u));
     QApplication::processEvents();
     ASSERT_EQ(u->anzeige->font().pixelSize(), 14);
     QHeaderView* kopf = u->anzeige->header();

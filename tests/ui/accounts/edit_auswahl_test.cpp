@@ -10,8 +10,9 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/model/such_ergebnisse.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/waehrungs_betraege.h"
+#include "support/fenster_frist.h"
 #include "support/kopf_ziehen.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/tasten.h"
@@ -245,7 +246,7 @@ TEST_F(Aenderungsfenster, ColumnWidthsTheUserDraggedStayThroughBuchen)
     buche(20240302, giro, 10.0);
     buche(20240305, giro, 20.0);
     edit_auswahl* w = oeffnen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     suchen(w, 3);
     QApplication::processEvents();
     QHeaderView* kopf = w->anzeige->header();

@@ -8,6 +8,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/model/buchungs_fixture.h"
+#include "core/model/aktien.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
@@ -385,6 +386,48 @@ TEST_F(Kontofenster, WithTheClockBeforeTheWorkingYearTheInterestRunsToTheWorking
     EXPECT_EQ(k->gutzinsen->text(), QStringLiteral("16.50"));
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
+}
+
+// The clock in the year before the working year: a fund account typed with a new share, then one
+// whose share is already known by its ISIN. The holdings are first bought on the working year's
+// own day and the typed price is that day's, in the working year's prices.
+TEST_F(Kontofenster, WithTheClockBeforeTheWorkingYearAFundAccountsShareAndHoldingAreOfTheWorkingYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20231228"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    auto& bekannt = aktien_fixture::neue_aktie(7, QStringLiteral("Welt"), QStringLiteral("IE00B4L5Y983"));
+    bekannt.kurs.push_back(aktien_fixture::preisjahr(2024, QStringLiteral("EUR"), 10.0));
+    k = Kontodaten::instanz();
+    k->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(k));
+    const auto fondskonto = [this](const QString& name, const QString& aktie, const QString& isin) {
+        tippe(k->Konto_namen, name);
+        k->kontoart->setCurrentIndex(7);
+        QTabBar* reiter = k->Allgemein->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+        ASSERT_EQ(k->Allgemein->tabText(1), QStringLiteral("Investmentkonto"));
+        ASSERT_EQ(k->aktienwahl->currentIndex(), 0);
+        tippe(k->ausgabe_aufschlag, QStringLiteral("3,5"));
+        tippe(k->aktien_ein[0], aktie);
+        tippe(k->aktien_ein[1], isin);
+        tippe(k->aktien_ein[3], QStringLiteral("12,50"));
+        QTest::mouseClick(k->eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    };
+    fondskonto(QStringLiteral("Fonds"), QStringLiteral("Europa"), QStringLiteral("LU0000000001"));
+    ASSERT_EQ(d().aktien_depot_daten.size(), 1u);
+    EXPECT_EQ(d().aktien_depot_daten.back()->datum_des_ersten_kaufs, 20240315);
+    const Aktien& europa = *Felder_dim::aktien_daten.back();
+    EXPECT_EQ(europa.name, QStringLiteral("Europa"));
+    EXPECT_EQ(europa.erstes_einrichtungsdatum, 20240315);
+
+    fondskonto(QStringLiteral("Weltfonds"), QStringLiteral("Welt"), QStringLiteral("IE00B4L5Y983"));
+    ASSERT_EQ(d().aktien_depot_daten.size(), 2u);
+    EXPECT_EQ(d().aktien_depot_daten.back()->datum_des_ersten_kaufs, 20240315);
+    EXPECT_EQ(d().aktien_depot_daten.back()->aktien_nr, 7);
+    ASSERT_EQ(bekannt.kurs.size(), 1u);
+    EXPECT_EQ(bekannt.kurs[0].jahr, 2024);
+    EXPECT_EQ(bekannt.kurs[0].kurse[75], 12.5);
 }
 
 TEST_F(Kontofenster, WaehrungsfrageAntworten)

@@ -5,6 +5,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/programm_menue.h"
 #include "support/menue_leiste.h"
 #include "support/testumgebung.h"
@@ -275,7 +276,7 @@ TEST_F(Planungsfenster, DerTextEinesGeplantenDauerauftragsBleibtBeiSchrift14Lesb
     Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = 14;
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     ankreuzen(f->Kontenanzeige[0], QStringLiteral("Giro"));
     ASSERT_TRUE(zeitgeber_abwarten(f));
     f->uebernehme_konto->click();
@@ -441,7 +442,7 @@ TEST_F(Planungsfenster, ItsFittedControlsKeepTheirPlacesAsTheWindowIsResized)
                                static_cast<QAbstractButton*>(f->summen_list_ausfuehren)})
         k->setText(k->text() + QStringLiteral(" und noch viel mehr Text"));
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     QApplication::processEvents();
     EXPECT_GT(f->waehlen[0]->width(), ungepasst.width());
     std::vector<std::pair<QWidget*, QRect>> eingepasst;
@@ -482,7 +483,7 @@ TEST_F(Planungsfenster, TheSumsTablesFixedColumnsStayInViewAndItsCurrenciesWhole
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     ASSERT_TRUE(f);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     ASSERT_TRUE(summen_auflisten(f, {QStringLiteral("Kasse"), QStringLiteral("Dollar")}));
     QTreeWidget* l = f->summen_list;
     ASSERT_GE(l->topLevelItemCount(), 3);

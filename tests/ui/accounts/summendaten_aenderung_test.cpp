@@ -1,6 +1,7 @@
 // The sum data window over a working year with a wrong item sum and a wrong balance: opened,
 // recomputed and taken over on both pages, a grid cell typed, closed.
 #include "ui/accounts/summendaten_aenderung.h"
+#include "ui/programm/anzeige_window.h"
 
 #include "core/base/felder_dim.h"
 #include "core/base/summendaten_aenderung_texte.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -93,6 +95,14 @@ struct Summendatenfenster : buchungs_fixture::Test {
             QTest::qWait(10);
         for (int i = 0; i < 5; ++i)
             QTest::qWait(10);
+    }
+    // The clock in the year before the working year, whose file in ordner has Giro end the year
+    // at 1025.50.
+    void uhr_im_vorjahr(const QTemporaryDir& ordner)
+    {
+        auto vorjahr = jahr(2023);
+        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
+        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
     }
     void konto_waehlen(int konto) { w->Konten_auswahl->setCurrentIndex(w->Konten_auswahl->findData(nr(konto))); }
 };
@@ -188,12 +198,7 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTemporaryDir ordner;
-    {
-        // Giro ends the previous year at 1025.50.
-        auto vorjahr = jahr(2023);
-        EXPECT_TRUE(vorjahr->uebernehme_datensatz(buchung(20231210, kasse, giro, 0, 1025.5), Buchungsmodus::neu));
-        uhr_vor_dem_arbeitsjahr::einrichten(std::move(vorjahr), ordner.path() + QLatin1Char('/'));
-    }
+    uhr_im_vorjahr(ordner);
     std::vector<double>& tage = d().konton[giro]->zinsen[0].zinssummen;
     tage[0] = 1000.0;
     const double erster = tage[1];
@@ -229,6 +234,37 @@ TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearThePreviousYearIsTheO
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Felder_dim::Auflistung_aufdatierungs_jahr, 2024);
+    d().voriges_jahr = nullptr;
+    d().voriges_jahr_geladen = false;
+}
+
+// The clock in the year before the working year: the run over all years from the window's button
+// reads the previous year from its file and goes on to the working year, whose sums of all years
+// it sets from both years' bookings.
+TEST_F(Summendatenfenster, WithTheClockBeforeTheWorkingYearTheRunOverAllYearsReachesTheWorkingYear)
+{
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTemporaryDir ordner;
+    uhr_im_vorjahr(ordner);
+    Felder_dim::w_erstes_jahr = 2023;
+    Konto_haushaltsdaten& g = *d().konton[giro];
+    g.summe_aller_gutschriften = 999.0;
+    const double lastschriften = g.summe_jahres_lastschriften;
+    w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    w->show();
+    // The run's window ends by itself after a full run; should it stay, it is closed for the test to go on.
+    QTimer::singleShot(20000, [] {
+        if (anzeige_window::offen())
+            anzeige_window::instanz()->close();
+    });
+    QTest::mouseClick(w->datenbank_checken1, Qt::LeftButton);
+    EXPECT_FALSE(anzeige_window::offen());
+    EXPECT_DOUBLE_EQ(g.summe_aller_gutschriften, 1025.5);
+    EXPECT_DOUBLE_EQ(g.summe_aller_lastschriften, lastschriften);
+    EXPECT_TRUE(d().speicher_flag);
+    EXPECT_EQ(Felder_dim::haushalts_daten.at(1)->gueltiges_jahr, -2023);
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
 }

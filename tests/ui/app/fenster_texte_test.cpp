@@ -14,18 +14,18 @@
 #include "ui/accounts/kontoplanung.h"
 #include "ui/accounts/summendaten_aenderung.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
-#include "ui/app/about_window.h"
-#include "ui/app/aendere_daten.h"
-#include "ui/app/anzeige_window.h"
-#include "ui/app/drucker_einstellungen.h"
-#include "ui/app/einrichtungs_window.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/about_window.h"
+#include "ui/fenster/aendere_daten.h"
+#include "ui/programm/anzeige_window.h"
+#include "ui/programm/drucker_einstellungen.h"
+#include "ui/programm/einrichtungs_window.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/listen_spalten.h"
-#include "ui/app/gesamt_fehleranzeige.h"
-#include "ui/app/passwort_eingabe.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
+#include "ui/programm/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -37,6 +37,7 @@
 #include "core/app/programmstart.h"
 #include "core/import/formatzuordnung.h"
 #include "core/model/buchungs_bearbeitung.h"
+#include "support/fenster_frist.h"
 #include "support/zeitgeber.h"
 #include "support/zeilen_tinte.h"
 #include "support/aktien_fixture.h"
@@ -121,7 +122,7 @@ void panel_formular(Haushalts_window* w, int posten, int quelle, int ziel, const
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(fenster_frist::belichtet(w));
     QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
     QApplication::processEvents();
     tasten::tippen(w->Datumeingabe, QStringLiteral("12.03.2024"));
@@ -301,7 +302,7 @@ const Fensteroeffner k_fenster[] = {
      }},
     {"Depot_zweites_Mal", [](Haushalts_window*) -> QWidget* {
          QWidget* erstes = gezeigt(depot_uebersicht::instanz());
-         if (!erstes || !QTest::qWaitForWindowExposed(erstes))
+         if (!erstes || !fenster_frist::belichtet(erstes))
              return nullptr;
          erstes->close();
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -391,7 +392,7 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
         // The main window at the bottom right of the screen: windows placed by it stay on the screen.
         // Under a window manager, once it has framed the window.
-        if (QGuiApplication::platformName() != QLatin1String("offscreen") && QTest::qWaitForWindowExposed(w))
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && fenster_frist::belichtet(w))
             (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         const QRect schirm = w->screen()->availableGeometry();
         w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
@@ -430,7 +431,7 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
         const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
         Felder_dim::fenster_grunddaten[7].clear();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
         w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
@@ -442,7 +443,7 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
         panel_formular(w, 1, 2, 0, "100");
         QWidget* b = w->waehrungs_betrag_fenster;
         ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        ASSERT_TRUE(fenster_frist::belichtet(b));
         (void)QTest::qWaitFor(
             [&] { return schirm.contains(b->frameGeometry()) && !b->frameGeometry().intersects(w->frameGeometry()); }, 2000);
         EXPECT_TRUE(schirm.contains(b->frameGeometry())) << testing::PrintToString(b->frameGeometry());
@@ -454,7 +455,7 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
     {
         auto* f = waehrungs_eingabe::instanz();
         f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fenster_frist::belichtet(f));
         f->TabPanel1->setCurrentWidget(f->zeitauswahl->parentWidget());
         f->waehrungswahl2->setFocus();
         QTest::keyClick(f->waehrungswahl2, Qt::Key_Down);
@@ -475,7 +476,7 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
 {
     QWidget* f = GetParam().fenster.oeffnen(w);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     QApplication::processEvents();
     zeilen_fuellen(f);
     QApplication::processEvents();
@@ -522,7 +523,7 @@ TEST_P(Fenstertexte, EveryTextColumnShowsItsFirstCharactersWhereItsListHasRoom)
 {
     QWidget* f = GetParam().fenster.oeffnen(w);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     QApplication::processEvents();
     zeilen_fuellen(f, true);
     QApplication::processEvents();
@@ -553,7 +554,7 @@ TEST_P(Fenstertexte, EveryDocumentWindowShowsTheMenuBarAndTakesItsShortcuts)
         return;
     QWidget* f = GetParam().fenster.oeffnen(w);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     const auto* dialog = qobject_cast<QDialog*>(f);
     const bool dokument = f->windowType() == Qt::Window && !f->isModal() && !(dialog && dialog->isModal()) &&
                           !dynamic_cast<start_window*>(f) && !dynamic_cast<speicher_anzeige*>(f);
@@ -661,7 +662,7 @@ TEST_F(Fenster_im_gebrauch, TheSharePopUpShowsAShareEnteredInItWhole)
     aktien_fixture::neue_aktie(901, QStringLiteral("Bau AG"), QStringLiteral("DE0005190003"));
     auto* f = aktien_eingabe::instanz();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     tasten::tippen(f->aktien_ein[0], QStringLiteral("Musterchemie AG"));
     tasten::tippen(f->aktien_ein[1], QStringLiteral("DE000BASF111"));
     tasten::tippen(f->aktien_ein[2], QStringLiteral("BASF11"));
@@ -753,7 +754,7 @@ struct Eingepasste_anker : hauptfenster_fixture::Test {
 TEST_F(Eingepasste_anker, TheMainWindowKeepsItsFittedPlacesAsItIsResized)
 {
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     QApplication::processEvents();
     const QSize anfang = w->size();
     const auto eingepasst = plaetze();

@@ -6,7 +6,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -22,6 +22,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
+#include "support/fenster_frist.h"
 #include "support/programm_menue.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
@@ -34,11 +35,11 @@
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/app/fortschritt_qt.h"
 #include "ui/app/menue.h"
 #include "ui/app/speicher_anzeige.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/tools/rechner.h"
@@ -364,7 +365,7 @@ TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
     anwendung::Fortschritt_qt dienst;
     fortschritt::installieren(&dienst);
     // The save window already on screen, as during a long save: each redraw reaches it.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(speicher_anzeige::instanz()));
+    ASSERT_TRUE(fenster_frist::belichtet(speicher_anzeige::instanz()));
     Gemalte_teile gemalt;
     QMetaObject::invokeMethod(Haushalts_window::instanz()->speicher_timer, "timeout");
     fortschritt::installieren(nullptr);
@@ -382,7 +383,17 @@ TEST_F(Hauptfensterlauf, TheAutomaticSavesWindowNamesThePartBeingWritten)
 // The main window moved, then resized, with automatic saving on and nothing else changed:
 // Ctrl+Q asks nothing, and the next start opens the window where it was left. Run under the
 // window manager as well.
-struct Fensterlagen : Hauptfensterlauf {};
+struct Fensterlagen : Hauptfensterlauf {
+    // The fixture's files of 2027 with the main window's place, last saved on 21 January.
+    void am_21_januar_angelegt(bool mit_dauerauftrag)
+    {
+        Felder_dim::datumf->init(QStringLiteral("20270121"));
+        jahr = 2027;
+        QStringList lagen(Felder_dim::k_anzahl_fensterpositionen, QString());
+        lagen[0] = QStringLiteral("100;60;634;500");
+        fixture_anlegen(mit_dauerauftrag, lagen);
+    }
+};
 
 TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
 {
@@ -399,7 +410,7 @@ TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
     for (const auto& aendern : aenderungen) {
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
         // The minute of automatic saving has come: the year is saved.
         Dienstprogramme::automatisches_speichern();
@@ -420,12 +431,12 @@ TEST_F(Fensterlagen, AMovedOrResizedMainWindowComesBackAfterCtrlQ)
     // The calculator moved and still open at Ctrl+Q: its place as well.
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == erwartet; }, 3000)) << Hauptfenster_layout::geometrie_text(w->geometry()).toStdString();
     Dienstprogramme::automatisches_speichern();
     menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_7);
     ASSERT_TRUE(Rechner::offen());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Rechner::instanz()));
+    ASSERT_TRUE(fenster_frist::belichtet(Rechner::instanz()));
     const QPoint rechner_vorher = Rechner::instanz()->pos();
     Rechner::instanz()->move(rechner_vorher + QPoint(50, 40));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Rechner::instanz()->pos() != rechner_vorher; }, 3000));
@@ -639,10 +650,13 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
     anderes.resize(600, 400);
     anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
     anderes.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
+    ASSERT_TRUE(fenster_frist::belichtet(&anderes));
     App::Event_Open();
     QPointer<start_window> f = start_window::instanz();
-    ASSERT_TRUE(f && f->isVisible());
+    ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
+    // The load waits until the window stands framed: a busy desktop may frame it later than the
+    // load would close it.
+    f->start->stop();
     const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
     QRect r;
     const QRect frei = f->screen()->availableGeometry();
@@ -655,12 +669,13 @@ TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
                 return false;
             r = rahmen();
             return (r.center() - frei.center()).manhattanLength() <= 10;
-        }, 6000);
+        }, fenster_frist::ms);
     else
         r = rahmen();
     ASSERT_FALSE(f.isNull());
     EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
+    f->start->start();
     EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
 }
 
@@ -674,7 +689,7 @@ TEST_F(Programmlauf, TheStartWindowClosedWhileTheYearLoadsEndsTheProgramAndTheNe
     App::Event_Open();
     QPointer<start_window> f = start_window::instanz();
     ASSERT_TRUE(f && f->start->isActive());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     // As the window manager's close request arrives.
     f->windowHandle()->close();
     EXPECT_EQ(beendet, 1);
@@ -2010,7 +2025,7 @@ TEST_F(Fensterlagen, AMovedMainWindowAloneAsksNothingOnAnyEndRoadAndComesBack)
             SCOPED_TRACE(name);
             starten_mit_fenster();
             Haushalts_window* w = Haushalts_window::instanz();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            ASSERT_TRUE(fenster_frist::belichtet(w));
             // Under a window manager the window is placed on the screen once it is framed: the
             // move comes after that, as a user's does.
             ruhiger_rahmen(w, 300);
@@ -2058,7 +2073,7 @@ TEST_F(Fensterlagen, AMoveWithABookingStillAsksAndTheAnswerDecides)
         SCOPED_TRACE(static_cast<int>(antwort));
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(100, 60, 634, 500); }, 3000));
         w->move(w->pos() + QPoint(40, 30));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry().topLeft() != QPoint(100, 60); }, 3000));
@@ -2116,7 +2131,7 @@ TEST_F(Fensterlagen, NoPlacesAreWrittenOverAFileNotLoadedCleanly)
         meldungen.dialoge.clear();
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fenster_frist::belichtet(w));
         ASSERT_TRUE(fall.geladen(arbeitsjahr()));
         const QRect vorher = w->geometry();
         w->move(w->pos() + QPoint(40, 30));
@@ -2129,6 +2144,103 @@ TEST_F(Fensterlagen, NoPlacesAreWrittenOverAFileNotLoadedCleanly)
         EXPECT_EQ(lies(jahresdatei()), datei);
         programm_weg::weg();
     }
+}
+
+} // namespace
+
+namespace {
+
+// An untouched run on a later day than the year's last save, the day come at the start (in the
+// same month, in a later one) or at the date timer's turn while the program runs: Ctrl+Q asks
+// nothing and the year file holds the new day in its G line and nothing else new; a second
+// untouched run on that day leaves the file as it is. A booking still asks, and "Programmende"
+// then writes nothing, not even the day.
+TEST_F(Fensterlagen, AnUntouchedRunOnANewDayAsksNothingAndStoresTheDay)
+{
+    am_21_januar_angelegt(false);
+    Programm_menue leiste;
+    const QByteArray erste = lies(jahresdatei());
+    const auto g_zeile = [](const QByteArray& datei) {
+        const qsizetype von = datei.indexOf("\rG\t") + 1;
+        return datei.mid(von, datei.indexOf('\r', von) - von);
+    };
+    // The fixture's file with another day in its G line.
+    const auto mit_tag = [&](int tag) {
+        QByteArray g = g_zeile(erste);
+        const QByteArray alt = "G\t" + QByteArray::number(20270121, 16).toUpper() + '\t';
+        EXPECT_TRUE(g.startsWith(alt));
+        g.replace(0, alt.size(), "G\t" + QByteArray::number(tag, 16).toUpper() + '\t');
+        return jahresdatei_bytes::ohne_pruefzeilen(QByteArray(erste).replace(g_zeile(erste), g));
+    };
+    const auto ctrl_q = [this] {
+        meldungen.dialoge.clear();
+        menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_Q);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+    };
+    struct Fall {
+        const char* name;
+        const char* start;
+        const char* timer;  // the day the date timer finds while the program runs; none: nullptr
+        int tag;
+    };
+    const Fall faelle[] = {
+        {"neuer Tag", "20270125", nullptr, 20270125},
+        {"neuer Monat", "20270305", nullptr, 20270305},
+        {"Tageswechsel im Lauf", "20270121", "20270122", 20270122},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe(jahresdatei(), erste);
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.start);
+        starten_mit_fenster();
+        if (f.timer) {
+            Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.timer);
+            Haushalts_window::instanz()->datum_ueberpruefung_Action();
+            ASSERT_EQ(arbeitsjahr().aktuelles_datum, f.tag);
+        }
+        ctrl_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        const QByteArray nachher = lies(jahresdatei());
+        EXPECT_EQ(jahresdatei_bytes::ohne_pruefzeilen(nachher), mit_tag(f.tag));
+        programm_weg::weg();
+
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(f.timer ? f.timer : f.start);
+        starten_mit_fenster();
+        ctrl_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(lies(jahresdatei()), nachher);
+        programm_weg::weg();
+    }
+
+    schreibe(jahresdatei(), erste);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270126");
+    starten_mit_fenster();
+    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    meldungen.antworten = {meldungen::Antwort::Alternativ};
+    ctrl_q();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(lies(jahresdatei()), erste);
+    programm_weg::weg();
+}
+
+// A standing order the start books on a new day is a change: Ctrl+Q asks, and "Speichern"
+// writes the booking with the day.
+TEST_F(Fensterlagen, AStandingOrderBookedAtAStartOnANewDayStillAsks)
+{
+    am_21_januar_angelegt(true);
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270125");
+    starten_mit_fenster();
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Wochenmarkt")), 1);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(beendet, 1);
+    const QByteArray nachher = lies(jahresdatei());
+    EXPECT_TRUE(nachher.contains("\rB\t") && nachher.contains("Wochenmarkt"));
+    EXPECT_TRUE(nachher.contains("\rG\t" + QByteArray::number(20270125, 16).toUpper() + '\t'));
 }
 
 } // namespace

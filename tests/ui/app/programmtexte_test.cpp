@@ -2,12 +2,13 @@
 // items and accounts, and the standard editing items in German.
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/app/menue.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/menue_leiste.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ TEST(Bearbeiten_menue, TheStandardItemsSpeakGermanAndActOnTheFocusedField)
     fenster.setCentralWidget(feld);
     fenster.setMenuBar(menue.menueleiste(&fenster));
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(&fenster));
     fenster.activateWindow();
     QTest::mouseClick(feld, Qt::LeftButton);
     feld->setFocus();

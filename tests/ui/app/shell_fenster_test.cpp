@@ -1,3 +1,4 @@
+#include "support/fenster_frist.h"
 #include "support/testumgebung.h"
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
@@ -10,12 +11,12 @@
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "support/zu_enge_texte.h"
-#include "ui/app/about_window.h"
-#include "ui/app/aendere_daten.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/about_window.h"
+#include "ui/fenster/aendere_daten.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/fenster/bilder.h"
 #include "ui/app/fortschritt_qt.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
 #include "ui/app/speicher_anzeige.h"
 
@@ -323,7 +324,7 @@ TEST_F(Shell_fenster, TheAboutBoxLinksStayWholeUnderTheMouse)
 {
     AboutWindow* f = AboutWindow::instanz();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     for (QLabel* link : {static_cast<QLabel*>(f->StaticText6), static_cast<QLabel*>(f->StaticText8)}) {
         QTest::mouseMove(link, link->rect().center());
         ASSERT_TRUE(QTest::qWaitFor([link] { return link->font().bold(); }));

@@ -18,6 +18,7 @@
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/listings/such_fenster.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/ruhiger_rahmen.h"
@@ -465,7 +466,7 @@ TEST_F(Fensterschale, TheCalculatorsStayInFrontOfTheWindowClickedInto)
         menue_leiste::kuerzel(w->haus_ListBox, taste);
         QWidget* rechner = taste == Qt::Key_7 ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>();
         ASSERT_NE(rechner, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rechner));
+        ASSERT_TRUE(fenster_frist::belichtet(rechner));
         for (QWidget* f : {static_cast<QWidget*>(w), eingabe}) {
             ASSERT_TRUE(menue_leiste::nach_vorne(f));
             f->raise();
@@ -491,7 +492,7 @@ TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
         menue_leiste::kuerzel(w->haus_ListBox, taste);
         QPointer<QWidget> rechner = taste == Qt::Key_7 ? offenes_fenster<Rechner>() : offenes_fenster<waehrungs_rechner>();
         ASSERT_FALSE(rechner.isNull());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(rechner));
+        ASSERT_TRUE(fenster_frist::belichtet(rechner));
         Programm_ende::zuruecksetzen();
         d().speicher_flag = true;
         bool vorne = false, tasten = false, gefragt = false;
@@ -505,7 +506,7 @@ TEST_F(Fensterschale, TheQuitQuestionComesInFrontOfAnOpenCalculator)
                 return;
             wache.stop();
             gefragt = true;
-            vorne = QTest::qWaitForWindowExposed(frage) && liegt_ueber(frage, rechner, stapel);
+            vorne = fenster_frist::belichtet(frage) && liegt_ueber(frage, rechner, stapel);
             tasten = QTest::qWaitFor([frage] { return QApplication::activeWindow() == frage; }, 2000);
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frage, Qt::Key_Escape);
         });
@@ -600,7 +601,11 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
             SCOPED_TRACE(fall.name);
             QPointer<QWidget> f = fall.oeffnen();
             ASSERT_FALSE(f.isNull());
-            ASSERT_TRUE(menue_leiste::nach_vorne(f));
+            // A busy desktop may hand the keys to the error list it framed late: the window is
+            // brought to the front until it keeps them.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return f && menue_leiste::nach_vorne(f) && ruhiges_aktives_fenster() == f.data(); },
+                fenster_frist::ms));
             tasten::tippen(fall.feld(f), QStringLiteral("1,2x"));
             // The message's own event loop finds it; Return closes it.
             QString meldung;
@@ -710,7 +715,7 @@ public:
     {
         for (QWidget* f : {&oben_, &links_}) {
             f->show();
-            if (!QTest::qWaitForWindowExposed(f))
+            if (!fenster_frist::belichtet(f))
                 return false;
         }
         return true;
@@ -802,7 +807,7 @@ struct Meldung_bestaetigen : QTimer {
         setInterval(10);
         QObject::connect(this, &QTimer::timeout, [this] {
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || !QTest::qWaitForWindowExposed(m))
+            if (!m || !fenster_frist::belichtet(m))
                 return;
             stop();
             gemeldet = true;
@@ -956,7 +961,7 @@ TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
             if (qobject_cast<Auflistung*>(t) && t->isVisible() && std::find(listen.begin(), listen.end(), t) == listen.end())
                 neu = t;
         ASSERT_NE(neu, nullptr) << i;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(neu));
+        ASSERT_TRUE(fenster_frist::belichtet(neu));
         listen.emplace_back(neu);
     }
     const QRect frei = listen[0]->screen()->availableGeometry();

@@ -1,8 +1,9 @@
 // The Tab key: a window's own order where it sets one, otherwise reading order.
+#include "support/fenster_frist.h"
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
-#include "ui/app/anzeige_window.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/anzeige_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -94,7 +95,7 @@ std::vector<QWidget*> tab_gang(QWidget* start)
 {
     QWidget* fenster = start->window();
     fenster->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+    EXPECT_TRUE(fenster_frist::aktiv(fenster));
     QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(4, start->height() / 2));
     std::vector<QWidget*> gang{QApplication::focusWidget()};
     EXPECT_EQ(gang.front(), start);
@@ -260,7 +261,7 @@ TEST_F(Tab_folge, TabHasNoEffectInTheSetup)
 {
     Einrichtungs_window* w = einrichtung();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(fenster_frist::aktiv(w));
     zeile_klicken(w->hausposten_auswahl, 3);  // a car-cost item: its odometer row too
     zeile_klicken(w->konten_auswahl, 1);
     const QString vorher = w->haushaltsposten_vorgaben[3];
@@ -295,7 +296,7 @@ TEST_F(Tab_folge, ANewSetupRowPutsTheCursorIntoItsName)
 {
     Einrichtungs_window* w = einrichtung();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(fenster_frist::aktiv(w));
     QTest::mouseClick(w->Name_konto, Qt::LeftButton);
     QTest::mouseClick(w->neuer_haushaltsposten, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w->Name_haushaltsposten);
@@ -331,7 +332,7 @@ TEST_F(Tab_folge, AWindowWithoutAnOrderOfItsOwnTabsInReadingOrder)
     QLineEdit* links = feld(&fenster, 10, 20);
     QLineEdit* mitte = feld(&fenster, 10, 110);
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(&fenster));
     EXPECT_EQ(namen(tab_gang(links)), namen({links, rechts, box_oben, box_unten, mitte, unten, knopf}));
     pruefe_lesefolge(mitte);
 }
@@ -348,7 +349,7 @@ TEST_F(Tab_folge, ControlsOutsideAWindowsOwnOrderFollowItInReadingOrder)
     }
     tab_folge::kette({f[5], f[0], f[3]});
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(&fenster));
     EXPECT_EQ(namen(tab_gang(f[5])), namen({f[5], f[0], f[3], f[1], f[2], f[4]}));
     // A field added later finds its place in reading order, after the window's own ones.
     auto* neu = new QLineEdit(&fenster);

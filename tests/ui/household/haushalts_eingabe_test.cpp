@@ -4,7 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/buchungs_fixture.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/konto_ueberpruefungs_abfrage.h"
 #include "ui/formular/feste_texte.h"

@@ -2,7 +2,7 @@
 // the booking's identity, a delete, and the year file written afterwards.
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/household/panel_fixture.h"
 #include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"

@@ -5,9 +5,10 @@
 // the cleared form keeps.
 #include "core/base/felder_dim.h"
 #include "core/model/index_datum.h"
+#include "support/fenster_frist.h"
 #include "support/waehrungs_fixture.h"
 #include "ui/app/app.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/app/menue.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/waehrungs_betraege.h"
@@ -40,7 +41,7 @@ struct Formular : panel_fixture::Test {
         Felder_dim::neuer_start = false;
         Felder_dim::eingabe_sperre_flag = true;
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(fenster_frist::aktiv(w));
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // the booking list saved as text and handed to the export.
 #include "core/model/such_ergebnisse.h"
 #include "ui/household/hauptfenster_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/zu_enge_texte.h"
 
 #include <QFile>
@@ -132,7 +133,7 @@ TEST_P(Summen_unter_spalten, TheTotalsStandUnderTheColumnsTheyTotal)
 {
     EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240305, giro, 0, miete, 1234.56), Buchungsmodus::neu));
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     QApplication::processEvents();
     for (const int breiter : {0, 30, 60, 160}) {
         if (breiter > 0) {

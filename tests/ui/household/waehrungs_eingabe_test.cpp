@@ -1,6 +1,7 @@
 #include "ui/household/waehrungs_eingabe.h"
 
 #include "core/model/jahr_fixture.h"
+#include "support/fenster_frist.h"
 #include "support/tasten.h"
 #include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/waehrungs_fixture.h"
@@ -111,7 +112,7 @@ TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
 {
     fenster->show();
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    ASSERT_TRUE(fenster_frist::aktiv(fenster));
     fenster->waehrungswahl2->setCurrentIndex(1);
     QTableWidget* liste = fenster->anzeige;
     ASSERT_EQ(liste->rowCount(), 15);
@@ -142,7 +143,7 @@ TEST_F(WaehrungsEingabe, AWrongRatesCellOpensAgainAsTyped)
 TEST_F(WaehrungsEingabe, TheDayColumnStaysInView)
 {
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     fenster->waehrungswahl2->setCurrentIndex(1);
     QTableWidget* liste = fenster->anzeige;
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(5, 1)).center());
@@ -210,7 +211,7 @@ TEST_F(WaehrungsEingabe, ARefusedImportDateStaysWholeInItsBoldCellAtListFont14)
     Felder_dim::anzeige_text_groesse = 14;
     fenster = waehrungs_eingabe::instanz();
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
     ASSERT_EQ(fenster->waehrungs_index, 1);
     fenster->import_daten_auswerten(QStringLiteral("31.02.2024;1,12\r20.03.2024;1,11\r"),
@@ -240,7 +241,7 @@ TEST_F(WaehrungsEingabe, WithTheClockBeforeTheWorkingYearItsRatesAreTodays)
     uhr_vor_dem_arbeitsjahr::stellen(2024);
     fenster = waehrungs_eingabe::instanz();
     fenster->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     fenster->waehrungswahl2->setFocus();
     QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
     ASSERT_EQ(fenster->waehrungs_index, 1);
@@ -287,6 +288,80 @@ TEST_F(WaehrungsEingabe, WithTheClockBeforeTheWorkingYearItsRatesAreTodays)
     EXPECT_EQ(gelesen.kurs[0].jahr, 2024);
     EXPECT_EQ(gelesen.kurs[0].kurse[75], 1.085);
     EXPECT_EQ(gelesen.kurs[0].kurse[331], 1.085);
+}
+
+// A currency set up by keys while the clock lies before the working year: its rates are the
+// working year's from the year's own day on, its months are that year's only, and the year's
+// file gives them back at a start on a later day of the year.
+TEST_F(WaehrungsEingabe, ANewCurrencySetUpWithTheClockBeforeTheWorkingYearGetsThatYearsRates)
+{
+    delete fenster;
+    waehrungsverwaltung::zuruecksetzen();
+    neue_waehrung(QStringLiteral("EUR"), QStringLiteral("€"), 1, 1.0, {2024});
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::haushalts_daten[0] = jahr_fixture::neues_jahr(0, 1, 2024);
+    arbeitsjahr().aktuelles_datum = 20240102;
+    arbeitsjahr().aktuelles_jul_datum = 2;
+    uhr_vor_dem_arbeitsjahr::stellen(2024, 1228);
+    fenster = waehrungs_eingabe::instanz();
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QTabBar* reiter = fenster->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    ASSERT_EQ(fenster->TabPanel1->currentIndex(), 1);
+    const QStringList eingaben = {QStringLiteral("USD"), QStringLiteral("$"), QStringLiteral("USA"),
+                                  QStringLiteral("1,08")};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* feld = fenster->waehrung_ein[static_cast<std::size_t>(i)];
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::keyClicks(feld, eingaben[i]);
+    }
+    QTest::mouseClick(fenster->waehrungsuebernahme, Qt::LeftButton);
+    ASSERT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    ASSERT_EQ(Felder_dim::waehrungen.size(), 2u);
+    EXPECT_EQ(waehrung(1).erstes_einrichtungsdatum, 20240102);
+    ASSERT_EQ(waehrung(1).kurs.size(), 1u);
+    EXPECT_EQ(waehrung(1).kurs[0].jahr, 2024);
+
+    // The rate page as the user reads it: "$" chosen by key, January of the working year.
+    const auto januar_zeigt = [this](int tage) {
+        QTabBar* r = fenster->TabPanel1->tabBar();
+        QTest::mouseClick(r, Qt::LeftButton, {}, r->tabRect(0).center());
+        fenster->waehrungswahl2->setFocus();
+        QTest::keyClick(fenster->waehrungswahl2, Qt::Key_Down);
+        ASSERT_EQ(fenster->waehrungswahl2->currentText(), QStringLiteral("$"));
+        ASSERT_EQ(fenster->zeitauswahl->count(), 1) << "only the working year's months";
+        EXPECT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Januar 2024"));
+        EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(1)->text(), QStringLiteral(" 1 EUR = x.xxxxx$"));
+        ASSERT_EQ(fenster->anzeige->rowCount(), tage);
+        for (int t = 0; t < tage; ++t)
+            EXPECT_EQ(fenster->anzeige->item(t, 1)->text(), waehrungsverwaltung::betrags_text(1.08, 5)) << t + 1;
+    };
+    januar_zeigt(2);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+
+    // Saved and started again on 5 January, the clock in the working year.
+    uhr_vor_dem_arbeitsjahr::speichern(arbeitsjahr());
+    delete fenster;
+    waehrungsverwaltung::zuruecksetzen();
+    neue_waehrung(QStringLiteral("EUR"), QStringLiteral("€"), 1, 1.0, {2024});
+    Felder_dim::datumf->init(QStringLiteral("20240105"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    auto wieder = uhr_vor_dem_arbeitsjahr::zuruecklesen(2024);
+    ASSERT_NE(wieder, nullptr);
+    Felder_dim::haushalts_daten[0] = std::move(wieder);
+    arbeitsjahr().aktuelles_datum_festlegen(QString(), false);
+    const int usd = waehrungsverwaltung::suche_waehrungs_index(QStringLiteral("USD"));
+    ASSERT_GE(usd, 0);
+    ASSERT_EQ(waehrung(usd).kurs.size(), 1u);
+    EXPECT_EQ(waehrung(usd).kurs[0].jahr, 2024);
+    fenster = waehrungs_eingabe::instanz();
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    januar_zeigt(5);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/import/im_exportauswahl.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/import/import_zuordnung.h"
+#include "support/fenster_frist.h"
 #include "support/zeitgeber.h"
 #include "ui/import/import_fixture.h"
 
@@ -197,7 +198,7 @@ void Importablauf::metadaten_und_buchungen_sichtbar(int groesse)
     ImportZuordnung* w = ImportZuordnung::offene_instanz();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(zeitgeber_abwarten(w));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     QApplication::processEvents();
     const QTreeView* l = w->anzeige;
     const QAbstractItemModel* m = l->model();

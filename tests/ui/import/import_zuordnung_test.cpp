@@ -15,6 +15,7 @@
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/kavelo_daten.h"
 #include "ui/formular/waehrungs_betraege.h"
+#include "support/fenster_frist.h"
 #include "support/zeitgeber.h"
 #include "ui/import/import_fixture.h"
 
@@ -231,7 +232,7 @@ TEST_F(Importpruefung, ATypedAmountReplacesTheImportedOneOnAClick)
     waehlen(w, 0);
     ASSERT_EQ(w->Betragseingabe->text(), "450.00");
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(fenster_frist::aktiv(w));
     // A click at the end of the shown amount selects it all, so the typed one replaces it.
     QLineEdit* f = w->Betragseingabe;
     QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 4, f->height() / 2));
@@ -547,7 +548,7 @@ TEST_F(Importpruefung, TheRowsHoldTheDotsOfCapitalUmlauts)
     };
     ImportZuordnung* w = oeffnen();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     ASSERT_EQ(w->anzeige->model()->rowCount(), 3);
     EXPECT_EQ(zeilen_tinte::beschnitten(w->anzeige, 5), QStringList());
 }
@@ -556,7 +557,7 @@ TEST_F(Importpruefung, HeadingsStayWholeAndTheAmountInViewAsTheWindowResizes)
 {
     ImportZuordnung* w = oeffnen();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     const QSize anfang = w->size();
     for (const QSize s : {anfang, anfang + QSize(200, 0), anfang, anfang + QSize(60, 40)}) {
         w->resize(s);

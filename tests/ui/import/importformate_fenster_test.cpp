@@ -1,4 +1,5 @@
 // The import choice window, the field assignment window and the format editor, offscreen.
+#include "support/fenster_frist.h"
 #include "support/testumgebung.h"
 #include "core/base/felder_dim.h"
 #include "core/base/importzuordnung_texte.h"
@@ -104,7 +105,7 @@ struct Importfenster : hauptfenster_fixture::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
                 f = z;
-        if (!f || !zeitgeber_abwarten(f) || !QTest::qWaitForWindowExposed(f))
+        if (!f || !zeitgeber_abwarten(f) || !fenster_frist::belichtet(f))
             return nullptr;
         QApplication::processEvents();
         return f;

@@ -19,6 +19,7 @@
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
 #include "ui/listings/such_fenster.h"
+#include "support/fenster_frist.h"
 #include "support/zu_enge_texte.h"
 #include "ui/fenster/listen_spalten.h"
 #include "support/menue_leiste.h"
@@ -72,7 +73,7 @@ struct Listenbedienung : listenfenster::Listenfenster {
     {
         Auflistung* w = oeffnen(modus);
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(fenster_frist::aktiv(w));
         return w;
     }
     static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -507,7 +508,7 @@ TEST_F(Listenbedienung, TheOwnMenuExportsBookingsAndSums)
     QWidget anderes;
     anderes.show();
     anderes.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    ASSERT_TRUE(fenster_frist::aktiv(&anderes));
     eintraege = export_eintraege();
     ASSERT_EQ(eintraege.size(), 2);
     EXPECT_EQ(eintraege[0]->text(), ImportZuordnung_texte::k_txt_freies_format());

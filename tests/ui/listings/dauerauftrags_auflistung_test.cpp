@@ -11,6 +11,7 @@
 #include "ui/fenster/seiten_einrichtung.h"
 #include "ui/listings/listen_druck.h"
 #include "ui/listings/pdf_seite.h"
+#include "support/fenster_frist.h"
 #include "support/dateidialog.h"
 #include "support/programm_menue.h"
 #include "support/zeitgeber.h"
@@ -266,7 +267,7 @@ TEST_F(Dauerlistung, ASecondDoubleClickBringsTheChangeWindowToTheFront)
     ASSERT_TRUE(f);
     // The user goes back to the listing and picks another order.
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(fenster_frist::aktiv(w));
     doppelklick(2);
     EXPECT_EQ(w->zielfenster, f);
     EXPECT_EQ(f->Texteingabe->text(), "Bar");

@@ -1,5 +1,6 @@
 // The plan window on a fixture year: page rule, planned standing orders and bookings, and a
 // working year that the window leaves as it was.
+#include "support/fenster_frist.h"
 #include "support/dateidialog.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/planning/haushalts_auswertung.h"
@@ -10,7 +11,7 @@
 #include "core/model/plan_zeile.h"
 #include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "support/kopf_ziehen.h"
 #include "support/uhr_vor_dem_arbeitsjahr.h"
 
@@ -82,7 +83,7 @@ TEST_F(Planfenster, EineGezogeneSpaltenbreiteBleibtBeimBuchen)
 {
     QPointer<haushaltsplanung> f = haushaltsplanung::instanz();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     f->TabPanel1->setCurrentIndex(2);
     QApplication::processEvents();
     QTreeWidget* l = f->buchungen_und_dauerauftraege[1];
@@ -453,7 +454,7 @@ TEST_F(Planfenster, ShrunkToItsSmallestAndEnlargedTheFieldsFollowTheWindowAgain)
 {
     haushaltsplanung* f = haushaltsplanung::instanz();
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fenster_frist::belichtet(f));
     const QSize basis = f->size();
     const int breite[2] = {f->Texteingabe[0]->width(), f->Texteingabe[1]->width()};
     ASSERT_GT(breite[0], 100);

@@ -1,11 +1,12 @@
 // The share and price entry window offscreen: creating a share, typing a month of prices,
 // the closing's revaluation and price check, and the review of an imported price file.
+#include "support/fenster_frist.h"
 #include "support/testumgebung.h"
 #include "ui/portfolio/aktien_eingabe.h"
 
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/buchungs_fixture.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/import/import_dialoge_qt.h"
 #include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
 #include "support/kurs_lauf.h"
@@ -251,7 +252,7 @@ TEST_F(AktienEingabe, AWrongPricesCellOpensAgainAsTyped)
     fenster->aktienwahl->setCurrentIndex(1);
     fenster->show();
     fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    ASSERT_TRUE(fenster_frist::aktiv(fenster));
     zelle_tippen::tippen(fenster->anzeige, 3, 1, QStringLiteral("12a"));
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge[0].text, "Falscher Betrag !");

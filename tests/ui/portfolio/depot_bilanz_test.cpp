@@ -14,7 +14,7 @@
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/uhr_vor_dem_arbeitsjahr.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/aktien_eingabe.h"

@@ -6,9 +6,10 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/buchungs_formular.h"
+#include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/zeilen_tinte.h"
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"
@@ -122,7 +123,7 @@ TEST_F(Depotuebersicht, ACompanionPlaceRememberedOverTheDateFieldGivesWay)
 {
     oeffnen();
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     w->tabpanel1->setCurrentIndex(1);
     ASSERT_NE(w->waehrungs_betrag_fenster, nullptr);
     QLineEdit* datum = w->eingabe[0];
@@ -465,7 +466,7 @@ TEST_F(Depotuebersicht, TheListsRowsHoldCapitalUmlauts)
     aktien_fixture::Test::aktie(1).name = QStringLiteral("ÜBERLINGER ÄPFEL");
     oeffnen();
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fenster_frist::belichtet(w));
     w->tabpanel1->setCurrentIndex(1);
     buchen(w->kauf, "200", "10");
     w->tabpanel1->setCurrentIndex(2);

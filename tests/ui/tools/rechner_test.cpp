@@ -4,7 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "ui/app/app.h"
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "support/zeitgeber.h"
 

@@ -4,9 +4,9 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_fixture.h"
 #include "core/app/programm_ende.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/tools/test_anzeige.h"
 #include "support/zeitgeber.h"
 

@@ -1,6 +1,6 @@
 // The data password window on the pending state of the preferences window; the keychain
 // change it chooses waits for the take-over.
-#include "ui/app/passwort_eingabe.h"
+#include "ui/programm/passwort_eingabe.h"
 
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
@@ -9,9 +9,10 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/settings/verschluesselung.h"
+#include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/fenster/tab_folge.h"
 
 #include <QApplication>
@@ -220,7 +221,7 @@ TEST_F(Passwortfenster, TheCurrentPasswordOpensTheWayToChangeOrSwitchOff) {
 TEST_F(Passwortfenster, TabReachesEachFieldThatTheTextBeforeOpens) {
     passwort_eingabe* w = oeffnen(V::passwort_aktiv_schalten(QStringLiteral("geheim1"), false));
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(fenster_frist::aktiv(w));
     tab_folge::setzen(w);
     QTest::mouseClick(w->pw_eingabe, Qt::LeftButton);
     const std::pair<QLineEdit*, QWidget*> schritte[] = {

@@ -1,4 +1,4 @@
-#include "ui/app/about_window.h"
+#include "ui/programm/about_window.h"
 #include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"

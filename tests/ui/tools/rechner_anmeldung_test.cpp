@@ -1,5 +1,5 @@
 // Fields signed on as targets of the desk calculator.
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 
 #include "core/app/programmzustand.h"
 

@@ -1,6 +1,6 @@
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_einpassen.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/datenordner_wechsel.h"
@@ -12,7 +12,7 @@
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/transl_shell.h"
-#include "core/model/daten_wandlung_texte.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/einstellungen_datei.h"

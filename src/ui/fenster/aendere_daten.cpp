@@ -1,4 +1,4 @@
-#include "ui/app/aendere_daten.h"
+#include "ui/fenster/aendere_daten.h"
 #include "ui/fenster/fenster_einpassen.h"
 
 #include "core/base/allgemeine_text_definitionen.h"

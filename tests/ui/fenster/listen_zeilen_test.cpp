@@ -5,6 +5,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/fensterbearbeitung.h"
+#include "support/fenster_frist.h"
 #include "support/buchungslisten.h"
 #include "support/meldungen_fake.h"
 #include "support/voreinstellungen_waehlen.h"
@@ -110,7 +111,7 @@ TEST_F(Listenzeilen, EveryBookingListHoldsTheDotsOfCapitalUmlautsAtListFonts10An
         ASSERT_NE(liste, nullptr);
         QWidget* fenster = liste->window();
         fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        ASSERT_TRUE(fenster_frist::belichtet(fenster));
         const int c = text_spalte(liste);
         ASSERT_GE(c, 0);
         // The fonts chosen while the window is open, as after opening it.

@@ -1,4 +1,4 @@
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
@@ -10,7 +10,7 @@
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "support/zeilen_ablegen.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
 #include "ui/accounts/kontodaten.h"

@@ -1,4 +1,4 @@
-#include "ui/app/rechner_anmeldung.h"
+#include "ui/tools/rechner_anmeldung.h"
 
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"

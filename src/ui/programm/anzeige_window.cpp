@@ -1,4 +1,4 @@
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 
 #include "core/app/app_texte.h"
 #include "core/base/konstanten_definitionen.h"

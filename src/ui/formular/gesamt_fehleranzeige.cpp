@@ -1,4 +1,4 @@
-#include "ui/app/gesamt_fehleranzeige.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/fehlerliste.h"

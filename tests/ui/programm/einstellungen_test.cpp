@@ -1,6 +1,6 @@
 // The preferences window and the whole first start: preferences, folder, setup, first year,
 // main window.
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 
 #include "core/app/app_texte.h"
 #include "core/app/datenordner_wechsel.h"
@@ -34,13 +34,13 @@
 #include "support/testumgebung.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/kontodaten.h"
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 #include "ui/fenster/meldungen_qt.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/listings/auflistung.h"

@@ -1,4 +1,4 @@
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 #include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
@@ -14,7 +14,7 @@
 #include "core/base/menuekonstanten.h"
 #include "core/base/start_window_texte.h"
 #include "core/base/transl_shell.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/fenster/bilder.h"
 
 #include <QCloseEvent>

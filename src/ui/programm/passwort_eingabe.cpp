@@ -1,4 +1,4 @@
-#include "ui/app/passwort_eingabe.h"
+#include "ui/programm/passwort_eingabe.h"
 #include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
@@ -7,7 +7,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
 #include "core/settings/verschluesselung.h"
-#include "ui/app/einstellungen.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/tab_folge.h"
 

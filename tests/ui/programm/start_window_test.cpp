@@ -9,9 +9,10 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/jahr_fixture.h"
 #include "core/model/kavelo_daten.h"
+#include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/schluesselbund_fake.h"
-#include "ui/app/start_window.h"
+#include "ui/programm/start_window.h"
 
 #include "support/zu_enge_texte.h"
 #include <QApplication>
@@ -299,7 +300,7 @@ TEST_F(Startfenster, AClosedStartWindowWhileTheLoadingStepRunsEndsTheProgramWhen
     Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
     Felder_dim::aktuelles_jahr = QStringLiteral("2024");
     Felder_dim::kavelo_30_flag = true;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(fenster_frist::belichtet(fenster));
     fenster->start_Action();
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_TRUE(schliessen.offen_nach_dem_schliessen);

@@ -1,4 +1,4 @@
-#include "ui/app/einrichtungs_window.h"
+#include "ui/programm/einrichtungs_window.h"
 
 #include "core/base/kontodaten_texte.h"
 #include "core/app/app_texte.h"
@@ -21,7 +21,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
-#include "ui/app/anzeige_window.h"
+#include "ui/programm/anzeige_window.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"

@@ -1,5 +1,5 @@
 // The printer settings window: margins, font, size and the page setup kept as text.
-#include "ui/app/drucker_einstellungen.h"
+#include "ui/programm/drucker_einstellungen.h"
 
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"

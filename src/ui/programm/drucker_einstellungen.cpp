@@ -1,4 +1,4 @@
-#include "ui/app/drucker_einstellungen.h"
+#include "ui/programm/drucker_einstellungen.h"
 
 #include "core/app/drucker_raender.h"
 #include "core/base/allgemeine_text_definitionen.h"

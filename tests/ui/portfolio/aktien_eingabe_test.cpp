@@ -160,6 +160,7 @@ TEST_F(AktienEingabe, ALongShareIsShortenedWithAnEllipsis)
     }
     EXPECT_LE(rechts, feld.right() + 1) << gezeichnet.toStdString();
     EXPECT_EQ(fenster->aktienwahl->itemText(1), ganz);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(fenster), QStringList());
 }
 
 TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/fenster/listen_spalten.h"
 
 #include <algorithm>
@@ -287,8 +288,11 @@ inline QStringList zu_enge_texte(QWidget* fenster)
             const int feld = s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, a).width();
             if (feld <= 0)
                 continue; // a pop-up button of nothing but its arrow
+            // A shortening pop-up shows its text shortened with "…" where it is too wide.
+            const auto* kurz = dynamic_cast<const Kuerzende_auswahl*>(a);
+            const QString gezeigt = kurz ? kurz->angezeigter_text() : a->currentText();
             if (a->currentIndex() >= 0)
-                melden(c, a->currentText(), fm.horizontalAdvance(a->currentText()), feld);
+                melden(c, gezeigt, fm.horizontalAdvance(gezeigt), feld);
         } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
             if (!e->text().isEmpty() && e->echoMode() == QLineEdit::Normal)
                 melden(c, e->text(), fm.horizontalAdvance(e->text()), e->contentsRect().width() - 4);

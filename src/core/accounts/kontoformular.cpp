@@ -13,6 +13,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace Kontoformular {
 namespace {
@@ -121,13 +122,16 @@ QString uebernahme_code(Uebernahme wahl, int periodenzeile, const QString& alle_
     return QString::number(n);
 }
 
-Uebernahme_anzeige uebernahme_anzeige(int code)
+Uebernahme_anzeige uebernahme_anzeige(int code, int periodenzeile)
 {
-    if (code > 0)
-        return {Uebernahme::alle, QString::number(code)};
-    if (code < 0)
+    if (code == 0)
+        return {};
+    // A negative code is a month count too (the first-run setup stores its posting periods so):
+    // "mit Zinsperiode" only where it is the period's own code, or where no period is chosen.
+    if (code < 0 && (periodenzeile == 0 || uebernahme_code(Uebernahme::mit_zinsperiode, periodenzeile, QString())
+                                               == QString::number(code)))
         return {Uebernahme::mit_zinsperiode, QString()};
-    return {};
+    return {Uebernahme::alle, QString::number(std::abs(code))};
 }
 
 QStringList haushaltstyp_texte(KAVELO_daten& speicher)

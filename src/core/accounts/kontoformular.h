@@ -55,12 +55,13 @@ Uebernahme nach_periodenwechsel(Uebernahme wahl, int periodenzeile);
 // The stored takeover code of a choice, or "M004" when the month count of "alle" is no
 // whole number from 1 to 999.
 QString uebernahme_code(Uebernahme wahl, int periodenzeile, const QString& alle_monate);
-// The choice and month count that show a stored code.
+// The choice and month count that show a stored code with the period row: a negative code
+// that is not the period's own shows as "alle" with its month count.
 struct Uebernahme_anzeige {
     Uebernahme wahl = Uebernahme::jahresende;
     QString alle_monate;
 };
-Uebernahme_anzeige uebernahme_anzeige(int code);
+Uebernahme_anzeige uebernahme_anzeige(int code, int periodenzeile);
 
 // The values of the form's controls.
 struct Werte {

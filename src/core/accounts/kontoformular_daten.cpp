@@ -137,7 +137,7 @@ Werte Formular::belege_mit_neuen_daten(int position)
             w.zinsbetrag[s] = ausgabe[19 + 3 * s];
             w.gutzins[s] = ausgabe[20 + 3 * s] == QLatin1String("1");
         }
-        const Uebernahme_anzeige u = uebernahme_anzeige(ganz(ausgabe[27]));
+        const Uebernahme_anzeige u = uebernahme_anzeige(ganz(ausgabe[27]), w.zinsperiode);
         w.uebernahme = nach_periodenwechsel(u.wahl, w.zinsperiode);
         w.alle_monate = u.alle_monate;
         w.zinsdatum = ausgabe[28];

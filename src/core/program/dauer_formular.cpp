@@ -80,6 +80,11 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
     }
     if (speicher.aenderung_abgelehnt())
         return r;
+    // Asked once, when everything else has passed.
+    if (!einmalig_bestaetigt(f)) {
+        r.einmalig_verneint = true;
+        return r;
+    }
     // The listings hear of the replacement once.
     const Dauerauftrags_meldung::Sammeln sammeln;
     if (stelle >= 0)

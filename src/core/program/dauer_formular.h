@@ -33,10 +33,12 @@ struct Ergebnis {
     buchungs_zeiger auftrag;     // the stored order, nullptr when nothing was stored
     bool vorjahres_flag_geaendert = false;
     QString meldung;                          // a refusal to tell the user beside the error numbers
+    bool einmalig_verneint = false;           // the order without repetition was not wanted
 };
 
 // Builds the order and takes it into speicher's standing orders; with alter (change mode)
 // it replaces that order, which must still be there. Nothing changes when any check fails.
+// An order without repetition is asked for (einmalig_bestaetigt) only after every check passed.
 Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, bool ohne_zielpruefung,
                    bool& vorjahres_flag, const index_datum* alter, int zeiger);
 

@@ -18,6 +18,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
 #include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -231,7 +232,7 @@ void Kontodaten::erstelle_controls()
     beschriftung(zinsseite, panel, KT::k_txt_zinsberechnung_ab(), 442, 175, 170, 22, false);
 
     rahmen(investseite, panel, KT::k_txt_investmentkonto_daten(), 182, 57, 562, 369);
-    aktienwahl = control<QComboBox>(investseite, panel, 388, 80, 190, 20);
+    aktienwahl = control<Kuerzende_auswahl>(investseite, panel, 388, 80, 190, 20);
     beschriftung(investseite, panel, KT::k_txt_fond(), 297, 80, 91, 20, false);
     ausgabe_aufschlag = feld(investseite, panel, 467, 302, 97, 22);
     beschriftung(investseite, panel, QStringLiteral("%"), 576, 304, 29, 20, false);

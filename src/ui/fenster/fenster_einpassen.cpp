@@ -208,7 +208,8 @@ void nachfolger_schieben(const std::vector<QWidget*>& geschwister, QWidget* c, Q
     }
 }
 
-// Free pixels from the rectangle to the nearest sibling in its row (rechts) or column.
+// Free pixels from the rectangle to the nearest sibling in its row or column (richtung 0 right,
+// 1 left, 2 below, 3 above; left and above also to the panel's edge).
 int frei(const std::vector<QWidget*>& geschwister, const QWidget* c, QRect r, int richtung)
 {
     int f = 1 << 20;
@@ -222,9 +223,13 @@ int frei(const std::vector<QWidget*>& geschwister, const QWidget* c, QRect r, in
             f = std::min(f, r.left() - g.right() - 1);
         else if (richtung == 2 && waagrecht_ueberlappt(g, r) && g.top() > r.bottom() - 1)
             f = std::min(f, g.top() - r.bottom() - 1);
+        else if (richtung == 3 && waagrecht_ueberlappt(g, r) && g.bottom() < r.top() + 1)
+            f = std::min(f, r.top() - g.bottom() - 1);
     }
     if (richtung == 1)
         f = std::min(f, r.left());
+    if (richtung == 3)
+        f = std::min(f, r.top());
     return std::max(f, 0);
 }
 
@@ -254,9 +259,15 @@ void anwenden(const std::vector<QWidget*>& geschwister, const Wachsen& g)
     }
     if (g.dy > 0) {
         const QRect alt = c->geometry();
+        // A vertically centred line grows half into the room above it, as far as there is some:
+        // its text stays on the line of the labels beside it.
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const int oben = l && !l->wordWrap() && (l->alignment() & Qt::AlignVCenter)
+                             ? std::min(g.dy / 2, frei(geschwister, c, alt, 3))
+                             : 0;
         const int platz = frei(geschwister, c, alt, 2);
-        c->setGeometry(alt.adjusted(0, 0, 0, g.dy));
-        const int schub = g.dy - std::max(0, platz - 2);
+        c->setGeometry(alt.adjusted(0, -oben, 0, g.dy - oben));
+        const int schub = g.dy - oben - std::max(0, platz - 2);
         if (schub > 0)
             nachfolger_schieben(geschwister, c, alt, schub, false);
     }
@@ -330,7 +341,13 @@ QSize einpassen(QWidget* p, QSize* knapp)
     }
     if (frei_gesetzt.empty())
         return QSize(0, 0);
-    const QRect vorher = umriss(frei_gesetzt);
+    // The margin is the one the controls inside the panel leave (a box the layout lets reach
+    // over its edge, as a centred label's wider than its text, leaves none to keep).
+    const QSize da = flaeche(p);
+    QRect vorher;
+    for (const QWidget* w : frei_gesetzt)
+        if (QRect(QPoint(0, 0), da).contains(w->geometry()))
+            vorher |= w->geometry();
     std::vector<Wachsen> wachsen;
     for (QWidget* w : frei_gesetzt) {
         QSize g = bedarf(w);
@@ -359,11 +376,10 @@ QSize einpassen(QWidget* p, QSize* knapp)
         anwenden(frei_gesetzt, g);
     const QRect nachher = umriss(frei_gesetzt);
     // The margin the layout left at the right and bottom stays, up to 10 pixels.
-    const QSize da = flaeche(p);
     if (knapp)
         *knapp = QSize(std::max(0, nachher.right() + 1 - da.width()), std::max(0, nachher.bottom() + 1 - da.height()));
-    const int rand_r = std::clamp(da.width() - 1 - vorher.right(), 0, 10);
-    const int rand_u = std::clamp(da.height() - 1 - vorher.bottom(), 0, 10);
+    const int rand_r = vorher.isNull() ? 0 : std::clamp(da.width() - 1 - vorher.right(), 0, 10);
+    const int rand_u = vorher.isNull() ? 0 : std::clamp(da.height() - 1 - vorher.bottom(), 0, 10);
     return QSize(std::max(0, nachher.right() + 1 + rand_r - da.width()),
                  std::max(0, nachher.bottom() + 1 + rand_u - da.height()));
 }

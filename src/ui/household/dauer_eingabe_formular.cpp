@@ -259,15 +259,15 @@ void dauer_eingabe::bearbeite_eingabe()
     if (aenderungs_flag && !alt)
         return;
     const Buchungs_formular::Felder felder = formular_felder();
-    if (!Dauer_formular::einmalig_bestaetigt(felder)) {
-        wiederholung_alle->setFocus();
-        return;
-    }
     const bool vorher = vorjahres_flag;
     const Dauer_formular::Ergebnis r = Dauer_formular::speichern(*speicher, felder, shift_key_flag, vorjahres_flag,
                                                                  alt, zeiger_auf_naechsten_posten);
     if (vorjahres_flag != vorher)
         pop_ups_neu_belegen();
+    if (r.einmalig_verneint) {
+        wiederholung_alle->setFocus();
+        return;
+    }
     if (!r.auftrag) {
         fehler_anzeige(r.satz.e_fehler, r.meldung);
         return;

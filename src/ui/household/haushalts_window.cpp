@@ -481,7 +481,6 @@ void Haushalts_window::alles_loeschen()
 {
     haus_ListBox->clear();
     konten_ListBox->clear();
-    konten_zeilen_.clear();
 }
 
 void Haushalts_window::posten_ins_fenster(const QString& text)
@@ -493,6 +492,8 @@ void Haushalts_window::posten_ins_fenster(const QString& text)
     const int n = speicher->anzahl_gueltiger_items(KD::k_haus);
     for (int i = 2; i <= n; ++i) {
         neue_zeile(KD::k_haus, 0, speicher->b_typ_out(KD::k_haus, i, 0));
+        haus_ListBox->topLevelItem(haus_ListBox->topLevelItemCount() - 1)
+            ->setData(0, Qt::UserRole, interne_nummer(KD::k_haus, i));
         posten_im_fenster_aendern(KD::k_haus, i, false);
     }
     if (ausein_listbox->topLevelItemCount() < 1) {
@@ -505,9 +506,9 @@ void Haushalts_window::posten_ins_fenster(const QString& text)
     for (int i = 1; i <= q; ++i) {
         if (speicher->monat_out_bin(KD::k_konto, i, KD::k_pos_ktohaus_anz_pos, QString()) <= 0)
             continue;
-        konten_zeilen_[i] = konten_ListBox->topLevelItemCount();
         neue_zeile(KD::k_konto, 0, speicher->b_typ_out(KD::k_konto, i, 0));
-        konten_ListBox->topLevelItem(konten_zeilen_[i])->setData(0, Qt::UserRole, i);
+        konten_ListBox->topLevelItem(konten_ListBox->topLevelItemCount() - 1)
+            ->setData(0, Qt::UserRole, interne_nummer(KD::k_konto, i));
         posten_im_fenster_aendern(KD::k_konto, i, false);
     }
     posten_im_fenster_aendern(100, q + 1, false);
@@ -539,20 +540,26 @@ void Haushalts_window::posten_im_fenster_aendern(int art, int nr, bool)
             z->setText(1, daten_wandlung::normiere_double_betrag(speicher->bilanzsumme, 2) + symbol);
         return;
     }
-    auto geloescht = [this, art, nr] {
+    if (art == KD::k_konto && nr < 1)
+        return;  // account 0 has no row
+    const bool summe = art == KD::k_haus && nr < 2;
+    if (!summe && !lebt(art, nr)) {
         QString name;
         try {
             name = speicher->b_typ_out(art, nr, 0);
         } catch (const Feldzugriffsfehler&) {
         }
         meldungen::meldung(KD::k_txt_geloe_item_gebucht() + name);
-    };
+        return;
+    }
+    // Rows carry the internal number: an item or account made or moved since the lists were
+    // filled, or one the list leaves out on purpose, gets its row at the next refresh.
+    QTreeWidgetItem* z = summe ? ausein_listbox->topLevelItem(nr)
+                               : zeile_mit_nummer(art == KD::k_haus ? haus_ListBox : konten_ListBox,
+                                                  interne_nummer(art, nr));
+    if (!z)
+        return;
     if (art == KD::k_haus) {
-        QTreeWidgetItem* z = nr < 2 ? ausein_listbox->topLevelItem(nr) : haus_ListBox->topLevelItem(nr - 2);
-        if (!z || speicher->anzahl_gueltiger_items(KD::k_haus) < nr - 2) {
-            geloescht();
-            return;
-        }
         const Uebersicht::Haushalts_zellen zellen =
             Uebersicht::haushalts_zellen(*speicher, nr, anzeige_art, speicher->anzeige_monat, anzeige_waehrung,
                                          Felder_dim::summenueberschreitungs_flag == 1);
@@ -565,17 +572,36 @@ void Haushalts_window::posten_im_fenster_aendern(int art, int nr, bool)
         z->setFont(2, f);
         return;
     }
-    const auto it = konten_zeilen_.find(nr);
-    QTreeWidgetItem* z = it == konten_zeilen_.end() ? nullptr : konten_ListBox->topLevelItem(it->second);
-    if (!z) {
-        // Account 0 and accounts the list leaves out on purpose have no row.
-        if (nr > speicher->anzahl_gueltiger_items(KD::k_konto) ||
-            (nr >= 1 && speicher->monat_out_bin(KD::k_konto, nr, KD::k_pos_ktohaus_anz_pos, QString()) > 0))
-            geloescht();
-        return;
-    }
     const QString waehrung = speicher->monat_out(KD::k_konto, nr, KD::k_pos_kto_waehrung, QString()).trimmed();
     z->setText(1, speicher->aktueller_tages_kontostand(nr, -1) + waehrungsverwaltung::e_waehrung(waehrung));
+}
+
+const Konto_haushaltsdaten* Haushalts_window::satz_an(int art, int nr) const
+{
+    const auto& liste = art == KD::k_haus ? speicher->haushaltn : speicher->konton;
+    return nr >= 0 && nr < static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(nr)].get() : nullptr;
+}
+
+int Haushalts_window::interne_nummer(int art, int nr) const
+{
+    const Konto_haushaltsdaten* satz = satz_an(art, nr);
+    return satz ? satz->nr : 0;
+}
+
+bool Haushalts_window::lebt(int art, int nr) const
+{
+    const Konto_haushaltsdaten* satz = satz_an(art, nr);
+    return satz && satz->anzeige_position >= 0 && nr <= speicher->anzahl_gueltiger_items(art);
+}
+
+QTreeWidgetItem* Haushalts_window::zeile_mit_nummer(QTreeWidget* liste, int nummer)
+{
+    if (nummer == 0)
+        return nullptr;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->data(0, Qt::UserRole).toInt() == nummer)
+            return liste->topLevelItem(i);
+    return nullptr;
 }
 
 // --- Booking list ---

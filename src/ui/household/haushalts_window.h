@@ -34,6 +34,7 @@
 #include <vector>
 
 class KAVELO_daten;
+class Konto_haushaltsdaten;
 class index_datum;
 class such_ergebnisse;
 class waehrungs_betraege;
@@ -302,8 +303,13 @@ private:
         QSize eltern_basis;
         bool l, t, r, b;
     };
+    // The record at a list position of items or accounts, its internal number (0: none), whether
+    // it is a living one, and the row of a list that carries an internal number.
+    const Konto_haushaltsdaten* satz_an(int art, int nr) const;
+    int interne_nummer(int art, int nr) const;
+    bool lebt(int art, int nr) const;
+    static QTreeWidgetItem* zeile_mit_nummer(QTreeWidget* liste, int nummer);
     std::vector<Anker> anker_;
-    std::map<int, int> konten_zeilen_;  // account position -> row of konten_ListBox
     Fenster_timer datums_timer_;
     Hauptfenster_timer::Speicher_countdown countdown_;
     Hauptfenster_timer::Auflistungs_aufdatierung aufdatierung_;

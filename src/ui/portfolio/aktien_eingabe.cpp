@@ -20,6 +20,7 @@
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "ui/fenster/fenster_inhalt.h"
+#include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/fenster/zellen_bearbeitung.h"
@@ -120,7 +121,7 @@ aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
 
 void aktien_eingabe::erstelle_controls()
 {
-    aktienwahl = control<QComboBox>(this, k_fenster, 80, 18, 203, 20);
+    aktienwahl = control<Kuerzende_auswahl>(this, k_fenster, 80, 18, 203, 20);
     Waehrungswahl = control<QComboBox>(this, k_fenster, 388, 18, 81, 20);
     TabPanel1 = control<QTabWidget>(this, k_fenster, 24, 83, 491, 499, 10);
     auto* kurse = new QWidget;

@@ -126,11 +126,25 @@ TEST_F(Kontoformular_test, UebernahmeCodes)
         EXPECT_EQ(KF::uebernahme_code(f.wahl, f.zeile, QString::fromUtf8(f.monate)), QString::fromUtf8(f.code))
             << static_cast<int>(f.wahl) << ' ' << f.zeile << ' ' << f.monate;
 
-    EXPECT_EQ(KF::uebernahme_anzeige(0).wahl, Uebernahme::jahresende);
-    EXPECT_EQ(KF::uebernahme_anzeige(6).wahl, Uebernahme::alle);
-    EXPECT_EQ(KF::uebernahme_anzeige(6).alle_monate, QStringLiteral("6"));
-    EXPECT_EQ(KF::uebernahme_anzeige(-3).wahl, Uebernahme::mit_zinsperiode);
-    EXPECT_EQ(KF::uebernahme_anzeige(-3).alle_monate, QString());
+    // Stored code and period row to what the page shows: a negative code that is not the
+    // period's own (the first-run setup's posting periods) is its month count.
+    struct Anzeige {
+        int code, zeile;
+        Uebernahme wahl;
+        const char* monate;
+    };
+    const Anzeige anzeigen[] = {
+        {0, 4, Uebernahme::jahresende, ""},       {6, 2, Uebernahme::alle, "6"},
+        {-3, 2, Uebernahme::mit_zinsperiode, ""}, {-1, 3, Uebernahme::mit_zinsperiode, ""},
+        {-12, 1, Uebernahme::mit_zinsperiode, ""}, {-1, 0, Uebernahme::mit_zinsperiode, ""},
+        {-1, 4, Uebernahme::alle, "1"},           {-3, 4, Uebernahme::alle, "3"},
+        {-12, 4, Uebernahme::alle, "12"},         {-1, 1, Uebernahme::alle, "1"},
+    };
+    for (const Anzeige& a : anzeigen) {
+        const KF::Uebernahme_anzeige u = KF::uebernahme_anzeige(a.code, a.zeile);
+        EXPECT_EQ(u.wahl, a.wahl) << a.code << ' ' << a.zeile;
+        EXPECT_EQ(u.alle_monate, QString::fromUtf8(a.monate)) << a.code << ' ' << a.zeile;
+    }
 
     // A daily period falls back from "mit Zinsperiode" to "nur am Jahresende".
     EXPECT_FALSE(KF::mit_zinsperiode_erlaubt(4));
@@ -243,9 +257,8 @@ TEST_F(Kontoformular_test, NurDieIbanGeaendertLaesstZinsfelderStehen)
         KF::Formular form(*d);
         KF::Werte w = form.waehle(2);
         EXPECT_EQ(w.zinsperiode, periode == 360 ? 4 : -1);
-        if (periode == 360) {
-            EXPECT_EQ(w.uebernahme, Uebernahme::jahresende);
-        }
+        EXPECT_EQ(w.uebernahme, Uebernahme::alle);
+        EXPECT_EQ(w.alle_monate, QStringLiteral("3"));
         EXPECT_TRUE(w.gutzins[0]);
         w.bank[5] = QStringLiteral("DE89 3704");
         d->speicher_flag = false;

@@ -74,6 +74,14 @@ struct Kontofenster : buchungs_fixture::Test {
         Hauptfenster_timer::pruef_datum.clear();
         buchungs_fixture::Test::TearDown();
     }
+    // "Konten einrichten" from the program's menu.
+    void aus_dem_menue(Menu& menue)
+    {
+        App::handler_binden(menue);
+        menue.freigaben_setzen();
+        menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
+        k = Kontodaten::instanz();
+    }
     void waehle(int zeile) { k->kontoauswahl->setCurrentItem(k->kontoauswahl->topLevelItem(zeile)); }
     static void tippe(QLineEdit* f, const QString& text)
     {
@@ -174,10 +182,7 @@ TEST_F(Kontofenster, VomMenueNeuesKontoSpeichernZiehenWaehrungWechselnSchliessen
 TEST_F(Kontofenster, HaushaltspostenMitVorzeichen)
 {
     Menu menue;
-    App::handler_binden(menue);
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
-    k = Kontodaten::instanz();
+    aus_dem_menue(menue);
     ASSERT_TRUE(k);
     QStringList zeilen;
     for (int i = 0; i < k->Haushaltstyp->count(); ++i)
@@ -445,6 +450,74 @@ TEST_F(Kontofenster, WaehrungsfrageAntworten)
     taste.exec();
     EXPECT_FALSE(taste.umrechnungs_flag);
     EXPECT_EQ(taste.windowTitle(), QStringLiteral("KAVELO : Währungsumrechnung ?"));
+}
+
+// Bookings from the entry window while the account or item editor stands open: an account or item
+// made there has no row in the main window yet and is no deleted one; after a move each row shows
+// its own account.
+TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
+{
+    Menu menue;
+    aus_dem_menue(menue);
+    ASSERT_TRUE(k);
+    tippe(k->Konto_namen, QStringLiteral("12"));
+    ASSERT_FALSE(k->bilanziert->isChecked());
+    QTest::keyClick(k->Konto_namen, Qt::Key_Return);
+    ASSERT_EQ(spalte0(k->kontoauswahl), (QStringList{"Giro", "Kasse", "Dollar", "Depot", "12"}));
+    zeile_ablegen(k->kontoauswahl, 3, 0);  // Depot first: Giro is position 2, where Kasse stood
+    ASSERT_EQ(spalte0(k->kontoauswahl), (QStringList{"Depot", "Giro", "Kasse", "Dollar", "12"}));
+    ASSERT_TRUE(Kontodaten::offen());
+
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("Menhaushapostein"))->trigger();
+    QPointer<Haushaltsposteneingabe> posten = Haushaltsposteneingabe::instanz();
+    ASSERT_TRUE(posten);
+    QTest::keyClicks(posten->Name, QStringLiteral("Urlaub"));
+    posten->eingabe_ok->click();
+
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
+    QApplication::processEvents();
+    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    ASSERT_TRUE(f);
+    const auto buchen = [&](const QString& konto, const QString& posten_name, const QString& betrag) {
+        const auto zeile = [](QTreeWidget* l, const QString& text) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(0).endsWith(text))
+                    return i;
+            return -1;
+        };
+        ASSERT_GE(zeile(f->Quellkonto, konto), 0) << konto.toStdString();
+        ASSERT_GE(zeile(f->Haushaltstyp, posten_name), 0) << posten_name.toStdString();
+        f->Datumeingabe->setText(QStringLiteral("12.03.2024"));
+        f->Texteingabe->setText(QStringLiteral("Test"));
+        f->Betragseingabe->setText(betrag);
+        Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, konto));
+        Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, posten_name));
+        const std::size_t vorher = d().eingabenn.size();
+        QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    };
+    const auto hauptzeilen = [&](QTreeWidget* l) {
+        QStringList t;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            t << l->topLevelItem(i)->text(0) + QLatin1Char('|') + l->topLevelItem(i)->text(1).trimmed();
+        return t;
+    };
+    buchen(QStringLiteral("12"), QStringLiteral("Urlaub"), QStringLiteral("5"));
+    buchen(QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("7"));
+    EXPECT_TRUE(meldungen.dialoge.empty()) << meldungen.dialoge.front().text.toStdString();
+    EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
+              (QStringList{"Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "Depot|0.00 €"}));
+    EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).first(), QStringLiteral("Miete|-7.00 €"));
+
+    f->close();
+    posten->close();
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
+              (QStringList{"Depot|0.00 €", "Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "12|-5.00 €"}));
+    EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).last(), QStringLiteral("Urlaub|-5.00 €"));
 }
 
 } // namespace

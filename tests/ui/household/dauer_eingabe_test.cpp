@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,15 @@ struct Dauerfenster : buchungs_fixture::Test {
         dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
         f->wiederholung_alle->setText(QStringLiteral("1"));
         f->monat_tag_wahl->setCurrentIndex(0);
+    }
+    // An internet order from Giro on Miete, typed key by key, its interval left as it is.
+    static void dsl_tippen(dauer_eingabe* f, const QString& betrag)
+    {
+        tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
+        tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
+        tasten::tippen(f->Betragseingabe, betrag);
+        dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
+        dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
     }
     // A rent order typed and stored from the menu's window, then loaded for change as the
     // listing loads it.
@@ -433,11 +443,7 @@ TEST_F(Dauerfenster, AnOrderWithoutIntervalIsStoredOnlyAsAOneOffTheUserAgreedTo)
 {
     dauer_eingabe* f = aus_dem_menue();
     ASSERT_NE(f, nullptr);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("01.04.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("DSL"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("30"));
-    dauer_eingabe::waehlen(f->Quellkonto, giro - 1);
-    dauer_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    dsl_tippen(f, QStringLiteral("30"));
     for (const char* leer : {"", " ", "0"}) {
         SCOPED_TRACE(leer);
         tasten::tippen(f->wiederholung_alle, QString::fromLatin1(leer));
@@ -486,6 +492,34 @@ TEST_F(Dauerfenster, AnOrderWithoutIntervalIsStoredOnlyAsAOneOffTheUserAgreedTo)
     EXPECT_EQ(einmal->text(1).trimmed(), "-");
     EXPECT_EQ(liste->anzeige->topLevelItem(0)->text(1).trimmed(), "1M");
     liste->close();
+}
+
+// The one-off question comes after the form's own checks, once: a wrong amount with an empty
+// interval is listed without a question; mended, the order is asked for once and stored.
+TEST_F(Dauerfenster, TheOneOffQuestionFollowsTheChecksOnce)
+{
+    dauer_eingabe* f = aus_dem_menue();
+    ASSERT_NE(f, nullptr);
+    dsl_tippen(f, QStringLiteral("12,9x"));
+    tasten::tippen(f->wiederholung_alle, QString());
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    warten(f);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.front().text.toStdString();
+    ASSERT_TRUE(f->fehlerfenster);
+    EXPECT_TRUE(f->fehlerfenster->findChild<QPlainTextEdit*>()->toPlainText().contains("Falscher Betrag !"));
+    f->fehlerfenster->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(d().dauerauftraegen.empty());
+
+    tasten::tippen(f->Betragseingabe, QStringLiteral("12,90"));
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    warten(f);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text,
+              QString::fromUtf8("Der Dauerauftrag hat keine Wiederholung: er wird nur einmal ausgeführt und danach entfernt."));
+    ASSERT_EQ(d().dauerauftraegen.size(), 1u);
+    EXPECT_EQ(d().dauerauftraegen[0]->dauerauftrags_wiederholung, 0);
+    EXPECT_DOUBLE_EQ(d().dauerauftraegen[0]->betraege[0], 12.9);
 }
 
 } // namespace

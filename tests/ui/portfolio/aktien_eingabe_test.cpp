@@ -13,6 +13,7 @@
 #include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/zeitgeber.h"
 #include "support/zelle_tippen.h"
+#include "support/zu_enge_texte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -126,6 +128,39 @@ TEST_F(AktienEingabe, TheWidenedSharePopUpEndsBeforeTheCurrencyCaption)
     QApplication::processEvents();
     EXPECT_FALSE(fenster->StaticText8->geometry().intersects(fenster->aktienwahl->geometry()))
         << fenster->aktienwahl->geometry().right() << " " << fenster->StaticText8->geometry().left();
+}
+
+// A share whose name and ISIN are wider than the pop-up's room is shown shortened with "…" within
+// the box, not cut off in the middle of a letter; its open list shows it whole.
+TEST_F(AktienEingabe, ALongShareIsShortenedWithAnEllipsis)
+{
+    fenster->show();
+    aktie_anlegen("Beispiel Energie AG", "DE0001234567", "40,00");
+    ASSERT_EQ(fenster->aktienwahl->count(), 2);
+    fenster->aktienwahl->setFocus();
+    QTest::keyClick(fenster->aktienwahl, Qt::Key_Down);
+    const QString ganz = QStringLiteral("Beispiel Energie AG - DE0001234567");
+    ASSERT_EQ(fenster->aktienwahl->currentText(), ganz);
+    QString gezeichnet;
+    qreal rechts = 0;
+    const texte_pruefung::Gezeichnete_texte bild(fenster->aktienwahl);
+    for (const auto& t : bild.texte()) {
+        gezeichnet += t.text;
+        rechts = std::max(rechts, t.wo.x() + QFontMetricsF(t.schrift).horizontalAdvance(t.text));
+    }
+    QStyleOptionComboBox o;
+    o.initFrom(fenster->aktienwahl);
+    const QRect feld = fenster->aktienwahl->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                                   QStyle::SC_ComboBoxEditField, fenster->aktienwahl);
+    if (fenster->aktienwahl->fontMetrics().horizontalAdvance(ganz) > feld.width()) {
+        EXPECT_TRUE(gezeichnet.endsWith(QStringLiteral("…"))) << gezeichnet.toStdString();
+        EXPECT_TRUE(ganz.startsWith(gezeichnet.chopped(1))) << gezeichnet.toStdString();
+    } else {
+        EXPECT_EQ(gezeichnet, ganz);
+    }
+    EXPECT_LE(rechts, feld.right() + 1) << gezeichnet.toStdString();
+    EXPECT_EQ(fenster->aktienwahl->itemText(1), ganz);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(fenster), QStringList());
 }
 
 TEST_F(AktienEingabe, NewShareMonthOfPricesAndTheClosing)

@@ -12,6 +12,8 @@
 #include "support/zeilen_ablegen.h"
 #include "ui/programm/anzeige_window.h"
 #include "ui/app/app.h"
+#include "ui/app/menue.h"
+#include "ui/accounts/kontodaten.h"
 
 #include <QDir>
 #include "ui/household/haushaltsposteneingabe.h"
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,17 +250,31 @@ TEST_F(Einrichtung, AnyFailureOfTheFinishPutsTheEmptyYearBack)
 
 namespace {
 
-TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
-{
-    programmzustand::zuruecksetzen();
+// A first start: the setup window over the empty year, its data folder in a temporary directory.
+struct Ersteinrichtung : testing::Test {
     Meldungen_fake meldungen;
-    Konstanten_definitionen::definiere_fehler();
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
     QTemporaryDir tmp;
-    Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
-    Felder_dim::neuer_start = true;
-    App::neu_einrichten();
+
+    void SetUp() override
+    {
+        programmzustand::zuruecksetzen();
+        Konstanten_definitionen::definiere_fehler();
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->aktuelles_datum = QDate(2024, 6, 15);
+        Felder_dim::grunddatei_pfad = tmp.path() + QStringLiteral("/Daten/");
+        Felder_dim::neuer_start = true;
+        App::neu_einrichten();
+    }
+    void TearDown() override
+    {
+        if (!Felder_dim::haushalts_daten.empty())
+            Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
+        programmzustand::zuruecksetzen();
+    }
+};
+
+TEST_F(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
+{
     ASSERT_FALSE(Felder_dim::haushalts_daten.empty());
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2024);
     QPointer<Einrichtungs_window> fenster = Einrichtungs_window::instanz();
@@ -271,8 +289,66 @@ TEST(Ersteinrichtung, AFirstStartOpensTheSetupAndItsFinishSavesTheYear)
     EXPECT_TRUE(QFile::exists(tmp.path() + QStringLiteral("/Daten/KAVELO2024.kvd")))
         << QDir(tmp.path() + QStringLiteral("/Daten")).entryList().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->daten_version, 103);
-    Felder_dim::haushalts_daten.front()->schliesse_fenster(0);
-    programmzustand::zuruecksetzen();
+}
+
+// The setup's posting periods are month counts whatever the interest period: the account window's
+// interest page shows each account's own, and a take-over that changes nothing there keeps it.
+TEST_F(Ersteinrichtung, TheAccountWindowShowsAndKeepsTheSetupsPostingPeriods)
+{
+    QPointer<Einrichtungs_window> setup = Einrichtungs_window::instanz();
+    ASSERT_TRUE(setup);
+    anzeige_window::instanz()->close();
+    QTest::mouseClick(setup->Weiter, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(setup);
+    meldungen.dialoge.clear();  // the settings file of this test has no folder
+    KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
+    namespace KD = Konstanten_definitionen;
+    const auto code = [&](int p) {
+        return static_cast<int>(jahr.monat_out_bin(KD::k_konto, p, KD::k_pos_kto_uebernahmeperiode, QString()));
+    };
+
+    Menu menue;
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("MenEin_Kpost"))->trigger();
+    QPointer<Kontodaten> k = Kontodaten::instanz();
+    ASSERT_TRUE(k);
+    k->show();
+    struct Fall {
+        const char* name;
+        int code;
+        QRadioButton* Kontodaten::*knopf;
+        const char* monate;
+    };
+    // Positions 2, 6, 7, 4: daily interest posted quarterly and monthly, monthly posted monthly,
+    // daily posted yearly.
+    const Fall faelle[] = {
+        {"Girokonto", -3, &Kontodaten::zinsuebernahme_alle, "3"},
+        {"Kreditkonto", -1, &Kontodaten::zinsuebernahme_alle, "1"},
+        {"Hypothek", -1, &Kontodaten::perioden_zins_uebernahme, ""},
+        {"Sparbuch", -12, &Kontodaten::zinsuebernahme_alle, "12"},
+    };
+    for (const Fall& f : faelle) {
+        int p = 1;
+        while (p <= jahr.typanz_konto && jahr.b_typ_out(KD::k_konto, p, 0) != QLatin1String(f.name))
+            ++p;
+        ASSERT_LE(p, jahr.typanz_konto) << f.name;
+        ASSERT_EQ(code(p), f.code) << f.name;
+        QTreeWidgetItem* zeile = k->kontoauswahl->topLevelItem(p - 1);
+        QTest::mouseClick(k->kontoauswahl->viewport(), Qt::LeftButton, {},
+                          k->kontoauswahl->visualItemRect(zeile).center());
+        ASSERT_EQ(k->Konto_namen->text(), QLatin1String(f.name));
+        QTest::mouseClick(k->Allgemein->tabBar(), Qt::LeftButton, {}, k->Allgemein->tabBar()->tabRect(1).center());
+        ASSERT_EQ(k->Allgemein->currentIndex(), 1) << f.name;
+        EXPECT_TRUE((k->*f.knopf)->isChecked()) << f.name;
+        EXPECT_EQ(k->alle_monate->text(), QLatin1String(f.monate)) << f.name;
+        QTest::mouseClick(k->eingabe_ok, Qt::LeftButton);
+        EXPECT_EQ(code(p), f.code) << f.name;
+    }
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.front().text.toStdString();
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

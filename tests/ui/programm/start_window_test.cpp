@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +88,33 @@ TEST_F(Startfenster, ShowsTheVersionAndIgnoresClicksWhileStarting)
     Felder_dim::programm_start = false;
     QTest::mouseClick(fenster, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// As the loading shows it: the status text ends a margin before the window's right edge, and the
+// version stands on the line of its caption.
+TEST_F(Startfenster, TheStatusKeepsAMarginAndTheVersionItsCaptionsLine)
+{
+    Felder_dim::e_version = QStringLiteral("0.1.0");
+    fenster->zeige(fenster->Version, Felder_dim::e_version);
+    fenster->prog_start->show();
+    fenster->anzeige_text->show();
+    std::map<QString, QPointF> wo;
+    std::map<QString, qreal> ende;
+    for (QLabel* l : {fenster->StaticText3, fenster->Version, fenster->prog_start, fenster->anzeige_text}) {
+        const texte_pruefung::Gezeichnete_texte bild(l);
+        for (const auto& t : bild.texte()) {
+            wo[t.text] = t.wo + l->pos();
+            ende[t.text] = wo[t.text].x() + QFontMetricsF(t.schrift).horizontalAdvance(t.text);
+        }
+    }
+    const QString status = fenster->anzeige_text->text();
+    ASSERT_EQ(status, QStringLiteral("Initialisiere und Lade Daten"));
+    ASSERT_TRUE(ende.count(status) && wo.count(QStringLiteral("Version :")) && wo.count(QStringLiteral("0.1.0")));
+    // The margin the window's controls leave at its right (12 pixels), kept up to 10.
+    EXPECT_LE(ende[status], fenster->width() - 10) << fenster->width();
+    EXPECT_LE(ende[QStringLiteral("Programmstart :")], wo[status].x()) << wo[status].x();
+    EXPECT_NEAR(wo[QStringLiteral("Version :")].y(), wo[QStringLiteral("0.1.0")].y(), 1.0);
+    EXPECT_EQ(texte_pruefung::zu_enge_texte(fenster), QStringList());
 }
 
 TEST_F(Startfenster, FiveWrongPasswordsKeepAskingTheSixthEndsTheProgram)

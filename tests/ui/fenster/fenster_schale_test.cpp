@@ -988,10 +988,11 @@ TEST_F(Fensterschale, AWindowPlacedByItsGeometryLowOnTheScreenKeepsItsPlace)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "Lage nur unter einem Fenstermanager";
     const QRect frei = w->screen()->availableGeometry();
-    const QRect haupt = ruhiger_rahmen(w);
-    const QMargins m(w->geometry().left() - haupt.left(), w->geometry().top() - haupt.top(),
-                     haupt.right() - w->geometry().right(), haupt.bottom() - w->geometry().bottom());
-    ASSERT_GT(m.top(), 0);
+    // The frame's parts as the window manager reports them once it has framed the main window
+    // with its title bar (a busy desktop reports them in steps).
+    (void)ruhiger_rahmen(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->windowHandle()->frameMargins().top() > 0; }, fenster_frist::ms));
+    const QMargins m = w->windowHandle()->frameMargins();
     QWidget f;
     f.setWindowTitle(QStringLiteral("Probe"));
     const QSize groesse(400, 200);

@@ -176,8 +176,9 @@ bool sperre_nehmen(const QString& ordner)
     return true;
 }
 
+// The working year's, also while the clock lies before it.
 QString datendatei(const QString& ordner) {
-    return ordner + K::k_dateiname_KAVELO + F::datumf->aktuelles_jahr() + QStringLiteral(".kvd");
+    return ordner + K::k_dateiname_KAVELO + QString::number(Dienstprogramme::laufendes_jahr()) + QStringLiteral(".kvd");
 }
 
 bool gueltige_daten(const QString& datei) {
@@ -227,6 +228,7 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     F::e_protokoll.clear();
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* arbeitsjahr = liste.front().get();
+    const int neues_jahr = Dienstprogramme::laufendes_jahr();
     Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von(*arbeitsjahr);
     ordner_setzen(ordner);
     // The working year keeps no link into the years that leave the list.
@@ -238,7 +240,7 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     F::hole_grunddaten();
     vorher.tabellen_nehmen();
     if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
-    arbeitsjahr->erstelle_dateinamen(F::aktuelles_jahr, ordner);
+    arbeitsjahr->erstelle_dateinamen(QString::number(neues_jahr), ordner);
     const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
     // A running program whose new year is refused stays in the old folder, on its year, with
     // its lock; the settings keep that folder. (A first start ends over a refused year.)
@@ -271,7 +273,7 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     arbeitsjahr->initiere_fenster_neu();
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
-    liste[1]->gueltiges_jahr = -(F::aktuelles_jahr.toInt() - 1);
+    liste[1]->gueltiges_jahr = -(neues_jahr - 1);
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include "support/programm_weg.h"
 #include "support/tasten.h"
 #include "support/testumgebung.h"
+#include "support/uhr_vor_dem_arbeitsjahr.h"
 #include "support/zeitgeber.h"
 #include "ui/app/menue.h"
 #include "ui/programm/anzeige_window.h"
@@ -787,6 +788,40 @@ TEST_F(Ordnerwechsel, YesLoadsTheWorkingYearFromTheNewFolderAndWritesTheSettings
     QFile datei(F::checke_inf_pfad());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().contains(("PFAD:" + b).toUtf8()));
+}
+
+// With the clock in the year before the working year, the new folder's data are those of the
+// working year: its file there is found and offered, not written over by a move of the old
+// folder's years.
+TEST_F(Ordnerwechsel, WithTheClockBeforeTheWorkingYearTheNewFoldersWorkingYearIsFoundAndLoaded) {
+    const int arbeitsjahr = jahr().toInt() + 1;
+    // Folder b holds only the working year.
+    ASSERT_TRUE(QFile::remove(b + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")));
+    jahr_in(b, QStringLiteral("Konto B"), -1);
+    const QString datei_b = b + QStringLiteral("KAVELO%1.kvd").arg(arbeitsjahr);
+    const QByteArray vorher_b = testumgebung::inhalt(datei_b);
+    F::haushalts_daten.front() = jahr_in(a, QStringLiteral("Konto A"), -1);
+    F::grunddatei_pfad = a;
+    uhr_vor_dem_arbeitsjahr::stellen(arbeitsjahr);
+    QPointer<Einstellungen> e = Einstellungen::instanz();
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    bool gefragt = false;
+    QTimer::singleShot(0, [&gefragt] {
+        gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
+        gefragt = frage->isVisible();
+        QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gefragt);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(F::grunddatei_pfad, b);
+    EXPECT_EQ(F::haushalts_daten.front()->gueltiges_jahr, arbeitsjahr);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
+    EXPECT_EQ(testumgebung::inhalt(datei_b), vorher_b);
+    EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO%1.kvd").arg(arbeitsjahr - 1)));
 }
 
 // The folder button's dialog starts in the data folder shown, or the nearest folder above it that

@@ -1060,6 +1060,8 @@ void Treiber::hauptfenster_pruefen() {
                 qPrintable(grund), jahr ? qPrintable(jahr->datei_name) : "", aktionen_.load());
     std::fflush(stdout);
     protokoll_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
     std::_Exit(1);
 }
 
@@ -1110,6 +1112,8 @@ void Treiber::signal_handeln() {
                 aktionen_.load());
     std::fflush(stdout);
     protokoll_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
     std::_Exit(1);
 }
 

@@ -1185,6 +1185,18 @@ void Treiber::ordner_handeln() {
         if (!eintrag_klicken(haupt, QStringLiteral("MenVoreinstellungen"))) ordner_phase_ = 0;
         return;
     }
+    if (ordner_phase_ == 4) {
+        // The found data taken mostly: the road where the folder's year is loaded.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w); frage && frage->isVisible()) {
+                QPushButton* k = zufall(3) != 0 ? frage->PushButton2 : frage->PushButton1;
+                protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(frage), beschreibung(k)));
+                ordner_phase_ = 0;
+                klick(k, k->rect().center());
+                return;
+            }
+        return;
+    }
     if (!einstellungen) return;
     if (ordner_phase_ == 2) {
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != einstellungen) return;
@@ -1206,7 +1218,9 @@ void Treiber::ordner_handeln() {
     if (!ok->isVisible() || !ok->isEnabled()) return;
     ++arten_[QStringLiteral("ordner")];
     protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(einstellungen), beschreibung(ok)));
-    ordner_phase_ = 0;
+    // The question whether to take the data found there, awaited for 3 s.
+    ordner_phase_ = 4;
+    ordner_ms_ = jetzt - 7000;
     klick(ok, ok->rect().center());
 }
 

@@ -17,22 +17,22 @@
 // log of the last actions. KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
-#include "core/base/konstanten_definitionen_texte.h"
-#include "core/program/hauptfenster_timer.h"
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/konto_haushaltsdaten.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/program/hauptfenster_timer.h"
 #include "core/settings/verschluesselung.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
 #include "support/schluesselbund_fake.h"
-#include "support/jahresdatei_bytes.h"
 #include "support/start_dateien.h"
 #include "ui/app/about_window.h"
 #include "ui/app/app.h"
@@ -144,7 +144,8 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
         const QDate tag(jahr, 1 + (i * (heute.month() - 1)) / 12, 1 + (i * 7) % 28);
         d.sortiere_daten_satz_ein(start_dateien::buchung(d,
                                                          tag.year() * 10000 + tag.month() * 100 + tag.day(),
-                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]), Einsortierung::geladen);
+                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]),
+                                  Einsortierung::geladen);
     }
     // A monthly standing order from 1 January: the start books it up to today.
     auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));
@@ -251,9 +252,7 @@ bool schreibe(const QString& pfad, const QByteArray& bytes) {
 struct Datei_stand {
     bool da = false;
     QByteArray bytes;
-    static Datei_stand von(const QString& pfad) {
-        return {QFileInfo(pfad).isFile(), lies(pfad)};
-    }
+    static Datei_stand von(const QString& pfad) { return {QFileInfo(pfad).isFile(), lies(pfad)}; }
     void zurueck(const QString& pfad) const {
         if (da)
             schreibe(pfad, bytes);
@@ -371,12 +370,14 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         }
         fehler += unvollstaendig;
         // A booking belongs to the file of its date's year (standing orders are kept apart).
-        const int dateijahr = QRegularExpression(QStringLiteral("KAVELO(\\d{4})\\.kvd$")).match(pfad).captured(1).toInt();
+        const int dateijahr =
+            QRegularExpression(QStringLiteral("KAVELO(\\d{4})\\.kvd$")).match(pfad).captured(1).toInt();
         int fremde = 0;
         for (const auto& b : jahr.index_feld) {
             if (!b || dateijahr == 0 || b->datum / 10000 == dateijahr) continue;
             if (++fremde <= 10)
-                std::printf("ZUFALL-FALSCHES-JAHR: %s in %s\n", qPrintable(zufall::buchungs_schluessel_von(*b)),
+                std::printf("ZUFALL-FALSCHES-JAHR: %s in %s\n",
+                            qPrintable(zufall::buchungs_schluessel_von(*b)),
                             qPrintable(QFileInfo(pfad).fileName()));
         }
         fehler += fremde;
@@ -510,30 +511,34 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // An end signal: everything saved without a question, the status 0.
         if (treiber.gesendetes_signal() != 0 && (code != 0 || Programm_ende::frage_noetig())) {
             ++fehler;
-            std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n", treiber.gesendetes_signal(),
-                        code, Programm_ende::frage_noetig() ? ", Ungespeichertes verloren" : "");
+            std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",
+                        treiber.gesendetes_signal(), code,
+                        Programm_ende::frage_noetig() ? ", Ungespeichertes verloren" : "");
         }
         // A year refused at the start, and its backup, stay as they were.
         if (!treiber.hauptfenster_gesehen())
             for (const auto& [pfad, kopie] : kaputt)
                 if (!wie_die_kopie(pfad, kopie)) {
                     ++fehler;
-                    std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Start nicht mehr, wie es war\n",
+                    std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Start nicht mehr, "
+                                "wie es war\n",
                                 qPrintable(pfad));
                 }
         // The settings name a data folder whose year loads, or the one before; the refused year
         // of a folder not changed to stays as it was.
         if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr))) {
             ++fehler;
-            std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d nicht lädt\n",
+            std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d "
+                        "nicht lädt\n",
                         qPrintable(nachher.ordner), qPrintable(vorher.ordner), nachher.jahr);
         }
         if (!ordner_gewechselt)
             for (const auto& [pfad, kopie] : ordner_kaputt)
                 if (!wie_die_kopie(pfad, kopie)) {
                     ++fehler;
-                    std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s im abgelehnten Ordner ist nicht mehr, wie es war\n",
-                                qPrintable(pfad));
+                    std::printf(
+                        "ZUFALL-ABGELEHNT-VERAENDERT: %s im abgelehnten Ordner ist nicht mehr, wie es war\n",
+                        qPrintable(pfad));
                 }
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
         std::fflush(stdout);
@@ -548,7 +553,6 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     return fehler > 0 ? 1 : code != 0 ? 2 : 0;
 }
 
-
 // The kinds of action beside the random ones, each drawn for a start by its weight.
 struct Art {
     const char* name;
@@ -561,46 +565,52 @@ std::vector<Art> arten_vorgabe() {
         {"gewoehnlich", 40, "nur die zufälligen Aktionen und der Weg \"Beenden\""},
         {"signal", 12,
          "ein Endesignal (SIGTERM, SIGHUP, SIGINT) zu einem zufälligen Zeitpunkt, auch bei offener Frage zum "
-         "Beenden, manchmal ein zweites kurz danach; erwartet: gespeichert ohne Frage, Status 0 (ein Speichern, "
+         "Beenden, manchmal ein zweites kurz danach; erwartet: gespeichert ohne Frage, Status 0 (ein "
+         "Speichern, "
          "das scheitert: das Programm bleibt)"},
         {"kaputt", 12,
          "ein Start über einer beschädigten Jahresdatei (abgeschnitten, Nullbytes, Bytes geändert, Zeile "
          "halbiert, geleert, eine Zeile mit einem anderen Jahr), mit und ohne Sicherung, die Fragen zufällig "
          "beantwortet"},
         {"uhr", 12,
-         "ein Start mit der Uhr Tage vor dem 1. Januar des Arbeitsjahres, an einem anderen Tag in ihm oder im "
+         "ein Start mit der Uhr Tage vor dem 1. Januar des Arbeitsjahres, an einem anderen Tag in ihm oder "
+         "im "
          "nächsten Jahr (Jahreswechsel)"},
         {"ordner", 12,
          "ein Wechsel des Datenordners in den Einstellungen zu einem Ordner mit einem guten Jahr, einem "
          "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
         {"ende", 12,
-         "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, Aktienfenster "
+         "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
+         "Aktienfenster "
          "oder einem Formular mit getippter Eingabe"},
     };
 }
 
 void hilfe_ausgeben(const std::vector<Art>& arten) {
-    std::printf(
-        "Aufruf: kavelo_zufall [Optionen]\n"
-        "Treibt das echte Programm zufällig unter einem Fenstermanager (tests/support/mit_fenstermanager.sh).\n\n"
-        "Optionen (Vorgabe in Klammern):\n"
-        "  --saat N          Saat der Zufallszahlen (52; oder KAVELO_SAAT)\n"
-        "  --aktionen N      Aktionen des Laufs (300; oder KAVELO_AKTIONEN)\n"
-        "  --je-start N      Aktionen je Programmstart (150; oder KAVELO_JE_START)\n"
-        "  --takt MS         Pause zwischen zwei Aktionen in ms (5; oder KAVELO_TAKT)\n"
-        "  --ohne ART[,ART]  schaltet Arten ab (mehrfach möglich)\n"
-        "  --gewicht ART=N   setzt das Gewicht einer Art (mehrfach möglich)\n"
-        "  --help            diese Hilfe\n\n"
-        "Arten (je Programmstart nach Gewicht gezogen):\n");
+    std::printf("Aufruf: kavelo_zufall [Optionen]\n"
+                "Treibt das echte Programm zufällig unter einem Fenstermanager "
+                "(tests/support/mit_fenstermanager.sh).\n\n"
+                "Optionen (Vorgabe in Klammern):\n"
+                "  --saat N          Saat der Zufallszahlen (52; oder KAVELO_SAAT)\n"
+                "  --aktionen N      Aktionen des Laufs (300; oder KAVELO_AKTIONEN)\n"
+                "  --je-start N      Aktionen je Programmstart (150; oder KAVELO_JE_START)\n"
+                "  --takt MS         Pause zwischen zwei Aktionen in ms (5; oder KAVELO_TAKT)\n"
+                "  --ohne ART[,ART]  schaltet Arten ab (mehrfach möglich)\n"
+                "  --gewicht ART=N   setzt das Gewicht einer Art (mehrfach möglich)\n"
+                "  --help            diese Hilfe\n\n"
+                "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
         std::printf("  %-12s %3d  %s\n", a.name, a.gewicht, a.was);
-    std::printf("\nUmgebung: KAVELO_ZUFALL_MITSCHREIBEN=1 gibt jede Aktion aus.\n"
-                "Ende: ZUFALL-ERGEBNIS: gut (Status 0), sonst die Meldung ZUFALL-... und die letzten Aktionen.\n");
+    std::printf(
+        "\nUmgebung: KAVELO_ZUFALL_MITSCHREIBEN=1 gibt jede Aktion aus.\n"
+        "Ende: ZUFALL-ERGEBNIS: gut (Status 0), sonst die Meldung ZUFALL-... und die letzten Aktionen.\n");
 }
 
 // The damages of a year file's bytes; the name of the one done.
 QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
-    const auto z = [&](qsizetype n) { return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n)); };
+    const auto z = [&](qsizetype n) {
+        return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
+    };
     const bool versiegeln = z(2) == 0;
     switch (z(6)) {
     case 0:
@@ -613,7 +623,8 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         }
         const qsizetype lang = 1 + z(64);
         const qsizetype ab = z(bytes.size());
-        for (qsizetype i = ab; i < std::min(bytes.size(), ab + lang); ++i) bytes[i] = '\0';
+        for (qsizetype i = ab; i < std::min(bytes.size(), ab + lang); ++i)
+            bytes[i] = '\0';
         return QStringLiteral("Nullbytes ab %1").arg(ab);
     }
     case 2: {
@@ -623,7 +634,9 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
             bytes[stelle] = static_cast<char>(bytes[stelle] ^ static_cast<char>(1 + z(255)));
         }
         if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
-        return QStringLiteral("%1 Bytes geändert%2").arg(n).arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
+        return QStringLiteral("%1 Bytes geändert%2")
+            .arg(n)
+            .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
     }
     case 3: {
         QByteArrayList zeilen = bytes.split('\r');
@@ -631,7 +644,9 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         zeilen[i].truncate(zeilen[i].size() / 2);
         bytes = zeilen.join('\r');
         if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
-        return QStringLiteral("Zeile %1 halbiert%2").arg(i).arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
+        return QStringLiteral("Zeile %1 halbiert%2")
+            .arg(i)
+            .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
     }
     case 4:
         bytes.clear();
@@ -648,17 +663,23 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         const int anderes = jahr + (z(2) == 0 ? -1 - static_cast<int>(z(3)) : 1 + static_cast<int>(z(3)));
         ohne.replace(feld, j.size(), "\t" + QByteArray::number(anderes) + "\t");
         bytes = versiegeln ? jahresdatei_bytes::versiegelt(ohne) : ohne;
-        return QStringLiteral("nennt das Jahr %1%2").arg(anderes).arg(versiegeln ? QStringLiteral(", versiegelt") : QString());
+        return QStringLiteral("nennt das Jahr %1%2")
+            .arg(anderes)
+            .arg(versiegeln ? QStringLiteral(", versiegelt") : QString());
     }
     }
 }
 
 QString datum_text(int jahr, int monat, int tag) {
-    return QStringLiteral("%1%2%3").arg(jahr).arg(monat, 2, 10, QLatin1Char('0')).arg(tag, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(jahr)
+        .arg(monat, 2, 10, QLatin1Char('0'))
+        .arg(tag, 2, 10, QLatin1Char('0'));
 }
 
 void ordner_entfernen(const QString& ordner) {
-    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     ::chmod(QFile::encodeName(ordner).constData(), 0755);
     while (it.hasNext()) {
         const QString p = it.next();
@@ -673,13 +694,15 @@ int main(int argc, char** argv) {
     std::vector<Art> arten = arten_vorgabe();
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ohne") == 0)
-            for (const QString& name : QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            for (const QString& name :
+                 QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts))
                 for (Art& a : arten)
                     if (name.trimmed() == QLatin1String(a.name)) a.gewicht = 0;
         if (std::strcmp(argv[i], "--gewicht") == 0) {
             const QStringList teile = QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char('='));
             for (Art& a : arten)
-                if (teile.size() == 2 && teile[0] == QLatin1String(a.name)) a.gewicht = std::max(0, teile[1].toInt());
+                if (teile.size() == 2 && teile[0] == QLatin1String(a.name))
+                    a.gewicht = std::max(0, teile[1].toInt());
         }
     }
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
@@ -691,7 +714,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         (plattform.isEmpty() || plattform.startsWith("xcb") || plattform.startsWith("wayland"))) {
         std::printf("ZUFALL-FEHLER: kein Bildschirm (DISPLAY leer); der Lauf braucht einen Fenstermanager: "
-                    "tests/support/mit_fenstermanager.sh %s ...\n", argv[0]);
+                    "tests/support/mit_fenstermanager.sh %s ...\n",
+                    argv[0]);
         return 2;
     }
     zufall::Vorgaben vorgaben;
@@ -750,10 +774,13 @@ int main(int argc, char** argv) {
     const QString kopien = heim + QStringLiteral("/zufall-kopien/");
     QDir().mkpath(kopien);
     std::mt19937_64 zufall(vorgaben.saat * 7919ULL + 17ULL);
-    const auto z = [&](int n) { return n <= 1 ? 0 : static_cast<int>(zufall() % static_cast<std::uint64_t>(n)); };
+    const auto z = [&](int n) {
+        return n <= 1 ? 0 : static_cast<int>(zufall() % static_cast<std::uint64_t>(n));
+    };
     const int uhrjahr = QDate::currentDate().year();
     std::map<QString, int> gezaehlt;
-    for (const Art& a : arten) gezaehlt[QString::fromLatin1(a.name)] = 0;
+    for (const Art& a : arten)
+        gezaehlt[QString::fromLatin1(a.name)] = 0;
 
     // Each start a process of its own with a seed of its own, until the run's actions are done.
     int aktionen = 0;
@@ -768,12 +795,28 @@ int main(int argc, char** argv) {
         // Each start ends through the user's end road after its share of the actions.
         const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
-        std::vector<QByteArray> args = {argv[0], "--programmlauf", "--saat", saat, "--aktionen", rest, "--takt", takt};
+        std::vector<QByteArray> args = {argv[0], "--programmlauf", "--saat", saat, "--aktionen",
+                                        rest,    "--takt",         takt};
         const auto arg = [&](const QString& a) { args.push_back(a.toLocal8Bit()); };
+        // A damaged year file and its backup handed to the start with a copy of their bytes
+        // ("-": no file), which they must still hold where the year was refused.
+        const auto schuetzen = [&](const QString& schalter, const QString& jahr, const QString& sicherung) {
+            for (const QString& pfad : {jahr, sicherung}) {
+                const QString kopie =
+                    QFileInfo(pfad).isFile()
+                        ? kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(pfad).fileName())
+                        : QStringLiteral("-");
+                if (kopie != QStringLiteral("-")) schreibe(kopie, lies(pfad));
+                arg(schalter);
+                arg(QFileInfo(pfad).absoluteFilePath());
+                arg(kopie);
+            }
+        };
 
         // The start's kind.
         int summe = 0;
-        for (const Art& a : arten) summe += a.gewicht;
+        for (const Art& a : arten)
+            summe += a.gewicht;
         int wurf = z(std::max(1, summe));
         QString art = QStringLiteral("gewoehnlich");
         for (const Art& a : arten) {
@@ -814,17 +857,10 @@ int main(int argc, char** argv) {
                 wie += QStringLiteral(", Sicherung ") + beschaedigen(b, jahr, zufall);
                 schreibe(kvb, b);
             } else {
-                wie += QFileInfo(kvb).isFile() ? QStringLiteral(", mit Sicherung") : QStringLiteral(", ohne Sicherung");
+                wie += QFileInfo(kvb).isFile() ? QStringLiteral(", mit Sicherung")
+                                               : QStringLiteral(", ohne Sicherung");
             }
-            for (const QString& pfad : {ziel, kvb}) {
-                const QString kopie = QFileInfo(pfad).isFile()
-                                          ? kopien + QString::number(starts) + QLatin1Char('-') + QFileInfo(pfad).fileName() + QStringLiteral(".kopie")
-                                          : QStringLiteral("-");
-                if (kopie != QStringLiteral("-")) schreibe(kopie, lies(pfad));
-                arg(QStringLiteral("--geschuetzt"));
-                arg(QFileInfo(pfad).absoluteFilePath());
-                arg(kopie);
-            }
+            schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
             // What the year held before is expected again once it is back.
             const QString voll = QFileInfo(ziel).absoluteFilePath();
             if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
@@ -841,7 +877,9 @@ int main(int argc, char** argv) {
             uhr = wahl == 0   ? datum_text(w - 1, 12, 31 - z(20))
                   : wahl == 1 ? datum_text(w, 1 + z(12), 1 + z(28))
                               : datum_text(w + 1, 1 + z(2), 1 + z(28));
-            wie = wahl == 0 ? QStringLiteral("vor dem Jahr") : wahl == 1 ? QStringLiteral("im Jahr") : QStringLiteral("im nächsten Jahr");
+            wie = wahl == 0   ? QStringLiteral("vor dem Jahr")
+                  : wahl == 1 ? QStringLiteral("im Jahr")
+                              : QStringLiteral("im nächsten Jahr");
         } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
@@ -860,15 +898,7 @@ int main(int argc, char** argv) {
                     wie += QStringLiteral(", Sicherung ") + beschaedigen(b, w, zufall);
                     schreibe(kvb, b);
                 }
-                for (const QString& pfad : {ziel, kvb}) {
-                    const QString kopie = QFileInfo(pfad).isFile()
-                                              ? kopien + QString::number(starts) + QLatin1Char('-') + QFileInfo(pfad).fileName() + QStringLiteral(".kopie")
-                                              : QStringLiteral("-");
-                    if (kopie != QStringLiteral("-")) schreibe(kopie, lies(pfad));
-                    arg(QStringLiteral("--ordner-geschuetzt"));
-                    arg(QFileInfo(pfad).absoluteFilePath());
-                    arg(kopie);
-                }
+                schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);
             } else if (wahl == 2) {
                 wie = QStringLiteral("leer");
             } else {
@@ -888,13 +918,12 @@ int main(int argc, char** argv) {
             const QDate heute = QDate::currentDate();
             uhr = datum_text(w, heute.month(), std::min(heute.day(), 28));
         }
-        if (art != QStringLiteral("kaputt") && art != QStringLiteral("uhr")) {
-            // The kinds done inside the program are counted there.
-        } else {
+        // The kinds done inside the program are counted there.
+        if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
+            art == QStringLiteral("gewoehnlich"))
             ++gezaehlt[art];
-        }
-        if (art == QStringLiteral("gewoehnlich")) ++gezaehlt[art];
-        if (art == QStringLiteral("signal") || art == QStringLiteral("ende") || art == QStringLiteral("ordner")) {
+        if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
+            art == QStringLiteral("ordner")) {
             arg(QStringLiteral("--art"));
             arg(art);
         }
@@ -906,14 +935,15 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--uhr"));
             arg(uhr);
         }
-        std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ", qPrintable(wie),
-                    uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));
+        std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
+                    qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));
         std::fflush(stdout);
         const pid_t kind = ::fork();
         if (kind < 0) return 2;
         if (kind == 0) {
             std::vector<char*> zeiger;
-            for (QByteArray& a : args) zeiger.push_back(a.data());
+            for (QByteArray& a : args)
+                zeiger.push_back(a.data());
             zeiger.push_back(nullptr);
             ::execv(argv[0], zeiger.data());
             std::_Exit(127);
@@ -923,7 +953,8 @@ int main(int argc, char** argv) {
         }
         stand = stand_lesen(heim);
         aktionen += stand.aktionen;
-        for (const auto& [name, anzahl] : stand.arten) gezaehlt[name] += anzahl;
+        for (const auto& [name, anzahl] : stand.arten)
+            gezaehlt[name] += anzahl;
         if (WIFSIGNALED(status)) {
             std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
                         starts, WTERMSIG(status), aktionen);
@@ -934,7 +965,8 @@ int main(int argc, char** argv) {
         }
         // No lock is left behind by a program that ended.
         if (ergebnis == 0) {
-            QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(it.next()));
                 ergebnis = 1;
@@ -945,8 +977,13 @@ int main(int argc, char** argv) {
             datei.zurueck(pfad);
         if (!zurueck.empty()) {
             stand = stand_lesen(heim);
-            for (const auto& [pfad, buchungen] : stand_zurueck)
-                stand.gespeichert[pfad] = buchungen;
+            for (const auto& [pfad, datei] : zurueck) {
+                const QString voll = QFileInfo(pfad).absoluteFilePath();
+                if (const auto it = stand_zurueck.find(voll); it != stand_zurueck.end())
+                    stand.gespeichert[voll] = it->second;
+                else
+                    stand.gespeichert.erase(voll);
+            }
             stand_schreiben(heim, stand);
         }
         // A folder changed to is kept; one not taken goes.
@@ -954,7 +991,9 @@ int main(int argc, char** argv) {
             ordner_entfernen(ordner_ziel);
             stand = stand_lesen(heim);
             for (auto it = stand.gespeichert.begin(); it != stand.gespeichert.end();)
-                it = it->first.startsWith(QFileInfo(ordner_ziel).absoluteFilePath()) ? stand.gespeichert.erase(it) : std::next(it);
+                it = it->first.startsWith(QFileInfo(ordner_ziel).absoluteFilePath())
+                         ? stand.gespeichert.erase(it)
+                         : std::next(it);
             stand_schreiben(heim, stand);
         }
         if (ergebnis == 0 && aktionen >= vorgaben.aktionen) break;
@@ -962,7 +1001,9 @@ int main(int argc, char** argv) {
     QString zaehlung;
     for (const Art& a : arten)
         if (std::strcmp(a.name, "gewoehnlich") != 0)
-            zaehlung += QStringLiteral("%1%2 %3").arg(zaehlung.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(a.name)).arg(gezaehlt[QLatin1String(a.name)]);
+            zaehlung += QStringLiteral("%1%2 %3")
+                            .arg(zaehlung.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(a.name))
+                            .arg(gezaehlt[QLatin1String(a.name)]);
     zaehlung += QStringLiteral(", gewoehnlich %1").arg(gezaehlt[QStringLiteral("gewoehnlich")]);
     std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", aktionen, starts,
                 stand.speicherungen);

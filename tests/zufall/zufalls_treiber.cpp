@@ -8,9 +8,9 @@
 #include "ui/app/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/app/start_window.h"
+#include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
-#include "ui/formular/waehrungs_betraege.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <utility>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -43,6 +42,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zufall {
 
@@ -380,7 +380,8 @@ void Treiber::schritt() {
         ordner_handeln();
         return;
     }
-    if (ende_art_phase_ != 0 || (aktionen_ >= vorgaben_.aktionen && vorgaben_.art == QStringLiteral("ende"))) {
+    if (ende_art_phase_ != 0 ||
+        (aktionen_ >= vorgaben_.aktionen && vorgaben_.art == QStringLiteral("ende"))) {
         if (ende_art_phase_ == 0) {
             ende_art_phase_ = 1;
             ende_art_ms_ = jetzt_ms();
@@ -402,7 +403,8 @@ void Treiber::schritt() {
         QWidget* f = QApplication::activeWindow();
         if (f && menue_leiste::leiste(f) && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget() && Programm_ende::frage_noetig() && zufall(3) == 0) {
-            protokoll(QStringLiteral("#%1 %2Strg+Q, dann ein Signal").arg(aktionen_.load()).arg(fenster_name(f)));
+            protokoll(
+                QStringLiteral("#%1 %2Strg+Q, dann ein Signal").arg(aktionen_.load()).arg(fenster_name(f)));
             signal_phase_ = 1;
             signal_ms_ = jetzt_ms();
             taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
@@ -1056,8 +1058,9 @@ void Treiber::hauptfenster_pruefen() {
                     .arg(jahr->gueltiges_jahr)
                     .arg(uhrjahr);
     if (grund.isEmpty()) return;
-    std::printf("ZUFALL-JAHR: Hauptfenster über einem Jahr, das nicht geladen wurde: %s (%s, nach %d Aktionen)\n",
-                qPrintable(grund), jahr ? qPrintable(jahr->datei_name) : "", aktionen_.load());
+    std::printf(
+        "ZUFALL-JAHR: Hauptfenster über einem Jahr, das nicht geladen wurde: %s (%s, nach %d Aktionen)\n",
+        qPrintable(grund), jahr ? qPrintable(jahr->datei_name) : "", aktionen_.load());
     std::fflush(stdout);
     protokoll_ausgeben();
     // The kinds done so far still count.
@@ -1108,8 +1111,8 @@ void Treiber::signal_handeln() {
     if (auto* m = qobject_cast<QMessageBox*>(d)) offen += QStringLiteral(": \"%1\"").arg(m->text().left(100));
     std::printf("ZUFALL-SIGNAL: das Programm endet nicht 20 s nach %s (%s, offen: %s, nach %d Aktionen)\n",
                 signal_name(signal_),
-                Programm_ende::frage_noetig() ? "mit Ungespeichertem" : "alles gespeichert", qPrintable(offen),
-                aktionen_.load());
+                Programm_ende::frage_noetig() ? "mit Ungespeichertem" : "alles gespeichert",
+                qPrintable(offen), aktionen_.load());
     std::fflush(stdout);
     protokoll_ausgeben();
     // The kinds done so far still count.
@@ -1128,7 +1131,8 @@ bool Treiber::eintrag_klicken(QWidget* fenster, const QString& name) {
             if (a->objectName() != name) continue;
             protokoll(QStringLiteral("#%1 %2Menü \"%3\" › \"%4\"%5")
                           .arg(aktionen_.load())
-                          .arg(fenster_name(fenster), ohne_kuerzelzeichen(oben->text()), ohne_kuerzelzeichen(a->text()),
+                          .arg(fenster_name(fenster), ohne_kuerzelzeichen(oben->text()),
+                               ohne_kuerzelzeichen(a->text()),
                                a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
             klick(leiste, leiste->actionGeometry(oben).center());
             if (QMenu* m = oben->menu(); m->isVisible()) klick(m, m->actionGeometry(a).center());
@@ -1190,7 +1194,9 @@ void Treiber::ordner_handeln() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w); frage && frage->isVisible()) {
                 QPushButton* k = zufall(3) != 0 ? frage->PushButton2 : frage->PushButton1;
-                protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(frage), beschreibung(k)));
+                protokoll(QStringLiteral("#%1 %2Knopf %3")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(frage), beschreibung(k)));
                 ordner_phase_ = 0;
                 klick(k, k->rect().center());
                 return;
@@ -1217,7 +1223,9 @@ void Treiber::ordner_handeln() {
     seite_zeigen(ok);
     if (!ok->isVisible() || !ok->isEnabled()) return;
     ++arten_[QStringLiteral("ordner")];
-    protokoll(QStringLiteral("#%1 %2Knopf %3").arg(aktionen_.load()).arg(fenster_name(einstellungen), beschreibung(ok)));
+    protokoll(QStringLiteral("#%1 %2Knopf %3")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(einstellungen), beschreibung(ok)));
     // The question whether to take the data found there, awaited for 3 s.
     ordner_phase_ = 4;
     ordner_ms_ = jetzt - 7000;
@@ -1258,14 +1266,16 @@ void Treiber::ende_art_handeln() {
         if (jetzt - ende_art_ms_ < 400) return;
         // Typed input left in the form.
         QWidget* f = QApplication::activeWindow();
-        if (f && f != haupt && !QApplication::activeModalWidget() && ende_fenster_.startsWith(QStringLiteral("Men")) &&
+        if (f && f != haupt && !QApplication::activeModalWidget() &&
+            ende_fenster_.startsWith(QStringLiteral("Men")) &&
             ende_fenster_ != QStringLiteral("Men_waehrungsrechner")) {
             QList<QLineEdit*> felder;
             for (QLineEdit* e : f->findChildren<QLineEdit*>())
                 if (e->window() == f && e->isVisible() && e->isEnabled() && !e->isReadOnly()) felder << e;
             if (!felder.isEmpty()) {
                 QLineEdit* feld = felder[zufall(static_cast<int>(felder.size()))];
-                const QString wert = zufall(2) == 0 ? QStringLiteral("12,34") : QString::fromUtf8("Offen Größe");
+                const QString wert =
+                    zufall(2) == 0 ? QStringLiteral("12,34") : QString::fromUtf8("Offen Größe");
                 protokoll(QStringLiteral("#%1 %2Text \"%3\" an %4 (bleibt ungebucht)")
                               .arg(aktionen_.load())
                               .arg(fenster_name(f), wert, beschreibung(feld)));

@@ -156,8 +156,8 @@ private:
 
     std::map<QString, int> arten_;
     bool hauptfenster_gesehen_ = false;
-    int sonder_bei_ = -1;       // the action at which the start's kind begins
-    int signal_phase_ = 0;      // 1: Ctrl+Q typed, the question awaited; 2: sent, the end awaited
+    int sonder_bei_ = -1;  // the action at which the start's kind begins
+    int signal_phase_ = 0; // 1: Ctrl+Q typed, the question awaited; 2: sent, the end awaited
     int signal_ = 0;
     long long signal_ms_ = 0;
     long long zweites_signal_ms_ = 0;

@@ -705,6 +705,19 @@ int main(int argc, char** argv) {
                     a.gewicht = std::max(0, teile[1].toInt());
         }
     }
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--ohne") != 0 && std::strcmp(argv[i], "--gewicht") != 0) continue;
+        for (const QString& teil :
+             QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString name = teil.section(QLatin1Char('='), 0, 0).trimmed();
+            if (std::none_of(arten.begin(), arten.end(),
+                             [&](const Art& a) { return name == QLatin1String(a.name); })) {
+                std::printf("ZUFALL-FEHLER: unbekannte Art \"%s\" (--help nennt die Arten)\n",
+                            qPrintable(name));
+                return 2;
+            }
+        }
+    }
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;

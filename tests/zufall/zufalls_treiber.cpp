@@ -1321,7 +1321,10 @@ void Treiber::speicherstaende_pruefen() {
         auto it = datei_marken_.find(pfad);
         if (it == datei_marken_.end()) {
             datei_marken_[pfad] = marke;
-            if (!marke.isEmpty()) gespeichert_[pfad] = buchungs_schluessel(*jahr);
+            // A new file holds what the year holds only while nothing is unsaved (a year change
+            // writes the new year's file, then the start books its standing orders).
+            if (!marke.isEmpty() && !jahr->speicher_flag && !jahr->dauer_speicher_flag)
+                gespeichert_[pfad] = buchungs_schluessel(*jahr);
             continue;
         }
         bool& gemeldet = als_gespeichert_gemeldet_[pfad];

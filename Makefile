@@ -47,13 +47,17 @@ deb: configure $(call PAKETE_FUER,deb)
 	cd $(BUILD) && cpack -G DEB
 
 # The program driven at random under a window manager: AKTIONEN actions over LAEUFE runs with
-# the seeds SAAT, SAAT+1, ...; the runs' logs go to build/<preset>/zufall/.
+# the seeds SAAT, SAAT+1, ..., PARALLEL runs at a time; the runs' logs go to
+# build/<preset>/zufall/. ZUFALL_OPTIONEN go to each run (e.g. "--ohne signal";
+# build/<preset>/tests/kavelo_zufall --help lists them and the kinds of action).
 AKTIONEN ?= 10000
 LAEUFE   ?= 10
 SAAT     ?= 1
+PARALLEL ?= 2
+ZUFALL_OPTIONEN ?=
 zufall: configure $(call PAKETE_FUER,zufall)
 	cmake --build $(BUILD) -j $(JOBS) --target kavelo_zufall
-	tests/zufall/zufall_laeufe.sh $(BUILD)/tests/kavelo_zufall $(AKTIONEN) $(LAEUFE) $(SAAT) $(BUILD)/zufall
+	tests/zufall/zufall_laeufe.sh $(BUILD)/tests/kavelo_zufall $(AKTIONEN) $(LAEUFE) $(SAAT) $(BUILD)/zufall $(PARALLEL) $(ZUFALL_OPTIONEN)
 
 # Configured again once its library is there.
 bench: configure $(call PAKETE_FUER,bench)

@@ -6,19 +6,29 @@
 // booking the run saw saved is there with a known currency, item and account, and the process
 // ended normally. Each start ends through the user's end road after its share of the actions
 // (--je-start N, 150); a program that ends earlier is started again on its files.
-// Exit code 0: all well; 1: a year file damaged or a saved booking lost; 2: the program did not
-// start or end; 3: the program crashed. A crash or a hang ends with the log of the last actions.
-// KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
+// Beside the random actions each start may be of a kind of its own, drawn by weight (--help
+// lists them): an end signal, a start over a damaged copy of the working year, a start with
+// another clock, a change of the data folder, the end with a window open. After every end: the
+// status 0, the lock files gone, a refused year and its backup as they were, no main window
+// over a year that did not load, no booking in another year's file, the settings' data folder
+// one whose year loads (or the one before).
+// Exit code 0: all well; 1: a year file damaged, a saved booking lost or another check failed;
+// 2: the program did not start or end; 3: the program crashed. A crash or a hang ends with the
+// log of the last actions. KAVELO_ZUFALL_MITSCHREIBEN=1 prints every action as it comes.
+#include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/konto_haushaltsdaten.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/program/hauptfenster_timer.h"
 #include "core/settings/verschluesselung.h"
+#include "support/jahresdatei_bytes.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_weg.h"
@@ -36,6 +46,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -44,6 +56,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +65,9 @@
 namespace {
 
 namespace KD = Konstanten_definitionen;
+
+// No other program runs on the run's files: a start told so was refused by its own lock.
+bool laeuft_schon_gemeldet = false;
 
 // The program's message boxes; the file choosers answer at once: a name in the run's own
 // HOME, or cancelled.
@@ -65,6 +82,8 @@ struct Laufmeldungen final : meldungen::Dienst {
 
     meldungen::Antwort zeige(const meldungen::Dialog& d) override {
         zufall::protokoll(QStringLiteral("-- Meldung \"%1\"").arg(d.text.left(120)));
+        treiber.meldung_gesehen(d.text);
+        if (d.text == App_texte::k_txt_laeuft_schon()) laeuft_schon_gemeldet = true;
         return echt.zeige(d);
     }
     QString datei_sichern(const QString& titel, const QString& vorschlag) override {
@@ -75,7 +94,8 @@ struct Laufmeldungen final : meldungen::Dienst {
         return antwort;
     }
     QString ordner_waehlen(const QString& titel, const QString&) override {
-        const QString antwort = treiber.zufall(2) == 0 ? QString() : ordner("Gewaehlt");
+        QString antwort = treiber.ordner_antwort_nehmen();
+        if (antwort.isEmpty()) antwort = treiber.zufall(2) == 0 ? QString() : ordner("Gewaehlt");
         zufall::protokoll(QStringLiteral("-- Ordner wählen \"%1\": \"%2\"").arg(titel, antwort));
         return antwort;
     }
@@ -124,7 +144,8 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
         const QDate tag(jahr, 1 + (i * (heute.month() - 1)) / 12, 1 + (i * 7) % 28);
         d.sortiere_daten_satz_ein(start_dateien::buchung(d,
                                                          tag.year() * 10000 + tag.month() * 100 + tag.day(),
-                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]), Einsortierung::geladen);
+                                                         1 + i % 2, 2 + i % 3, 1.25 + 17.5 * i, texte[i % 4]),
+                                  Einsortierung::geladen);
     }
     // A monthly standing order from 1 January: the start books it up to today.
     auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));
@@ -148,6 +169,8 @@ struct Stand {
     int aktionen = 0;
     int speicherungen = 0;
     std::map<QString, QStringList> gespeichert;
+    std::map<QString, int> arten; // the kinds of action done, by name
+    bool hauptfenster = false;    // a main window was shown
 };
 
 QString stand_pfad(const QString& heim) {
@@ -158,6 +181,9 @@ void stand_schreiben(const QString& heim, const Stand& stand) {
     QByteArray text;
     text += "aktionen " + QByteArray::number(stand.aktionen) + '\n';
     text += "speicherungen " + QByteArray::number(stand.speicherungen) + '\n';
+    text += "hauptfenster " + QByteArray::number(stand.hauptfenster ? 1 : 0) + '\n';
+    for (const auto& [art, anzahl] : stand.arten)
+        text += "art " + art.toUtf8() + ' ' + QByteArray::number(anzahl) + '\n';
     for (const auto& [pfad, buchungen] : stand.gespeichert) {
         text += "datei " + pfad.toUtf8() + '\n';
         for (const QString& b : buchungen)
@@ -184,6 +210,10 @@ Stand stand_lesen(const QString& heim) {
             stand.aktionen = wert.toInt();
         else if (art == "speicherungen")
             stand.speicherungen = wert.toInt();
+        else if (art == "hauptfenster")
+            stand.hauptfenster = wert.toInt() != 0;
+        else if (art == "art")
+            stand.arten[wert.section(QLatin1Char(' '), 0, 0)] = wert.section(QLatin1Char(' '), 1, 1).toInt();
         else if (art == "datei")
             buchungen = &stand.gespeichert[wert];
         else if (art == "b" && buchungen)
@@ -208,14 +238,90 @@ QString buchung_unvollstaendig(const KAVELO_daten& jahr, const index_datum& b) {
     return QString();
 }
 
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool schreibe(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// A file as the run left it: its bytes, or none.
+struct Datei_stand {
+    bool da = false;
+    QByteArray bytes;
+    static Datei_stand von(const QString& pfad) { return {QFileInfo(pfad).isFile(), lies(pfad)}; }
+    void zurueck(const QString& pfad) const {
+        if (da)
+            schreibe(pfad, bytes);
+        else
+            QFile::remove(pfad);
+    }
+};
+
+// The file and the copy of what it held ("-": no file) are the same.
+bool wie_die_kopie(const QString& pfad, const QString& kopie) {
+    if (kopie == QStringLiteral("-")) return !QFileInfo::exists(pfad);
+    return QFileInfo(pfad).isFile() && lies(pfad) == lies(kopie);
+}
+
+QString einstellungsdatei() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+           Konstanten_definitionen::k_dateiname_prefs;
+}
+
+// The working year and the data folder (ending with '/') the settings file names.
+struct Einstellungen_stand {
+    int jahr = 0;
+    QString ordner;
+};
+
+Einstellungen_stand einstellungen_lesen() {
+    const QString text = QString::fromUtf8(lies(einstellungsdatei()));
+    Einstellungen_stand e;
+    e.jahr = QRegularExpression(QStringLiteral("JAHR:(\\d{4})")).match(text).captured(1).toInt();
+    e.ordner = QRegularExpression(QStringLiteral("PFAD:([^\r\n\t]*)")).match(text).captured(1);
+    if (!e.ordner.isEmpty() && !e.ordner.endsWith(QLatin1Char('/'))) e.ordner += QLatin1Char('/');
+    return e;
+}
+
+QString jahresdatei(const QString& ordner, int jahr) {
+    return ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr);
+}
+
+// The year file loads without a message.
+bool jahr_laedt(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) return false;
+    meldungen::Dienst& programm_dienst = meldungen::dienst();
+    KAVELO_daten jahr;
+    jahr.datei_name = pfad.chopped(4);
+    bool geladen = false;
+    {
+        Meldungen_fake meldungen;
+        geladen = jahr.laden() && !jahr.laden_fehlgeschlagen && meldungen.dialoge.isEmpty();
+    }
+    meldungen::installieren(&programm_dienst);
+    return geladen;
+}
+
 // Each year file below the run's HOME loads without a message, holds every booking that it held
-// at the last save the run saw (a file that the program moved to another data folder there), and
-// each of its bookings has a known currency, item and account. The count of faults.
-int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert) {
+// at the last save the run saw (a file that the program moved to another data folder there),
+// only bookings of its own year, and each of its bookings has a known currency, item and
+// account; a file damaged on purpose that still holds what it was given is left out (geschuetzt:
+// file and copy of those bytes). The count of faults.
+int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert,
+                    const QList<std::pair<QString, QString>>& geschuetzt) {
     QStringList pfade;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        pfade << QFileInfo(it.next()).absoluteFilePath();
+    while (it.hasNext()) {
+        const QString pfad = QFileInfo(it.next()).absoluteFilePath();
+        if (std::none_of(geschuetzt.begin(), geschuetzt.end(), [&](const auto& g) {
+                return QFileInfo(g.first).absoluteFilePath() == pfad && wie_die_kopie(pfad, g.second);
+            }))
+            pfade << pfad;
+    }
     pfade.sort();
     std::map<QString, QStringList> erwartet;
     int fehler = 0;
@@ -263,6 +369,18 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
                             qPrintable(QFileInfo(pfad).fileName()), qPrintable(grund));
         }
         fehler += unvollstaendig;
+        // A booking belongs to the file of its date's year (standing orders are kept apart).
+        const int dateijahr =
+            QRegularExpression(QStringLiteral("KAVELO(\\d{4})\\.kvd$")).match(pfad).captured(1).toInt();
+        int fremde = 0;
+        for (const auto& b : jahr.index_feld) {
+            if (!b || dateijahr == 0 || b->datum / 10000 == dateijahr) continue;
+            if (++fremde <= 10)
+                std::printf("ZUFALL-FALSCHES-JAHR: %s in %s\n",
+                            qPrintable(zufall::buchungs_schluessel_von(*b)),
+                            qPrintable(QFileInfo(pfad).fileName()));
+        }
+        fehler += fremde;
         const auto g = erwartet.find(pfad);
         if (g == erwartet.end()) continue;
         QStringList in_datei = zufall::buchungs_schluessel(jahr);
@@ -290,6 +408,21 @@ long long zahl(int argc, char** argv, const char* schalter, const char* umgebung
     return vorgabe;
 }
 
+QString text(int argc, char** argv, const char* schalter) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], schalter) == 0) return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
+}
+
+// Every pair of values after a switch given more than once.
+QList<std::pair<QString, QString>> paare(int argc, char** argv, const char* schalter) {
+    QList<std::pair<QString, QString>> liste;
+    for (int i = 1; i + 2 < argc; ++i)
+        if (std::strcmp(argv[i], schalter) == 0)
+            liste.append({QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2])});
+    return liste;
+}
+
 bool schalter_da(int argc, char** argv, const char* schalter) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], schalter) == 0) return true;
@@ -306,6 +439,12 @@ void programm_namen_setzen() {
 // the application object goes last, when this function returns.
 int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     const QString heim = QString::fromLocal8Bit(qgetenv("HOME"));
+    // The clock of this start, when the run gives one.
+    Hauptfenster_timer::pruef_datum = text(argc, argv, "--uhr");
+    // Files damaged on purpose for this start (refused at the start, or the year of a folder to
+    // change to): file and a copy of what it holds.
+    const auto kaputt = paare(argc, argv, "--geschuetzt");
+    const auto ordner_kaputt = paare(argc, argv, "--ordner-geschuetzt");
     zufall::absturz_melden_einrichten();
     programm_namen_setzen();
     // File choosers of Qt's own, which the driver can cancel.
@@ -317,6 +456,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
 
     int fehler = 0;
     int code = 0;
+    const Einstellungen_stand vorher = einstellungen_lesen();
     {
         zufall::Treiber treiber(vorgaben);
         Laufmeldungen meldungsdienst(treiber, heim);
@@ -327,11 +467,17 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             zufall::protokoll(QStringLiteral("-- Adresse nicht geöffnet: ") + url.toString());
         });
         Stand stand = stand_lesen(heim);
+        // The kinds are counted per start.
+        stand.arten.clear();
+        stand.hauptfenster = false;
         const int speicherungen_vorher = stand.speicherungen;
         for (const auto& [pfad, buchungen] : stand.gespeichert)
             treiber.ausgangsstand(pfad, buchungen);
         const auto stand_festhalten = [&] {
             stand.aktionen = treiber.aktionen();
+            for (const auto& [art, anzahl] : treiber.arten())
+                stand.arten[art] = anzahl;
+            stand.hauptfenster = treiber.hauptfenster_gesehen();
             stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
             stand.gespeichert = treiber.gespeichert();
             stand_schreiben(heim, stand);
@@ -353,7 +499,47 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                     ? qobject_cast<const QMenu*>(offen)->title()
                                                     : offen->windowTitle()))
                           : "");
-        fehler = dateien_pruefen(heim, treiber.gespeichert());
+        QList<std::pair<QString, QString>> geschuetzt = kaputt;
+        const Einstellungen_stand nachher = einstellungen_lesen();
+        const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
+        if (!ordner_gewechselt) geschuetzt += ordner_kaputt;
+        fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt);
+        if (laeuft_schon_gemeldet) {
+            ++fehler;
+            std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
+        }
+        // An end signal: everything saved without a question, the status 0.
+        if (treiber.gesendetes_signal() != 0 && (code != 0 || Programm_ende::frage_noetig())) {
+            ++fehler;
+            std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",
+                        treiber.gesendetes_signal(), code,
+                        Programm_ende::frage_noetig() ? ", Ungespeichertes verloren" : "");
+        }
+        // A year refused at the start, and its backup, stay as they were.
+        if (!treiber.hauptfenster_gesehen())
+            for (const auto& [pfad, kopie] : kaputt)
+                if (!wie_die_kopie(pfad, kopie)) {
+                    ++fehler;
+                    std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Start nicht mehr, "
+                                "wie es war\n",
+                                qPrintable(pfad));
+                }
+        // The settings name a data folder whose year loads, or the one before; the refused year
+        // of a folder not changed to stays as it was.
+        if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr))) {
+            ++fehler;
+            std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d "
+                        "nicht lädt\n",
+                        qPrintable(nachher.ordner), qPrintable(vorher.ordner), nachher.jahr);
+        }
+        if (!ordner_gewechselt)
+            for (const auto& [pfad, kopie] : ordner_kaputt)
+                if (!wie_die_kopie(pfad, kopie)) {
+                    ++fehler;
+                    std::printf(
+                        "ZUFALL-ABGELEHNT-VERAENDERT: %s im abgelehnten Ordner ist nicht mehr, wie es war\n",
+                        qPrintable(pfad));
+                }
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
         std::fflush(stdout);
     }
@@ -367,14 +553,192 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     return fehler > 0 ? 1 : code != 0 ? 2 : 0;
 }
 
+// The kinds of action beside the random ones, each drawn for a start by its weight.
+struct Art {
+    const char* name;
+    int gewicht;
+    const char* was;
+};
+
+std::vector<Art> arten_vorgabe() {
+    return {
+        {"gewoehnlich", 40, "nur die zufälligen Aktionen und der Weg \"Beenden\""},
+        {"signal", 12,
+         "ein Endesignal (SIGTERM, SIGHUP, SIGINT) zu einem zufälligen Zeitpunkt, auch bei offener Frage zum "
+         "Beenden, manchmal ein zweites kurz danach; erwartet: gespeichert ohne Frage, Status 0 (ein "
+         "Speichern, "
+         "das scheitert: das Programm bleibt)"},
+        {"kaputt", 12,
+         "ein Start über einer beschädigten Jahresdatei (abgeschnitten, Nullbytes, Bytes geändert, Zeile "
+         "halbiert, geleert, eine Zeile mit einem anderen Jahr), mit und ohne Sicherung, die Fragen zufällig "
+         "beantwortet"},
+        {"uhr", 12,
+         "ein Start mit der Uhr Tage vor dem 1. Januar des Arbeitsjahres, an einem anderen Tag in ihm oder "
+         "im "
+         "nächsten Jahr (Jahreswechsel)"},
+        {"ordner", 12,
+         "ein Wechsel des Datenordners in den Einstellungen zu einem Ordner mit einem guten Jahr, einem "
+         "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
+        {"ende", 12,
+         "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
+         "Aktienfenster "
+         "oder einem Formular mit getippter Eingabe"},
+    };
+}
+
+void hilfe_ausgeben(const std::vector<Art>& arten) {
+    std::printf("Aufruf: kavelo_zufall [Optionen]\n"
+                "Treibt das echte Programm zufällig unter einem Fenstermanager "
+                "(tests/support/mit_fenstermanager.sh).\n\n"
+                "Optionen (Vorgabe in Klammern):\n"
+                "  --saat N          Saat der Zufallszahlen (52; oder KAVELO_SAAT)\n"
+                "  --aktionen N      Aktionen des Laufs (300; oder KAVELO_AKTIONEN)\n"
+                "  --je-start N      Aktionen je Programmstart (150; oder KAVELO_JE_START)\n"
+                "  --takt MS         Pause zwischen zwei Aktionen in ms (5; oder KAVELO_TAKT)\n"
+                "  --ohne ART[,ART]  schaltet Arten ab (mehrfach möglich)\n"
+                "  --gewicht ART=N   setzt das Gewicht einer Art (mehrfach möglich)\n"
+                "  --help            diese Hilfe\n\n"
+                "Arten (je Programmstart nach Gewicht gezogen):\n");
+    for (const Art& a : arten)
+        std::printf("  %-12s %3d  %s\n", a.name, a.gewicht, a.was);
+    std::printf(
+        "\nUmgebung: KAVELO_ZUFALL_MITSCHREIBEN=1 gibt jede Aktion aus.\n"
+        "Ende: ZUFALL-ERGEBNIS: gut (Status 0), sonst die Meldung ZUFALL-... und die letzten Aktionen.\n");
+}
+
+// The damages of a year file's bytes; the name of the one done.
+QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
+    const auto z = [&](qsizetype n) {
+        return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
+    };
+    const bool versiegeln = z(2) == 0;
+    switch (z(6)) {
+    case 0:
+        bytes.truncate(z(bytes.size()));
+        return QStringLiteral("abgeschnitten auf %1 Bytes").arg(bytes.size());
+    case 1: {
+        if (z(4) == 0) {
+            bytes.fill('\0');
+            return QStringLiteral("nur Nullbytes");
+        }
+        const qsizetype lang = 1 + z(64);
+        const qsizetype ab = z(bytes.size());
+        for (qsizetype i = ab; i < std::min(bytes.size(), ab + lang); ++i)
+            bytes[i] = '\0';
+        return QStringLiteral("Nullbytes ab %1").arg(ab);
+    }
+    case 2: {
+        const int n = 1 + static_cast<int>(z(8));
+        for (int i = 0; i < n && !bytes.isEmpty(); ++i) {
+            const qsizetype stelle = z(bytes.size());
+            bytes[stelle] = static_cast<char>(bytes[stelle] ^ static_cast<char>(1 + z(255)));
+        }
+        if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
+        return QStringLiteral("%1 Bytes geändert%2")
+            .arg(n)
+            .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
+    }
+    case 3: {
+        QByteArrayList zeilen = bytes.split('\r');
+        const qsizetype i = z(zeilen.size());
+        zeilen[i].truncate(zeilen[i].size() / 2);
+        bytes = zeilen.join('\r');
+        if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
+        return QStringLiteral("Zeile %1 halbiert%2")
+            .arg(i)
+            .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QString());
+    }
+    case 4:
+        bytes.clear();
+        return QStringLiteral("geleert");
+    default: {
+        QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
+        const qsizetype g = ohne.startsWith("G\t") ? 0 : ohne.indexOf("\rG\t");
+        const QByteArray j = "\t" + QByteArray::number(jahr) + "\t";
+        const qsizetype feld = g < 0 ? -1 : ohne.indexOf(j, g);
+        if (feld < 0) {
+            bytes.truncate(bytes.size() / 2);
+            return QStringLiteral("ohne Jahreszeile, halbiert");
+        }
+        const int anderes = jahr + (z(2) == 0 ? -1 - static_cast<int>(z(3)) : 1 + static_cast<int>(z(3)));
+        ohne.replace(feld, j.size(), "\t" + QByteArray::number(anderes) + "\t");
+        bytes = versiegeln ? jahresdatei_bytes::versiegelt(ohne) : ohne;
+        return QStringLiteral("nennt das Jahr %1%2")
+            .arg(anderes)
+            .arg(versiegeln ? QStringLiteral(", versiegelt") : QString());
+    }
+    }
+}
+
+QString datum_text(int jahr, int monat, int tag) {
+    return QStringLiteral("%1%2%3")
+        .arg(jahr)
+        .arg(monat, 2, 10, QLatin1Char('0'))
+        .arg(tag, 2, 10, QLatin1Char('0'));
+}
+
+void ordner_entfernen(const QString& ordner) {
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    ::chmod(QFile::encodeName(ordner).constData(), 0755);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (QFileInfo(p).isDir()) ::chmod(QFile::encodeName(p).constData(), 0755);
+    }
+    QDir(ordner).removeRecursively();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<Art> arten = arten_vorgabe();
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--ohne") == 0)
+            for (const QString& name :
+                 QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                for (Art& a : arten)
+                    if (name.trimmed() == QLatin1String(a.name)) a.gewicht = 0;
+        if (std::strcmp(argv[i], "--gewicht") == 0) {
+            const QStringList teile = QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char('='));
+            for (Art& a : arten)
+                if (teile.size() == 2 && teile[0] == QLatin1String(a.name))
+                    a.gewicht = std::max(0, teile[1].toInt());
+        }
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--ohne") != 0 && std::strcmp(argv[i], "--gewicht") != 0) continue;
+        for (const QString& teil :
+             QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString name = teil.section(QLatin1Char('='), 0, 0).trimmed();
+            if (std::none_of(arten.begin(), arten.end(),
+                             [&](const Art& a) { return name == QLatin1String(a.name); })) {
+                std::printf("ZUFALL-FEHLER: unbekannte Art \"%s\" (--help nennt die Arten)\n",
+                            qPrintable(name));
+                return 2;
+            }
+        }
+    }
+    if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
+        hilfe_ausgeben(arten);
+        return 0;
+    }
+    // Qt's X platform aborts without a screen: said in one line instead.
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        (plattform.isEmpty() || plattform.startsWith("xcb") || plattform.startsWith("wayland"))) {
+        std::printf("ZUFALL-FEHLER: kein Bildschirm (DISPLAY leer); der Lauf braucht einen Fenstermanager: "
+                    "tests/support/mit_fenstermanager.sh %s ...\n",
+                    argv[0]);
+        return 2;
+    }
     zufall::Vorgaben vorgaben;
     vorgaben.saat = static_cast<std::uint64_t>(zahl(argc, argv, "--saat", "KAVELO_SAAT", 52));
     vorgaben.aktionen = static_cast<int>(zahl(argc, argv, "--aktionen", "KAVELO_AKTIONEN", 300));
     vorgaben.takt_ms = static_cast<int>(zahl(argc, argv, "--takt", "KAVELO_TAKT", vorgaben.takt_ms));
     if (schalter_da(argc, argv, "--programmlauf")) {
+        vorgaben.art = text(argc, argv, "--art");
+        vorgaben.ordner_ziel = text(argc, argv, "--ordner");
+        vorgaben.ende_mit_signal = !schalter_da(argc, argv, "--ende-ohne-signal");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -383,25 +747,34 @@ int main(int argc, char** argv) {
     const int je_start =
         static_cast<int>(std::max(1LL, zahl(argc, argv, "--je-start", "KAVELO_JE_START", 150)));
 
-    std::printf("ZUFALL: Saat %llu, %d Aktionen (wiederholen: --saat %llu --aktionen %d)\n",
+    std::string ohne;
+    for (const Art& a : arten)
+        if (a.gewicht == 0) ohne += std::string(ohne.empty() ? "" : ",") + a.name;
+    std::printf("ZUFALL: Saat %llu, %d Aktionen (wiederholen: --saat %llu --aktionen %d --je-start %d%s%s)\n",
                 static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen,
-                static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen);
+                static_cast<unsigned long long>(vorgaben.saat), vorgaben.aktionen, je_start,
+                ohne.empty() ? "" : " --ohne ", ohne.c_str());
     std::fflush(stdout);
 
     // A HOME of the run's own: settings, year files, lock and chosen files stay below it.
     QTemporaryDir heim_ordner;
     if (!heim_ordner.isValid()) return 2;
     const QString heim = heim_ordner.path();
+    // KAVELO_ZUFALL_BEHALTEN=1 keeps the run's HOME for a look afterwards.
+    if (qEnvironmentVariableIntValue("KAVELO_ZUFALL_BEHALTEN") != 0) {
+        heim_ordner.setAutoRemove(false);
+        std::printf("ZUFALL-HEIM: %s\n", qPrintable(heim));
+    }
     qputenv("HOME", heim.toLocal8Bit());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
     // Freed memory filled, so that a use after free shows at once.
     if (qEnvironmentVariableIsEmpty("MALLOC_PERTURB_")) qputenv("MALLOC_PERTURB_", "165");
 
+    QCoreApplication kern(argc, argv);
+    programm_namen_setzen();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     {
-        QCoreApplication kern(argc, argv);
-        programm_namen_setzen();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Meldungen_fake meldungen;
         const QString ordner = heim + QStringLiteral("/Daten/");
         QDir().mkpath(ordner);
@@ -411,27 +784,181 @@ int main(int argc, char** argv) {
         stand.gespeichert[jahresdatei] = buchungen;
         stand_schreiben(heim, stand);
     }
+    const QString kopien = heim + QStringLiteral("/zufall-kopien/");
+    QDir().mkpath(kopien);
+    std::mt19937_64 zufall(vorgaben.saat * 7919ULL + 17ULL);
+    const auto z = [&](int n) {
+        return n <= 1 ? 0 : static_cast<int>(zufall() % static_cast<std::uint64_t>(n));
+    };
+    const int uhrjahr = QDate::currentDate().year();
+    std::map<QString, int> gezaehlt;
+    for (const Art& a : arten)
+        gezaehlt[QString::fromLatin1(a.name)] = 0;
 
     // Each start a process of its own with a seed of its own, until the run's actions are done.
     int aktionen = 0;
     int starts = 0;
     int ergebnis = 0;
     Stand stand;
-    while (ergebnis == 0 && starts < 500) {
+    const int hoechstens_starts = std::max(500, vorgaben.aktionen / 10);
+    while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
         const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
+        std::vector<QByteArray> args = {argv[0], "--programmlauf", "--saat", saat, "--aktionen",
+                                        rest,    "--takt",         takt};
+        const auto arg = [&](const QString& a) { args.push_back(a.toLocal8Bit()); };
+        // A damaged year file and its backup handed to the start with a copy of their bytes
+        // ("-": no file), which they must still hold where the year was refused.
+        const auto schuetzen = [&](const QString& schalter, const QString& jahr, const QString& sicherung) {
+            for (const QString& pfad : {jahr, sicherung}) {
+                const QString kopie =
+                    QFileInfo(pfad).isFile()
+                        ? kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(pfad).fileName())
+                        : QStringLiteral("-");
+                if (kopie != QStringLiteral("-")) schreibe(kopie, lies(pfad));
+                arg(schalter);
+                arg(QFileInfo(pfad).absoluteFilePath());
+                arg(kopie);
+            }
+        };
+
+        // The start's kind.
+        int summe = 0;
+        for (const Art& a : arten)
+            summe += a.gewicht;
+        int wurf = z(std::max(1, summe));
+        QString art = QStringLiteral("gewoehnlich");
+        for (const Art& a : arten) {
+            if (wurf < a.gewicht) {
+                art = QString::fromLatin1(a.name);
+                break;
+            }
+            wurf -= a.gewicht;
+        }
+        const Einstellungen_stand einstellungen = einstellungen_lesen();
+        const int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
+        const QString daten = einstellungen.ordner;
+        const QString arbeitsjahr = jahresdatei(daten, w);
+        stand = stand_lesen(heim);
+        QString wie;
+        // What a start over a damaged year put back afterwards.
+        std::vector<std::pair<QString, Datei_stand>> zurueck;
+        std::map<QString, QStringList> stand_zurueck;
+        QString ordner_ziel;
+        QString uhr;
+        if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
+            // A fourth of them: a damaged file of the next year, with the clock in it.
+            const bool naechstes = z(4) == 0;
+            const int jahr = naechstes ? w + 1 : w;
+            const QString ziel = jahresdatei(daten, jahr);
+            const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
+            zurueck.push_back({ziel, Datei_stand::von(ziel)});
+            zurueck.push_back({kvb, Datei_stand::von(kvb)});
+            QByteArray bytes = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
+            wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + beschaedigen(bytes, jahr, zufall);
+            schreibe(ziel, bytes);
+            const int sicherung = z(3);
+            if (sicherung == 0) {
+                QFile::remove(kvb);
+                wie += QStringLiteral(", ohne Sicherung");
+            } else if (sicherung == 1 && QFileInfo(kvb).isFile()) {
+                QByteArray b = lies(kvb);
+                wie += QStringLiteral(", Sicherung ") + beschaedigen(b, jahr, zufall);
+                schreibe(kvb, b);
+            } else {
+                wie += QFileInfo(kvb).isFile() ? QStringLiteral(", mit Sicherung")
+                                               : QStringLiteral(", ohne Sicherung");
+            }
+            schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
+            // What the year held before is expected again once it is back.
+            const QString voll = QFileInfo(ziel).absoluteFilePath();
+            if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
+                stand_zurueck[voll] = it->second;
+                stand.gespeichert.erase(it);
+                stand_schreiben(heim, stand);
+            }
+            if (naechstes) {
+                uhr = datum_text(jahr, 1, 1 + z(28));
+                ++gezaehlt[QStringLiteral("uhr")];
+            }
+        } else if (art == QStringLiteral("uhr")) {
+            const int wahl = z(3);
+            uhr = wahl == 0   ? datum_text(w - 1, 12, 31 - z(20))
+                  : wahl == 1 ? datum_text(w, 1 + z(12), 1 + z(28))
+                              : datum_text(w + 1, 1 + z(2), 1 + z(28));
+            wie = wahl == 0   ? QStringLiteral("vor dem Jahr")
+                  : wahl == 1 ? QStringLiteral("im Jahr")
+                              : QStringLiteral("im nächsten Jahr");
+        } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
+            ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
+            QDir().mkpath(ordner_ziel);
+            const int wahl = z(4);
+            if (wahl == 0) {
+                wie = QStringLiteral("mit gutem Jahr");
+                QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
+            } else if (wahl == 1) {
+                QByteArray bytes = lies(arbeitsjahr);
+                wie = QStringLiteral("mit abgelehntem Jahr: ") + beschaedigen(bytes, w, zufall);
+                const QString ziel = jahresdatei(ordner_ziel, w);
+                schreibe(ziel, bytes);
+                const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
+                if (z(2) == 0) {
+                    QByteArray b = lies(arbeitsjahr);
+                    wie += QStringLiteral(", Sicherung ") + beschaedigen(b, w, zufall);
+                    schreibe(kvb, b);
+                }
+                schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);
+            } else if (wahl == 2) {
+                wie = QStringLiteral("leer");
+            } else {
+                wie = QStringLiteral("ohne Schreibrecht");
+                // Root writes everywhere: a folder in the year file's place keeps the year out.
+                if (::geteuid() == 0) QDir().mkpath(jahresdatei(ordner_ziel, w));
+                ::chmod(QFile::encodeName(ordner_ziel).constData(), 0555);
+            }
+            arg(QStringLiteral("--ordner"));
+            arg(ordner_ziel);
+            wie = ordner_ziel + QStringLiteral(" ") + wie;
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
+            art = QStringLiteral("gewoehnlich");
+        }
+        // A working year other than the clock's is worked in on a day of its own.
+        if (uhr.isEmpty() && w != uhrjahr) {
+            const QDate heute = QDate::currentDate();
+            uhr = datum_text(w, heute.month(), std::min(heute.day(), 28));
+        }
+        // The kinds done inside the program are counted there.
+        if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
+            art == QStringLiteral("gewoehnlich"))
+            ++gezaehlt[art];
+        if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
+            art == QStringLiteral("ordner")) {
+            arg(QStringLiteral("--art"));
+            arg(art);
+        }
+        if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
+                return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
+            }))
+            arg(QStringLiteral("--ende-ohne-signal"));
+        if (!uhr.isEmpty()) {
+            arg(QStringLiteral("--uhr"));
+            arg(uhr);
+        }
+        std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
+                    qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));
         std::fflush(stdout);
         const pid_t kind = ::fork();
         if (kind < 0) return 2;
         if (kind == 0) {
-            const char* args[] = {argv[0],          "--programmlauf", "--saat",
-                                  saat.constData(), "--aktionen",     rest.constData(),
-                                  "--takt",         takt.constData(), nullptr};
-            ::execv(argv[0], const_cast<char* const*>(args));
+            std::vector<char*> zeiger;
+            for (QByteArray& a : args)
+                zeiger.push_back(a.data());
+            zeiger.push_back(nullptr);
+            ::execv(argv[0], zeiger.data());
             std::_Exit(127);
         }
         int status = 0;
@@ -439,6 +966,8 @@ int main(int argc, char** argv) {
         }
         stand = stand_lesen(heim);
         aktionen += stand.aktionen;
+        for (const auto& [name, anzahl] : stand.arten)
+            gezaehlt[name] += anzahl;
         if (WIFSIGNALED(status)) {
             std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
                         starts, WTERMSIG(status), aktionen);
@@ -446,12 +975,52 @@ int main(int argc, char** argv) {
         } else if (WEXITSTATUS(status) != 0) {
             std::printf("ZUFALL-FEHLER: der Programmstart %d endete mit %d\n", starts, WEXITSTATUS(status));
             ergebnis = WEXITSTATUS(status) == 1 ? 1 : 2;
-        } else if (aktionen >= vorgaben.aktionen) {
-            break;
         }
+        // No lock is left behind by a program that ended.
+        if (ergebnis == 0) {
+            QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(it.next()));
+                ergebnis = 1;
+            }
+        }
+        // The damaged year back as it was before, with what it held then expected again.
+        for (const auto& [pfad, datei] : zurueck)
+            datei.zurueck(pfad);
+        if (!zurueck.empty()) {
+            stand = stand_lesen(heim);
+            for (const auto& [pfad, datei] : zurueck) {
+                const QString voll = QFileInfo(pfad).absoluteFilePath();
+                if (const auto it = stand_zurueck.find(voll); it != stand_zurueck.end())
+                    stand.gespeichert[voll] = it->second;
+                else
+                    stand.gespeichert.erase(voll);
+            }
+            stand_schreiben(heim, stand);
+        }
+        // A folder changed to is kept; one not taken goes.
+        if (!ordner_ziel.isEmpty() && QFileInfo(einstellungen_lesen().ordner) != QFileInfo(ordner_ziel)) {
+            ordner_entfernen(ordner_ziel);
+            stand = stand_lesen(heim);
+            for (auto it = stand.gespeichert.begin(); it != stand.gespeichert.end();)
+                it = it->first.startsWith(QFileInfo(ordner_ziel).absoluteFilePath())
+                         ? stand.gespeichert.erase(it)
+                         : std::next(it);
+            stand_schreiben(heim, stand);
+        }
+        if (ergebnis == 0 && aktionen >= vorgaben.aktionen) break;
     }
+    QString zaehlung;
+    for (const Art& a : arten)
+        if (std::strcmp(a.name, "gewoehnlich") != 0)
+            zaehlung += QStringLiteral("%1%2 %3")
+                            .arg(zaehlung.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(a.name))
+                            .arg(gezaehlt[QLatin1String(a.name)]);
+    zaehlung += QStringLiteral(", gewoehnlich %1").arg(gezaehlt[QStringLiteral("gewoehnlich")]);
     std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", aktionen, starts,
                 stand.speicherungen);
+    std::printf("ZUFALL-ARTEN: %s\n", qPrintable(zaehlung));
     std::printf("ZUFALL-ERGEBNIS: %s\n", ergebnis != 0 ? "FEHLER" : "gut");
     std::fflush(stdout);
     return ergebnis;

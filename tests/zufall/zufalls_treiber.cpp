@@ -5,10 +5,12 @@
 #include "core/model/kavelo_daten.h"
 #include "support/menue_leiste.h"
 #include "ui/app/app.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/app/menue.h"
 #include "ui/programm/start_window.h"
-#include "ui/household/haushalts_eingabe.h"
 #include "ui/formular/waehrungs_betraege.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/haushalts_window.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -39,6 +42,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zufall {
 
@@ -196,6 +200,43 @@ QList<QAction*> menue_eintraege(QWidget* fenster) {
     return eintraege;
 }
 
+// The day the program counts as today, which the dates typed take their year from: the clock
+// it was given, or the working year's first day while the clock lies before that year.
+QDate programm_heute() {
+    QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    if (!heute.isValid()) heute = QDate::currentDate();
+    const auto& jahre = Felder_dim::haushalts_daten;
+    if (!jahre.empty() && jahre.front() && jahre.front()->gueltiges_jahr > heute.year())
+        heute = QDate(jahre.front()->gueltiges_jahr, 1, 1);
+    return heute;
+}
+
+// The household window shown, if any.
+QWidget* hauptfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<Haushalts_window*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The page of a tab widget that holds the widget brought to the front by a click on its tab.
+void seite_zeigen(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        auto* stapel = qobject_cast<QStackedWidget*>(p->parentWidget());
+        auto* reiter = stapel ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
+        if (!reiter) continue;
+        const int i = reiter->indexOf(p);
+        if (i >= 0 && reiter->currentIndex() != i) {
+            QTabBar* leiste = reiter->tabBar();
+            klick(leiste, leiste->tabRect(i).center());
+        }
+        return;
+    }
+}
+
+const char* signal_name(int s) {
+    return s == SIGTERM ? "SIGTERM" : s == SIGHUP ? "SIGHUP" : s == SIGINT ? "SIGINT" : "?";
+}
+
 QString zeitstempel_der_datei(const QString& pfad) {
     struct stat st = {};
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return QString();
@@ -253,7 +294,19 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
 Treiber::Treiber(const Vorgaben& vorgaben)
     : vorgaben_(vorgaben), zufall_(vorgaben.saat), programm_faden_(::pthread_self()) {
     gezaehlte_aktionen = &aktionen_;
+    // The signal and the folder change come at a random action of the start.
+    if (vorgaben_.art == QStringLiteral("signal") || vorgaben_.art == QStringLiteral("ordner"))
+        sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
+}
+
+QString Treiber::ordner_antwort_nehmen() {
+    return std::exchange(ordner_antwort_, QString());
+}
+
+void Treiber::meldung_gesehen(const QString& text) {
+    // After a signal only a message of a failed save may stand (the quit question is no such).
+    if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
 }
 
 Treiber::~Treiber() {
@@ -303,6 +356,11 @@ void Treiber::schritt() {
     // this step opens.
     QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
     speicherstaende_pruefen();
+    hauptfenster_pruefen();
+    if (signal_phase_ != 0) {
+        signal_handeln();
+        return;
+    }
     if (ende_phase_) {
         ende_handeln();
         return;
@@ -318,6 +376,43 @@ void Treiber::schritt() {
     }
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
+    if (ordner_phase_ != 0) {
+        ordner_handeln();
+        return;
+    }
+    if (ende_art_phase_ != 0 ||
+        (aktionen_ >= vorgaben_.aktionen && vorgaben_.art == QStringLiteral("ende"))) {
+        if (ende_art_phase_ == 0) {
+            ende_art_phase_ = 1;
+            ende_art_ms_ = jetzt_ms();
+            ende_beginn_ms_ = ende_art_ms_;
+        }
+        ende_art_handeln();
+        return;
+    }
+    if (aktionen_ == sonder_bei_) {
+        sonder_bei_ = -1;
+        if (vorgaben_.art == QStringLiteral("ordner")) {
+            ordner_phase_ = 1;
+            ordner_ms_ = jetzt_ms();
+            ordner_handeln();
+            return;
+        }
+        ++arten_[QStringLiteral("signal")];
+        // A third of the signals come while the quit question stands.
+        QWidget* f = QApplication::activeWindow();
+        if (f && menue_leiste::leiste(f) && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget() && Programm_ende::frage_noetig() && zufall(3) == 0) {
+            protokoll(
+                QStringLiteral("#%1 %2Strg+Q, dann ein Signal").arg(aktionen_.load()).arg(fenster_name(f)));
+            signal_phase_ = 1;
+            signal_ms_ = jetzt_ms();
+            taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
+            return;
+        }
+        signal_senden();
+        return;
+    }
     if (aktionen_ >= vorgaben_.aktionen) {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
@@ -579,7 +674,7 @@ void Treiber::taste_zufaellig(QWidget* fenster) {
 }
 
 void Treiber::text_tippen(QWidget* fenster) {
-    const QDate heute = QDate::currentDate();
+    const QDate heute = programm_heute();
     const QDate tag(heute.year(), 1 + zufall(12), 1 + zufall(28));
     const QString texte[] = {
         QStringLiteral("12,34"),
@@ -681,7 +776,7 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
         gewaehlt << zeile->text(0);
         klick(liste->viewport(), r.center());
     }
-    const QDate heute = QDate::currentDate();
+    const QDate heute = programm_heute();
     const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
     ++getippte_buchungen_;
     const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
@@ -746,7 +841,7 @@ void Treiber::aktien_buchen(depot_uebersicht* depot) {
         klick(reiter, reiter->tabRect(seite).center());
     }
     const bool kauf = zufall(3) != 0;
-    const QDate heute = QDate::currentDate();
+    const QDate heute = programm_heute();
     const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
     const int anzahl = 1 + zufall(20);
     protokoll(QStringLiteral("#%1 %2Aktien %3: %4 Stück am %5")
@@ -943,6 +1038,281 @@ void Treiber::ende_handeln() {
     }
 }
 
+// A household window stands only over a working year that loaded, and of the clock's year or a
+// later one (a year the start could not change into is never worked in).
+void Treiber::hauptfenster_pruefen() {
+    if (!hauptfenster()) return;
+    hauptfenster_gesehen_ = true;
+    const auto& jahre = Felder_dim::haushalts_daten;
+    const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
+    const int uhrjahr = Felder_dim::aktuelles_jahr.toInt();
+    QString grund;
+    if (!jahr)
+        grund = QStringLiteral("kein Arbeitsjahr");
+    else if (jahr->laden_fehlgeschlagen)
+        grund = QStringLiteral("das Jahr %1 wurde nicht ganz gelesen").arg(jahr->gueltiges_jahr);
+    else if (jahr->gueltiges_jahr <= 1900)
+        grund = QStringLiteral("ein leeres Jahr (%1)").arg(jahr->datei_name);
+    else if (uhrjahr > jahr->gueltiges_jahr)
+        grund = QStringLiteral("das Jahr %1 unter der Uhr des Jahres %2, dessen Jahr nicht geladen ist")
+                    .arg(jahr->gueltiges_jahr)
+                    .arg(uhrjahr);
+    if (grund.isEmpty()) return;
+    std::printf(
+        "ZUFALL-JAHR: Hauptfenster über einem Jahr, das nicht geladen wurde: %s (%s, nach %d Aktionen)\n",
+        qPrintable(grund), jahr ? qPrintable(jahr->datei_name) : "", aktionen_.load());
+    std::fflush(stdout);
+    protokoll_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
+    std::_Exit(1);
+}
+
+void Treiber::signal_senden() {
+    static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
+    signal_ = signale[zufall(3)];
+    signal_phase_ = 2;
+    signal_ms_ = jetzt_ms();
+    meldung_nach_signal_ = false;
+    // A third of them with a second one a moment later.
+    zweites_signal_ms_ = zufall(3) == 0 ? signal_ms_ + 20 + zufall(400) : 0;
+    QWidget* d = QApplication::activeModalWidget();
+    protokoll(QStringLiteral("#%1 Signal %2%3%4")
+                  .arg(aktionen_.load())
+                  .arg(QLatin1String(signal_name(signal_)),
+                       d ? QStringLiteral(" bei offenem %1").arg(beschreibung(d)) : QString(),
+                       Programm_ende::frage_noetig() ? QStringLiteral(" (mit Ungespeichertem)") : QString()));
+    ::kill(::getpid(), signal_);
+}
+
+// After an end signal nobody answers: the program saves and ends by itself; a save that failed
+// leaves it running with its message.
+void Treiber::signal_handeln() {
+    const long long jetzt = jetzt_ms();
+    if (signal_phase_ == 1) {
+        if (QApplication::activeModalWidget() || jetzt - signal_ms_ > 1500) signal_senden();
+        return;
+    }
+    if (zweites_signal_ms_ != 0 && jetzt >= zweites_signal_ms_) {
+        zweites_signal_ms_ = 0;
+        static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
+        const int s = signale[zufall(3)];
+        protokoll(QStringLiteral("-- zweites Signal %1").arg(QLatin1String(signal_name(s))));
+        ::kill(::getpid(), s);
+    }
+    if (jetzt - signal_ms_ < 20000) return;
+    if (meldung_nach_signal_ && Programm_ende::frage_noetig()) {
+        protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
+        signal_phase_ = 0;
+        return;
+    }
+    QWidget* d = QApplication::activeModalWidget();
+    QString offen = d ? beschreibung(d) : QStringLiteral("kein Dialog");
+    if (auto* m = qobject_cast<QMessageBox*>(d)) offen += QStringLiteral(": \"%1\"").arg(m->text().left(100));
+    std::printf("ZUFALL-SIGNAL: das Programm endet nicht 20 s nach %s (%s, offen: %s, nach %d Aktionen)\n",
+                signal_name(signal_),
+                Programm_ende::frage_noetig() ? "mit Ungespeichertem" : "alles gespeichert",
+                qPrintable(offen), aktionen_.load());
+    std::fflush(stdout);
+    protokoll_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
+    std::_Exit(1);
+}
+
+// A menu item of the window's own bar, found by its name, clicked as a user does: its menu
+// opened from the bar, the item clicked; false when the bar has no such item.
+bool Treiber::eintrag_klicken(QWidget* fenster, const QString& name) {
+    QMenuBar* leiste = menue_leiste::leiste(fenster);
+    if (!leiste) return false;
+    for (QAction* oben : leiste->actions()) {
+        if (!oben->menu()) continue;
+        for (QAction* a : oben->menu()->actions()) {
+            if (a->objectName() != name) continue;
+            protokoll(QStringLiteral("#%1 %2Menü \"%3\" › \"%4\"%5")
+                          .arg(aktionen_.load())
+                          .arg(fenster_name(fenster), ohne_kuerzelzeichen(oben->text()),
+                               ohne_kuerzelzeichen(a->text()),
+                               a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
+            klick(leiste, leiste->actionGeometry(oben).center());
+            if (QMenu* m = oben->menu(); m->isVisible()) klick(m, m->actionGeometry(a).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+void Treiber::feld_tippen(QLineEdit* feld, const QString& wert) {
+    const QPointer<QLineEdit> f(feld);
+    const long long vorher = schritte_begonnen;
+    klick(feld, feld->rect().center());
+    for (QChar c : wert)
+        if (f && schritte_begonnen == vorher && !QApplication::activeModalWidget()) zeichen(f, c);
+}
+
+// The data folder changed in the preferences as a user does: "Einstellungen" from the main
+// window's bar, "Datenverzeichnis" answered with the folder, "Speichern"; the questions that
+// follow are the random actions'.
+void Treiber::ordner_handeln() {
+    const long long jetzt = jetzt_ms();
+    if (jetzt - ordner_ms_ > 10000) {
+        protokoll(QStringLiteral("-- Ordnerwechsel aufgegeben (Schritt %1)").arg(ordner_phase_));
+        ordner_phase_ = 0;
+        return;
+    }
+    Einstellungen* einstellungen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = dynamic_cast<Einstellungen*>(w); e && e->isVisible()) einstellungen = e;
+    if (ordner_phase_ == 1) {
+        if (einstellungen) {
+            ordner_phase_ = 2;
+            return;
+        }
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
+            return;
+        }
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            if (ist_dateiwahl(d))
+                static_cast<QDialog*>(d)->reject();
+            else
+                taste(tippziel(d), Qt::Key_Escape);
+            return;
+        }
+        QWidget* haupt = hauptfenster();
+        if (!haupt) return;
+        if (QApplication::activeWindow() != haupt) {
+            haupt->raise();
+            haupt->activateWindow();
+            return;
+        }
+        if (!eintrag_klicken(haupt, QStringLiteral("MenVoreinstellungen"))) ordner_phase_ = 0;
+        return;
+    }
+    if (ordner_phase_ == 4) {
+        // The found data taken mostly: the road where the folder's year is loaded.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w); frage && frage->isVisible()) {
+                QPushButton* k = zufall(3) != 0 ? frage->PushButton2 : frage->PushButton1;
+                protokoll(QStringLiteral("#%1 %2Knopf %3")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(frage), beschreibung(k)));
+                ordner_phase_ = 0;
+                klick(k, k->rect().center());
+                return;
+            }
+        return;
+    }
+    if (!einstellungen) return;
+    if (ordner_phase_ == 2) {
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != einstellungen) return;
+        QPushButton* wahl = einstellungen->Verzeichniswahl;
+        seite_zeigen(wahl);
+        if (!wahl->isVisible() || !wahl->isEnabled()) return;
+        ordner_antwort_ = vorgaben_.ordner_ziel;
+        protokoll(QStringLiteral("#%1 %2Knopf \"Datenverzeichnis\": %3")
+                      .arg(aktionen_.load())
+                      .arg(fenster_name(einstellungen), vorgaben_.ordner_ziel));
+        klick(wahl, wahl->rect().center());
+        ordner_antwort_.clear();
+        ordner_phase_ = 3;
+        return;
+    }
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != einstellungen) return;
+    QPushButton* ok = einstellungen->eingabe_ok;
+    seite_zeigen(ok);
+    if (!ok->isVisible() || !ok->isEnabled()) return;
+    ++arten_[QStringLiteral("ordner")];
+    protokoll(QStringLiteral("#%1 %2Knopf %3")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(einstellungen), beschreibung(ok)));
+    // The question whether to take the data found there, awaited for 3 s.
+    ordner_phase_ = 4;
+    ordner_ms_ = jetzt - 7000;
+    klick(ok, ok->rect().center());
+}
+
+// The end of the kind "ende": a tool window (calculator, currency calculator), the share window
+// or a form with typed input opened from the main window, then Ctrl+Q, the main window's close
+// box or an end signal; the questions of the end as in the end road.
+void Treiber::ende_art_handeln() {
+    const long long jetzt = jetzt_ms();
+    const auto aufgeben = [&](const char* warum) {
+        protokoll(QStringLiteral("-- Ende mit offenem Fenster aufgegeben: %1").arg(QLatin1String(warum)));
+        ende_art_phase_ = 0;
+        vorgaben_.art.clear();
+        ende_phase_ = true;
+        ende_beginn_ms_ = jetzt;
+    };
+    if (jetzt - ende_art_ms_ > 15000) return aufgeben("Zeit");
+    QWidget* haupt = hauptfenster();
+    if (ende_art_phase_ == 1) {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return ende_handeln();
+        if (!haupt) return aufgeben("kein Hauptfenster");
+        if (QApplication::activeWindow() != haupt) {
+            haupt->raise();
+            haupt->activateWindow();
+            return;
+        }
+        static const char* const eintraege[] = {"men_rechner", "Men_waehrungsrechner", "Men_aktiendaten",
+                                                "MenKonto_ein", "MenDauer_ein"};
+        ende_fenster_ = QLatin1String(eintraege[zufall(std::size(eintraege))]);
+        if (!eintrag_klicken(haupt, ende_fenster_)) return aufgeben("kein Menüeintrag");
+        ende_art_phase_ = 2;
+        ende_art_ms_ = jetzt;
+        return;
+    }
+    if (ende_art_phase_ == 2) {
+        if (jetzt - ende_art_ms_ < 400) return;
+        // Typed input left in the form.
+        QWidget* f = QApplication::activeWindow();
+        if (f && f != haupt && !QApplication::activeModalWidget() &&
+            ende_fenster_.startsWith(QStringLiteral("Men")) &&
+            ende_fenster_ != QStringLiteral("Men_waehrungsrechner")) {
+            QList<QLineEdit*> felder;
+            for (QLineEdit* e : f->findChildren<QLineEdit*>())
+                if (e->window() == f && e->isVisible() && e->isEnabled() && !e->isReadOnly()) felder << e;
+            if (!felder.isEmpty()) {
+                QLineEdit* feld = felder[zufall(static_cast<int>(felder.size()))];
+                const QString wert =
+                    zufall(2) == 0 ? QStringLiteral("12,34") : QString::fromUtf8("Offen Größe");
+                protokoll(QStringLiteral("#%1 %2Text \"%3\" an %4 (bleibt ungebucht)")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(f), wert, beschreibung(feld)));
+                feld_tippen(feld, wert);
+            }
+        }
+        ende_art_phase_ = 3;
+        return;
+    }
+    ++arten_[QStringLiteral("ende")];
+    ende_art_phase_ = 0;
+    ende_phase_ = true;
+    ende_beginn_ms_ = jetzt;
+    beenden_verlangt_ms_ = jetzt;
+    beenden_versuche_ = 1;
+    QWidget* f = QApplication::activeWindow();
+    const QString offen = f ? beschreibung(f) : QStringLiteral("(keins aktiv)");
+    switch (zufall(vorgaben_.ende_mit_signal ? 3 : 2)) {
+    case 0: {
+        QWidget* ziel = f && menue_leiste::leiste(f) ? f : haupt;
+        if (!ziel) break;
+        protokoll(QStringLiteral("Ende: %1Strg+Q mit offenem %2").arg(fenster_name(ziel), offen));
+        taste(tippziel(ziel), Qt::Key_Q, Qt::ControlModifier);
+        break;
+    }
+    case 1:
+        if (!haupt) break;
+        protokoll(QStringLiteral("Ende: Schliessfeld des Hauptfensters mit offenem %1").arg(offen));
+        haupt->close();
+        break;
+    default:
+        protokoll(QStringLiteral("Ende: ein Signal mit offenem %1").arg(offen));
+        signal_senden();
+        break;
+    }
+}
+
 void Treiber::speicherstaende_pruefen() {
     for (const auto& jahr : Felder_dim::haushalts_daten) {
         if (!jahr || jahr->datei_name.isEmpty()) continue;
@@ -951,7 +1321,10 @@ void Treiber::speicherstaende_pruefen() {
         auto it = datei_marken_.find(pfad);
         if (it == datei_marken_.end()) {
             datei_marken_[pfad] = marke;
-            if (!marke.isEmpty()) gespeichert_[pfad] = buchungs_schluessel(*jahr);
+            // A new file holds what the year holds only while nothing is unsaved (a year change
+            // writes the new year's file, then the start books its standing orders).
+            if (!marke.isEmpty() && !jahr->speicher_flag && !jahr->dauer_speicher_flag)
+                gespeichert_[pfad] = buchungs_schluessel(*jahr);
             continue;
         }
         bool& gemeldet = als_gespeichert_gemeldet_[pfad];

@@ -21,6 +21,7 @@ class KAVELO_daten;
 class index_datum;
 class Haushalts_eingabe;
 class depot_uebersicht;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -31,6 +32,13 @@ struct Vorgaben {
     int aktionen = 300;
     int takt_ms = 5;    // pause between two actions
     int haenger_s = 15; // a step that gives no new step for this long is a hang
+    // The kind of this start beside the random actions: "signal" (an end signal at a random
+    // moment), "ordner" (a change to the data folder ordner_ziel), "ende" (the end with a tool
+    // window, the share window or a form with typed input open); empty: none.
+    QString art;
+    QString ordner_ziel;
+    // The end road of the kind "ende" may be a signal.
+    bool ende_mit_signal = true;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -64,6 +72,16 @@ public:
     // The year files and the bookings they held at their last save that the run saw.
     const std::map<QString, QStringList>& gespeichert() const { return gespeichert_; }
     int speicherungen() const { return speicherungen_; }
+    // The kinds of action this start did, by name.
+    const std::map<QString, int>& arten() const { return arten_; }
+    // A household window was shown over a year (the start did not end before it).
+    bool hauptfenster_gesehen() const { return hauptfenster_gesehen_; }
+    // The end signal sent, 0 when none.
+    int gesendetes_signal() const { return signal_; }
+    // The folder the next folder chooser answers (the kind "ordner"), taken once.
+    QString ordner_antwort_nehmen();
+    // A message the program showed, as the run's message service saw it.
+    void meldung_gesehen(const QString& text);
     // Called when the run saw a save (the new stand is in gespeichert()).
     void bei_speicherung(std::function<void()> f) { bei_speicherung_ = std::move(f); }
     // Takes the stand of every year file: a file that changed, or a year the program now calls
@@ -101,6 +119,15 @@ private:
 
     void waechter();
 
+    // The kinds beside the random actions, step by step.
+    void hauptfenster_pruefen();
+    void signal_senden();
+    void signal_handeln();
+    void ordner_handeln();
+    void ende_art_handeln();
+    bool eintrag_klicken(QWidget* fenster, const QString& name);
+    void feld_tippen(QLineEdit* feld, const QString& wert);
+
     Vorgaben vorgaben_;
     std::mt19937_64 zufall_;
     std::atomic<int> aktionen_{0};
@@ -126,6 +153,21 @@ private:
     int getippte_buchungen_ = 0;
     std::map<QString, QStringList> gespeichert_;
     int speicherungen_ = 0;
+
+    std::map<QString, int> arten_;
+    bool hauptfenster_gesehen_ = false;
+    int sonder_bei_ = -1;  // the action at which the start's kind begins
+    int signal_phase_ = 0; // 1: Ctrl+Q typed, the question awaited; 2: sent, the end awaited
+    int signal_ = 0;
+    long long signal_ms_ = 0;
+    long long zweites_signal_ms_ = 0;
+    bool meldung_nach_signal_ = false;
+    int ordner_phase_ = 0;
+    long long ordner_ms_ = 0;
+    QString ordner_antwort_;
+    int ende_art_phase_ = 0;
+    long long ende_art_ms_ = 0;
+    QString ende_fenster_;
 
     pthread_t programm_faden_;
     std::atomic<long long> puls_{0};

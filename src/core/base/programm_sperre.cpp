@@ -59,6 +59,12 @@ Programm_sperre::Ergebnis Programm_sperre::nehmen(const QString& ordner)
         return Ergebnis::Fehler;
     if (ist_ordner(pfad))
         return Ergebnis::Genommen;
+    // The program's own folder as its data folder: the program's lock, held here, is that
+    // folder's (a second lock on the same file would find it taken).
+    if (!ordner.isEmpty() && haelt(pfad) && kanonisch(pfad) == kanonisch(standard_ordner())) {
+        freigeben();
+        return Ergebnis::Genommen;
+    }
     auto neu = std::make_unique<QLockFile>(QDir(pfad).filePath(QStringLiteral("kavelo.lock")));
     // Never stale by age; a lock whose program has ended is recognised by its process.
     neu->setStaleLockTime(0);

@@ -12,7 +12,9 @@ public:
 
     // Takes the lock in the folder (empty: the program's data folder); a lock left behind
     // by a program that no longer runs is taken over. The lock held before goes only once
-    // the new one is taken: a refused lock leaves it as it was.
+    // the new one is taken: a refused lock leaves it as it was. The program's data folder
+    // named as a folder while the program's own lock is held there counts as taken (that lock
+    // guards it).
     Ergebnis nehmen(const QString& ordner = QString());
     bool gehalten() const { return sperre_ && sperre_->isLocked(); }
     // This lock is the folder's (any path form of it).

@@ -160,6 +160,21 @@ TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne) {
 
 // One program per data folder: a change takes the new folder's lock before it reads or writes
 // there and gives up the old one; a folder another program holds is refused, nothing changed.
+// The start's road "Programmstart" puts the data into the program's own folder, where the
+// program's lock already lies: the data folder's lock is that one, at this start and the next.
+TEST_F(Datenordner, TheProgramsOwnFolderAsDataFolderIsLockedByTheProgramsLock) {
+    const QString eigen = F::mit_trenner(Programm_sperre::standard_ordner());
+    Programm_sperre programm;
+    ASSERT_EQ(programm.nehmen(), Programm_sperre::Ergebnis::Genommen);
+    ASSERT_EQ(W::sperre().nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    EXPECT_EQ(W::sperre().nehmen(eigen), Programm_sperre::Ergebnis::Genommen);
+    EXPECT_FALSE(W::sperre().ist_ordner(a));
+    Programm_sperre frei;
+    EXPECT_EQ(frei.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    EXPECT_TRUE(W::sperre_nehmen(eigen));
+    W::sperre().freigeben();
+}
+
 TEST_F(Datenordner, AChangeMovesTheLockAndAFolderInUseIsRefused) {
     jahr_in(b, QStringLiteral("Konto B"));
     const QString c = tmp.path() + QStringLiteral("/c/");

@@ -1,6 +1,7 @@
 // The program's normal start and end: settings and a year file as a first start leaves
 // them, the open event, the start window's loading, and the quit road with its question.
 #include "core/app/app_texte.h"
+#include "core/base/programm_sperre.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -735,6 +736,22 @@ TEST_F(Programmlauf, TheStartWindowOfAnUnsupportedOldFormatGoesAndTheProgramEnds
     EXPECT_EQ(meldungen.dialoge[0].text, App_texte::k_txt_altes_datenformat());
     EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 2000));
     EXPECT_FALSE(QFile::exists(einstellungsdatei()));
+}
+
+// The start's road "Programmstart" keeps the data in the program's own folder, where the
+// program's lock lies: the next start opens them instead of calling itself a second program.
+TEST_F(Hauptfensterlauf, DataInTheProgramsOwnFolderOpenAtTheNextStart)
+{
+    Programm_sperre programm; // as App::starten takes it
+    ASSERT_EQ(programm.nehmen(), Programm_sperre::Ergebnis::Genommen);
+    ordner = Felder_dim::mit_trenner(Programm_sperre::standard_ordner());
+    fixture_anlegen(false);
+    starten_mit_fenster();
+    for (const auto& d : meldungen.dialoge)
+        EXPECT_NE(d.text, App_texte::k_txt_laeuft_schon());
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, jahr);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
 }
 
 TEST_F(Programmlauf, StartLoadsTheYearRunsStandingOrdersAndSavesOnTheQuitQuestion)

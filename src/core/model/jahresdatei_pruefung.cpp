@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -412,6 +413,35 @@ QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder
     felder->anzahl = 0;
     if (zeile.size() >= 2) teile(zeile.data() + 2, zeile.data() + zeile.size(), false, *felder, s);
     return buchungsgrund(zeile, s, jahr, streng, *felder);
+}
+
+bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) {
+    namespace B = buchungssatz;
+    f.anzahl = 0;
+    if (zeile.size() < 2 || zeile[1] != '\t') return false;
+    const char* p = zeile.data() + 2;
+    const char* const ende = zeile.data() + zeile.size();
+    while (f.anzahl < k_buchungsfelder && p < ende) {
+        const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(ende - p));
+        if (!tab) break;
+        const QByteArrayView v(p, static_cast<const char*>(tab) - p);
+        if (mit_nullbyte(v) || v.contains('\x01')) break;
+        f.feld[static_cast<std::size_t>(++f.anzahl)] = v;
+        p = static_cast<const char*>(tab) + 1;
+    }
+    for (int k = f.anzahl + 1; k <= k_buchungsfelder; ++k)
+        f.feld[static_cast<std::size_t>(k)] = QByteArrayView();
+    bool traegt = f.anzahl >= (streng ? k_buchungsfelder : static_cast<int>(B::vorzeichen)) &&
+                  !f.feld[B::waehrung].isEmpty();
+    for (int k : {B::haushaltstyp, B::unter_typ, B::q_konto, B::z_konto}) {
+        QByteArrayView zahl = f.feld[static_cast<std::size_t>(k)];
+        if (zahl.startsWith('-')) zahl = zahl.sliced(1);
+        traegt = traegt && !zahl.isEmpty() && std::all_of(zahl.begin(), zahl.end(), ist_ziffer);
+    }
+    for (int k : {B::betrag, B::betrag2, B::betrag3, B::betrag4})
+        traegt = traegt && (k > f.anzahl || ist_betrag(f.feld[static_cast<std::size_t>(k)]));
+    if (!traegt) f.anzahl = 0;
+    return traegt;
 }
 
 QString zeilenfehler(const Zeile& z, int jahr, bool streng, Buchungsfelder* felder) {

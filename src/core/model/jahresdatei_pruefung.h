@@ -141,5 +141,11 @@ QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder
 // The same for a line from a Zeilenleser: one it split already (zeile.schnitt) is checked on
 // the fields it gave, which felder must be.
 QString zeilenfehler(const Zeile& zeile, int jahr, bool streng, Buchungsfelder* felder);
+// Of a "B" or "D" line that zeilenfehler refused: its fields that stand whole, each ended by
+// its TAB before any end mark or NUL byte, into felder. False (anzahl 0) when they lack what a
+// booking needs: every field in a file of the current data version (streng), the fields up to
+// the direction in an older one; item, sub-item and accounts as numbers, a currency, each
+// amount in the writer's form. A field cut off at the line's end is never among them.
+bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& felder);
 
 } // namespace jahresdatei_pruefung

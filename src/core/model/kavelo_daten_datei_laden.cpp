@@ -371,8 +371,11 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
-        // A booking with a readable date is still taken: it stays visible and is not lost.
+        // A booking with a readable date whose fields stand whole is still taken: it stays
+        // visible and is not lost. One cut off or changed in what a booking needs is not taken
+        // with empty or made-up fields, which a save would write.
         if (art != 'B' && art != 'D') return true;
+        if (!P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
     }
     try {
         if (art == 'B') {

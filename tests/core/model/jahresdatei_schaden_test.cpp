@@ -211,7 +211,8 @@ TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
     schreibe(kvb(), "alte Sicherung");
     auto d = jahr();
     ASSERT_TRUE(d->laden());
-    EXPECT_EQ(d->index_feld.size(), 2u); // the booking stays visible
+    // An amount not in the writer's form is no amount the file held: the booking is not taken.
+    EXPECT_EQ(d->index_feld.size(), 1u);
     d->speicher_flag = true;
     meldungen.antworten = {Antwort::Ok};
     d->speichern();
@@ -226,6 +227,80 @@ TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
     d->speichern();
     EXPECT_EQ(meldungen.dialoge.size(), fragen);
     EXPECT_TRUE(lies(kvb()) == eigene);
+}
+
+// A booking line cut off and sealed again: the line is reported as not read; the booking is
+// taken only where the fields a booking needs stand whole, and the save the user allows then
+// writes no booking with an empty currency or an amount the file did not hold.
+TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
+    const QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    const QByteArray erste = golden[14], zweite = golden[15];
+    // The bytes of the second booking up to its n-th TAB behind the letter, then rest bytes.
+    const auto bis = [&](int n, qsizetype rest) {
+        qsizetype p = 1;
+        for (int i = 0; i <= n; ++i)
+            p = zweite.indexOf('\t', p) + 1;
+        return zweite.first(p + rest);
+    };
+    struct Fall {
+        const char* name;
+        QByteArray zeile;
+        bool aeltere_version; // data version 102: the line may carry fewer fields
+        bool genommen;
+    };
+    const std::vector<Fall> faelle = {
+        {"in der Mitte (im Text)", zweite.first(zweite.size() / 2), false, false},
+        {"im Datum", bis(0, 4), false, false},
+        {"nach dem Text", bis(7, 0), false, false},
+        {"im Betrag", bis(7, 3), false, false},
+        {"in der Waehrung", bis(8, 2), false, false},
+        {"nach der Waehrung", bis(9, 0), false, false},
+        {"in den Autodaten", bis(27, 0), false, false},
+        {"vor der Endemarke", zweite.chopped(1), false, true},
+        {"aeltere Version: in der Waehrung", bis(8, 2), true, false},
+        {"aeltere Version: vor der Richtung", bis(9, 0), true, false},
+        {"aeltere Version: nach der Richtung", bis(10, 1), true, true},
+        {"aeltere Version: vor der Endemarke", zweite.chopped(1), true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QByteArray> z = golden;
+        z[15] = f.zeile;
+        if (f.aeltere_version) z[1] = kippe(z[1], "\tEUR\t103\tMAC\t", "\tEUR\t102\tMAC\t");
+        schreibe(kvd(), jahresdatei_bytes::versiegelt(zusammen(z)));
+        schreibe(kvb(), "alte Sicherung");
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{16});
+        ASSERT_GE(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(1));
+        ASSERT_EQ(d->index_feld.size(), f.genommen ? 2u : 1u);
+        if (f.genommen) {
+            EXPECT_EQ(d->index_feld[1]->waehrung[0], QStringLiteral("EUR"));
+            EXPECT_EQ(d->index_feld[1]->vorzeichen, 1);
+        }
+        // The user's yes to the save over the partly read file.
+        d->speicher_flag = true;
+        d->speichern();
+        const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
+        QList<QByteArray> buchungen;
+        for (const QByteArray& zeile : gespeichert)
+            if (zeile.startsWith("B\t")) buchungen << zeile;
+        ASSERT_EQ(buchungen.size(), f.genommen ? 2 : 1);
+        EXPECT_TRUE(buchungen[0] == erste);
+        for (qsizetype i = 0; i < buchungen.size(); ++i) {
+            const QList<QByteArray> felder = buchungen[i].split('\t');
+            ASSERT_GT(felder.size(), 10);
+            EXPECT_EQ(felder[8], i == 0 ? QByteArray("+2432") : QByteArray("+23700"));
+            EXPECT_EQ(felder[9], QByteArray("EUR"));
+        }
+        // Whole, the line comes back as it was written; of an older version, with the fields
+        // it held and the rest as the writer gives them.
+        if (f.genommen && !f.aeltere_version) EXPECT_TRUE(buchungen[1] == zweite);
+        if (f.genommen && f.aeltere_version) EXPECT_TRUE(buchungen[1].startsWith(bis(10, 0)));
+    }
 }
 
 // The window places alone are written only over the file this set loaded cleanly or wrote,

@@ -425,7 +425,7 @@ TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe) {
     d->speichern();
     QByteArray datei = lies(basis(2023) + ".kvd");
     datei = ohne_pruefzeilen(datei) + "B\t20230101\t0\t2\t0\t1\t0\tfrueh\t+"
-                                      "2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
+                                      "2100\tEUR\t1\t0\t0\t0\t0\t0\t0\t0\t\t\t\t0\t\t0\t\t0\t\t1\t\t\x01\r";
     schreibe(basis(2023) + ".kvd", versiegelt(datei));
     auto z = geladen(*d);
     ASSERT_EQ(z->index_feld.size(), 3u);

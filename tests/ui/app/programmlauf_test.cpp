@@ -66,6 +66,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -1037,6 +1038,50 @@ TEST_F(Programmlauf, ARefusedYearFileIsKeptBesideTheYearWhenItsBackupIsSaved)
     beenden_und_weg();
     EXPECT_EQ(lies(kopie), mit_bom);
     EXPECT_FALSE(QFile::exists(kopie + QStringLiteral("-2")));
+}
+
+// A booking line cut in half in a year file whose check lines were made to match again, its
+// backup damaged: the start says the year was read in part, and the save the user allows at
+// the quit writes no booking without its currency; the other booking stays byte for byte.
+TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsersYes)
+{
+    fixture_anlegen(false);
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    QByteArray baecker;
+    qsizetype miete = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (!zeilen[i].startsWith("B\t")) continue;
+        if (zeilen[i].contains("\tJanuarmiete\t")) miete = i;
+        else baecker = zeilen[i];
+    }
+    ASSERT_GE(miete, 0);
+    ASSERT_FALSE(baecker.isEmpty());
+    zeilen[miete].truncate(zeilen[miete].size() / 2);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    schreibe(kvb, QByteArray("beschaedigt"));
+
+    // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
+    starten();
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1));
+    EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    const auto trotzdem = std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const auto& d) {
+        return d.text.contains(QStringLiteral("Trotzdem speichern?"));
+    });
+    EXPECT_EQ(trotzdem, 1);
+
+    const QByteArray gespeichert = lies(jahresdatei());
+    EXPECT_TRUE(gespeichert.startsWith(jahresdatei_pruefung::kopfzeile()));
+    QList<QByteArray> buchungen;
+    for (const QByteArray& zeile : gespeichert.split('\r'))
+        if (zeile.startsWith("B\t")) buchungen << zeile;
+    ASSERT_EQ(buchungen.size(), 1);
+    EXPECT_TRUE(buchungen[0] == baecker) << buchungen[0].toStdString();
+    EXPECT_EQ(lies(kvb), QByteArray("beschaedigt"));
 }
 
 // The start cannot load the working year (refused by its check, cut, of NUL bytes, its backup

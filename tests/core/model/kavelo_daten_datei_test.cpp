@@ -418,6 +418,26 @@ TEST_F(Jahresdatei, DauerauftraegeDesArbeitsjahres) {
     Felder_dim::haushalts_daten.clear();
 }
 
+TEST_F(Jahresdatei, AbgeschnittenerDauerauftragWirdGemeldetUndNichtGenommen) {
+    // A standing-order line cut off behind its text: reported, and no order without its amount
+    // and currency, which would book such bookings.
+    Felder_dim::haushalts_daten.push_back(volles_jahr(2023));
+    KAVELO_daten& d = *Felder_dim::haushalts_daten.front();
+    d.speichern();
+    QByteArray datei = ohne_pruefzeilen(lies(basis(2023) + ".kvd"));
+    const qsizetype anfang = datei.indexOf("\rD\t") + 1;
+    ASSERT_GT(anfang, 0);
+    const qsizetype text = datei.indexOf("\tMiete\t", anfang) + 6;
+    ASSERT_GT(text, anfang);
+    datei.remove(text, datei.indexOf('\r', anfang) - text);
+    schreibe(basis(2023) + ".kvd", versiegelt(datei));
+    auto z = geladen(d);
+    EXPECT_TRUE(z->dauerauftraegen.empty());
+    EXPECT_EQ(z->nicht_gelesene_zeilen.size(), 1u);
+    EXPECT_EQ(z->index_feld.size(), 2u);
+    Felder_dim::haushalts_daten.clear();
+}
+
 TEST_F(Jahresdatei, BuchungenOhneNummerUndAusserDerReihe) {
     // New booking numbers count on the working year's counter.
     Felder_dim::haushalts_daten.push_back(jahr_fixture::neues_jahr(0, 0, 2024));

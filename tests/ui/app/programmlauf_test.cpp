@@ -2423,8 +2423,12 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         std::optional<QByteArray> sicherung;
         std::deque<Antwort> antworten;
         bool gewechselt = false;
+        bool frage = true;  // the question whether to take the data found
     };
     const Fall faelle[] = {
+        // No data the program can take: nothing is asked, nothing written over.
+        {"nur Nullbytes, mit Sicherung", QByteArray(gut.size(), '\0'), gut, {}, false, false},
+        {"geleert", QByteArray(), std::nullopt, {}, false, false},
         {"abgeschnitten", abgeschnitten, std::nullopt, {}},
         {"Nullbytes", nullbytes, std::nullopt, {}},
         {"ältere Form, anderes Jahr", anderes_jahr, std::nullopt, {}},
@@ -2451,11 +2455,30 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
         ASSERT_EQ(e->Verzeichnis->text(), b);
         meldungen.antworten = fall.antworten;
-        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
-        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        if (fall.frage)
+            QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+        // While the load's own messages stand, the main window and its timers keep the old
+        // folder's year, whole.
+        QStringList waehrend_des_ladens;
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.text == KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei_b) ||
+                    d.text == KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(kvb))
+                    waehrend_des_ladens << QStringLiteral("%1 %2 %3")
+                                               .arg(arbeitsjahr().datei_name)
+                                               .arg(arbeitsjahr().laden_fehlgeschlagen)
+                                               .arg(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+                return std::nullopt;
+            });
+            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        for (const QString& stand : waehrend_des_ladens)
+            EXPECT_EQ(stand, a + QStringLiteral("KAVELO%1 0 1").arg(jahr));
+        if (fall.frage && !fall.datei.isEmpty())
+            EXPECT_FALSE(waehrend_des_ladens.isEmpty());
         Programm_sperre andere;
         if (fall.gewechselt) {
             EXPECT_FALSE(e);

@@ -18,6 +18,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/grunddaten_block.h"
 
@@ -212,22 +213,22 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von();
     ordner_setzen(ordner);
     Buchungs_bearbeitung::init();
-    // The settings, tax categories, predefined texts and record formats of the data found.
-    daten_wandlung::umlade_flag = true;
-    F::hole_grunddaten();
-    vorher.tabellen_nehmen();
-    if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
     // The new year is read beside the one the main window shows: while the load's questions
-    // stand, the window, its timers and the automatic save keep the old year, whole and busy.
+    // stand, the window and its date check keep the old year, whole and busy, and nothing is
+    // saved automatically.
     auto neu = std::make_unique<KAVELO_daten>();
     neu->anzahl_nutzer = alt->anzahl_nutzer;
     neu->erstelle_dateinamen(QString::number(neues_jahr), ordner);
     bool geladen = false;
     {
         Beschaeftigt_sperre beschaeftigt(*alt);
-        const bool auto_speichern = std::exchange(F::auto_speicher_flag, false);
+        Dienstprogramme::Auto_speichern_pause pause;
+        // The settings, tax categories, predefined texts and record formats of the data found.
+        daten_wandlung::umlade_flag = true;
+        F::hole_grunddaten();
+        vorher.tabellen_nehmen();
+        if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
         geladen = neu->laden(QString()) && !neu->laden_fehlgeschlagen;
-        F::auto_speicher_flag = auto_speichern;
     }
     // A running program whose new year is refused stays in the old folder, on its year, with
     // its lock; the settings keep that folder. (A first start ends over a refused year.)

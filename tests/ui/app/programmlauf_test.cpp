@@ -29,6 +29,7 @@
 #include "support/programm_menue.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "support/menue_leiste.h"
 #include "support/ruhiger_rahmen.h"
 #include "support/jahresdatei_bytes.h"
@@ -1768,6 +1769,47 @@ namespace {
 
 // The same damage in the year file of another data folder chosen in the preferences: its
 // settings record, tax texts and formats are not taken; those of its backup are.
+// The found year takes the working year's place at a folder change: the plan input open on
+// the year it replaces closes with it, and opens again on the new one.
+TEST_F(Hauptfensterlauf, AFolderChangeClosesThePlanInputOfTheYearItReplaces)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    fixture_anlegen(false);
+
+    Programm_menue leiste;
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")}));
+    QPointer<QWidget> plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_FALSE(plan);
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")}));
+    plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    plan->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Hauptfensterlauf, AFolderChangeToARefusedYearFileTakesTheSettingsOfItsBackup)
 {
     const QString a = ordner;

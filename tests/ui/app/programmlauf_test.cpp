@@ -1474,7 +1474,8 @@ bool zeigt(const QTreeWidget* liste, const QString& text)
 
 // The data folder changed to one with another household while the main window is open: the
 // window shows the loaded year, and a booking from its panel appears in its list. The year
-// there is in UTF-8: its settings block is read in it.
+// there is in UTF-8: its settings block is read in it. The plan input open on the year the
+// found one replaces closes, and opens again on the new one.
 TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
 {
     const QString a = ordner;
@@ -1495,12 +1496,16 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     Felder_dim::datumf->init();
     fixture_anlegen(false);
 
+    Programm_menue leiste;
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
-    QPointer<Einstellungen> e = Einstellungen::instanz();
-    e->show();
-    QApplication::processEvents();
+    const QStringList planung{QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")};
+    ASSERT_TRUE(menue_leiste::waehlen(w, planung));
+    QPointer<QWidget> plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
     // The folder comes from the folder choice of its button.
     meldungen.ordner = {b};
     QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
@@ -1514,6 +1519,12 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     QApplication::processEvents();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
     EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+    EXPECT_FALSE(plan);
+    ASSERT_TRUE(menue_leiste::waehlen(w, planung));
+    plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    plan->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     buchen(QStringLiteral("Nach dem Wechsel"), QStringLiteral("2,00"));
     EXPECT_EQ(buchungen_mit(QStringLiteral("Nach dem Wechsel")), 1);
@@ -1769,47 +1780,6 @@ namespace {
 
 // The same damage in the year file of another data folder chosen in the preferences: its
 // settings record, tax texts and formats are not taken; those of its backup are.
-// The found year takes the working year's place at a folder change: the plan input open on
-// the year it replaces closes with it, and opens again on the new one.
-TEST_F(Hauptfensterlauf, AFolderChangeClosesThePlanInputOfTheYearItReplaces)
-{
-    const QString a = ordner;
-    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    zweites_konto = QStringLiteral("Konto B");
-    fixture_anlegen(false);
-    const QString b = ordner;
-    ordner = a;
-    zweites_konto = QStringLiteral("Kasse");
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init();
-    fixture_anlegen(false);
-
-    Programm_menue leiste;
-    starten_mit_fenster();
-    Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")}));
-    QPointer<QWidget> plan = menue_leiste::offenes_fenster<haushaltsplanung>();
-    ASSERT_TRUE(plan);
-    QPointer<Einstellungen> e = einstellungen_oeffnen();
-    ASSERT_NE(e, nullptr);
-    meldungen.ordner = {b};
-    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-    ASSERT_EQ(e->Verzeichnis->text(), b);
-    QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
-    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
-    EXPECT_FALSE(plan);
-    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")}));
-    plan = menue_leiste::offenes_fenster<haushaltsplanung>();
-    ASSERT_TRUE(plan);
-    plan->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TEST_F(Hauptfensterlauf, AFolderChangeToARefusedYearFileTakesTheSettingsOfItsBackup)
 {
     const QString a = ordner;

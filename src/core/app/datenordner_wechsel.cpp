@@ -277,7 +277,7 @@ bool jahre_umziehen(const QString& ordner) {
     for (const Alter_stand& a : alt) {
         const QString ziel = ordner + K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) +
                              QStringLiteral(".kvd");
-        if (!QFileInfo::exists(ziel)) continue;
+        if (!QFileInfo(ziel).isFile()) continue;
         programmstart::jahresdatei_abgelehnt_melden(
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(ziel, F::grunddatei_pfad), ziel);
         return false;

@@ -13,10 +13,12 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/hauptfenster_verbindung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/grunddaten_block.h"
 
@@ -75,44 +77,32 @@ Alter_stand Alter_stand::von(KAVELO_daten& j) {
 }
 
 // What the load of a new folder's working year replaces, put back when that year is refused:
-// the folder, the settings and basic data of the old folder's year, the program-wide currency
-// and share tables, and the working year's link to its previous year.
+// the folder, the settings and basic data of the old folder's year and the program-wide
+// currency and share tables. The old year itself is never touched by that load.
 struct Stand_vor_dem_laden {
     QString grunddatei_name, grunddatei_pfad, landeswaehrung;
     QStringList inf_daten, steuer_texte, vorgefertigte_texte, fenster, formate;
     bool inf_daten_vorhanden, euro, euro_start, kavelo_30;
     std::vector<std::unique_ptr<waehrungs_daten>> waehrungen;
     std::vector<std::unique_ptr<Aktien>> aktien;
-    KAVELO_daten* voriges_jahr;
-    bool voriges_jahr_geladen;
-    int jahr;
 
     // The tables are taken out of the program later, by tabellen_nehmen.
-    static Stand_vor_dem_laden von(const KAVELO_daten& arbeitsjahr) {
+    static Stand_vor_dem_laden von() {
         return {K::grunddatei_name, F::grunddatei_pfad, F::e_landes_waehrung, F::inf_daten, F::steuer_texte,
                 F::vorgefertigte_eingabe_texte, F::fenster_grunddaten, K::import_beschreibung,
-                F::inf_daten_vorhanden_flag, K::euro_flag, F::euro_start_flag2, F::kavelo_30_flag, {}, {},
-                arbeitsjahr.voriges_jahr, arbeitsjahr.voriges_jahr_geladen, arbeitsjahr.gueltiges_jahr};
+                F::inf_daten_vorhanden_flag, K::euro_flag, F::euro_start_flag2, F::kavelo_30_flag, {}, {}};
     }
     // The load fills emptied tables.
     void tabellen_nehmen() {
         waehrungen = std::exchange(F::waehrungen, {});
         aktien = std::exchange(F::aktien_daten, {});
     }
-    // The working year is read again from its file in the old folder (saved before the change),
-    // then the old folder's state comes back as it was. False when that file cannot be read.
-    bool zurueck(KAVELO_daten& arbeitsjahr) {
+    // The old folder's state comes back as it was; the tables its year refers to with it.
+    void zurueck() {
         K::grunddatei_name = grunddatei_name;
         F::grunddatei_pfad = grunddatei_pfad;
-        F::inf_daten = inf_daten;
         F::grunddaten_zuruecksetzen();
         daten_wandlung::umlade_flag = false;
-        const bool mit_fenster = arbeitsjahr.fenster_flag && arbeitsjahr.haupt_window;
-        const bool mit_eingabe = arbeitsjahr.eingabe_fenster_flag;
-        F::waehrungen.clear();
-        F::aktien_daten.clear();
-        arbeitsjahr.erstelle_dateinamen(QString::number(jahr), grunddatei_pfad);
-        const bool geladen = arbeitsjahr.laden(QString()) && !arbeitsjahr.laden_fehlgeschlagen;
         F::inf_daten = inf_daten;
         F::werte_inf_daten_aus();
         F::e_landes_waehrung = landeswaehrung;
@@ -128,15 +118,6 @@ struct Stand_vor_dem_laden {
         F::waehrungen = std::move(waehrungen);
         F::aktien_daten = std::move(aktien);
         waehrungsverwaltung::waehrungen_checken();
-        if (geladen && arbeitsjahr.gueltiges_jahr == Dienstprogramme::laufendes_jahr(F::aktuelles_jahr.toInt()))
-            arbeitsjahr.als_arbeitsjahr_beginnen();
-        arbeitsjahr.fenster_flag = mit_fenster;
-        arbeitsjahr.eingabe_fenster_flag = mit_eingabe && mit_fenster;
-        arbeitsjahr.voriges_jahr = voriges_jahr;
-        arbeitsjahr.voriges_jahr_geladen = voriges_jahr_geladen;
-        arbeitsjahr.erstelle_bilanzsumme();
-        arbeitsjahr.initiere_fenster_neu();
-        return geladen;
     }
 };
 
@@ -227,44 +208,51 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     if (fenster_schliessen && !fenster_schliessen()) return false;
     F::e_protokoll.clear();
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
-    KAVELO_daten* arbeitsjahr = liste.front().get();
+    KAVELO_daten* alt = liste.front().get();
     const int neues_jahr = Dienstprogramme::laufendes_jahr();
-    Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von(*arbeitsjahr);
+    Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von();
     ordner_setzen(ordner);
-    // The working year keeps no link into the years that leave the list.
-    arbeitsjahr->voriges_jahr = nullptr;
-    arbeitsjahr->voriges_jahr_geladen = false;
     Buchungs_bearbeitung::init();
-    // The settings, tax categories, predefined texts and record formats of the data found.
-    daten_wandlung::umlade_flag = true;
-    F::hole_grunddaten();
-    vorher.tabellen_nehmen();
-    if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
-    arbeitsjahr->erstelle_dateinamen(QString::number(neues_jahr), ordner);
-    const bool geladen = arbeitsjahr->laden(QString()) && !arbeitsjahr->laden_fehlgeschlagen;
+    // The new year is read beside the one the main window shows: while the load's questions
+    // stand, the window and its date check keep the old year, whole and busy, and nothing is
+    // saved automatically.
+    auto neu = std::make_unique<KAVELO_daten>();
+    neu->anzahl_nutzer = alt->anzahl_nutzer;
+    neu->erstelle_dateinamen(QString::number(neues_jahr), ordner);
+    bool geladen = false;
+    {
+        Beschaeftigt_sperre beschaeftigt(*alt);
+        Dienstprogramme::Auto_speichern_pause pause;
+        // The settings, tax categories, predefined texts and record formats of the data found.
+        daten_wandlung::umlade_flag = true;
+        F::hole_grunddaten();
+        vorher.tabellen_nehmen();
+        if (F::aktuelles_jahr.isEmpty()) F::aktuelles_jahr = F::datumf->aktuelles_jahr();
+        geladen = neu->laden(QString()) && !neu->laden_fehlgeschlagen;
+    }
     // A running program whose new year is refused stays in the old folder, on its year, with
     // its lock; the settings keep that folder. (A first start ends over a refused year.)
     if (!geladen && !F::neuer_start) {
-        const QString datei = arbeitsjahr->datei_name + QStringLiteral(".kvd");
-        if (!vorher.zurueck(*arbeitsjahr)) {
-            // The old folder's year, saved a moment ago, cannot be read back either: nothing
-            // the set holds is saved, and the program ends.
-            arbeitsjahr->laden_fehlgeschlagen = true;
-            const QString alt = arbeitsjahr->datei_name + QStringLiteral(".kvd");
-            programmstart::jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(alt), alt);
-            Programm_ende::beenden();
-            return false;
-        }
+        const QString datei = neu->datei_name + QStringLiteral(".kvd");
+        neu.reset();
+        vorher.zurueck();
         programmstart::jahresdatei_abgelehnt_melden(
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei, F::grunddatei_pfad), datei);
         return false;
     }
+    // The main window goes over to the new year; the old one leaves with the list.
+    const bool mit_fenster = alt->fenster_flag && alt->haupt_window;
+    const bool mit_eingabe = alt->eingabe_fenster_flag;
+    neu->haupt_window = alt->haupt_window;
+    alt->haupt_window = nullptr;
+    alt->fenster_flag = false;
+    if (neu->haupt_window) neu->haupt_window->setze_speicher(neu.get());
+    liste.front() = std::move(neu);
+    KAVELO_daten* arbeitsjahr = liste.front().get();
     sperre_wechseln(ordner, neue_sperre);
     liste.resize(1);
     liste.push_back(std::make_unique<KAVELO_daten>());
     // The main window stays open on the working year and shows what was loaded.
-    const bool mit_fenster = arbeitsjahr->fenster_flag && arbeitsjahr->haupt_window;
-    const bool mit_eingabe = arbeitsjahr->eingabe_fenster_flag;
     if (geladen && arbeitsjahr->gueltiges_jahr == F::aktuelles_jahr.toInt()) arbeitsjahr->als_arbeitsjahr_beginnen();
     arbeitsjahr->fenster_flag = mit_fenster;
     arbeitsjahr->eingabe_fenster_flag = mit_eingabe && mit_fenster;
@@ -284,6 +272,16 @@ bool jahre_umziehen(const QString& ordner) {
     for (const auto& j : F::haushalts_daten)
         if (j && j->gueltiges_jahr > 1900 && !j->fixe_kosten_flag && !j->kontovorschau_flag)
             alt.push_back(Alter_stand::von(*j));
+    // A year file already in the new folder (one the program could not take as data) is the
+    // user's: the move writes over none and leaves the old folder in force.
+    for (const Alter_stand& a : alt) {
+        const QString ziel = ordner + K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) +
+                             QStringLiteral(".kvd");
+        if (!QFileInfo(ziel).isFile()) continue;
+        programmstart::jahresdatei_abgelehnt_melden(
+            App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(ziel, F::grunddatei_pfad), ziel);
+        return false;
+    }
     // What this move put into the new folder, removed again when it fails.
     QStringList angelegt;
     const auto zuruecknehmen = [&] {
@@ -295,7 +293,6 @@ bool jahre_umziehen(const QString& ordner) {
     for (const Alter_stand& a : alt) {
         const QString jahr = QString::number(a.jahr->gueltiges_jahr);
         const QString ziel = ordner + K::k_dateiname_KAVELO + jahr + QStringLiteral(".kvd");
-        const bool war_da = QFileInfo::exists(ziel);
         a.jahr->erstelle_dateinamen(jahr, ordner);
         a.jahr->speicher_flag = true;
         try {
@@ -303,7 +300,7 @@ bool jahre_umziehen(const QString& ordner) {
         } catch (const std::exception&) {
             return zuruecknehmen();
         }
-        if (!war_da) angelegt << ziel;
+        angelegt << ziel;
     }
     // The household's other files go along: the years not loaded, the backups and the plans.
     QStringList geschrieben;

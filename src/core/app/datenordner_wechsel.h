@@ -36,14 +36,16 @@ void ordner_setzen(const QString& ordner);
 // program holds the new folder's lock, or fenster_schliessen (the windows that show the years
 // leaving the list, closed after the save) left one open. Also false while the program runs
 // when the new folder's working year is refused: the user is told, and the old folder stays
-// with its settings, its lock and its year (read again from the file just saved). The new
-// folder's lock is taken before anything is loaded from it; the old folder's goes with the
-// switch.
+// with its settings, its lock and its year (never touched: the new year is read beside it, and
+// only a year that loaded takes its place under the main window). The new folder's lock is
+// taken before anything is loaded from it; the old folder's goes with the switch.
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {});
 
 // The program runs and the new folder holds no data: the loaded years are written into it and
 // the household's other year, backup and plan files copied along, so that the settings and
-// the files agree. False, with the user told, every year back on its old files and still
+// the files agree. False, with the user told and nothing written, when the new folder already
+// holds a file of a loaded year (one that is no data this program can take). False, with the
+// user told, every year back on its old files and still
 // marked as changed where it was, and nothing of the move left in the new folder, when one
 // could not be written, or another program holds the new folder's lock (taken before anything
 // is written there; the old folder's goes once the move is done).

@@ -22,6 +22,7 @@
 #include "ui/listings/auflistung.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/listings/steuer_listung.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QApplication>
@@ -106,13 +107,15 @@ void waehle(QComboBox* c, int zeile) {
 }
 
 // The windows that show records of the years a reload takes out of the list (the listings,
-// the tax and standing-order listings, the depot overview) close, and are gone with their
-// search slots before the slots are given up. False when one stays open.
+// the tax and standing-order listings, the depot overview, the plan input on the working year
+// that the found one replaces) close, and are gone with their search slots before the slots
+// are given up. False when one stays open.
 bool jahresfenster_schliessen() {
     QList<QPointer<QWidget>> fenster;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (dynamic_cast<Auflistung*>(t) || dynamic_cast<steuer_listung*>(t) ||
-            dynamic_cast<dauerauftrags_auflistung1*>(t) || dynamic_cast<depot_uebersicht*>(t))
+            dynamic_cast<dauerauftrags_auflistung1*>(t) || dynamic_cast<depot_uebersicht*>(t) ||
+            dynamic_cast<haushaltsplanung*>(t))
             fenster << t;
     for (const QPointer<QWidget>& f : fenster) {
         if (!f) continue;

@@ -145,7 +145,8 @@ TEST_F(Datenordner, SwitchingSavesTheChangedYearsFirstAndLoadsTheFoundOne) {
     EXPECT_EQ(geschlossen, 2);
     EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + b);
     ASSERT_EQ(F::haushalts_daten.size(), 2u);
-    EXPECT_EQ(F::haushalts_daten.front().get(), arbeitsjahr);
+    // The found year was read into a set of its own, beside the old one.
+    arbeitsjahr = F::haushalts_daten.front().get();
     EXPECT_EQ(arbeitsjahr->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto B"));
     EXPECT_EQ(arbeitsjahr->voriges_jahr, nullptr);
     EXPECT_EQ(F::haushalts_daten[1]->gueltiges_jahr, -2003);
@@ -217,10 +218,9 @@ TEST_F(Datenordner, AChangeMovesTheLockAndAFolderInUseIsRefused) {
     }
 }
 
-// The new folder's year is refused, and the old folder's year, saved a moment before, is gone
-// when it is read back: the user is told, the program ends, and the set it holds (of neither
-// file) is never saved.
-TEST_F(Datenordner, AnOldYearThatCannotBeReadBackAfterARefusedChangeEndsTheProgram) {
+// The new folder's year is refused: the old year was never read again, so it stays whole in the
+// program even when its file goes while the refusal is shown, and its next save writes it anew.
+TEST_F(Datenordner, ARefusedChangeKeepsTheOldYearWholeEvenWhenItsFileGoes) {
     jahr_in(b, QStringLiteral("Konto B"));
     const QString datei_b = b + QStringLiteral("KAVELO2004.kvd");
     QFile f(datei_b);
@@ -247,14 +247,20 @@ TEST_F(Datenordner, AnOldYearThatCannotBeReadBackAfterARefusedChangeEndsTheProgr
         void beep() override { innen.beep(); }
     } weg(*fake_, datei_a);
 
+    KAVELO_daten* vorher = F::haushalts_daten.front().get();
     EXPECT_FALSE(W::umladen(b));
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(beendet, 0);
     Programm_ende::ende_setzen({});
     ASSERT_FALSE(fake_->dialoge.isEmpty());
-    EXPECT_EQ(fake_->dialoge.last().text, App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei_a));
-    EXPECT_TRUE(F::haushalts_daten.front()->laden_fehlgeschlagen);
+    EXPECT_EQ(fake_->dialoge.last().text, App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei_b, a));
+    EXPECT_EQ(F::haushalts_daten.front().get(), vorher);
+    EXPECT_FALSE(F::haushalts_daten.front()->laden_fehlgeschlagen);
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
     EXPECT_EQ(F::grunddatei_pfad, a);
     EXPECT_FALSE(QFile::exists(datei_a));
+    F::haushalts_daten.front()->speicher_flag = true;
+    F::haushalts_daten.front()->speichern(QString());
+    EXPECT_TRUE(W::gueltige_daten(datei_a));
     QFile nachher(datei_b);
     ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
     EXPECT_EQ(nachher.readAll(), gut.left(gut.size() * 6 / 10));

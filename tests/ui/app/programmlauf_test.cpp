@@ -29,6 +29,7 @@
 #include "support/programm_menue.h"
 #include "support/listen_linien_pruefung.h"
 #include "support/meldungen_fake.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "support/menue_leiste.h"
 #include "support/ruhiger_rahmen.h"
 #include "support/jahresdatei_bytes.h"
@@ -1518,7 +1519,8 @@ bool zeigt(const QTreeWidget* liste, const QString& text)
 
 // The data folder changed to one with another household while the main window is open: the
 // window shows the loaded year, and a booking from its panel appears in its list. The year
-// there is in UTF-8: its settings block is read in it.
+// there is in UTF-8: its settings block is read in it. The plan input open on the year the
+// found one replaces closes, and opens again on the new one.
 TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear)
 {
     const QString a = ordner;
@@ -1539,12 +1541,16 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     Felder_dim::datumf->init();
     fixture_anlegen(false);
 
+    Programm_menue leiste;
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
-    QPointer<Einstellungen> e = Einstellungen::instanz();
-    e->show();
-    QApplication::processEvents();
+    const QStringList planung{QStringLiteral("Eingaben"), QStringLiteral("Planungssummen eingeben")};
+    ASSERT_TRUE(menue_leiste::waehlen(w, planung));
+    QPointer<QWidget> plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
     // The folder comes from the folder choice of its button.
     meldungen.ordner = {b};
     QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
@@ -1558,6 +1564,12 @@ TEST_F(Hauptfensterlauf, AfterAChangeOfDataFolderTheMainWindowShowsTheLoadedYear
     QApplication::processEvents();
     EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
     EXPECT_FALSE(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+    EXPECT_FALSE(plan);
+    ASSERT_TRUE(menue_leiste::waehlen(w, planung));
+    plan = menue_leiste::offenes_fenster<haushaltsplanung>();
+    ASSERT_TRUE(plan);
+    plan->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     buchen(QStringLiteral("Nach dem Wechsel"), QStringLiteral("2,00"));
     EXPECT_EQ(buchungen_mit(QStringLiteral("Nach dem Wechsel")), 1);
@@ -2468,8 +2480,12 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         std::optional<QByteArray> sicherung;
         std::deque<Antwort> antworten;
         bool gewechselt = false;
+        bool frage = true;  // the question whether to take the data found
     };
     const Fall faelle[] = {
+        // No data the program can take: nothing is asked, nothing written over.
+        {"nur Nullbytes, mit Sicherung", QByteArray(gut.size(), '\0'), gut, {}, false, false},
+        {"geleert", QByteArray(), std::nullopt, {}, false, false},
         {"abgeschnitten", abgeschnitten, std::nullopt, {}},
         {"Nullbytes", nullbytes, std::nullopt, {}},
         {"ältere Form, anderes Jahr", anderes_jahr, std::nullopt, {}},
@@ -2496,11 +2512,30 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
         ASSERT_EQ(e->Verzeichnis->text(), b);
         meldungen.antworten = fall.antworten;
-        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
-        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        if (fall.frage)
+            QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+        // While the load's own messages stand, the main window and its timers keep the old
+        // folder's year, whole.
+        QStringList waehrend_des_ladens;
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.text == KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei_b) ||
+                    d.text == KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(kvb))
+                    waehrend_des_ladens << QStringLiteral("%1 %2 %3")
+                                               .arg(arbeitsjahr().datei_name)
+                                               .arg(arbeitsjahr().laden_fehlgeschlagen)
+                                               .arg(zeigt(w->konten_ListBox, QStringLiteral("Kasse")));
+                return std::nullopt;
+            });
+            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        for (const QString& stand : waehrend_des_ladens)
+            EXPECT_EQ(stand, a + QStringLiteral("KAVELO%1 0 1").arg(jahr));
+        if (fall.frage && !fall.datei.isEmpty())
+            EXPECT_FALSE(waehrend_des_ladens.isEmpty());
         Programm_sperre andere;
         if (fall.gewechselt) {
             EXPECT_FALSE(e);

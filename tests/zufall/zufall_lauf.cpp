@@ -24,6 +24,7 @@
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/konto_haushaltsdaten.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/program/hauptfenster_timer.h"
@@ -47,6 +48,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -306,6 +308,27 @@ bool jahr_laedt(const QString& pfad) {
     return geladen;
 }
 
+// The currency codes that the damaged copies handed to the starts give their bookings but define
+// in no currency line, the household's own excepted (the load puts its line back): the damage's
+// own codes, which the program keeps on the booking and names at every load.
+QSet<QString> codes_der_schaeden(const QString& heim) {
+    QSet<QString> codes;
+    QDirIterator it(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.kopie")}, QDir::Files);
+    while (it.hasNext()) {
+        QSet<QByteArray> definiert;
+        QSet<QByteArray> genannt;
+        for (const QByteArray& zeile : lies(it.next()).split('\r')) {
+            const QList<QByteArray> f = zeile.split('\t');
+            if (f.size() > 1 && f[0] == "W") definiert << f[1];
+            if (f.size() > 8 && f[0] == "G") definiert << f[8];
+            if (f.size() > 9 && f[0] == "B") genannt << f[9];
+        }
+        for (const QByteArray& c : genannt)
+            if (!c.isEmpty() && !definiert.contains(c)) codes << QString::fromLatin1(c);
+    }
+    return codes;
+}
+
 // Each year file below the run's HOME loads without a message, holds every booking that it held
 // at the last save the run saw (a file that the program moved to another data folder there),
 // only bookings of its own year, and each of its bookings has a known currency, item and
@@ -340,6 +363,7 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         }
     }
     meldungen::Dienst& programm_dienst = meldungen::dienst();
+    const QSet<QString> schadenscodes = codes_der_schaeden(heim);
     for (const QString& pfad : pfade) {
         KAVELO_daten jahr;
         jahr.datei_name = pfad.chopped(4);
@@ -352,7 +376,19 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         }
         // The program's messages again once the load is done.
         meldungen::installieren(&programm_dienst);
-        if (!geladen || jahr.laden_fehlgeschlagen || !dialoge.isEmpty()) {
+        // Bookings with a code the damage gave them: kept, and the load names their lines.
+        const auto von_der_beschaedigung = [&](const index_datum& b) {
+            return buchung_unvollstaendig(jahr, b).startsWith(QStringLiteral("unbekannte Währung")) &&
+                   schadenscodes.contains(QString(b.waehrung[0]));
+        };
+        const auto geduldet = static_cast<std::size_t>(std::count_if(
+            jahr.index_feld.begin(), jahr.index_feld.end(), [&](const auto& b) { return b && von_der_beschaedigung(*b); }));
+        const bool nur_diese = geduldet > 0 && dialoge.size() == 1 && jahr.nicht_gelesene_zeilen.size() == geduldet &&
+                               dialoge[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(geduldet);
+        if (geduldet > 0)
+            std::printf("ZUFALL-HINWEIS: %s: %zu Buchungen mit einer Währung aus der Beschädigung\n",
+                        qPrintable(QFileInfo(pfad).fileName()), geduldet);
+        if (!geladen || jahr.laden_fehlgeschlagen || (!dialoge.isEmpty() && !nur_diese)) {
             ++fehler;
             std::printf("ZUFALL-BESCHAEDIGT: %s%s\n", qPrintable(pfad), geladen ? "" : " (nicht geladen)");
             for (const auto& d : dialoge)
@@ -362,7 +398,7 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         for (const auto& b : jahr.index_feld) {
             if (!b) continue;
             const QString grund = buchung_unvollstaendig(jahr, *b);
-            if (grund.isEmpty()) continue;
+            if (grund.isEmpty() || von_der_beschaedigung(*b)) continue;
             if (++unvollstaendig <= 10)
                 std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
                             qPrintable(zufall::buchungs_schluessel_von(*b)),

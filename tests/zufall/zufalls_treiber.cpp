@@ -1335,7 +1335,18 @@ void Treiber::speicherstaende_pruefen() {
         const bool geschrieben = it->second != marke;
         it->second = marke;
         if (marke.isEmpty()) continue;
-        gespeichert_[pfad] = buchungs_schluessel(*jahr);
+        if (jahr->speicher_flag) {
+            // Written, and changed again in the same step (a year change writes the old year,
+            // then the start books its standing orders): the file holds what stood before and
+            // is still there, not what came after the write.
+            QStringList vorher = gespeichert_[pfad];
+            QStringList beide;
+            for (const QString& b : buchungs_schluessel(*jahr))
+                if (vorher.removeOne(b)) beide << b;
+            gespeichert_[pfad] = beide;
+        } else {
+            gespeichert_[pfad] = buchungs_schluessel(*jahr);
+        }
         if (geschrieben) ++speicherungen_;
         if (bei_speicherung_) bei_speicherung_();
         protokoll(

@@ -27,6 +27,8 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
 #include "core/model/summen_probe.h"
+#include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
 
 #include <QDir>
 #include <QFile>
@@ -312,6 +314,9 @@ public:
     int kopf_konto() const { return kopf_konto_; }
     const std::vector<qsizetype>& doppelte() const { return doppelte_.nummern; }
     const std::vector<qsizetype>& ausser_folge() const { return ausser_folge_; }
+    // After the last line: the codes that the bookings and orders name but no currency line
+    // defines (a damaged or lost line, a damaged code).
+    void waehrungen_pruefen();
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
         for (const QString& aktie : wartende_aktien_)
@@ -332,6 +337,7 @@ private:
         Felder_dim::kavelo_30_flag = true;
     }
     void nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, int jahr);
+    void merke_waehrung(qsizetype nummer, const QString& code);
     void nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund);
     bool nimm_grunddaten(const QString& zeile, qsizetype nummer);
     void nimm_zeile(char art, const QString& zeile);
@@ -354,6 +360,9 @@ private:
     std::vector<qsizetype> ausser_folge_; // bookings dated before one that came earlier
     int spaetestes_datum_ = 0;
     int kopf_haus_ = -1, kopf_konto_ = -1; // the item counts of the G line
+    // Lines whose currency no currency line had defined when they were read; the last code found.
+    std::vector<std::pair<qsizetype, QString>> ohne_waehrungszeile_;
+    QString bekannte_waehrung_;
 };
 
 bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
@@ -413,8 +422,45 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     // shows swapped or moved lines.
     if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
+    if (grund.isEmpty()) merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
+}
+
+void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code) {
+    // An empty code is the reader's own matter (a line cut short).
+    if (code.isEmpty() || code == bekannte_waehrung_) return;
+    if (waehrungsverwaltung::suche_waehrungs_index(code) >= 0)
+        bekannte_waehrung_ = code;
+    else
+        ohne_waehrungszeile_.emplace_back(nummer, code);
+}
+
+void Zeilenlauf::waehrungen_pruefen() {
+    if (ohne_waehrungszeile_.empty()) return;
+    // The home currency of the base data comes back whole: its rate is 1 by definition, and the
+    // next save writes its line again. Other codes are not guessed: such a line counts as not
+    // read (the user is told, a save asks first), its booking keeps its currency.
+    const QString heim = d_.haushalts_waehrung.trimmed();
+    const bool ohne_heim = std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
+                                        [](const auto& w) { return w && w->landeswaehrung == 1; });
+    if (ohne_heim && !heim.isEmpty() && heim == Felder_dim::e_landes_waehrung.trimmed() &&
+        waehrungsverwaltung::suche_waehrungs_index(heim) < 0) {
+        auto w = std::make_unique<waehrungs_daten>();
+        w->wkn = heim;
+        w->anzeige_text = KD::ist_euro(heim) ? QStringLiteral("\u20AC") : heim;
+        w->landeswaehrung = 1;
+        w->aktueller_umrechnungskurs = 1.0;
+        kurs_daten tabelle;
+        tabelle.jahr = d_.gueltiges_jahr;
+        tabelle.kurse.clear();
+        w->kurs.push_back(std::move(tabelle));
+        waehrungsverwaltung::uebernehme_waehrung(std::move(w));
+    }
+    for (const auto& [nummer, code] : ohne_waehrungszeile_)
+        if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
+            nicht_gelesen(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
+    std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
 void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
@@ -432,6 +478,7 @@ void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
     // An undated line is no order (an empty place once saved as one).
     if (auftrag->datum <= KD::k_grund_datum) return;
+    if (grund.isEmpty()) merke_waehrung(roh_zeile.nummer, auftrag->waehrung[0]);
     auftrag->record_nr = ++d_.dauer_auftrags_nr;
     d_.dauerauftraegen.push_back(std::move(auftrag));
     ++d_.anzahl_dauerauftraege;
@@ -595,6 +642,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
             return l;
         }
         if (lauf.ungeordnet()) d.buchungen_ordnen();
+        lauf.waehrungen_pruefen();
         if (l.ohne_pruefzeilen) befunde_ohne_pruefzeilen(lauf, pruefung, l);
         zeilennummer = 0;
         if (!nach_der_letzten_zeile(d, lauf, l)) return l;

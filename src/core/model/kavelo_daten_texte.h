@@ -76,6 +76,7 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_felder, "falsche Anzahl Felder oder 
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_datum, "unlesbares Datum")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_betrag, "unlesbarer Betrag")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nicht_eingefuegt, "Buchung nicht übernommen")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_waehrung, "unbekannte Währung \"%1\"")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_zweite_grunddaten, "zweite Grunddatenzeile")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_einstellungen_spaet, "Einstellungszeile hinter den Grunddaten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_leser, "Zeile nicht lesbar (%1)")

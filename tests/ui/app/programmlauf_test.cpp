@@ -4,6 +4,7 @@
 #include "core/base/programm_sperre.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/programm_sperre.h"
@@ -1480,6 +1481,73 @@ TEST_F(Programmlauf, AnOlderYearFileWithALostBookingNamesItsItemAndAccountAtTheS
     EXPECT_TRUE(nachher[0].contains(KAVELO_daten_texte::k_txt_summen_abweichend().arg(
         QStringLiteral("Ausgaben, Lebensmittel, ") + zweites_konto)))
         << nachher[0].toStdString();
+}
+
+// A year file whose currency line of the home currency is cut in half, or whose booking names
+// a code that no currency line defines (the file sealed again, so only its lines show it): the
+// start says the year was read in part, and "Speichern" twice at the quit writes a file whose
+// bookings keep their currency and that defines each one they name, or says so again.
+TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBookingsCurrencies)
+{
+    struct Fall {
+        const char* name;
+        std::function<QByteArray(QByteArray)> schaden;  // of one line
+        bool neue_zeile;                                // which line: the home currency's, or the baker's
+        const char* waehrung;                           // the baker's currency after the save
+        bool wieder_teilweise;                          // the saved file still names an unknown code
+    };
+    const Fall faelle[] = {
+        {"Zeile der Landeswaehrung halbiert", [](QByteArray z) { return z.left(z.size() / 2); }, true, "EUR", false},
+        {"Waehrung einer Buchung veraendert",
+         [](QByteArray z) { return z.replace("\tEUR\t", "\tDUR\t"); }, false, "DUR", true},
+    };
+    fixture_anlegen(false);
+    const QByteArray gut = lies(jahresdatei());
+    const auto teilweise = [this](const QString& datei) {
+        return std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const meldungen::Dialog& d) {
+            return d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(datei).section(u':', 0, 0));
+        });
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
+        const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const QByteArray& z) {
+            return fall.neue_zeile ? z.startsWith("W\tEUR\t") : z.startsWith("B\t") && z.contains("cker\t");
+        });
+        ASSERT_NE(zeile, zeilen.end());
+        *zeile = fall.schaden(*zeile);
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        meldungen.dialoge.clear();
+        starten();
+        EXPECT_EQ(teilweise(jahresdatei()), 1);
+        ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
+        arbeitsjahr().speicher_flag = true;
+        // "Speichern" at the quit question, "Speichern" at the question about the part read.
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+
+        const QByteArray gespeichert = lies(jahresdatei());
+        EXPECT_TRUE(gespeichert.contains("Bargeld"));
+        EXPECT_TRUE(gespeichert.contains("\rW\tEUR\t")) << "home currency line";
+        meldungen.dialoge.clear();
+        starten();
+        EXPECT_EQ(teilweise(jahresdatei()), fall.wieder_teilweise ? 1 : 0);
+        for (const auto& b : arbeitsjahr().index_feld) {
+            if (!b) continue;
+            const bool baecker = b->e_text == QString::fromUtf8("Bäcker");
+            const QString code = b->waehrung[0];
+            EXPECT_EQ(code, baecker ? QString::fromLatin1(fall.waehrung) : QStringLiteral("EUR")) << QString(b->e_text).toStdString();
+            EXPECT_EQ(waehrungsverwaltung::suche_waehrungs_index(code) >= 0, code == QStringLiteral("EUR"));
+        }
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    }
 }
 
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)

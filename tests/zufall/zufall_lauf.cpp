@@ -500,6 +500,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
 
         treiber.starten();
         code = app.starten();
+        // What the program left unsaved, taken before this run loads any file: a load fills the
+        // lists all years share (the shares, the home currency) of the years still held.
+        const QStringList ungespeichert = ungespeicherte_daten();
         // A save on the way out is seen here, also when the program ended at once.
         treiber.speicherstaende_pruefen();
         treiber.anhalten();
@@ -523,7 +526,6 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
         }
         // An end signal: everything saved without a question, the status 0.
-        const QStringList ungespeichert = ungespeicherte_daten();
         if (treiber.gesendetes_signal() != 0 && (code != 0 || !ungespeichert.isEmpty())) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",

@@ -471,6 +471,20 @@ void programm_namen_setzen() {
     App::setApplicationName(QStringLiteral("KAVELO"));
 }
 
+// What the end left unsaved: changed settings, or a loaded year whose save would write other
+// data than its file holds. A year marked by a step that writes the same bytes again (a
+// renumbering, the day's balances) is rightly left as it is, by a signal as by the quit road;
+// the window places and the day go at the end without a question.
+QStringList ungespeicherte_daten() {
+    QStringList was;
+    if (Felder_dim::inf_speicher_flag) was << QStringLiteral("die Einstellungen");
+    for (const auto& jahr : Felder_dim::haushalts_daten)
+        if (jahr && jahr->gueltiges_jahr > 1900 && !jahr->laden_fehlgeschlagen &&
+            (jahr->speicher_flag || jahr->dauer_speicher_flag) && jahr->speichern_aendert_daten())
+            was << QStringLiteral("das Jahr %1").arg(jahr->gueltiges_jahr);
+    return was;
+}
+
 // One start of the program in this process, on the files below HOME, as src/main.cpp runs it:
 // the application object goes last, when this function returns.
 int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
@@ -522,6 +536,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
 
         treiber.starten();
         code = app.starten();
+        // What the program left unsaved, taken before this run loads any file: a load fills the
+        // lists all years share (the shares, the home currency) of the years still held.
+        const QStringList ungespeichert = ungespeicherte_daten();
         // A save on the way out is seen here, also when the program ended at once.
         treiber.speicherstaende_pruefen();
         treiber.anhalten();
@@ -545,11 +562,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
         }
         // An end signal: everything saved without a question, the status 0.
-        if (treiber.gesendetes_signal() != 0 && (code != 0 || Programm_ende::frage_noetig())) {
+        if (treiber.gesendetes_signal() != 0 && (code != 0 || !ungespeichert.isEmpty())) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",
                         treiber.gesendetes_signal(), code,
-                        Programm_ende::frage_noetig() ? ", Ungespeichertes verloren" : "");
+                        ungespeichert.isEmpty()
+                            ? ""
+                            : qPrintable(QStringLiteral(", Ungespeichertes verloren: ") +
+                                         ungespeichert.join(QStringLiteral(", "))));
         }
         // A year refused at the start, and its backup, stay as they were.
         if (!treiber.hauptfenster_gesehen())

@@ -37,6 +37,8 @@ bool laeuft = false;
 bool sitzung_verworfen = false;
 // An end signal's save and its message are running.
 bool signal_laeuft = false;
+// An end signal saved and decided the end: what is booked before the loop ends goes too.
+bool signal_ende = false;
 // Counts the ends decided (beenden), so that a road learns of an end decided under its question.
 unsigned enden = 0;
 
@@ -247,6 +249,7 @@ bool auf_signal()
         if (vor_der_frage())
             vor_der_frage()();
         if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert()) {
+            signal_ende = true;
             ende_beschlossen();
             return true;
         }
@@ -255,6 +258,18 @@ bool auf_signal()
     // Nothing is lost: the quit question stands (or is asked now) for whoever is at the screen.
     programm_ende();
     return true;
+}
+
+void nach_der_schleife()
+{
+    if (!std::exchange(signal_ende, false))
+        return;
+    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien())
+        return;
+    // The end's stop on saving was for what the user dropped; this is the signal's own save.
+    Dienstprogramme::speichern_zuruecksetzen();
+    alles_gespeichert();
+    Dienstprogramme::nichts_mehr_speichern();
 }
 
 void ende_setzen(Ende e) { ende() = std::move(e); }
@@ -267,6 +282,7 @@ void zuruecksetzen()
     laeuft = false;
     sitzung_verworfen = false;
     signal_laeuft = false;
+    signal_ende = false;
 }
 
 void jahre_abgeben()

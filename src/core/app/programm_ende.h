@@ -51,6 +51,9 @@ bool systemereignis(const QString& klasse, const QString& kennung);
 // nothing of the user's is unsaved: it ends at once. False while a save of another road is
 // running: the caller hands the signal over again once that save has ended.
 bool auf_signal();
+// After the event loop: the windows still take input until the loop ends (the quit waits for
+// the main window's timer), so what was booked after an end signal's save is saved as well.
+void nach_der_schleife();
 
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.
 using Ende = std::function<void()>;

@@ -272,7 +272,9 @@ int App::starten()
     }
     signale_empfangen();
     QTimer::singleShot(0, this, [] { Event_Open(); });
-    return exec();
+    const int code = exec();
+    Programm_ende::nach_der_schleife();
+    return code;
 }
 
 void App::signale_empfangen()

@@ -17,6 +17,8 @@
 #include "core/settings/einstellungen_datei.h"
 #include "core/settings/verschluesselung.h"
 #include "core/model/jahresstart_zustand.h"
+#include "core/model/aktien.h"
+#include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
 #include "support/alter_passwortwert.h"
 #include "support/meldungen_fake.h"
@@ -250,6 +252,44 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         Programm_ende::auf_signal();
         EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
         arbeitsjahr().speicher_flag = false;
+    }
+}
+
+// The windows take input until the event loop ends (the quit waits for the main window's timer):
+// a booking taken after an end signal's save is saved when the loop has ended; after
+// "Programmende" nothing is.
+TEST_F(App_regeln, WhatIsBookedAfterAnEndSignalsSaveIsSavedAfterTheLoop)
+{
+    for (const bool signal : {true, false}) {
+        SCOPED_TRACE(signal ? "Signal" : "Programmende");
+        SetUp();
+        Felder_dim::programm_start = false;
+        const QTemporaryDir ordner;
+        arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+        arbeitsjahr().speicher_flag = true;
+        meldungen.dialoge.clear();
+        meldungen.antworten = {meldungen::Antwort::Alternativ};
+        if (signal)
+            Programm_ende::auf_signal();
+        else
+            Programm_ende::programm_ende();
+        EXPECT_EQ(beendet, 1);
+        const QString pfad = ordner.filePath(QStringLiteral("KAVELO2025.kvd"));
+        EXPECT_EQ(QFile::exists(pfad), signal);
+        // A share a window takes before the loop has ended.
+        auto aktie = std::make_unique<Aktien>();
+        aktie->aktien_nr = 1;
+        aktie->name = QStringLiteral("Spät AG");
+        aktie->wkn = QStringLiteral("SPAET1");
+        aktie->waehrung = QStringLiteral("EUR");
+        aktienverwaltung::uebernehme_aktie(std::move(aktie));
+        arbeitsjahr().speicher_flag = true;
+        Programm_ende::nach_der_schleife();
+        QFile datei(pfad);
+        EXPECT_EQ(datei.open(QIODevice::ReadOnly) && datei.readAll().contains("SPAET1"), signal);
+        EXPECT_EQ(arbeitsjahr().speicher_flag, !signal);
+        arbeitsjahr().speicher_flag = false;
+        Felder_dim::aktien_daten.clear();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "support/tasten.h"
 #include "support/zeilen_ablegen.h"
 
 #include <QApplication>
@@ -473,7 +474,7 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
     QPointer<Haushaltsposteneingabe> posten = Haushaltsposteneingabe::instanz();
     ASSERT_TRUE(posten);
     QTest::keyClicks(posten->Name, QStringLiteral("Urlaub"));
-    posten->eingabe_ok->click();
+    QTest::mouseClick(posten->eingabe_ok, Qt::LeftButton);
 
     menue.freigaben_setzen();
     menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
@@ -489,9 +490,9 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
         };
         ASSERT_GE(zeile(f->Quellkonto, konto), 0) << konto.toStdString();
         ASSERT_GE(zeile(f->Haushaltstyp, posten_name), 0) << posten_name.toStdString();
-        f->Datumeingabe->setText(QStringLiteral("12.03.2024"));
-        f->Texteingabe->setText(QStringLiteral("Test"));
-        f->Betragseingabe->setText(betrag);
+        tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
+        tasten::tippen(f->Texteingabe, QStringLiteral("Test"));
+        tasten::tippen(f->Betragseingabe, betrag);
         Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, konto));
         Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, posten_name));
         const std::size_t vorher = d().eingabenn.size();

@@ -293,40 +293,98 @@ QString jahresdatei(const QString& ordner, int jahr) {
     return ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr);
 }
 
-// The year file loads without a message.
-bool jahr_laedt(const QString& pfad) {
-    if (!QFileInfo(pfad).isFile()) return false;
-    meldungen::Dienst& programm_dienst = meldungen::dienst();
-    KAVELO_daten jahr;
-    jahr.datei_name = pfad.chopped(4);
-    bool geladen = false;
-    {
-        Meldungen_fake meldungen;
-        geladen = jahr.laden() && !jahr.laden_fehlgeschlagen && meldungen.dialoge.isEmpty();
-    }
-    meldungen::installieren(&programm_dienst);
-    return geladen;
-}
-
-// The currency codes that the damaged copies handed to the starts give their bookings but define
-// in no currency line, the household's own excepted (the load puts its line back): the damage's
-// own codes, which the program keeps on the booking and names at every load.
-QSet<QString> codes_der_schaeden(const QString& heim) {
+// What the run's damages left undefined (kept below zufall-kopien as each damage's bytes before
+// and after): the currency codes that the damaged bytes' bookings name but no currency line
+// defines, the household's own excepted (the load puts its line back), and the items ("H…") and
+// accounts ("K…") whose line a damage changed or removed. The program keeps such a booking as it
+// is and names its line at every load.
+struct Schadensreste {
     QSet<QString> codes;
-    QDirIterator it(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.kopie")}, QDir::Files);
+    QSet<QString> nummern;
+};
+
+Schadensreste reste_der_schaeden(const QString& heim) {
+    Schadensreste reste;
+    QDirIterator it(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.vorher")}, QDir::Files);
     while (it.hasNext()) {
+        const QString vorher = it.next();
+        const QByteArrayList nachher = lies(vorher.chopped(7) + QStringLiteral(".nachher")).split('\r');
+        const QSet<QByteArray> heile(nachher.begin(), nachher.end());
         QSet<QByteArray> definiert;
         QSet<QByteArray> genannt;
-        for (const QByteArray& zeile : lies(it.next()).split('\r')) {
+        for (const QByteArray& zeile : nachher) {
             const QList<QByteArray> f = zeile.split('\t');
             if (f.size() > 1 && f[0] == "W") definiert << f[1];
             if (f.size() > 8 && f[0] == "G") definiert << f[8];
             if (f.size() > 9 && f[0] == "B") genannt << f[9];
         }
         for (const QByteArray& c : genannt)
-            if (!c.isEmpty() && !definiert.contains(c)) codes << QString::fromLatin1(c);
+            if (!c.isEmpty() && !definiert.contains(c)) reste.codes << QString::fromLatin1(c);
+        for (const QByteArray& zeile : lies(vorher).split('\r')) {
+            const QList<QByteArray> f = zeile.split('\t');
+            if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && !heile.contains(zeile))
+                reste.nummern << QString::fromLatin1(f[0]) + QString::number(f[2].toInt());
+        }
     }
-    return codes;
+    return reste;
+}
+
+// A booking that is not whole only by what the damages left undefined.
+bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const Schadensreste& reste) {
+    namespace KD = Konstanten_definitionen;
+    bool unbekannt = false;
+    const QString code = b.waehrung[0];
+    if (!code.isEmpty() && std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
+                                        [&](const auto& w) { return w && w->wkn == code; })) {
+        if (!reste.codes.contains(code)) return false;
+        unbekannt = true;
+    }
+    const auto nummer = [&](char art, int n) {
+        const bool fehlt = n != 0 && jahr.nr_zu_index(art == 'H' ? KD::k_haus : KD::k_konto, n) == 0;
+        if (fehlt) unbekannt = true;
+        return !fehlt || reste.nummern.contains(QLatin1Char(art) + QString::number(std::abs(n)));
+    };
+    return nummer('H', b.haushaltstyp) && nummer('K', b.q_konto) && nummer('K', b.z_konto) && unbekannt;
+}
+
+// A year file as the oracle loads it: with the messages the load gave, and how many bookings
+// are not whole only by the damages. Loaded cleanly: no message but the part-load note that
+// names exactly those bookings.
+struct Ladebefund {
+    bool geladen = false;
+    QList<meldungen::Dialog> dialoge;
+    std::size_t geduldet = 0;
+    bool sauber = false;
+};
+
+Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& reste) {
+    Ladebefund befund;
+    meldungen::Dienst& programm_dienst = meldungen::dienst();
+    jahr.datei_name = pfad.chopped(4);
+    {
+        Meldungen_fake meldungen;
+        befund.geladen = jahr.laden() && !jahr.laden_fehlgeschlagen;
+        befund.dialoge = meldungen.dialoge;
+    }
+    // The program's messages again once the load is done.
+    meldungen::installieren(&programm_dienst);
+    befund.geduldet = static_cast<std::size_t>(std::count_if(
+        jahr.index_feld.begin(), jahr.index_feld.end(),
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste); }));
+    const auto& d = befund.dialoge;
+    befund.sauber = befund.geladen &&
+                    (d.isEmpty() || (befund.geduldet > 0 && d.size() == 1 &&
+                                     jahr.nicht_gelesene_zeilen.size() == befund.geduldet &&
+                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(
+                                                      befund.geduldet)));
+    return befund;
+}
+
+// The year file loads without a message but the one about what the damages left.
+bool jahr_laedt(const QString& pfad, const Schadensreste& reste) {
+    if (!QFileInfo(pfad).isFile()) return false;
+    KAVELO_daten jahr;
+    return lade(jahr, pfad, reste).sauber;
 }
 
 // Each year file below the run's HOME loads without a message, holds every booking that it held
@@ -362,43 +420,25 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
             erwartet[datei] = buchungen;
         }
     }
-    meldungen::Dienst& programm_dienst = meldungen::dienst();
-    const QSet<QString> schadenscodes = codes_der_schaeden(heim);
+    const Schadensreste reste = reste_der_schaeden(heim);
     for (const QString& pfad : pfade) {
         KAVELO_daten jahr;
-        jahr.datei_name = pfad.chopped(4);
-        bool geladen = false;
-        QList<meldungen::Dialog> dialoge;
-        {
-            Meldungen_fake meldungen;
-            geladen = jahr.laden();
-            dialoge = meldungen.dialoge;
-        }
-        // The program's messages again once the load is done.
-        meldungen::installieren(&programm_dienst);
-        // Bookings with a code the damage gave them: kept, and the load names their lines.
-        const auto von_der_beschaedigung = [&](const index_datum& b) {
-            return buchung_unvollstaendig(jahr, b).startsWith(QStringLiteral("unbekannte Währung")) &&
-                   schadenscodes.contains(QString(b.waehrung[0]));
-        };
-        const auto geduldet = static_cast<std::size_t>(std::count_if(
-            jahr.index_feld.begin(), jahr.index_feld.end(), [&](const auto& b) { return b && von_der_beschaedigung(*b); }));
-        const bool nur_diese = geduldet > 0 && dialoge.size() == 1 && jahr.nicht_gelesene_zeilen.size() == geduldet &&
-                               dialoge[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(geduldet);
-        if (geduldet > 0)
-            std::printf("ZUFALL-HINWEIS: %s: %zu Buchungen mit einer Währung aus der Beschädigung\n",
-                        qPrintable(QFileInfo(pfad).fileName()), geduldet);
-        if (!geladen || jahr.laden_fehlgeschlagen || (!dialoge.isEmpty() && !nur_diese)) {
+        const Ladebefund befund = lade(jahr, pfad, reste);
+        if (befund.geduldet > 0)
+            std::printf("ZUFALL-HINWEIS: %s: %zu Buchungen mit einer Währung, einem Posten oder Konto aus der "
+                        "Beschädigung\n",
+                        qPrintable(QFileInfo(pfad).fileName()), befund.geduldet);
+        if (!befund.sauber) {
             ++fehler;
-            std::printf("ZUFALL-BESCHAEDIGT: %s%s\n", qPrintable(pfad), geladen ? "" : " (nicht geladen)");
-            for (const auto& d : dialoge)
+            std::printf("ZUFALL-BESCHAEDIGT: %s%s\n", qPrintable(pfad), befund.geladen ? "" : " (nicht geladen)");
+            for (const auto& d : befund.dialoge)
                 std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
         }
         int unvollstaendig = 0;
         for (const auto& b : jahr.index_feld) {
             if (!b) continue;
             const QString grund = buchung_unvollstaendig(jahr, *b);
-            if (grund.isEmpty() || von_der_beschaedigung(*b)) continue;
+            if (grund.isEmpty() || aus_der_beschaedigung(jahr, *b, reste)) continue;
             if (++unvollstaendig <= 10)
                 std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
                             qPrintable(zufall::buchungs_schluessel_von(*b)),
@@ -582,7 +622,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                 }
         // The settings name a data folder whose year loads, or the one before; the refused year
         // of a folder not changed to stays as it was.
-        if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr))) {
+        if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr), reste_der_schaeden(heim))) {
             ++fehler;
             std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d "
                         "nicht lädt\n",
@@ -882,6 +922,14 @@ int main(int argc, char** argv) {
             }
         };
 
+        // Every damage's bytes before and after, for what it left undefined.
+        int schaeden = 0;
+        const auto beschaedigt = [&](const QByteArray& vorher, const QByteArray& nachher) {
+            const QString name = kopien + QStringLiteral("schaden-%1-%2").arg(starts).arg(++schaeden);
+            schreibe(name + QStringLiteral(".vorher"), vorher);
+            schreibe(name + QStringLiteral(".nachher"), nachher);
+        };
+
         // The start's kind.
         int summe = 0;
         for (const Art& a : arten)
@@ -914,8 +962,10 @@ int main(int argc, char** argv) {
             const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({ziel, Datei_stand::von(ziel)});
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
-            QByteArray bytes = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
+            const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
+            QByteArray bytes = heil;
             wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + beschaedigen(bytes, jahr, zufall);
+            beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
             const int sicherung = z(3);
             if (sicherung == 0) {
@@ -924,6 +974,7 @@ int main(int argc, char** argv) {
             } else if (sicherung == 1 && QFileInfo(kvb).isFile()) {
                 QByteArray b = lies(kvb);
                 wie += QStringLiteral(", Sicherung ") + beschaedigen(b, jahr, zufall);
+                beschaedigt(lies(kvb), b);
                 schreibe(kvb, b);
             } else {
                 wie += QFileInfo(kvb).isFile() ? QStringLiteral(", mit Sicherung")
@@ -959,12 +1010,14 @@ int main(int argc, char** argv) {
             } else if (wahl == 1) {
                 QByteArray bytes = lies(arbeitsjahr);
                 wie = QStringLiteral("mit abgelehntem Jahr: ") + beschaedigen(bytes, w, zufall);
+                beschaedigt(lies(arbeitsjahr), bytes);
                 const QString ziel = jahresdatei(ordner_ziel, w);
                 schreibe(ziel, bytes);
                 const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
                 if (z(2) == 0) {
                     QByteArray b = lies(arbeitsjahr);
                     wie += QStringLiteral(", Sicherung ") + beschaedigen(b, w, zufall);
+                    beschaedigt(lies(arbeitsjahr), b);
                     schreibe(kvb, b);
                 }
                 schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);

@@ -40,6 +40,8 @@
 #include <cstdlib>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -317,6 +319,9 @@ public:
     // After the last line: the codes that the bookings and orders name but no currency line
     // defines (a damaged or lost line, a damaged code).
     void waehrungen_pruefen();
+    // After the last line: the bookings whose item or account no item or account line defines
+    // (a damaged or lost line). Kept as they are, counted as not read.
+    void verweise_pruefen();
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
         for (const QString& aktie : wartende_aktien_)
@@ -363,6 +368,12 @@ private:
     // Lines whose currency no currency line had defined when they were read; the last code found.
     std::vector<std::pair<qsizetype, QString>> ohne_waehrungszeile_;
     QString bekannte_waehrung_;
+    // The item and the accounts each booking names, with its line.
+    struct Verweis {
+        qsizetype nummer;
+        int posten, q_konto, z_konto;
+    };
+    std::vector<Verweis> verweise_;
 };
 
 bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
@@ -422,7 +433,10 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     // shows swapped or moved lines.
     if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
-    if (grund.isEmpty()) merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
+    if (grund.isEmpty()) {
+        merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
+        verweise_.push_back({roh_zeile.nummer, buchung->haushaltstyp, buchung->q_konto, buchung->z_konto});
+    }
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
 }
@@ -461,6 +475,37 @@ void Zeilenlauf::waehrungen_pruefen() {
         if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
             nicht_gelesen(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
     std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
+}
+
+void Zeilenlauf::verweise_pruefen() {
+    // Numbers as the year's lookup compares them: items by their magnitude, 0 names none.
+    const auto betrag = [](int n) { return BasicFunktionen::AbsInt64(n); };
+    std::unordered_set<std::int64_t> posten, konten;
+    for (std::size_t i = 1; i < d_.haushaltn.size(); ++i)
+        if (d_.haushaltn[i]) posten.insert(betrag(d_.haushaltn[i]->nr));
+    for (const auto& k : d_.konton)
+        if (k) konten.insert(k->nr);
+    const auto bekannt = [](const std::unordered_set<std::int64_t>& satz, std::int64_t n) {
+        return n < 1 || satz.contains(n);
+    };
+    std::unordered_set<qsizetype> schon;
+    bool gesammelt = false, gemeldet = false;
+    for (const Verweis& v : verweise_) {
+        QString grund;
+        if (!bekannt(posten, betrag(v.posten)))
+            grund = T::k_txt_grund_unbekannter_posten().arg(v.posten);
+        else if (!bekannt(konten, betrag(v.q_konto)))
+            grund = T::k_txt_grund_unbekanntes_konto().arg(v.q_konto);
+        else if (!bekannt(konten, betrag(v.z_konto)))
+            grund = T::k_txt_grund_unbekanntes_konto().arg(v.z_konto);
+        if (grund.isEmpty()) continue;
+        // Once per line, also where its currency is unknown as well.
+        if (!std::exchange(gesammelt, true)) schon.insert(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
+        if (!schon.insert(v.nummer).second) continue;
+        nicht_gelesen(v.nummer, grund);
+        gemeldet = true;
+    }
+    if (gemeldet) std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
 void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
@@ -643,6 +688,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         }
         if (lauf.ungeordnet()) d.buchungen_ordnen();
         lauf.waehrungen_pruefen();
+        lauf.verweise_pruefen();
         if (l.ohne_pruefzeilen) befunde_ohne_pruefzeilen(lauf, pruefung, l);
         zeilennummer = 0;
         if (!nach_der_letzten_zeile(d, lauf, l)) return l;

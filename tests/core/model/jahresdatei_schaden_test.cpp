@@ -101,6 +101,8 @@ struct Variante {
     // cannot be seen without the check line).
     enum class Alt { Abgelehnt, Teilweise, Laedt } alt;
     int zeile_alt = 0;
+    // Further lines not read there: bookings naming an account or item the damaged line defined.
+    std::vector<qsizetype> verweise_alt = {};
 };
 
 QByteArray kippe(QByteArray zeile, const QByteArray& von, const QByteArray& nach) {
@@ -116,7 +118,7 @@ std::vector<Variante> varianten() {
         {"an einem Zeilenende abgeschnitten", [](auto z) { return z.mid(0, 15); }, A::Laedt},
         {"Buchungszeile geloescht", [](auto z) { z.removeAt(14); return z; }, A::Laedt},
         {"Buchungszeilen verbunden", [](auto z) { z[14] += z[15]; z.removeAt(15); return z; }, A::Teilweise, 14},
-        {"Kontozeile verbunden", [](auto z) { z[10] += z[11]; z.removeAt(11); return z; }, A::Teilweise, 10},
+        {"Kontozeile verbunden", [](auto z) { z[10] += z[11]; z.removeAt(11); return z; }, A::Teilweise, 10, {13, 14}},
         {"Nullbytes in einer Kontozeile",
          [](auto z) { z[11].replace(40, 64, QByteArray(64, '\0')); return z; }, A::Teilweise, 11},
         {"Bit im Buchstaben einer Buchung", [](auto z) { z[15][0] = 'C'; return z; }, A::Teilweise, 15},
@@ -184,12 +186,19 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
             break;
         case Variante::Alt::Teilweise:
             EXPECT_TRUE(geladen);
-            EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{v.zeile_alt});
+        {
+            std::vector<qsizetype> zeilen{v.zeile_alt};
+            zeilen.insert(zeilen.end(), v.verweise_alt.begin(), v.verweise_alt.end());
+            EXPECT_EQ(d->nicht_gelesene_zeilen, zeilen);
+            QStringList liste;
+            for (qsizetype z : zeilen)
+                liste << QString::number(z);
             ASSERT_EQ(meldungen.dialoge.size(), 1);
             // Without a check line the loader says what it saw and that the file is kept.
             EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
             EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(
-                DT::k_txt_nicht_lesbare_zeilen().arg(v.zeile_alt)));
+                DT::k_txt_nicht_lesbare_zeilen().arg(liste.join(QStringLiteral(", ")))));
+        }
             break;
         }
         d->speicher_flag = true;

@@ -1550,6 +1550,78 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
     }
 }
 
+// A year file that lost the line of the baker's account or item (the file sealed again, so only
+// its lines show it): the start names the baker's booking as not read, the booking stays with
+// its number, and "Speichern" twice at the quit keeps it; the next start says so again.
+TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
+{
+    fixture_anlegen(false);
+    const QByteArray gut = lies(jahresdatei());
+    starten();
+    const auto baecker = [] {
+        for (const auto& b : arbeitsjahr().index_feld)
+            if (b && b->e_text == QString::fromUtf8("Bäcker")) return b.get();
+        return static_cast<index_datum*>(nullptr);
+    };
+    ASSERT_NE(baecker(), nullptr);
+    const int konto = baecker()->q_konto, posten = baecker()->haushaltstyp;
+    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    beendet = 0;
+    programm_weg::weg();
+
+    const auto teilweise = [this](const QString& datei) {
+        QStringList erklaerungen;
+        for (const auto& d : meldungen.dialoge)
+            if (d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(datei).section(u':', 0, 0)))
+                erklaerungen << d.erklaerung;
+        return erklaerungen;
+    };
+    for (const auto& [art, nummer] : {std::pair{QByteArray("K"), konto}, std::pair{QByteArray("H"), posten}}) {
+        SCOPED_TRACE(art.toStdString());
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
+        ASSERT_EQ(zeilen.removeIf([&](const QByteArray& z) {
+            const QList<QByteArray> f = z.split('\t');
+            return f.size() > 2 && f[0] == art && f[2].toInt() == nummer;
+        }), 1);
+        // Lines counted from 1 behind the check line that sealing puts first.
+        const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+        ASSERT_NE(b, zeilen.end());
+        const qsizetype baecker_zeile = (b - zeilen.begin()) + 2;
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        meldungen.dialoge.clear();
+        starten();
+        ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
+        EXPECT_EQ(teilweise(jahresdatei())[0],
+                  KAVELO_daten_texte::k_txt_teilweise_erklaerung().arg(baecker_zeile));
+        ASSERT_NE(baecker(), nullptr);
+        EXPECT_EQ(baecker()->q_konto, konto);
+        EXPECT_EQ(baecker()->haushaltstyp, posten);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+        arbeitsjahr().b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Bargeld"));
+        arbeitsjahr().speicher_flag = true;
+        // "Speichern" at the quit question, "Speichern" at the question about the part read.
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        const QByteArray gespeichert = lies(jahresdatei());
+        EXPECT_TRUE(gespeichert.contains("Bargeld"));
+        EXPECT_TRUE(gespeichert.contains("cker\t"));
+
+        meldungen.dialoge.clear();
+        starten();
+        EXPECT_EQ(teilweise(jahresdatei()).size(), 1);
+        ASSERT_NE(baecker(), nullptr);
+        EXPECT_EQ(baecker()->q_konto, konto);
+        EXPECT_EQ(baecker()->haushaltstyp, posten);
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        beendet = 0;
+        programm_weg::weg();
+    }
+}
+
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)
 {
     fixture_anlegen(false);

@@ -37,8 +37,9 @@ bool laeuft = false;
 bool sitzung_verworfen = false;
 // An end signal's save and its message are running.
 bool signal_laeuft = false;
-// An end signal saved and decided the end: what is booked before the loop ends goes too.
-bool signal_ende = false;
+// An end road saved what was unsaved (or found nothing unsaved) and decided the end: what the
+// windows take before the loop ends is saved after it too.
+bool gesichert_beendet = false;
 // Counts the ends decided (beenden), so that a road learns of an end decided under its question.
 unsigned enden = 0;
 
@@ -122,6 +123,7 @@ void programm_ende()
     // Marks that would write the bytes the files hold already (a load renumbers and marks the
     // year) ask nothing.
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien()) {
+        gesichert_beendet = true;
         ende_beschlossen();
         return;
     }
@@ -131,6 +133,7 @@ void programm_ende()
     switch (antwort) {
     case meldungen::Antwort::Ok:
         if (alles_gespeichert()) {
+            gesichert_beendet = true;
             ende_beschlossen();
         } else {
             prog_ende_flag = true;
@@ -249,7 +252,7 @@ bool auf_signal()
         if (vor_der_frage())
             vor_der_frage()();
         if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert()) {
-            signal_ende = true;
+            gesichert_beendet = true;
             ende_beschlossen();
             return true;
         }
@@ -262,11 +265,11 @@ bool auf_signal()
 
 void nach_der_schleife()
 {
-    if (!std::exchange(signal_ende, false))
+    if (!std::exchange(gesichert_beendet, false))
         return;
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien())
         return;
-    // The end's stop on saving was for what the user dropped; this is the signal's own save.
+    // The end's stop on saving was for what the user dropped; this is the end road's own save.
     Dienstprogramme::speichern_zuruecksetzen();
     alles_gespeichert();
     Dienstprogramme::nichts_mehr_speichern();
@@ -282,7 +285,7 @@ void zuruecksetzen()
     laeuft = false;
     sitzung_verworfen = false;
     signal_laeuft = false;
-    signal_ende = false;
+    gesichert_beendet = false;
 }
 
 void jahre_abgeben()

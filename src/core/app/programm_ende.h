@@ -52,7 +52,8 @@ bool systemereignis(const QString& klasse, const QString& kennung);
 // running: the caller hands the signal over again once that save has ended.
 bool auf_signal();
 // After the event loop: the windows still take input until the loop ends (the quit waits for
-// the main window's timer), so what was booked after an end signal's save is saved as well.
+// the main window's timer), so what was booked after the end road's save ("Speichern", nothing
+// unsaved, an end signal) is saved as well; never what "Programmende" dropped.
 void nach_der_schleife();
 
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.

@@ -256,26 +256,40 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
 }
 
 // The windows take input until the event loop ends (the quit waits for the main window's timer):
-// a booking taken after an end signal's save is saved when the loop has ended; after
-// "Programmende" nothing is.
-TEST_F(App_regeln, WhatIsBookedAfterAnEndSignalsSaveIsSavedAfterTheLoop)
+// a booking taken after the end road's save is saved when the loop has ended, on the signal's
+// road as on the quit's with "Speichern" or with nothing to save; after "Programmende" nothing is.
+TEST_F(App_regeln, WhatIsBookedAfterTheEndRoadsSaveIsSavedAfterTheLoop)
 {
-    for (const bool signal : {true, false}) {
-        SCOPED_TRACE(signal ? "Signal" : "Programmende");
+    using A = meldungen::Antwort;
+    struct Fall {
+        const char* name;
+        bool signal, geaendert;
+        A antwort;
+        bool danach_gespeichert;
+    };
+    const Fall faelle[] = {
+        {"Signal", true, true, A::Alternativ, true},
+        {"Beenden, Speichern", false, true, A::Ok, true},
+        {"Beenden ohne Ungespeichertes", false, false, A::Ok, true},
+        {"Beenden, Programmende", false, true, A::Alternativ, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         SetUp();
         Felder_dim::programm_start = false;
         const QTemporaryDir ordner;
         arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
-        arbeitsjahr().speicher_flag = true;
+        arbeitsjahr().speicher_flag = fall.geaendert;
         meldungen.dialoge.clear();
-        meldungen.antworten = {meldungen::Antwort::Alternativ};
-        if (signal)
+        meldungen.antworten = {fall.antwort};
+        if (fall.signal)
             Programm_ende::auf_signal();
         else
             Programm_ende::programm_ende();
         EXPECT_EQ(beendet, 1);
+        EXPECT_EQ(meldungen.dialoge.size(), !fall.signal && fall.geaendert ? 1u : 0u);
         const QString pfad = ordner.filePath(QStringLiteral("KAVELO2025.kvd"));
-        EXPECT_EQ(QFile::exists(pfad), signal);
+        EXPECT_EQ(QFile::exists(pfad), fall.signal || (fall.geaendert && fall.antwort != A::Alternativ));
         // A share a window takes before the loop has ended.
         auto aktie = std::make_unique<Aktien>();
         aktie->aktien_nr = 1;
@@ -286,8 +300,8 @@ TEST_F(App_regeln, WhatIsBookedAfterAnEndSignalsSaveIsSavedAfterTheLoop)
         arbeitsjahr().speicher_flag = true;
         Programm_ende::nach_der_schleife();
         QFile datei(pfad);
-        EXPECT_EQ(datei.open(QIODevice::ReadOnly) && datei.readAll().contains("SPAET1"), signal);
-        EXPECT_EQ(arbeitsjahr().speicher_flag, !signal);
+        EXPECT_EQ(datei.open(QIODevice::ReadOnly) && datei.readAll().contains("SPAET1"), fall.danach_gespeichert);
+        EXPECT_EQ(arbeitsjahr().speicher_flag, !fall.danach_gespeichert);
         arbeitsjahr().speicher_flag = false;
         Felder_dim::aktien_daten.clear();
     }

@@ -80,8 +80,8 @@ void erzeuge(const QString& basis, int n) {
         auto b = neue_buchung();
         b->datum = k_jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->datensatz_nummer = (k_jahr * 1000LL + tag + 1) * 100000 + i % 100000;
-        b->haushaltstyp = 2 + i % 40;
-        b->q_konto = 1 + i % 6;
+        b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + i % 40)]->nr;
+        b->q_konto = d.konton[static_cast<std::size_t>(1 + i % 6)]->nr;
         b->e_text = kontoauszugstext(i);
         b->betraege[0] = 3.5 + i % 700;
         b->waehrung[0] = QStringLiteral("EUR");

@@ -15,7 +15,9 @@ void KAVELO_daten::richte_konten_fuer_neues_jahr_ein()
         if (!konton[static_cast<std::size_t>(n)])
             continue; // an empty slot holds no account
         Konto_haushaltsdaten& konto = satz(konton, n);
-        if (konto.anzeige_position < 0) {
+        // A deleted account goes, unless a standing order or another account still names it:
+        // what is booked on it in the new year must find it.
+        if (konto.anzeige_position < 0 && zaehle_verweise(KD::k_konto, n) == 0) {
             konton.erase(konton.begin() + n);
             continue;
         }
@@ -39,9 +41,8 @@ void KAVELO_daten::richte_konten_fuer_neues_jahr_ein()
             bestand->anzahl.assign(361, anzahl);
         }
     }
-    // Positions moved up behind removed accounts: the index follows them.
+    // Positions moved up behind removed accounts: the index follows them and counts the live ones.
     index_erstellen(KD::k_konto);
-    typanz_konto = static_cast<int>(konton.size()) - 1;
 }
 
 void KAVELO_daten::richte_haushalt_fuer_neues_jahr_ein()
@@ -50,7 +51,7 @@ void KAVELO_daten::richte_haushalt_fuer_neues_jahr_ein()
         if (!haushaltn[static_cast<std::size_t>(n)])
             continue;
         Konto_haushaltsdaten& posten = satz(haushaltn, n);
-        if (posten.anzeige_position < 0 && n > 1) {
+        if (posten.anzeige_position < 0 && n > 1 && zaehle_verweise(KD::k_haus, n) == 0) {
             haushaltn.erase(haushaltn.begin() + n);
             continue;
         }
@@ -69,5 +70,4 @@ void KAVELO_daten::richte_haushalt_fuer_neues_jahr_ein()
         speicher_flag = true;
     }
     index_erstellen(KD::k_haus);
-    typanz_haus = static_cast<int>(haushaltn.size()) - 1;
 }

@@ -249,3 +249,63 @@ TEST_F(Jahreswechsel_test, AltesJahrBehaeltSeineGeloeschteWaehrung) {
 }
 
 } // namespace
+
+namespace {
+
+// An account and an item deleted while a standing order still names them stay in the new year,
+// deleted, so that what the order books there finds them and the year loads whole; a deleted
+// account and item that nothing names go.
+TEST_F(Jahreswechsel_test, ADeletedAccountOrItemAStandingOrderNamesStaysDeleted) {
+    waehrung(QStringLiteral("EUR"), 1, 1.0);
+    KAVELO_daten& alt = *Felder_dim::haushalts_daten[0];
+    const int konto = alt.neues_daten_item(KD::k_konto);
+    const int posten = alt.neues_daten_item(KD::k_haus);
+    const int konto_nr = alt.konton[static_cast<std::size_t>(konto)]->nr;
+    const int posten_nr = alt.haushaltn[static_cast<std::size_t>(posten)]->nr;
+    const int leer_konto_nr = alt.konton[2]->nr, leer_posten_nr = alt.haushaltn[3]->nr;
+    auto auftrag = neue_buchung();
+    auftrag->datum = 20090301;
+    auftrag->q_konto = konto_nr;
+    auftrag->haushaltstyp = posten_nr;
+    auftrag->waehrung[0] = QStringLiteral("EUR");
+    auftrag->betraege[0] = 10.0;
+    auftrag->vorzeichen = 1;
+    auftrag->dauerauftrags_wiederholung = 1;
+    alt.uebernehme_dauerauftrag(auftrag);
+    for (const auto& [typ, nr] : {std::pair{KD::k_konto, konto_nr}, std::pair{KD::k_haus, posten_nr},
+                                  std::pair{KD::k_konto, leer_konto_nr}, std::pair{KD::k_haus, leer_posten_nr}})
+        alt.item_loeschen(typ, alt.nr_zu_index(typ, nr));
+
+    ASSERT_EQ(Felder_dim::jahres_wechsel({}), Felder_dim::Jahreswechsel::Aufgebaut);
+    KAVELO_daten& neu = *Felder_dim::haushalts_daten[0];
+    ASSERT_EQ(neu.dauerauftraegen.size(), 1u);
+    for (const auto& [typ, nr, bleibt] : {std::tuple{KD::k_konto, konto_nr, true}, std::tuple{KD::k_haus, posten_nr, true},
+                                          std::tuple{KD::k_konto, leer_konto_nr, false},
+                                          std::tuple{KD::k_haus, leer_posten_nr, false}}) {
+        SCOPED_TRACE(nr);
+        const int stelle = neu.nr_zu_index(typ, nr);
+        EXPECT_EQ(stelle > 0, bleibt);
+        if (stelle > 0) {
+            const auto& liste = typ == KD::k_konto ? neu.konton : neu.haushaltn;
+            EXPECT_LT(liste[static_cast<std::size_t>(stelle)]->anzeige_position, 0);
+            EXPECT_GT(stelle, typ == KD::k_konto ? neu.typanz_konto : neu.typanz_haus);
+        }
+    }
+    EXPECT_EQ(neu.typanz_konto, 1);
+    EXPECT_EQ(neu.typanz_haus, 2);
+
+    // What the order books in the new year is read back whole.
+    auto gebucht = neue_buchung(*neu.dauerauftraegen.front());
+    gebucht->datum = 20100301;
+    gebucht->dauerauftrags_wiederholung = 0;
+    neu.sortiere_daten_satz_ein(gebucht, Einsortierung::geladen);
+    neu.speicher_flag = true;
+    neu.speichern();
+    KAVELO_daten wieder;
+    wieder.erstelle_dateinamen(QStringLiteral("2010"), QString());
+    ASSERT_TRUE(wieder.laden());
+    EXPECT_TRUE(wieder.nicht_gelesene_zeilen.empty());
+    EXPECT_GT(wieder.nr_zu_index(KD::k_konto, konto_nr), 0);
+}
+
+} // namespace

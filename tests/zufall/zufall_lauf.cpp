@@ -316,7 +316,7 @@ Schadensreste reste_der_schaeden(const QString& heim) {
             const QList<QByteArray> f = zeile.split('\t');
             if (f.size() > 1 && f[0] == "W") definiert << f[1];
             if (f.size() > 8 && f[0] == "G") definiert << f[8];
-            if (f.size() > 9 && f[0] == "B") genannt << f[9];
+            if (f.size() > 9 && (f[0] == "B" || f[0] == "D")) genannt << f[9];
         }
         for (const QByteArray& c : genannt)
             if (!c.isEmpty() && !definiert.contains(c)) reste.codes << QString::fromLatin1(c);
@@ -329,8 +329,10 @@ Schadensreste reste_der_schaeden(const QString& heim) {
     return reste;
 }
 
-// A booking that is not whole only by what the damages left undefined.
-bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const Schadensreste& reste) {
+// A booking that is not whole only by what the damages left undefined (a standing order: by its
+// currency; the load checks only the currency of an order).
+bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const Schadensreste& reste,
+                           bool auftrag = false) {
     namespace KD = Konstanten_definitionen;
     bool unbekannt = false;
     const QString code = b.waehrung[0];
@@ -339,6 +341,7 @@ bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const
         if (!reste.codes.contains(code)) return false;
         unbekannt = true;
     }
+    if (auftrag) return unbekannt;
     const auto nummer = [&](char art, int n) {
         const bool fehlt = n != 0 && jahr.nr_zu_index(art == 'H' ? KD::k_haus : KD::k_konto, n) == 0;
         if (fehlt) unbekannt = true;
@@ -348,8 +351,8 @@ bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const
 }
 
 // A year file as the oracle loads it: with the messages the load gave, and how many bookings
-// are not whole only by the damages. Loaded cleanly: no message but the part-load note that
-// names exactly those bookings.
+// and standing orders are not whole only by the damages. Loaded cleanly: no message but the
+// part-load note that names exactly their lines.
 struct Ladebefund {
     bool geladen = false;
     QList<meldungen::Dialog> dialoge;
@@ -371,12 +374,15 @@ Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& re
     befund.geduldet = static_cast<std::size_t>(std::count_if(
         jahr.index_feld.begin(), jahr.index_feld.end(),
         [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste); }));
+    const auto auftraege = static_cast<std::size_t>(std::count_if(
+        jahr.dauerauftraegen.begin(), jahr.dauerauftraegen.end(),
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, true); }));
     const auto& d = befund.dialoge;
+    const std::size_t zeilen = befund.geduldet + auftraege;
     befund.sauber = befund.geladen &&
-                    (d.isEmpty() || (befund.geduldet > 0 && d.size() == 1 &&
-                                     jahr.nicht_gelesene_zeilen.size() == befund.geduldet &&
-                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(
-                                                      befund.geduldet)));
+                    (d.isEmpty() || (zeilen > 0 && d.size() == 1 && jahr.nicht_gelesene_zeilen.size() == zeilen &&
+                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(zeilen)));
+    befund.geduldet = zeilen;
     return befund;
 }
 
@@ -425,7 +431,7 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         KAVELO_daten jahr;
         const Ladebefund befund = lade(jahr, pfad, reste);
         if (befund.geduldet > 0)
-            std::printf("ZUFALL-HINWEIS: %s: %zu Buchungen mit einer Währung, einem Posten oder Konto aus der "
+            std::printf("ZUFALL-HINWEIS: %s: %zu Buchungen oder Daueraufträge mit einer Währung, einem Posten oder Konto aus der "
                         "Beschädigung\n",
                         qPrintable(QFileInfo(pfad).fileName()), befund.geduldet);
         if (!befund.sauber) {

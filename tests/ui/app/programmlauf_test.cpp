@@ -213,6 +213,19 @@ struct Programmlauf : testing::Test {
         programm_weg::weg();
     }
 
+    // An account renamed "Bargeld", then the quit: "Speichern" at its question and at the
+    // question about a year read in part; the program is gone afterwards.
+    void umbenennen_und_speichern_trotz_teil(int konto)
+    {
+        arbeitsjahr().b_typ_in(Konstanten_definitionen::k_konto, konto, 0, QStringLiteral("Bargeld"));
+        arbeitsjahr().speicher_flag = true;
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    }
+
     static KAVELO_daten& arbeitsjahr() { return *Felder_dim::haushalts_daten.at(0); }
     int buchungen_mit(const QString& text) const
     {
@@ -1521,14 +1534,7 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
         starten();
         EXPECT_EQ(teilweise(jahresdatei()), 1);
         ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
-        arbeitsjahr().b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Bargeld"));
-        arbeitsjahr().speicher_flag = true;
-        // "Speichern" at the quit question, "Speichern" at the question about the part read.
-        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-        EXPECT_EQ(beendet, 1);
-        beendet = 0;
-        programm_weg::weg();
+        umbenennen_und_speichern_trotz_teil(2);
 
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
@@ -1598,14 +1604,7 @@ TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
-        arbeitsjahr().b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Bargeld"));
-        arbeitsjahr().speicher_flag = true;
-        // "Speichern" at the quit question, "Speichern" at the question about the part read.
-        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
-        EXPECT_EQ(beendet, 1);
-        beendet = 0;
-        programm_weg::weg();
+        umbenennen_und_speichern_trotz_teil(1);
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));

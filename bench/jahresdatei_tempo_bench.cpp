@@ -61,8 +61,10 @@ void erzeuge(const QString& basis, int n) {
     vorbereiten();
     KAVELO_daten d;
     bench_jahr::kopf_setzen(d, k_jahr, basis);
+    std::vector<int> posten, konten;
     for (int i = 0; i < 40; ++i) {
         const int p = d.neues_daten_item(KD::k_haus);
+        posten.push_back(d.haushaltn[static_cast<std::size_t>(p)]->nr);
         d.haushaltn[static_cast<std::size_t>(p)]->namen[0] = QStringLiteral("Posten %1").arg(i);
         d.haushaltn[static_cast<std::size_t>(p)]->waehrung = QStringLiteral("EUR");
     }
@@ -71,6 +73,7 @@ void erzeuge(const QString& basis, int n) {
     d.konto_nummer = 1;
     for (int i = 0; i < 6; ++i) {
         const int p = d.neues_daten_item(KD::k_konto);
+        konten.push_back(d.konton[static_cast<std::size_t>(p)]->nr);
         d.konton[static_cast<std::size_t>(p)]->namen = QStringList(8, QStringLiteral("Konto %1").arg(i));
         d.konton[static_cast<std::size_t>(p)]->waehrung = QStringLiteral("EUR");
     }
@@ -80,8 +83,8 @@ void erzeuge(const QString& basis, int n) {
         auto b = neue_buchung();
         b->datum = k_jahr * 10000 + (tag / 30 + 1) * 100 + tag % 30 + 1;
         b->datensatz_nummer = (k_jahr * 1000LL + tag + 1) * 100000 + i % 100000;
-        b->haushaltstyp = d.haushaltn[static_cast<std::size_t>(2 + i % 40)]->nr;
-        b->q_konto = d.konton[static_cast<std::size_t>(1 + i % 6)]->nr;
+        b->haushaltstyp = posten[static_cast<std::size_t>(i % 40)];
+        b->q_konto = konten[static_cast<std::size_t>(i % 6)];
         b->e_text = kontoauszugstext(i);
         b->betraege[0] = 3.5 + i % 700;
         b->waehrung[0] = QStringLiteral("EUR");

@@ -41,7 +41,6 @@
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -368,12 +367,42 @@ private:
     // Lines whose currency no currency line had defined when they were read; the last code found.
     std::vector<std::pair<qsizetype, QString>> ohne_waehrungszeile_;
     QString bekannte_waehrung_;
-    // The item and the accounts each booking names, with its line.
+    // The internal numbers of the item and account lines read so far: a bitmap for the small
+    // numbers the program hands out, a set for the others. Items by their magnitude, as the
+    // year's lookup compares them.
+    class Nummern {
+    public:
+        void dazu(std::int64_t n) {
+            if (n >= 0 && n < k_klein) {
+                if (static_cast<std::size_t>(n) >= bits_.size()) bits_.resize(static_cast<std::size_t>(n) + 1, false);
+                bits_[static_cast<std::size_t>(n)] = true;
+            } else {
+                gross_.insert(n);
+            }
+        }
+        // 0 names none.
+        bool kennt(std::int64_t n) const {
+            if (n == 0) return true;
+            if (n > 0 && n < k_klein) return static_cast<std::size_t>(n) < bits_.size() && bits_[static_cast<std::size_t>(n)];
+            return gross_.contains(n);
+        }
+
+    private:
+        static constexpr std::int64_t k_klein = 1 << 16;
+        std::vector<bool> bits_;
+        std::unordered_set<std::int64_t> gross_;
+    };
+    Nummern posten_, konten_;
+    // Bookings that named an item or account not read before them, with their line.
     struct Verweis {
         qsizetype nummer;
         int posten, q_konto, z_konto;
     };
     std::vector<Verweis> verweise_;
+    bool verweis_bekannt(int posten, int q_konto, int z_konto) const {
+        return posten_.kennt(BasicFunktionen::AbsInt64(posten)) && konten_.kennt(BasicFunktionen::AbsInt64(q_konto)) &&
+               konten_.kennt(BasicFunktionen::AbsInt64(z_konto));
+    }
 };
 
 bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
@@ -435,7 +464,9 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
     if (grund.isEmpty()) {
         merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
-        verweise_.push_back({roh_zeile.nummer, buchung->haushaltstyp, buchung->q_konto, buchung->z_konto});
+        // Item and account lines come before the bookings; one read later is looked for at the end.
+        if (!verweis_bekannt(buchung->haushaltstyp, buchung->q_konto, buchung->z_konto))
+            verweise_.push_back({roh_zeile.nummer, buchung->haushaltstyp, buchung->q_konto, buchung->z_konto});
     }
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
@@ -478,30 +509,19 @@ void Zeilenlauf::waehrungen_pruefen() {
 }
 
 void Zeilenlauf::verweise_pruefen() {
-    // Numbers as the year's lookup compares them: items by their magnitude, 0 names none.
-    const auto betrag = [](int n) { return BasicFunktionen::AbsInt64(n); };
-    std::unordered_set<std::int64_t> posten, konten;
-    for (std::size_t i = 1; i < d_.haushaltn.size(); ++i)
-        if (d_.haushaltn[i]) posten.insert(betrag(d_.haushaltn[i]->nr));
-    for (const auto& k : d_.konton)
-        if (k) konten.insert(k->nr);
-    const auto bekannt = [](const std::unordered_set<std::int64_t>& satz, std::int64_t n) {
-        return n < 1 || satz.contains(n);
-    };
-    std::unordered_set<qsizetype> schon;
-    bool gesammelt = false, gemeldet = false;
+    if (verweise_.empty()) return;
+    std::unordered_set<qsizetype> schon(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
+    bool gemeldet = false;
     for (const Verweis& v : verweise_) {
         QString grund;
-        if (!bekannt(posten, betrag(v.posten)))
+        if (!posten_.kennt(BasicFunktionen::AbsInt64(v.posten)))
             grund = T::k_txt_grund_unbekannter_posten().arg(v.posten);
-        else if (!bekannt(konten, betrag(v.q_konto)))
+        else if (!konten_.kennt(BasicFunktionen::AbsInt64(v.q_konto)))
             grund = T::k_txt_grund_unbekanntes_konto().arg(v.q_konto);
-        else if (!bekannt(konten, betrag(v.z_konto)))
+        else if (!konten_.kennt(BasicFunktionen::AbsInt64(v.z_konto)))
             grund = T::k_txt_grund_unbekanntes_konto().arg(v.z_konto);
-        if (grund.isEmpty()) continue;
         // Once per line, also where its currency is unknown as well.
-        if (!std::exchange(gesammelt, true)) schon.insert(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
-        if (!schon.insert(v.nummer).second) continue;
+        if (grund.isEmpty() || !schon.insert(v.nummer).second) continue;
         nicht_gelesen(v.nummer, grund);
         gemeldet = true;
     }
@@ -560,6 +580,8 @@ void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
         break;
     case 'H':
         d_.haushaltn.push_back(daten_wandlung::wandele_daten_in_haushalt_neu(zeile));
+        // The first entry is the expense root, which the year's lookup passes over.
+        if (d_.haushaltn.size() > 1) posten_.dazu(BasicFunktionen::AbsInt64(d_.haushaltn.back()->nr));
         break;
     case 'I':
         l_.fensterlagen = daten_wandlung::fensterpositionen_im_satz(zeile);
@@ -570,6 +592,7 @@ void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
         break;
     case 'K':
         d_.konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
+        konten_.dazu(d_.konton.back()->nr);
         break;
     case 'W':
         daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung_);

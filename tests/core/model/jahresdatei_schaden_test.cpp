@@ -212,6 +212,35 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
     }
 }
 
+// A booking whose account line stands behind it (a file written in another order) names a
+// known account; one that names an account no line defines is kept and reported as not read.
+TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdGemeldetSpaeteKontozeileZaehlt) {
+    // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum.
+    const QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    QList<QByteArray> spaet = golden;
+    spaet.move(10, 15);
+    spaet.move(10, 15);
+    schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(spaet))));
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
+    EXPECT_EQ(d->index_feld.size(), 2u);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    QList<QByteArray> ohne = golden;
+    ohne.removeAt(11);
+    ohne.removeAt(10);
+    schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(ohne))));
+    meldungen.antworten = {Antwort::Ok};
+    auto e = jahr();
+    ASSERT_TRUE(e->laden());
+    EXPECT_EQ(e->index_feld.size(), 2u);
+    // Lines counted in the file as sealed: the two bookings stand at 13 and 14 now.
+    EXPECT_EQ(e->nicht_gelesene_zeilen, (std::vector<qsizetype>{13, 14}));
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(2));
+}
+
 TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
     QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
     z[13] = kippe(z[13], "\t+2432\t", "\t+2t32\t");

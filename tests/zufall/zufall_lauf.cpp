@@ -318,8 +318,10 @@ Schadensreste reste_der_schaeden(const QString& heim) {
             if (f.size() > 8 && f[0] == "G") definiert << f[8];
             if (f.size() > 9 && (f[0] == "B" || f[0] == "D")) genannt << f[9];
         }
+        // As the damage left them, and as the program writes them again.
         for (const QByteArray& c : genannt)
-            if (!c.isEmpty() && !definiert.contains(c)) reste.codes << QString::fromLatin1(c);
+            if (!c.isEmpty() && !definiert.contains(c))
+                reste.codes << QString::fromLatin1(c) << zufall::wie_in_der_datei(QString::fromLatin1(c));
         for (const QByteArray& zeile : lies(vorher).split('\r')) {
             const QList<QByteArray> f = zeile.split('\t');
             if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && !heile.contains(zeile))

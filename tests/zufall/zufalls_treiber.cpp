@@ -273,6 +273,14 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
+QString wie_in_der_datei(QString text) {
+    // The writer keeps the line's form: control characters a damage put into a field are
+    // written as spaces.
+    for (QChar& c : text)
+        if (c.unicode() <= 10 || c.unicode() == 13) c = QLatin1Char(' ');
+    return text;
+}
+
 QString buchungs_schluessel_von(const index_datum& b) {
     return QStringLiteral("%1 %2>%3 Posten %4 %5 Cent %6 \"%7\"")
         .arg(b.datum)
@@ -280,7 +288,7 @@ QString buchungs_schluessel_von(const index_datum& b) {
         .arg(b.z_konto)
         .arg(b.haushaltstyp)
         .arg(qRound64(b.betraege[0] * 100.0))
-        .arg(b.waehrung[0], b.e_text.text());
+        .arg(wie_in_der_datei(b.waehrung[0]), wie_in_der_datei(b.e_text.text()));
 }
 
 QStringList buchungs_schluessel(const KAVELO_daten& jahr) {

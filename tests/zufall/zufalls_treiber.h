@@ -43,6 +43,8 @@ struct Vorgaben {
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
 QStringList buchungs_schluessel(const KAVELO_daten& jahr);
+// A text as the year file holds it once the program writes it (control characters as spaces).
+QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.

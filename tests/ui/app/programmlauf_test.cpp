@@ -2512,6 +2512,54 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
     }
 }
 
+// An account deleted while a monthly standing order still names it: the start in the next year
+// changes the year and books the order there; the account stays in the new year, deleted, so
+// that the next start reads the year whole and finds the booking's account.
+TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrderNames)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    int konto_nr = 0;
+    vor_dem_speichern = [&konto_nr](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20261205;
+        auftrag.dauerauftrags_wiederholung = 1;
+        konto_nr = auftrag.q_konto;
+        d.item_loeschen(KD::k_konto, d.nr_zu_index(KD::k_konto, konto_nr));
+    };
+    fixture_anlegen(true);
+    ASSERT_NE(konto_nr, 0);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    ASSERT_FALSE(QFile::exists(neu));
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+    starten();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const auto wochenmarkt_2027 = [] {
+        std::vector<const index_datum*> gefunden;
+        for (const auto& b : arbeitsjahr().index_feld)
+            if (b && b->e_text == QStringLiteral("Wochenmarkt")) gefunden.push_back(b.get());
+        return gefunden;
+    };
+    ASSERT_EQ(wochenmarkt_2027().size(), 1u);
+    EXPECT_EQ(wochenmarkt_2027()[0]->datum, 20270105);
+    beenden_und_weg();
+    ASSERT_TRUE(QFile::exists(neu));
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270112");
+    meldungen.dialoge.clear();
+    starten();
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        EXPECT_FALSE(d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(neu).section(u':', 0, 0)))
+            << d.text.toStdString() << ' ' << d.erklaerung.toStdString();
+    ASSERT_EQ(wochenmarkt_2027().size(), 1u);
+    EXPECT_EQ(wochenmarkt_2027()[0]->q_konto, konto_nr);
+    const int stelle = arbeitsjahr().nr_zu_index(KD::k_konto, konto_nr);
+    ASSERT_GT(stelle, 0);
+    EXPECT_LT(arbeitsjahr().konton[static_cast<std::size_t>(stelle)]->anzeige_position, 0);
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+}
+
 // At midnight the running program's change of year meets a file of the new year it cannot load:
 // the user is told once, the program stays on the old year, on its last day and under that
 // year's heading, and its timer does not try again. A booking typed then goes into the old

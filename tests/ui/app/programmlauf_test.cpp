@@ -213,6 +213,16 @@ struct Programmlauf : testing::Test {
         programm_weg::weg();
     }
 
+    // The explanations of the messages that the year file was read in part.
+    QStringList teilweise_erklaerungen(const QString& datei) const
+    {
+        QStringList erklaerungen;
+        for (const auto& d : meldungen.dialoge)
+            if (d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(datei).section(u':', 0, 0)))
+                erklaerungen << d.erklaerung;
+        return erklaerungen;
+    }
+
     // An account renamed "Bargeld", then the quit: "Speichern" at its question and at the
     // question about a year read in part; the program is gone afterwards.
     void umbenennen_und_speichern_trotz_teil(int konto)
@@ -1516,11 +1526,7 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
     };
     fixture_anlegen(false);
     const QByteArray gut = lies(jahresdatei());
-    const auto teilweise = [this](const QString& datei) {
-        return std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const meldungen::Dialog& d) {
-            return d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(datei).section(u':', 0, 0));
-        });
-    };
+    const auto teilweise = [this](const QString& datei) { return teilweise_erklaerungen(datei).size(); };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
@@ -1575,13 +1581,7 @@ TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
     beendet = 0;
     programm_weg::weg();
 
-    const auto teilweise = [this](const QString& datei) {
-        QStringList erklaerungen;
-        for (const auto& d : meldungen.dialoge)
-            if (d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(datei).section(u':', 0, 0)))
-                erklaerungen << d.erklaerung;
-        return erklaerungen;
-    };
+    const auto teilweise = [this](const QString& datei) { return teilweise_erklaerungen(datei); };
     for (const auto& [art, nummer] : {std::pair{QByteArray("K"), konto}, std::pair{QByteArray("H"), posten}}) {
         SCOPED_TRACE(art.toStdString());
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
@@ -2549,9 +2549,7 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270112");
     meldungen.dialoge.clear();
     starten();
-    for (const meldungen::Dialog& d : meldungen.dialoge)
-        EXPECT_FALSE(d.text.startsWith(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(neu).section(u':', 0, 0)))
-            << d.text.toStdString() << ' ' << d.erklaerung.toStdString();
+    EXPECT_TRUE(teilweise_erklaerungen(neu).isEmpty()) << teilweise_erklaerungen(neu).join(u'|').toStdString();
     ASSERT_EQ(wochenmarkt_2027().size(), 1u);
     EXPECT_EQ(wochenmarkt_2027()[0]->q_konto, konto_nr);
     const int stelle = arbeitsjahr().nr_zu_index(KD::k_konto, konto_nr);

@@ -225,12 +225,16 @@ struct Programmlauf : testing::Test {
 
     // An account renamed "Bargeld", then the quit: "Speichern" at its question and at the
     // question about a year read in part; the program is gone afterwards.
-    void umbenennen_und_speichern_trotz_teil(int konto)
+    // The quit is the system's quit event, or the given road (Ctrl+Q in a window).
+    void umbenennen_und_speichern_trotz_teil(int konto, const std::function<void()>& beenden = {})
     {
         arbeitsjahr().b_typ_in(Konstanten_definitionen::k_konto, konto, 0, QStringLiteral("Bargeld"));
         arbeitsjahr().speicher_flag = true;
         meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        if (beenden)
+            beenden();
+        else
+            Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
         EXPECT_EQ(beendet, 1);
         beendet = 0;
         programm_weg::weg();
@@ -261,6 +265,14 @@ struct Hauptfensterlauf : Programmlauf {
         delete Haushalts_window::instanz();
         Hauptfenster_timer::pruef_datum.clear();
         Programmlauf::TearDown();
+    }
+    // Ctrl+Q in the main window's list, once the window stands on the screen.
+    static void strg_q()
+    {
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
     }
     void starten_mit_fenster()
     {
@@ -1565,11 +1577,12 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
 // A year file that lost the line of the baker's account or item (the file sealed again, so only
 // its lines show it): the start names the baker's booking as not read, the booking stays with
 // its number, and "Speichern" twice at the quit keeps it; the next start says so again.
-TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
+TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
 {
     fixture_anlegen(false);
+    Programm_menue leiste;
     const QByteArray gut = lies(jahresdatei());
-    starten();
+    starten_mit_fenster();
     const auto baecker = [] {
         for (const auto& b : arbeitsjahr().index_feld)
             if (b && b->e_text == QString::fromUtf8("Bäcker")) return b.get();
@@ -1577,7 +1590,7 @@ TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
     };
     ASSERT_NE(baecker(), nullptr);
     const int konto = baecker()->q_konto, posten = baecker()->haushaltstyp;
-    Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+    strg_q();
     beendet = 0;
     programm_weg::weg();
 
@@ -1596,7 +1609,7 @@ TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
         const qsizetype baecker_zeile = (b - zeilen.begin()) + 2;
         schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         meldungen.dialoge.clear();
-        starten();
+        starten_mit_fenster();
         ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
         EXPECT_EQ(teilweise(jahresdatei())[0],
                   KAVELO_daten_texte::k_txt_teilweise_erklaerung().arg(baecker_zeile));
@@ -1604,18 +1617,18 @@ TEST_F(Programmlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
-        umbenennen_und_speichern_trotz_teil(1);
+        umbenennen_und_speichern_trotz_teil(1, strg_q);
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));
 
         meldungen.dialoge.clear();
-        starten();
+        starten_mit_fenster();
         EXPECT_EQ(teilweise(jahresdatei()).size(), 1);
         ASSERT_NE(baecker(), nullptr);
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
-        Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
+        strg_q();
         beendet = 0;
         programm_weg::weg();
     }
@@ -2529,11 +2542,12 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     };
     fixture_anlegen(true);
     ASSERT_NE(konto_nr, 0);
+    Programm_menue leiste;
     const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
     ASSERT_FALSE(QFile::exists(neu));
 
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
-    starten();
+    starten_mit_fenster();
     ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
     const auto wochenmarkt_2027 = [] {
         std::vector<const index_datum*> gefunden;
@@ -2543,12 +2557,17 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     };
     ASSERT_EQ(wochenmarkt_2027().size(), 1u);
     EXPECT_EQ(wochenmarkt_2027()[0]->datum, 20270105);
-    beenden_und_weg();
+    // "Speichern" at Ctrl+Q's question.
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
     ASSERT_TRUE(QFile::exists(neu));
 
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270112");
     meldungen.dialoge.clear();
-    starten();
+    starten_mit_fenster();
     EXPECT_TRUE(teilweise_erklaerungen(neu).isEmpty()) << teilweise_erklaerungen(neu).join(u'|').toStdString();
     ASSERT_EQ(wochenmarkt_2027().size(), 1u);
     EXPECT_EQ(wochenmarkt_2027()[0]->q_konto, konto_nr);

@@ -17,6 +17,7 @@
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/daten_wandlung_zustand.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -240,22 +241,19 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei, F::grunddatei_pfad), datei);
         return false;
     }
-    // The main window goes over to the new year; the old one leaves with the list.
-    const bool mit_fenster = alt->fenster_flag && alt->haupt_window;
-    const bool mit_eingabe = alt->eingabe_fenster_flag;
-    neu->haupt_window = alt->haupt_window;
-    alt->haupt_window = nullptr;
-    alt->fenster_flag = false;
-    if (neu->haupt_window) neu->haupt_window->setze_speicher(neu.get());
-    liste.front() = std::move(neu);
+    // The main window goes over to the new year; the old one leaves with the list. Every
+    // changed year was written before the load, whose basic data and tables are the new folder's.
+    Arbeitsjahr_wechsel::Schritt schritt;
+    schritt.neu = std::move(neu);
+    schritt.gelesen = geladen;
+    schritt.umschalten = [&](std::unique_ptr<KAVELO_daten> jahr) {
+        liste.front() = std::move(jahr);
+        sperre_wechseln(ordner, neue_sperre);
+        liste.resize(1);
+        liste.push_back(std::make_unique<KAVELO_daten>());
+    };
+    Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), QString());
     KAVELO_daten* arbeitsjahr = liste.front().get();
-    sperre_wechseln(ordner, neue_sperre);
-    liste.resize(1);
-    liste.push_back(std::make_unique<KAVELO_daten>());
-    // The main window stays open on the working year and shows what was loaded.
-    if (geladen && arbeitsjahr->gueltiges_jahr == F::aktuelles_jahr.toInt()) arbeitsjahr->als_arbeitsjahr_beginnen();
-    arbeitsjahr->fenster_flag = mit_fenster;
-    arbeitsjahr->eingabe_fenster_flag = mit_eingabe && mit_fenster;
     waehrungsverwaltung::waehrungen_checken();
     arbeitsjahr->erstelle_bilanzsumme();
     arbeitsjahr->initiere_fenster_neu();

@@ -132,18 +132,28 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
     if (!jahr)
         return Jahreswechsel::Keiner;
     const int bearbeitet = Felder_dim::bearbeitetes_jahr.toInt();
-    // A year that holds no data (its file was not read) is never changed into another.
+    // A year that holds no data (its file was not read) is never changed into another. The
+    // clock's own year decides: a year change follows the calendar, and a working year ahead
+    // of the clock is only warned about.
     const Jahreswechsel wechsel = jahr->gueltiges_jahr > 1900
                                       ? jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt())
                                       : Jahreswechsel::Keiner;
     if (wechsel == Jahreswechsel::Spaeteres_jahr)
         meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
-    // The new year's file that the change cannot load ends the start as every refused year does.
-    if (wechsel == Jahreswechsel::Wechsel &&
-        Felder_dim::jahres_wechsel(zeige_status) == Felder_dim::Jahreswechsel::Fehlgeschlagen) {
-        const QString datei = Felder_dim::neue_jahresdatei();
-        jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
-        return Jahreswechsel::Abgelehnt;
+    if (wechsel == Jahreswechsel::Wechsel) {
+        switch (Felder_dim::jahres_wechsel(zeige_status)) {
+        // The new year's file that the change cannot load ends the start as every refused year does.
+        case Felder_dim::Jahreswechsel::Fehlgeschlagen: {
+            const QString datei = Felder_dim::neue_jahresdatei();
+            jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
+            return Jahreswechsel::Abgelehnt;
+        }
+        // The old year could not be written: the user was told, and the start ends on its files.
+        case Felder_dim::Jahreswechsel::Nicht_gespeichert:
+            return Jahreswechsel::Abgelehnt;
+        default:
+            break;
+        }
     }
     arbeitsjahr()->oeffne_fenster(QString(), 0);
     if (wechsel != Jahreswechsel::Wechsel && Felder_dim::haushalts_daten.size() > 1) {

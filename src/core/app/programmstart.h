@@ -28,7 +28,8 @@ enum class Startweg { Altes_format, Erster_start, Passwort, Laden };
 // The first road whose condition holds: old format, first start, password, loading.
 Startweg startweg();
 
-// Abgelehnt: the year change could not load the file of the new year (arbeitsjahr_einrichten).
+// Abgelehnt: the year change could not load the file of the new year, or could not write the
+// old year (arbeitsjahr_einrichten).
 enum class Jahreswechsel { Keiner, Wechsel, Spaeteres_jahr, Abgelehnt };
 // The year change runs only for a loaded year earlier than the calendar year; a later one
 // is only warned about.
@@ -50,8 +51,8 @@ void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei);
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
 // user was warned. Abgelehnt: the new year's file was refused, the user was told that the
-// program ends and that the file and its backup stay as they are; no main window was made,
-// and the start must end.
+// program ends and that the file and its backup stay as they are; or the old year's save
+// failed, said with the save's own message; no main window was made, and the start must end.
 // zeige_status shows the status word of the year change in the start window.
 Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status = {});
 // Books the standing orders due up to the working year's current date and starts the

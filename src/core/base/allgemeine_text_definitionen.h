@@ -103,6 +103,15 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_abgelehnt,
             "Der Jahreswechsel nach %1 wurde nicht durchgeführt: Die Jahresdatei \"%2\" wurde nicht geladen und "
             "bleibt unverändert. Das Programm arbeitet weiter im Jahr %3. Bitte die Datei prüfen; beim nächsten "
             "Programmstart wird der Jahreswechsel wieder versucht.")
+// Below the message of a save that failed inside a change of year: %1 the new year, %2 the year
+// the running program stays on.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_nicht_gespeichert_weiter,
+            "Der Jahreswechsel nach %1 wurde nicht durchgeführt, weil die Daten nicht gespeichert werden konnten. "
+            "Das Programm arbeitet weiter im Jahr %2; beim nächsten Programmstart wird der Jahreswechsel wieder "
+            "versucht.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_nicht_gespeichert_ende,
+            "Der Jahreswechsel nach %1 wurde nicht durchgeführt, weil die Daten nicht gespeichert werden konnten. "
+            "Die Jahresdateien bleiben, wie sie waren. Das Programm wird beendet.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_erst_bearbeitung_beenden,
             "Erst Bearbeitung der gewählten Posten beenden")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zinsberechnung_beendet,

@@ -47,13 +47,7 @@ double umrechnen(double betrag, const QString& von, const QString& nach, const Q
 
 int heute() { return waehrungsverwaltung::heutiges_datum(); }
 
-int heutiges_jahr()
-{
-    const int datum = heute();
-    if (datum > 0)
-        return datum / 10000;
-    return Felder_dim::aktuelles_jahr.toInt();
-}
+int heutiges_jahr() { return Dienstprogramme::laufendes_jahr(); }
 
 int heutiger_tag()
 {

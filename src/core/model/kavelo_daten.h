@@ -65,6 +65,7 @@ public:
     int anzahl_dauerauftraege = 0;
     QString name_dauerauftragsdatei;
     bool dauer_speicher_flag = false;      // standing orders changed
+    bool als_vorjahr = false;              // written by a year change as the previous year it becomes
     bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
     int letzter_monat = 0;                 // month of letztes_datum
     bool aufdatierungs_flag = false;

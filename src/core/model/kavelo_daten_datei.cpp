@@ -405,10 +405,12 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     fortschritt.schritt();
                 }
 
-                // The standing orders live in the working year's file, also after the calendar year has turned.
+                // The standing orders live in the working year's file, also after the calendar year has
+                // turned; a year that a change of year leaves behind keeps none.
                 const bool mit_dauerauftraegen =
-                    gueltiges_jahr == Felder_dim::aktuelles_jahr.toInt() ||
-                    (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this);
+                    !als_vorjahr &&
+                    (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
+                     (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
                 if (mit_dauerauftraegen) {
                     fortschritt.teil(Menuekonstanten::k_txt_dauerauftraege());
                     spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +

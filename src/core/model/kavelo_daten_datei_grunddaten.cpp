@@ -56,9 +56,7 @@ constexpr int k_len_version = 3;
 constexpr int k_len_computer = 3;
 
 // The calendar year, or the working year when the clock lies before it.
-int gegenwartsjahr() {
-    return Dienstprogramme::laufendes_jahr(Felder_dim::aktuelles_jahr.toInt());
-}
+int gegenwartsjahr() { return Dienstprogramme::laufendes_jahr(); }
 
 QString hextext(int wert) {
     QString t;

@@ -52,12 +52,6 @@ using daten_wandlung::felder::k_tab;
 
 constexpr std::int64_t k_kuerzeste_volle_nummer = 100000000000; // twelve digits
 
-int heutiges_jahr() {
-    if (Felder_dim::datumf && Felder_dim::datumf->aktuelles_datum.isValid())
-        return Felder_dim::datumf->aktuelles_datum.year();
-    return Felder_dim::aktuelles_jahr.toInt();
-}
-
 // The loaded year set that stands first in the year list is the working year; a load while
 // no other year is loaded counts as the first load.
 bool ist_arbeitsjahr(const KAVELO_daten* daten) {
@@ -650,7 +644,7 @@ bool nach_der_letzten_zeile(KAVELO_daten& d, Zeilenlauf& lauf, Lesung& l) {
         const QStringList abweichend = summen_probe::abweichende_summen(d);
         if (!abweichend.isEmpty()) l.auffaellig << T::k_txt_summen_abweichend().arg(aufzaehlung(abweichend));
     }
-    const bool heutiges = d.gueltiges_jahr == Dienstprogramme::laufendes_jahr(heutiges_jahr());
+    const bool heutiges = d.gueltiges_jahr == Dienstprogramme::laufendes_jahr();
     if (!heutiges) d.speicher_flag = false;
     Felder_dim::lade_flag = false;
     // A home currency that the base-data line cannot carry (a damaged code of the currency

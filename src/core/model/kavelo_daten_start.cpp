@@ -36,7 +36,7 @@ void KAVELO_daten::Init(const QString& jahr, bool nicht_laden)
             Felder_dim::start_fehler = true;
         if (geladen) {
             if (Felder_dim::programm_start &&
-                Dienstprogramme::laufendes_jahr(Felder_dim::aktuelles_jahr.toInt()) == gueltiges_jahr) {
+                Dienstprogramme::laufendes_jahr() == gueltiges_jahr) {
                 als_arbeitsjahr_beginnen();
             } else {
                 ungespeichertes_vergessen();

@@ -35,12 +35,8 @@ const waehrungs_daten* waehrung(int index)
     return Felder_dim::waehrungen[static_cast<std::size_t>(index)].get();
 }
 
-// The present year (waehrungsverwaltung::heutiges_datum): the working year when the
-// clock lies before it.
-int heutiges_jahr()
-{
-    return Felder_dim::datumf ? WV::heutiges_datum() / 10000 : Felder_dim::aktuelles_jahr.toInt();
-}
+// The present year: the working year when the clock lies before it.
+int heutiges_jahr() { return Dienstprogramme::laufendes_jahr(); }
 
 int heute_tag()
 {

@@ -55,16 +55,7 @@ qint64 lies_ganzzahl(QStringView text)
 int heute_als_zahl() { return Felder_dim::datumf ? heutiges_datum() : 0; }
 
 // The present year: the clock's, or the working year when the clock lies before it.
-int laufendes_jahr(int kalenderjahr) { return kalenderjahr > 0 ? Dienstprogramme::laufendes_jahr(kalenderjahr) : kalenderjahr; }
-
-// The present year, from the year the program runs in.
-int heutiges_jahr()
-{
-    const int jahr = Felder_dim::aktuelles_jahr.toInt();
-    if (jahr > 0 || !Felder_dim::datumf)
-        return laufendes_jahr(jahr);
-    return laufendes_jahr(Felder_dim::datumf->jahr());
-}
+int heutiges_jahr() { return Dienstprogramme::laufendes_jahr(); }
 
 // The working year's current day number; today's when no year is loaded.
 int arbeits_tag()
@@ -357,7 +348,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
     } else {
         m = lies_ganzzahl(datum);
         if (m >= 1 && m <= k_letzter_tag) {
-            jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->jahr()) : heutiges_jahr();
+            jahr = heutiges_jahr();
             tag = static_cast<int>(m);
         } else if (m <= k_datum_grenze) {
             return;
@@ -393,7 +384,7 @@ void uebernehme_waehrungskurs(const QString& datum, const QString& code, double 
 
     // The current rate follows today's value of the current year; a day without a rate
     // does not clear it.
-    const int heute_jahr = Felder_dim::datumf ? laufendes_jahr(Felder_dim::datumf->aktuelles_datum.year()) : aktuelles;
+    const int heute_jahr = aktuelles;
     const int akt_pos = suche_jahr_waehrungskurse(index, heute_jahr);
     w = eintrag(index);
     if (!w || akt_pos < 0 || akt_pos >= static_cast<int>(w->kurs.size()))

@@ -41,31 +41,22 @@ int abgelehntes_jahr = 0;
 // A date check runs; one that a message's event loop starts meanwhile does nothing.
 bool prueft = false;
 
-// False when the new year's file was refused; the program is left on the old year.
-bool jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
+// Runs the change of year; Nicht_noetig, Aufgebaut or Geladen leave the window on the working year.
+Felder_dim::Jahreswechsel jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
 {
     Warte_fenster warten(anzeige);
     KAVELO_daten* alt = Felder_dim::haushalts_daten[0].get();
-    Hauptfenster_verbindung* fenster = alt->haupt_window;
     const Felder_dim::Jahreswechsel ergebnis = Felder_dim::jahres_wechsel();
-    if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
-        return false;
-    if (ergebnis == Felder_dim::Jahreswechsel::Nicht_noetig)
-        return true;
     KAVELO_daten* neu = Felder_dim::haushalts_daten[0].get();
     if (neu == alt)
-        return true;
-    // The open main window goes over to the new working year; no second one is made.
-    neu->haupt_window = fenster;
-    neu->fenster_flag = fenster != nullptr;
-    alt->fenster_flag = false;
-    alt->haupt_window = nullptr;
+        return ergebnis;
+    // The open main window went over to the new working year with the change; no second one is made.
     anzeige.arbeitsjahr_uebernehmen(*neu);
     warten.schliessen();
     Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
     neu->initiere_fenster_neu();
     anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
-    return true;
+    return ergebnis;
 }
 
 // The old year stays the present one after its change was refused: the program's today is
@@ -93,15 +84,22 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
     const int alter_tag = jahr->aktuelles_jul_datum;
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
+    // The clock's own year: the calendar turning past the working year starts the change.
     const int neues_jahr = Felder_dim::aktuelles_jahr.toInt();
     const bool jahr_vorbei = jahr->gueltiges_jahr > 1900 && jahr->gueltiges_jahr < neues_jahr;
-    if (jahr_vorbei && abgelehntes_jahr == 0 && !jahreswechsel_ausfuehren(anzeige)) {
+    const Felder_dim::Jahreswechsel ergebnis = jahr_vorbei && abgelehntes_jahr == 0
+                                                   ? jahreswechsel_ausfuehren(anzeige)
+                                                   : Felder_dim::Jahreswechsel::Nicht_noetig;
+    if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen ||
+        ergebnis == Felder_dim::Jahreswechsel::Nicht_gespeichert) {
         abgelehntes_jahr = neues_jahr;
         const QString datei = Felder_dim::neue_jahresdatei();
         im_alten_jahr_bleiben(*jahr);
         anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
-        meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
-            QString::number(neues_jahr), datei, QString::number(jahr->gueltiges_jahr)));
+        // A failed save was said with its own message already.
+        if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
+            meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
+                QString::number(neues_jahr), datei, QString::number(jahr->gueltiges_jahr)));
     } else if (jahr_vorbei && abgelehntes_jahr > 0) {
         im_alten_jahr_bleiben(*jahr);
     }

@@ -1,6 +1,7 @@
 #include "core/program/jahreswechsel.h"
 
-#include "core/base/rueckrufe.h"
+#include "core/base/meldungen.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -71,17 +72,22 @@ void verbinde(KAVELO_daten& neu, KAVELO_daten& alt, int jahr) {
     neu.voriges_jahr_geladen = neu.voriges_jahr != nullptr;
 }
 
+// The old year is written as the previous year it becomes, while it still stands at slot 0.
+void als_vorjahr_speichern(KAVELO_daten& alt) {
+    alt.als_vorjahr = true;
+    try {
+        alt.speichern();
+    } catch (...) {
+        alt.als_vorjahr = false;
+        throw;
+    }
+    alt.als_vorjahr = false;
+}
+
 void einstellungen_auf_neues_jahr(int jahr) {
     inf_daten[0] = QStringLiteral("JAHR:") + QString::number(jahr);
     inf_speicher_flag = true;
 }
-
-Rueckrufe& zuhoerer() {
-    static Rueckrufe liste;
-    return liste;
-}
-
-void zuhoerer_benachrichtigen() { zuhoerer().ausloesen(); }
 
 } // namespace
 
@@ -101,6 +107,18 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     if (!jahreswechsel_noetig()) return Jahreswechsel::Nicht_noetig;
     const int jahr = neues_jahr();
     KAVELO_daten* alt = haushalts_daten[0].get();
+    namespace T = allgemeine_text_definitionen;
+    const QString erklaerung = programm_start
+                                   ? T::k_txt_jahreswechsel_nicht_gespeichert_ende().arg(jahr)
+                                   : T::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(jahr).arg(alt->gueltiges_jahr);
+    // The new year goes to the front of the list once what leaves is written.
+    const auto vorne_einsetzen = [alt, jahr](std::unique_ptr<KAVELO_daten> neu) {
+        haushalts_daten.insert(haushalts_daten.begin(), std::move(neu));
+        verbinde(*haushalts_daten[0], *alt, jahr);
+        einstellungen_auf_neues_jahr(jahr);
+    };
+    Arbeitsjahr_wechsel::Schritt schritt;
+    schritt.umschalten = vorne_einsetzen;
 
     // A file of the new year is never replaced: it is loaded instead.
     auto vorhanden = std::make_unique<KAVELO_daten>();
@@ -109,28 +127,40 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         if (!vorhanden->laden() || vorhanden->laden_fehlgeschlagen) return Jahreswechsel::Fehlgeschlagen;
         alt->aktuelles_datum_festlegen(QString::number(alt->max_datum), false);
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
-        haushalts_daten.insert(haushalts_daten.begin(), std::move(vorhanden));
-        verbinde(*haushalts_daten[0], *alt, jahr);
-        haushalts_daten[0]->als_arbeitsjahr_beginnen();
+        schritt.neu = std::move(vorhanden);
+        schritt.gelesen = true;
+        schritt.speichern = [alt] { als_vorjahr_speichern(*alt); };
+        if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
+            return Jahreswechsel::Nicht_gespeichert;
         // A plan made for this year before the change counts here as well.
         plan_uebernehmen(*haushalts_daten[0]);
         haushalts_daten[0]->plansummen_berechnen();
-        einstellungen_auf_neues_jahr(jahr);
-        zuhoerer_benachrichtigen();
-        alt->speichern();
         return Jahreswechsel::Geladen;
     }
 
     alt->aktuelles_datum_festlegen(QString::number(alt->max_datum), false);
     if (programm_start && zeige_status) zeige_status(allgemeine_text_definitionen::k_txt_jahreswechsel());
     alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
-    if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
-        haushalts_daten[1]->speichern();
 
-    haushalts_daten.insert(haushalts_daten.begin(), std::make_unique<KAVELO_daten>());
-    KAVELO_daten& neu = *haushalts_daten[0];
+    auto gebaut = std::make_unique<KAVELO_daten>();
+    KAVELO_daten& neu = *gebaut;
     klasse.hole_daten(*alt, neu, k_kopier_maske);
 
+    // What the old year had before it became the previous year, back after a failed save.
+    struct Vorher {
+        KAVELO_daten& jahr;
+        int tag = jahr.aktuelles_jul_datum, monat = jahr.aktueller_monat;
+        bool speicher = jahr.speicher_flag, dauer = jahr.dauer_speicher_flag;
+        std::vector<buchungs_zeiger> eingaben = jahr.eingabenn;
+        void zurueck() const {
+            jahr.aktuelles_jul_datum = tag;
+            jahr.aktueller_monat = monat;
+            jahr.speicher_flag = speicher;
+            jahr.dauer_speicher_flag = dauer;
+            jahr.eingabenn = eingaben;
+        }
+    };
+    const auto vorher = std::make_shared<Vorher>(Vorher{*alt});
     alt->aktuelles_jul_datum = 360;
     alt->erstelle_dateinamen(QString::number(alt->gueltiges_jahr).rightJustified(4, QChar('0')), QString());
     alt->speicher_flag = true;
@@ -159,23 +189,33 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
 
     neu.speicher_flag = true;
     neu.dauer_speicher_flag = true;
-    verbinde(neu, *alt, jahr);
     neu.eingabe_fenster_flag = false;
 
-    einstellungen_auf_neues_jahr(jahr);
-
-    // The old year is written while the program-wide currency and share tables still hold
-    // every entry it refers to; the pruning below only concerns the new year.
-    alt->speichern();
+    // The previous year and the old year are written while the program-wide currency and share
+    // tables still hold every entry they refer to; the pruning below only concerns the new year.
+    schritt.neu = std::move(gebaut);
+    schritt.speichern = [alt] {
+        if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
+            haushalts_daten[1]->speichern();
+        als_vorjahr_speichern(*alt);
+    };
+    schritt.zuruecknehmen = [vorher] { vorher->zurueck(); };
+    if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
+        return Jahreswechsel::Nicht_gespeichert;
 
     waehrungsverwaltung::waehrungen_jahreswechsel(jahr);
     aktien_fuer_neues_jahr(jahr);
     plan_uebernehmen(neu);
     // Field 13 holds the plan up to the current month, as after every change of date.
     neu.plansummen_berechnen();
-    zuhoerer_benachrichtigen();
 
-    neu.speichern();
+    // The new year works from here; a failed save of it is said as every failed save is, and
+    // it stays marked for the next one.
+    try {
+        neu.speichern();
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        meldungen::meldung(QString::fromUtf8(f.what()));
+    }
     return Jahreswechsel::Aufgebaut;
 }
 
@@ -192,9 +232,5 @@ void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr) {
     jahr.min_datum = jahr.letztes_datum;
     jahr.max_datum = jahr.min_datum + 1231;
 }
-
-int bei_jahreswechsel_anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }
-
-void bei_jahreswechsel_abmelden(int nummer) { zuhoerer().abmelden(nummer); }
 
 } // namespace Felder_dim

@@ -9,7 +9,7 @@ class KAVELO_daten;
 
 namespace Felder_dim {
 
-enum class Jahreswechsel { Nicht_noetig, Aufgebaut, Geladen, Fehlgeschlagen };
+enum class Jahreswechsel { Nicht_noetig, Aufgebaut, Geladen, Fehlgeschlagen, Nicht_gespeichert };
 
 // True when the calendar year is later than the loaded working year.
 bool jahreswechsel_noetig();
@@ -20,17 +20,14 @@ QString neue_jahresdatei();
 
 // Runs the change of year. zeige_status receives the status word while the program is
 // still starting (the start window's label). Fehlgeschlagen: the new year's existing file
-// could not be read; nothing was changed and the working year stays as it was. A failing
-// save reaches the caller as KAVELO_daten::Speicherfehler.
+// could not be read; nothing was changed and the working year stays as it was.
+// Nicht_gespeichert: the old year (or the one before it) could not be written; the save's
+// message was said, nothing was switched and the working year stays as it was. The road is
+// Arbeitsjahr_wechsel's.
 Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status = {});
 
 // A year copied from the old one becomes a data set of the new year: no entered bookings,
 // its own file names, dates and booking numbers. Items and accounts are prepared apart.
 void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr);
-
-// Windows that work on the old working year hear of a change of year that put a new one at
-// the front of the year list. The sign-on returns the number to sign off with.
-int bei_jahreswechsel_anmelden(std::function<void()> rueckruf);
-void bei_jahreswechsel_abmelden(int nummer);
 
 } // namespace Felder_dim

@@ -17,7 +17,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/planning/plan_summen.h"
-#include "core/program/jahreswechsel.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/fenster/betragsfeld.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
@@ -173,10 +173,10 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
                                                variable_kosten[0]);
     // The plan is made on a copy of the year it opened on: a change of year ends it, so that
     // no take-over writes it into the wrong year.
-    jahreswechsel_nr_ = Felder_dim::bei_jahreswechsel_anmelden([this] { close(); });
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { close(); });
 }
 
-haushaltsplanung::~haushaltsplanung() { Felder_dim::bei_jahreswechsel_abmelden(jahreswechsel_nr_); }
+haushaltsplanung::~haushaltsplanung() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
 
 QWidget* haushaltsplanung::seite(int nummer) const { return TabPanel1->widget(nummer); }
 

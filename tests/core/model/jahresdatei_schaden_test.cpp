@@ -345,7 +345,9 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
 // only when they differ from it, and never along with changes the quit question is about; a
 // mark whose save writes the file's own data (a load marks the current year) is no such change.
 TEST_F(Schaden, DieFensterlagenAlleinSchreibenNurUeberDieEigeneDatei) {
-    Felder_dim::aktuelles_jahr = QStringLiteral("2023");  // the year whose file carries the places
+    // The clock in the year whose file carries the places.
+    Felder_dim::datumf->init(QStringLiteral("20230315"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
     const QByteArray golden = lies(k_golden);
     schreibe(kvd(), golden);
     auto d = jahr();

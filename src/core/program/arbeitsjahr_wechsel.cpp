@@ -1,0 +1,65 @@
+#include "core/program/arbeitsjahr_wechsel.h"
+
+#include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
+#include "core/base/rueckrufe.h"
+#include "core/model/dienstprogramme_jahre.h"
+#include "core/model/hauptfenster_verbindung.h"
+#include "core/model/kavelo_daten.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
+
+namespace Arbeitsjahr_wechsel {
+namespace {
+
+Rueckrufe& zuhoerer()
+{
+    static Rueckrufe liste;
+    return liste;
+}
+
+} // namespace
+
+Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
+{
+    auto& liste = Felder_dim::haushalts_daten;
+    // Nothing saves automatically between the save and the switch, nor while a failure is said.
+    Dienstprogramme::Auto_speichern_pause pause;
+    try {
+        if (schritt.speichern)
+            schritt.speichern();
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        if (schritt.zuruecknehmen)
+            schritt.zuruecknehmen();
+        meldungen::meldung(QString::fromUtf8(f.what()), erklaerung);
+        return Ergebnis::Nicht_gespeichert;
+    }
+
+    KAVELO_daten* alt = liste.empty() ? nullptr : liste.front().get();
+    Hauptfenster_verbindung* fenster = alt ? alt->haupt_window : nullptr;
+    const bool mit_fenster = fenster && alt->fenster_flag;
+    const bool mit_eingabe = mit_fenster && alt->eingabe_fenster_flag;
+    if (alt) {
+        alt->haupt_window = nullptr;
+        alt->fenster_flag = false;
+        alt->eingabe_fenster_flag = false;
+    }
+    KAVELO_daten* neu = schritt.neu.get();
+    schritt.umschalten(std::move(schritt.neu));
+
+    // Slot 0 holds the new year now: the present-day rule asks it.
+    if (schritt.gelesen && neu->gueltiges_jahr == Dienstprogramme::laufendes_jahr())
+        neu->als_arbeitsjahr_beginnen();
+    neu->haupt_window = fenster;
+    neu->fenster_flag = mit_fenster;
+    neu->eingabe_fenster_flag = mit_eingabe;
+    if (fenster)
+        fenster->setze_speicher(neu);
+    zuhoerer().ausloesen();
+    return Ergebnis::Gewechselt;
+}
+
+int anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }
+
+void abmelden(int nummer) { zuhoerer().abmelden(nummer); }
+
+} // namespace Arbeitsjahr_wechsel

@@ -7,6 +7,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dateizugriff.h"
+#include "core/base/dateizugriff_texte.h"
 #include "core/base/programm_sperre.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
@@ -2806,6 +2807,238 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         schreibe(jahresdatei(), jahr_a);
         QFile::remove(datei_b + QStringLiteral(".abgelehnt"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The G line of a year file: the day the year was last worked on stands in it.
+QByteArray grundzeile(const QByteArray& datei)
+{
+    const qsizetype von = datei.indexOf("\rG\t");
+    return von < 0 ? QByteArray() : datei.mid(von + 1, datei.indexOf('\r', von + 1) - von - 1);
+}
+
+// A data folder change while the clock lies before the working year begins the loaded year as
+// a start on that folder does: its own day, its balances of that day; the quit asks nothing and
+// leaves its day in the file, and the next start on the new folder shows the same.
+TEST_F(Hauptfensterlauf, AFolderChangeWhileTheClockLiesBeforeTheWorkingYearKeepsTheLoadedYearsDay)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("B")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    jahr = 2027;
+    Felder_dim::datumf->init(QStringLiteral("20270201"));
+    // A booking of 2 February on the second account: the balance of 1 February leaves it out.
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, 20270201, 1, 3, 7.0, QStringLiteral("Februarbrot")),
+                                  Einsortierung::geladen);
+    };
+    fixture_anlegen(false);
+    vor_dem_speichern = {};
+    const QString b = ordner;
+    const QByteArray datei_b = lies(jahresdatei());
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20270121"));
+    fixture_anlegen(false);
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261228");
+    Programm_menue leiste;
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(arbeitsjahr().aktuelles_datum, 20270201);
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Februar 2027"));
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("01.02.2027"));
+    EXPECT_TRUE(zeigt(w->konten_ListBox, QStringLiteral("Konto B")));
+
+    meldungen.dialoge.clear();
+    strg_q();
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    delete Haushalts_window::instanz();
+    EXPECT_EQ(grundzeile(lies(b + QStringLiteral("KAVELO2027.kvd"))), grundzeile(datei_b));
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Februar 2027"));
+    EXPECT_EQ(Haushalts_window::instanz()->kontodatum->text(), QStringLiteral("01.02.2027"));
+    strg_q();
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    programm_weg::weg();
+}
+
+// The write a year change makes fails: the disk is full, the folder read-only, or the settings
+// name the data folder by a relative path. The save's own message says why, with what follows
+// below it; never the internal-error dialog.
+struct Schreibfehler {
+    const char* name;
+    int fehler;     // errno of every write; 0: none
+    bool relativ;   // the settings name the folder relative to the program's working folder
+    QString text;   // how the save's message begins
+};
+
+QStringList dialogtexte(const Meldungen_fake& m)
+{
+    QStringList texte;
+    for (const meldungen::Dialog& d : m.dialoge)
+        texte << d.text + QStringLiteral(" / ") + d.erklaerung;
+    return texte;
+}
+
+// A start in the next year whose save of the old year fails ends after the message; the old
+// year's file and the settings stay as they were, no new year's file is made, and the next
+// start with room on the disk changes the year.
+TEST_F(Hauptfensterlauf, AStartsYearChangeWhoseSaveFailsSaysWhyAndEndsOnTheOldFiles)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    const QByteArray vorjahr = lies(jahresdatei());
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString kvb = ordner + QStringLiteral("KAVELO2026.kvb");
+    ASSERT_TRUE(einstellungen.contains(("PFAD:" + ordner).toUtf8()));
+    const QByteArray relativ = QByteArray(einstellungen).replace(("PFAD:" + ordner).toUtf8(), "PFAD:Daten/");
+    const QString arbeitsordner = QDir::currentPath();
+    const Schreibfehler faelle[] = {
+        {"Platte voll", ENOSPC, false, QStringLiteral("Kein Platz auf dem Datenträger")},
+        {"schreibgeschützt", EROFS, false, QString()},
+        {"relativer Ordner", 0, true, QStringLiteral("Kein Datenordner")},
+    };
+    for (const Schreibfehler& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(einstellungsdatei(), fall.relativ ? relativ : einstellungen);
+        schreibe(jahresdatei(), vorjahr);
+        QFile::remove(kvb);
+        if (fall.relativ)
+            QDir::setCurrent(heim.path());
+        if (fall.fehler)
+            dateizugriff::eingriffe().schreiben = [f = fall.fehler](int, const char*, unsigned long) {
+                errno = f;
+                return -1L;
+            };
+        meldungen.dialoge.clear();
+        beendet = 0;
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+        Haushalts_window::als_hauptfenster_einrichten();
+        App::Event_Open();
+        ASSERT_TRUE(start_window::offen());
+        start_window::instanz()->start->start(0);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        QApplication::processEvents();
+        dateizugriff::zuruecksetzen();
+        EXPECT_EQ(beendet, 1);
+        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+        const QStringList texte = dialogtexte(meldungen);
+        ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
+        const QString erwartet = fall.text.isEmpty()
+                                     ? dateizugriff_texte::k_txt_schreibgeschuetzt().arg(QDir(ordner).absolutePath())
+                                     : fall.text;
+        EXPECT_TRUE(texte[0].startsWith(erwartet)) << texte[0].toStdString();
+        EXPECT_TRUE(texte[0].endsWith(allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_ende().arg(2027)))
+            << texte[0].toStdString();
+        EXPECT_EQ(lies(jahresdatei()), vorjahr);
+        EXPECT_FALSE(QFile::exists(neu));
+        EXPECT_FALSE(QFile::exists(kvb));
+        EXPECT_EQ(lies(einstellungsdatei()), fall.relativ ? relativ : einstellungen);
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        programm_weg::weg();
+        QDir::setCurrent(arbeitsordner);
+    }
+
+    // With room on the disk the next start changes the year.
+    schreibe(einstellungsdatei(), einstellungen);
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
+    starten_mit_fenster();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_TRUE(QFile::exists(neu));
+    beenden_und_weg();
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+}
+
+// The running program's change of year at midnight whose save fails: the program stays on the
+// old year, under its heading, on its last day, with its settings; a booking typed then goes
+// into the old year's file, and the next start changes the year.
+TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheOldYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    KAVELO_daten* alt = &arbeitsjahr();
+    const std::size_t jahre = Felder_dim::haushalts_daten.size();
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) {
+        errno = ENOSPC;
+        return -1L;
+    };
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    dateizugriff::zuruecksetzen();
+    const QStringList texte = dialogtexte(meldungen);
+    ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
+    EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Kein Platz auf dem Datenträger"))) << texte[0].toStdString();
+    EXPECT_TRUE(texte[0].endsWith(allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(2027).arg(2026)))
+        << texte[0].toStdString();
+    EXPECT_EQ(&arbeitsjahr(), alt);
+    EXPECT_EQ(Felder_dim::haushalts_daten.size(), jahre);
+    EXPECT_EQ(Felder_dim::aktuelles_jahr, QStringLiteral("2026"));
+    EXPECT_EQ(Felder_dim::inf_daten.value(0), QStringLiteral("JAHR:2026"));
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("31.12.2026"));
+    EXPECT_FALSE(QFile::exists(neu));
+
+    // The next ticks ask nothing and leave the year where it is.
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+    QMetaObject::invokeMethod(takt, "timeout");
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+
+    buchen(QStringLiteral("Silvesterrest"), QStringLiteral("3,00"));
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Silvesterrest")), 1);
+    beenden_und_weg();
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(lies(einstellungsdatei()).count("JAHR:2026\r"), einstellungen.count("JAHR:2026\r"));
+
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+    starten_mit_fenster();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_TRUE(QFile::exists(neu));
+    ASSERT_GT(Felder_dim::haushalts_daten.size(), 1u);
+    EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
 }
 
 } // namespace

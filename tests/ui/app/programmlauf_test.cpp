@@ -281,10 +281,8 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
-    // A start that ends at a year file it cannot load: the start window's loading step, the end
-    // without a main window, last the message that names the file and its backup; then the
-    // program is gone.
-    void start_endet_an(const QString& datei)
+    // A start that ends in its loading step: the end without a main window.
+    void start_endet()
     {
         beendet = 0;
         Haushalts_window::als_hauptfenster_einrichten();
@@ -296,6 +294,13 @@ struct Hauptfensterlauf : Programmlauf {
         EXPECT_EQ(beendet, 1);
         EXPECT_FALSE(Programm_ende::prog_ende_flag);
         EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
+    }
+    // A start that ends at a year file it cannot load: the start window's loading step, the end
+    // without a main window, last the message that names the file and its backup; then the
+    // program is gone.
+    void start_endet_an(const QString& datei)
+    {
+        start_endet();
         const QString kvb = datei.chopped(4) + QStringLiteral(".kvb");
         EXPECT_FALSE(meldungen.dialoge.isEmpty());
         const meldungen::Dialog ende = meldungen.dialoge.value(meldungen.dialoge.size() - 1);
@@ -2937,17 +2942,9 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeWhoseSaveFailsSaysWhyAndEndsOnTheOldFi
                 return -1L;
             };
         meldungen.dialoge.clear();
-        beendet = 0;
         Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
-        Haushalts_window::als_hauptfenster_einrichten();
-        App::Event_Open();
-        ASSERT_TRUE(start_window::offen());
-        start_window::instanz()->start->start(0);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
-        QApplication::processEvents();
+        start_endet();
         dateizugriff::zuruecksetzen();
-        EXPECT_EQ(beendet, 1);
-        EXPECT_FALSE(Haushalts_window::instanz() && Haushalts_window::instanz()->isVisible());
         const QStringList texte = dialogtexte(meldungen);
         ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
         const QString erwartet = fall.text.isEmpty()

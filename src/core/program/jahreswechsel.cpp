@@ -26,6 +26,7 @@ namespace K = Konstanten_definitionen;
 
 constexpr int k_kopier_maske = 1 | 2 | 4 | 8 | 32; // items, accounts, external accounts, standing orders, holdings
 
+// The clock's own year: a change of year goes into the calendar year.
 int neues_jahr() { return aktuelles_jahr.toInt(); }
 
 QString datendatei(const KAVELO_daten& jahr) { return jahr.datei_name + QStringLiteral(".kvd"); }

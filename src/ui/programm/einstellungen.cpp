@@ -551,8 +551,12 @@ void Einstellungen::bearbeite_eingabe() {
         return;
     }
     if (Verzeichnis->text() != alter_pfad || erster_start) {
-        // A folder that could not be taken leaves the form open.
-        if (!neuer_datei_pfad()) return;
+        // A folder that could not be taken leaves the form open, in a running program on the
+        // folder still in force.
+        if (!neuer_datei_pfad()) {
+            if (!erster_start) Verzeichnis->setText(daten_wandlung::trenne_inf_daten(F::inf_daten.value(K::k_pfad)));
+            return;
+        }
     }
     const bool umgeladen = daten_wandlung::umlade_flag;
     if (umgeladen) {

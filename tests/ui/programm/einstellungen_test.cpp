@@ -894,6 +894,55 @@ TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYearsAndTheOtherFilesOfTheHouse
     EXPECT_TRUE(m.erklaerung.contains(a)) << m.erklaerung.toStdString();
 }
 
+// The new folder c holds one file of the household's kinds that the move or the year's next saves
+// would write there: an older backup of the working year, a year the move brings along, the plan
+// that the next year takes over. The move is refused before anything is written, the file named;
+// the form shows the folder in force, a second "Speichern" does not try again, and the year's
+// saves go on into folder a.
+TEST_F(Ordnerwechsel, AMoveIntoAFolderHoldingAFileOfTheHouseholdIsRefusedBeforeAnythingIsWritten) {
+    const QString vorvorjahr = QStringLiteral("KAVELO%1.kvd").arg(jahr().toInt() - 2);
+    jahr_in(a, QStringLiteral("Alt"), 2);
+    const QString c = heim.path() + QStringLiteral("/c/");
+    for (const QString& name : {QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvb"), vorvorjahr,
+                                QStringLiteral("KAVELO%1.kpl").arg(jahr().toInt() + 1)}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir(c).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(c));
+        const QByteArray alt = "eine alte Sicherung " + name.toUtf8();
+        {
+            QFile f(c + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        KAVELO_daten& d = *F::haushalts_daten.front();
+        d.b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A ") + name);
+        meldungen.dialoge.clear();
+        QPointer<Einstellungen> e = Einstellungen::instanz();
+        meldungen.ordner.push_back(c);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), c);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(F::grunddatei_pfad, a);
+        EXPECT_EQ(e->Verzeichnis->text(), a);
+        EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_EQ(testumgebung::inhalt(c + name), alt);
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_ordner_datei_vorhanden().arg(c + name, a));
+        // Saved again with the form's own button: nothing tries the refused folder.
+        meldungen.dialoge.clear();
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(e);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        d.speichern(QString());
+        EXPECT_TRUE(testumgebung::inhalt(a + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd"))
+                        .contains((QStringLiteral("Konto A ") + name).toUtf8()));
+        EXPECT_EQ(testumgebung::inhalt(c + name), alt);
+    }
+}
+
 // The working year changed, the previous year loaded; the new folder c holds a file of another
 // household for the previous year. A move that fails on the previous year leaves both years on
 // their files in a, the working year still marked changed, and nothing of the move in c.
@@ -968,8 +1017,12 @@ TEST_F(Ordnerwechsel, AnOpenAccountWindowHoldsTheSwitchBack) {
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Eingabefenster")));
 
+    // The form shows the folder in force; the user chooses b again once the window is closed.
+    EXPECT_EQ(e->Verzeichnis->text(), a);
     konten->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
     ja_sagen();
     QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -47,6 +47,11 @@
 #include "ui/listings/auflistung.h"
 #include "ui/listings/steuer_listung.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "ui/accounts/kontoplanung.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/planning/haushalts_auswertung.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -1104,6 +1109,69 @@ TEST_F(Voreinstellungen, AFolderChangeClosesTheListingsAndMovesTheLock) {
     Programm_sperre zweites;
     EXPECT_EQ(zweites.nehmen(b), Programm_sperre::Ergebnis::Laeuft_schon);
     EXPECT_EQ(zweites.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// A folder change to another household's data under the windows that hold the old household's
+// shares, currencies, plans or formats: they close, the share entered in the share window is
+// in the old folder's year file, and the share window opened again lists the new household's
+// shares only.
+TEST_F(Voreinstellungen, AFolderChangeClosesTheShareWindowAndTheOtherWindowsOfTheOldHousehold) {
+    Programm_menue leiste;
+    const QString a = heim.path() + QStringLiteral("/a/"), b = heim.path() + QStringLiteral("/b/");
+    Haushalts_window* w = eingerichtet(a);
+    ASSERT_NE(w, nullptr);
+    {
+        ASSERT_TRUE(QDir().mkpath(b));
+        KAVELO_daten fremd;
+        erstes_jahr::vorbereiten(fremd, jahr(), b);
+        erstes_jahr::erstes_einrichten(fremd, einrichtungs_zeilen::standard_haushaltsposten(),
+                                       einrichtungs_zeilen::standard_konten());
+        fremd.daten_version = K::k_daten_version;
+        fremd.speichern(QString());
+    }
+    const auto oeffnen = [w](const QString& menue, const QString& eintrag) {
+        return menue_leiste::waehlen(w, {menue, eintrag});
+    };
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")));
+    QPointer<aktien_eingabe> aktien = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(aktien);
+    aktien->aktien_ein[0]->setFocus();
+    QTest::keyClicks(aktien->aktien_ein[0], QStringLiteral("Aktie A"));
+    QTest::keyClicks(aktien->aktien_ein[1], QStringLiteral("DE0000000001"));
+    QTest::keyClicks(aktien->aktien_ein[3], QStringLiteral("40,00"));
+    QTest::mouseClick(aktien->aktienuebernahme, Qt::LeftButton);
+    ASSERT_EQ(aktien->aktienwahl->count(), 2);
+    ASSERT_TRUE(aktien->aktienwahl->itemText(1).startsWith(QStringLiteral("Aktie A")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Währungseingaben")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Planung"), QStringLiteral("Kontoplanung")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Planung"), QStringLiteral("Auswertung Haushaltsdaten")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Fenster"), QStringLiteral("Währungsrechner")));
+    QList<QPointer<QWidget>> offen{aktien.data(), menue_leiste::offenes_fenster<waehrungs_eingabe>(),
+                                   menue_leiste::offenes_fenster<Kontoplanung>(),
+                                   menue_leiste::offenes_fenster<Haushalts_auswertung>(),
+                                   menue_leiste::offenes_fenster<waehrungs_rechner>()};
+    for (qsizetype i = 0; i < offen.size(); ++i) ASSERT_TRUE(offen[i]) << i;
+
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Comma);
+    QPointer<Einstellungen> e = Einstellungen::offen();
+    ASSERT_TRUE(e);
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    ASSERT_EQ(F::grunddatei_pfad, b);
+    for (qsizetype i = 0; i < offen.size(); ++i) EXPECT_FALSE(offen[i] && offen[i]->isVisible()) << i;
+    EXPECT_EQ(menue_leiste::offenes_fenster<anzeige_aktien_kurs_ueberschritten>(), nullptr);
+    EXPECT_TRUE(testumgebung::inhalt(a + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")).contains("Aktie A"));
+
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")));
+    aktien = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(aktien);
+    EXPECT_EQ(aktien->aktienwahl->count(), 1);
+    aktien->close();
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 

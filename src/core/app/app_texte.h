@@ -131,4 +131,11 @@ KAVELO_TEXT(App_texte, k_txt_keine_sicherung, "Eine Sicherungskopie \"%1\" gibt 
 // The year file of a new data folder was refused; %1 is the file, %2 the data folder that stays.
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_jahr_abgelehnt,
             "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert. Der Datenordner bleibt \"%2\".")
+// A move of the years into a folder that already holds one of the household's files; %1 is the
+// file, %2 the data folder that stays.
+KAVELO_TEXT(App_texte, k_txt_ordner_datei_vorhanden,
+            "Im neuen Datenordner gibt es schon die Datei \"%1\". Die Daten werden nicht dorthin umgezogen, "
+            "die Datei bleibt unverändert. Der Datenordner bleibt \"%2\".")
+KAVELO_TEXT(App_texte, k_txt_ordner_datei_vorhanden_erklaerung,
+            "Bitte wählen Sie einen leeren Ordner, oder benennen Sie die Datei zuerst um oder verschieben Sie sie.")
 } // namespace App_texte

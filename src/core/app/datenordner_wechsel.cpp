@@ -280,6 +280,43 @@ bool jahre_umziehen(const QString& ordner) {
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(ziel, F::grunddatei_pfad), ziel);
         return false;
     }
+    // The household's other files go along: the years not loaded, the backups and the plans.
+    QStringList geschrieben;
+    for (const Alter_stand& a : alt)
+        geschrieben << K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) + QStringLiteral(".kvd");
+    const QStringList muster{K::k_dateiname_KAVELO + QStringLiteral("????.kvd"),
+                             K::k_dateiname_KAVELO + QStringLiteral("????.kvb"),
+                             K::k_dateiname_KAVELO + QStringLiteral("????.kpl")};
+    const QDir alter_ordner(F::grunddatei_pfad);
+    const bool gleicher_ordner =
+        !F::grunddatei_pfad.isEmpty() && QFileInfo(alter_ordner.absolutePath()) == QFileInfo(QDir(ordner).absolutePath());
+    const bool anderer_ordner = !F::grunddatei_pfad.isEmpty() && !gleicher_ordner;
+    QStringList mitnehmen;
+    if (anderer_ordner)
+        for (const QString& name : alter_ordner.entryList(muster, QDir::Files))
+            if (!geschrieben.contains(name)) mitnehmen << name;
+    // Nor over any other file of the household's kinds that the move, the years' next saves (their
+    // backups) or the plan taken over into next year would write there: a folder that holds one
+    // is refused before anything is written, the file named.
+    if (!gleicher_ordner) {
+        QStringList ziele = mitnehmen;
+        int arbeitsjahr = 0;
+        for (const Alter_stand& a : alt) {
+            ziele << K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) + QStringLiteral(".kvb");
+            arbeitsjahr = std::max(arbeitsjahr, a.jahr->gueltiges_jahr);
+        }
+        if (arbeitsjahr > 0) ziele << K::k_dateiname_KAVELO + QString::number(arbeitsjahr + 1) + QStringLiteral(".kpl");
+        for (const QString& name : ziele) {
+            const QFileInfo ziel(ordner + name);
+            if (!ziel.exists() && !ziel.isSymLink()) continue;
+            meldungen::Dialog d;
+            d.art = meldungen::Dialog::Art::Stop;
+            d.text = App_texte::k_txt_ordner_datei_vorhanden().arg(ziel.filePath(), F::grunddatei_pfad);
+            d.erklaerung = App_texte::k_txt_ordner_datei_vorhanden_erklaerung();
+            meldungen::frage(d);
+            return false;
+        }
+    }
     // What this move put into the new folder, removed again when it fails.
     QStringList angelegt;
     const auto zuruecknehmen = [&] {
@@ -300,23 +337,12 @@ bool jahre_umziehen(const QString& ordner) {
         }
         angelegt << ziel;
     }
-    // The household's other files go along: the years not loaded, the backups and the plans.
-    QStringList geschrieben;
-    for (const Alter_stand& a : alt) geschrieben << QFileInfo(a.jahr->datei_name + QStringLiteral(".kvd")).fileName();
-    const QStringList muster{K::k_dateiname_KAVELO + QStringLiteral("????.kvd"),
-                             K::k_dateiname_KAVELO + QStringLiteral("????.kvb"),
-                             K::k_dateiname_KAVELO + QStringLiteral("????.kpl")};
-    const QDir alter_ordner(F::grunddatei_pfad);
-    const bool anderer_ordner =
-        !F::grunddatei_pfad.isEmpty() && QFileInfo(alter_ordner.absolutePath()) != QFileInfo(QDir(ordner).absolutePath());
-    if (anderer_ordner)
-        for (const QString& name : alter_ordner.entryList(muster, QDir::Files)) {
-            if (geschrieben.contains(name)) continue;
-            const QString ziel = ordner + name;
-            if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
-            angelegt << ziel;
-            geschrieben << name;
-        }
+    for (const QString& name : mitnehmen) {
+        const QString ziel = ordner + name;
+        if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
+        angelegt << ziel;
+        geschrieben << name;
+    }
     // What went over is said, and that the old folder keeps its copies as they were.
     if (anderer_ordner)
         meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),

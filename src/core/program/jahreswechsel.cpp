@@ -31,7 +31,12 @@ int neues_jahr() { return aktuelles_jahr.toInt(); }
 
 QString datendatei(const KAVELO_daten& jahr) { return jahr.datei_name + QStringLiteral(".kvd"); }
 
-// Every share gets a price table of the new year, filled with its last price of the old year.
+// Every share gets a price table of the new year, filled with the price the program valued it
+// with at the end of the old year: its current price, which the depot overview shows and the
+// depot's days after the last valuation carry. A day of the old table after a price typed for
+// one day only still holds the earlier price. Only a share without a current price takes the
+// old table's last day. The old table and the current price stay as they are, so that the old
+// year's file keeps what it stored.
 void aktien_fuer_neues_jahr(int jahr) {
     for (int i = static_cast<int>(aktien_daten.size()) - 1; i >= 0; --i) {
         Aktien& aktie = *aktien_daten[static_cast<std::size_t>(i)];
@@ -44,17 +49,19 @@ void aktien_fuer_neues_jahr(int jahr) {
         neu.waehrung = aktie.waehrung;
         aktie.kurs.insert(aktie.kurs.begin(), std::move(neu));
 
-        int alt = aktienverwaltung::suche_aktien_jahreskurs_index(jahr - 1, i).jahres_index;
-        if (alt < 1) {
-            // No table of the year before: the newest older table, if there is one.
-            alt = -1;
-            for (std::size_t t = 1; t < aktie.kurs.size(); ++t)
-                if (aktie.kurs[t].jahr < jahr && (alt < 0 || aktie.kurs[t].jahr > aktie.kurs[alt].jahr))
-                    alt = static_cast<int>(t);
-        }
-        if (alt >= 1) {
-            const auto& kurse = aktie.kurs[static_cast<std::size_t>(alt)].kurse;
-            if (kurse.size() > 360 && kurse[360] > 0.0) aktie.aktueller_kurs = kurse[360];
+        if (!(aktie.aktueller_kurs > 0.0)) {
+            int alt = aktienverwaltung::suche_aktien_jahreskurs_index(jahr - 1, i).jahres_index;
+            if (alt < 1) {
+                // No table of the year before: the newest older table, if there is one.
+                alt = -1;
+                for (std::size_t t = 1; t < aktie.kurs.size(); ++t)
+                    if (aktie.kurs[t].jahr < jahr && (alt < 0 || aktie.kurs[t].jahr > aktie.kurs[alt].jahr))
+                        alt = static_cast<int>(t);
+            }
+            if (alt >= 1) {
+                const auto& kurse = aktie.kurs[static_cast<std::size_t>(alt)].kurse;
+                if (kurse.size() > 360 && kurse[360] > 0.0) aktie.aktueller_kurs = kurse[360];
+            }
         }
         aktie.kurs.front().kurse.assign(kurs_daten_neu::k_anzahl_kurse, aktie.aktueller_kurs);
     }

@@ -24,6 +24,18 @@
 #include "ui/listings/steuer_listung.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/depot_uebersicht.h"
+#include "ui/accounts/kontoplanung.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/import/im_exportauswahl.h"
+#include "ui/import/importformat_festlegen.h"
+#include "ui/import/neues_importformat.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
+#include "ui/planning/haushalts_auswertung.h"
+#include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "ui/tools/test_anzeige.h"
+#include "ui/tools/ueberpruefung.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,24 +118,45 @@ void waehle(QComboBox* c, int zeile) {
     if (zeile >= 0 && zeile < c->count()) c->setCurrentIndex(zeile);
 }
 
-// The windows that show records of the years a reload takes out of the list (the listings,
-// the tax and standing-order listings, the depot overview, the plan input on the working year
-// that the found one replaces) close, and are gone with their search slots before the slots
-// are given up. False when one stays open.
+// The windows that show records of the years a reload takes out of the list, or of the
+// household's share, currency and format tables that it replaces (the listings, the tax and
+// standing-order listings, the depot overview, the plan input on the working year that the
+// found one replaces, the share and currency entry, the price-limit notice, the account
+// planning, the household evaluation, the fixed costs, the internal data and its test window,
+// the currency calculator, the import choice and the format windows) close, and are gone with
+// their search slots before the slots are given up. What their closing took into the old years
+// (the share entry revalues the depots) is saved before those years leave. False when one stays
+// open or that save fails.
 bool jahresfenster_schliessen() {
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (dynamic_cast<Auflistung*>(t) || dynamic_cast<steuer_listung*>(t) ||
-            dynamic_cast<dauerauftrags_auflistung1*>(t) || dynamic_cast<depot_uebersicht*>(t) ||
-            dynamic_cast<haushaltsplanung*>(t))
-            fenster << t;
-    for (const QPointer<QWidget>& f : fenster) {
-        if (!f) continue;
-        if (!f->close()) {
-            meldungen::meldung(App_texte::k_txt_ordnerwechsel_fenster_offen().arg(F::grunddatei_pfad));
-            return false;
+    const auto haelt_jahre = [](QWidget* t) {
+        return dynamic_cast<Auflistung*>(t) || dynamic_cast<steuer_listung*>(t) ||
+               dynamic_cast<dauerauftrags_auflistung1*>(t) || dynamic_cast<depot_uebersicht*>(t) ||
+               dynamic_cast<haushaltsplanung*>(t) || dynamic_cast<aktien_eingabe*>(t) ||
+               dynamic_cast<anzeige_aktien_kurs_ueberschritten*>(t) || dynamic_cast<waehrungs_eingabe*>(t) ||
+               dynamic_cast<Kontoplanung*>(t) || dynamic_cast<Haushalts_auswertung*>(t) ||
+               dynamic_cast<fixe_kosten_berechnen*>(t) || dynamic_cast<ueberpruefung*>(t) ||
+               dynamic_cast<test_anzeige*>(t) || dynamic_cast<waehrungs_rechner*>(t) ||
+               dynamic_cast<im_exportauswahl*>(t) || dynamic_cast<neues_importformat*>(t) ||
+               dynamic_cast<importformat_festlegen*>(t);
+    };
+    // A closing window may open another one (the share entry its price-limit notice): a second
+    // round closes what the first opened.
+    for (int runde = 0; runde < 2; ++runde) {
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (haelt_jahre(t) && (runde == 0 || t->isVisible())) fenster << t;
+        for (const QPointer<QWidget>& f : fenster) {
+            if (!f) continue;
+            if (!f->close()) {
+                meldungen::meldung(App_texte::k_txt_ordnerwechsel_fenster_offen().arg(F::grunddatei_pfad));
+                return false;
+            }
+            QCoreApplication::sendPostedEvents(f, QEvent::DeferredDelete);
         }
-        QCoreApplication::sendPostedEvents(f, QEvent::DeferredDelete);
+    }
+    if (!F::neuer_start && !Programm_ende::alles_speichern()) {
+        meldungen::meldung(App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad));
+        return false;
     }
     return true;
 }
@@ -551,8 +584,12 @@ void Einstellungen::bearbeite_eingabe() {
         return;
     }
     if (Verzeichnis->text() != alter_pfad || erster_start) {
-        // A folder that could not be taken leaves the form open.
-        if (!neuer_datei_pfad()) return;
+        // A folder that could not be taken leaves the form open, in a running program on the
+        // folder still in force.
+        if (!neuer_datei_pfad()) {
+            if (!erster_start) Verzeichnis->setText(daten_wandlung::trenne_inf_daten(F::inf_daten.value(K::k_pfad)));
+            return;
+        }
     }
     const bool umgeladen = daten_wandlung::umlade_flag;
     if (umgeladen) {

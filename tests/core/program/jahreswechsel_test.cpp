@@ -79,9 +79,12 @@ TEST_F(Jahreswechsel_test, BautDasNeueJahrUndSpeichertBeide) {
     waehrung(QStringLiteral("EUR"), 1, 1.0);
     waehrung(QStringLiteral("USD"), 0, 1.25);
     waehrung(QStringLiteral("XXX"), 0, 2.0, 1);
-    aktie(1, {{2009, 12.5}, {2008, 10.0}});
+    // 12,50 typed for one day of December: the last days keep the earlier 12,00.
+    Aktien& getippt = aktie(1, {{2009, 12.0}, {2008, 10.0}});
+    getippt.kurs[0].kurse[358] = 12.5;
+    getippt.aktueller_kurs = 12.5;
     aktie(2, {});                  // no price table at all
-    aktie(3, {{2007, 7.0}});       // only an older table
+    aktie(3, {{2007, 7.0}}).aktueller_kurs = 0.0;  // only an older table, no current price
     aktie(4, {{2009, 3.0}}, 1);    // deleted
     QStringList status;
 
@@ -125,7 +128,8 @@ TEST_F(Jahreswechsel_test, BautDasNeueJahrUndSpeichertBeide) {
     EXPECT_EQ(usd.kurs.front().kurse.at(200), 1.25);
     EXPECT_TRUE(Felder_dim::waehrungen[0]->kurs.empty());
 
-    // Shares: the deleted one is gone; each other has a 2010 table with its last price.
+    // Shares: the deleted one is gone; each other has a 2010 table with its current price (the
+    // last day of an older table without one), and the old tables stay as they were.
     ASSERT_EQ(Felder_dim::aktien_daten.size(), 3u);
     const double erwartet[] = {12.5, 1.0, 7.0};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -134,7 +138,9 @@ TEST_F(Jahreswechsel_test, BautDasNeueJahrUndSpeichertBeide) {
         EXPECT_EQ(a.kurs.front().jahr, 2010) << i;
         EXPECT_EQ(a.aktueller_kurs, erwartet[i]) << i;
         EXPECT_EQ(a.kurs.front().kurse.at(1), erwartet[i]) << i;
+        EXPECT_EQ(a.kurs.front().kurse.at(360), erwartet[i]) << i;
     }
+    EXPECT_EQ(Felder_dim::aktien_daten[0]->kurs.at(1).kurse.at(360), 12.0);
 }
 
 TEST_F(Jahreswechsel_test, LaeuftNurWennDasKalenderjahrSpaeterIst) {

@@ -49,6 +49,12 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/tools/rechner.h"
+#include "ui/portfolio/aktien_eingabe.h"
+#include "core/finance/aktien_stamm.h"
+#include "core/model/aktien.h"
+#include "core/model/daten_wandlung_aktien.h"
+#include "core/model/depot_aktie.h"
+#include "support/zelle_tippen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -2581,6 +2587,126 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     ASSERT_GT(stelle, 0);
     EXPECT_LT(arbeitsjahr().konton[static_cast<std::size_t>(stelle)]->anzeige_position, 0);
     EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+}
+
+// A share held in a depot, its price 40,00 all year; on 28 December 41,00 is typed for that day
+// in the share window, so that the last two days of the year keep 40,00. A start in the next
+// year begins the share at 41,00, the price the depot was valued with, and the old year's file
+// keeps its prices and its current price through the quit.
+TEST_F(Hauptfensterlauf, AStartInTheNextYearBeginsASharesPricesWithItsLastPriceAndKeepsTheOldYears)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        d.konton[2]->kontohaus_art = KD::k_typ_depot_konto;
+        auto a = std::make_unique<Aktien>();
+        a->aktien_nr = 1;
+        a->name = QStringLiteral("Aktie A");
+        a->isin = QStringLiteral("DE0000000001");
+        a->waehrung = QStringLiteral("EUR");
+        a->aktueller_kurs = 40.0;
+        a->erstes_einrichtungsdatum = 20260105;
+        a->anzahl_nutzer = 1;
+        kurs_daten_neu k;
+        k.jahr = 2026;
+        k.waehrung = QStringLiteral("EUR");
+        k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
+        a->kurs.push_back(std::move(k));
+        Felder_dim::aktien_daten.push_back(std::move(a));
+        auto h = std::make_shared<depot_aktie>();
+        h->aktien_nr = 1;
+        h->gehoert_zu_depot = d.konton[2]->nr;
+        h->waehrung = QStringLiteral("EUR");
+        h->gesamt_anzahl = 15.0;
+        h->gesamt_kaufpreis = 600.0;
+        h->datum_des_ersten_kaufs = 20260105;
+        std::fill(h->anzahl.begin(), h->anzahl.end(), 15.0);
+        d.aktien_depot_daten.push_back(h);
+    };
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    const auto aktie = []() -> Aktien* {
+        return Felder_dim::aktien_daten.empty() ? nullptr : Felder_dim::aktien_daten.front().get();
+    };
+    const auto kurse_von = [](const Aktien& a, int j) -> std::vector<double> {
+        for (const kurs_daten_neu& k : a.kurs)
+            if (k.jahr == j) return k.kurse;
+        return {};
+    };
+    // The shares as a year file holds them.
+    const auto gespeichert = [](const QString& datei) {
+        std::vector<std::unique_ptr<Aktien>> gelesen;
+        for (const QByteArray& zeile : lies(datei).split('\r'))
+            if (zeile.startsWith("A\t")) gelesen.push_back(daten_wandlung::wandele_daten_in_aktien(QString::fromLatin1(zeile)));
+        return gelesen;
+    };
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261228");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+    QPointer<aktien_eingabe> fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(fenster);
+    fenster->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(fenster->aktien_index, 0);
+    ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2026"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 28);
+    fenster->anzeige->scrollToItem(fenster->anzeige->item(27, 1));
+    zelle_tippen::tippen(fenster->anzeige, 27, 1, QStringLiteral("41,00"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    fenster->close();
+    QApplication::processEvents();
+    ASSERT_NE(aktie(), nullptr);
+    ASSERT_EQ(aktie()->aktueller_kurs, 41.0);
+    {
+        const std::vector<double> k = kurse_von(*aktie(), 2026);
+        ASSERT_GT(k.size(), 360u);
+        ASSERT_EQ(k[358], 41.0);
+        ASSERT_EQ(k[360], 40.0);
+    }
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QString alt = jahresdatei();
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270110");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_NE(aktie(), nullptr);
+    EXPECT_EQ(aktie()->aktueller_kurs, 41.0);
+    const std::vector<double> neu = kurse_von(*aktie(), 2027);
+    ASSERT_GT(neu.size(), 360u);
+    EXPECT_EQ(neu[1], 41.0);
+    EXPECT_EQ(neu[360], 41.0);
+    EXPECT_EQ(kurse_von(*aktie(), 2026).at(360), 40.0);
+    // The share window shows the price the year begins with.
+    ASSERT_TRUE(fenster_frist::belichtet(Haushalts_window::instanz()));
+    ASSERT_TRUE(menue_leiste::waehlen(Haushalts_window::instanz(), {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+    fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(fenster);
+    fenster->aktienwahl->setCurrentIndex(1);
+    EXPECT_EQ(fenster->aktien_ein[3]->text(), aktien_stamm::kurs_text(41.0));
+    fenster->close();
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+
+    const auto alte = gespeichert(alt);
+    ASSERT_EQ(alte.size(), 1u);
+    EXPECT_EQ(alte[0]->aktueller_kurs, 41.0);
+    const auto neue = gespeichert(ordner + QStringLiteral("KAVELO2027.kvd"));
+    ASSERT_EQ(neue.size(), 1u);
+    EXPECT_EQ(neue[0]->aktueller_kurs, 41.0);
+    ASSERT_GT(kurse_von(*neue[0], 2027).size(), 360u);
+    EXPECT_EQ(kurse_von(*neue[0], 2027)[360], 41.0);
+    ASSERT_GT(kurse_von(*alte[0], 2026).size(), 360u);
+    EXPECT_EQ(kurse_von(*alte[0], 2026)[358], 41.0);
+    EXPECT_EQ(kurse_von(*alte[0], 2026)[360], 40.0);
 }
 
 // At midnight the running program's change of year meets a file of the new year it cannot load:

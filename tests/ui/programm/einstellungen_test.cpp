@@ -47,6 +47,11 @@
 #include "ui/listings/auflistung.h"
 #include "ui/listings/steuer_listung.h"
 #include "ui/portfolio/aktien_eingabe.h"
+#include "ui/portfolio/anzeige_aktien_kurs_ueberschritten.h"
+#include "ui/accounts/kontoplanung.h"
+#include "ui/household/waehrungs_eingabe.h"
+#include "ui/planning/haushalts_auswertung.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -894,6 +899,55 @@ TEST_F(Ordnerwechsel, AnEmptyNewFolderReceivesTheYearsAndTheOtherFilesOfTheHouse
     EXPECT_TRUE(m.erklaerung.contains(a)) << m.erklaerung.toStdString();
 }
 
+// The new folder c holds one file of the household's kinds that the move or the year's next saves
+// would write there: an older backup of the working year, a year the move brings along, the plan
+// that the next year takes over. The move is refused before anything is written, the file named;
+// the form shows the folder in force, a second "Speichern" does not try again, and the year's
+// saves go on into folder a.
+TEST_F(Ordnerwechsel, AMoveIntoAFolderHoldingAFileOfTheHouseholdIsRefusedBeforeAnythingIsWritten) {
+    const QString vorvorjahr = QStringLiteral("KAVELO%1.kvd").arg(jahr().toInt() - 2);
+    jahr_in(a, QStringLiteral("Alt"), 2);
+    const QString c = heim.path() + QStringLiteral("/c/");
+    for (const QString& name : {QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvb"), vorvorjahr,
+                                QStringLiteral("KAVELO%1.kpl").arg(jahr().toInt() + 1)}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir(c).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(c));
+        const QByteArray alt = "eine alte Sicherung " + name.toUtf8();
+        {
+            QFile f(c + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        KAVELO_daten& d = *F::haushalts_daten.front();
+        d.b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A ") + name);
+        meldungen.dialoge.clear();
+        QPointer<Einstellungen> e = Einstellungen::instanz();
+        meldungen.ordner.push_back(c);
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), c);
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(F::grunddatei_pfad, a);
+        EXPECT_EQ(e->Verzeichnis->text(), a);
+        EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        EXPECT_EQ(testumgebung::inhalt(c + name), alt);
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_ordner_datei_vorhanden().arg(c + name, a));
+        // Saved again with the form's own button: nothing tries the refused folder.
+        meldungen.dialoge.clear();
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(e);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+        EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        d.speichern(QString());
+        EXPECT_TRUE(testumgebung::inhalt(a + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd"))
+                        .contains((QStringLiteral("Konto A ") + name).toUtf8()));
+        EXPECT_EQ(testumgebung::inhalt(c + name), alt);
+    }
+}
+
 // The working year changed, the previous year loaded; the new folder c holds a file of another
 // household for the previous year. A move that fails on the previous year leaves both years on
 // their files in a, the working year still marked changed, and nothing of the move in c.
@@ -968,8 +1022,12 @@ TEST_F(Ordnerwechsel, AnOpenAccountWindowHoldsTheSwitchBack) {
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
     EXPECT_TRUE(meldungen.dialoge.back().text.contains(QStringLiteral("Eingabefenster")));
 
+    // The form shows the folder in force; the user chooses b again once the window is closed.
+    EXPECT_EQ(e->Verzeichnis->text(), a);
     konten->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
     ja_sagen();
     QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1051,6 +1109,69 @@ TEST_F(Voreinstellungen, AFolderChangeClosesTheListingsAndMovesTheLock) {
     Programm_sperre zweites;
     EXPECT_EQ(zweites.nehmen(b), Programm_sperre::Ergebnis::Laeuft_schon);
     EXPECT_EQ(zweites.nehmen(a), Programm_sperre::Ergebnis::Genommen);
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+// A folder change to another household's data under the windows that hold the old household's
+// shares, currencies, plans or formats: they close, the share entered in the share window is
+// in the old folder's year file, and the share window opened again lists the new household's
+// shares only.
+TEST_F(Voreinstellungen, AFolderChangeClosesTheShareWindowAndTheOtherWindowsOfTheOldHousehold) {
+    Programm_menue leiste;
+    const QString a = heim.path() + QStringLiteral("/a/"), b = heim.path() + QStringLiteral("/b/");
+    Haushalts_window* w = eingerichtet(a);
+    ASSERT_NE(w, nullptr);
+    {
+        ASSERT_TRUE(QDir().mkpath(b));
+        KAVELO_daten fremd;
+        erstes_jahr::vorbereiten(fremd, jahr(), b);
+        erstes_jahr::erstes_einrichten(fremd, einrichtungs_zeilen::standard_haushaltsposten(),
+                                       einrichtungs_zeilen::standard_konten());
+        fremd.daten_version = K::k_daten_version;
+        fremd.speichern(QString());
+    }
+    const auto oeffnen = [w](const QString& menue, const QString& eintrag) {
+        return menue_leiste::waehlen(w, {menue, eintrag});
+    };
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")));
+    QPointer<aktien_eingabe> aktien = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(aktien);
+    aktien->aktien_ein[0]->setFocus();
+    QTest::keyClicks(aktien->aktien_ein[0], QStringLiteral("Aktie A"));
+    QTest::keyClicks(aktien->aktien_ein[1], QStringLiteral("DE0000000001"));
+    QTest::keyClicks(aktien->aktien_ein[3], QStringLiteral("40,00"));
+    QTest::mouseClick(aktien->aktienuebernahme, Qt::LeftButton);
+    ASSERT_EQ(aktien->aktienwahl->count(), 2);
+    ASSERT_TRUE(aktien->aktienwahl->itemText(1).startsWith(QStringLiteral("Aktie A")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Währungseingaben")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Planung"), QStringLiteral("Kontoplanung")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Planung"), QStringLiteral("Auswertung Haushaltsdaten")));
+    ASSERT_TRUE(oeffnen(QStringLiteral("Fenster"), QStringLiteral("Währungsrechner")));
+    QList<QPointer<QWidget>> offen{aktien.data(), menue_leiste::offenes_fenster<waehrungs_eingabe>(),
+                                   menue_leiste::offenes_fenster<Kontoplanung>(),
+                                   menue_leiste::offenes_fenster<Haushalts_auswertung>(),
+                                   menue_leiste::offenes_fenster<waehrungs_rechner>()};
+    for (qsizetype i = 0; i < offen.size(); ++i) ASSERT_TRUE(offen[i]) << i;
+
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Comma);
+    QPointer<Einstellungen> e = Einstellungen::offen();
+    ASSERT_TRUE(e);
+    meldungen.ordner.push_back(b);
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(e);
+    ASSERT_EQ(F::grunddatei_pfad, b);
+    for (qsizetype i = 0; i < offen.size(); ++i) EXPECT_FALSE(offen[i] && offen[i]->isVisible()) << i;
+    EXPECT_EQ(menue_leiste::offenes_fenster<anzeige_aktien_kurs_ueberschritten>(), nullptr);
+    EXPECT_TRUE(testumgebung::inhalt(a + QStringLiteral("KAVELO") + jahr() + QStringLiteral(".kvd")).contains("Aktie A"));
+
+    ASSERT_TRUE(oeffnen(QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")));
+    aktien = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(aktien);
+    EXPECT_EQ(aktien->aktienwahl->count(), 1);
+    aktien->close();
     F::haushalts_daten.front()->schliesse_fenster(0);
 }
 

@@ -11,6 +11,9 @@
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten_texte.h"
+#include "core/model/kavelo_daten_intern.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/base/summendaten_aenderung_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -38,6 +41,7 @@
 #include "support/start_dateien.h"
 #include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/summendaten_aenderung.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
@@ -61,6 +65,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1574,9 +1581,12 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
     }
 }
 
-// A year file that lost the line of the baker's account or item (the file sealed again, so only
-// its lines show it): the start names the baker's booking as not read, the booking stays with
-// its number, and "Speichern" twice at the quit keeps it; the next start says so again.
+// A year file whose line of the baker's account or item is damaged (cut in half, the file
+// sealed again, so only its lines show it): the start names the damaged line as dropped at a
+// save and the baker's booking as kept, the booking stays with its numbers, and the save
+// question says the same; "Speichern" twice at the quit keeps the booking and drops the line.
+// The file written then names an account or item no line defines, as a purge leaves it: the
+// next start loads it whole.
 TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
 {
     fixture_anlegen(false);
@@ -1598,11 +1608,14 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
     for (const auto& [art, nummer] : {std::pair{QByteArray("K"), konto}, std::pair{QByteArray("H"), posten}}) {
         SCOPED_TRACE(art.toStdString());
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
-        ASSERT_EQ(zeilen.removeIf([&](const QByteArray& z) {
+        const auto eigene = std::find_if(zeilen.begin(), zeilen.end(), [&](const QByteArray& z) {
             const QList<QByteArray> f = z.split('\t');
             return f.size() > 2 && f[0] == art && f[2].toInt() == nummer;
-        }), 1);
+        });
+        ASSERT_NE(eigene, zeilen.end());
+        *eigene = eigene->left(eigene->size() / 2);
         // Lines counted from 1 behind the check line that sealing puts first.
+        const qsizetype eigene_zeile = (eigene - zeilen.begin()) + 2;
         const auto b = std::find_if(zeilen.begin(), zeilen.end(),
                                     [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
         ASSERT_NE(b, zeilen.end());
@@ -1610,21 +1623,34 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
         schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         meldungen.dialoge.clear();
         starten_mit_fenster();
+        const QString zeilen_text =
+            kavelo_daten_intern::teilweise_gelesene_zeilen({eigene_zeile, baecker_zeile}, {baecker_zeile});
+        EXPECT_EQ(zeilen_text, KAVELO_daten_texte::k_txt_teilweise_entfallen().arg(eigene_zeile) + QLatin1Char(' ') +
+                                   KAVELO_daten_texte::k_txt_teilweise_behalten().arg(baecker_zeile));
         ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
         EXPECT_EQ(teilweise(jahresdatei())[0],
-                  KAVELO_daten_texte::k_txt_teilweise_erklaerung().arg(baecker_zeile));
+                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_erklaerung());
         ASSERT_NE(baecker(), nullptr);
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+        meldungen.dialoge.clear();
         umbenennen_und_speichern_trotz_teil(1, strg_q);
+        const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+            return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+        });
+        ASSERT_NE(frage, meldungen.dialoge.end());
+        EXPECT_EQ(frage->erklaerung,
+                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));
+        EXPECT_FALSE(gespeichert.contains(*eigene));
 
         meldungen.dialoge.clear();
         starten_mit_fenster();
-        EXPECT_EQ(teilweise(jahresdatei()).size(), 1);
+        EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
+        EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
         ASSERT_NE(baecker(), nullptr);
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
@@ -1632,6 +1658,80 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
         beendet = 0;
         programm_weg::weg();
     }
+}
+
+// "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the
+// sum data window: the file the program writes then loads whole at the next start, Ctrl+S asks
+// nothing, and the first start in the next year changes the year without a question.
+TEST_F(Hauptfensterlauf, AnAccountPurgedInTheSumDataWindowLeavesAYearThatLoadsWhole)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    int konto = 0;
+    vor_dem_speichern = [&konto](KAVELO_daten& d) {
+        for (const auto& b : d.index_feld)
+            if (b && b->e_text == QString::fromUtf8("Bäcker")) konto = b->q_konto;
+        d.item_loeschen(KD::k_konto, d.nr_zu_index(KD::k_konto, konto));
+    };
+    fixture_anlegen(false);
+    ASSERT_NE(konto, 0);
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261228");
+    starten_mit_fenster();
+    Haushalts_window* haupt = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(haupt));
+    ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
+    QPointer<summendaten_aenderung> w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    QTabBar* reiter = w->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
+    ASSERT_EQ(w->TabPanel1->currentIndex(), 2);
+    QTreeWidget* konten = w->geloeschte_konten;
+    ASSERT_EQ(konten->topLevelItemCount(), 1);
+    QTest::mouseClick(konten->viewport(), Qt::LeftButton, {}, konten->visualItemRect(konten->topLevelItem(0)).center());
+    ASSERT_TRUE(w->konto_loeschen->isEnabled());
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    QTest::mouseClick(w->konto_loeschen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, summendaten_aenderung_texte::k_txt_entfernen_trotz_verweisen().arg(1));
+    EXPECT_EQ(konten->topLevelItemCount(), 0);
+    EXPECT_EQ(arbeitsjahr().nr_zu_index(KD::k_konto, konto), 0);
+    QTest::mouseClick(w->Bearbeitungs_ende, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w; }, 5000));
+    meldungen.dialoge.clear();
+    menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+
+    // The next start: no word; a change saved by Ctrl+S asks nothing.
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(lies(jahresdatei()).contains("Bargeld"));
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+
+    // The first start in the next year: the year change saves the old year without a question.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO2027.kvd")));
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
 }
 
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)

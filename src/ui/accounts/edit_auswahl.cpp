@@ -17,6 +17,7 @@
 #include "core/model/index_datum.h"
 #include "core/tools/fenster_lage.h"
 #include "core/model/kavelo_daten.h"
+#include "core/app/programm_ende.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/fenster_inhalt.h"
@@ -58,13 +59,22 @@ void edit_auswahl::menue_oeffnen()
     KAVELO_daten* j = formular_begleiter::arbeitsjahr();
     if (!j || offen_)
         return;
-    // The window holds the date check's stop and the pause of automatic saving until it
-    // closes; the data are saved before anything is changed.
+    // The data are saved before anything is changed, with the date check stopped and automatic
+    // saving paused; a save the user declines or that fails (told as at "Speichern") opens
+    // nothing and leaves both as they were. The window holds them from here until it closes.
+    {
+        Dienstprogramme::Eingabe_sitzung vorher;
+        vorher.timer_stoppen(*j);
+        Dienstprogramme::Auto_speichern_pause pause;
+        if (!Programm_ende::alles_speichern())
+            return;
+        j = formular_begleiter::arbeitsjahr();
+        if (!j || offen_)
+            return;
+        instanz()->sitzung_.timer_stoppen(*j);
+        instanz()->pause_.emplace();
+    }
     edit_auswahl* w = instanz();
-    w->sitzung_.timer_stoppen(*j);
-    w->pause_.emplace();
-    Dienstprogramme::automatisches_speichern();
-    Felder_dim::e_protokoll.clear();
     w->show();
     w->raise();
     w->activateWindow();

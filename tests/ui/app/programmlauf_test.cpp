@@ -42,6 +42,8 @@
 #include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/summendaten_aenderung.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/fenster/meldungen_qt.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
@@ -66,6 +68,9 @@
 #include <QWindow>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QAbstractButton>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -1732,6 +1737,145 @@ TEST_F(Hauptfensterlauf, AnAccountPurgedInTheSumDataWindowLeavesAYearThatLoadsWh
     strg_q();
     beendet = 0;
     programm_weg::weg();
+}
+
+// The program's own message boxes, answered as the user does, one after the other: each by a
+// click on the button of the given text or, without one, by the given key, once it is the active
+// modal window. The text and explanation of every box shown.
+struct Meldungsboxen {
+    struct Antwort {
+        QString knopf;
+        Qt::Key taste = Qt::Key_Return;
+    };
+    std::deque<Antwort> antworten;
+    QStringList gezeigt;
+    QTimer takt;
+    QPointer<QMessageBox> zuletzt;
+
+    explicit Meldungsboxen(std::deque<Antwort> a) : antworten(std::move(a))
+    {
+        takt.setInterval(5);
+        QObject::connect(&takt, &QTimer::timeout, [this] { schritt(); });
+        takt.start();
+    }
+    void schritt()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == zuletzt || !box->isVisible())
+            return;
+        zuletzt = box;
+        gezeigt << box->text() + QLatin1Char('|') + box->informativeText();
+        const Antwort a = antworten.empty() ? Antwort{} : antworten.front();
+        if (!antworten.empty())
+            antworten.pop_front();
+        for (QAbstractButton* k : box->buttons())
+            if (!a.knopf.isEmpty() && k->text() == a.knopf) {
+                QTest::mouseClick(k, Qt::LeftButton);
+                return;
+            }
+        QTest::keyClick(box, a.taste);
+    }
+};
+
+// "Buchungen bearbeiten" (Ctrl+L) and "Überprüfe Kontoeingaben" over a partly read year save
+// first; "Abbrechen" at the question about the partly read file (a click, or Escape) is the
+// user's answer: the window does not open, the failed save is told as at "Speichern", no
+// internal error, and the date check, automatic saving, the menus and the file stay as before.
+// "Speichern" then opens the window.
+TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNothingAndHoldsNothing)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    b->replace("\tEUR\t", "\tDUR\t");
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    Programm_menue leiste;
+    starten_mit_fenster();
+    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
+    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    // The entry panel closed again: it holds the editing commands while open.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+    const QByteArray vorher = lies(jahresdatei());
+    const int timer_stopps = arbeitsjahr().timer_stopps;
+    anwendung::Meldungen_qt echte;
+    anwendung::Fortschritt_qt fortschritt_dienst;
+    meldungen::installieren(&echte);
+    fortschritt::installieren(&fortschritt_dienst);
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+    const QString nicht_gespeichert = App_texte::k_txt_nicht_alles_gespeichert() + QLatin1Char('|');
+    const QStringList editieren{Menuekonstanten::k_txt_daten_aendern(), QString::fromUtf8("Daueraufträge bearbeiten"),
+                                Menuekonstanten::k_txt_ueberpruefe_kontoeingaben(),
+                                Menuekonstanten::k_txt_summendaten_aendern()};
+    const auto frei = [&] {
+        QStringList gesperrt;
+        QMenuBar* bar = menue_leiste::leiste(w);
+        QAction* oben = bar ? menue_leiste::eintrag(bar->actions(), QStringLiteral("Editieren")) : nullptr;
+        if (!oben)
+            return QStringList{QStringLiteral("kein Menü Editieren")};
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(oben).center());
+        QTest::qWaitFor([oben] { return oben->menu()->isVisible(); }, 2000);
+        for (const QString& text : editieren) {
+            QAction* a = menue_leiste::eintrag(oben->menu()->actions(), text);
+            if (!a || !a->isEnabled())
+                gesperrt << text;
+        }
+        menue_leiste::popups_schliessen();
+        return gesperrt;
+    };
+    const auto wie_vorher = [&] {
+        EXPECT_EQ(edit_auswahl::offene_instanz(), nullptr);
+        EXPECT_EQ(buchungs_ueberpruefung::offene_instanz(), nullptr);
+        EXPECT_TRUE(Felder_dim::Eingabe_flag);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps);
+        EXPECT_FALSE(speicher_anzeige::offen());
+        EXPECT_TRUE(lies(jahresdatei()) == vorher);
+        EXPECT_TRUE(arbeitsjahr().speicher_flag);
+        EXPECT_EQ(frei(), QStringList());
+    };
+    ASSERT_EQ(frei(), QStringList());
+    {
+        SCOPED_TRACE("Strg+L, Abbrechen geklickt");
+        Meldungsboxen boxen({{KAVELO_daten_texte::k_txt_abbrechen()}, {QStringLiteral("Ok")}});
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
+        QApplication::processEvents();
+        ASSERT_EQ(boxen.gezeigt.size(), 2) << boxen.gezeigt.join(u'\n').toStdString();
+        EXPECT_TRUE(boxen.gezeigt[0].startsWith(frage + QLatin1Char('|'))) << boxen.gezeigt[0].toStdString();
+        EXPECT_EQ(boxen.gezeigt[1], nicht_gespeichert);
+        wie_vorher();
+    }
+    {
+        SCOPED_TRACE("Ueberpruefe Kontoeingaben, Escape");
+        Meldungsboxen boxen({{QString(), Qt::Key_Escape}, {QString(), Qt::Key_Return}});
+        ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_ueberpruefe_kontoeingaben()}));
+        QApplication::processEvents();
+        ASSERT_EQ(boxen.gezeigt.size(), 2) << boxen.gezeigt.join(u'\n').toStdString();
+        EXPECT_TRUE(boxen.gezeigt[0].startsWith(frage + QLatin1Char('|'))) << boxen.gezeigt[0].toStdString();
+        EXPECT_EQ(boxen.gezeigt[1], nicht_gespeichert);
+        wie_vorher();
+    }
+    {
+        SCOPED_TRACE("Strg+L, Speichern geklickt");
+        Meldungsboxen boxen({{KAVELO_daten_texte::k_txt_speichern()}});
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
+        QApplication::processEvents();
+        EXPECT_EQ(boxen.gezeigt.size(), 1) << boxen.gezeigt.join(u'\n').toStdString();
+        ASSERT_NE(edit_auswahl::offene_instanz(), nullptr);
+        EXPECT_TRUE(edit_auswahl::offene_instanz()->isVisible());
+        EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps + 1);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+        edit_auswahl::offene_instanz()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    }
+    fortschritt::installieren(nullptr);
+    meldungen::installieren(&meldungen);
 }
 
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)

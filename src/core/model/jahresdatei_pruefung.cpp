@@ -342,14 +342,21 @@ bool ist_betrag(QByteArrayView f) {
 }
 
 // An internal number or code as the writer gives it: "0", or an optional minus and digits
-// without a leading 0, within an int (the reader stops larger ones at its ends).
-bool ist_nummer(QByteArrayView f) {
-    const qsizetype a = !f.isEmpty() && f.front() == '-' ? 1 : 0;
-    const qsizetype n = f.size() - a;
-    if (n < 1 || n > 10 || !ist_ziffer(f[a]) || (f[a] == '0' && f.size() != 1)) return false;
-    for (qsizetype i = a + 1; i < f.size(); ++i)
-        if (!ist_ziffer(f[i])) return false;
-    return n < 10 || QByteArrayView(f.data() + a, n) <= QByteArrayView("2147483647");
+// without a leading 0, within an int (the reader stops larger ones at its ends). Most are one
+// digit.
+[[gnu::always_inline]] inline bool ist_nummer(QByteArrayView f) {
+    const char* p = f.data();
+    qsizetype n = f.size();
+    if (n == 1) return ist_ziffer(*p);
+    if (n == 0) return false;
+    if (*p == '-') {
+        ++p;
+        --n;
+    }
+    if (n < 1 || n > 10 || *p < '1' || *p > '9') return false;
+    for (qsizetype i = 1; i < n; ++i)
+        if (!ist_ziffer(p[i])) return false;
+    return n < 10 || std::memcmp(p, "2147483647", 10) <= 0;
 }
 
 // The item, sub-item and account fields of a booking or standing order.

@@ -17,7 +17,6 @@
 #include "core/model/index_datum.h"
 #include "core/tools/fenster_lage.h"
 #include "core/model/kavelo_daten.h"
-#include "core/app/programm_ende.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/fenster_inhalt.h"
@@ -60,13 +59,13 @@ void edit_auswahl::menue_oeffnen()
     if (!j || offen_)
         return;
     // The data are saved before anything is changed, with the date check stopped and automatic
-    // saving paused; a save the user declines or that fails (told as at "Speichern") opens
+    // saving paused; a save the user declines or that fails (told with its reason) opens
     // nothing and leaves both as they were. The window holds them from here until it closes.
     {
         Dienstprogramme::Eingabe_sitzung vorher;
         vorher.timer_stoppen(*j);
         Dienstprogramme::Auto_speichern_pause pause;
-        if (!Programm_ende::alles_speichern())
+        if (!Dienstprogramme::vor_dem_oeffnen_speichern())
             return;
         j = formular_begleiter::arbeitsjahr();
         if (!j || offen_)

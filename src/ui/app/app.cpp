@@ -537,7 +537,7 @@ bool App::_Men_kontoeingaben_pruefen_Action()
 {
     // The review holds the stop of the date check and the pause of automatic saving until it
     // closes; bookings entered since the last save are saved before it lists any. A save the
-    // user declines or that fails (told as at "Speichern") opens nothing.
+    // user declines or that fails (told with its reason) opens nothing.
     if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
         return false;
     buchungs_ueberpruefung* fenster = nullptr;
@@ -545,7 +545,7 @@ bool App::_Men_kontoeingaben_pruefen_Action()
         Dienstprogramme::Eingabe_sitzung vorher;
         vorher.timer_stoppen(*Felder_dim::haushalts_daten.front());
         if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1 &&
-            !Programm_ende::alles_speichern())
+            !Dienstprogramme::vor_dem_oeffnen_speichern())
             return false;
         if (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front())
             fenster = buchungs_ueberpruefung::instanz();

@@ -1779,8 +1779,7 @@ struct Meldungsboxen {
 
 // "Buchungen bearbeiten" (Ctrl+L) and "Überprüfe Kontoeingaben" over a partly read year save
 // first; "Abbrechen" at the question about the partly read file (a click, or Escape) is the
-// user's answer: the window does not open, the failed save is told as at "Speichern", no
-// internal error, and the date check, automatic saving, the menus and the file stay as before.
+// user's answer: the window does not open, the year not saved is told, no internal error, and the date check, automatic saving, the menus and the file stay as before.
 // "Speichern" then opens the window.
 TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNothingAndHoldsNothing)
 {
@@ -1806,7 +1805,8 @@ TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNoth
     meldungen::installieren(&echte);
     fortschritt::installieren(&fortschritt_dienst);
     const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
-    const QString nicht_gespeichert = App_texte::k_txt_nicht_alles_gespeichert() + QLatin1Char('|');
+    const QString nicht_gespeichert =
+        KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QString::number(jahr), jahresdatei()) + QLatin1Char('|');
     const QStringList editieren{Menuekonstanten::k_txt_daten_aendern(), QString::fromUtf8("Daueraufträge bearbeiten"),
                                 Menuekonstanten::k_txt_ueberpruefe_kontoeingaben(),
                                 Menuekonstanten::k_txt_summendaten_aendern()};

@@ -341,6 +341,28 @@ bool ist_betrag(QByteArrayView f) {
     return f.size() - 2 >= (f[1] - '0') + 1;
 }
 
+// An internal number or code as the writer gives it: "0", or an optional minus and digits
+// without a leading 0, within an int (the reader stops larger ones at its ends). Most are one
+// digit.
+[[gnu::always_inline]] inline bool ist_nummer(QByteArrayView f) {
+    const char* p = f.data();
+    qsizetype n = f.size();
+    if (n == 1) return ist_ziffer(*p);
+    if (n == 0) return false;
+    if (*p == '-') {
+        ++p;
+        --n;
+    }
+    if (n < 1 || n > 10 || *p < '1' || *p > '9') return false;
+    for (qsizetype i = 1; i < n; ++i)
+        if (!ist_ziffer(p[i])) return false;
+    return n < 10 || std::memcmp(p, "2147483647", 10) <= 0;
+}
+
+// The item, sub-item and account fields of a booking or standing order.
+constexpr std::array<int, 4> k_nummernfelder{buchungssatz::haushaltstyp, buchungssatz::unter_typ,
+                                             buchungssatz::q_konto, buchungssatz::z_konto};
+
 bool ist_datum(QByteArrayView f, int jahr) {
     if (f.size() != 8) return false;
     int z[8];
@@ -384,6 +406,9 @@ QString buchungsfehler(QByteArrayView zeile, const Schnitt& s, int jahr, bool st
     if (!ist_datum(felder[B::datum], buchung ? jahr : 0)) return T::k_txt_grund_datum();
     for (int i : {B::betrag, B::betrag2, B::betrag3, B::betrag4})
         if (i <= anzahl && !ist_betrag(felder[i])) return T::k_txt_grund_betrag();
+    // Read otherwise, the booking would go to another item or account.
+    for (int i : k_nummernfelder)
+        if (!ist_nummer(felder[static_cast<std::size_t>(i)])) return T::k_txt_grund_nummer();
     return QString();
 }
 
@@ -433,15 +458,16 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) 
         f.feld[static_cast<std::size_t>(k)] = QByteArrayView();
     bool traegt = f.anzahl >= (streng ? k_buchungsfelder : static_cast<int>(B::vorzeichen)) &&
                   !f.feld[B::waehrung].isEmpty();
-    for (int k : {B::haushaltstyp, B::unter_typ, B::q_konto, B::z_konto}) {
-        QByteArrayView zahl = f.feld[static_cast<std::size_t>(k)];
-        if (zahl.startsWith('-')) zahl = zahl.sliced(1);
-        traegt = traegt && !zahl.isEmpty() && std::all_of(zahl.begin(), zahl.end(), ist_ziffer);
-    }
+    for (int k : k_nummernfelder)
+        traegt = traegt && ist_nummer(f.feld[static_cast<std::size_t>(k)]);
     for (int k : {B::betrag, B::betrag2, B::betrag3, B::betrag4})
         traegt = traegt && (k > f.anzahl || ist_betrag(f.feld[static_cast<std::size_t>(k)]));
     if (!traegt) f.anzahl = 0;
     return traegt;
+}
+
+bool bekannte_art(char art) {
+    return QByteArrayView("ABCDEFGHIKPSTWXZ").contains(art);
 }
 
 QString zeilenfehler(const Zeile& z, int jahr, bool streng, Buchungsfelder* felder) {

@@ -135,17 +135,21 @@ namespace jahresdatei_pruefung {
 
 // Why the readers cannot take a line, checked on its raw bytes; empty when the line can be
 // taken. jahr: the file's year (0: unknown, dates are then not tied to a year); streng: the
-// file is of the current data version, so booking lines carry all their fields. felder: for
-// a "B" or "D" line that can be taken, its fields behind the letter and TAB; anzahl 0 otherwise.
+// file is of the current data version, so booking lines carry all their fields. A booking or
+// standing-order line is taken with its date, amounts, item, sub-item and accounts in the
+// writer's form (numbers: "0", or digits without a leading 0, a minus allowed, within an
+// int). felder: for a "B" or "D" line that can be taken, its fields behind the letter and TAB; anzahl 0 otherwise.
 QString zeilenfehler(QByteArrayView zeile, int jahr, bool streng, Buchungsfelder* felder = nullptr);
 // The same for a line from a Zeilenleser: one it split already (zeile.schnitt) is checked on
 // the fields it gave, which felder must be.
 QString zeilenfehler(const Zeile& zeile, int jahr, bool streng, Buchungsfelder* felder);
+// A record letter the readers know (every other kind of line is not read).
+bool bekannte_art(char art);
 // Of a "B" or "D" line that zeilenfehler refused: its fields that stand whole, each ended by
 // its TAB before any end mark or NUL byte, into felder. False (anzahl 0) when they lack what a
 // booking needs: every field in a file of the current data version (streng), the fields up to
-// the direction in an older one; item, sub-item and accounts as numbers, a currency, each
-// amount in the writer's form. A field cut off at the line's end is never among them.
+// the direction in an older one; item, sub-item and accounts, a currency, each amount in the
+// writer's form. A field cut off at the line's end is never among them.
 bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& felder);
 
 } // namespace jahresdatei_pruefung

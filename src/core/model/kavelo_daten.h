@@ -126,6 +126,9 @@ public:
         std::optional<QStringList> fensterlagen;
         // The day its G line holds as the one the year had reached (YYYYMMDD); 0 when unknown.
         int tag = 0;
+        // Of the lines not read at its load (nicht_gelesene_zeilen), those whose booking or
+        // standing order was taken all the same: a save writes them again from what was read.
+        std::vector<qsizetype> behaltene_zeilen{};
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

@@ -25,6 +25,7 @@
 #include "core/model/daten_wandlung_waehrung.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_intern.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -135,6 +137,26 @@ void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
 
 } // namespace
 
+QString kavelo_daten_intern::zeilenliste(const std::vector<qsizetype>& zeilen) {
+    QStringList t;
+    for (std::size_t i = 0; i < zeilen.size() && i < 20; ++i)
+        t << QString::number(zeilen[i]);
+    if (zeilen.size() > 20) t << QStringLiteral("…");
+    return t.join(QStringLiteral(", "));
+}
+
+QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen,
+                                                      const std::vector<qsizetype>& behalten) {
+    namespace T = KAVELO_daten_texte;
+    std::vector<qsizetype> entfallen;
+    std::set_difference(nicht_gelesen.begin(), nicht_gelesen.end(), behalten.begin(), behalten.end(),
+                        std::back_inserter(entfallen));
+    QStringList teile;
+    if (!entfallen.empty()) teile << T::k_txt_teilweise_entfallen().arg(zeilenliste(entfallen));
+    if (!behalten.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(behalten));
+    return teile.join(QLatin1Char(' '));
+}
+
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
 // cleanly or write it; true when it may also become the backup. Throws Speicherfehler when
 // the user declines.
@@ -158,11 +180,10 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
-        QStringList zeilen;
-        for (std::size_t i = 0; i < nicht_gelesene_zeilen.size() && i < 20; ++i)
-            zeilen << QString::number(nicht_gelesene_zeilen[i]);
-        frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, zeilen.join(QStringLiteral(", ")), pfad);
-        frage.erklaerung = T::k_txt_teilweise_speichern_erklaerung();
+        frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
+        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(nicht_gelesene_zeilen,
+                                                                          datei_stand.behaltene_zeilen) +
+                           QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
         if (meldungen::frage(frage) != meldungen::Antwort::Ok)

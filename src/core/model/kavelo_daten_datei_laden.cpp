@@ -86,6 +86,8 @@ struct Lesung {
     bool lesefehler = false; // a reader or a step after the last line failed
     qsizetype zeile = 0;     // line of the failure; 0: none or after the last line
     std::vector<qsizetype> nicht_gelesen;
+    // Of those, the lines whose booking or standing order was taken all the same.
+    std::vector<qsizetype> behalten;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
@@ -190,13 +192,6 @@ QString aufzaehlung(QStringList eintraege) {
         eintraege << QStringLiteral("…");
     }
     return eintraege.join(QStringLiteral(", "));
-}
-
-QString zeilenliste(const std::vector<qsizetype>& zeilen) {
-    QStringList t;
-    for (std::size_t i = 0; i < zeilen.size() && i <= 20; ++i)
-        t << QString::number(zeilen[i]);
-    return aufzaehlung(t);
 }
 
 } // namespace
@@ -312,8 +307,10 @@ public:
     // After the last line: the codes that the bookings and orders name but no currency line
     // defines (a damaged or lost line, a damaged code).
     void waehrungen_pruefen();
-    // After the last line: the bookings whose item or account no item or account line defines
-    // (a damaged or lost line). Kept as they are, counted as not read.
+    // After the last line, where an item or account line was not read: the bookings and
+    // standing orders whose item or account no line defines. Kept as they are, counted as not
+    // read. Without such a line they load whole: the purge of a deleted item or account leaves
+    // them so.
     void verweise_pruefen();
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
@@ -326,6 +323,21 @@ private:
     void nicht_gelesen(qsizetype nummer, const QString& grund) {
         l_.nicht_gelesen.push_back(nummer);
         Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 %2").arg(pfad_, T::k_txt_zeile().arg(nummer).arg(grund)));
+    }
+    // Reported, its record taken: a save writes it again from what was read.
+    void nicht_gelesen_behalten(qsizetype nummer, const QString& grund) {
+        nicht_gelesen(nummer, grund);
+        l_.behalten.push_back(nummer);
+    }
+    // A line not read by its own bytes that was, or may have held, an item or account line:
+    // of that kind, of no known kind (its letter damaged), or holding their end mark (joined).
+    void eigener_fehler(QByteArrayView bytes, char art) {
+        if (art == 'H' || art == 'K' || !P::bekannte_art(art) || bytes.contains(QByteArrayView("\x02\x08\x01")))
+            posten_oder_konto_fehlt_ = true;
+    }
+    void verweis_merken(qsizetype nummer, const index_datum& b) {
+        if (!verweis_bekannt(b.haushaltstyp, b.q_konto, b.z_konto))
+            verweise_.push_back({nummer, b.haushaltstyp, b.q_konto, b.z_konto});
     }
     void nimm_aktie(const QString& zeile) {
         auto aktie = daten_wandlung::wandele_daten_in_aktien(zeile);
@@ -387,12 +399,14 @@ private:
         std::unordered_set<std::int64_t> gross_;
     };
     Nummern posten_, konten_;
-    // Bookings that named an item or account not read before them, with their line.
+    // Bookings and standing orders that named an item or account not read before them, with
+    // their line; whether a line not read was or held an item or account line.
     struct Verweis {
         qsizetype nummer;
         int posten, q_konto, z_konto;
     };
     std::vector<Verweis> verweise_;
+    bool posten_oder_konto_fehlt_ = false;
     bool verweis_bekannt(int posten, int q_konto, int z_konto) const {
         return posten_.kennt(BasicFunktionen::AbsInt64(posten)) && konten_.kennt(BasicFunktionen::AbsInt64(q_konto)) &&
                konten_.kennt(BasicFunktionen::AbsInt64(z_konto));
@@ -414,6 +428,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
+        eigener_fehler(roh_zeile.bytes, art);
         // A booking with a readable date whose fields stand whole is still taken: it stays
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
         // with empty or made-up fields, which a save would write.
@@ -432,7 +447,10 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
             nimm_zeile(art, text);
         }
     } catch (const std::exception& e) {
-        if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())));
+        if (grund.isEmpty()) {
+            nicht_gelesen(nummer, T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())));
+            eigener_fehler(roh_zeile.bytes, art);
+        }
     }
     return true;
 }
@@ -456,14 +474,18 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     // shows swapped or moved lines.
     if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
-    if (grund.isEmpty()) {
-        merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
-        // Item and account lines come before the bookings; one read later is looked for at the end.
-        if (!verweis_bekannt(buchung->haushaltstyp, buchung->q_konto, buchung->z_konto))
-            verweise_.push_back({roh_zeile.nummer, buchung->haushaltstyp, buchung->q_konto, buchung->z_konto});
-    }
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
-    if (stelle < 0 && grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
+    if (stelle < 0) {
+        if (grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
+        return;
+    }
+    if (!grund.isEmpty()) {
+        l_.behalten.push_back(roh_zeile.nummer);
+        return;
+    }
+    merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
+    // Item and account lines come before the bookings; one read later is looked for at the end.
+    verweis_merken(roh_zeile.nummer, *buchung);
 }
 
 void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code) {
@@ -498,12 +520,12 @@ void Zeilenlauf::waehrungen_pruefen() {
     }
     for (const auto& [nummer, code] : ohne_waehrungszeile_)
         if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
-            nicht_gelesen(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
+            nicht_gelesen_behalten(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
     std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
 void Zeilenlauf::verweise_pruefen() {
-    if (verweise_.empty()) return;
+    if (verweise_.empty() || !posten_oder_konto_fehlt_) return;
     std::unordered_set<qsizetype> schon(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
     bool gemeldet = false;
     for (const Verweis& v : verweise_) {
@@ -516,7 +538,7 @@ void Zeilenlauf::verweise_pruefen() {
             grund = T::k_txt_grund_unbekanntes_konto().arg(v.z_konto);
         // Once per line, also where its currency is unknown as well.
         if (grund.isEmpty() || !schon.insert(v.nummer).second) continue;
-        nicht_gelesen(v.nummer, grund);
+        nicht_gelesen_behalten(v.nummer, grund);
         gemeldet = true;
     }
     if (gemeldet) std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
@@ -537,7 +559,12 @@ void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
     // An undated line is no order (an empty place once saved as one).
     if (auftrag->datum <= KD::k_grund_datum) return;
-    if (grund.isEmpty()) merke_waehrung(roh_zeile.nummer, auftrag->waehrung[0]);
+    if (grund.isEmpty()) {
+        merke_waehrung(roh_zeile.nummer, auftrag->waehrung[0]);
+        verweis_merken(roh_zeile.nummer, *auftrag);
+    } else {
+        l_.behalten.push_back(roh_zeile.nummer);
+    }
     auftrag->record_nr = ++d_.dauer_auftrags_nr;
     d_.dauerauftraegen.push_back(std::move(auftrag));
     ++d_.anzahl_dauerauftraege;
@@ -609,10 +636,11 @@ void befunde_ohne_pruefzeilen(const Zeilenlauf& lauf, const P::Ergebnis& pruefun
         l.auffaellig << T::k_txt_weniger_posten().arg(pruefung.arten['H']).arg(lauf.kopf_haus() + 1);
     if (lauf.kopf_konto() >= 0 && pruefung.arten['K'] < lauf.kopf_konto())
         l.auffaellig << T::k_txt_weniger_konten().arg(pruefung.arten['K']).arg(lauf.kopf_konto());
-    if (!lauf.doppelte().empty()) l.auffaellig << T::k_txt_doppelte_zeilen().arg(zeilenliste(lauf.doppelte()));
+    if (!lauf.doppelte().empty()) l.auffaellig << T::k_txt_doppelte_zeilen().arg(kavelo_daten_intern::zeilenliste(lauf.doppelte()));
     if (!lauf.ausser_folge().empty())
-        l.auffaellig << T::k_txt_ausser_datumsfolge().arg(zeilenliste(lauf.ausser_folge()));
-    if (!l.nicht_gelesen.empty()) l.auffaellig << T::k_txt_nicht_lesbare_zeilen().arg(zeilenliste(l.nicht_gelesen));
+        l.auffaellig << T::k_txt_ausser_datumsfolge().arg(kavelo_daten_intern::zeilenliste(lauf.ausser_folge()));
+    if (!l.nicht_gelesen.empty())
+        l.auffaellig << kavelo_daten_intern::teilweise_gelesene_zeilen(l.nicht_gelesen, l.behalten);
 }
 
 // 5. After the last line: the template's date, the indexes, the shares in their depots, the
@@ -706,6 +734,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         if (lauf.ungeordnet()) d.buchungen_ordnen();
         lauf.waehrungen_pruefen();
         lauf.verweise_pruefen();
+        std::sort(l.behalten.begin(), l.behalten.end());
         if (l.ohne_pruefzeilen) befunde_ohne_pruefzeilen(lauf, pruefung, l);
         zeilennummer = 0;
         if (!nach_der_letzten_zeile(d, lauf, l)) return l;
@@ -719,11 +748,13 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     return l;
 }
 
-void melde_teilweise(const QString& pfad, const std::vector<qsizetype>& zeilen) {
+// Which lines a save drops and which it writes again, as the save question tells them.
+void melde_teilweise(const QString& pfad, const Lesung& l) {
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(zeilen.size());
-    d.erklaerung = T::k_txt_teilweise_erklaerung().arg(zeilenliste(zeilen));
+    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(l.nicht_gelesen.size());
+    d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(l.nicht_gelesen, l.behalten) + QLatin1Char(' ') +
+                   T::k_txt_teilweise_erklaerung();
     meldungen::frage(d);
 }
 
@@ -755,11 +786,12 @@ bool KAVELO_daten::laden(const QString& name) {
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen, false, l.fensterlagen};
         datei_stand.tag = letztes_datum;
+        datei_stand.behaltene_zeilen = l.behalten;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty())
             melde_auffaellig(pfad, l.auffaellig);
         else if (!l.nicht_gelesen.empty())
-            melde_teilweise(pfad, l.nicht_gelesen);
+            melde_teilweise(pfad, l);
         return true;
     }
 
@@ -793,9 +825,10 @@ bool KAVELO_daten::laden(const QString& name) {
         if (block_zurueck) Felder_dim::lies_grunddaten(sicherung);
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true, {}};
+        datei_stand.behaltene_zeilen = s.behalten;
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
-        if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s.nicht_gelesen);
+        if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s);
         return true;
     }
     meldungen::Dialog zweite;

@@ -46,6 +46,14 @@ inline QString haushaltswaehrung_im_grundsatz(const QString& code)
     return code.size() == 3 ? code : Felder_dim::e_ex_eurowaehrung;
 }
 
+// Line numbers for a message: the first twenty, "…" for the rest.
+QString zeilenliste(const std::vector<qsizetype>& zeilen);
+
+// Of a year loaded in part, what a save over its file does with the lines not read: those it
+// drops, then apart those whose records it writes again (behalten, a part of nicht_gelesen).
+// The start's message and the save question give this same text.
+QString teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen, const std::vector<qsizetype>& behalten);
+
 // Amount converted from one currency into another at today's rate, rounded to two decimals.
 double umrechnen(double betrag, const QString& von, const QString& nach);
 

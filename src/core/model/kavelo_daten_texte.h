@@ -43,12 +43,17 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_externe_konten, "externe Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_interne_konten, "interne Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
             "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden.")
+// What a save over a partly read file does with its lines not read: %1 lists them.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_entfallen,
+            "Nicht gelesen: Zeile %1. Diese Zeilen fehlen nach dem Speichern in der Jahresdatei.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_behalten,
+            "Gemeldet, aber übernommen: Zeile %1. Diese Buchungen und Daueraufträge werden beim Speichern so "
+            "geschrieben, wie sie gelesen werden konnten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
-            "Nicht gelesen: Zeile %1. Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
+            "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,
-            "Das Jahr %1 wurde nur teilweise geladen (nicht gelesen: Zeile %2 von \"%3\"). Trotzdem speichern?")
-KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_erklaerung,
-            "Die nicht gelesenen Zeilen fehlen danach in der Jahresdatei; die Sicherungskopie (.kvb) bleibt unverändert.")
+            "Das Jahr %1 wurde aus \"%2\" nur teilweise geladen. Trotzdem speichern?")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_erklaerung, "Die Sicherungskopie (.kvb) bleibt unverändert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_speichern, "Speichern")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_frage,
             "Die Jahresdatei \"%1\" wurde außerhalb des Programms geändert. Soll sie überschrieben werden?")
@@ -63,7 +68,6 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_ohne_pruefzeile_erklaerung,
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_posten, "%1 Zeilen mit Haushaltsposten, die Grunddaten nennen mindestens %2.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_weniger_konten, "%1 Zeilen mit Konten, die Grunddaten nennen mindestens %2.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_doppelte_zeilen, "Doppelt vorhanden: Zeile %1.")
-KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_lesbare_zeilen, "Nicht gelesen: Zeile %1.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_ausser_datumsfolge, "Buchung mit früherem Datum als eine vorige: Zeile %1.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_summen_abweichend,
             "Gespeicherte Summen passen nicht zu ihren Buchungen: %1. Prüfen lassen sie sich unter \"Kavelo-Summendaten ändern\".")
@@ -75,6 +79,7 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_felder, "falsche Anzahl Felder oder zusammengefügte Zeilen")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_datum, "unlesbares Datum")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_betrag, "unlesbarer Betrag")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nummer, "unlesbare Nummer von Posten, Unterposten oder Konto")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nicht_eingefuegt, "Buchung nicht übernommen")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_waehrung, "unbekannte Währung \"%1\"")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannter_posten, "unbekannter Posten %1")

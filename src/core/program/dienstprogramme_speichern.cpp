@@ -7,6 +7,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/base/lauf_sperre.h"
+#include "core/base/meldungen.h"
 #include "core/base/rueckrufe.h"
 
 #include <exception>
@@ -127,6 +128,19 @@ QString automatisches_speichern()
     if (fehler) throw *fehler;
     Felder_dim::speicher_intervall_zaehler = Felder_dim::speicher_intervall;
     return QString();
+}
+
+bool vor_dem_oeffnen_speichern()
+{
+    bool gespeichert = true;
+    try {
+        automatisches_speichern();
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        meldungen::meldung(QString::fromUtf8(f.what()));
+        gespeichert = false;
+    }
+    Felder_dim::e_protokoll.clear();
+    return gespeichert;
 }
 
 void nichts_mehr_speichern() { ende_beschlossen = true; }

@@ -18,6 +18,12 @@ namespace Dienstprogramme {
 // written over its file.
 QString automatisches_speichern();
 
+// The save a command makes before it opens a window over the stored data ("Buchungen
+// bearbeiten", "Überprüfe Kontoeingaben"): automatisches_speichern. A save that failed or that
+// the user declined is told with its reason and gives false: the window is not opened. The
+// error protocol is emptied either way.
+bool vor_dem_oeffnen_speichern();
+
 // Work of an open window that must reach the data before every save (a floating window
 // records its place); the number given back signs it off again. Runs at the start of each
 // automatisches_speichern, in the order signed on.

@@ -58,13 +58,22 @@ void edit_auswahl::menue_oeffnen()
     KAVELO_daten* j = formular_begleiter::arbeitsjahr();
     if (!j || offen_)
         return;
-    // The window holds the date check's stop and the pause of automatic saving until it
-    // closes; the data are saved before anything is changed.
+    // The data are saved before anything is changed, with the date check stopped and automatic
+    // saving paused; a save the user declines or that fails (told with its reason) opens
+    // nothing and leaves both as they were. The window holds them from here until it closes.
+    {
+        Dienstprogramme::Eingabe_sitzung vorher;
+        vorher.timer_stoppen(*j);
+        Dienstprogramme::Auto_speichern_pause pause;
+        if (!Dienstprogramme::vor_dem_oeffnen_speichern())
+            return;
+        j = formular_begleiter::arbeitsjahr();
+        if (!j || offen_)
+            return;
+        instanz()->sitzung_.timer_stoppen(*j);
+        instanz()->pause_.emplace();
+    }
     edit_auswahl* w = instanz();
-    w->sitzung_.timer_stoppen(*j);
-    w->pause_.emplace();
-    Dienstprogramme::automatisches_speichern();
-    Felder_dim::e_protokoll.clear();
     w->show();
     w->raise();
     w->activateWindow();

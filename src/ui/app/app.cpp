@@ -7,6 +7,7 @@
 #include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
 #include "core/app/textanzeige.h"
+#include "core/model/eingabe_sitzung.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -535,16 +536,20 @@ bool App::_Men_summendaten_aendern_Action()
 bool App::_Men_kontoeingaben_pruefen_Action()
 {
     // The review holds the stop of the date check and the pause of automatic saving until it
-    // closes; bookings entered since the last save are saved before it lists any.
+    // closes; bookings entered since the last save are saved before it lists any. A save the
+    // user declines or that fails (told with its reason) opens nothing.
     if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
         return false;
-    Felder_dim::haushalts_daten.front()->stoppe_timer();
-    if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1) {
-        Dienstprogramme::automatisches_speichern();
-        Felder_dim::e_protokoll.clear();
+    buchungs_ueberpruefung* fenster = nullptr;
+    {
+        Dienstprogramme::Eingabe_sitzung vorher;
+        vorher.timer_stoppen(*Felder_dim::haushalts_daten.front());
+        if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1 &&
+            !Dienstprogramme::vor_dem_oeffnen_speichern())
+            return false;
+        if (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front())
+            fenster = buchungs_ueberpruefung::instanz();
     }
-    buchungs_ueberpruefung* fenster = buchungs_ueberpruefung::instanz();
-    Felder_dim::haushalts_daten.front()->starte_timer();
     if (fenster)
         nach_vorne(fenster);
     return false;

@@ -337,6 +337,8 @@ TEST(Buchungssatz, BytesLesenWieDenDekodiertenText) {
                     bytes += "20240102";
                 else if (k == B::betrag || k == B::betrag2 || k == B::betrag3 || k == B::betrag4)
                     bytes += n % 3 ? "+21F400" : "0";
+                else if (k == B::haushaltstyp || k == B::unter_typ || k == B::q_konto || k == B::z_konto)
+                    bytes += QByteArray::number(static_cast<int>(zufall() % 2001) - 1000);
                 else
                     for (int i = static_cast<int>(zufall() % 4); i > 0; --i) {
                         const QByteArray& stueck = stuecke[zufall() % stuecke.size()];

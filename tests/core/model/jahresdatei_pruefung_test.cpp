@@ -43,8 +43,8 @@ TEST(Buchungspruefung, FelderWieEinEinfacherSchnitt) {
         EXPECT_EQ(grund, erwartet.isEmpty() ? KAVELO_daten_texte::k_txt_grund_felder()
                                             : KAVELO_daten_texte::k_txt_grund_datum())
             << zeile.toStdString();
-        // With a date in front the fields come back.
-        const QByteArray mit_datum = "B\t20240102\t" + zeile.mid(2);
+        // With a date, a number, an item, a sub-item and accounts in front the fields come back.
+        const QByteArray mit_datum = "B\t20240102\t1\t3\t0\t-2\t17\t" + zeile.mid(2);
         const QList<QByteArray> erwartet_mit = felder_einfach(mit_datum);
         const QString grund_mit = P::zeilenfehler(mit_datum, 2024, false, &felder);
         if (erwartet_mit.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
+#include "core/model/kavelo_daten_intern.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"
 
@@ -103,6 +104,8 @@ struct Variante {
     int zeile_alt = 0;
     // Further lines not read there: bookings naming an account or item the damaged line defined.
     std::vector<qsizetype> verweise_alt = {};
+    // The damaged line's booking is taken all the same (from the fields that stand whole).
+    bool genommen_alt = false;
 };
 
 QByteArray kippe(QByteArray zeile, const QByteArray& von, const QByteArray& nach) {
@@ -117,7 +120,8 @@ std::vector<Variante> varianten() {
     return {
         {"an einem Zeilenende abgeschnitten", [](auto z) { return z.mid(0, 15); }, A::Laedt},
         {"Buchungszeile geloescht", [](auto z) { z.removeAt(14); return z; }, A::Laedt},
-        {"Buchungszeilen verbunden", [](auto z) { z[14] += z[15]; z.removeAt(15); return z; }, A::Teilweise, 14},
+        {"Buchungszeilen verbunden", [](auto z) { z[14] += z[15]; z.removeAt(15); return z; }, A::Teilweise, 14, {},
+         true},
         {"Kontozeile verbunden", [](auto z) { z[10] += z[11]; z.removeAt(11); return z; }, A::Teilweise, 10, {13, 14}},
         {"Nullbytes in einer Kontozeile",
          [](auto z) { z[11].replace(40, 64, QByteArray(64, '\0')); return z; }, A::Teilweise, 11},
@@ -190,14 +194,16 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
             std::vector<qsizetype> zeilen{v.zeile_alt};
             zeilen.insert(zeilen.end(), v.verweise_alt.begin(), v.verweise_alt.end());
             EXPECT_EQ(d->nicht_gelesene_zeilen, zeilen);
-            QStringList liste;
-            for (qsizetype z : zeilen)
-                liste << QString::number(z);
+            std::vector<qsizetype> behalten = v.verweise_alt;
+            if (v.genommen_alt) behalten.insert(behalten.begin(), v.zeile_alt);
+            EXPECT_EQ(d->datei_stand.behaltene_zeilen, behalten);
             ASSERT_EQ(meldungen.dialoge.size(), 1);
-            // Without a check line the loader says what it saw and that the file is kept.
+            // Without a check line the loader says what it saw and that the file is kept; the
+            // bookings naming the damaged line's account are kept.
             EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_ohne_pruefzeile_auffaellig().arg(kvd()));
             EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(
-                DT::k_txt_nicht_lesbare_zeilen().arg(liste.join(QStringLiteral(", ")))));
+                kavelo_daten_intern::teilweise_gelesene_zeilen(zeilen, behalten)))
+                << meldungen.dialoge[0].erklaerung.toStdString();
         }
             break;
         }
@@ -213,32 +219,168 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
 }
 
 // A booking whose account line stands behind it (a file written in another order) names a
-// known account; one that names an account no line defines is kept and reported as not read.
-TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdGemeldetSpaeteKontozeileZaehlt) {
+// known account. One that names an account no line defines loads whole where no line was
+// damaged (as the purge of a deleted account leaves it); beside a damaged item or account
+// line, every booking and standing order naming a number no line defines is reported and kept,
+// and the save the user allows writes them again with their numbers.
+TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGemeldet) {
     // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum.
     const QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    // The golden year as the working year: its file carries the standing orders.
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    const auto laden = [&](const QList<QByteArray>& z) {
+        schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok};
+        auto d = jahr();
+        EXPECT_TRUE(d->laden());
+        return d;
+    };
     QList<QByteArray> spaet = golden;
     spaet.move(10, 15);
     spaet.move(10, 15);
-    schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(spaet))));
-    auto d = jahr();
-    ASSERT_TRUE(d->laden());
+    auto d = laden(spaet);
     EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
     EXPECT_EQ(d->index_feld.size(), 2u);
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
 
-    QList<QByteArray> ohne = golden;
-    ohne.removeAt(11);
-    ohne.removeAt(10);
-    schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(ohne))));
-    meldungen.antworten = {Antwort::Ok};
-    auto e = jahr();
-    ASSERT_TRUE(e->laden());
-    EXPECT_EQ(e->index_feld.size(), 2u);
-    // Lines counted in the file as sealed: the two bookings stand at 13 and 14 now.
-    EXPECT_EQ(e->nicht_gelesene_zeilen, (std::vector<qsizetype>{13, 14}));
-    ASSERT_EQ(meldungen.dialoge.size(), 1);
-    EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(2));
+    // A standing order on the giro account (1) before the bookings, which name it too.
+    QList<QByteArray> mit_auftrag = golden;
+    mit_auftrag.insert(14, "D" + golden[14].mid(1));
+    struct Fall {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> schaden;
+        std::vector<qsizetype> nicht_gelesen, behalten; // lines as sealed
+    };
+    const Fall faelle[] = {
+        {"Kontozeilen entfernt", [](auto& z) { z.removeAt(11), z.removeAt(10); }, {}, {}},
+        {"Postenzeile entfernt", [](auto& z) { z.removeAt(7); }, {}, {}},
+        {"Kontozeile halbiert", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, {11, 15, 16, 17}, {15, 16, 17}},
+        {"Postenzeile halbiert", [](auto& z) { z[7] = z[7].first(z[7].size() / 2); }, {8, 15, 16, 17}, {15, 16, 17}},
+        {"Buchstabe der Kontozeile", [](auto& z) { z[10][0] = 'L'; }, {11, 15, 16, 17}, {15, 16, 17}},
+        {"Kontozeile mit der naechsten verbunden", [](auto& z) { z[9] += z[10]; z.removeAt(10); },
+         {10, 14, 15, 16}, {14, 15, 16}},
+        // A damaged currency line is no item or account line: the bookings load whole.
+        {"Kontozeilen entfernt, Waehrungszeile halbiert",
+         [](auto& z) { z.removeAt(11), z.removeAt(10); z[3] = z[3].first(z[3].size() / 2); }, {4}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QByteArray> z = mit_auftrag;
+        f.schaden(z);
+        auto e = laden(z);
+        EXPECT_EQ(e->index_feld.size(), 2u);
+        ASSERT_EQ(e->dauerauftraegen.size(), 1u);
+        EXPECT_EQ(e->nicht_gelesene_zeilen, f.nicht_gelesen);
+        EXPECT_EQ(e->datei_stand.behaltene_zeilen, f.behalten);
+        ASSERT_EQ(meldungen.dialoge.size(), f.nicht_gelesen.empty() ? 0 : 1);
+        if (f.nicht_gelesen.empty()) continue;
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.nicht_gelesen.size()));
+        // The save writes the kept bookings and the order with their numbers; the file it
+        // writes loads whole.
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok};
+        e->speicher_flag = true;
+        e->speichern();
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
+        for (const QByteArray& b : {golden[14], golden[15]})
+            EXPECT_TRUE(gespeichert.contains(b)) << b.toStdString();
+        EXPECT_TRUE(std::any_of(gespeichert.begin(), gespeichert.end(), [&](const QByteArray& zeile) {
+            return zeile.startsWith("D\t") && zeile.split('\t').mid(3, 4) == golden[14].split('\t').mid(3, 4);
+        }));
+        meldungen.dialoge.clear();
+        auto wieder = jahr();
+        ASSERT_TRUE(wieder->laden());
+        EXPECT_TRUE(wieder->nicht_gelesene_zeilen.empty());
+        EXPECT_TRUE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(wieder->index_feld.size(), 2u);
+    }
+}
+
+// An item, sub-item or account field of a booking that holds no number in the writer's form
+// ("0", or digits without a leading 0, a minus allowed, within an int): the line is not read,
+// in the checked and in the older form, and the save the user allows writes no number the
+// file did not hold. Numbers in that form load and come back as they stood.
+TEST_F(Schaden, PostenUndKontofelderOhneZahlInDerFormDesSchreibersSindNichtGelesen) {
+    const QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    const QByteArray erste = golden[14];
+    const char* const falsch[] = {"x2", "\xC0\xAF" "2", "", "0x2", "2.5", " 2", "2 ", "2x", "02", "-0", "--2",
+                                  "99999999999999999999", "2147483648", "-2147483648"};
+    const char* const richtig[] = {"0", "-2", "2147483647", "-2147483647"};
+    namespace B = buchungssatz;
+    for (const bool geprueft : {true, false}) {
+        for (const int feld : {B::haushaltstyp, B::unter_typ, B::q_konto, B::z_konto}) {
+            for (const char* wert : falsch) {
+                SCOPED_TRACE(QStringLiteral("%1, Feld %2, \"%3\"")
+                                 .arg(geprueft ? "geprueft" : "aeltere Form")
+                                 .arg(feld)
+                                 .arg(QString::fromLatin1(wert))
+                                 .toStdString());
+                QList<QByteArray> z = golden;
+                QList<QByteArray> felder = z[15].split('\t');
+                felder[feld] = wert;
+                z[15] = felder.join('\t');
+                const QByteArray bytes = geprueft ? jahresdatei_bytes::versiegelt(zusammen(z))
+                                                  : jahresdatei_bytes::ohne_pruefzeilen(zusammen(z));
+                schreibe(kvd(), bytes);
+                QFile::remove(kvb());
+                meldungen.dialoge.clear();
+                meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+                auto d = jahr();
+                ASSERT_TRUE(d->laden());
+                EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{geprueft ? 16 : 15});
+                EXPECT_TRUE(d->datei_stand.behaltene_zeilen.empty());
+                EXPECT_EQ(d->index_feld.size(), 1u);
+                ASSERT_EQ(meldungen.dialoge.size(), 1);
+                d->speicher_flag = true;
+                d->speichern();
+                ASSERT_EQ(meldungen.dialoge.size(), 2);
+                EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
+                QList<QByteArray> buchungen;
+                for (const QByteArray& zeile : zeilen_von(lies(kvd())))
+                    if (zeile.startsWith("B\t")) buchungen << zeile;
+                ASSERT_EQ(buchungen.size(), 1);
+                EXPECT_TRUE(buchungen[0] == erste);
+            }
+            for (const char* wert : richtig) {
+                SCOPED_TRACE(QStringLiteral("%1, Feld %2, \"%3\" gilt")
+                                 .arg(geprueft ? "geprueft" : "aeltere Form")
+                                 .arg(feld)
+                                 .arg(QString::fromLatin1(wert))
+                                 .toStdString());
+                QList<QByteArray> z = golden;
+                QList<QByteArray> felder = z[15].split('\t');
+                felder[feld] = wert;
+                z[15] = felder.join('\t');
+                schreibe(kvd(), geprueft ? jahresdatei_bytes::versiegelt(zusammen(z))
+                                         : jahresdatei_bytes::ohne_pruefzeilen(zusammen(z)));
+                QFile::remove(kvb());
+                meldungen.dialoge.clear();
+                auto d = jahr();
+                ASSERT_TRUE(d->laden());
+                EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
+                ASSERT_EQ(d->index_feld.size(), 2u);
+                d->speicher_flag = true;
+                d->speichern();
+                EXPECT_TRUE(zeilen_von(lies(kvd())).contains(z[15]));
+            }
+        }
+    }
+    // A standing order the same.
+    for (const int feld : {B::haushaltstyp, B::unter_typ, B::q_konto, B::z_konto}) {
+        SCOPED_TRACE(feld);
+        QList<QByteArray> z = golden;
+        QList<QByteArray> felder = ("D" + golden[14].mid(1)).split('\t');
+        felder[feld] = "x1";
+        z.insert(14, felder.join('\t'));
+        schreibe(kvd(), jahresdatei_bytes::versiegelt(zusammen(z)));
+        meldungen.antworten = {Antwort::Ok};
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{15});
+        EXPECT_TRUE(d->dauerauftraegen.empty());
+    }
 }
 
 TEST_F(Schaden, TeilweiseGeladenesJahrWirdNurMitZustimmungGespeichert) {
@@ -1039,8 +1181,8 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
          },
          "Ausgaben, Lebensmittel, Kasse"},
         // An account number below the lowest int: the check sizes it without overflow (the
-        // sanitizer build stopped here); the booking counts for no account, so the cash box's
-        // sums no longer match.
+        // sanitizer build stopped here); the booking is not read, so its item's and the cash
+        // box's sums no longer match.
         {"Konto einer Buchung beschaedigt",
          [](auto& z) {
              const qsizetype i = zeile_mit(z, "B\t20230105");
@@ -1049,7 +1191,7 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
              felder[5] = "-2147483649";
              z[i] = felder.join('\t');
          },
-         "Kasse"},
+         "Ausgaben, Lebensmittel, Kasse"},
         // The salary's year sum (2500.00) in the item line.
         {"Summe eines Postens geaendert",
          [](auto& z) {
@@ -1073,8 +1215,8 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
             DT::k_txt_summen_abweichend().arg(QString::fromUtf8(f.abweichend))))
             << qPrintable(meldungen.dialoge[0].erklaerung);
     }
-    // Numbers below the lowest int come in one above it, so that dropping their sign (as the
-    // lookups of items, accounts, cars and depots do) stays an int.
+    // Item and account numbers beyond an int are no numbers the writer gives: the booking is not
+    // taken with a number stopped at the int's ends, which a save would write.
     QList<QByteArray> z = sauber;
     const qsizetype i = zeile_mit(z, "B\t20230105");
     QList<QByteArray> felder = z[i].split('\t');
@@ -1085,11 +1227,9 @@ TEST_F(Schaden, AeltereDateiMeldetSummenDieNichtZuIhrenBuchungenPassen) {
     schreibe(kvd(), zusammen(z));
     auto d = jahr();
     ASSERT_TRUE(d->laden());
-    const auto b = std::find_if(d->index_feld.begin(), d->index_feld.end(),
-                                [](const auto& b) { return b && b->datum == 20230105; });
-    ASSERT_NE(b, d->index_feld.end());
-    EXPECT_EQ((*b)->haushaltstyp, -std::numeric_limits<int>::max());
-    EXPECT_EQ((*b)->q_konto, -std::numeric_limits<int>::max());
+    EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{i + 1});
+    EXPECT_TRUE(std::none_of(d->index_feld.begin(), d->index_feld.end(),
+                             [](const auto& b) { return b && b->datum == 20230105; }));
 }
 
 TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {

@@ -12,6 +12,9 @@
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten_texte.h"
+#include "core/model/kavelo_daten_intern.h"
+#include "core/base/menuekonstanten_shell.h"
+#include "core/base/summendaten_aenderung_texte.h"
 #include "core/base/dienstprogramme_datum.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -39,6 +42,9 @@
 #include "support/start_dateien.h"
 #include "support/tasten.h"
 #include "ui/accounts/edit_auswahl.h"
+#include "ui/accounts/summendaten_aenderung.h"
+#include "ui/accounts/buchungs_ueberpruefung.h"
+#include "ui/fenster/meldungen_qt.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
@@ -68,6 +74,12 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1586,9 +1598,12 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
     }
 }
 
-// A year file that lost the line of the baker's account or item (the file sealed again, so only
-// its lines show it): the start names the baker's booking as not read, the booking stays with
-// its number, and "Speichern" twice at the quit keeps it; the next start says so again.
+// A year file whose line of the baker's account or item is damaged (cut in half, the file
+// sealed again, so only its lines show it): the start names the damaged line as dropped at a
+// save and the baker's booking as kept, the booking stays with its numbers, and the save
+// question says the same; "Speichern" twice at the quit keeps the booking and drops the line.
+// The file written then names an account or item no line defines, as a purge leaves it: the
+// next start loads it whole.
 TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNameIt)
 {
     fixture_anlegen(false);
@@ -1610,11 +1625,14 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
     for (const auto& [art, nummer] : {std::pair{QByteArray("K"), konto}, std::pair{QByteArray("H"), posten}}) {
         SCOPED_TRACE(art.toStdString());
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
-        ASSERT_EQ(zeilen.removeIf([&](const QByteArray& z) {
+        const auto eigene = std::find_if(zeilen.begin(), zeilen.end(), [&](const QByteArray& z) {
             const QList<QByteArray> f = z.split('\t');
             return f.size() > 2 && f[0] == art && f[2].toInt() == nummer;
-        }), 1);
+        });
+        ASSERT_NE(eigene, zeilen.end());
+        *eigene = eigene->left(eigene->size() / 2);
         // Lines counted from 1 behind the check line that sealing puts first.
+        const qsizetype eigene_zeile = (eigene - zeilen.begin()) + 2;
         const auto b = std::find_if(zeilen.begin(), zeilen.end(),
                                     [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
         ASSERT_NE(b, zeilen.end());
@@ -1622,21 +1640,34 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
         schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         meldungen.dialoge.clear();
         starten_mit_fenster();
+        const QString zeilen_text =
+            kavelo_daten_intern::teilweise_gelesene_zeilen({eigene_zeile, baecker_zeile}, {baecker_zeile});
+        EXPECT_EQ(zeilen_text, KAVELO_daten_texte::k_txt_teilweise_entfallen().arg(eigene_zeile) + QLatin1Char(' ') +
+                                   KAVELO_daten_texte::k_txt_teilweise_behalten().arg(baecker_zeile));
         ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
         EXPECT_EQ(teilweise(jahresdatei())[0],
-                  KAVELO_daten_texte::k_txt_teilweise_erklaerung().arg(baecker_zeile));
+                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_erklaerung());
         ASSERT_NE(baecker(), nullptr);
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+        meldungen.dialoge.clear();
         umbenennen_und_speichern_trotz_teil(1, strg_q);
+        const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+            return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+        });
+        ASSERT_NE(frage, meldungen.dialoge.end());
+        EXPECT_EQ(frage->erklaerung,
+                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));
+        EXPECT_FALSE(gespeichert.contains(*eigene));
 
         meldungen.dialoge.clear();
         starten_mit_fenster();
-        EXPECT_EQ(teilweise(jahresdatei()).size(), 1);
+        EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
+        EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
         ASSERT_NE(baecker(), nullptr);
         EXPECT_EQ(baecker()->q_konto, konto);
         EXPECT_EQ(baecker()->haushaltstyp, posten);
@@ -1644,6 +1675,219 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
         beendet = 0;
         programm_weg::weg();
     }
+}
+
+// "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the
+// sum data window: the file the program writes then loads whole at the next start, Ctrl+S asks
+// nothing, and the first start in the next year changes the year without a question.
+TEST_F(Hauptfensterlauf, AnAccountPurgedInTheSumDataWindowLeavesAYearThatLoadsWhole)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    int konto = 0;
+    vor_dem_speichern = [&konto](KAVELO_daten& d) {
+        for (const auto& b : d.index_feld)
+            if (b && b->e_text == QString::fromUtf8("Bäcker")) konto = b->q_konto;
+        d.item_loeschen(KD::k_konto, d.nr_zu_index(KD::k_konto, konto));
+    };
+    fixture_anlegen(false);
+    ASSERT_NE(konto, 0);
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261228");
+    starten_mit_fenster();
+    Haushalts_window* haupt = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(haupt));
+    ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
+    QPointer<summendaten_aenderung> w = summendaten_aenderung::instanz();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    QTabBar* reiter = w->TabPanel1->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
+    ASSERT_EQ(w->TabPanel1->currentIndex(), 2);
+    QTreeWidget* konten = w->geloeschte_konten;
+    ASSERT_EQ(konten->topLevelItemCount(), 1);
+    QTest::mouseClick(konten->viewport(), Qt::LeftButton, {}, konten->visualItemRect(konten->topLevelItem(0)).center());
+    ASSERT_TRUE(w->konto_loeschen->isEnabled());
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    QTest::mouseClick(w->konto_loeschen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, summendaten_aenderung_texte::k_txt_entfernen_trotz_verweisen().arg(1));
+    EXPECT_EQ(konten->topLevelItemCount(), 0);
+    EXPECT_EQ(arbeitsjahr().nr_zu_index(KD::k_konto, konto), 0);
+    QTest::mouseClick(w->Bearbeitungs_ende, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w; }, 5000));
+    meldungen.dialoge.clear();
+    menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+
+    // The next start: no word; a change saved by Ctrl+S asks nothing.
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    arbeitsjahr().b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    menue_leiste::kuerzel(Haushalts_window::instanz()->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(lies(jahresdatei()).contains("Bargeld"));
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+
+    // The first start in the next year: the year change saves the old year without a question.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO2027.kvd")));
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
+// The program's own message boxes, answered as the user does, one after the other: each by a
+// click on the button of the given text or, without one, by the given key, once it is the active
+// modal window. The text and explanation of every box shown.
+struct Meldungsboxen {
+    struct Antwort {
+        QString knopf;
+        Qt::Key taste = Qt::Key_Return;
+    };
+    std::deque<Antwort> antworten;
+    QStringList gezeigt;
+    QTimer takt;
+    QPointer<QMessageBox> zuletzt;
+
+    explicit Meldungsboxen(std::deque<Antwort> a) : antworten(std::move(a))
+    {
+        takt.setInterval(5);
+        QObject::connect(&takt, &QTimer::timeout, [this] { schritt(); });
+        takt.start();
+    }
+    void schritt()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == zuletzt || !box->isVisible())
+            return;
+        zuletzt = box;
+        gezeigt << box->text() + QLatin1Char('|') + box->informativeText();
+        const Antwort a = antworten.empty() ? Antwort{} : antworten.front();
+        if (!antworten.empty())
+            antworten.pop_front();
+        for (QAbstractButton* k : box->buttons())
+            if (!a.knopf.isEmpty() && k->text() == a.knopf) {
+                QTest::mouseClick(k, Qt::LeftButton);
+                return;
+            }
+        QTest::keyClick(box, a.taste);
+    }
+};
+
+// "Buchungen bearbeiten" (Ctrl+L) and "Überprüfe Kontoeingaben" over a partly read year save
+// first; "Abbrechen" at the question about the partly read file (a click, or Escape) is the
+// user's answer: the window does not open, the year not saved is told, no internal error, and the date check, automatic saving, the menus and the file stay as before.
+// "Speichern" then opens the window.
+TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNothingAndHoldsNothing)
+{
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    b->replace("\tEUR\t", "\tDUR\t");
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    Programm_menue leiste;
+    starten_mit_fenster();
+    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
+    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    Haushalts_window* w = Haushalts_window::instanz();
+    // The entry panel closed again: it holds the editing commands while open.
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+    const QByteArray vorher = lies(jahresdatei());
+    const int timer_stopps = arbeitsjahr().timer_stopps;
+    anwendung::Meldungen_qt echte;
+    anwendung::Fortschritt_qt fortschritt_dienst;
+    meldungen::installieren(&echte);
+    fortschritt::installieren(&fortschritt_dienst);
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+    const QString nicht_gespeichert =
+        KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QString::number(jahr), jahresdatei()) + QLatin1Char('|');
+    const QStringList editieren{Menuekonstanten::k_txt_daten_aendern(), QString::fromUtf8("Daueraufträge bearbeiten"),
+                                Menuekonstanten::k_txt_ueberpruefe_kontoeingaben(),
+                                Menuekonstanten::k_txt_summendaten_aendern()};
+    const auto frei = [&] {
+        QStringList gesperrt;
+        QMenuBar* bar = menue_leiste::leiste(w);
+        QAction* oben = bar ? menue_leiste::eintrag(bar->actions(), QStringLiteral("Editieren")) : nullptr;
+        if (!oben)
+            return QStringList{QStringLiteral("kein Menü Editieren")};
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(oben).center());
+        QTest::qWaitFor([oben] { return oben->menu()->isVisible(); }, 2000);
+        for (const QString& text : editieren) {
+            QAction* a = menue_leiste::eintrag(oben->menu()->actions(), text);
+            if (!a || !a->isEnabled())
+                gesperrt << text;
+        }
+        menue_leiste::popups_schliessen();
+        return gesperrt;
+    };
+    const auto wie_vorher = [&] {
+        EXPECT_EQ(edit_auswahl::offene_instanz(), nullptr);
+        EXPECT_EQ(buchungs_ueberpruefung::offene_instanz(), nullptr);
+        EXPECT_TRUE(Felder_dim::Eingabe_flag);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps);
+        EXPECT_FALSE(speicher_anzeige::offen());
+        EXPECT_TRUE(lies(jahresdatei()) == vorher);
+        EXPECT_TRUE(arbeitsjahr().speicher_flag);
+        EXPECT_EQ(frei(), QStringList());
+    };
+    ASSERT_EQ(frei(), QStringList());
+    {
+        SCOPED_TRACE("Strg+L, Abbrechen geklickt");
+        Meldungsboxen boxen({{KAVELO_daten_texte::k_txt_abbrechen()}, {QStringLiteral("Ok")}});
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
+        QApplication::processEvents();
+        ASSERT_EQ(boxen.gezeigt.size(), 2) << boxen.gezeigt.join(u'\n').toStdString();
+        EXPECT_TRUE(boxen.gezeigt[0].startsWith(frage + QLatin1Char('|'))) << boxen.gezeigt[0].toStdString();
+        EXPECT_EQ(boxen.gezeigt[1], nicht_gespeichert);
+        wie_vorher();
+    }
+    {
+        SCOPED_TRACE("Ueberpruefe Kontoeingaben, Escape");
+        Meldungsboxen boxen({{QString(), Qt::Key_Escape}, {QString(), Qt::Key_Return}});
+        ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_ueberpruefe_kontoeingaben()}));
+        QApplication::processEvents();
+        ASSERT_EQ(boxen.gezeigt.size(), 2) << boxen.gezeigt.join(u'\n').toStdString();
+        EXPECT_TRUE(boxen.gezeigt[0].startsWith(frage + QLatin1Char('|'))) << boxen.gezeigt[0].toStdString();
+        EXPECT_EQ(boxen.gezeigt[1], nicht_gespeichert);
+        wie_vorher();
+    }
+    {
+        SCOPED_TRACE("Strg+L, Speichern geklickt");
+        Meldungsboxen boxen({{KAVELO_daten_texte::k_txt_speichern()}});
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
+        QApplication::processEvents();
+        EXPECT_EQ(boxen.gezeigt.size(), 1) << boxen.gezeigt.join(u'\n').toStdString();
+        ASSERT_NE(edit_auswahl::offene_instanz(), nullptr);
+        EXPECT_TRUE(edit_auswahl::offene_instanz()->isVisible());
+        EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps + 1);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 1);
+        edit_auswahl::offene_instanz()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(arbeitsjahr().timer_stopps, timer_stopps);
+        EXPECT_EQ(Dienstprogramme::auto_speichern_pausen(), 0);
+    }
+    fortschritt::installieren(nullptr);
+    meldungen::installieren(&meldungen);
 }
 
 TEST_F(Programmlauf, AnUntouchedStartAndQuitAsksNothing)

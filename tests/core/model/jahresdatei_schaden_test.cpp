@@ -226,7 +226,8 @@ TEST_F(Schaden, AeltereDateienOhnePruefzeileMeldenNichtGeleseneZeilen) {
 TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGemeldet) {
     // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum.
     const QList<QByteArray> golden = zeilen_von(lies(k_golden));
-    // The golden year as the working year: its file carries the standing orders.
+    // The clock in the golden year, which is so the working year: its file carries the standing orders.
+    Felder_dim::datumf->init(QStringLiteral("20230315"));
     Felder_dim::aktuelles_jahr = QStringLiteral("2023");
     const auto laden = [&](const QList<QByteArray>& z) {
         schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));

@@ -3408,4 +3408,56 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
 }
 
+// A start in the next year over a year read in part: the year change's save of the old year
+// asks first. "Abbrechen" is a save not made: said so, and the start ends on the old files;
+// "Speichern" changes the year.
+TEST_F(Hauptfensterlauf, AStartsYearChangeOverAYearReadInPartAsksAndItsCancelEndsOnTheOldFiles)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto konto = std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("K\t"); });
+    ASSERT_NE(konto, zeilen.end());
+    *konto = konto->left(konto->size() / 2);
+    const QByteArray teilweise = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QStringLiteral("2026"), jahresdatei());
+    for (const Antwort antwort : {Antwort::Abbruch, Antwort::Ok}) {
+        SCOPED_TRACE(antwort == Antwort::Ok ? "Speichern" : "Abbrechen");
+        schreibe(jahresdatei(), teilweise);
+        schreibe(einstellungsdatei(), einstellungen);
+        meldungen.dialoge.clear();
+        int gefragt = 0;
+        Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (d.text != frage) return std::nullopt;
+            ++gefragt;
+            return antwort;
+        });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+        if (antwort == Antwort::Abbruch) {
+            start_endet();
+            EXPECT_EQ(gefragt, 1);
+            ASSERT_FALSE(meldungen.dialoge.isEmpty());
+            const meldungen::Dialog& ende = meldungen.dialoge.last();
+            EXPECT_EQ(ende.text, KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QStringLiteral("2026"), jahresdatei()));
+            EXPECT_EQ(ende.erklaerung, allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_ende().arg(2027));
+            EXPECT_EQ(lies(jahresdatei()), teilweise);
+            EXPECT_FALSE(QFile::exists(neu));
+            EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
+            Hauptfenster_verbindung::fabrik_setzen({});
+            delete Haushalts_window::instanz();
+            programm_weg::weg();
+        } else {
+            starten_mit_fenster();
+            EXPECT_EQ(gefragt, 1);
+            EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+            EXPECT_TRUE(QFile::exists(neu));
+            beenden_und_weg();
+        }
+    }
+}
+
 } // namespace

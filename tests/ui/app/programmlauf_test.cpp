@@ -1292,6 +1292,45 @@ TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsIt
     EXPECT_TRUE(danach.contains("\rABFRAGE:" + passwort + '\r'));
 }
 
+// No password in the settings and the year file's copy of the stored value unreadable: the
+// start says that the year file's copy is damaged and asks for a password, which an entry of at
+// least five characters becomes.
+TEST_F(Programmlauf, AnUnreadablePasswordCopyInTheYearFileIsNamedAndAnEntryBecomesThePassword)
+{
+    fixture_anlegen(false);
+    ASSERT_TRUE(lies(einstellungsdatei()).contains("\rABFRAGE:\r"));
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    bool ersetzt = false;
+    for (QByteArray& z : zeilen)
+        if (z.startsWith("G\t")) {
+            QList<QByteArray> felder = z.split('\t');
+            ASSERT_GT(felder.size(), 11);
+            felder[11] = "}";
+            z = felder.join('\t');
+            ersetzt = true;
+        }
+    ASSERT_TRUE(ersetzt);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+
+    App::Event_Open();
+    ASSERT_TRUE(start_window::offen());
+    start_window* fenster = start_window::instanz();
+    ASSERT_TRUE(fenster->Passwort_eingabe->isVisible());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, start_window_texte::k_txt_passwortkopie_beschaedigt());
+    EXPECT_FALSE(meldungen.dialoge[0].text.contains(QStringLiteral("in den Einstellungen ist besch")));
+    EXPECT_EQ(meldungen.dialoge[0].erklaerung, start_window_texte::k_txt_passwort_ungewiss_neu_setzen());
+    QTest::keyClicks(fenster->Passwort_eingabe, QStringLiteral("neu12"));
+    QTest::keyClick(fenster->Passwort_eingabe, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_TRUE(Verschluesselung::ueberpruefe_passwort(QStringLiteral("neu12"), Felder_dim::passwort_ergebnis));
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_FALSE(lies(einstellungsdatei()).contains("\rABFRAGE:\r"));
+}
+
 // A settings file that cannot be read is never replaced by a first start: the user is told
 // which file it is, and the program ends with the file as it was.
 TEST_F(Programmlauf, AnUnreadableSettingsFileEndsTheStartWithAMessageAndStaysAsItWas)

@@ -69,6 +69,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -688,45 +689,67 @@ TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
 }
 
 // The start window stands centred on the main screen while it loads, also over another window
-// (its frame, once the window manager has framed it and left it in place; the frame's top and
-// bottom differ a little).
-TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
+// (its frame, once the window manager has framed it and left it in place: to a pixel or two). With halten, it is the program's first window and the window manager
+// is held back (stopped) from before it shows until that many milliseconds later: it frames the
+// window late, and no frame of another window tells its size before.
+void start_mittig_pruefen(Programmlauf& t, int halten)
 {
-    fixture_anlegen(false);
-    // Another window stands in the screen's middle, where the window manager would put no
-    // window of its own choosing.
-    QWidget anderes;
-    anderes.resize(600, 400);
-    anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
-    anderes.show();
-    ASSERT_TRUE(fenster_frist::belichtet(&anderes));
-    App::Event_Open();
-    QPointer<start_window> f = start_window::instanz();
-    ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
-    // The load waits until the window stands framed: a busy desktop may frame it later than the
-    // load would close it.
-    f->start->stop();
-    const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
-    QRect r;
-    const QRect frei = f->screen()->availableGeometry();
-    // Framed, standing still, and (on a busy desktop the centring comes after the framing) centred.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        (void)QTest::qWaitFor([&] {
-            const QRect vorher = f ? rahmen() : QRect();
-            QTest::qWait(100);
-            if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
-                return false;
+    {
+        t.fixture_anlegen(false);
+        // Another window stands in the screen's middle, where the window manager would put no
+        // window of its own choosing.
+        QWidget anderes;
+        anderes.resize(600, 400);
+        anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
+        if (halten == 0) {
+            anderes.show();
+            ASSERT_TRUE(fenster_frist::belichtet(&anderes));
+        }
+        const pid_t fenstermanager = static_cast<pid_t>(qEnvironmentVariableIntValue("KAVELO_FENSTERMANAGER_PID"));
+        if (halten > 0) {
+            if (QGuiApplication::platformName() != QLatin1String("xcb") || fenstermanager <= 0)
+                GTEST_SKIP() << "kein Fenstermanager zum Anhalten";
+            ASSERT_EQ(::kill(fenstermanager, SIGSTOP), 0);
+        }
+        // Let go in any case, also when the test stops early.
+        const std::unique_ptr<void, std::function<void(void*)>> loslassen(
+            &t, [&](void*) { if (halten > 0) ::kill(fenstermanager, SIGCONT); });
+        if (halten > 0)
+            QTimer::singleShot(halten, &anderes, [fenstermanager] { ::kill(fenstermanager, SIGCONT); });
+        App::Event_Open();
+        QPointer<start_window> f = start_window::instanz();
+        ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
+        // The load waits until the window stands framed: a busy desktop may frame it later than the
+        // load would close it.
+        f->start->stop();
+        const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
+        QRect r;
+        const QRect frei = f->screen()->availableGeometry();
+        // Framed, standing still, and (on a busy desktop the centring comes after the framing) centred.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            (void)QTest::qWaitFor([&] {
+                const QRect vorher = f ? rahmen() : QRect();
+                QTest::qWait(100);
+                if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
+                    return false;
+                r = rahmen();
+                return (r.center() - frei.center()).manhattanLength() <= 3;
+            }, halten + fenster_frist::ms);
+        else
             r = rahmen();
-            return (r.center() - frei.center()).manhattanLength() <= 10;
-        }, fenster_frist::ms);
-    else
-        r = rahmen();
-    ASSERT_FALSE(f.isNull());
-    EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
-        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
-    f->start->start();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        ASSERT_FALSE(f.isNull());
+        EXPECT_LE((r.center() - frei.center()).manhattanLength(), 3)
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x"
+            << frei.height();
+        f->start->start();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    }
 }
+
+TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen) { start_mittig_pruefen(*this, 0); }
+
+// Held back longer than a desktop under load ever takes.
+TEST_F(Programmlauf, TheStartWindowStandsCentredWhenTheWindowManagerFramesItLate) { start_mittig_pruefen(*this, 12000); }
 
 // The close box (or Alt+F4) on the start window while it waits to load the year: the program
 // ends without a question and without writing anything; the next start loads the year.

@@ -14,7 +14,8 @@ for programm in Xvfb openbox xprop; do
 done
 ordner=$(mktemp -d)
 x= wm=
-trap 'kill $wm $x 2>/dev/null; wait 2>/dev/null; rm -rf "$ordner"' EXIT
+# A window manager a test held back (stopped) is let go first, or it never ends.
+trap 'kill -CONT $wm 2>/dev/null; kill $wm $x 2>/dev/null; wait 2>/dev/null; rm -rf "$ordner"' EXIT
 Xvfb -displayfd 3 -screen 0 "${KAVELO_BILDSCHIRM:-1280x800}x24" -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 x=$!
 for i in $(seq 100); do
@@ -43,4 +44,5 @@ if ! "$probe" bereit; then
   cat "$ordner/openbox.log"
   exit 2
 fi
-QT_QPA_PLATFORM=xcb "$@"
+# Its process, for a test that holds it back to frame a window late.
+KAVELO_FENSTERMANAGER_PID=$wm QT_QPA_PLATFORM=xcb "$@"

@@ -24,6 +24,12 @@ KAVELO_TEXT(start_window_texte, k_txt_copyright, "© Kavelo Software. Alle Recht
 KAVELO_TEXT(start_window_texte, k_txt_passwortabfrage, "Gebe Passwort ein")
 KAVELO_TEXT(start_window_texte, k_txt_passwortwert_beschaedigt,
             "Der gespeicherte Wert des Datenpassworts in den Einstellungen ist beschädigt.")
+KAVELO_TEXT(start_window_texte, k_txt_passwortkopie_beschaedigt,
+            "Der in der Jahresdatei gespeicherte Wert des Datenpassworts ist beschädigt; in den Einstellungen ist kein "
+            "Datenpasswort gesetzt.")
+KAVELO_TEXT(start_window_texte, k_txt_passwort_ungewiss_neu_setzen,
+            "Ob ein Datenpasswort gesetzt ist, lässt sich nicht feststellen: Das eingegebene Datenpasswort (mindestens "
+            "5 Zeichen) wird als Passwort gespeichert.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_mit_kopie,
             "Das eingegebene Passwort wird mit der Kopie in der Jahresdatei geprüft und der Wert danach erneuert.")
 KAVELO_TEXT(start_window_texte, k_txt_passwort_neu_setzen,

@@ -51,6 +51,12 @@ void Passwort_abfrage::einschalten(const QString& gespeicherter_wert, const QStr
     if (!unpruefbar(gespeicherter_wert, kopie))
         return;
     const bool mit_kopie = V::zustand(kopie) == V::Wertzustand::An;
+    // No value in the settings and the year file's copy unreadable: the copy is what is damaged.
+    if (gespeicherter_wert.isEmpty() && !mit_kopie) {
+        meldungen::meldung(start_window_texte::k_txt_passwortkopie_beschaedigt(),
+                           start_window_texte::k_txt_passwort_ungewiss_neu_setzen());
+        return;
+    }
     meldungen::meldung(start_window_texte::k_txt_passwortwert_beschaedigt(),
                        mit_kopie ? start_window_texte::k_txt_passwort_mit_kopie()
                                  : start_window_texte::k_txt_passwort_neu_setzen());
@@ -93,6 +99,9 @@ QString Passwort_abfrage::hinweis_nach_zu_vielen() const
 {
     if (V::zustand(kopie_) == V::Wertzustand::An)
         return QString();
+    // nothing in the settings to empty: an entry long enough becomes the password
+    if (Felder_dim::passwort_ergebnis.isEmpty())
+        return start_window_texte::k_txt_passwort_ungewiss_neu_setzen();
     return start_window_texte::k_txt_passwort_ohne_kopie_abgelehnt().arg(
         Felder_dim::inf_pfad + Konstanten_definitionen::k_dateiname_prefs);
 }

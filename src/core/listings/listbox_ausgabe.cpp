@@ -953,10 +953,25 @@ void listbox_ausgabe::drucke_summen_listbox(Druckflaeche& g)
                          : 0.0;
     const int v = static_cast<int>(std::floor(q)) + 1;
     const bool zwei_gaenge = v <= anzahl_spalten;
+    const int letzte_spalte = anzahl_spalten;
+    // the last value column that a named row of the group beginning at row a fills
+    const auto gruppen_ende = [&](int a) {
+        int ende = 1;
+        for (int z = a; z < n && (z == a || !leer_getrimmt(zelle(z, 1))); ++z) {
+            if (!benannt(z))
+                continue;
+            int c = 2;
+            while (c <= letzte_spalte && !zelle(z, c).isEmpty())
+                ++c;
+            ende = std::max(ende, c - 1);
+        }
+        return ende;
+    };
     int p = zwei_gaenge ? v : anzahl_spalten;
-    int e = p, x_start = 2, gruppe = 0, r = 0;
+    int e = zwei_gaenge ? std::min(p, gruppen_ende(0)) : p, x_start = 2, gruppe = 0, r = 0;
+    // in one line a row: the heading of a page from the plan's last row on ends with the plan
     const auto ende_anwenden = [&] {
-        if (ende_zeile <= r) {
+        if (!zwei_gaenge && ende_zeile <= r) {
             if (ende_spalte < p) {
                 p = ende_spalte;
                 e = std::min(e, ende_spalte);
@@ -990,10 +1005,9 @@ void listbox_ausgabe::drucke_summen_listbox(Druckflaeche& g)
             x = text_auf_drucker(g, x, y, druck_positionen[1], w_, zelle(r, 1), 10, gap);
             for (int c = x_start; c <= e; ++c) {
                 const QString t = zelle(r, c);
-                if (t.isEmpty() && benannt(r)) {
-                    e = anzahl_spalten = c - 1;
+                // the row's data end here
+                if (t.isEmpty() && benannt(r))
                     break;
-                }
                 const QString wert =
                     t.isEmpty() ? QString() : zwei_dezimalen(lies_punktzahl(t)).replace(QLatin1Char('.'), QLatin1Char(','));
                 x = text_auf_drucker(g, x, y, druck_positionen[2], w_, wert, 21, gap);
@@ -1004,23 +1018,21 @@ void listbox_ausgabe::drucke_summen_listbox(Druckflaeche& g)
                 e = p;
                 continue;
             }
+            // a group's months past the first pass follow for the same rows, then the next group
             bool neuer_kopf = false;
-            if (r < n && leer_getrimmt(zelle(r, 1))) {
-                if (e < anzahl_spalten) {
-                    e = anzahl_spalten;
+            if (r >= n || leer_getrimmt(zelle(r, 1))) {
+                const int ende = gruppen_ende(gruppe);
+                if (x_start == 2 && e < ende) {
+                    e = ende;
                     r = gruppe;
                     x_start = p + 1;
-                } else {
+                    neuer_kopf = true;
+                } else if (r < n) {
                     x_start = 2;
-                    e = p;
                     gruppe = r;
+                    e = std::min(p, gruppen_ende(r));
+                    neuer_kopf = true;
                 }
-                neuer_kopf = true;
-            } else if (r >= n && e < anzahl_spalten) {
-                e = anzahl_spalten;
-                r = gruppe;
-                x_start = p + 1;
-                neuer_kopf = true;
             }
             if (neuer_kopf) {
                 y += 2 * hp;

@@ -575,7 +575,23 @@ bool Kontodaten::uebernehme_item()
         return false;
     }
     initialisiere_posteneingabe();
+    hauptfenster_nachziehen();
     return true;
+}
+
+bool Kontodaten::zeigt_das_arbeitsjahr() const
+{
+    const auto& liste = Felder_dim::haushalts_daten;
+    return menue_sperre_ && !liste.empty() && liste.front().get() == &form_.speicher && !Felder_dim::neuer_start;
+}
+
+// A stored account reaches the main window at once: its rows and the balance sum agree while
+// this window stays open.
+void Kontodaten::hauptfenster_nachziehen()
+{
+    if (!zeigt_das_arbeitsjahr() || !form_.daten_geaendert)
+        return;
+    speicher().initiere_fenster_neu();
 }
 
 void Kontodaten::zeige_ergebnis(const KF::Ergebnis& e)
@@ -653,12 +669,7 @@ void Kontodaten::closeEvent(QCloseEvent* e)
         speicher().index_erstellen(KD::k_konto);
         // Every store, move and deletion reaches the main window, whatever closed the window.
         const bool geaendert = form_.daten_geaendert;
-        auto& liste = Felder_dim::haushalts_daten;
-        const bool arbeitsjahr = !liste.empty() && liste.front().get() == &speicher();
-        if (menue_sperre_ && arbeitsjahr && geaendert && !Felder_dim::neuer_start) {
-            speicher().erstelle_bilanzsumme();
-            speicher().initiere_fenster_neu();
-        }
+        hauptfenster_nachziehen();
         menue_sperre_.reset();
         if (geaendert)
             formular_begleiter::basisdaten_geaendert();

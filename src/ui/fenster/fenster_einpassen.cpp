@@ -413,24 +413,41 @@ QMargins rahmen_raender(const QWidget* fenster)
     return rand;
 }
 
-void zentrieren(QWidget* fenster)
+// Where the frame's corner of a centred window goes, for a frame of the given margins.
+QPoint mittiger_rahmen_ort(const QWidget* fenster, const QRect& frei, const QMargins& rand)
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    const QRect frei = s->availableGeometry();
-    const QMargins rand = rahmen_raender(fenster);
     const QSize aussen = fenster->size().grownBy(rand);
     QPoint ort = frei.topLeft() + QPoint((frei.width() - aussen.width()) / 2, (frei.height() - aussen.height()) / 2)
                  + fenster->property(k_mittig).toPoint();
     ort.setX(std::max(frei.left(), std::min(ort.x(), frei.right() + 1 - aussen.width())));
     ort.setY(std::max(frei.top(), std::min(ort.y(), frei.bottom() + 1 - aussen.height())));
+    return ort;
+}
+
+void zentrieren(QWidget* fenster)
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QMargins rand = rahmen_raender(fenster);
+    const QPoint ort = mittiger_rahmen_ort(fenster, s->availableGeometry(), rand);
     // A shown window not framed yet is placed by its own area, a window not shown yet and a
     // framed one by the frame's corner.
     const bool ohne_rahmen = fenster->testAttribute(Qt::WA_WState_Created) && fenster->frameGeometry() == fenster->geometry();
     fenster->move(ohne_rahmen ? ort + QPoint(rand.left(), rand.top()) : ort);
     fenster->setProperty(k_mittig_ort, fenster->pos());
     fenster->setProperty(k_mittig_rahmen, ort);
+}
+
+// A framed window to be centred stands centred with its frame.
+bool steht_mittig(const QWidget* fenster)
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return true;
+    const QRect f = fenster->frameGeometry();
+    const QPoint weg = f.topLeft() - mittiger_rahmen_ort(fenster, s->availableGeometry(), rahmen_raender(fenster));
+    return std::abs(weg.x()) <= 1 && std::abs(weg.y()) <= 1;
 }
 
 // The window still stands where centring put it, give or take the frame the window manager
@@ -457,34 +474,58 @@ void beim_zeigen_zentrieren(QWidget* fenster)
         fenster->setProperty(k_mittig, QVariant());
 }
 
-// A shown window is placed again with its frame once the window manager has framed and placed
-// it: looked at every 50 ms (for up to ten seconds on a slow desktop) until the frame stands
-// still (while the window manager puts the window into its frame, its place is passing); then
-// centred where it is to be, and moved onto the screen.
-void rahmen_abwarten(QWidget* w, int mal, QRect zuletzt)
+// A shown window is placed again with its frame once the window manager has framed and shown it,
+// however late: looked at whenever an event comes with the framing (its place or size, its
+// exposure, its activation or state). Then a window to be centred is centred with its frame (a
+// window the window manager puts back where it was is left there), and moved onto the screen.
+constexpr const char* k_rahmen_offen = "kavelo_rahmen_offen";       // shown, not yet seen framed
+constexpr const char* k_rahmen_geplant = "kavelo_rahmen_geplant";   // a look is due
+constexpr const char* k_mittig_von = "kavelo_mittig_von";           // the frame centring last moved
+
+void rahmen_pruefen(QWidget* f)
 {
-    QTimer::singleShot(50, w, [f = QPointer<QWidget>(w), mal, zuletzt] {
-        if (!f || !f->isVisible())
-            return;
+    if (!f->isVisible() || !f->property(k_rahmen_offen).toBool())
+        return;
+    const QWindow* h = f->windowHandle();
+    if (!h || !h->isExposed() || f->frameGeometry() == f->geometry())
+        return;
+    if (f->property(k_mittig).isValid()) {
         const QRect r = f->frameGeometry();
-        if (r != f->geometry() && r == zuletzt) {
-            if (f->property(k_mittig).isValid()) {
-                if (wo_zentriert(f))
-                    zentrieren(f);
-                f->setProperty(k_mittig, QVariant());
-            }
-            auf_bildschirm(f);
-        } else if (mal > 1) {
-            rahmen_abwarten(f, mal - 1, r);
+        if (wo_zentriert(f) && !steht_mittig(f) && f->property(k_mittig_von).toRect() != r) {
+            f->setProperty(k_mittig_von, r);
+            zentrieren(f);
+            // the move's own events look again
+            return;
         }
+        f->setProperty(k_mittig, QVariant());
+    }
+    f->setProperty(k_rahmen_offen, QVariant());
+    f->setProperty(k_mittig_von, QVariant());
+    auf_bildschirm(f);
+}
+
+// Looked at once the events of the moment are through.
+void rahmen_bald_pruefen(QWidget* w)
+{
+    if (w->property(k_rahmen_geplant).toBool())
+        return;
+    w->setProperty(k_rahmen_geplant, true);
+    QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+        if (!f)
+            return;
+        f->setProperty(k_rahmen_geplant, QVariant());
+        rahmen_pruefen(f);
     });
 }
 
-// Each show: the window manager places the window (again) after it.
+// Each show: the window manager frames and places the window (again) after it.
 void rahmen_abwarten_unter_fenstermanager(QWidget* w)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        rahmen_abwarten(w, 200, QRect());
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    w->setProperty(k_rahmen_offen, true);
+    w->setProperty(k_mittig_von, QVariant());
+    rahmen_bald_pruefen(w);
 }
 
 class Beobachter : public QObject {
@@ -494,6 +535,7 @@ public:
     {
         if (e->type() == QEvent::Resize && o->isWidgetType())
             nach_dem_wachsen(static_cast<QWidget*>(o));
+        mit_dem_rahmen(o, e);
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
@@ -521,6 +563,28 @@ public:
     }
 
 private:
+    // The events that come with a window's framing.
+    static void mit_dem_rahmen(QObject* o, QEvent* e)
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+                o->property(k_rahmen_offen).toBool())
+                rahmen_bald_pruefen(static_cast<QWidget*>(o));
+            return;
+        case QEvent::Expose:
+            if (o->isWindowType())
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == o && w->property(k_rahmen_offen).toBool())
+                        rahmen_bald_pruefen(w);
+            return;
+        default:
+            return;
+        }
+    }
     // Once more right after the show: for a window its opener places then.
     static void gleich_danach_auf_bildschirm(QWidget* w)
     {

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -453,9 +454,9 @@ TEST_F(Kontofenster, WaehrungsfrageAntworten)
     EXPECT_EQ(taste.windowTitle(), QStringLiteral("KAVELO : Währungsumrechnung ?"));
 }
 
-// Bookings from the entry window while the account or item editor stands open: an account or item
-// made there has no row in the main window yet and is no deleted one; after a move each row shows
-// its own account.
+// Bookings from the entry window while the account or item editor stands open: an item made there
+// has no row in the main window yet and is no deleted one, an account stored there has its row
+// (the order of a later move waits for the close); each row shows its own account.
 TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
 {
     Menu menue;
@@ -509,7 +510,7 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
     buchen(QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("7"));
     EXPECT_TRUE(meldungen.dialoge.empty()) << meldungen.dialoge.front().text.toStdString();
     EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
-              (QStringList{"Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "Depot|0.00 €"}));
+              (QStringList{"Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "Depot|0.00 €", "12|-5.00 €"}));
     EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).first(), QStringLiteral("Miete|-7.00 €"));
 
     f->close();
@@ -519,6 +520,73 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
     EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
               (QStringList{"Depot|0.00 €", "Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "12|-5.00 €"}));
     EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).last(), QStringLiteral("Urlaub|-5.00 €"));
+}
+
+// A new account with an opening balance in the balance sum, stored with the editor left open,
+// then a booking from it: the main window's balance sum and its rows agree at each step.
+TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
+{
+    const auto zahl = [](QString t) {
+        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
+        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    // The rows of the accounts in the balance, and the balance sum shown.
+    const auto zeilen_und_summe = [&] {
+        double zeilen = 0.0;
+        for (int i = 0; i < haupt->konten_ListBox->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = haupt->konten_ListBox->topLevelItem(i);
+            const int p = d().nr_zu_index(KD::k_konto, z->data(0, Qt::UserRole).toInt());
+            if (p > 0 && d().konton[static_cast<std::size_t>(p)]->bilanz_konto > 0)
+                zeilen += zahl(z->text(1));
+        }
+        return std::pair{zeilen, zahl(haupt->bilanzsumme->topLevelItem(0)->text(1))};
+    };
+    const auto zeilen_texte = [&] { return spalte0(haupt->konten_ListBox); };
+    ASSERT_TRUE(d().uebernehme_datensatz(buchung(20240301, giro, 0, miete, 30.0), Buchungsmodus::neu));
+    Menu menue;
+    aus_dem_menue(menue);
+    ASSERT_TRUE(k);
+    tippe(k->Konto_namen, QStringLiteral("Urlaub"));
+    tippe(k->kontostand, QStringLiteral("50,00"));
+    QTest::mouseClick(k->bilanziert, Qt::LeftButton);
+    ASSERT_TRUE(k->bilanziert->isChecked());
+    QTest::keyClick(k->Konto_namen, Qt::Key_Return);
+    ASSERT_TRUE(Kontodaten::offen());
+    ASSERT_TRUE(spalte0(k->kontoauswahl).contains(QStringLiteral("Urlaub")));
+    auto [zeilen, summe] = zeilen_und_summe();
+    EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(summe, 20.0);
+
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
+    QApplication::processEvents();
+    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    ASSERT_TRUE(f);
+    const auto zeile = [](QTreeWidget* l, const QString& text) {
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            if (l->topLevelItem(i)->text(0).endsWith(text))
+                return i;
+        return -1;
+    };
+    ASSERT_GE(zeile(f->Quellkonto, QStringLiteral("Urlaub")), 0);
+    tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
+    tasten::tippen(f->Texteingabe, QStringLiteral("Ausflug"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("10"));
+    Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, QStringLiteral("Urlaub")));
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, QStringLiteral("Miete")));
+    const std::size_t vorher = d().eingabenn.size();
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    std::tie(zeilen, summe) = zeilen_und_summe();
+    EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(summe, 10.0);
+
+    f->close();
+    k->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::tie(zeilen, summe) = zeilen_und_summe();
+    EXPECT_DOUBLE_EQ(summe, zeilen);
+    EXPECT_DOUBLE_EQ(summe, 10.0);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "core/listings/listbox_ausgabe.h"
 #include "ui/listings/listen_druck.h"
+#include "ui/listings/pdf_seite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -389,6 +390,65 @@ TEST_F(Planungsfenster, ZweiFensterHabenEigeneKopien)
     EXPECT_EQ(b->jahr[1]->geometry(), jahr.translated(0, 80));
     EXPECT_EQ(b->Datumeingabe[0]->geometry(), datum);
     b->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One account forecast into the next year's February: Ctrl+P prints every month of the sums
+// list, the second half of the first year too, and no month past the plan's end.
+TEST_F(Planungsfenster, ThePrintedSumsOfOneAccountHoldEveryMonthTheListShows)
+{
+    Programm_menue leiste(false);
+    QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
+    ASSERT_TRUE(f);
+    f->show();
+    ankreuzen(f->Kontenanzeige[0], QStringLiteral("Giro"));
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    f->uebernehme_konto->click();
+    f->Kontenanzeige[0]->topLevelItem(0)->setSelected(true);
+    f->ziel_datum->setText(QStringLiteral("28.02.2025"));
+    f->berechnen->click();
+    ASSERT_TRUE(zeitgeber_abwarten(f, 20000));
+    f->TabPanel1->setCurrentIndex(3);
+    ASSERT_EQ(f->TabPanel1->currentIndex(), 3);
+    f->waehlen[1]->click();
+    f->jahr_von_bis[0]->setCurrentIndex(0);
+    f->jahr_von_bis[1]->setCurrentIndex(1);
+    f->summen_list_ausfuehren->click();
+    QTreeWidget* l = f->summen_list;
+    ASSERT_EQ(l->topLevelItemCount(), 3);  // Giro, 2024, 2025
+    ASSERT_FALSE(l->topLevelItem(1)->text(13).isEmpty());
+    ASSERT_FALSE(l->topLevelItem(2)->text(3).isEmpty());
+    ASSERT_TRUE(l->topLevelItem(2)->text(4).isEmpty());
+
+    // the program's first print font and margins on A4: half a year a line
+    KD::textgroesse = 8;
+    KD::text_font = QStringLiteral("Monaco");
+    KD::raender_definitionen = {42, 14, 28, 28};
+    const QString pdf = ordner.filePath(QStringLiteral("summen.pdf"));
+    listen_druck::einrichten();
+    listen_druck::pdf_ziel_setzen(pdf);
+    menue_leiste::kuerzel(l, Qt::Key_P);
+    listen_druck::pdf_ziel_setzen(QString());
+    listbox_ausgabe::drucker_dienst_setzen({});
+    QStringList gedruckt;
+    for (const QString& t : pdf_seite::texte(pdf))
+        gedruckt << t.trimmed();
+    ASSERT_EQ(gedruckt.count(QStringLiteral("Konten Jahr")), 2) << gedruckt.join('|').toStdString();  // two passes
+    QStringList fehlt;
+    for (int c = 2; c <= 13; ++c)
+        if (!gedruckt.contains(l->headerItem()->text(c)))
+            fehlt << l->headerItem()->text(c);
+    // every value, printed with its decimal comma, as often as the list holds it
+    std::map<QString, int> werte;
+    for (int r = 1; r < 3; ++r)
+        for (int c = 2; c <= 13; ++c)
+            if (const QString w = l->topLevelItem(r)->text(c).trimmed(); !w.isEmpty())
+                ++werte[QString(w).replace(QLatin1Char('.'), QLatin1Char(','))];
+    for (const auto& [w, anzahl] : werte)
+        if (gedruckt.count(w) != anzahl)
+            fehlt << QStringLiteral("%1 (%2 of %3)").arg(w).arg(gedruckt.count(w)).arg(anzahl);
+    EXPECT_EQ(fehlt, QStringList()) << gedruckt.join('|').toStdString();
+    f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -88,6 +88,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -712,45 +713,67 @@ TEST_F(Gitterstart, VerticalLinesOfTheStoredSettings)
 }
 
 // The start window stands centred on the main screen while it loads, also over another window
-// (its frame, once the window manager has framed it and left it in place; the frame's top and
-// bottom differ a little).
-TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen)
+// (its frame, once the window manager has framed it and left it in place: to a pixel or two). With halten, it is the program's first window and the window manager
+// is held back (stopped) from before it shows until that many milliseconds later: it frames the
+// window late, and no frame of another window tells its size before.
+void start_mittig_pruefen(Programmlauf& t, int halten)
 {
-    fixture_anlegen(false);
-    // Another window stands in the screen's middle, where the window manager would put no
-    // window of its own choosing.
-    QWidget anderes;
-    anderes.resize(600, 400);
-    anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
-    anderes.show();
-    ASSERT_TRUE(fenster_frist::belichtet(&anderes));
-    App::Event_Open();
-    QPointer<start_window> f = start_window::instanz();
-    ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
-    // The load waits until the window stands framed: a busy desktop may frame it later than the
-    // load would close it.
-    f->start->stop();
-    const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
-    QRect r;
-    const QRect frei = f->screen()->availableGeometry();
-    // Framed, standing still, and (on a busy desktop the centring comes after the framing) centred.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        (void)QTest::qWaitFor([&] {
-            const QRect vorher = f ? rahmen() : QRect();
-            QTest::qWait(100);
-            if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
-                return false;
+    {
+        t.fixture_anlegen(false);
+        // Another window stands in the screen's middle, where the window manager would put no
+        // window of its own choosing.
+        QWidget anderes;
+        anderes.resize(600, 400);
+        anderes.move(anderes.screen()->availableGeometry().center() - anderes.rect().center());
+        if (halten == 0) {
+            anderes.show();
+            ASSERT_TRUE(fenster_frist::belichtet(&anderes));
+        }
+        const pid_t fenstermanager = static_cast<pid_t>(qEnvironmentVariableIntValue("KAVELO_FENSTERMANAGER_PID"));
+        if (halten > 0) {
+            if (QGuiApplication::platformName() != QLatin1String("xcb") || fenstermanager <= 0)
+                GTEST_SKIP() << "kein Fenstermanager zum Anhalten";
+            ASSERT_EQ(::kill(fenstermanager, SIGSTOP), 0);
+        }
+        // Let go in any case, also when the test stops early.
+        const std::unique_ptr<void, std::function<void(void*)>> loslassen(
+            &t, [&](void*) { if (halten > 0) ::kill(fenstermanager, SIGCONT); });
+        if (halten > 0)
+            QTimer::singleShot(halten, &anderes, [fenstermanager] { ::kill(fenstermanager, SIGCONT); });
+        App::Event_Open();
+        QPointer<start_window> f = start_window::instanz();
+        ASSERT_TRUE(f && f->isVisible() && f->start->isActive());
+        // The load waits until the window stands framed: a busy desktop may frame it later than the
+        // load would close it.
+        f->start->stop();
+        const auto rahmen = [f] { return f->geometry().marginsAdded(f->windowHandle()->frameMargins()); };
+        QRect r;
+        const QRect frei = f->screen()->availableGeometry();
+        // Framed, standing still, and (on a busy desktop the centring comes after the framing) centred.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            (void)QTest::qWaitFor([&] {
+                const QRect vorher = f ? rahmen() : QRect();
+                QTest::qWait(100);
+                if (!f || f->windowHandle()->frameMargins().isNull() || rahmen() != vorher)
+                    return false;
+                r = rahmen();
+                return (r.center() - frei.center()).manhattanLength() <= 3;
+            }, halten + fenster_frist::ms);
+        else
             r = rahmen();
-            return (r.center() - frei.center()).manhattanLength() <= 10;
-        }, fenster_frist::ms);
-    else
-        r = rahmen();
-    ASSERT_FALSE(f.isNull());
-    EXPECT_LE((r.center() - frei.center()).manhattanLength(), 10)
-        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x" << frei.height();
-    f->start->start();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+        ASSERT_FALSE(f.isNull());
+        EXPECT_LE((r.center() - frei.center()).manhattanLength(), 3)
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " auf " << frei.width() << "x"
+            << frei.height();
+        f->start->start();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    }
 }
+
+TEST_F(Programmlauf, TheStartWindowStandsCentredOnTheScreen) { start_mittig_pruefen(*this, 0); }
+
+// Held back longer than a desktop under load ever takes.
+TEST_F(Programmlauf, TheStartWindowStandsCentredWhenTheWindowManagerFramesItLate) { start_mittig_pruefen(*this, 12000); }
 
 // The close box (or Alt+F4) on the start window while it waits to load the year: the program
 // ends without a question and without writing anything; the next start loads the year.
@@ -1314,6 +1337,45 @@ TEST_F(Programmlauf, ASettingsFileOfANewerVersionStartsOnItsDataFolderAndKeepsIt
     EXPECT_TRUE(danach.contains("\rNEU35:1\r"));
     EXPECT_TRUE(danach.contains(QByteArray("\rPFAD:") + QFile::encodeName(ordner) + '\r'));
     EXPECT_TRUE(danach.contains("\rABFRAGE:" + passwort + '\r'));
+}
+
+// No password in the settings and the year file's copy of the stored value unreadable: the
+// start says that the year file's copy is damaged and asks for a password, which an entry of at
+// least five characters becomes.
+TEST_F(Programmlauf, AnUnreadablePasswordCopyInTheYearFileIsNamedAndAnEntryBecomesThePassword)
+{
+    fixture_anlegen(false);
+    ASSERT_TRUE(lies(einstellungsdatei()).contains("\rABFRAGE:\r"));
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    bool ersetzt = false;
+    for (QByteArray& z : zeilen)
+        if (z.startsWith("G\t")) {
+            QList<QByteArray> felder = z.split('\t');
+            ASSERT_GT(felder.size(), 11);
+            felder[11] = "}";
+            z = felder.join('\t');
+            ersetzt = true;
+        }
+    ASSERT_TRUE(ersetzt);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+
+    App::Event_Open();
+    ASSERT_TRUE(start_window::offen());
+    start_window* fenster = start_window::instanz();
+    ASSERT_TRUE(fenster->Passwort_eingabe->isVisible());
+    ASSERT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(meldungen.dialoge[0].text, start_window_texte::k_txt_passwortkopie_beschaedigt());
+    EXPECT_FALSE(meldungen.dialoge[0].text.contains(QStringLiteral("in den Einstellungen ist besch")));
+    EXPECT_EQ(meldungen.dialoge[0].erklaerung, start_window_texte::k_txt_passwort_ungewiss_neu_setzen());
+    QTest::keyClicks(fenster->Passwort_eingabe, QStringLiteral("neu12"));
+    QTest::keyClick(fenster->Passwort_eingabe, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !start_window::offen(); }, 10000));
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
+    EXPECT_TRUE(Verschluesselung::ueberpruefe_passwort(QStringLiteral("neu12"), Felder_dim::passwort_ergebnis));
+    Felder_dim::inf_speicher_flag = true;
+    beenden_und_weg();
+    EXPECT_FALSE(lies(einstellungsdatei()).contains("\rABFRAGE:\r"));
 }
 
 // A settings file that cannot be read is never replaced by a first start: the user is told

@@ -338,4 +338,29 @@ TEST_F(Startfenster, TooManyRefusalsWithoutACopySayHowToStartAgain)
     EXPECT_TRUE(d.erklaerung.contains(ordner.path())) << d.erklaerung.toStdString();
 }
 
+// No value in the settings and the year file's copy unreadable: after too many short entries
+// the hint says what the next start takes, not to empty a settings line that is empty.
+TEST_F(Startfenster, TooManyShortEntriesOverADamagedCopySayThatFiveCharactersBecomeThePassword)
+{
+    QTemporaryDir ordner;
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
+    Felder_dim::bearbeitetes_jahr = QStringLiteral("2025");
+    {
+        QFile jahr(ordner.filePath(QStringLiteral("KAVELO2025.kvd")));
+        ASSERT_TRUE(jahr.open(QIODevice::WriteOnly));
+        jahr.write("T\tPRUEFUNG\t1\rG\t1\t2025\t3\t2\t4\t3\t1\tEUR\t300\tMAC\t}\r");
+    }
+    Felder_dim::passwort_ergebnis.clear();
+    Felder_dim::passwort_aktiv_flag = false;
+    Felder_dim::programm_start = true;
+    ASSERT_EQ(programmstart::startweg(), programmstart::Startweg::Passwort);
+    fenster->enable_pw_eingabe();
+    meldungen.dialoge.clear();
+    for (int i = 0; i <= Passwort_abfrage::k_erlaubte_fehlversuche; ++i)
+        eingeben(QStringLiteral("abc"));
+    EXPECT_EQ(beendet, 1);
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    EXPECT_EQ(meldungen.dialoge.last().erklaerung, start_window_texte::k_txt_passwort_ungewiss_neu_setzen());
+}
+
 } // namespace

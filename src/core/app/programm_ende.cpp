@@ -115,9 +115,10 @@ meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>&
     return d;
 }
 
-// The end signal's save, with nobody to ask: true when everything reached the files. A backup
-// that could not be made is said at the next start.
-bool signal_speichern()
+// A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
+// taken after the loop): true when everything reached the files. A backup that could not be
+// made is said at the next start.
+bool ohne_rueckfrage_speichern()
 {
     Lauf_sperre ohne_frage(KAVELO_daten::ohne_rueckfrage);
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert())
@@ -247,7 +248,7 @@ void sitzung_sichern(Sitzung& sitzung)
     if (vor_der_frage())
         vor_der_frage()();
     if (!sitzung.darf_fragen()) {
-        alles_gespeichert();
+        ohne_rueckfrage_speichern();
         return;
     }
     if (fenster_fragen() && !fenster_fragen()()) {
@@ -329,7 +330,7 @@ bool auf_signal()
         for (;;) {
             if (vor_der_frage())
                 vor_der_frage()();
-            if (signal_speichern()) {
+            if (ohne_rueckfrage_speichern()) {
                 gesichert_beendet = true;
                 ende_beschlossen();
                 return true;
@@ -359,8 +360,7 @@ void nach_der_schleife()
     // The end's stop on saving was for what the user dropped; this is the end road's own save,
     // with nobody left to ask.
     Dienstprogramme::speichern_zuruecksetzen();
-    Lauf_sperre ohne_frage(KAVELO_daten::ohne_rueckfrage);
-    alles_gespeichert();
+    ohne_rueckfrage_speichern();
     Dienstprogramme::nichts_mehr_speichern();
 }
 

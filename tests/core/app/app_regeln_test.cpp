@@ -9,6 +9,7 @@
 #include "core/app/programmstart.h"
 #include "core/app/speicher_fortschritt.h"
 #include "core/base/felder_dim.h"
+#include "core/base/startvermerk.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -23,12 +24,14 @@
 #include "support/alter_passwortwert.h"
 #include "support/meldungen_fake.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -304,6 +307,57 @@ TEST_F(App_regeln, WhatIsBookedAfterTheEndRoadsSaveIsSavedAfterTheLoop)
         EXPECT_EQ(arbeitsjahr().speicher_flag, !fall.danach_gespeichert);
         arbeitsjahr().speicher_flag = false;
         Felder_dim::aktien_daten.clear();
+    }
+}
+
+// An end with nobody to ask (a signal, the session's end without leave to ask, what is taken
+// after the loop) saves a partly read year without its question: the file as it stood is kept
+// beside it and its name noted for the next start.
+TEST_F(App_regeln, AnEndWithNobodyToAskSavesAPartlyReadYearAndKeepsItsFileBesideIt)
+{
+    const char* const wege[] = {"Signal", "Sitzung ohne Rückfragen", "nach der Schleife"};
+    for (const char* weg : wege) {
+        SCOPED_TRACE(weg);
+        SetUp();
+        Felder_dim::programm_start = false;
+        const QTemporaryDir ordner;
+        Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+        QDir().mkpath(Felder_dim::inf_pfad);
+        arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+        const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+        arbeitsjahr().speicher_flag = true;
+        arbeitsjahr().speichern();
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        if (std::strcmp(weg, "nach der Schleife") == 0)
+            Programm_ende::programm_ende();
+        // The file as loaded in part, and work on it.
+        arbeitsjahr().nicht_gelesene_zeilen = {4};
+        arbeitsjahr().speicher_flag = true;
+        meldungen.dialoge.clear();
+        if (std::strcmp(weg, "Signal") == 0) {
+            Programm_ende::auf_signal();
+        } else if (std::strcmp(weg, "Sitzung ohne Rückfragen") == 0) {
+            Sitzung_fake sitzung;
+            sitzung.darf = false;
+            Programm_ende::sitzung_sichern(sitzung);
+        } else {
+            Programm_ende::nach_der_schleife();
+        }
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << qPrintable(meldungen.dialoge.value(0).text);
+        EXPECT_FALSE(arbeitsjahr().speicher_flag);
+        const QString kopie = pfad + QStringLiteral(".teilweise-geladen");
+        QFile behalten(kopie);
+        EXPECT_TRUE(behalten.open(QIODevice::ReadOnly) && behalten.readAll() == vorher);
+        const std::vector<startvermerk::Vermerk> vermerke = startvermerk::nehmen();
+        ASSERT_EQ(vermerke.size(), 1u);
+        EXPECT_EQ(vermerke[0].art, startvermerk::Art::Teilweise);
+        EXPECT_EQ(vermerke[0].datei, pfad);
+        EXPECT_EQ(vermerke[0].kopie, kopie);
+        EXPECT_TRUE(startvermerk::nehmen().empty());
+        Felder_dim::inf_pfad.clear();
     }
 }
 

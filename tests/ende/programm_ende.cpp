@@ -620,8 +620,8 @@ int main(int argc, char** argv)
                 std::_Exit(2);
             });
         });
-    // A start after an end that left a note: its message once, with the text and explanation
-    // given, before the main window; then Ctrl+Q.
+    // A start after an end that left a note: its message once, with the text and the end of its
+    // explanation given, before the main window; then Ctrl+Q.
     if (modus(k_vermerk) && argc > 3)
         return als_programm(argc, argv, [argv](App& app) {
             const QString text = QString::fromLocal8Bit(argv[2]);
@@ -636,7 +636,7 @@ int main(int argc, char** argv)
                     std::_Exit(2);
                 }
                 const qsizetype i = meldungstexte.indexOf(text);
-                pruefen(i >= 0 && meldungstexte.count(text) == 1 && erklaerungen.at(i) == erklaerung,
+                pruefen(i >= 0 && meldungstexte.count(text) == 1 && erklaerungen.at(i).endsWith(erklaerung),
                         QStringLiteral("der Start sagt nicht einmal \"%1\" / \"%2\"").arg(text, erklaerung));
                 menue_leiste::kuerzel(static_cast<Haushalts_window*>(haupt.data())->haus_ListBox, Qt::Key_Q);
             });
@@ -799,7 +799,9 @@ int main(int argc, char** argv)
                     text = "teilweise";
                     erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(teilweise_kopie);
                 } else if (fall.scheitern == Scheitern::sicherung && !fall.strg_q) {
+                    // The folder in the backup's way is gone: the start takes the previous file as it.
                     text = "sicherung";
+                    erklaerung = App_texte::k_txt_sicherung_jetzt_da().arg(sicherung);
                 }
                 if (text) {
                     const QString erwartet = std::strcmp(text, "teilweise") == 0

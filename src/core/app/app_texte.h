@@ -121,11 +121,11 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
 // A save that replaced the year file but could not make its backup: %1 the year, %2 the file;
-// then %1 the backup, %2 why, %3 where the previous file lies instead.
+// then why (a sentence), and where the previous file lies instead.
 KAVELO_TEXT(App_texte, k_txt_gespeichert_ohne_sicherung, "Das Jahr %1 ist in \"%2\" gespeichert.")
-KAVELO_TEXT(App_texte, k_txt_sicherung_nicht_angelegt,
-            "Die vorige Fassung der Jahresdatei konnte nicht zur Sicherungskopie \"%1\" werden (%2); sie liegt "
-            "unverändert als \"%3\".")
+KAVELO_TEXT(App_texte, k_txt_sicherung_nicht_angelegt, "Die Sicherungskopie konnte nicht angelegt werden: %1")
+KAVELO_TEXT(App_texte, k_txt_vorige_fassung_liegt, "Die vorige Fassung der Jahresdatei liegt unverändert als \"%1\".")
+KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")
 KAVELO_TEXT(App_texte, k_txt_programm_wird_beendet, "Das Programm wird beendet.")
 // The next start's notes of the last end, which had nobody to ask or to tell.
 KAVELO_TEXT(App_texte, k_txt_beim_ende_gespeichert_ohne_sicherung,

@@ -106,7 +106,8 @@ meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>&
     for (const KAVELO_daten* jahr : jahre) {
         text << App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(jahr->gueltiges_jahr), datei_von(*jahr));
         const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
-        erklaerung << App_texte::k_txt_sicherung_nicht_angelegt().arg(s.sicherung, s.grund, s.alte_fassung);
+        erklaerung << App_texte::k_txt_sicherung_nicht_angelegt().arg(s.grund)
+                   << App_texte::k_txt_vorige_fassung_liegt().arg(s.alte_fassung);
     }
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
@@ -384,12 +385,16 @@ std::optional<meldungen::Dialog> vermerk_meldung(const startvermerk::Vermerk& v)
         d.erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(v.kopie);
         return d;
     }
+    // What the start's clean-up made of the previous file decides what follows.
     d.text = App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr, v.datei);
+    QStringList erklaerung{v.grund};
     if (QFileInfo(v.alte_fassung).isFile())
-        d.erklaerung = App_texte::k_txt_sicherung_nicht_angelegt().arg(v.kopie, v.grund, v.alte_fassung) +
-                       QLatin1Char(' ') + App_texte::k_txt_sicherung_beim_naechsten_speichern();
-    else if (!QFileInfo(v.kopie).isFile())
-        d.erklaerung = App_texte::k_txt_sicherung_beim_naechsten_speichern();
+        erklaerung << App_texte::k_txt_vorige_fassung_liegt().arg(v.alte_fassung);
+    if (QFileInfo(v.kopie).isFile())
+        erklaerung << App_texte::k_txt_sicherung_jetzt_da().arg(v.kopie);
+    else
+        erklaerung << App_texte::k_txt_sicherung_beim_naechsten_speichern();
+    d.erklaerung = erklaerung.join(QLatin1Char(' '));
     return d;
 }
 

@@ -134,8 +134,9 @@ public:
     // written without its question, the file as it stood kept beside it under
     // startvermerk::kopie_teilweise_geladen and noted for the next start.
     static inline bool ohne_rueckfrage = false;
-    // The last save replaced the year file but could not make its backup (or kept copy): that
-    // path, where the previous file stays instead, and why. Empty after a save that made it.
+    // A save replaced the year file but could not make its backup (or kept copy): that path,
+    // where the previous file stays instead (later saves leave it there), and why. Empty again
+    // after a save that made its backup.
     struct Sicherung_fehlt {
         QString sicherung;
         QString alte_fassung;

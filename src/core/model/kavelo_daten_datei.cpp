@@ -279,6 +279,9 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // A backup of the older form is the last version no converted year has touched: before
         // the rotation replaces it, it is kept once beside it, unchanged.
         if (!gleich) behalte_aeltere_sicherung(sicherungs_pfad);
+        // Since a backup failed, the previous file waits under its second name: later saves leave it.
+        if (sicherung_fehlt && sicherungs_pfad == sicherung_fehlt->sicherung && QFileInfo::exists(sicherung_fehlt->alte_fassung))
+            sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
         if (teilweise_behalten)
             startvermerk::notieren({startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
@@ -472,9 +475,10 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             bool ersetzt = false;
             datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
-            sicherung_fehlt.reset();
             if (ersetzt && !gut)
                 sicherung_fehlt = Sicherung_fehlt{sicherungs_pfad, Dienstprogramme::zweiter_name_von(sicherungs_pfad), fehler};
+            else if (gut && !sicherungs_pfad.isEmpty())
+                sicherung_fehlt.reset();
             if (ersetzt) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
                 datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true, false, false, {}};

@@ -10,6 +10,7 @@
 #include "core/app/speicher_fortschritt.h"
 #include "core/base/felder_dim.h"
 #include "core/base/startvermerk.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -359,6 +360,51 @@ TEST_F(App_regeln, AnEndWithNobodyToAskSavesAPartlyReadYearAndKeepsItsFileBeside
         EXPECT_TRUE(startvermerk::nehmen().empty());
         Felder_dim::inf_pfad.clear();
     }
+}
+
+// An end signal whose save writes the year file but cannot make its backup ends, without a
+// message, and notes it for the next start; the previous file stays under its second name, also
+// through later saves.
+TEST_F(App_regeln, AYearSavedWithoutItsBackupEndsAndKeepsThePreviousFile)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+    QDir().mkpath(Felder_dim::inf_pfad);
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+    const QString kvb = arbeitsjahr().datei_name + QStringLiteral(".kvb");
+    const auto lies = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    };
+    arbeitsjahr().speicher_flag = true;
+    arbeitsjahr().speichern();
+    const QByteArray vorher = lies(pfad);
+    ASSERT_TRUE(QDir().mkpath(kvb + QStringLiteral("/voll")));
+    arbeitsjahr().aktuelles_datum = 20250317;
+    arbeitsjahr().speicher_flag = true;
+    Programm_ende::auf_signal();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << qPrintable(meldungen.dialoge.value(0).text);
+    EXPECT_EQ(beendet, 1);
+    const QByteArray gespeichert = lies(pfad);
+    EXPECT_NE(gespeichert, vorher);
+    const QString alt = kvb + QStringLiteral(".kavelo-alt");
+    EXPECT_EQ(lies(alt), vorher);
+    const std::vector<startvermerk::Vermerk> vermerke = startvermerk::nehmen();
+    ASSERT_EQ(vermerke.size(), 1u);
+    EXPECT_EQ(vermerke[0].art, startvermerk::Art::Sicherung);
+    EXPECT_EQ(vermerke[0].datei, pfad);
+    EXPECT_EQ(vermerke[0].kopie, kvb);
+    EXPECT_EQ(vermerke[0].alte_fassung, alt);
+    // A later save (the window places at the end) replaces the file and leaves the previous one.
+    Dienstprogramme::speichern_zuruecksetzen();
+    arbeitsjahr().aktuelles_datum = 20250318;
+    arbeitsjahr().speicher_flag = true;
+    EXPECT_NO_THROW(arbeitsjahr().speichern());
+    EXPECT_NE(lies(pfad), gespeichert);
+    EXPECT_EQ(lies(alt), vorher);
+    Felder_dim::inf_pfad.clear();
 }
 
 TEST_F(App_regeln, SaveOnQuitEndsOnlyWhenEverythingWasSaved)

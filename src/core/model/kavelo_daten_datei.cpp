@@ -267,8 +267,10 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
         QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
-        // A partly read year saved with nobody to ask keeps its file as it stands beside it.
-        const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() && QFileInfo(pfad).isFile();
+        // A partly read year saved with nobody to ask keeps its file as it stands beside it (a
+        // backup read in place of a refused file stays as it is anyway).
+        const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() &&
+                                        QFileInfo(pfad).isFile() && !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
         if (teilweise_behalten) sicherungs_pfad = startvermerk::kopie_teilweise_geladen(pfad);
         if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);

@@ -362,6 +362,31 @@ TEST_F(App_regeln, AnEndWithNobodyToAskSavesAPartlyReadYearAndKeepsItsFileBeside
     }
 }
 
+// A signal while the failed save's message stands, where the message cannot be closed for it,
+// is kept: once the message closes, the save is tried again and the program ends.
+TEST_F(App_regeln, ASignalDuringTheFailedSavesMessageIsKeptUntilItCloses)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString neu = arbeitsjahr().datei_name + QStringLiteral(".kvd.kavelo-neu");
+    ASSERT_TRUE(QDir().mkpath(neu + QStringLiteral("/voll")));
+    arbeitsjahr().speicher_flag = true;
+    int meldungen_des_scheiterns = 0;
+    Meldungen_mit_eingriff dienst(meldungen, [&](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+        if (d.text == App_texte::k_txt_speichern_fehlgeschlagen() && ++meldungen_des_scheiterns == 1) {
+            QDir(neu).removeRecursively();
+            Programm_ende::auf_signal();
+        }
+        return std::nullopt;
+    });
+    Programm_ende::auf_signal();
+    EXPECT_EQ(meldungen_des_scheiterns, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+}
+
 // An end signal whose save writes the year file but cannot make its backup ends, without a
 // message, and notes it for the next start; the previous file stays under its second name, also
 // through later saves.

@@ -104,7 +104,8 @@ meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>&
 {
     QStringList text, erklaerung;
     for (const KAVELO_daten* jahr : jahre) {
-        text << App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(jahr->gueltiges_jahr), datei_von(*jahr));
+        text << App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(jahr->gueltiges_jahr),
+                                                                  datei_von(*jahr));
         const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
         erklaerung << App_texte::k_txt_sicherung_nicht_angelegt().arg(s.grund)
                    << App_texte::k_txt_vorige_fassung_liegt().arg(s.alte_fassung);
@@ -127,8 +128,8 @@ bool ohne_rueckfrage_speichern()
     const std::vector<const KAVELO_daten*> jahre = nur_sicherung_fehlt();
     for (const KAVELO_daten* jahr : jahre) {
         const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
-        startvermerk::notieren(
-            {startvermerk::Art::Sicherung, jahr->gueltiges_jahr, datei_von(*jahr), s.sicherung, s.alte_fassung, s.grund});
+        startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr, datei_von(*jahr),
+                                s.sicherung, s.alte_fassung, s.grund});
     }
     return !jahre.empty();
 }

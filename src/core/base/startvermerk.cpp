@@ -70,7 +70,8 @@ QString kopie_teilweise_geladen(const QString& kvd)
 
 QString datei()
 {
-    return Felder_dim::inf_pfad.isEmpty() ? QString() : Felder_dim::inf_pfad + QStringLiteral("naechster_start");
+    const QString& ordner = Felder_dim::inf_pfad;
+    return ordner.isEmpty() ? QString() : ordner + QStringLiteral("naechster_start");
 }
 
 void notieren(const Vermerk& vermerk)

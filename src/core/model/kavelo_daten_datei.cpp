@@ -270,7 +270,8 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // A partly read year saved with nobody to ask keeps its file as it stands beside it (a
         // backup read in place of a refused file stays as it is anyway).
         const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() &&
-                                        QFileInfo(pfad).isFile() && !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
+                                        QFileInfo(pfad).isFile() &&
+                                        !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
         if (teilweise_behalten) sicherungs_pfad = startvermerk::kopie_teilweise_geladen(pfad);
         if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
@@ -282,11 +283,13 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // the rotation replaces it, it is kept once beside it, unchanged.
         if (!gleich) behalte_aeltere_sicherung(sicherungs_pfad);
         // Since a backup failed, the previous file waits under its second name: later saves leave it.
-        if (sicherung_fehlt && sicherungs_pfad == sicherung_fehlt->sicherung && QFileInfo::exists(sicherung_fehlt->alte_fassung))
+        if (sicherung_fehlt && sicherungs_pfad == sicherung_fehlt->sicherung &&
+            QFileInfo::exists(sicherung_fehlt->alte_fassung))
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
         if (teilweise_behalten)
-            startvermerk::notieren({startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
+            startvermerk::notieren(
+                {startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
@@ -478,7 +481,8 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
             if (ersetzt && !gut)
-                sicherung_fehlt = Sicherung_fehlt{sicherungs_pfad, Dienstprogramme::zweiter_name_von(sicherungs_pfad), fehler};
+                sicherung_fehlt = Sicherung_fehlt{sicherungs_pfad,
+                                                  Dienstprogramme::zweiter_name_von(sicherungs_pfad), fehler};
             else if (gut && !sicherungs_pfad.isEmpty())
                 sicherung_fehlt.reset();
             if (ersetzt) {

@@ -83,6 +83,7 @@ void pruefen(bool gut, const QString& was)
 // How a run answers a message; without one, with its default button.
 std::function<meldungen::Antwort(const meldungen::Dialog&)> antwort;
 QStringList meldungstexte;
+QStringList erklaerungen;
 
 // The program's messages are written down and answered.
 struct Mitschrift final : meldungen::Dienst {
@@ -92,8 +93,11 @@ struct Mitschrift final : meldungen::Dienst {
     {
         melden(QStringLiteral("Meldung \"%1\"").arg(d.text));
         meldungstexte << d.text;
+        erklaerungen << d.erklaerung;
         return antwort ? antwort(d) : meldungen::Antwort::Ok;
     }
+    // The boxes this run shows for real are the program's own.
+    void schliessen(const QString& text) override { anwendung::Meldungen_qt().schliessen(text); }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
     QString ordner_waehlen(const QString&, const QString&) override { return {}; }
     void beep() override {}
@@ -202,6 +206,7 @@ constexpr const char* k_im_ladeschritt_schliessen = "--startfenster-im-ladeschri
 constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
 constexpr const char* k_signal = "--signal";
 constexpr const char* k_signal_beim_laden = "--signal-beim-laden";
+constexpr const char* k_vermerk = "--vermerk";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -332,7 +337,8 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
 // How an end signal meets the program: right after the work, with the quit question standing,
 // or with a save that fails the first time (the data folder full; the year file changed from
 // outside and its overwrite refused).
-enum class Scheitern { nicht, voller_ordner, abgelehnt };
+// Or the year file is written and only its backup fails (a folder where the backup goes).
+enum class Scheitern { nicht, voller_ordner, abgelehnt, sicherung };
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
@@ -340,6 +346,14 @@ struct Signalfall {
     const char* name;
     Steht steht;
     Scheitern scheitern;
+    // The start loads the year in part: a line of it cannot be read.
+    bool teilweise = false;
+    // The failed save's message stays on screen until the next signal.
+    bool meldung_bleibt = false;
+    // No signal: the user answers the quit question "Speichern".
+    bool strg_q = false;
+    // Sent as SIGTERM, SIGHUP and SIGINT; otherwise as SIGTERM alone.
+    bool alle_signale = true;
 };
 const Signalfall signalfaelle[] = {
     {"gebucht", Steht::nichts, Scheitern::nicht},
@@ -347,6 +361,11 @@ const Signalfall signalfaelle[] = {
     {"meldung", Steht::meldung, Scheitern::nicht},
     {"voller-ordner", Steht::nichts, Scheitern::voller_ordner},
     {"abgelehnt", Steht::nichts, Scheitern::abgelehnt},
+    {"teilweise", Steht::nichts, Scheitern::nicht, true, false, false, false},
+    {"teilweise-frage", Steht::frage, Scheitern::nicht, true, false, false, false},
+    {"meldung-bleibt", Steht::nichts, Scheitern::voller_ordner, false, true, false, false},
+    {"sicherung", Steht::nichts, Scheitern::sicherung, false, false, false, false},
+    {"sicherung-strg-q", Steht::frage, Scheitern::sicherung, false, false, true, false},
 };
 
 const Signalfall* signalfall(const char* name)
@@ -375,10 +394,21 @@ void mit_signal(const Signalfall& fall, int signal)
     }
     static int quitfragen = 0;
     static int ueberschreibfragen = 0;
+    static int teilweise_fragen = 0;
     static bool meldung_steht = false;
-    antwort = [signal](const meldungen::Dialog& d) {
+    antwort = [signal, &fall](const meldungen::Dialog& d) {
         const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
-        if (frage || std::exchange(meldung_steht, false)) {
+        if (frage && fall.strg_q) {
+            ++quitfragen;
+            return meldungen::Antwort::Ok;
+        }
+        // The question before a partly read year is saved over its file: nobody answers it.
+        if (d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty()) {
+            ++teilweise_fragen;
+            return meldungen::Antwort::Abbruch;
+        }
+        const bool bleibt = fall.meldung_bleibt && d.text == App_texte::k_txt_speichern_fehlgeschlagen();
+        if (frage || bleibt || std::exchange(meldung_steht, false)) {
             quitfragen += frage ? 1 : 0;
             QTimer::singleShot(0, qApp, [] {
                 if (QTest::qWaitFor([] {
@@ -396,8 +426,24 @@ void mit_signal(const Signalfall& fall, int signal)
         return meldungen::Antwort::Ok;
     };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall] {
-        const bool scheitert = fall.scheitern != Scheitern::nicht;
-        pruefen(quitfragen == (fall.steht == Steht::frage || scheitert ? 1 : 0), QStringLiteral("%1 Speicherfragen").arg(quitfragen));
+        const bool scheitert = fall.scheitern == Scheitern::voller_ordner || fall.scheitern == Scheitern::abgelehnt;
+        pruefen(quitfragen == (fall.steht == Steht::frage || (scheitert && !fall.meldung_bleibt) ? 1 : 0),
+                QStringLiteral("%1 Speicherfragen").arg(quitfragen));
+        pruefen(teilweise_fragen == 0, QStringLiteral("%1 Fragen vor dem Speichern des teilweise geladenen Jahres")
+                                           .arg(teilweise_fragen));
+        // Ctrl+Q's save that wrote the year file but not its backup says so, and the program ends.
+        const qsizetype gespeichert_ohne_sicherung = meldungstexte.indexOf(
+            App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(Felder_dim::datumf->jahr()),
+                                                              Felder_dim::haushalts_daten.front()->datei_name +
+                                                                  QStringLiteral(".kvd")));
+        pruefen((gespeichert_ohne_sicherung >= 0) == fall.strg_q,
+                QStringLiteral("die Meldung des Speicherns ohne Sicherungskopie kam %1").arg(fall.strg_q ? "nicht" : "doch"));
+        if (gespeichert_ohne_sicherung >= 0) {
+            const QString e = erklaerungen.at(gespeichert_ohne_sicherung);
+            pruefen(e.contains(QStringLiteral(".kvb.kavelo-alt\"")) &&
+                        e.endsWith(App_texte::k_txt_programm_wird_beendet()),
+                    QStringLiteral("die Meldung nennt die vorige Fassung oder das Ende nicht: ") + e);
+        }
         pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
@@ -434,11 +480,11 @@ void mit_signal(const Signalfall& fall, int signal)
 
 // A start as a process of its own on this HOME, in one of the modes above: its status, or -1
 // when it did not end by itself.
-int kind_starten(const char* programm, const char* modus)
+int kind_starten(const char* programm, const char* modus, const QStringList& weiter = {})
 {
     QProcess kind;
     kind.setProcessChannelMode(QProcess::ForwardedChannels);
-    kind.start(QString::fromLocal8Bit(programm), {QString::fromLatin1(modus)});
+    kind.start(QString::fromLocal8Bit(programm), QStringList{QString::fromLatin1(modus)} + weiter);
     if (!kind.waitForFinished(30000)) {
         kind.kill();
         kind.waitForFinished();
@@ -574,6 +620,31 @@ int main(int argc, char** argv)
                 std::_Exit(2);
             });
         });
+    // A start after an end that left a note: its message once, with the text and the end of its
+    // explanation given, before the main window; then Ctrl+Q.
+    if (modus(k_vermerk) && argc > 3)
+        return als_programm(argc, argv, [argv](App& app) {
+            const QString text = QString::fromLocal8Bit(argv[2]);
+            const QString erklaerung = QString::fromLocal8Bit(argv[3]);
+            QTimer::singleShot(0, &app, [text, erklaerung] {
+                QPointer<QWidget> haupt;
+                if (!QTest::qWaitFor([&] {
+                        haupt = menue_leiste::offenes_fenster<Haushalts_window>();
+                        return haupt && QApplication::activeWindow() == haupt;
+                    }, 20000)) {
+                    melden(QStringLiteral("kein Hauptfenster"));
+                    std::_Exit(2);
+                }
+                const qsizetype i = meldungstexte.indexOf(text);
+                pruefen(i >= 0 && meldungstexte.count(text) == 1 && erklaerungen.at(i).endsWith(erklaerung),
+                        QStringLiteral("der Start sagt nicht einmal \"%1\" / \"%2\"").arg(text, erklaerung));
+                menue_leiste::kuerzel(static_cast<Haushalts_window*>(haupt.data())->haus_ListBox, Qt::Key_Q);
+            });
+            QTimer::singleShot(30000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht"));
+                std::_Exit(2);
+            });
+        });
     if (modus(k_signal) && argc > 3 && signalfall(argv[2]))
         return als_programm(argc, argv, [argv](App& app) {
             QTimer::singleShot(0, &app, [fall = signalfall(argv[2]), signal = std::atoi(argv[3])] { mit_signal(*fall, signal); });
@@ -665,28 +736,44 @@ int main(int argc, char** argv)
 
         // An end signal, as `kill`, a shutdown or a closed terminal sends it: the work saved
         // without a question, status 0, both locks free; a failed save keeps the program with the
-        // question and the file as it was, the next signal saves.
+        // question and the file as it was, the next signal saves (also while the failed save's
+        // message stands). A year loaded in part is saved all the same, its file as it stood kept
+        // beside it; a backup that cannot be made leaves the year saved. What the end could tell
+        // nobody, the next start says.
         const std::pair<const char*, int> signale[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
         const QString neu = jahresdatei + QStringLiteral(".kavelo-neu");
+        const QString teilweise_kopie = jahresdatei + QStringLiteral(".teilweise-geladen");
+        const QString alte_fassung = sicherung + QStringLiteral(".kavelo-alt");
+        const QString jahr_text = QString::number(QFileInfo(jahresdatei).baseName().right(4).toInt());
+        // The same year with a line of a kind no reader takes, sealed again: a partial load.
+        const QByteArray teilweise_lesbar =
+            jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(mit_auftrag) + "Q\tunbekannt\r");
         for (const Signalfall& fall : signalfaelle) {
             for (const auto& [name, signal] : signale) {
+                if (!fall.alle_signale && signal != SIGTERM)
+                    continue;
                 const QString wie = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), QString::fromLatin1(fall.name));
                 melden(wie);
-                schreiben(jahresdatei, mit_auftrag);
+                QByteArray vorher = fall.teilweise ? teilweise_lesbar : mit_auftrag;
+                schreiben(jahresdatei, vorher);
+                if (fall.scheitern == Scheitern::sicherung) {
+                    QFile::remove(sicherung);
+                    QDir().mkpath(sicherung + QStringLiteral("/voll"));
+                }
                 Signalkind kind(argv[0], fall, signal);
-                if (!kind.warte_auf(fall.steht == Steht::nichts ? "BEREIT" : "FRAGE")) {
+                if (!fall.strg_q && !kind.warte_auf(fall.steht == Steht::nichts ? "BEREIT" : "FRAGE")) {
                     pruefen(false, wie + QStringLiteral(": das Programm kommt nicht bis zum Signal"));
                     continue;
                 }
-                QByteArray vorher = mit_auftrag;
                 if (fall.scheitern == Scheitern::voller_ordner)
                     QDir().mkpath(neu + QStringLiteral("/voll"));
                 if (fall.scheitern == Scheitern::abgelehnt) {
                     vorher = QByteArray(mit_auftrag).replace("Miete", "Mietx");
                     schreiben(jahresdatei, vorher);
                 }
-                kind.senden();
-                if (fall.scheitern != Scheitern::nicht) {
+                if (!fall.strg_q)
+                    kind.senden();
+                if (fall.scheitern == Scheitern::voller_ordner || fall.scheitern == Scheitern::abgelehnt) {
                     pruefen(kind.warte_auf("FRAGE"), wie + QStringLiteral(": nach dem misslungenen Speichern keine Frage"));
                     pruefen(lies(jahresdatei) == vorher, wie + QStringLiteral(": die Jahresdatei ist nach dem misslungenen Speichern geändert"));
                     QDir(neu).removeRecursively();
@@ -698,7 +785,38 @@ int main(int argc, char** argv)
                 pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), wie + QStringLiteral(": eine Sperre bleibt"));
                 pruefen(nachher.contains("Probe") && auftrag_gebucht(nachher) && !nachher.contains("Ungebucht"),
                         wie + QStringLiteral(": die Arbeit ist nicht wie gebucht in der Jahresdatei"));
+                pruefen(lies(teilweise_kopie) == (fall.teilweise ? vorher : QByteArray("<fehlt>")),
+                        wie + QStringLiteral(": die teilweise gelesene Jahresdatei liegt nicht unverändert daneben"));
+                if (fall.scheitern == Scheitern::sicherung) {
+                    pruefen(lies(alte_fassung) == vorher, wie + QStringLiteral(": die vorige Fassung liegt nicht neben der Sicherung"));
+                    QDir(sicherung).removeRecursively();
+                }
                 QDir(neu).removeRecursively();
+                // The next start says what the signal's end could tell nobody, once.
+                const char* text = nullptr;
+                QString erklaerung;
+                if (fall.teilweise) {
+                    text = "teilweise";
+                    erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(teilweise_kopie);
+                } else if (fall.scheitern == Scheitern::sicherung && !fall.strg_q) {
+                    // The folder in the backup's way is gone: the start takes the previous file as it.
+                    text = "sicherung";
+                    erklaerung = App_texte::k_txt_sicherung_jetzt_da().arg(sicherung);
+                }
+                if (text) {
+                    const QString erwartet = std::strcmp(text, "teilweise") == 0
+                                                 ? App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr_text, jahresdatei)
+                                                 : App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr_text, jahresdatei);
+                    const int n = kind_starten(argv[0], k_vermerk, {erwartet, erklaerung});
+                    pruefen(n == 0, wie + QStringLiteral(": der nächste Start endet mit %1").arg(n));
+                    pruefen(!QFile::exists(QFileInfo(einstellungsdatei).absolutePath() + QStringLiteral("/naechster_start")),
+                            wie + QStringLiteral(": der Vermerk für den nächsten Start bleibt"));
+                    if (fall.scheitern == Scheitern::sicherung)
+                        pruefen(lies(sicherung) == vorher && !QFile::exists(alte_fassung),
+                                wie + QStringLiteral(": der nächste Start nimmt die vorige Fassung nicht als Sicherung"));
+                }
+                QFile::remove(teilweise_kopie);
+                QFile::remove(alte_fassung);
             }
         }
         schreiben(jahresdatei, jahr_vorher);

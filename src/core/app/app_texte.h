@@ -126,6 +126,26 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
             "Bitte das Datum des Computers prüfen.")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
+// A save that replaced the year file but could not make its backup: %1 the year, %2 the file;
+// then why (a sentence), and where the previous file lies instead.
+KAVELO_TEXT(App_texte, k_txt_gespeichert_ohne_sicherung, "Das Jahr %1 ist in \"%2\" gespeichert.")
+KAVELO_TEXT(App_texte, k_txt_sicherung_nicht_angelegt, "Die Sicherungskopie konnte nicht angelegt werden: %1")
+KAVELO_TEXT(App_texte, k_txt_vorige_fassung_liegt,
+            "Die vorige Fassung der Jahresdatei liegt unverändert als \"%1\".")
+KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")
+KAVELO_TEXT(App_texte, k_txt_programm_wird_beendet, "Das Programm wird beendet.")
+// The next start's notes of the last end, which had nobody to ask or to tell.
+KAVELO_TEXT(App_texte, k_txt_beim_ende_gespeichert_ohne_sicherung,
+            "Beim letzten Programmende wurde das Jahr %1 in \"%2\" gespeichert; seine Sicherungskopie "
+            "konnte dabei nicht angelegt werden.")
+KAVELO_TEXT(App_texte, k_txt_sicherung_beim_naechsten_speichern,
+            "Das nächste Speichern versucht erneut, die Sicherungskopie anzulegen.")
+KAVELO_TEXT(App_texte, k_txt_beim_ende_teilweise_gespeichert,
+            "Beim letzten Programmende wurde das nur teilweise geladene Jahr %1 ohne Rückfrage in \"%2\" "
+            "gespeichert, mit allem, was gebucht war.")
+KAVELO_TEXT(App_texte, k_txt_teilweise_kopie_liegt,
+            "Die Jahresdatei, wie sie vorher war, mit den Zeilen, die nicht gelesen werden konnten, liegt "
+            "unverändert als \"%1\" daneben.")
 KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
             "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
             "speichern.")

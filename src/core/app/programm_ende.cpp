@@ -3,13 +3,19 @@
 #include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
 #include "core/base/lauf_sperre.h"
+#include "core/base/startvermerk.h"
 #include "core/model/kavelo_daten.h"
 
+#include <QFileInfo>
+
 #include <exception>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Programm_ende {
 
@@ -37,6 +43,9 @@ bool laeuft = false;
 bool sitzung_verworfen = false;
 // An end signal's save and its message are running.
 bool signal_laeuft = false;
+// The message of the end signal's failed save stands; a further signal came meanwhile.
+bool signalmeldung_steht = false;
+bool weiteres_signal = false;
 // An end road saved what was unsaved (or found nothing unsaved) and decided the end: what the
 // windows take before the loop ends is saved after it too.
 bool gesichert_beendet = false;
@@ -72,6 +81,57 @@ bool alles_gespeichert()
     }
     Felder_dim::e_protokoll.clear();
     return !fehler && !Dienstprogramme::ungesicherte_aenderungen();
+}
+
+// After a failed save: the years whose files it wrote, whose backup it could not make, while
+// nothing else is left for the files; empty otherwise.
+std::vector<const KAVELO_daten*> nur_sicherung_fehlt()
+{
+    std::vector<const KAVELO_daten*> jahre;
+    if (Dienstprogramme::aenderungen_fuer_die_dateien())
+        return jahre;
+    for (const auto& jahr : Felder_dim::haushalts_daten)
+        if (jahr && jahr->sicherung_fehlt)
+            jahre.push_back(jahr.get());
+    return jahre;
+}
+
+QString datei_von(const KAVELO_daten& jahr) { return jahr.datei_name + QStringLiteral(".kvd"); }
+
+// What the save did and, after it, folge: each year saved, its backup not made and where the
+// previous file lies.
+meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>& jahre, const QString& folge)
+{
+    QStringList text, erklaerung;
+    for (const KAVELO_daten* jahr : jahre) {
+        text << App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(jahr->gueltiges_jahr),
+                                                                  datei_von(*jahr));
+        const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
+        erklaerung << App_texte::k_txt_sicherung_nicht_angelegt().arg(s.grund)
+                   << App_texte::k_txt_vorige_fassung_liegt().arg(s.alte_fassung);
+    }
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = text.join(QLatin1Char(' '));
+    d.erklaerung = (erklaerung << folge).join(QLatin1Char(' '));
+    return d;
+}
+
+// A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
+// taken after the loop): true when everything reached the files. A backup that could not be
+// made is said at the next start.
+bool ohne_rueckfrage_speichern()
+{
+    Lauf_sperre ohne_frage(KAVELO_daten::ohne_rueckfrage);
+    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert())
+        return true;
+    const std::vector<const KAVELO_daten*> jahre = nur_sicherung_fehlt();
+    for (const KAVELO_daten* jahr : jahre) {
+        const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
+        startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr, datei_von(*jahr),
+                                s.sicherung, s.alte_fassung, s.grund});
+    }
+    return !jahre.empty();
 }
 
 } // namespace
@@ -135,6 +195,13 @@ void programm_ende()
         if (alles_gespeichert()) {
             gesichert_beendet = true;
             ende_beschlossen();
+        } else if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
+            // Everything is in the files: the backup's failure is said, and the program ends.
+            meldungen::frage(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            if (enden != enden_vorher)
+                return;
+            gesichert_beendet = true;
+            ende_beschlossen();
         } else {
             prog_ende_flag = true;
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
@@ -183,7 +250,7 @@ void sitzung_sichern(Sitzung& sitzung)
     if (vor_der_frage())
         vor_der_frage()();
     if (!sitzung.darf_fragen()) {
-        alles_gespeichert();
+        ohne_rueckfrage_speichern();
         return;
     }
     if (fenster_fragen() && !fenster_fragen()()) {
@@ -203,7 +270,11 @@ void sitzung_sichern(Sitzung& sitzung)
     switch (antwort) {
     case meldungen::Antwort::Ok:
         sitzung.fragen_beendet();
-        if (!alles_gespeichert()) {
+        if (alles_gespeichert())
+            break;
+        if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
+            meldungen::frage(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+        } else {
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
             sitzung.abbrechen();
         }
@@ -231,9 +302,17 @@ bool systemereignis(const QString& klasse, const QString& kennung)
 
 bool auf_signal()
 {
-    // Ending already, or this road's save or its message runs: the running road decides.
-    if (!prog_ende_flag || signal_laeuft)
+    // Ending already, or this road's save runs: the running road decides. While its failed
+    // save's message stands, the message closes and the save is tried again.
+    if (!prog_ende_flag)
         return true;
+    if (signal_laeuft) {
+        if (signalmeldung_steht) {
+            weiteres_signal = true;
+            meldungen::schliessen(App_texte::k_txt_speichern_fehlgeschlagen());
+        }
+        return true;
+    }
     if (Dienstprogramme::speichern_laeuft())
         return false;
     // A start, or a first start's setup: what it booked (the standing orders) comes again at
@@ -249,14 +328,25 @@ bool auf_signal()
     {
         Lauf_sperre sperre(signal_laeuft);
         Dienstprogramme::Auto_speichern_pause pause;
-        if (vor_der_frage())
-            vor_der_frage()();
-        if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert()) {
-            gesichert_beendet = true;
-            ende_beschlossen();
-            return true;
+        const unsigned enden_vorher = enden;
+        for (;;) {
+            if (vor_der_frage())
+                vor_der_frage()();
+            if (ohne_rueckfrage_speichern()) {
+                gesichert_beendet = true;
+                ende_beschlossen();
+                return true;
+            }
+            weiteres_signal = false;
+            {
+                Lauf_sperre steht(signalmeldung_steht);
+                meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+            }
+            if (enden != enden_vorher)
+                return true;
+            if (!weiteres_signal)
+                break;
         }
-        meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
     }
     // Nothing is lost: the quit question stands (or is asked now) for whoever is at the screen.
     programm_ende();
@@ -269,10 +359,63 @@ void nach_der_schleife()
         return;
     if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien())
         return;
-    // The end's stop on saving was for what the user dropped; this is the end road's own save.
+    // The end's stop on saving was for what the user dropped; this is the end road's own save,
+    // with nobody left to ask.
     Dienstprogramme::speichern_zuruecksetzen();
-    alles_gespeichert();
+    ohne_rueckfrage_speichern();
     Dienstprogramme::nichts_mehr_speichern();
+}
+
+namespace {
+
+// The message of one note; none for a kept copy that never came into being (its save failed
+// before it replaced the file, which still holds every line).
+std::optional<meldungen::Dialog> vermerk_meldung(const startvermerk::Vermerk& v)
+{
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    const QString jahr = QString::number(v.jahr);
+    if (v.art == startvermerk::Art::Teilweise) {
+        // Cut off between its two renames, the copy still bears its second name.
+        const QString zweiter = Dienstprogramme::zweiter_name_von(v.kopie);
+        if (!QFileInfo::exists(v.kopie) && QFileInfo(zweiter).isFile())
+            Dienstprogramme::nenne_datei_um(zweiter, v.kopie);
+        if (!QFileInfo(v.kopie).isFile())
+            return std::nullopt;
+        d.text = App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr, v.datei);
+        d.erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(v.kopie);
+        return d;
+    }
+    // What the start's clean-up made of the previous file decides what follows.
+    d.text = App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr, v.datei);
+    QStringList erklaerung{v.grund};
+    if (QFileInfo(v.alte_fassung).isFile())
+        erklaerung << App_texte::k_txt_vorige_fassung_liegt().arg(v.alte_fassung);
+    if (QFileInfo(v.kopie).isFile())
+        erklaerung << App_texte::k_txt_sicherung_jetzt_da().arg(v.kopie);
+    else
+        erklaerung << App_texte::k_txt_sicherung_beim_naechsten_speichern();
+    d.erklaerung = erklaerung.join(QLatin1Char(' '));
+    return d;
+}
+
+} // namespace
+
+void vermerke_melden()
+{
+    std::vector<startvermerk::Vermerk> vermerke = startvermerk::nehmen();
+    for (std::size_t i = 0; i < vermerke.size(); ++i) {
+        const std::optional<meldungen::Dialog> d = vermerk_meldung(vermerke[i]);
+        if (!d)
+            continue;
+        meldungen::frage(*d);
+        // Ended while it stood (a signal during the start): the next start says it again.
+        if (!prog_ende_flag) {
+            for (std::size_t r = i; r < vermerke.size(); ++r)
+                startvermerk::notieren(vermerke[r]);
+            return;
+        }
+    }
 }
 
 void ende_setzen(Ende e) { ende() = std::move(e); }
@@ -285,7 +428,10 @@ void zuruecksetzen()
     laeuft = false;
     sitzung_verworfen = false;
     signal_laeuft = false;
+    signalmeldung_steht = false;
+    weiteres_signal = false;
     gesichert_beendet = false;
+    KAVELO_daten::ohne_rueckfrage = false;
 }
 
 void jahre_abgeben()

@@ -17,7 +17,8 @@ bool frage_noetig();
 meldungen::Dialog speicher_frage();
 
 // Asks when something is unsaved and acts on the answer. "Speichern" ends the program only
-// when every save succeeded; otherwise the user is told and the program goes on.
+// when everything reached the files (a backup that could not be made is said first); otherwise
+// the user is told and the program goes on.
 void programm_ende();
 // Ends without asking.
 void beenden();
@@ -46,15 +47,22 @@ void sitzung_sichern(Sitzung& sitzung);
 bool systemereignis(const QString& klasse, const QString& kennung);
 // An end signal (SIGTERM, SIGHUP, SIGINT), usually with nobody at the screen: what is unsaved
 // is saved without a question, a standing quit question is answered "Speichern", and the
-// program ends. A failed save leaves the program running with the quit question; a signal
-// during that save changes nothing. While the program still starts (or sets up its first year)
-// nothing of the user's is unsaved: it ends at once. False while a save of another road is
-// running: the caller hands the signal over again once that save has ended.
+// program ends. A partly read year is saved too, its file as it stood kept beside it; a backup
+// that cannot be made leaves the year saved and the program ends; the next start says both. A
+// failed save leaves the program running with its message, then the quit question; a signal
+// during that save changes nothing, one while its message stands closes it and tries again.
+// While the program still starts (or sets up its first year) nothing of the user's is unsaved:
+// it ends at once. False while a save of another road is running: the caller hands the signal
+// over again once that save has ended.
 bool auf_signal();
 // After the event loop: the windows still take input until the loop ends (the quit waits for
 // the main window's timer), so what was booked after the end road's save ("Speichern", nothing
 // unsaved, an end signal) is saved as well; never what "Programmende" dropped.
 void nach_der_schleife();
+// At the start, once the working year is loaded: says what the last end could tell nobody (a
+// partly read year saved without its question and where its file as it stood is kept, a backup
+// not made) and forgets it; a copy an interrupted save left under its second name is put in place.
+void vermerke_melden();
 
 // How the program ends; installed by the ui. Without one beenden() only clears the flag.
 using Ende = std::function<void()>;

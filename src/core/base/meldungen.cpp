@@ -33,4 +33,6 @@ void meldung(const QString& text, const QString& erklaerung) {
 
 Antwort frage(const Dialog& dialog) { return aktiv->zeige(dialog); }
 
+void schliessen(const QString& text) { aktiv->schliessen(text); }
+
 } // namespace meldungen

@@ -39,6 +39,9 @@ public:
     // Folder choice starting in the given folder; empty result when the user cancelled.
     virtual QString ordner_waehlen(const QString& titel, const QString& start) = 0;
     virtual void beep() = 0;
+    // Closes the message with this text while it stands, as its escape button does; a service
+    // that cannot leaves it standing.
+    virtual void schliessen(const QString& text) { static_cast<void>(text); }
 };
 
 // The installed service; without one, messages go to the log and questions are cancelled.
@@ -48,5 +51,6 @@ void installieren(Dienst* d);
 // Shorthands.
 void meldung(const QString& text, const QString& erklaerung = QString());
 Antwort frage(const Dialog& dialog);
+void schliessen(const QString& text);
 
 } // namespace meldungen

@@ -134,6 +134,19 @@ public:
     // Lines of the last load that the readers could not take (a partial load); a save over
     // that file asks first.
     std::vector<qsizetype> nicht_gelesene_zeilen;
+    // While set, saves run with nobody to answer them (an end signal's): a partly read year is
+    // written without its question, the file as it stood kept beside it under
+    // startvermerk::kopie_teilweise_geladen and noted for the next start.
+    static inline bool ohne_rueckfrage = false;
+    // A save replaced the year file but could not make its backup (or kept copy): that path,
+    // where the previous file stays instead (later saves leave it there), and why. Empty again
+    // after a save that made its backup.
+    struct Sicherung_fehlt {
+        QString sicherung;
+        QString alte_fassung;
+        QString grund;
+    };
+    std::optional<Sicherung_fehlt> sicherung_fehlt;
     // Work on the set is running; timer handlers leave it alone while this is above 0.
     int beschaeftigt = 0;
 

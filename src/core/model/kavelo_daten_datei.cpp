@@ -1,5 +1,6 @@
 // The year data file: saving with the previous version kept as backup.
 #include "core/base/programm_sperre.h"
+#include "core/base/startvermerk.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungs_daten.h"
@@ -178,6 +179,8 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
             throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
     }
     if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
+        // Nobody to ask: the file as it stands is kept beside the year instead (see the save).
+        if (ohne_rueckfrage) return false;
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
@@ -285,6 +288,12 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
         QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
+        // A partly read year saved with nobody to ask keeps its file as it stands beside it (a
+        // backup read in place of a refused file stays as it is anyway).
+        const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() &&
+                                        QFileInfo(pfad).isFile() &&
+                                        !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
+        if (teilweise_behalten) sicherungs_pfad = startvermerk::kopie_teilweise_geladen(pfad);
         if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
         // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
@@ -294,6 +303,14 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // A backup of the older form is the last version no converted year has touched: before
         // the rotation replaces it, it is kept once beside it, unchanged.
         if (!gleich) behalte_aeltere_sicherung(sicherungs_pfad);
+        // Since a backup failed, the previous file waits under its second name: later saves leave it.
+        if (sicherung_fehlt && sicherungs_pfad == sicherung_fehlt->sicherung &&
+            QFileInfo::exists(sicherung_fehlt->alte_fassung))
+            sicherungs_pfad.clear();
+        // The copy's exact name is noted before it comes into being: the next start names it.
+        if (teilweise_behalten)
+            startvermerk::notieren(
+                {startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
@@ -486,6 +503,11 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             bool ersetzt = false;
             datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
+            if (ersetzt && !gut)
+                sicherung_fehlt = Sicherung_fehlt{sicherungs_pfad,
+                                                  Dienstprogramme::zweiter_name_von(sicherungs_pfad), fehler};
+            else if (gut && !sicherungs_pfad.isEmpty())
+                sicherung_fehlt.reset();
             if (ersetzt) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
                 datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true, false, false, {}};

@@ -152,11 +152,33 @@ meldungen::Antwort antwort_von(const QMessageBox& box) {
     }
 }
 
+namespace {
+
+// The boxes zeige shows, the last shown last.
+QList<QPointer<QMessageBox>>& stehende_boxen() {
+    static QList<QPointer<QMessageBox>> boxen;
+    return boxen;
+}
+
+} // namespace
+
 meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
     std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog, QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
+    stehende_boxen().append(box.get());
     box->exec();
+    stehende_boxen().removeAll(box.get());
     return antwort_von(*box);
+}
+
+void Meldungen_qt::schliessen(const QString& text) {
+    const QList<QPointer<QMessageBox>> boxen = stehende_boxen();
+    for (auto b = boxen.crbegin(); b != boxen.crend(); ++b)
+        if (*b && (*b)->text() == text) {
+            // Closed as its escape button closes it: antwort_von takes that button.
+            (*b)->done(QDialog::Rejected);
+            return;
+        }
 }
 
 namespace {

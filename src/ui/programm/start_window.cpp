@@ -302,6 +302,8 @@ void start_window::start_Action()
         // step stood): the step goes no further.
         const auto fort = [this] { return !schliessen_verlangt_ && Programm_ende::prog_ende_flag; };
         weiter = programmstart::arbeitsjahr_laden();
+        if (weiter && fort())
+            Programm_ende::vermerke_melden();
         if (weiter && fort() && !Felder_dim::kavelo_30_flag)
             daten_umwandeln();
         weiter = weiter && fort();

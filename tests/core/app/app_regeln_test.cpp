@@ -9,6 +9,8 @@
 #include "core/app/programmstart.h"
 #include "core/app/speicher_fortschritt.h"
 #include "core/base/felder_dim.h"
+#include "core/base/startvermerk.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -23,12 +25,14 @@
 #include "support/alter_passwortwert.h"
 #include "support/meldungen_fake.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -305,6 +309,127 @@ TEST_F(App_regeln, WhatIsBookedAfterTheEndRoadsSaveIsSavedAfterTheLoop)
         arbeitsjahr().speicher_flag = false;
         Felder_dim::aktien_daten.clear();
     }
+}
+
+// An end with nobody to ask (a signal, the session's end without leave to ask, what is taken
+// after the loop) saves a partly read year without its question: the file as it stood is kept
+// beside it and its name noted for the next start.
+TEST_F(App_regeln, AnEndWithNobodyToAskSavesAPartlyReadYearAndKeepsItsFileBesideIt)
+{
+    const char* const wege[] = {"Signal", "Sitzung ohne Rückfragen", "nach der Schleife"};
+    for (const char* weg : wege) {
+        SCOPED_TRACE(weg);
+        SetUp();
+        Felder_dim::programm_start = false;
+        const QTemporaryDir ordner;
+        Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+        QDir().mkpath(Felder_dim::inf_pfad);
+        arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+        const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+        arbeitsjahr().speicher_flag = true;
+        arbeitsjahr().speichern();
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        if (std::strcmp(weg, "nach der Schleife") == 0)
+            Programm_ende::programm_ende();
+        // The file as loaded in part, and work on it.
+        arbeitsjahr().nicht_gelesene_zeilen = {4};
+        arbeitsjahr().speicher_flag = true;
+        meldungen.dialoge.clear();
+        if (std::strcmp(weg, "Signal") == 0) {
+            Programm_ende::auf_signal();
+        } else if (std::strcmp(weg, "Sitzung ohne Rückfragen") == 0) {
+            Sitzung_fake sitzung;
+            sitzung.darf = false;
+            Programm_ende::sitzung_sichern(sitzung);
+        } else {
+            Programm_ende::nach_der_schleife();
+        }
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << qPrintable(meldungen.dialoge.value(0).text);
+        EXPECT_FALSE(arbeitsjahr().speicher_flag);
+        const QString kopie = pfad + QStringLiteral(".teilweise-geladen");
+        QFile behalten(kopie);
+        EXPECT_TRUE(behalten.open(QIODevice::ReadOnly) && behalten.readAll() == vorher);
+        const std::vector<startvermerk::Vermerk> vermerke = startvermerk::nehmen();
+        ASSERT_EQ(vermerke.size(), 1u);
+        EXPECT_EQ(vermerke[0].art, startvermerk::Art::Teilweise);
+        EXPECT_EQ(vermerke[0].datei, pfad);
+        EXPECT_EQ(vermerke[0].kopie, kopie);
+        EXPECT_TRUE(startvermerk::nehmen().empty());
+        Felder_dim::inf_pfad.clear();
+    }
+}
+
+// A signal while the failed save's message stands, where the message cannot be closed for it,
+// is kept: once the message closes, the save is tried again and the program ends.
+TEST_F(App_regeln, ASignalDuringTheFailedSavesMessageIsKeptUntilItCloses)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString neu = arbeitsjahr().datei_name + QStringLiteral(".kvd.kavelo-neu");
+    ASSERT_TRUE(QDir().mkpath(neu + QStringLiteral("/voll")));
+    arbeitsjahr().speicher_flag = true;
+    int meldungen_des_scheiterns = 0;
+    Meldungen_mit_eingriff dienst(meldungen, [&](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+        if (d.text == App_texte::k_txt_speichern_fehlgeschlagen() && ++meldungen_des_scheiterns == 1) {
+            QDir(neu).removeRecursively();
+            Programm_ende::auf_signal();
+        }
+        return std::nullopt;
+    });
+    Programm_ende::auf_signal();
+    EXPECT_EQ(meldungen_des_scheiterns, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+}
+
+// An end signal whose save writes the year file but cannot make its backup ends, without a
+// message, and notes it for the next start; the previous file stays under its second name, also
+// through later saves.
+TEST_F(App_regeln, AYearSavedWithoutItsBackupEndsAndKeepsThePreviousFile)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+    QDir().mkpath(Felder_dim::inf_pfad);
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+    const QString kvb = arbeitsjahr().datei_name + QStringLiteral(".kvb");
+    const auto lies = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    };
+    arbeitsjahr().speicher_flag = true;
+    arbeitsjahr().speichern();
+    const QByteArray vorher = lies(pfad);
+    ASSERT_TRUE(QDir().mkpath(kvb + QStringLiteral("/voll")));
+    arbeitsjahr().aktuelles_datum = 20250317;
+    arbeitsjahr().speicher_flag = true;
+    Programm_ende::auf_signal();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << qPrintable(meldungen.dialoge.value(0).text);
+    EXPECT_EQ(beendet, 1);
+    const QByteArray gespeichert = lies(pfad);
+    EXPECT_NE(gespeichert, vorher);
+    const QString alt = kvb + QStringLiteral(".kavelo-alt");
+    EXPECT_EQ(lies(alt), vorher);
+    const std::vector<startvermerk::Vermerk> vermerke = startvermerk::nehmen();
+    ASSERT_EQ(vermerke.size(), 1u);
+    EXPECT_EQ(vermerke[0].art, startvermerk::Art::Sicherung);
+    EXPECT_EQ(vermerke[0].datei, pfad);
+    EXPECT_EQ(vermerke[0].kopie, kvb);
+    EXPECT_EQ(vermerke[0].alte_fassung, alt);
+    // A later save (the window places at the end) replaces the file and leaves the previous one.
+    Dienstprogramme::speichern_zuruecksetzen();
+    arbeitsjahr().aktuelles_datum = 20250318;
+    arbeitsjahr().speicher_flag = true;
+    EXPECT_NO_THROW(arbeitsjahr().speichern());
+    EXPECT_NE(lies(pfad), gespeichert);
+    EXPECT_EQ(lies(alt), vorher);
+    Felder_dim::inf_pfad.clear();
 }
 
 TEST_F(App_regeln, SaveOnQuitEndsOnlyWhenEverythingWasSaved)

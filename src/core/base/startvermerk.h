@@ -1,0 +1,38 @@
+#pragma once
+// Notes for the next start, in the settings folder beside the settings file: what a save that
+// had nobody to ask left beside a year (the year file as it stood, with lines its load could not
+// read), and a backup that an end without a message could not make. The next start says each
+// once and removes the note.
+#include <QString>
+
+#include <vector>
+
+namespace startvermerk {
+
+enum class Art { Teilweise, Sicherung };
+
+struct Vermerk {
+    Art art = Art::Teilweise;
+    int jahr = 0;
+    QString datei;        // the year file
+    QString kopie;        // Teilweise: the copy of the file as it stood; Sicherung: the backup not made
+    QString alte_fassung; // Sicherung: where the previous file stays instead
+    QString grund;        // Sicherung: why the backup was not made
+    bool operator==(const Vermerk&) const = default;
+};
+
+// Where a partly read year file is kept, unchanged, by a save that had nobody to ask: beside
+// it, ".teilweise-geladen" added, "-2", "-3" … behind that when the name (or its second name,
+// Dienstprogramme::zweiter_name_von) is taken.
+inline constexpr char k_endung_teilweise_geladen[] = ".teilweise-geladen";
+QString kopie_teilweise_geladen(const QString& kvd);
+
+// Adds a note (one noted already is not added twice). A failure to write it never stops the
+// work that notes it.
+void notieren(const Vermerk& vermerk);
+// The notes left, in the order noted; the note file is removed.
+std::vector<Vermerk> nehmen();
+// The note file; empty while the settings folder is unknown.
+QString datei();
+
+} // namespace startvermerk

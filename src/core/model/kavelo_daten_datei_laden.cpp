@@ -150,6 +150,9 @@ void raeume_reste_auf(const QString& basis) {
     for (const QString& ziel : ziele) {
         const QString rest = Dienstprogramme::zweiter_name_von(ziel);
         if (!QFileInfo(rest).isFile()) continue;
+        // Something else than a file stands where the copy belongs (a folder): the copy stays.
+        const QFileInfo z(ziel);
+        if ((z.exists() || z.isSymLink()) && !z.isFile()) continue;
         bool nachholen = !gleiche_datei(rest, kvd);
         if (nachholen && ziel == kvb) {
             const QFileInfo r(rest), b(kvb);
@@ -157,8 +160,10 @@ void raeume_reste_auf(const QString& basis) {
         } else if (nachholen) {
             nachholen = !QFileInfo::exists(ziel);
         }
-        if (nachholen && ::rename(QFile::encodeName(rest).constData(), QFile::encodeName(ziel).constData()) == 0) {
-            Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 wird zu %2").arg(rest, ziel));
+        if (nachholen) {
+            // A copy that cannot take its place is kept as it is.
+            if (::rename(QFile::encodeName(rest).constData(), QFile::encodeName(ziel).constData()) == 0)
+                Felder_dim::e_protokoll.append(QStringLiteral("laden: %1 wird zu %2").arg(rest, ziel));
             continue;
         }
         QFile::remove(rest);

@@ -921,6 +921,21 @@ TEST_F(Schaden, ResteVorDerErsetzungOderAelterAlsDieSicherungWerdenNichtZurSiche
     }
 }
 
+// The previous version on its way to the backup stays when it cannot take the backup's place:
+// a folder stands there.
+TEST_F(Schaden, DieVorigeFassungBleibtWennAnDerStelleDerSicherungEinOrdnerSteht) {
+    ASSERT_TRUE(QFile::copy(k_golden, kvd()));
+    ASSERT_TRUE(QDir().mkpath(kvb()));
+    const QString zweiter = kvb() + QStringLiteral(".kavelo-alt");
+    const QByteArray vorige = jahresdatei_bytes::versiegelt(lies(k_golden).replace("Muster AG", "Fremde AG"));
+    schreibe(zweiter, vorige);
+    Programm_sperre sperre;
+    ASSERT_EQ(sperre.nehmen(ordner.path()), Programm_sperre::Ergebnis::Genommen);
+    ASSERT_TRUE(jahr()->laden());
+    EXPECT_TRUE(lies(zweiter) == vorige);
+    EXPECT_TRUE(QFileInfo(kvb()).isDir());
+}
+
 TEST_F(Schaden, AeltereDateiWirdBeimErstenSpeichernUnveraendertAufbewahrt) {
     const QByteArray golden = lies(k_golden);
     // The older form with a booking line doubled: it loads, and the loader says what it sees.

@@ -35,11 +35,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 

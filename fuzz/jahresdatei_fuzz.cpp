@@ -22,7 +22,7 @@ namespace {
 struct Ja final : meldungen::Dienst {
     meldungen::Antwort zeige(const meldungen::Dialog&) override { return meldungen::Antwort::Ok; }
     QString datei_sichern(const QString&, const QString&) override { return QString(); }
-    QString ordner_waehlen(const QString&) override { return QString(); }
+    QString ordner_waehlen(const QString&, const QString&) override { return QString(); }
     void beep() override {}
 };
 

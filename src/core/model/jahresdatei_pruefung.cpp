@@ -466,6 +466,19 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) 
     return traegt;
 }
 
+std::vector<QByteArrayView> verbundene_zeilen(QByteArrayView zeile) {
+    std::vector<QByteArrayView> teile;
+    const qsizetype letztes = zeile.size() - 1;
+    qsizetype anfang = 0;
+    for (qsizetype i = zeile.indexOf('\x01'); i >= 0 && i < letztes; i = zeile.indexOf('\x01', i + 1)) {
+        if (i + 2 > letztes || zeile[i + 1] < 'A' || zeile[i + 1] > 'Z' || zeile[i + 2] != '\t') continue;
+        teile.push_back(zeile.sliced(anfang, i + 1 - anfang));
+        anfang = i + 1;
+    }
+    if (!teile.empty()) teile.push_back(zeile.sliced(anfang));
+    return teile;
+}
+
 bool bekannte_art(char art) {
     return QByteArrayView("ABCDEFGHIKPSTWXZ").contains(art);
 }

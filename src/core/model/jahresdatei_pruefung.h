@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace jahresdatei_pruefung {
 
@@ -151,5 +152,9 @@ bool bekannte_art(char art);
 // the direction in an older one; item, sub-item and accounts, a currency, each amount in the
 // writer's form. A field cut off at the line's end is never among them.
 bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& felder);
+// Of a "B" or "D" line that zeilenfehler refused: the lines it holds where two or more ran
+// together, their CRs lost (an end mark before the line's end followed by a record letter and
+// TAB), each up to its end mark; none for any other line.
+std::vector<QByteArrayView> verbundene_zeilen(QByteArrayView zeile);
 
 } // namespace jahresdatei_pruefung

@@ -129,6 +129,9 @@ public:
         // Of the lines not read at its load (nicht_gelesene_zeilen), those whose booking or
         // standing order was taken all the same: a save writes them again from what was read.
         std::vector<qsizetype> behaltene_zeilen{};
+        // Of those, the lines holding a standing order: written again only where the year's
+        // file carries the standing orders (traegt_dauerauftraege).
+        std::vector<qsizetype> behaltene_auftraege{};
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
@@ -243,6 +246,10 @@ public:
     // orders have unsaved changes; the file it replaces becomes name + ".kvb". Throws
     // Speicherfehler, with both change flags kept, when the save fails or the last load did.
     void speichern(const QString& name = QString());
+    // Whether a save now writes the standing orders: the working year's file carries them, also
+    // after the calendar year has turned; a year that a change of year leaves behind, and every
+    // other year, carries none.
+    bool traegt_dauerauftraege() const;
     // Whether a save now would change the year's own file: false when the flags are set but the
     // bytes it would write are those of the file as this run loaded or wrote it.
     bool speichern_aendert_datei();

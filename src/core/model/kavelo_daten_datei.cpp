@@ -158,6 +158,22 @@ QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizety
     return teile.join(QLatin1Char(' '));
 }
 
+bool KAVELO_daten::traegt_dauerauftraege() const {
+    return !als_vorjahr &&
+           (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
+            (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
+}
+
+QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
+    const auto& stand = jahr.datei_stand;
+    if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege())
+        return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen);
+    std::vector<qsizetype> behalten;
+    std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), stand.behaltene_auftraege.begin(),
+                        stand.behaltene_auftraege.end(), std::back_inserter(behalten));
+    return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, behalten);
+}
+
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
 // cleanly or write it; true when it may also become the backup. Throws Speicherfehler when
 // the user declines.
@@ -184,9 +200,8 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
-        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(nicht_gelesene_zeilen,
-                                                                          datei_stand.behaltene_zeilen) +
-                           QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
+        frage.erklaerung =
+            kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
         if (meldungen::frage(frage) != meldungen::Antwort::Ok)
@@ -443,13 +458,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                     fortschritt.schritt();
                 }
 
-                // The standing orders live in the working year's file, also after the calendar year has
-                // turned; a year that a change of year leaves behind keeps none.
-                const bool mit_dauerauftraegen =
-                    !als_vorjahr &&
-                    (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
-                     (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
-                if (mit_dauerauftraegen) {
+                if (traegt_dauerauftraege()) {
                     fortschritt.teil(Menuekonstanten::k_txt_dauerauftraege());
                     spur(QStringLiteral("speichern: dauerautraege Anzahl : ") +
                          QString::number(dauerauftraegen.size()));

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -86,8 +87,10 @@ struct Lesung {
     bool lesefehler = false; // a reader or a step after the last line failed
     qsizetype zeile = 0;     // line of the failure; 0: none or after the last line
     std::vector<qsizetype> nicht_gelesen;
-    // Of those, the lines whose booking or standing order was taken all the same.
+    // Of those, the lines whose booking or standing order was taken all the same; of these, the
+    // lines holding a standing order, which only a year whose file carries them writes again.
     std::vector<qsizetype> behalten;
+    std::vector<qsizetype> behaltene_auftraege;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
@@ -317,6 +320,11 @@ public:
     // read. Without such a line they load whole: the purge of a deleted item or account leaves
     // them so.
     void verweise_pruefen();
+    // Once the kept lines are sorted: those of them that hold a standing order.
+    void behaltene_auftraege_nennen() {
+        std::set_intersection(l_.behalten.begin(), l_.behalten.end(), auftragszeilen_.begin(), auftragszeilen_.end(),
+                              std::back_inserter(l_.behaltene_auftraege));
+    }
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
         for (const QString& aktie : wartende_aktien_)
@@ -333,6 +341,10 @@ private:
     void nicht_gelesen_behalten(qsizetype nummer, const QString& grund) {
         nicht_gelesen(nummer, grund);
         l_.behalten.push_back(nummer);
+    }
+    // A line not read whose records were taken (once, where it held several).
+    void behalten(qsizetype nummer) {
+        if (l_.behalten.empty() || l_.behalten.back() != nummer) l_.behalten.push_back(nummer);
     }
     // A line not read by its own bytes that was, or may have held, an item or account line:
     // of that kind, of no known kind (its letter damaged), or holding their end mark (joined).
@@ -351,9 +363,15 @@ private:
         aktienverwaltung::uebernehme_aktie(std::move(aktie));
         Felder_dim::kavelo_30_flag = true;
     }
-    void nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, int jahr);
+    buchungs_zeiger lies_buchung(const P::Zeile& roh_zeile);
+    buchungs_zeiger lies_auftrag(const P::Zeile& roh_zeile);
+    // A record read from line nummer; grund: why the line was not read (its record is then kept
+    // without further checks).
+    void buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr);
+    void auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund);
+    void nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund, int jahr,
+                         bool streng);
     void merke_waehrung(qsizetype nummer, const QString& code);
-    void nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund);
     bool nimm_grunddaten(const QString& zeile, qsizetype nummer);
     void nimm_zeile(char art, const QString& zeile);
 
@@ -378,6 +396,7 @@ private:
     // Lines whose currency no currency line had defined when they were read; the last code found.
     std::vector<std::pair<qsizetype, QString>> ohne_waehrungszeile_;
     QString bekannte_waehrung_;
+    std::vector<qsizetype> auftragszeilen_; // the lines a standing order was taken from
     // The internal numbers of the item and account lines read so far: a bitmap for the small
     // numbers the program hands out, a set for the others. Items by their magnitude, as the
     // year's lookup compares them.
@@ -431,6 +450,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     if (grund.isEmpty() && mit_grunddaten_ && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
         grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
+    std::vector<QByteArrayView> verbunden;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
         eigener_fehler(roh_zeile.bytes, art);
@@ -438,13 +458,16 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
         // with empty or made-up fields, which a save would write.
         if (art != 'B' && art != 'D') return true;
-        if (!P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
+        verbunden = P::verbundene_zeilen(roh_zeile.bytes);
+        if (verbunden.empty() && !P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
     }
     try {
-        if (art == 'B') {
-            nimm_buchung(roh_zeile, grund, jahr);
+        if (!verbunden.empty()) {
+            nimm_verbundene(verbunden, nummer, grund, jahr, streng);
+        } else if (art == 'B') {
+            buchung_einsetzen(lies_buchung(roh_zeile), nummer, grund, jahr);
         } else if (art == 'D') {
-            nimm_auftrag(roh_zeile, grund);
+            auftrag_einsetzen(lies_auftrag(roh_zeile), nummer, grund);
         } else {
             // Booking lines are read from their bytes; the others are decoded whole.
             const QString text = zeichensaetze::dekodiere(kodierung_, roh_zeile.bytes);
@@ -460,12 +483,15 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     return true;
 }
 
-void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, int jahr) {
+buchungs_zeiger Zeilenlauf::lies_buchung(const P::Zeile& roh_zeile) {
     const bool reparatur = d_.daten_version < KD::k_daten_version;
     // A line that passed the check comes split already.
-    auto buchung = felder_.anzahl > 0
-                       ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, reparatur, &speicher_)
-                       : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung_, reparatur, &speicher_);
+    return felder_.anzahl > 0
+               ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, reparatur, &speicher_)
+               : daten_wandlung::wandele_daten_postendaten_in(roh_zeile.bytes, kodierung_, reparatur, &speicher_);
+}
+
+void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr) {
     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr)) return;
     // A number shorter than twelve digits is kept by the reader only beside a standing-order
     // mark, which the writer clears; the next load would drop it.
@@ -477,20 +503,40 @@ void Zeilenlauf::nimm_buchung(const P::Zeile& roh_zeile, const QString& grund, i
     if (!in_folge && buchung->datum >= 1) ungeordnet_ = true;
     // The writer keeps the bookings in date order; a file of the older form that does not
     // shows swapped or moved lines.
-    if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(roh_zeile.nummer);
+    if (buchung->datum >= 1 && buchung->datum < spaetestes_datum_) ausser_folge_.push_back(nummer);
     spaetestes_datum_ = std::max(spaetestes_datum_, buchung->datum);
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0) {
-        if (grund.isEmpty()) nicht_gelesen(roh_zeile.nummer, T::k_txt_grund_nicht_eingefuegt());
+        if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_nicht_eingefuegt());
         return;
     }
     if (!grund.isEmpty()) {
-        l_.behalten.push_back(roh_zeile.nummer);
+        behalten(nummer);
         return;
     }
-    merke_waehrung(roh_zeile.nummer, buchung->waehrung[0]);
+    merke_waehrung(nummer, buchung->waehrung[0]);
     // Item and account lines come before the bookings; one read later is looked for at the end.
-    verweis_merken(roh_zeile.nummer, *buchung);
+    verweis_merken(nummer, *buchung);
+}
+
+// Lines run together, their CRs lost: each taken as the line it was where every one stands
+// whole; otherwise none (the line is then dropped at a save, as its message says).
+void Zeilenlauf::nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund,
+                                 int jahr, bool streng) {
+    std::vector<std::pair<char, buchungs_zeiger>> saetze;
+    saetze.reserve(teile.size());
+    for (const QByteArrayView teil : teile) {
+        const char art = teil.front();
+        if ((art != 'B' && art != 'D') || !P::zeilenfehler(teil, jahr, streng, &felder_).isEmpty()) return;
+        const P::Zeile zeile{teil, nummer, nullptr};
+        saetze.emplace_back(art, art == 'B' ? lies_buchung(zeile) : lies_auftrag(zeile));
+    }
+    for (auto& [art, satz] : saetze) {
+        if (art == 'B')
+            buchung_einsetzen(std::move(satz), nummer, grund, jahr);
+        else
+            auftrag_einsetzen(std::move(satz), nummer, grund);
+    }
 }
 
 void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code) {
@@ -549,27 +595,29 @@ void Zeilenlauf::verweise_pruefen() {
     if (gemeldet) std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
-void Zeilenlauf::nimm_auftrag(const P::Zeile& roh_zeile, const QString& grund) {
+buchungs_zeiger Zeilenlauf::lies_auftrag(const P::Zeile& roh_zeile) {
     // In UTF-8 a byte above 127 after the letter may begin a longer character.
     const QByteArrayView b = roh_zeile.bytes;
     // A checked line begins with a date, never with the "B" the reader would skip.
-    auto auftrag = felder_.anzahl > 0
-                       ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, true, &speicher_)
-                   : kodierung_ == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 &&
-                           static_cast<unsigned char>(b[1]) >= 0x80
-                       ? daten_wandlung::wandele_daten_postendaten_in(
-                             QStringView(zeichensaetze::dekodiere(kodierung_, b)).mid(2))
-                       : daten_wandlung::wandele_daten_postendaten_in(b.sliced(std::min<qsizetype>(2, b.size())),
-                                                                      kodierung_, true, &speicher_);
+    return felder_.anzahl > 0
+               ? daten_wandlung::wandele_daten_postendaten_in(felder_, kodierung_, true, &speicher_)
+           : kodierung_ == zeichensaetze::Dateikodierung::Utf8 && b.size() > 1 && static_cast<unsigned char>(b[1]) >= 0x80
+               ? daten_wandlung::wandele_daten_postendaten_in(QStringView(zeichensaetze::dekodiere(kodierung_, b)).mid(2))
+               : daten_wandlung::wandele_daten_postendaten_in(b.sliced(std::min<qsizetype>(2, b.size())), kodierung_,
+                                                              true, &speicher_);
+}
+
+void Zeilenlauf::auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund) {
     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
     // An undated line is no order (an empty place once saved as one).
     if (auftrag->datum <= KD::k_grund_datum) return;
     if (grund.isEmpty()) {
-        merke_waehrung(roh_zeile.nummer, auftrag->waehrung[0]);
-        verweis_merken(roh_zeile.nummer, *auftrag);
+        merke_waehrung(nummer, auftrag->waehrung[0]);
+        verweis_merken(nummer, *auftrag);
     } else {
-        l_.behalten.push_back(roh_zeile.nummer);
+        behalten(nummer);
     }
+    if (auftragszeilen_.empty() || auftragszeilen_.back() != nummer) auftragszeilen_.push_back(nummer);
     auftrag->record_nr = ++d_.dauer_auftrags_nr;
     d_.dauerauftraegen.push_back(std::move(auftrag));
     ++d_.anzahl_dauerauftraege;
@@ -644,8 +692,6 @@ void befunde_ohne_pruefzeilen(const Zeilenlauf& lauf, const P::Ergebnis& pruefun
     if (!lauf.doppelte().empty()) l.auffaellig << T::k_txt_doppelte_zeilen().arg(kavelo_daten_intern::zeilenliste(lauf.doppelte()));
     if (!lauf.ausser_folge().empty())
         l.auffaellig << T::k_txt_ausser_datumsfolge().arg(kavelo_daten_intern::zeilenliste(lauf.ausser_folge()));
-    if (!l.nicht_gelesen.empty())
-        l.auffaellig << kavelo_daten_intern::teilweise_gelesene_zeilen(l.nicht_gelesen, l.behalten);
 }
 
 // 5. After the last line: the template's date, the indexes, the shares in their depots, the
@@ -740,6 +786,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
         lauf.waehrungen_pruefen();
         lauf.verweise_pruefen();
         std::sort(l.behalten.begin(), l.behalten.end());
+        lauf.behaltene_auftraege_nennen();
         if (l.ohne_pruefzeilen) befunde_ohne_pruefzeilen(lauf, pruefung, l);
         zeilennummer = 0;
         if (!nach_der_letzten_zeile(d, lauf, l)) return l;
@@ -753,19 +800,20 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
     return l;
 }
 
-// Which lines a save drops and which it writes again, as the save question tells them.
-void melde_teilweise(const QString& pfad, const Lesung& l) {
+// Which lines a save of the year just loaded drops and which it writes again, as the save
+// question tells them.
+void melde_teilweise(const QString& pfad, const KAVELO_daten& jahr) {
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(l.nicht_gelesen.size());
-    d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(l.nicht_gelesen, l.behalten) + QLatin1Char(' ') +
-                   T::k_txt_teilweise_erklaerung();
+    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(jahr.nicht_gelesene_zeilen.size());
+    d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(jahr) + QLatin1Char(' ') + T::k_txt_teilweise_erklaerung();
     meldungen::frage(d);
 }
 
-// A file of the older form loaded with signs of damage: what was seen, and that the file is
-// kept as it is at the first save.
-void melde_auffaellig(const QString& pfad, const QStringList& befunde) {
+// A file of the older form loaded with signs of damage: what was seen, the lines not read as
+// at a partial load, and that the file is kept as it is at the first save.
+void melde_auffaellig(const QString& pfad, QStringList befunde, const KAVELO_daten& jahr) {
+    if (!jahr.nicht_gelesene_zeilen.empty()) befunde << kavelo_daten_intern::teilweise_gelesene_zeilen(jahr);
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
     d.text = T::k_txt_ohne_pruefzeile_auffaellig().arg(pfad);
@@ -792,11 +840,12 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand = {pfad, l.stand, l.art == Lesung::Art::Gut, l.ohne_pruefzeilen, false, l.fensterlagen};
         datei_stand.tag = letztes_datum;
         datei_stand.behaltene_zeilen = l.behalten;
+        datei_stand.behaltene_auftraege = l.behaltene_auftraege;
         nicht_gelesene_zeilen = l.nicht_gelesen;
-        if (!l.auffaellig.isEmpty())
-            melde_auffaellig(pfad, l.auffaellig);
+        if (!l.auffaellig.isEmpty() || (l.ohne_pruefzeilen && !l.nicht_gelesen.empty()))
+            melde_auffaellig(pfad, l.auffaellig, *this);
         else if (!l.nicht_gelesen.empty())
-            melde_teilweise(pfad, l);
+            melde_teilweise(pfad, *this);
         return true;
     }
 
@@ -831,9 +880,10 @@ bool KAVELO_daten::laden(const QString& name) {
         laden_fehlgeschlagen = false;
         datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true, {}};
         datei_stand.behaltene_zeilen = s.behalten;
+        datei_stand.behaltene_auftraege = s.behaltene_auftraege;
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
-        if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, s);
+        if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);
         return true;
     }
     meldungen::Dialog zweite;

@@ -53,6 +53,9 @@ QString zeilenliste(const std::vector<qsizetype>& zeilen);
 // drops, then apart those whose records it writes again (behalten, a part of nicht_gelesen).
 // The start's message and the save question give this same text.
 QString teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen, const std::vector<qsizetype>& behalten);
+// The same of the year's last load, as a save of it now does it: the kept lines of its standing
+// orders among those it drops where its file carries none.
+QString teilweise_gelesene_zeilen(const KAVELO_daten& jahr);
 
 // Amount converted from one currency into another at today's rate, rounded to two decimals.
 double umrechnen(double betrag, const QString& von, const QString& nach);

@@ -299,6 +299,104 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
     }
 }
 
+// Of a year loaded in part, the lines a save drops and those it writes again, as the load's
+// message and the save question name them. Booking and standing-order lines run together (their
+// CR lost) are each taken where all stand whole, or none of them; a kept standing order is
+// dropped by the save of a year whose file carries no standing orders (not the working year).
+TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) {
+    // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum;
+    // with a standing order on the giro account as line 15, the bookings at 16-17.
+    const QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    QList<QByteArray> mit_auftrag = golden;
+    mit_auftrag.insert(14, "D" + golden[14].mid(1));
+    const auto zeilen_mit = [](const QList<QByteArray>& z, const char* art) {
+        return std::count_if(z.begin(), z.end(), [art](const QByteArray& zeile) { return zeile.startsWith(art); });
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> schaden;
+        bool arbeitsjahr; // the clock in the file's year: its file carries the standing orders
+        std::vector<qsizetype> nicht_gelesen, behalten; // behalten: as the texts name them
+        qsizetype buchungen, auftraege;                 // taken at the load
+        qsizetype gespeicherte_auftraege;
+    };
+    const auto verbinde = [](QList<QByteArray>& z, qsizetype i, qsizetype n) {
+        for (qsizetype k = 1; k < n; ++k)
+            z[i] += z.takeAt(i + 1);
+    };
+    const Fall faelle[] = {
+        {"Buchungen verbunden", [&](auto& z) { verbinde(z, 15, 2); }, true, {16}, {16}, 2, 1, 1},
+        {"Dauerauftrag und Buchungen verbunden", [&](auto& z) { verbinde(z, 14, 3); }, true, {15}, {15}, 2, 1, 1},
+        {"Buchungen verbunden, die zweite halbiert",
+         [&](auto& z) { z[16] = z[16].first(z[16].size() / 2); verbinde(z, 15, 2); }, true, {16}, {}, 0, 1, 1},
+        {"Buchung mit einem Rest verbunden", [](auto& z) { z[15] += "\x01K\t"; }, true, {16}, {}, 1, 1, 1},
+        {"Dauerauftrag ohne Endemarke", [](auto& z) { z[14].chop(1); }, true, {15}, {15}, 2, 1, 1},
+        {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
+        {"Kontozeile halbiert, kein Arbeitsjahr", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, false,
+         {11, 15, 16, 17}, {16, 17}, 2, 1, 0},
+        // The booking is written, the order not: the line is named as dropped.
+        {"Dauerauftrag und Buchung verbunden, kein Arbeitsjahr", [&](auto& z) { verbinde(z, 14, 2); }, false, {15},
+         {}, 2, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Felder_dim::datumf->init(f.arbeitsjahr ? QStringLiteral("20230315") : QStringLiteral("20240315"));
+        Felder_dim::aktuelles_jahr = f.arbeitsjahr ? QStringLiteral("2023") : QStringLiteral("2024");
+        QList<QByteArray> z = mit_auftrag;
+        f.schaden(z);
+        schreibe(kvd(), jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok};
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        EXPECT_EQ(d->nicht_gelesene_zeilen, f.nicht_gelesen);
+        EXPECT_EQ(static_cast<qsizetype>(d->index_feld.size()), f.buchungen);
+        EXPECT_EQ(static_cast<qsizetype>(d->dauerauftraegen.size()), f.auftraege);
+        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten);
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
+
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok};
+        d->speicher_flag = true;
+        d->speichern();
+        ASSERT_EQ(meldungen.dialoge.size(), 1);
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung,
+                  zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_speichern_erklaerung());
+        const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
+        // Each booking taken comes back as it stood, a line of its own.
+        QList<QByteArray> buchungen;
+        for (const QByteArray& zeile : gespeichert)
+            if (zeile.startsWith("B\t")) buchungen << zeile;
+        EXPECT_TRUE(buchungen == golden.mid(16 - f.buchungen, f.buchungen));
+        EXPECT_EQ(zeilen_mit(gespeichert, "D\t"), f.gespeicherte_auftraege);
+        meldungen.dialoge.clear();
+        auto wieder = jahr();
+        ASSERT_TRUE(wieder->laden());
+        EXPECT_TRUE(wieder->nicht_gelesene_zeilen.empty());
+        EXPECT_TRUE(meldungen.dialoge.isEmpty());
+    }
+
+    // The working year at its load, written as the previous year a change of year makes of it:
+    // the kept order is named as kept at the load, as dropped at the save that drops it.
+    Felder_dim::datumf->init(QStringLiteral("20230315"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    QList<QByteArray> z = mit_auftrag;
+    z[14].chop(1);
+    schreibe(kvd(), jahresdatei_bytes::versiegelt(zusammen(z)));
+    meldungen.dialoge.clear();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    auto d = jahr();
+    ASSERT_TRUE(d->laden());
+    d->als_vorjahr = true;
+    d->speicher_flag = true;
+    d->speichern();
+    ASSERT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.startsWith(kavelo_daten_intern::teilweise_gelesene_zeilen({15}, {15})));
+    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(kavelo_daten_intern::teilweise_gelesene_zeilen({15}, {})));
+    EXPECT_EQ(zeilen_mit(zeilen_von(lies(kvd())), "D\t"), 0);
+}
+
 // An item, sub-item or account field of a booking that holds no number in the writer's form
 // ("0", or digits without a leading 0, a minus allowed, within an int): the line is not read,
 // in the checked and in the older form, and the save the user allows writes no number the

@@ -1739,6 +1739,58 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
     }
 }
 
+// The two booking lines of the working year run together (their CR lost, the file sealed again):
+// the start names the line as kept where both bookings stand whole and takes both, as dropped
+// where the second is cut and takes neither; the save question at Ctrl+Q says the same, and
+// "Speichern" writes what it said.
+TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
+{
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    const QByteArray gut = lies(jahresdatei());
+    const auto teilweise = [this](const QString& datei) { return teilweise_erklaerungen(datei); };
+    for (const bool ganz : {true, false}) {
+        SCOPED_TRACE(ganz ? "beide ganz" : "die zweite halbiert");
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
+        const auto erste = std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("B\t"); });
+        ASSERT_NE(erste, zeilen.end());
+        ASSERT_TRUE((erste + 1)->startsWith("B\t"));
+        const QByteArrayList buchungszeilen{*erste, *(erste + 1)};
+        // Lines counted from 1 behind the check line that sealing puts first.
+        const qsizetype zeile = (erste - zeilen.begin()) + 2;
+        *erste += ganz ? buchungszeilen[1] : buchungszeilen[1].first(buchungszeilen[1].size() / 2);
+        zeilen.erase(erste + 1);
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(
+            {zeile}, ganz ? std::vector<qsizetype>{zeile} : std::vector<qsizetype>{});
+        ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
+        EXPECT_EQ(teilweise(jahresdatei())[0], zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_erklaerung());
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), ganz ? 1 : 0);
+        EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);
+        meldungen.dialoge.clear();
+        umbenennen_und_speichern_trotz_teil(1, strg_q);
+        const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+            return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+        });
+        ASSERT_NE(frage, meldungen.dialoge.end());
+        EXPECT_EQ(frage->erklaerung,
+                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
+        for (const QByteArray& b : buchungszeilen)
+            EXPECT_EQ(gespeichert.contains(b), ganz) << b.toStdString();
+
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
+        EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+    }
+}
+
 // "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the
 // sum data window: the file the program writes then loads whole at the next start, Ctrl+S asks
 // nothing, and the first start in the next year changes the year without a question.

@@ -21,6 +21,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/transl.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
@@ -83,10 +84,24 @@ struct Laufmeldungen final : meldungen::Dienst {
     ~Laufmeldungen() override { meldungen::installieren(nullptr); }
 
     meldungen::Antwort zeige(const meldungen::Dialog& d) override {
-        zufall::protokoll(QStringLiteral("-- Meldung \"%1\"").arg(d.text.left(120)));
+        QString zeile = QStringLiteral("\"%1\"").arg(d.text);
+        if (!d.erklaerung.isEmpty()) zeile += QStringLiteral(" (%1)").arg(d.erklaerung);
+        zufall::meldung_festhalten(zeile);
         treiber.meldung_gesehen(d.text);
         if (d.text == App_texte::k_txt_laeuft_schon()) laeuft_schon_gemeldet = true;
-        return echt.zeige(d);
+        // The program's report of an error it did not handle is a failure wherever it comes.
+        if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
+            treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
+                                 zeile);
+        const meldungen::Antwort antwort = echt.zeige(d);
+        const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
+                              : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
+                                                                         : d.knopf_alternativ;
+        const QString name = antwort == meldungen::Antwort::Ok        ? QStringLiteral("OK")
+                             : antwort == meldungen::Antwort::Abbruch ? QStringLiteral("Abbruch")
+                                                                      : QStringLiteral("der dritte Knopf");
+        zufall::meldung_festhalten(QStringLiteral("  beantwortet: %1").arg(knopf.isEmpty() ? name : knopf));
+        return antwort;
     }
     QString datei_sichern(const QString& titel, const QString& vorschlag) override {
         const QString name = QFileInfo(vorschlag).fileName();
@@ -173,6 +188,7 @@ struct Stand {
     std::map<QString, QStringList> gespeichert;
     std::map<QString, int> arten; // the kinds of action done, by name
     bool hauptfenster = false;    // a main window was shown
+    QStringList passwoerter;      // the data passwords seen set, the last first
 };
 
 QString stand_pfad(const QString& heim) {
@@ -186,6 +202,8 @@ void stand_schreiben(const QString& heim, const Stand& stand) {
     text += "hauptfenster " + QByteArray::number(stand.hauptfenster ? 1 : 0) + '\n';
     for (const auto& [art, anzahl] : stand.arten)
         text += "art " + art.toUtf8() + ' ' + QByteArray::number(anzahl) + '\n';
+    for (const QString& p : stand.passwoerter)
+        text += "passwort " + p.toUtf8() + '\n';
     for (const auto& [pfad, buchungen] : stand.gespeichert) {
         text += "datei " + pfad.toUtf8() + '\n';
         for (const QString& b : buchungen)
@@ -216,6 +234,8 @@ Stand stand_lesen(const QString& heim) {
             stand.hauptfenster = wert.toInt() != 0;
         else if (art == "art")
             stand.arten[wert.section(QLatin1Char(' '), 0, 0)] = wert.section(QLatin1Char(' '), 1, 1).toInt();
+        else if (art == "passwort")
+            stand.passwoerter << wert;
         else if (art == "datei")
             buchungen = &stand.gespeichert[wert];
         else if (art == "b" && buchungen)
@@ -571,6 +591,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const int speicherungen_vorher = stand.speicherungen;
         for (const auto& [pfad, buchungen] : stand.gespeichert)
             treiber.ausgangsstand(pfad, buchungen);
+        treiber.passwoerter_setzen(stand.passwoerter);
         const auto stand_festhalten = [&] {
             stand.aktionen = treiber.aktionen();
             for (const auto& [art, anzahl] : treiber.arten())
@@ -578,6 +599,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             stand.hauptfenster = treiber.hauptfenster_gesehen();
             stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
             stand.gespeichert = treiber.gespeichert();
+            stand.passwoerter = treiber.passwoerter();
             stand_schreiben(heim, stand);
         };
         treiber.bei_speicherung(stand_festhalten);

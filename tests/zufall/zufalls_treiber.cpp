@@ -7,6 +7,7 @@
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
 #include "ui/app/menue.h"
+#include "ui/programm/passwort_eingabe.h"
 #include "ui/programm/start_window.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -54,6 +55,10 @@ constexpr int k_laenge = 300;
 std::array<std::array<char, k_laenge>, k_zeilen> zeilen_puffer{};
 std::atomic<int> zeilen_anzahl{0};
 std::atomic<bool> haenger_gemeldet{false};
+// The last messages the program showed, as the log keeps its lines.
+constexpr int k_meldungen = 12;
+std::array<std::array<char, k_laenge>, k_meldungen> meldungs_puffer{};
+std::atomic<int> meldungs_anzahl{0};
 // The driver's count of actions, for the crash report.
 const std::atomic<int>* gezaehlte_aktionen = nullptr;
 
@@ -265,6 +270,26 @@ void protokoll_ausgeben() {
     schreibe("Die letzten Aktionen:\n");
     for (int i = std::max(0, n - k_zeilen); i < n; ++i)
         schreibe(zeilen_puffer[static_cast<std::size_t>(i % k_zeilen)].data());
+    const int m = meldungs_anzahl;
+    if (m == 0) return;
+    schreibe("Die letzten Meldungen des Programms:\n");
+    for (int i = std::max(0, m - k_meldungen); i < m; ++i)
+        schreibe(meldungs_puffer[static_cast<std::size_t>(i % k_meldungen)].data());
+}
+
+void meldung_festhalten(const QString& zeile) {
+    protokoll(QStringLiteral("-- ") + zeile);
+    std::printf("ZUFALL-MELDUNG: %s\n", qPrintable(zeile));
+    std::fflush(stdout);
+    QByteArray b = zeile.toUtf8().left(k_laenge - 4);
+    b.replace('\n', ' ');
+    auto& puffer = meldungs_puffer[static_cast<std::size_t>(meldungs_anzahl % k_meldungen)];
+    puffer[0] = ' ';
+    puffer[1] = ' ';
+    std::memcpy(puffer.data() + 2, b.constData(), static_cast<std::size_t>(b.size()));
+    puffer[static_cast<std::size_t>(b.size()) + 2] = '\n';
+    puffer[static_cast<std::size_t>(b.size()) + 3] = '\0';
+    ++meldungs_anzahl;
 }
 
 void absturz_melden_einrichten() {
@@ -315,6 +340,59 @@ QString Treiber::ordner_antwort_nehmen() {
 void Treiber::meldung_gesehen(const QString& text) {
     // After a signal only a message of a failed save may stand (the quit question is no such).
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
+}
+
+void Treiber::fehlschlagen(const QString& zeile) {
+    std::printf("%s (nach %d Aktionen)\n", qPrintable(zeile), aktionen_.load());
+    std::fflush(stdout);
+    protokoll_ausgeben();
+    stapel_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
+    std::_Exit(1);
+}
+
+// A password as the start window takes it: typed into its field, then Return; the ones the run
+// saw set first, then a new one (the program takes an entry of 5 characters where it cannot
+// check it), one entry every 400 ms, never the sixth.
+bool Treiber::passwort_beantworten() {
+    start_window* s = start_window::instanz();
+    QLineEdit* feld = s ? s->Passwort_eingabe : nullptr;
+    if (!feld || !feld->isVisible() || !feld->isEnabled()) return false;
+    if (jetzt_ms() - passwort_ms_ < 400) return true;
+    passwort_ms_ = jetzt_ms();
+    QStringList wahl = passwoerter_;
+    if (!wahl.contains(QStringLiteral("Zufall-Passwort"))) wahl << QStringLiteral("Zufall-Passwort");
+    // Every one refused: the start window stands, which the wait for it reports.
+    if (passwort_versuche_ >= std::min<int>(static_cast<int>(wahl.size()), Passwort_abfrage::k_erlaubte_fehlversuche))
+        return false;
+    const QString pw = wahl[passwort_versuche_++];
+    ++arten_[QStringLiteral("passwort")];
+    protokoll(QStringLiteral("#%1 [Startfenster] Passwort \"%2\" und Return").arg(aktionen_.load()).arg(pw));
+    const QPointer<QLineEdit> f(feld);
+    klick(feld, feld->rect().center());
+    taste(feld, Qt::Key_End);
+    taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+    taste(feld, Qt::Key_Delete);
+    for (QChar c : pw)
+        if (f) zeichen(f, c);
+    if (f) taste(f, Qt::Key_Return);
+    // The one taken is the household's from now on.
+    if (!passwoerter_.contains(pw)) passwoerter_.prepend(pw);
+    return true;
+}
+
+void Treiber::passwort_merken() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* p = qobject_cast<passwort_eingabe*>(w);
+        if (!p || !p->isVisible()) continue;
+        const QString neu = p->neues_pw_1->text();
+        if (neu.size() >= 5 && neu == p->neues_pw_wiederholung->text() && !passwoerter_.contains(neu)) {
+            passwoerter_.prepend(neu);
+            while (passwoerter_.size() > 3)
+                passwoerter_.removeLast();
+        }
+    }
 }
 
 Treiber::~Treiber() {
@@ -373,7 +451,9 @@ void Treiber::schritt() {
         ende_handeln();
         return;
     }
+    passwort_merken();
     if (start_window::offen() && !QApplication::activeModalWidget()) {
+        if (passwort_beantworten()) return;
         if (++warte_schritte_ * vorgaben_.takt_ms > 30000) {
             std::fprintf(stderr, "ZUFALL-FEHLER: das Startfenster schliesst nicht (nach %d Aktionen)\n",
                          aktionen_.load());

@@ -50,6 +50,9 @@ QString buchungs_schluessel_von(const index_datum& b);
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
 void protokoll_ausgeben();
+// A message or question the program showed, with its answer: written to the run's output at
+// once and kept among the last ones, which protokoll_ausgeben() prints too.
+void meldung_festhalten(const QString& zeile);
 // Prints the log and the stack on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, then dies of it;
 // SIGUSR2 (sent by the watch for hangs) prints the stack of the program's thread and aborts.
 void absturz_melden_einrichten();
@@ -84,6 +87,12 @@ public:
     QString ordner_antwort_nehmen();
     // A message the program showed, as the run's message service saw it.
     void meldung_gesehen(const QString& text);
+    // Ends the start as failed (status 1) with the line, the log and the kinds done so far.
+    [[noreturn]] void fehlschlagen(const QString& zeile);
+    // The data passwords the run saw set (the last ones first); the start window is answered
+    // with them, then with a new one.
+    void passwoerter_setzen(const QStringList& p) { passwoerter_ = p; }
+    const QStringList& passwoerter() const { return passwoerter_; }
     // Called when the run saw a save (the new stand is in gespeichert()).
     void bei_speicherung(std::function<void()> f) { bei_speicherung_ = std::move(f); }
     // Takes the stand of every year file: a file that changed, or a year the program now calls
@@ -120,6 +129,10 @@ private:
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
+    // The start window's password question answered as a user does; true while it stands.
+    bool passwort_beantworten();
+    // The password typed into the password window, kept once it is set.
+    void passwort_merken();
 
     // The kinds beside the random actions, step by step.
     void hauptfenster_pruefen();
@@ -170,6 +183,10 @@ private:
     int ende_art_phase_ = 0;
     long long ende_art_ms_ = 0;
     QString ende_fenster_;
+
+    QStringList passwoerter_;
+    int passwort_versuche_ = 0;
+    long long passwort_ms_ = 0;
 
     pthread_t programm_faden_;
     std::atomic<long long> puls_{0};

@@ -179,6 +179,35 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     return pfad;
 }
 
+QByteArray lies(const QString& pfad);
+bool schreibe(const QString& pfad, const QByteArray& bytes);
+QString einstellungsdatei();
+
+// A good file of the year after the working year in the data folder, as a year made on another
+// computer leaves it: two accounts, two items and three bookings of its first days; the
+// settings stay as they are.
+void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchungen) {
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    {
+        Meldungen_fake meldungen;
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("%1%2").arg(jahr).arg(QStringLiteral("0102")));
+        start_dateien::einstellungen_schreiben(ordner);
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
+        for (int i = 0; i < 3; ++i)
+            d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 101 + i % 2, 1 + i % 2, 2 + i % 2,
+                                                             11.5 + i, QStringLiteral("Neujahr %1").arg(i)),
+                                      Einsortierung::geladen);
+        d.erstelle_dateinamen(QString::number(jahr), QString());
+        d.speicher_flag = true;
+        d.speichern();
+        buchungen = zufall::buchungs_schluessel(d);
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+    schreibe(einstellungsdatei(), einstellungen);
+}
+
 // What one start of the program leaves for the next and for the run: the actions it did, the
 // saves it saw and the bookings each year file held at its last save. Kept in a file below the
 // run's HOME, written at every save seen, so that it also survives a crash.
@@ -563,6 +592,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     // change to): file and a copy of what it holds.
     const auto kaputt = paare(argc, argv, "--geschuetzt");
     const auto ordner_kaputt = paare(argc, argv, "--ordner-geschuetzt");
+    // Files of the next year planted before a midnight that the program must refuse.
+    const auto unberuehrt = paare(argc, argv, "--unberuehrt");
     zufall::absturz_melden_einrichten();
     programm_namen_setzen();
     // File choosers of Qt's own, which the driver can cancel.
@@ -622,7 +653,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                     ? qobject_cast<const QMenu*>(offen)->title()
                                                     : offen->windowTitle()))
                           : "");
-        QList<std::pair<QString, QString>> geschuetzt = kaputt;
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         if (!ordner_gewechselt) geschuetzt += ordner_kaputt;
@@ -650,6 +681,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                 "wie es war\n",
                                 qPrintable(pfad));
                 }
+        // A new year's file refused over midnight stays as it was.
+        for (const auto& [pfad, kopie] : unberuehrt)
+            if (!wie_die_kopie(pfad, kopie)) {
+                ++fehler;
+                std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Jahreswechsel nicht mehr, "
+                            "wie es war\n",
+                            qPrintable(pfad));
+            }
         // The settings name a data folder whose year loads, or the one before; the refused year
         // of a folder not changed to stays as it was.
         if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr), reste_der_schaeden(heim))) {
@@ -705,6 +744,11 @@ std::vector<Art> arten_vorgabe() {
         {"ordner", 12,
          "ein Wechsel des Datenordners in den Einstellungen zu einem Ordner mit einem guten Jahr, einem "
          "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
+        {"mitternacht", 12,
+         "das Programm läuft über Mitternacht (Jahreswechsel ohne, mit guter, beschädigter oder leerer Datei "
+         "des neuen Jahres, mit vollem oder schreibgeschütztem Ordner) oder über einen Tageswechsel, durch "
+         "die echte Datumsprüfung und das automatische Speichern (eine Minute kurz); geprüft: Arbeitsjahr, "
+         "heutiger Tag, das Datum im Hauptfenster, die Ablehnung, die Dateien"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -865,6 +909,9 @@ int main(int argc, char** argv) {
         vorgaben.art = text(argc, argv, "--art");
         vorgaben.ordner_ziel = text(argc, argv, "--ordner");
         vorgaben.ende_mit_signal = !schalter_da(argc, argv, "--ende-ohne-signal");
+        vorgaben.uhr_danach = text(argc, argv, "--uhr-danach");
+        vorgaben.mitternacht = text(argc, argv, "--mitternacht");
+        vorgaben.sperre = text(argc, argv, "--sperre");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1062,6 +1109,80 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
+        } else if (art == QStringLiteral("mitternacht") && QFileInfo(arbeitsjahr).isFile()) {
+            const int wahl = z(7);
+            const QString neu = jahresdatei(daten, w + 1);
+            const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
+            uhr = datum_text(w, 12, 31);
+            QString danach = datum_text(w + 1, 1, 1);
+            QString erwartung = QStringLiteral("wechsel");
+            if (wahl == 0) {
+                wie = QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
+                                              : QStringLiteral("ohne Datei des neuen Jahres");
+            } else if (wahl == 1) {
+                wie = QStringLiteral("mit guter Datei des neuen Jahres");
+                if (!QFileInfo(neu).isFile()) {
+                    QStringList buchungen;
+                    naechstes_jahr_anlegen(daten, w + 1, buchungen);
+                    stand.gespeichert[QFileInfo(neu).absoluteFilePath()] = buchungen;
+                    stand_schreiben(heim, stand);
+                }
+            } else if (wahl == 2 || wahl == 3) {
+                // A file the program must refuse: cut before its check lines, bytes overwritten
+                // without a new seal, or empty.
+                zurueck.push_back({neu, Datei_stand::von(neu)});
+                zurueck.push_back({neu_kvb, Datei_stand::von(neu_kvb)});
+                QByteArray bytes = lies(QFileInfo(neu).isFile() ? neu : arbeitsjahr);
+                if (wahl == 3) {
+                    bytes.clear();
+                    wie = QStringLiteral("mit leerer Datei des neuen Jahres");
+                } else if (z(2) == 0) {
+                    bytes.truncate(z(bytes.size() / 2));
+                    wie = QStringLiteral("mit Datei des neuen Jahres, abgeschnitten auf %1 Bytes").arg(bytes.size());
+                } else {
+                    const int ab = z(static_cast<int>(bytes.size()));
+                    for (qsizetype i = ab; i < std::min<qsizetype>(bytes.size(), ab + 1 + z(64)); ++i)
+                        bytes[i] = '\0';
+                    wie = QStringLiteral("mit Datei des neuen Jahres, Nullbytes ab %1").arg(ab);
+                }
+                schreibe(neu, bytes);
+                const QString voll = QFileInfo(neu).absoluteFilePath();
+                if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
+                    stand_zurueck[voll] = it->second;
+                    stand.gespeichert.erase(it);
+                    stand_schreiben(heim, stand);
+                }
+                const QString kopie = kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+                schreibe(kopie, bytes);
+                arg(QStringLiteral("--unberuehrt"));
+                arg(voll);
+                arg(kopie);
+                erwartung = QStringLiteral("abgelehnt");
+            } else if (wahl == 4 || wahl == 5) {
+                wie = wahl == 4 ? QStringLiteral("voller Ordner") : QStringLiteral("schreibgeschützter Ordner");
+                arg(QStringLiteral("--sperre"));
+                arg(wahl == 4 ? QStringLiteral("voll") : QStringLiteral("lesen"));
+                erwartung = QStringLiteral("offen");
+            } else {
+                // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
+                QDate tag = QDate(w, 1, 1).addDays(z(364));
+                if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
+                uhr = datum_text(w, tag.month(), tag.day());
+                const QDate morgen = tag.addDays(1);
+                danach = datum_text(morgen.year(), morgen.month(), morgen.day());
+                wie = QStringLiteral("Tageswechsel");
+                erwartung = QStringLiteral("tag");
+            }
+            // The automatic saving every minute from this start on.
+            QString einstellungen_text = QString::fromUtf8(lies(einstellungsdatei()));
+            einstellungen_text.replace(QRegularExpression(QStringLiteral("AUTOSPEICHERN:\\d*")),
+                                       QStringLiteral("AUTOSPEICHERN:1"));
+            schreibe(einstellungsdatei(), einstellungen_text.toUtf8());
+            wie += QStringLiteral(", Uhr danach ") + danach;
+            arg(QStringLiteral("--uhr-danach"));
+            arg(danach);
+            arg(QStringLiteral("--mitternacht"));
+            arg(erwartung);
         } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
             art = QStringLiteral("gewoehnlich");
         }
@@ -1072,7 +1193,7 @@ int main(int argc, char** argv) {
         }
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
-            art == QStringLiteral("gewoehnlich"))
+            art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner")) {
@@ -1157,6 +1278,10 @@ int main(int argc, char** argv) {
                             .arg(zaehlung.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(a.name))
                             .arg(gezaehlt[QLatin1String(a.name)]);
     zaehlung += QStringLiteral(", gewoehnlich %1").arg(gezaehlt[QStringLiteral("gewoehnlich")]);
+    // What the starts did beside their kinds (the date checks after the clock's jump, the passwords typed).
+    for (const auto& [name, anzahl] : gezaehlt)
+        if (std::none_of(arten.begin(), arten.end(), [&](const Art& a) { return name == QLatin1String(a.name); }))
+            zaehlung += QStringLiteral(", %1 %2").arg(name).arg(anzahl);
     std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", aktionen, starts,
                 stand.speicherungen);
     std::printf("ZUFALL-ARTEN: %s\n", qPrintable(zaehlung));

@@ -1,8 +1,12 @@
 #include "zufall/zufalls_treiber.h"
 
 #include "core/app/programm_ende.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
 #include "support/menue_leiste.h"
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
@@ -32,10 +36,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -330,6 +336,7 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // The signal and the folder change come at a random action of the start.
     if (vorgaben_.art == QStringLiteral("signal") || vorgaben_.art == QStringLiteral("ordner"))
         sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
+    if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
 
@@ -338,6 +345,8 @@ QString Treiber::ordner_antwort_nehmen() {
 }
 
 void Treiber::meldung_gesehen(const QString& text) {
+    if (text.startsWith(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0)))
+        ablehnung_gemeldet_ = true;
     // After a signal only a message of a failed save may stand (the quit question is no such).
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
 }
@@ -464,6 +473,7 @@ void Treiber::schritt() {
     }
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
+    if (!vorgaben_.uhr_danach.isEmpty() && mitternacht_handeln()) return;
     if (ordner_phase_ != 0) {
         ordner_handeln();
         return;
@@ -501,7 +511,25 @@ void Treiber::schritt() {
         signal_senden();
         return;
     }
+    // Over midnight the user goes on until the date check has run since the clock's jump.
+    if (aktionen_ >= vorgaben_.aktionen && mitternacht_offen()) {
+        ++aktionen_;
+        // The date check stands still while an entry window is open: the user closes the
+        // windows other than the main window by their close boxes, one now and then.
+        auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
+        if (timer && !timer->isActive() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget() && zufall(3) == 0)
+            for (QWidget* w : sichtbare_fenster())
+                if (w != hauptfenster()) {
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor der Nacht)").arg(aktionen_.load()).arg(fenster_name(w)));
+                    w->close();
+                    return;
+                }
+        handeln();
+        return;
+    }
     if (aktionen_ >= vorgaben_.aktionen) {
+        sperre_aufheben();
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
@@ -1090,10 +1118,16 @@ void Treiber::ende_handeln() {
                 klick(k, k->rect().center());
                 return;
             }
-        // Another dialog: in turn Return, Escape and its close box, each after a moment for
-        // the dialog to come up (also where one dialog's Return brings up another).
+        // Another dialog: in turn Return, Escape, its close box and one of its buttons, each
+        // after a moment for the dialog to come up (also where one dialog's Return brings up
+        // another).
         if (++ende_warten_ % 10 != 1) return;
-        const int antwort = ende_antworten_++ % 3;
+        const int antwort = ende_antworten_++ % 4;
+        if (antwort == 3) {
+            protokoll(QStringLiteral("Ende: %1ein Knopf").arg(fenster_name(d)));
+            knopf_druecken(d);
+            return;
+        }
         protokoll(QStringLiteral("Ende: %1%2")
                       .arg(fenster_name(d), antwort == 0   ? QStringLiteral("Return")
                                             : antwort == 1 ? QStringLiteral("Escape")
@@ -1130,6 +1164,8 @@ void Treiber::ende_handeln() {
 // later one (a year the start could not change into is never worked in).
 void Treiber::hauptfenster_pruefen() {
     if (!hauptfenster()) return;
+    // Inside a date check's message the change of year is half done; its end is checked.
+    if (pruef_tiefe_ > 0) return;
     hauptfenster_gesehen_ = true;
     const auto& jahre = Felder_dim::haushalts_daten;
     const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
@@ -1399,6 +1435,141 @@ void Treiber::ende_art_handeln() {
         signal_senden();
         break;
     }
+}
+
+// --- The kind "mitternacht" ---
+
+bool Treiber::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The date-check timer's event, before its handler: whether the check will do its work (it
+    // leaves a year at work alone, and a run inside a message of its own does nothing).
+    if (objekt == datums_timer_ && ereignis->type() == QEvent::Timer &&
+        static_cast<QTimerEvent*>(ereignis)->timerId() == static_cast<QTimer*>(objekt)->timerId()) {
+        if (pruef_tiefe_++ == 0) {
+            const auto& jahre = Felder_dim::haushalts_daten;
+            pruefung_echt_ = !jahre.empty() && jahre[0] && Felder_dim::datumf && jahre[0]->beschaeftigt == 0 &&
+                             !jahre[0]->dauersuch_laeuft;
+        }
+    }
+    return false;
+}
+
+bool Treiber::mitternacht_offen() const {
+    return mitternacht_phase_ == 2 && jetzt_ms() - mitternacht_ms_ < 30000;
+}
+
+void Treiber::sperre_aufheben() {
+    if (!std::exchange(gesperrt_, false)) return;
+    dateizugriff::zuruecksetzen();
+    protokoll(QStringLiteral("-- die Schreibsperre ist aufgehoben"));
+}
+
+bool Treiber::mitternacht_handeln() {
+    const long long jetzt = jetzt_ms();
+    if (mitternacht_phase_ == 0) {
+        Haushalts_window* h = Haushalts_window::instanz();
+        if (!h || !hauptfenster()) return false;
+        // The real timers of the main window, a minute of theirs made short.
+        datums_timer_ = h->datum_ueberpruefung_qt;
+        h->datum_ueberpruefung_qt->installEventFilter(this);
+        connect(h->datum_ueberpruefung_qt, &QTimer::timeout, this, [this] { nach_datumspruefung(); });
+        h->datum_ueberpruefung_qt->setInterval(vorgaben_.minute_ms);
+        h->speicher_timer->setInterval(vorgaben_.minute_ms);
+        protokoll(QStringLiteral("-- eine Minute der Datumsprüfung und des automatischen Speicherns dauert %1 ms")
+                      .arg(vorgaben_.minute_ms));
+        mitternacht_phase_ = 1;
+        return false;
+    }
+    if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
+        mitternacht_phase_ = 2;
+        mitternacht_ms_ = jetzt;
+        ablehnung_gemeldet_ = false;
+        if (vorgaben_.sperre == QStringLiteral("voll")) {
+            dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
+                errno = ENOSPC;
+                return -1;
+            };
+            gesperrt_ = true;
+        } else if (vorgaben_.sperre == QStringLiteral("lesen")) {
+            const auto nur_lesen = [](const char*, const char*) {
+                errno = EROFS;
+                return -1;
+            };
+            dateizugriff::eingriffe().umbenennen = nur_lesen;
+            dateizugriff::eingriffe().verknuepfen = nur_lesen;
+            gesperrt_ = true;
+        }
+        Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
+        protokoll(QStringLiteral("#%1 -- die Uhr geht weiter auf %2%3 (Datumsprüfung %4)")
+                      .arg(aktionen_.load())
+                      .arg(vorgaben_.uhr_danach,
+                           gesperrt_ ? QStringLiteral(", jedes Schreiben scheitert (%1)").arg(vorgaben_.sperre)
+                                     : QString(),
+                           qobject_cast<QTimer*>(datums_timer_.data()) &&
+                                   static_cast<QTimer*>(datums_timer_.data())->isActive()
+                               ? QStringLiteral("läuft")
+                               : QStringLiteral("angehalten")));
+    }
+    if (mitternacht_phase_ == 3 && gesperrt_ && jetzt >= sperre_bis_ms_) sperre_aufheben();
+    if (mitternacht_phase_ == 2 && !mitternacht_offen() && mitternacht_ms_ != 0) {
+        protokoll(QStringLiteral("-- die Datumsprüfung lief nicht in 30 s nach dem Sprung der Uhr"));
+        ++arten_[QStringLiteral("mitternacht_ohne_pruefung")];
+        mitternacht_ms_ = 0;
+        sperre_aufheben();
+    }
+    // A user who left the program over midnight does nothing for a moment.
+    auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
+    return mitternacht_offen() && jetzt - mitternacht_ms_ < 3 * vorgaben_.minute_ms + 500 && timer &&
+           timer->isActive() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+void Treiber::nach_datumspruefung() {
+    if (pruef_tiefe_ == 0) return;
+    if (--pruef_tiefe_ > 0) return;
+    const bool echt = std::exchange(pruefung_echt_, false);
+    // The check lengthens its own period; the short minute of this kind stays.
+    if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && t->interval() != vorgaben_.minute_ms)
+        t->setInterval(vorgaben_.minute_ms);
+    if (!echt || mitternacht_phase_ != 2) return;
+    mitternacht_phase_ = 3;
+    sperre_bis_ms_ = jetzt_ms() + 3000;
+    const QString& erwartung = vorgaben_.mitternacht;
+    const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+    const bool tag = erwartung == QStringLiteral("tag");
+    const int altes_jahr = tag ? danach.year() : danach.year() - 1;
+    const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
+    const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    const int arbeitsjahr = jahr ? jahr->gueltiges_jahr : 0;
+    const bool gewechselt = !tag && arbeitsjahr == danach.year();
+    QStringList fehler;
+    if (erwartung == QStringLiteral("wechsel") && !gewechselt)
+        fehler << QStringLiteral("kein Jahreswechsel nach %1 (Arbeitsjahr %2)").arg(danach.year()).arg(arbeitsjahr);
+    if ((erwartung == QStringLiteral("abgelehnt") || tag) && arbeitsjahr != altes_jahr)
+        fehler << QStringLiteral("das Arbeitsjahr ist %1 statt %2").arg(arbeitsjahr).arg(altes_jahr);
+    if (!tag && !gewechselt && heute != QDate(altes_jahr, 12, 31))
+        fehler << QStringLiteral("im alten Jahr ist heute der %1 statt seines letzten Tages")
+                      .arg(heute.toString(QStringLiteral("dd.MM.yyyy")));
+    if ((gewechselt || tag) && heute != danach)
+        fehler << QStringLiteral("heute ist der %1 statt des %2")
+                      .arg(heute.toString(QStringLiteral("dd.MM.yyyy")), danach.toString(QStringLiteral("dd.MM.yyyy")));
+    if (erwartung == QStringLiteral("abgelehnt") && !ablehnung_gemeldet_)
+        fehler << QStringLiteral("keine Meldung, dass der Jahreswechsel nicht durchgeführt wurde");
+    if (Felder_dim::aktuelles_jahr.toInt() != arbeitsjahr)
+        fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")
+                      .arg(Felder_dim::aktuelles_jahr)
+                      .arg(arbeitsjahr);
+    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf &&
+                                                          h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
+        fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
+                      .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+    ++arten_[QStringLiteral("mitternacht_geprueft")];
+    protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
+                  .arg(arbeitsjahr)
+                  .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),
+                       ablehnung_gemeldet_ ? QStringLiteral(", Jahreswechsel abgelehnt") : QString()));
+    if (!fehler.isEmpty())
+        fehlschlagen(QStringLiteral("ZUFALL-UHR: nach dem Sprung der Uhr auf %1 (%2): %3")
+                         .arg(danach.toString(QStringLiteral("dd.MM.yyyy")), erwartung,
+                              fehler.join(QStringLiteral("; "))));
 }
 
 void Treiber::speicherstaende_pruefen() {

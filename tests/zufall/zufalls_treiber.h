@@ -39,6 +39,18 @@ struct Vorgaben {
     QString ordner_ziel;
     // The end road of the kind "ende" may be a signal.
     bool ende_mit_signal = true;
+    // The kind "mitternacht": the program left running while its clock goes on to this day
+    // (YYYYMMDD, after the start's clock) at a random action; what the date check must then
+    // have done: "wechsel" (the change of year), "abgelehnt" (the new year's file refused, the
+    // program stays on the old year's last day), "offen" (either, consistent) or "tag" (the
+    // next day of the same year). sperre: "voll" (every write fails as on a full disk) or
+    // "lesen" (every file's rename fails as in a read-only folder) from the jump on for a while.
+    QString uhr_danach;
+    QString mitternacht;
+    QString sperre;
+    // A minute of the main window's timers (the date check, the automatic saving's countdown)
+    // in this kind, in ms.
+    int minute_ms = 400;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -59,6 +71,7 @@ void absturz_melden_einrichten();
 
 class Treiber : public QObject {
 public:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     explicit Treiber(const Vorgaben& vorgaben);
     ~Treiber() override;
 
@@ -129,6 +142,15 @@ private:
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
+    // The kind "mitternacht", step by step; true while the user waits for the date check.
+    bool mitternacht_handeln();
+    // Called after each run of the main window's date-check timer: what the program then holds
+    // and shows, once the clock has jumped.
+    void nach_datumspruefung();
+    // The writes fail no longer.
+    void sperre_aufheben();
+    // The clock has jumped and the date check has not yet run since.
+    bool mitternacht_offen() const;
     // The start window's password question answered as a user does; true while it stands.
     bool passwort_beantworten();
     // The password typed into the password window, kept once it is set.
@@ -183,6 +205,16 @@ private:
     int ende_art_phase_ = 0;
     long long ende_art_ms_ = 0;
     QString ende_fenster_;
+
+    int mitternacht_phase_ = 0; // 1: timers fast, 2: the clock jumped, 3: the date check ran since
+    int mitternacht_bei_ = -1;
+    long long mitternacht_ms_ = 0;
+    long long sperre_bis_ms_ = 0;
+    bool gesperrt_ = false;
+    bool ablehnung_gemeldet_ = false;
+    int pruef_tiefe_ = 0;
+    bool pruefung_echt_ = false;
+    QPointer<QObject> datums_timer_;
 
     QStringList passwoerter_;
     int passwort_versuche_ = 0;

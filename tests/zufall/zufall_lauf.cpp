@@ -72,12 +72,30 @@ namespace KD = Konstanten_definitionen;
 // No other program runs on the run's files: a start told so was refused by its own lock.
 bool laeuft_schon_gemeldet = false;
 
+// The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
+    QString muster = QStringLiteral("^");
+    qsizetype bis = 0;
+    QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
+    while (platz.hasNext()) {
+        const QRegularExpressionMatch m = platz.next();
+        muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
+        bis = m.capturedEnd();
+    }
+    muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
+    const QRegularExpressionMatch m =
+        QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption).match(text);
+    return m.hasMatch() ? m.capturedTexts().mid(1) : QStringList();
+}
+
 // The program's message boxes; the file choosers answer at once: a name in the run's own
 // HOME, or cancelled.
 struct Laufmeldungen final : meldungen::Dienst {
     zufall::Treiber& treiber;
     QString heim;
     anwendung::Meldungen_qt echt;
+    // Year files whose damage must not make the load partial.
+    QSet<QString> ganz_zu_laden;
     Laufmeldungen(zufall::Treiber& t, QString h) : treiber(t), heim(std::move(h)) {
         meldungen::installieren(this);
     }
@@ -93,7 +111,17 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
                                  zeile);
+        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
+            if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
+                treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
+                                                    "eine Zeile entfernte und die Prüfzeilen stimmen")
+                                         .arg(t[0]));
+            treiber.teilweise_geladen_gesehen(t[0]);
+        }
         const meldungen::Antwort antwort = echt.zeige(d);
+        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
+            t.size() == 3)
+            treiber.speicher_frage_gesehen(t[2], antwort == meldungen::Antwort::Ok);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -609,6 +637,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     {
         zufall::Treiber treiber(vorgaben);
         Laufmeldungen meldungsdienst(treiber, heim);
+        for (const auto& [pfad, _] : paare(argc, argv, "--ganz"))
+            meldungsdienst.ganz_zu_laden << QFileInfo(pfad).absoluteFilePath();
+        if (!kaputt.isEmpty() && kaputt[0].second != QStringLiteral("-"))
+            treiber.beschaedigt_geladen(QFileInfo(kaputt[0].first).absoluteFilePath(), kaputt[0].second);
         Schluesselbund_fake schluesselbund;
         // Prints are caught as text, addresses are not opened.
         menue_leiste::Druck_mitschrift druck;
@@ -746,9 +778,12 @@ std::vector<Art> arten_vorgabe() {
          "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
         {"mitternacht", 12,
          "das Programm läuft über Mitternacht (Jahreswechsel ohne, mit guter, beschädigter oder leerer Datei "
-         "des neuen Jahres, mit vollem oder schreibgeschütztem Ordner) oder über einen Tageswechsel, durch "
-         "die echte Datumsprüfung und das automatische Speichern (eine Minute kurz); geprüft: Arbeitsjahr, "
-         "heutiger Tag, das Datum im Hauptfenster, die Ablehnung, die Dateien"},
+         "des neuen Jahres) oder über einen Tageswechsel, durch die echte Datumsprüfung und das automatische "
+         "Speichern (eine Minute kurz); geprüft: Arbeitsjahr, heutiger Tag, das Datum im Hauptfenster, die "
+         "Ablehnung, die Dateien"},
+        {"sperre", 0,
+         "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
+         "scheitert vom Sprung der Uhr an einige Sekunden lang); nur mit --gewicht sperre=N"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -782,7 +817,7 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
     const bool versiegeln = z(2) == 0;
-    switch (z(6)) {
+    switch (z(7)) {
     case 0:
         bytes.truncate(z(bytes.size()));
         return QStringLiteral("abgeschnitten auf %1 Bytes").arg(bytes.size());
@@ -821,6 +856,27 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
     case 4:
         bytes.clear();
         return QStringLiteral("geleert");
+    case 6: {
+        // An item's or account's line removed, the check lines made anew: as a file whose
+        // line another program left out; the bookings naming it stay.
+        QByteArrayList zeilen = jahresdatei_bytes::ohne_pruefzeilen(bytes).split('\r');
+        QList<qsizetype> wahl;
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QList<QByteArray> f = zeilen[i].split('\t');
+            if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && f[2].toInt() > 0) wahl << i;
+        }
+        if (wahl.isEmpty()) {
+            bytes.truncate(bytes.size() / 2);
+            return QStringLiteral("ohne Posten und Konten, halbiert");
+        }
+        const qsizetype i = wahl[z(wahl.size())];
+        const QList<QByteArray> f = zeilen[i].split('\t');
+        zeilen.removeAt(i);
+        bytes = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
+        return QStringLiteral("Zeile %1 (%2 %3) entfernt, neu versiegelt")
+            .arg(i)
+            .arg(QString::fromLatin1(f[0]), QString::fromLatin1(f[2]));
+    }
     default: {
         QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
         const qsizetype g = ohne.startsWith("G\t") ? 0 : ohne.indexOf("\rG\t");
@@ -1041,7 +1097,8 @@ int main(int argc, char** argv) {
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
             const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
             QByteArray bytes = heil;
-            wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + beschaedigen(bytes, jahr, zufall);
+            const QString schaden = beschaedigen(bytes, jahr, zufall);
+            wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + schaden;
             beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
             const int sicherung = z(3);
@@ -1058,6 +1115,12 @@ int main(int argc, char** argv) {
                                                : QStringLiteral(", ohne Sicherung");
             }
             schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
+            // A line removed from a file whose check lines hold: the load is whole.
+            if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
+                arg(QStringLiteral("--ganz"));
+                arg(QFileInfo(ziel).absoluteFilePath());
+                arg(QStringLiteral("-"));
+            }
             // What the year held before is expected again once it is back.
             const QString voll = QFileInfo(ziel).absoluteFilePath();
             if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
@@ -1109,8 +1172,10 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if (art == QStringLiteral("mitternacht") && QFileInfo(arbeitsjahr).isFile()) {
-            const int wahl = z(7);
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
+                   QFileInfo(arbeitsjahr).isFile()) {
+            static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
+            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);
@@ -1193,7 +1258,8 @@ int main(int argc, char** argv) {
         }
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
-            art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht"))
+            art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
+            art == QStringLiteral("sperre"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner")) {

@@ -5,6 +5,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "support/menue_leiste.h"
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -1164,6 +1166,7 @@ void Treiber::ende_handeln() {
 // later one (a year the start could not change into is never worked in).
 void Treiber::hauptfenster_pruefen() {
     if (!hauptfenster()) return;
+    verweise_pruefen();
     // Inside a date check's message the change of year is half done; its end is checked.
     if (pruef_tiefe_ > 0) return;
     hauptfenster_gesehen_ = true;
@@ -1437,6 +1440,87 @@ void Treiber::ende_art_handeln() {
     }
 }
 
+// --- The questions before a save ---
+
+namespace {
+// A year file and its backup stand for one year: the backup loaded in its place is saved over the file.
+QString jahr_von(const QString& pfad) {
+    const QString p = QFileInfo(pfad).absoluteFilePath();
+    return p.endsWith(QStringLiteral(".kvb")) ? p.chopped(4) + QStringLiteral(".kvd") : p;
+}
+} // namespace
+
+void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
+    const QString p = QFileInfo(pfad).absoluteFilePath();
+    if (selbst_geschrieben(p))
+        fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl das Programm die Datei selbst "
+                                    "schrieb")
+                         .arg(p));
+    teilweise_[jahr_von(p)] = false;
+    teilweise_zuletzt_ = p;
+}
+
+void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
+    const QString p = jahr_von(pfad);
+    const auto it = teilweise_.find(p);
+    if (it == teilweise_.end())
+        fehlschlagen(QStringLiteral("ZUFALL-FRAGE: das Programm fragt vor dem Speichern über %1, das ganz geladen "
+                                    "wurde (oder das es selbst schrieb)")
+                         .arg(p));
+    it->second = ja;
+}
+
+bool Treiber::selbst_geschrieben(const QString& pfad) const {
+    const auto it = geschrieben_.find(QFileInfo(pfad).absoluteFilePath());
+    return it != geschrieben_.end() && !it->second.isEmpty() && it->second == zeitstempel_der_datei(it->first);
+}
+
+// The bookings of the damaged year that name an item or account whose line the damaged file
+// holds and the load did not read: each is a line reported as not read, as is each such line.
+void Treiber::verweise_pruefen() {
+    if (beschaedigt_pfad_.isEmpty()) return;
+    const QString pfad = std::exchange(beschaedigt_pfad_, QString());
+    const auto& jahre = Felder_dim::haushalts_daten;
+    const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
+    // Only where this damaged file itself was loaded in part (not its backup in its place).
+    if (!jahr || QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath() != pfad ||
+        jahr->nicht_gelesene_zeilen.empty() || teilweise_zuletzt_ != pfad)
+        return;
+    QFile kopie(beschaedigt_kopie_);
+    if (!kopie.open(QIODevice::ReadOnly)) return;
+    namespace KD = Konstanten_definitionen;
+    QSet<int> posten, konten;
+    for (const QByteArray& zeile : kopie.readAll().split('\r')) {
+        const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() < 3 || (f[0] != "H" && f[0] != "K")) continue;
+        bool zahl = false;
+        const int n = f[2].toInt(&zahl);
+        if (!zahl || n <= 0) continue;
+        if (f[0] == "H" && jahr->nr_zu_index(KD::k_haus, n) == 0) posten << n;
+        if (f[0] == "K" && jahr->nr_zu_index(KD::k_konto, n) == 0) konten << n;
+    }
+    if (posten.isEmpty() && konten.isEmpty()) return;
+    qsizetype nennen = 0;
+    for (const auto& b : jahr->index_feld)
+        if (b && (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
+                  konten.contains(std::abs(b->z_konto))))
+            ++nennen;
+    const qsizetype gemeldet = static_cast<qsizetype>(jahr->nicht_gelesene_zeilen.size());
+    const qsizetype mindestens = nennen + posten.size() + konten.size();
+    protokoll(QStringLiteral("-- teilweise geladen: %1 Zeilen nicht gelesen, %2 Posten- und Kontozeilen nicht gelesen, "
+                             "%3 Buchungen nennen sie")
+                  .arg(gemeldet)
+                  .arg(posten.size() + konten.size())
+                  .arg(nennen));
+    if (gemeldet < mindestens)
+        fehlschlagen(QStringLiteral("ZUFALL-VERWEIS: %1 wurde teilweise geladen, %2 Posten- oder Kontozeilen nicht "
+                                    "gelesen; %3 geladene Buchungen nennen sie, gemeldet sind aber nur %4 Zeilen")
+                         .arg(pfad)
+                         .arg(posten.size() + konten.size())
+                         .arg(nennen)
+                         .arg(gemeldet));
+}
+
 // --- The kind "mitternacht" ---
 
 bool Treiber::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -1606,7 +1690,18 @@ void Treiber::speicherstaende_pruefen() {
         } else {
             gespeichert_[pfad] = buchungs_schluessel(*jahr);
         }
-        if (geschrieben) ++speicherungen_;
+        if (geschrieben) {
+            ++speicherungen_;
+            // Over a file loaded in part only once its question was answered "Speichern".
+            if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
+                if (!t->second)
+                    fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
+                                                "gespeichert")
+                                     .arg(pfad));
+                teilweise_.erase(t);
+            }
+            geschrieben_[pfad] = marke;
+        }
         if (bei_speicherung_) bei_speicherung_();
         protokoll(
             QStringLiteral("-- gespeichert: %1 mit %2 Buchungen%3")

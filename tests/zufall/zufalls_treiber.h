@@ -100,6 +100,21 @@ public:
     QString ordner_antwort_nehmen();
     // A message the program showed, as the run's message service saw it.
     void meldung_gesehen(const QString& text);
+    // The questions before a save: a year file loaded only in part (the program said so) is
+    // saved over only after its question was answered "Speichern"; the question comes only
+    // over such a file; a file the program wrote itself always loads whole. Fed by the run's
+    // message service.
+    void teilweise_geladen_gesehen(const QString& pfad);
+    void speicher_frage_gesehen(const QString& pfad, bool ja);
+    // The file holds what the program last wrote there in this start.
+    bool selbst_geschrieben(const QString& pfad) const;
+    // The working year damaged for this start (path and the damaged bytes' copy): checked once
+    // loaded in part, every booking the load kept that names an item or account whose line
+    // the file holds but the load did not read must be among the lines reported as not read.
+    void beschaedigt_geladen(const QString& pfad, const QString& kopie) {
+        beschaedigt_pfad_ = pfad;
+        beschaedigt_kopie_ = kopie;
+    }
     // Ends the start as failed (status 1) with the line, the log and the kinds done so far.
     [[noreturn]] void fehlschlagen(const QString& zeile);
     // The data passwords the run saw set (the last ones first); the start window is answered
@@ -215,6 +230,13 @@ private:
     int pruef_tiefe_ = 0;
     bool pruefung_echt_ = false;
     QPointer<QObject> datums_timer_;
+
+    std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
+    std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
+    QString teilweise_zuletzt_; // the file of the last message of a load in part
+    QString beschaedigt_pfad_;
+    QString beschaedigt_kopie_;
+    void verweise_pruefen();
 
     QStringList passwoerter_;
     int passwort_versuche_ = 0;

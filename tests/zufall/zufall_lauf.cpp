@@ -59,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -478,7 +479,8 @@ bool jahr_laedt(const QString& pfad, const Schadensreste& reste) {
 // account; a file damaged on purpose that still holds what it was given is left out (geschuetzt:
 // file and copy of those bytes). The count of faults.
 int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert,
-                    const QList<std::pair<QString, QString>>& geschuetzt) {
+                    const QList<std::pair<QString, QString>>& geschuetzt,
+                    const std::function<bool(const QString&)>& selbst_geschrieben = {}) {
     QStringList pfade;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -516,6 +518,12 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         if (!befund.sauber) {
             ++fehler;
             std::printf("ZUFALL-BESCHAEDIGT: %s%s\n", qPrintable(pfad), befund.geladen ? "" : " (nicht geladen)");
+            for (const auto& d : befund.dialoge)
+                std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
+        } else if (!befund.dialoge.isEmpty() && selbst_geschrieben && selbst_geschrieben(pfad)) {
+            // What the program wrote itself loads whole, also after a damaged load or a purge.
+            ++fehler;
+            std::printf("ZUFALL-TEILWEISE: %s, zuletzt vom Programm geschrieben, lädt nur teilweise\n", qPrintable(pfad));
             for (const auto& d : befund.dialoge)
                 std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
         }
@@ -689,7 +697,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         if (!ordner_gewechselt) geschuetzt += ordner_kaputt;
-        fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt);
+        fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
+                                 [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
         if (laeuft_schon_gemeldet) {
             ++fehler;
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");

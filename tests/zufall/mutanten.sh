@@ -97,7 +97,7 @@ for verz, _, dateien in os.walk(neu):
         z = os.path.join(alt, os.path.relpath(q, neu))
         if not os.path.isfile(z) or not filecmp.cmp(q, z, shallow=False):
             os.makedirs(os.path.dirname(z), exist_ok=True)
-            shutil.copy2(q, z)
+            shutil.copyfile(q, z)
 for verz, unter, dateien in os.walk(alt):
     if os.path.relpath(verz, alt) == '.':
         unter[:] = [u for u in unter if u != 'build']

@@ -1645,6 +1645,11 @@ void Treiber::nach_datumspruefung() {
                                                           h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
         fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
                       .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+    if (Haushalts_window* h = Haushalts_window::instanz();
+        h && !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(arbeitsjahr)))
+        fehler << QStringLiteral("die Überschrift des Hauptfensters zeigt \"%1\" im Arbeitsjahr %2")
+                      .arg(h->Haushaltsdatum->text())
+                      .arg(arbeitsjahr);
     ++arten_[QStringLiteral("mitternacht_geprueft")];
     protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
                   .arg(arbeitsjahr)

@@ -118,7 +118,8 @@ bauen() {
 }
 
 # One series of runs; prints the summary line of the outcome. Caught: a run failed with one of
-# the mutant's own failures (another failure, which the control may show too, is named apart).
+# the mutant's own failures, or failed where the control's run of its seed ended well (another
+# failure, which the control shows too, is named apart).
 laufen() {
   local name=$1 schwerpunkt=$2 eigen=${3:-.}
   local protokolle=$ordner/laeufe-$name
@@ -131,8 +132,20 @@ laufen() {
   local rc=$? dauer=$(( $(date +%s) - beginn ))
   local getan=$(grep -o 'Aktionen: [0-9]*' "$protokolle.txt" | head -1 | grep -o '[0-9]*')
   local erster=$(grep -m1 '^  Saat' "$protokolle.txt" | sed 's/^  //' | cut -c1-220)
-  local gefangen=$(grep -a -l -E "^($eigen)" "$protokolle"/lauf-*.txt 2>/dev/null | wc -l)
-  local fang=$(cat "$protokolle"/lauf-*.txt 2>/dev/null | grep -a -m1 -E "^($eigen)" | cut -c1-200)
+  local gefangen=0 fang="" log s
+  for log in "$protokolle"/lauf-*.txt; do
+    [ -f "$log" ] || continue
+    s=${log##*/}
+    local zeile=$(grep -a -m1 -E "^($eigen)" "$log" | cut -c1-200)
+    if [ -z "$zeile" ] && [ "$(cat "${log%.txt}.rc" 2>/dev/null)" != 0 ] &&
+      [ "$(cat "$ordner/laeufe-kontrolle/${s%.txt}.rc" 2>/dev/null)" = 0 ]; then
+      zeile="${s%.txt} (die Kontrolle gut): $(grep -a -E '^ZUFALL-[A-Z-]*:' "$log" |
+        grep -v -E '^ZUFALL-(START|MELDUNG|PROGRAMMENDE|DATEI|HINWEIS|AKTIONEN|ARTEN|ERGEBNIS|HEIM):' | head -1 | cut -c1-180)"
+    fi
+    [ -n "$zeile" ] || continue
+    gefangen=$((gefangen + 1))
+    [ -n "$fang" ] || fang=$zeile
+  done
   if [ "$name" = kontrolle ]; then
     [ $rc -eq 0 ] && echo "$name: gut, ${getan:-0} Aktionen, $dauer s" || echo "$name: FEHLER, ${getan:-0} Aktionen, $dauer s; $erster"
     return $rc

@@ -21,6 +21,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/transl.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/kavelo_daten.h"
@@ -58,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -71,22 +73,64 @@ namespace KD = Konstanten_definitionen;
 // No other program runs on the run's files: a start told so was refused by its own lock.
 bool laeuft_schon_gemeldet = false;
 
+// The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
+    QString muster = QStringLiteral("^");
+    qsizetype bis = 0;
+    QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
+    while (platz.hasNext()) {
+        const QRegularExpressionMatch m = platz.next();
+        muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
+        bis = m.capturedEnd();
+    }
+    muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
+    const QRegularExpressionMatch m =
+        QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption).match(text);
+    return m.hasMatch() ? m.capturedTexts().mid(1) : QStringList();
+}
+
 // The program's message boxes; the file choosers answer at once: a name in the run's own
 // HOME, or cancelled.
 struct Laufmeldungen final : meldungen::Dienst {
     zufall::Treiber& treiber;
     QString heim;
     anwendung::Meldungen_qt echt;
+    // Year files whose damage must not make the load partial.
+    QSet<QString> ganz_zu_laden;
     Laufmeldungen(zufall::Treiber& t, QString h) : treiber(t), heim(std::move(h)) {
         meldungen::installieren(this);
     }
     ~Laufmeldungen() override { meldungen::installieren(nullptr); }
 
     meldungen::Antwort zeige(const meldungen::Dialog& d) override {
-        zufall::protokoll(QStringLiteral("-- Meldung \"%1\"").arg(d.text.left(120)));
+        QString zeile = QStringLiteral("\"%1\"").arg(d.text);
+        if (!d.erklaerung.isEmpty()) zeile += QStringLiteral(" (%1)").arg(d.erklaerung);
+        zufall::meldung_festhalten(zeile);
         treiber.meldung_gesehen(d.text);
         if (d.text == App_texte::k_txt_laeuft_schon()) laeuft_schon_gemeldet = true;
-        return echt.zeige(d);
+        // The program's report of an error it did not handle is a failure wherever it comes.
+        if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
+            treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
+                                 zeile);
+        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
+            if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
+                treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
+                                                    "eine Zeile entfernte und die Prüfzeilen stimmen")
+                                         .arg(t[0]));
+            treiber.teilweise_geladen_gesehen(t[0]);
+        }
+        const meldungen::Antwort antwort = echt.zeige(d);
+        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
+            t.size() == 3)
+            treiber.speicher_frage_gesehen(t[2], antwort == meldungen::Antwort::Ok);
+        const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
+                              : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
+                                                                         : d.knopf_alternativ;
+        const QString name = antwort == meldungen::Antwort::Ok        ? QStringLiteral("OK")
+                             : antwort == meldungen::Antwort::Abbruch ? QStringLiteral("Abbruch")
+                                                                      : QStringLiteral("der dritte Knopf");
+        zufall::meldung_festhalten(QStringLiteral("  beantwortet: %1").arg(knopf.isEmpty() ? name : knopf));
+        return antwort;
     }
     QString datei_sichern(const QString& titel, const QString& vorschlag) override {
         const QString name = QFileInfo(vorschlag).fileName();
@@ -164,6 +208,35 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     return pfad;
 }
 
+QByteArray lies(const QString& pfad);
+bool schreibe(const QString& pfad, const QByteArray& bytes);
+QString einstellungsdatei();
+
+// A good file of the year after the working year in the data folder, as a year made on another
+// computer leaves it: two accounts, two items and three bookings of its first days; the
+// settings stay as they are.
+void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchungen) {
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    {
+        Meldungen_fake meldungen;
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("%1%2").arg(jahr).arg(QStringLiteral("0102")));
+        start_dateien::einstellungen_schreiben(ordner);
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
+        for (int i = 0; i < 3; ++i)
+            d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 101 + i % 2, 1 + i % 2, 2 + i % 2,
+                                                             11.5 + i, QStringLiteral("Neujahr %1").arg(i)),
+                                      Einsortierung::geladen);
+        d.erstelle_dateinamen(QString::number(jahr), QString());
+        d.speicher_flag = true;
+        d.speichern();
+        buchungen = zufall::buchungs_schluessel(d);
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+    schreibe(einstellungsdatei(), einstellungen);
+}
+
 // What one start of the program leaves for the next and for the run: the actions it did, the
 // saves it saw and the bookings each year file held at its last save. Kept in a file below the
 // run's HOME, written at every save seen, so that it also survives a crash.
@@ -173,6 +246,7 @@ struct Stand {
     std::map<QString, QStringList> gespeichert;
     std::map<QString, int> arten; // the kinds of action done, by name
     bool hauptfenster = false;    // a main window was shown
+    QStringList passwoerter;      // the data passwords seen set, the last first
 };
 
 QString stand_pfad(const QString& heim) {
@@ -186,6 +260,8 @@ void stand_schreiben(const QString& heim, const Stand& stand) {
     text += "hauptfenster " + QByteArray::number(stand.hauptfenster ? 1 : 0) + '\n';
     for (const auto& [art, anzahl] : stand.arten)
         text += "art " + art.toUtf8() + ' ' + QByteArray::number(anzahl) + '\n';
+    for (const QString& p : stand.passwoerter)
+        text += "passwort " + p.toUtf8() + '\n';
     for (const auto& [pfad, buchungen] : stand.gespeichert) {
         text += "datei " + pfad.toUtf8() + '\n';
         for (const QString& b : buchungen)
@@ -216,6 +292,8 @@ Stand stand_lesen(const QString& heim) {
             stand.hauptfenster = wert.toInt() != 0;
         else if (art == "art")
             stand.arten[wert.section(QLatin1Char(' '), 0, 0)] = wert.section(QLatin1Char(' '), 1, 1).toInt();
+        else if (art == "passwort")
+            stand.passwoerter << wert;
         else if (art == "datei")
             buchungen = &stand.gespeichert[wert];
         else if (art == "b" && buchungen)
@@ -401,7 +479,8 @@ bool jahr_laedt(const QString& pfad, const Schadensreste& reste) {
 // account; a file damaged on purpose that still holds what it was given is left out (geschuetzt:
 // file and copy of those bytes). The count of faults.
 int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert,
-                    const QList<std::pair<QString, QString>>& geschuetzt) {
+                    const QList<std::pair<QString, QString>>& geschuetzt,
+                    const std::function<bool(const QString&)>& selbst_geschrieben = {}) {
     QStringList pfade;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -439,6 +518,12 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         if (!befund.sauber) {
             ++fehler;
             std::printf("ZUFALL-BESCHAEDIGT: %s%s\n", qPrintable(pfad), befund.geladen ? "" : " (nicht geladen)");
+            for (const auto& d : befund.dialoge)
+                std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
+        } else if (!befund.dialoge.isEmpty() && selbst_geschrieben && selbst_geschrieben(pfad)) {
+            // What the program wrote itself loads whole, also after a damaged load or a purge.
+            ++fehler;
+            std::printf("ZUFALL-TEILWEISE: %s, zuletzt vom Programm geschrieben, lädt nur teilweise\n", qPrintable(pfad));
             for (const auto& d : befund.dialoge)
                 std::printf("  Meldung: %s %s\n", qPrintable(d.text), qPrintable(d.erklaerung));
         }
@@ -543,6 +628,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     // change to): file and a copy of what it holds.
     const auto kaputt = paare(argc, argv, "--geschuetzt");
     const auto ordner_kaputt = paare(argc, argv, "--ordner-geschuetzt");
+    // Files of the next year planted before a midnight that the program must refuse.
+    const auto unberuehrt = paare(argc, argv, "--unberuehrt");
     zufall::absturz_melden_einrichten();
     programm_namen_setzen();
     // File choosers of Qt's own, which the driver can cancel.
@@ -558,6 +645,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     {
         zufall::Treiber treiber(vorgaben);
         Laufmeldungen meldungsdienst(treiber, heim);
+        for (const auto& [pfad, _] : paare(argc, argv, "--ganz"))
+            meldungsdienst.ganz_zu_laden << QFileInfo(pfad).absoluteFilePath();
+        if (!kaputt.isEmpty() && kaputt[0].second != QStringLiteral("-"))
+            treiber.beschaedigt_geladen(QFileInfo(kaputt[0].first).absoluteFilePath(), kaputt[0].second);
         Schluesselbund_fake schluesselbund;
         // Prints are caught as text, addresses are not opened.
         menue_leiste::Druck_mitschrift druck;
@@ -571,6 +662,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const int speicherungen_vorher = stand.speicherungen;
         for (const auto& [pfad, buchungen] : stand.gespeichert)
             treiber.ausgangsstand(pfad, buchungen);
+        treiber.passwoerter_setzen(stand.passwoerter);
         const auto stand_festhalten = [&] {
             stand.aktionen = treiber.aktionen();
             for (const auto& [art, anzahl] : treiber.arten())
@@ -578,6 +670,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             stand.hauptfenster = treiber.hauptfenster_gesehen();
             stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
             stand.gespeichert = treiber.gespeichert();
+            stand.passwoerter = treiber.passwoerter();
             stand_schreiben(heim, stand);
         };
         treiber.bei_speicherung(stand_festhalten);
@@ -600,11 +693,12 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                     ? qobject_cast<const QMenu*>(offen)->title()
                                                     : offen->windowTitle()))
                           : "");
-        QList<std::pair<QString, QString>> geschuetzt = kaputt;
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         if (!ordner_gewechselt) geschuetzt += ordner_kaputt;
-        fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt);
+        fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
+                                 [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
         if (laeuft_schon_gemeldet) {
             ++fehler;
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
@@ -628,6 +722,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                 "wie es war\n",
                                 qPrintable(pfad));
                 }
+        // A new year's file refused over midnight stays as it was.
+        for (const auto& [pfad, kopie] : unberuehrt)
+            if (!wie_die_kopie(pfad, kopie)) {
+                ++fehler;
+                std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Jahreswechsel nicht mehr, "
+                            "wie es war\n",
+                            qPrintable(pfad));
+            }
         // The settings name a data folder whose year loads, or the one before; the refused year
         // of a folder not changed to stays as it was.
         if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr), reste_der_schaeden(heim))) {
@@ -683,6 +785,14 @@ std::vector<Art> arten_vorgabe() {
         {"ordner", 12,
          "ein Wechsel des Datenordners in den Einstellungen zu einem Ordner mit einem guten Jahr, einem "
          "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
+        {"mitternacht", 12,
+         "das Programm läuft über Mitternacht (Jahreswechsel ohne, mit guter, beschädigter oder leerer Datei "
+         "des neuen Jahres) oder über einen Tageswechsel, durch die echte Datumsprüfung und das automatische "
+         "Speichern (eine Minute kurz); geprüft: Arbeitsjahr, heutiger Tag, das Datum im Hauptfenster, die "
+         "Ablehnung, die Dateien"},
+        {"sperre", 0,
+         "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
+         "scheitert vom Sprung der Uhr an einige Sekunden lang); nur mit --gewicht sperre=N"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -716,7 +826,7 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
     const bool versiegeln = z(2) == 0;
-    switch (z(6)) {
+    switch (z(7)) {
     case 0:
         bytes.truncate(z(bytes.size()));
         return QStringLiteral("abgeschnitten auf %1 Bytes").arg(bytes.size());
@@ -755,6 +865,27 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
     case 4:
         bytes.clear();
         return QStringLiteral("geleert");
+    case 6: {
+        // An item's or account's line removed, the check lines made anew: as a file whose
+        // line another program left out; the bookings naming it stay.
+        QByteArrayList zeilen = jahresdatei_bytes::ohne_pruefzeilen(bytes).split('\r');
+        QList<qsizetype> wahl;
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QList<QByteArray> f = zeilen[i].split('\t');
+            if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && f[2].toInt() > 0) wahl << i;
+        }
+        if (wahl.isEmpty()) {
+            bytes.truncate(bytes.size() / 2);
+            return QStringLiteral("ohne Posten und Konten, halbiert");
+        }
+        const qsizetype i = wahl[z(wahl.size())];
+        const QList<QByteArray> f = zeilen[i].split('\t');
+        zeilen.removeAt(i);
+        bytes = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
+        return QStringLiteral("Zeile %1 (%2 %3) entfernt, neu versiegelt")
+            .arg(i)
+            .arg(QString::fromLatin1(f[0]), QString::fromLatin1(f[2]));
+    }
     default: {
         QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
         const qsizetype g = ohne.startsWith("G\t") ? 0 : ohne.indexOf("\rG\t");
@@ -843,6 +974,9 @@ int main(int argc, char** argv) {
         vorgaben.art = text(argc, argv, "--art");
         vorgaben.ordner_ziel = text(argc, argv, "--ordner");
         vorgaben.ende_mit_signal = !schalter_da(argc, argv, "--ende-ohne-signal");
+        vorgaben.uhr_danach = text(argc, argv, "--uhr-danach");
+        vorgaben.mitternacht = text(argc, argv, "--mitternacht");
+        vorgaben.sperre = text(argc, argv, "--sperre");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -972,7 +1106,8 @@ int main(int argc, char** argv) {
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
             const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
             QByteArray bytes = heil;
-            wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + beschaedigen(bytes, jahr, zufall);
+            const QString schaden = beschaedigen(bytes, jahr, zufall);
+            wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + schaden;
             beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
             const int sicherung = z(3);
@@ -989,6 +1124,12 @@ int main(int argc, char** argv) {
                                                : QStringLiteral(", ohne Sicherung");
             }
             schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
+            // A line removed from a file whose check lines hold: the load is whole.
+            if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
+                arg(QStringLiteral("--ganz"));
+                arg(QFileInfo(ziel).absoluteFilePath());
+                arg(QStringLiteral("-"));
+            }
             // What the year held before is expected again once it is back.
             const QString voll = QFileInfo(ziel).absoluteFilePath();
             if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
@@ -1040,6 +1181,82 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
+                   QFileInfo(arbeitsjahr).isFile()) {
+            static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
+            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : ohne_sperre[z(5)];
+            const QString neu = jahresdatei(daten, w + 1);
+            const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
+            uhr = datum_text(w, 12, 31);
+            QString danach = datum_text(w + 1, 1, 1);
+            QString erwartung = QStringLiteral("wechsel");
+            if (wahl == 0) {
+                wie = QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
+                                              : QStringLiteral("ohne Datei des neuen Jahres");
+            } else if (wahl == 1) {
+                wie = QStringLiteral("mit guter Datei des neuen Jahres");
+                if (!QFileInfo(neu).isFile()) {
+                    QStringList buchungen;
+                    naechstes_jahr_anlegen(daten, w + 1, buchungen);
+                    stand.gespeichert[QFileInfo(neu).absoluteFilePath()] = buchungen;
+                    stand_schreiben(heim, stand);
+                }
+            } else if (wahl == 2 || wahl == 3) {
+                // A file the program must refuse: cut before its check lines, bytes overwritten
+                // without a new seal, or empty.
+                zurueck.push_back({neu, Datei_stand::von(neu)});
+                zurueck.push_back({neu_kvb, Datei_stand::von(neu_kvb)});
+                QByteArray bytes = lies(QFileInfo(neu).isFile() ? neu : arbeitsjahr);
+                if (wahl == 3) {
+                    bytes.clear();
+                    wie = QStringLiteral("mit leerer Datei des neuen Jahres");
+                } else if (z(2) == 0) {
+                    bytes.truncate(z(bytes.size() / 2));
+                    wie = QStringLiteral("mit Datei des neuen Jahres, abgeschnitten auf %1 Bytes").arg(bytes.size());
+                } else {
+                    const int ab = z(static_cast<int>(bytes.size()));
+                    for (qsizetype i = ab; i < std::min<qsizetype>(bytes.size(), ab + 1 + z(64)); ++i)
+                        bytes[i] = '\0';
+                    wie = QStringLiteral("mit Datei des neuen Jahres, Nullbytes ab %1").arg(ab);
+                }
+                schreibe(neu, bytes);
+                const QString voll = QFileInfo(neu).absoluteFilePath();
+                if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
+                    stand_zurueck[voll] = it->second;
+                    stand.gespeichert.erase(it);
+                    stand_schreiben(heim, stand);
+                }
+                const QString kopie = kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+                schreibe(kopie, bytes);
+                arg(QStringLiteral("--unberuehrt"));
+                arg(voll);
+                arg(kopie);
+                erwartung = QStringLiteral("abgelehnt");
+            } else if (wahl == 4 || wahl == 5) {
+                wie = wahl == 4 ? QStringLiteral("voller Ordner") : QStringLiteral("schreibgeschützter Ordner");
+                arg(QStringLiteral("--sperre"));
+                arg(wahl == 4 ? QStringLiteral("voll") : QStringLiteral("lesen"));
+                erwartung = QStringLiteral("offen");
+            } else {
+                // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
+                QDate tag = QDate(w, 1, 1).addDays(z(364));
+                if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
+                uhr = datum_text(w, tag.month(), tag.day());
+                const QDate morgen = tag.addDays(1);
+                danach = datum_text(morgen.year(), morgen.month(), morgen.day());
+                wie = QStringLiteral("Tageswechsel");
+                erwartung = QStringLiteral("tag");
+            }
+            // The automatic saving every minute from this start on.
+            QString einstellungen_text = QString::fromUtf8(lies(einstellungsdatei()));
+            einstellungen_text.replace(QRegularExpression(QStringLiteral("AUTOSPEICHERN:\\d*")),
+                                       QStringLiteral("AUTOSPEICHERN:1"));
+            schreibe(einstellungsdatei(), einstellungen_text.toUtf8());
+            wie += QStringLiteral(", Uhr danach ") + danach;
+            arg(QStringLiteral("--uhr-danach"));
+            arg(danach);
+            arg(QStringLiteral("--mitternacht"));
+            arg(erwartung);
         } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
             art = QStringLiteral("gewoehnlich");
         }
@@ -1050,7 +1267,8 @@ int main(int argc, char** argv) {
         }
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
-            art == QStringLiteral("gewoehnlich"))
+            art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
+            art == QStringLiteral("sperre"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner")) {
@@ -1135,6 +1353,10 @@ int main(int argc, char** argv) {
                             .arg(zaehlung.isEmpty() ? QString() : QStringLiteral(", "), QLatin1String(a.name))
                             .arg(gezaehlt[QLatin1String(a.name)]);
     zaehlung += QStringLiteral(", gewoehnlich %1").arg(gezaehlt[QStringLiteral("gewoehnlich")]);
+    // What the starts did beside their kinds (the date checks after the clock's jump, the passwords typed).
+    for (const auto& [name, anzahl] : gezaehlt)
+        if (std::none_of(arten.begin(), arten.end(), [&](const Art& a) { return name == QLatin1String(a.name); }))
+            zaehlung += QStringLiteral(", %1 %2").arg(name).arg(anzahl);
     std::printf("ZUFALL-AKTIONEN: %d in %d Programmstarts, Speicherungen gesehen: %d\n", aktionen, starts,
                 stand.speicherungen);
     std::printf("ZUFALL-ARTEN: %s\n", qPrintable(zaehlung));

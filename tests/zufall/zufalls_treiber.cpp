@@ -1,12 +1,18 @@
 #include "zufall/zufalls_treiber.h"
 
 #include "core/app/programm_ende.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
 #include "support/menue_leiste.h"
 #include "ui/app/app.h"
 #include "ui/programm/einstellungen.h"
 #include "ui/app/menue.h"
+#include "ui/programm/passwort_eingabe.h"
 #include "ui/programm/start_window.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
@@ -26,15 +32,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +63,10 @@ constexpr int k_laenge = 300;
 std::array<std::array<char, k_laenge>, k_zeilen> zeilen_puffer{};
 std::atomic<int> zeilen_anzahl{0};
 std::atomic<bool> haenger_gemeldet{false};
+// The last messages the program showed, as the log keeps its lines.
+constexpr int k_meldungen = 12;
+std::array<std::array<char, k_laenge>, k_meldungen> meldungs_puffer{};
+std::atomic<int> meldungs_anzahl{0};
 // The driver's count of actions, for the crash report.
 const std::atomic<int>* gezaehlte_aktionen = nullptr;
 
@@ -265,6 +278,26 @@ void protokoll_ausgeben() {
     schreibe("Die letzten Aktionen:\n");
     for (int i = std::max(0, n - k_zeilen); i < n; ++i)
         schreibe(zeilen_puffer[static_cast<std::size_t>(i % k_zeilen)].data());
+    const int m = meldungs_anzahl;
+    if (m == 0) return;
+    schreibe("Die letzten Meldungen des Programms:\n");
+    for (int i = std::max(0, m - k_meldungen); i < m; ++i)
+        schreibe(meldungs_puffer[static_cast<std::size_t>(i % k_meldungen)].data());
+}
+
+void meldung_festhalten(const QString& zeile) {
+    protokoll(QStringLiteral("-- ") + zeile);
+    std::printf("ZUFALL-MELDUNG: %s\n", qPrintable(zeile));
+    std::fflush(stdout);
+    QByteArray b = zeile.toUtf8().left(k_laenge - 4);
+    b.replace('\n', ' ');
+    auto& puffer = meldungs_puffer[static_cast<std::size_t>(meldungs_anzahl % k_meldungen)];
+    puffer[0] = ' ';
+    puffer[1] = ' ';
+    std::memcpy(puffer.data() + 2, b.constData(), static_cast<std::size_t>(b.size()));
+    puffer[static_cast<std::size_t>(b.size()) + 2] = '\n';
+    puffer[static_cast<std::size_t>(b.size()) + 3] = '\0';
+    ++meldungs_anzahl;
 }
 
 void absturz_melden_einrichten() {
@@ -305,6 +338,7 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // The signal and the folder change come at a random action of the start.
     if (vorgaben_.art == QStringLiteral("signal") || vorgaben_.art == QStringLiteral("ordner"))
         sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
+    if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
 
@@ -313,8 +347,63 @@ QString Treiber::ordner_antwort_nehmen() {
 }
 
 void Treiber::meldung_gesehen(const QString& text) {
+    if (text.startsWith(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0)))
+        ablehnung_gemeldet_ = true;
     // After a signal only a message of a failed save may stand (the quit question is no such).
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
+}
+
+void Treiber::fehlschlagen(const QString& zeile) {
+    std::printf("%s (nach %d Aktionen)\n", qPrintable(zeile), aktionen_.load());
+    std::fflush(stdout);
+    protokoll_ausgeben();
+    stapel_ausgeben();
+    // The kinds done so far still count.
+    if (bei_speicherung_) bei_speicherung_();
+    std::_Exit(1);
+}
+
+// A password as the start window takes it: typed into its field, then Return; the ones the run
+// saw set first, then a new one (the program takes an entry of 5 characters where it cannot
+// check it), one entry every 400 ms, never the sixth.
+bool Treiber::passwort_beantworten() {
+    start_window* s = start_window::instanz();
+    QLineEdit* feld = s ? s->Passwort_eingabe : nullptr;
+    if (!feld || !feld->isVisible() || !feld->isEnabled()) return false;
+    if (jetzt_ms() - passwort_ms_ < 400) return true;
+    passwort_ms_ = jetzt_ms();
+    QStringList wahl = passwoerter_;
+    if (!wahl.contains(QStringLiteral("Zufall-Passwort"))) wahl << QStringLiteral("Zufall-Passwort");
+    // Every one refused: the start window stands, which the wait for it reports.
+    if (passwort_versuche_ >= std::min<int>(static_cast<int>(wahl.size()), Passwort_abfrage::k_erlaubte_fehlversuche))
+        return false;
+    const QString pw = wahl[passwort_versuche_++];
+    ++arten_[QStringLiteral("passwort")];
+    protokoll(QStringLiteral("#%1 [Startfenster] Passwort \"%2\" und Return").arg(aktionen_.load()).arg(pw));
+    const QPointer<QLineEdit> f(feld);
+    klick(feld, feld->rect().center());
+    taste(feld, Qt::Key_End);
+    taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+    taste(feld, Qt::Key_Delete);
+    for (QChar c : pw)
+        if (f) zeichen(f, c);
+    if (f) taste(f, Qt::Key_Return);
+    // The one taken is the household's from now on.
+    if (!passwoerter_.contains(pw)) passwoerter_.prepend(pw);
+    return true;
+}
+
+void Treiber::passwort_merken() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* p = qobject_cast<passwort_eingabe*>(w);
+        if (!p || !p->isVisible()) continue;
+        const QString neu = p->neues_pw_1->text();
+        if (neu.size() >= 5 && neu == p->neues_pw_wiederholung->text() && !passwoerter_.contains(neu)) {
+            passwoerter_.prepend(neu);
+            while (passwoerter_.size() > 3)
+                passwoerter_.removeLast();
+        }
+    }
 }
 
 Treiber::~Treiber() {
@@ -373,7 +462,9 @@ void Treiber::schritt() {
         ende_handeln();
         return;
     }
+    passwort_merken();
     if (start_window::offen() && !QApplication::activeModalWidget()) {
+        if (passwort_beantworten()) return;
         if (++warte_schritte_ * vorgaben_.takt_ms > 30000) {
             std::fprintf(stderr, "ZUFALL-FEHLER: das Startfenster schliesst nicht (nach %d Aktionen)\n",
                          aktionen_.load());
@@ -384,6 +475,7 @@ void Treiber::schritt() {
     }
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
+    if (!vorgaben_.uhr_danach.isEmpty() && mitternacht_handeln()) return;
     if (ordner_phase_ != 0) {
         ordner_handeln();
         return;
@@ -421,7 +513,25 @@ void Treiber::schritt() {
         signal_senden();
         return;
     }
+    // Over midnight the user goes on until the date check has run since the clock's jump.
+    if (aktionen_ >= vorgaben_.aktionen && mitternacht_offen()) {
+        ++aktionen_;
+        // The date check stands still while an entry window is open: the user closes the
+        // windows other than the main window by their close boxes, one now and then.
+        auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
+        if (timer && !timer->isActive() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget() && zufall(3) == 0)
+            for (QWidget* w : sichtbare_fenster())
+                if (w != hauptfenster()) {
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor der Nacht)").arg(aktionen_.load()).arg(fenster_name(w)));
+                    w->close();
+                    return;
+                }
+        handeln();
+        return;
+    }
     if (aktionen_ >= vorgaben_.aktionen) {
+        sperre_aufheben();
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
@@ -1010,10 +1120,16 @@ void Treiber::ende_handeln() {
                 klick(k, k->rect().center());
                 return;
             }
-        // Another dialog: in turn Return, Escape and its close box, each after a moment for
-        // the dialog to come up (also where one dialog's Return brings up another).
+        // Another dialog: in turn Return, Escape, its close box and one of its buttons, each
+        // after a moment for the dialog to come up (also where one dialog's Return brings up
+        // another).
         if (++ende_warten_ % 10 != 1) return;
-        const int antwort = ende_antworten_++ % 3;
+        const int antwort = ende_antworten_++ % 4;
+        if (antwort == 3) {
+            protokoll(QStringLiteral("Ende: %1ein Knopf").arg(fenster_name(d)));
+            knopf_druecken(d);
+            return;
+        }
         protokoll(QStringLiteral("Ende: %1%2")
                       .arg(fenster_name(d), antwort == 0   ? QStringLiteral("Return")
                                             : antwort == 1 ? QStringLiteral("Escape")
@@ -1050,6 +1166,9 @@ void Treiber::ende_handeln() {
 // later one (a year the start could not change into is never worked in).
 void Treiber::hauptfenster_pruefen() {
     if (!hauptfenster()) return;
+    verweise_pruefen();
+    // Inside a date check's message the change of year is half done; its end is checked.
+    if (pruef_tiefe_ > 0) return;
     hauptfenster_gesehen_ = true;
     const auto& jahre = Felder_dim::haushalts_daten;
     const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
@@ -1321,6 +1440,227 @@ void Treiber::ende_art_handeln() {
     }
 }
 
+// --- The questions before a save ---
+
+namespace {
+// A year file and its backup stand for one year: the backup loaded in its place is saved over the file.
+QString jahr_von(const QString& pfad) {
+    const QString p = QFileInfo(pfad).absoluteFilePath();
+    return p.endsWith(QStringLiteral(".kvb")) ? p.chopped(4) + QStringLiteral(".kvd") : p;
+}
+} // namespace
+
+void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
+    const QString p = QFileInfo(pfad).absoluteFilePath();
+    if (selbst_geschrieben(p))
+        fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl das Programm die Datei selbst "
+                                    "schrieb")
+                         .arg(p));
+    teilweise_[jahr_von(p)] = false;
+    teilweise_zuletzt_ = p;
+}
+
+void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
+    const QString p = jahr_von(pfad);
+    const auto it = teilweise_.find(p);
+    if (it == teilweise_.end())
+        fehlschlagen(QStringLiteral("ZUFALL-FRAGE: das Programm fragt vor dem Speichern über %1, das ganz geladen "
+                                    "wurde (oder das es selbst schrieb)")
+                         .arg(p));
+    it->second = ja;
+}
+
+bool Treiber::selbst_geschrieben(const QString& pfad) const {
+    const auto it = geschrieben_.find(QFileInfo(pfad).absoluteFilePath());
+    return it != geschrieben_.end() && !it->second.isEmpty() && it->second == zeitstempel_der_datei(it->first);
+}
+
+// The bookings of the damaged year that name an item or account whose line the damaged file
+// holds and the load did not read: each is a line reported as not read, as is each such line.
+void Treiber::verweise_pruefen() {
+    if (beschaedigt_pfad_.isEmpty()) return;
+    const QString pfad = std::exchange(beschaedigt_pfad_, QString());
+    const auto& jahre = Felder_dim::haushalts_daten;
+    const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
+    // Only where this damaged file itself was loaded in part (not its backup in its place).
+    if (!jahr || QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath() != pfad ||
+        jahr->nicht_gelesene_zeilen.empty() || teilweise_zuletzt_ != pfad)
+        return;
+    QFile kopie(beschaedigt_kopie_);
+    if (!kopie.open(QIODevice::ReadOnly)) return;
+    namespace KD = Konstanten_definitionen;
+    QSet<int> posten, konten;
+    for (const QByteArray& zeile : kopie.readAll().split('\r')) {
+        const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() < 3 || (f[0] != "H" && f[0] != "K")) continue;
+        bool zahl = false;
+        const int n = f[2].toInt(&zahl);
+        if (!zahl || n <= 0) continue;
+        if (f[0] == "H" && jahr->nr_zu_index(KD::k_haus, n) == 0) posten << n;
+        if (f[0] == "K" && jahr->nr_zu_index(KD::k_konto, n) == 0) konten << n;
+    }
+    if (posten.isEmpty() && konten.isEmpty()) return;
+    qsizetype nennen = 0;
+    for (const auto& b : jahr->index_feld)
+        if (b && (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
+                  konten.contains(std::abs(b->z_konto))))
+            ++nennen;
+    const qsizetype gemeldet = static_cast<qsizetype>(jahr->nicht_gelesene_zeilen.size());
+    const qsizetype mindestens = nennen + posten.size() + konten.size();
+    protokoll(QStringLiteral("-- teilweise geladen: %1 Zeilen nicht gelesen, %2 Posten- und Kontozeilen nicht gelesen, "
+                             "%3 Buchungen nennen sie")
+                  .arg(gemeldet)
+                  .arg(posten.size() + konten.size())
+                  .arg(nennen));
+    if (gemeldet < mindestens)
+        fehlschlagen(QStringLiteral("ZUFALL-VERWEIS: %1 wurde teilweise geladen, %2 Posten- oder Kontozeilen nicht "
+                                    "gelesen; %3 geladene Buchungen nennen sie, gemeldet sind aber nur %4 Zeilen")
+                         .arg(pfad)
+                         .arg(posten.size() + konten.size())
+                         .arg(nennen)
+                         .arg(gemeldet));
+}
+
+// --- The kind "mitternacht" ---
+
+bool Treiber::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The date-check timer's event, before its handler: whether the check will do its work (it
+    // leaves a year at work alone, and a run inside a message of its own does nothing).
+    if (objekt == datums_timer_ && ereignis->type() == QEvent::Timer &&
+        static_cast<QTimerEvent*>(ereignis)->timerId() == static_cast<QTimer*>(objekt)->timerId()) {
+        if (pruef_tiefe_++ == 0) {
+            const auto& jahre = Felder_dim::haushalts_daten;
+            pruefung_echt_ = !jahre.empty() && jahre[0] && Felder_dim::datumf && jahre[0]->beschaeftigt == 0 &&
+                             !jahre[0]->dauersuch_laeuft;
+        }
+    }
+    return false;
+}
+
+bool Treiber::mitternacht_offen() const {
+    return mitternacht_phase_ == 2 && jetzt_ms() - mitternacht_ms_ < 30000;
+}
+
+void Treiber::sperre_aufheben() {
+    if (!std::exchange(gesperrt_, false)) return;
+    dateizugriff::zuruecksetzen();
+    protokoll(QStringLiteral("-- die Schreibsperre ist aufgehoben"));
+}
+
+bool Treiber::mitternacht_handeln() {
+    const long long jetzt = jetzt_ms();
+    if (mitternacht_phase_ == 0) {
+        Haushalts_window* h = Haushalts_window::instanz();
+        if (!h || !hauptfenster()) return false;
+        // The real timers of the main window, a minute of theirs made short.
+        datums_timer_ = h->datum_ueberpruefung_qt;
+        h->datum_ueberpruefung_qt->installEventFilter(this);
+        connect(h->datum_ueberpruefung_qt, &QTimer::timeout, this, [this] { nach_datumspruefung(); });
+        h->datum_ueberpruefung_qt->setInterval(vorgaben_.minute_ms);
+        h->speicher_timer->setInterval(vorgaben_.minute_ms);
+        protokoll(QStringLiteral("-- eine Minute der Datumsprüfung und des automatischen Speicherns dauert %1 ms")
+                      .arg(vorgaben_.minute_ms));
+        mitternacht_phase_ = 1;
+        return false;
+    }
+    if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
+        mitternacht_phase_ = 2;
+        mitternacht_ms_ = jetzt;
+        ablehnung_gemeldet_ = false;
+        if (vorgaben_.sperre == QStringLiteral("voll")) {
+            dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
+                errno = ENOSPC;
+                return -1;
+            };
+            gesperrt_ = true;
+        } else if (vorgaben_.sperre == QStringLiteral("lesen")) {
+            const auto nur_lesen = [](const char*, const char*) {
+                errno = EROFS;
+                return -1;
+            };
+            dateizugriff::eingriffe().umbenennen = nur_lesen;
+            dateizugriff::eingriffe().verknuepfen = nur_lesen;
+            gesperrt_ = true;
+        }
+        Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
+        protokoll(QStringLiteral("#%1 -- die Uhr geht weiter auf %2%3 (Datumsprüfung %4)")
+                      .arg(aktionen_.load())
+                      .arg(vorgaben_.uhr_danach,
+                           gesperrt_ ? QStringLiteral(", jedes Schreiben scheitert (%1)").arg(vorgaben_.sperre)
+                                     : QString(),
+                           qobject_cast<QTimer*>(datums_timer_.data()) &&
+                                   static_cast<QTimer*>(datums_timer_.data())->isActive()
+                               ? QStringLiteral("läuft")
+                               : QStringLiteral("angehalten")));
+    }
+    if (mitternacht_phase_ == 3 && gesperrt_ && jetzt >= sperre_bis_ms_) sperre_aufheben();
+    if (mitternacht_phase_ == 2 && !mitternacht_offen() && mitternacht_ms_ != 0) {
+        protokoll(QStringLiteral("-- die Datumsprüfung lief nicht in 30 s nach dem Sprung der Uhr"));
+        ++arten_[QStringLiteral("mitternacht_ohne_pruefung")];
+        mitternacht_ms_ = 0;
+        sperre_aufheben();
+    }
+    // A user who left the program over midnight does nothing for a moment.
+    auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
+    return mitternacht_offen() && jetzt - mitternacht_ms_ < 3 * vorgaben_.minute_ms + 500 && timer &&
+           timer->isActive() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+void Treiber::nach_datumspruefung() {
+    if (pruef_tiefe_ == 0) return;
+    if (--pruef_tiefe_ > 0) return;
+    const bool echt = std::exchange(pruefung_echt_, false);
+    // The check lengthens its own period; the short minute of this kind stays.
+    if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && t->interval() != vorgaben_.minute_ms)
+        t->setInterval(vorgaben_.minute_ms);
+    if (!echt || mitternacht_phase_ != 2) return;
+    mitternacht_phase_ = 3;
+    sperre_bis_ms_ = jetzt_ms() + 3000;
+    const QString& erwartung = vorgaben_.mitternacht;
+    const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+    const bool tag = erwartung == QStringLiteral("tag");
+    const int altes_jahr = tag ? danach.year() : danach.year() - 1;
+    const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
+    const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+    const int arbeitsjahr = jahr ? jahr->gueltiges_jahr : 0;
+    const bool gewechselt = !tag && arbeitsjahr == danach.year();
+    QStringList fehler;
+    if (erwartung == QStringLiteral("wechsel") && !gewechselt)
+        fehler << QStringLiteral("kein Jahreswechsel nach %1 (Arbeitsjahr %2)").arg(danach.year()).arg(arbeitsjahr);
+    if ((erwartung == QStringLiteral("abgelehnt") || tag) && arbeitsjahr != altes_jahr)
+        fehler << QStringLiteral("das Arbeitsjahr ist %1 statt %2").arg(arbeitsjahr).arg(altes_jahr);
+    if (!tag && !gewechselt && heute != QDate(altes_jahr, 12, 31))
+        fehler << QStringLiteral("im alten Jahr ist heute der %1 statt seines letzten Tages")
+                      .arg(heute.toString(QStringLiteral("dd.MM.yyyy")));
+    if ((gewechselt || tag) && heute != danach)
+        fehler << QStringLiteral("heute ist der %1 statt des %2")
+                      .arg(heute.toString(QStringLiteral("dd.MM.yyyy")), danach.toString(QStringLiteral("dd.MM.yyyy")));
+    if (erwartung == QStringLiteral("abgelehnt") && !ablehnung_gemeldet_)
+        fehler << QStringLiteral("keine Meldung, dass der Jahreswechsel nicht durchgeführt wurde");
+    if (Felder_dim::aktuelles_jahr.toInt() != arbeitsjahr)
+        fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")
+                      .arg(Felder_dim::aktuelles_jahr)
+                      .arg(arbeitsjahr);
+    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf &&
+                                                          h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
+        fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
+                      .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+    if (Haushalts_window* h = Haushalts_window::instanz();
+        h && !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(arbeitsjahr)))
+        fehler << QStringLiteral("die Überschrift des Hauptfensters zeigt \"%1\" im Arbeitsjahr %2")
+                      .arg(h->Haushaltsdatum->text())
+                      .arg(arbeitsjahr);
+    ++arten_[QStringLiteral("mitternacht_geprueft")];
+    protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
+                  .arg(arbeitsjahr)
+                  .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),
+                       ablehnung_gemeldet_ ? QStringLiteral(", Jahreswechsel abgelehnt") : QString()));
+    if (!fehler.isEmpty())
+        fehlschlagen(QStringLiteral("ZUFALL-UHR: nach dem Sprung der Uhr auf %1 (%2): %3")
+                         .arg(danach.toString(QStringLiteral("dd.MM.yyyy")), erwartung,
+                              fehler.join(QStringLiteral("; "))));
+}
+
 void Treiber::speicherstaende_pruefen() {
     for (const auto& jahr : Felder_dim::haushalts_daten) {
         if (!jahr || jahr->datei_name.isEmpty()) continue;
@@ -1355,7 +1695,18 @@ void Treiber::speicherstaende_pruefen() {
         } else {
             gespeichert_[pfad] = buchungs_schluessel(*jahr);
         }
-        if (geschrieben) ++speicherungen_;
+        if (geschrieben) {
+            ++speicherungen_;
+            // Over a file loaded in part only once its question was answered "Speichern".
+            if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
+                if (!t->second)
+                    fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
+                                                "gespeichert")
+                                     .arg(pfad));
+                teilweise_.erase(t);
+            }
+            geschrieben_[pfad] = marke;
+        }
         if (bei_speicherung_) bei_speicherung_();
         protokoll(
             QStringLiteral("-- gespeichert: %1 mit %2 Buchungen%3")

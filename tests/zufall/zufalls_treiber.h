@@ -39,6 +39,18 @@ struct Vorgaben {
     QString ordner_ziel;
     // The end road of the kind "ende" may be a signal.
     bool ende_mit_signal = true;
+    // The kind "mitternacht": the program left running while its clock goes on to this day
+    // (YYYYMMDD, after the start's clock) at a random action; what the date check must then
+    // have done: "wechsel" (the change of year), "abgelehnt" (the new year's file refused, the
+    // program stays on the old year's last day), "offen" (either, consistent) or "tag" (the
+    // next day of the same year). sperre: "voll" (every write fails as on a full disk) or
+    // "lesen" (every file's rename fails as in a read-only folder) from the jump on for a while.
+    QString uhr_danach;
+    QString mitternacht;
+    QString sperre;
+    // A minute of the main window's timers (the date check, the automatic saving's countdown)
+    // in this kind, in ms.
+    int minute_ms = 400;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -50,12 +62,16 @@ QString buchungs_schluessel_von(const index_datum& b);
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
 void protokoll_ausgeben();
+// A message or question the program showed, with its answer: written to the run's output at
+// once and kept among the last ones, which protokoll_ausgeben() prints too.
+void meldung_festhalten(const QString& zeile);
 // Prints the log and the stack on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, then dies of it;
 // SIGUSR2 (sent by the watch for hangs) prints the stack of the program's thread and aborts.
 void absturz_melden_einrichten();
 
 class Treiber : public QObject {
 public:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     explicit Treiber(const Vorgaben& vorgaben);
     ~Treiber() override;
 
@@ -84,6 +100,27 @@ public:
     QString ordner_antwort_nehmen();
     // A message the program showed, as the run's message service saw it.
     void meldung_gesehen(const QString& text);
+    // The questions before a save: a year file loaded only in part (the program said so) is
+    // saved over only after its question was answered "Speichern"; the question comes only
+    // over such a file; a file the program wrote itself always loads whole. Fed by the run's
+    // message service.
+    void teilweise_geladen_gesehen(const QString& pfad);
+    void speicher_frage_gesehen(const QString& pfad, bool ja);
+    // The file holds what the program last wrote there in this start.
+    bool selbst_geschrieben(const QString& pfad) const;
+    // The working year damaged for this start (path and the damaged bytes' copy): checked once
+    // loaded in part, every booking the load kept that names an item or account whose line
+    // the file holds but the load did not read must be among the lines reported as not read.
+    void beschaedigt_geladen(const QString& pfad, const QString& kopie) {
+        beschaedigt_pfad_ = pfad;
+        beschaedigt_kopie_ = kopie;
+    }
+    // Ends the start as failed (status 1) with the line, the log and the kinds done so far.
+    [[noreturn]] void fehlschlagen(const QString& zeile);
+    // The data passwords the run saw set (the last ones first); the start window is answered
+    // with them, then with a new one.
+    void passwoerter_setzen(const QStringList& p) { passwoerter_ = p; }
+    const QStringList& passwoerter() const { return passwoerter_; }
     // Called when the run saw a save (the new stand is in gespeichert()).
     void bei_speicherung(std::function<void()> f) { bei_speicherung_ = std::move(f); }
     // Takes the stand of every year file: a file that changed, or a year the program now calls
@@ -120,6 +157,19 @@ private:
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
+    // The kind "mitternacht", step by step; true while the user waits for the date check.
+    bool mitternacht_handeln();
+    // Called after each run of the main window's date-check timer: what the program then holds
+    // and shows, once the clock has jumped.
+    void nach_datumspruefung();
+    // The writes fail no longer.
+    void sperre_aufheben();
+    // The clock has jumped and the date check has not yet run since.
+    bool mitternacht_offen() const;
+    // The start window's password question answered as a user does; true while it stands.
+    bool passwort_beantworten();
+    // The password typed into the password window, kept once it is set.
+    void passwort_merken();
 
     // The kinds beside the random actions, step by step.
     void hauptfenster_pruefen();
@@ -170,6 +220,27 @@ private:
     int ende_art_phase_ = 0;
     long long ende_art_ms_ = 0;
     QString ende_fenster_;
+
+    int mitternacht_phase_ = 0; // 1: timers fast, 2: the clock jumped, 3: the date check ran since
+    int mitternacht_bei_ = -1;
+    long long mitternacht_ms_ = 0;
+    long long sperre_bis_ms_ = 0;
+    bool gesperrt_ = false;
+    bool ablehnung_gemeldet_ = false;
+    int pruef_tiefe_ = 0;
+    bool pruefung_echt_ = false;
+    QPointer<QObject> datums_timer_;
+
+    std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
+    std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
+    QString teilweise_zuletzt_; // the file of the last message of a load in part
+    QString beschaedigt_pfad_;
+    QString beschaedigt_kopie_;
+    void verweise_pruefen();
+
+    QStringList passwoerter_;
+    int passwort_versuche_ = 0;
+    long long passwort_ms_ = 0;
 
     pthread_t programm_faden_;
     std::atomic<long long> puls_{0};

@@ -105,10 +105,12 @@ private:
 void tasten_zurueck_einrichten()
 {
     static QPointer<QObject> waechter;
-    if (!qApp || waechter)
+    // Only an application with windows has keys to give back (a test's plain core application has none).
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || waechter)
         return;
-    waechter = new Tasten_zurueck(qApp);
-    qApp->installEventFilter(waechter);
+    waechter = new Tasten_zurueck(app);
+    app->installEventFilter(waechter);
 }
 
 std::unique_ptr<QMessageBox> erstelle_meldungsfenster(const meldungen::Dialog& dialog, QWidget* eltern) {

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Takes mends of the program back one at a time in a copy of the sources and runs the random
+# test (tests/zufall/zufall_laeufe.sh, as `make zufall` does) on each: a mutant that the runs
+# do not fail is not caught. First the copy without any mutant (the control: its failures say
+# what the runs find anyway). Each mutant is a change inside the body of a function named by
+# its (qualified) name, found wherever in src/ it is defined, so that it survives moves.
+# Prints per mutant: caught or not, the actions done, the time, the first failure.
+#
+# Usage: tests/zufall/mutanten.sh [AKTIONEN [NAME...]]   (AKTIONEN 2000; NAME: the mutants, all)
+# Environment: LAEUFE (4), SAAT (9001), PARALLEL (2), ZUFALL_OPTIONEN (further options of every
+# run, e.g. "--ohne sperre"), MUTANTEN_ORDNER (build/mutanten), MUTANTEN_OHNE_SCHWERPUNKT=1
+# (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS.
+# tests/zufall/mutanten.sh --liste names the mutants.
+set -u
+wurzel=$(cd "$(dirname "$0")/../.." && pwd)
+
+# name @ function @ change @ weights of the kinds that reach it @ the failures that are its own @ what is taken back
+# change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
+# put first in the body).
+mutanten=(
+  "mitternacht@datum_ueberpruefung@s/im_alten_jahr_bleiben\(\*jahr\);//@--gewicht mitternacht=60@ZUFALL-UHR|ZUFALL-JAHR@die Weigerung des Jahreswechsels an Mitternacht: das Programm bleibt nicht auf dem alten Jahr"
+  "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=60@ZUFALL-VERWEIS@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
+  "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=60@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
+  "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=60@ZUFALL-ORDNER|ZUFALL-ABGELEHNT@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
+  "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60@ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Starts über einem beschädigten Jahr"
+  "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=60@ZUFALL-FRAGE@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
+)
+
+if [ "${1:-}" = --liste ]; then
+  for m in "${mutanten[@]}"; do IFS='@' read -r name funktion _ _ _ was <<<"$m"; echo "$name ($funktion): $was"; done
+  exit 0
+fi
+aktionen=${1:-2000}
+[ $# -gt 0 ] && shift
+gewaehlt=("$@")
+
+ordner=${MUTANTEN_ORDNER:-$wurzel/build/mutanten}
+laeufe=${LAEUFE:-4} saat=${SAAT:-9001} parallel=${PARALLEL:-2} jobs=${JOBS:-$(nproc)}
+read -ra optionen <<<"${ZUFALL_OPTIONEN:-}"
+quelle=$ordner/quelle
+mkdir -p "$ordner"
+
+# The change inside the function's body; status 1 when the function or the pattern is not found.
+mutieren() {
+  python3 - "$quelle" "$1" "$2" <<'PY'
+import os, re, sys
+quelle, funktion, aenderung = sys.argv[1:4]
+kopf = re.compile(r'(?<![\w:])' + re.escape(funktion) + r'\s*\(')
+for verz, _, dateien in os.walk(os.path.join(quelle, 'src')):
+    for d in sorted(dateien):
+        if not d.endswith('.cpp'):
+            continue
+        pfad = os.path.join(verz, d)
+        text = open(pfad, encoding='utf-8').read()
+        for m in kopf.finditer(text):
+            # the parameters, then the body's brace (a declaration or a call ends earlier)
+            i, tiefe = m.end(), 1
+            while i < len(text) and tiefe:
+                tiefe += {'(': 1, ')': -1}.get(text[i], 0)
+                i += 1
+            rest = re.match(r'[^;{}()]*\{', text[i:])
+            if not rest or re.match(r'\s*(->|[-+*/=<>!&|,?])', text[i:]):
+                continue
+            anfang = i + rest.end()
+            j, tiefe = anfang, 1
+            while j < len(text) and tiefe:
+                tiefe += {'{': 1, '}': -1}.get(text[j], 0)
+                j += 1
+            rumpf = text[anfang:j - 1]
+            if aenderung.startswith('anfang:'):
+                neu = ' ' + aenderung[len('anfang:'):] + rumpf
+            else:
+                teile = re.match(r'^s/((?:\\.|[^/])*)/((?:\\.|[^/])*)/$', aenderung)
+                neu, n = re.subn(teile.group(1), teile.group(2), rumpf)
+                if n == 0:
+                    continue
+            open(pfad, 'w', encoding='utf-8').write(text[:anfang] + neu + text[j - 1:])
+            print(os.path.relpath(pfad, quelle))
+            sys.exit(0)
+sys.exit(1)
+PY
+}
+
+# The copy of the sources as they stand in the checkout (tracked files).
+kopieren() {
+  rm -rf "$quelle.neu"
+  mkdir -p "$quelle.neu"
+  (cd "$wurzel" && git ls-files -z | xargs -0 tar cf -) | tar xf - -C "$quelle.neu"
+  if [ -d "$quelle" ]; then
+    # Files that did not change keep their times: the build does only what a mutant touched.
+    python3 - "$quelle.neu" "$quelle" <<'PY'
+import filecmp, os, shutil, sys
+neu, alt = sys.argv[1:3]
+for verz, _, dateien in os.walk(neu):
+    for d in dateien:
+        q = os.path.join(verz, d)
+        z = os.path.join(alt, os.path.relpath(q, neu))
+        if not os.path.isfile(z) or not filecmp.cmp(q, z, shallow=False):
+            os.makedirs(os.path.dirname(z), exist_ok=True)
+            shutil.copyfile(q, z)
+for verz, unter, dateien in os.walk(alt):
+    if os.path.relpath(verz, alt) == '.':
+        unter[:] = [u for u in unter if u != 'build']
+    for d in dateien:
+        z = os.path.join(verz, d)
+        if not os.path.exists(os.path.join(neu, os.path.relpath(z, alt))):
+            os.remove(z)
+PY
+    rm -rf "$quelle.neu"
+  else
+    mv "$quelle.neu" "$quelle"
+  fi
+}
+
+bauen() {
+  (cd "$quelle" && { [ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null; } &&
+    cmake --build build/dev -j "$jobs" --target kavelo_zufall >"$ordner/bau.txt" 2>&1)
+}
+
+# One series of runs; prints the summary line of the outcome. Caught: a run failed with one of
+# the mutant's own failures, or failed where the control's run of its seed ended well (another
+# failure, which the control shows too, is named apart).
+laufen() {
+  local name=$1 schwerpunkt=$2 eigen=${3:-.}
+  local protokolle=$ordner/laeufe-$name
+  rm -rf "$protokolle"
+  local extra=()
+  [ "${MUTANTEN_OHNE_SCHWERPUNKT:-0}" = 1 ] || read -ra extra <<<"$schwerpunkt"
+  local beginn=$(date +%s)
+  "$wurzel/tests/zufall/zufall_laeufe.sh" "$quelle/build/dev/tests/kavelo_zufall" "$aktionen" "$laeufe" "$saat" \
+    "$protokolle" "$parallel" "${extra[@]}" "${optionen[@]}" >"$protokolle.txt" 2>&1
+  local rc=$? dauer=$(( $(date +%s) - beginn ))
+  local getan=$(grep -o 'Aktionen: [0-9]*' "$protokolle.txt" | head -1 | grep -o '[0-9]*')
+  local erster=$(grep -m1 '^  Saat' "$protokolle.txt" | sed 's/^  //' | cut -c1-220)
+  local gefangen=0 fang="" log s
+  for log in "$protokolle"/lauf-*.txt; do
+    [ -f "$log" ] || continue
+    s=${log##*/}
+    local zeile=$(grep -a -m1 -E "^($eigen)" "$log" | cut -c1-200)
+    if [ -z "$zeile" ] && [ "$(cat "${log%.txt}.rc" 2>/dev/null)" != 0 ] &&
+      [ "$(cat "$ordner/laeufe-kontrolle/${s%.txt}.rc" 2>/dev/null)" = 0 ]; then
+      zeile="${s%.txt} (die Kontrolle gut): $(grep -a -E '^ZUFALL-[A-Z-]*:' "$log" |
+        grep -v -E '^ZUFALL-(START|MELDUNG|PROGRAMMENDE|DATEI|HINWEIS|AKTIONEN|ARTEN|ERGEBNIS|HEIM):' | head -1 | cut -c1-180)"
+    fi
+    [ -n "$zeile" ] || continue
+    gefangen=$((gefangen + 1))
+    [ -n "$fang" ] || fang=$zeile
+  done
+  if [ "$name" = kontrolle ]; then
+    [ $rc -eq 0 ] && echo "$name: gut, ${getan:-0} Aktionen, $dauer s" || echo "$name: FEHLER, ${getan:-0} Aktionen, $dauer s; $erster"
+    return $rc
+  fi
+  if [ "$gefangen" -gt 0 ]; then
+    echo "$name: GEFANGEN in $gefangen von $laeufe Läufen, ${getan:-0} Aktionen, $dauer s; $fang"
+    return 1
+  fi
+  if [ $rc -ne 0 ]; then
+    echo "$name: nicht gefangen (nur andere Fehler), ${getan:-0} Aktionen, $dauer s; $erster"
+  else
+    echo "$name: nicht gefangen, ${getan:-0} Aktionen, $dauer s"
+  fi
+  return 0
+}
+
+kopieren
+echo "Kontrolle ohne Mutante, dann je Mutante $aktionen Aktionen in $laeufe Läufen ab Saat $saat:"
+bauen || { echo "Die Kopie baut nicht (siehe $ordner/bau.txt)"; exit 2; }
+laufen kontrolle "" || echo "  (die Kontrolle scheitert schon: die Fehlschläge der Mutanten sind mit ihr zu vergleichen)"
+entgangen=0
+for m in "${mutanten[@]}"; do
+  IFS='@' read -r name funktion aenderung schwerpunkt eigen was <<<"$m"
+  if [ ${#gewaehlt[@]} -gt 0 ] && [[ ! " ${gewaehlt[*]} " =~ " $name " ]]; then continue; fi
+  kopieren
+  if ! datei=$(mutieren "$funktion" "$aenderung"); then
+    echo "$name: das Muster ist nicht mehr da ($funktion: $aenderung), bitte anpassen"
+    entgangen=$((entgangen + 1))
+    continue
+  fi
+  if ! bauen; then
+    echo "$name: die Mutante baut nicht ($datei, siehe $ordner/bau.txt)"
+    entgangen=$((entgangen + 1))
+    continue
+  fi
+  laufen "$name" "$schwerpunkt" "$eigen" || continue
+  entgangen=$((entgangen + 1))
+done
+# The copy back without a mutant.
+kopieren
+[ $entgangen -eq 0 ]

@@ -790,9 +790,10 @@ std::vector<Art> arten_vorgabe() {
          "des neuen Jahres) oder über einen Tageswechsel, durch die echte Datumsprüfung und das automatische "
          "Speichern (eine Minute kurz); geprüft: Arbeitsjahr, heutiger Tag, das Datum im Hauptfenster, die "
          "Ablehnung, die Dateien"},
-        {"sperre", 0,
+        {"sperre", 8,
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
-         "scheitert vom Sprung der Uhr an einige Sekunden lang); nur mit --gewicht sperre=N"},
+         "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
+         "Programm bleibt im alten Jahr"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "

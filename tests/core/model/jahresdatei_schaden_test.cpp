@@ -577,8 +577,12 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
         }
         // Whole, the line comes back as it was written; of an older version, with the fields
         // it held and the rest as the writer gives them.
-        if (f.genommen && !f.aeltere_version) EXPECT_TRUE(buchungen[1] == zweite);
-        if (f.genommen && f.aeltere_version) EXPECT_TRUE(buchungen[1].startsWith(bis(10, 0)));
+        if (f.genommen && !f.aeltere_version) {
+            EXPECT_TRUE(buchungen[1] == zweite);
+        }
+        if (f.genommen && f.aeltere_version) {
+            EXPECT_TRUE(buchungen[1].startsWith(bis(10, 0)));
+        }
     }
 }
 

@@ -1943,7 +1943,8 @@ TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNoth
         if (!oben)
             return QStringList{QStringLiteral("kein Menü Editieren")};
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(oben).center());
-        QTest::qWaitFor([oben] { return oben->menu()->isVisible(); }, 2000);
+        if (!QTest::qWaitFor([oben] { return oben->menu()->isVisible(); }, 2000))
+            return QStringList{QStringLiteral("Menü Editieren nicht offen")};
         for (const QString& text : editieren) {
             QAction* a = menue_leiste::eintrag(oben->menu()->actions(), text);
             if (!a || !a->isEnabled())
@@ -2885,8 +2886,9 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
         QStringList texte;
         for (const meldungen::Dialog& d : meldungen.dialoge)
             texte << d.text;
-        if (fall.einstellungen == einstellungen_2027)
+        if (fall.einstellungen == einstellungen_2027) {
             EXPECT_EQ(texte.value(0), allgemeine_text_definitionen::k_txt_vorjahresdaten_gefunden());
+        }
         EXPECT_TRUE(texte.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(neu))) << texte.join('|').toStdString();
         EXPECT_EQ(lies(neu), fall.datei);
         EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
@@ -3228,8 +3230,9 @@ TEST_F(Hauptfensterlauf, AFolderChangeToAYearThatIsRefusedLeavesTheOldFolderInFo
         ASSERT_FALSE(meldungen.dialoge.isEmpty());
         for (const QString& stand : waehrend_des_ladens)
             EXPECT_EQ(stand, a + QStringLiteral("KAVELO%1 0 1").arg(jahr));
-        if (fall.frage && !fall.datei.isEmpty())
+        if (fall.frage && !fall.datei.isEmpty()) {
             EXPECT_FALSE(waehrend_des_ladens.isEmpty());
+        }
         Programm_sperre andere;
         if (fall.gewechselt) {
             EXPECT_FALSE(e);

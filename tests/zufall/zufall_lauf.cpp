@@ -1159,7 +1159,15 @@ int main(int argc, char** argv) {
                 QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
             } else if (wahl == 1) {
                 QByteArray bytes = lies(arbeitsjahr);
-                wie = QStringLiteral("mit abgelehntem Jahr: ") + beschaedigen(bytes, w, zufall);
+                // Half of them cut behind the head, whose year record the folder change's question
+                // reads: the question comes, and the load must refuse the year.
+                if (z(2) == 0) {
+                    bytes.truncate(bytes.size() / 2 + z(static_cast<int>(bytes.size() / 3)));
+                    wie = QStringLiteral("mit abgelehntem Jahr: hinter dem Kopf abgeschnitten auf %1 Bytes")
+                              .arg(bytes.size());
+                } else {
+                    wie = QStringLiteral("mit abgelehntem Jahr: ") + beschaedigen(bytes, w, zufall);
+                }
                 beschaedigt(lies(arbeitsjahr), bytes);
                 const QString ziel = jahresdatei(ordner_ziel, w);
                 schreibe(ziel, bytes);

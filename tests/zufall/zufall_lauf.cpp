@@ -120,9 +120,10 @@ struct Laufmeldungen final : meldungen::Dienst {
             treiber.teilweise_geladen_gesehen(t[0]);
         }
         const meldungen::Antwort antwort = echt.zeige(d);
+        // The question names the year and its file.
         if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
-            t.size() == 3)
-            treiber.speicher_frage_gesehen(t[2], antwort == meldungen::Antwort::Ok);
+            t.size() == 2)
+            treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;

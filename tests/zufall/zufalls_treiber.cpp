@@ -1,4 +1,5 @@
 #include "zufall/zufalls_treiber.h"
+#include "core/base/startvermerk.h"
 
 #include "core/app/programm_ende.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -1463,10 +1464,12 @@ void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
 void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
     const QString p = jahr_von(pfad);
     const auto it = teilweise_.find(p);
-    if (it == teilweise_.end())
+    if (it == teilweise_.end()) {
         fehlschlagen(QStringLiteral("ZUFALL-FRAGE: das Programm fragt vor dem Speichern über %1, das ganz geladen "
                                     "wurde (oder das es selbst schrieb)")
                          .arg(p));
+        return;
+    }
     it->second = ja;
 }
 
@@ -1699,7 +1702,12 @@ void Treiber::speicherstaende_pruefen() {
             ++speicherungen_;
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
-                if (!t->second)
+                // Nobody to ask (an end signal): the file as it stood is kept beside it.
+                const QFileInfo datei(pfad);
+                const QString kopie =
+                    datei.fileName() + QLatin1String(startvermerk::k_endung_teilweise_geladen) + QStringLiteral("*");
+                const bool behalten = !datei.dir().entryList(QStringList{kopie}, QDir::Files).isEmpty();
+                if (!t->second && !behalten)
                     fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
                                                 "gespeichert")
                                      .arg(pfad));

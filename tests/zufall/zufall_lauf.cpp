@@ -1154,7 +1154,8 @@ int main(int argc, char** argv) {
         } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
-            const int wahl = z(4);
+            // A refused year in half of them: the refusal is what a folder change must keep.
+            const int wahl = z(3) == 0 ? 1 : z(4);
             if (wahl == 0) {
                 wie = QStringLiteral("mit gutem Jahr");
                 QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));

@@ -1309,6 +1309,16 @@ void Treiber::ordner_handeln() {
         }
         QWidget* haupt = hauptfenster();
         if (!haupt) return;
+        // An open entry window holds the working year: the user closes the others first.
+        if (!Felder_dim::Eingabe_flag)
+            for (QWidget* w : sichtbare_fenster())
+                if (w != haupt) {
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Ordnerwechsel)")
+                                  .arg(aktionen_.load())
+                                  .arg(fenster_name(w)));
+                    w->close();
+                    return;
+                }
         if (QApplication::activeWindow() != haupt) {
             haupt->raise();
             haupt->activateWindow();

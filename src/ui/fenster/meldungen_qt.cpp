@@ -167,9 +167,16 @@ QList<QPointer<QMessageBox>>& stehende_boxen() {
 meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
     std::unique_ptr<QMessageBox> box = erstelle_meldungsfenster(dialog, QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
-    stehende_boxen().append(box.get());
+    const QPointer<QMessageBox> steht(box.get());
+    stehende_boxen().append(steht);
     box->exec();
-    stehende_boxen().removeAll(box.get());
+    // The window it stood over went meanwhile and took the box with it: no answer was given.
+    if (!steht) {
+        (void)box.release();
+        stehende_boxen().removeAll(QPointer<QMessageBox>());
+        return meldungen::Antwort::Abbruch;
+    }
+    stehende_boxen().removeAll(steht);
     return antwort_von(*box);
 }
 

@@ -94,6 +94,25 @@ TEST_F(MeldungenQt, ZeigeGibtDenGedruecktenKnopfZurueck) {
     }
 }
 
+// The window a question stands over goes while it stands (a timer closed it): the question
+// counts as cancelled, and nothing is freed twice.
+TEST_F(MeldungenQt, EineFrageDerenFensterWaehrenddessenGehtGiltAlsAbgebrochen) {
+    auto* fenster = new QWidget;
+    fenster->show();
+    QApplication::setActiveWindow(fenster);
+    ASSERT_EQ(QApplication::activeWindow(), fenster);
+    meldungen::Dialog d;
+    d.text = QStringLiteral("Trotzdem speichern?");
+    d.knopf_abbruch = QStringLiteral("Abbrechen");
+    anwendung::Meldungen_qt dienst;
+    wenn_modal([fenster](QWidget* w) {
+        ASSERT_EQ(w->parentWidget(), fenster);
+        delete fenster;
+    });
+    EXPECT_EQ(dienst.zeige(d), meldungen::Antwort::Abbruch);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(MeldungenQt, SichernSchlaegtDenNamenImDokumentenordnerVor) {
     // The Documents folder has no test mode: use a home of our own.
     QTemporaryDir heim;

@@ -578,9 +578,7 @@ void Zeilenlauf::waehrungen_pruefen() {
     }
     // The home currency of the base data comes back whole: its rate is 1 by definition, and the
     // next save writes its line again. Other codes are not guessed: such a line counts as not
-    // read (the user is told, a save asks first), its booking keeps its currency. A file whose
-    // check lines hold lost no currency line: its bookings of such a code are this program's own,
-    // kept so at the load that reported them, and load whole.
+    // read (the user is told, a save asks first), its booking keeps its currency.
     const bool ohne_heim = std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
                                         [](const auto& w) { return w && w->landeswaehrung == 1; });
     if (ohne_heim && !heim.isEmpty() && heim == Felder_dim::e_landes_waehrung.trimmed() &&
@@ -597,7 +595,7 @@ void Zeilenlauf::waehrungen_pruefen() {
         waehrungsverwaltung::uebernehme_waehrung(std::move(w));
     }
     for (const auto& [nummer, code] : ohne_waehrungszeile_)
-        if (!mit_kopf_ && waehrungsverwaltung::suche_waehrungs_index(code) < 0)
+        if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
             nicht_gelesen_behalten(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
     std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }

@@ -1405,29 +1405,6 @@ QByteArray buchung_ab(const QByteArray& bytes, const QByteArray& text) {
     return "<fehlt>";
 }
 
-TEST_F(Schaden, BuchungMitUnbekannterWaehrungLaedtNachDemSpeichernGanz) {
-    // An older file whose booking names a currency no line defines: reported at its first load
-    // and kept with its amount and code; the file saved from it loads whole and saves the same.
-    struct Fall {
-        const char* name;
-        QByteArray code;
-    };
-    for (const Fall& f : {Fall{"Buchstabe gekippt", "EQR"}, Fall{"Ziffer", "0"}, Fall{"Betrag", "+21432"}}) {
-        SCOPED_TRACE(f.name);
-        QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
-        ASSERT_TRUE(z[14].startsWith("B\t20230210\t"));
-        z[14] = kippe(z[14], "\t+23700\tEUR\t", "\t+23700\t" + f.code + "\t");
-        const QByteArray tankstelle = z[14].mid(z[14].indexOf("Tankstelle"));
-        schreibe(kvd(), zusammen(z));
-        const Runde erste = lade_und_speichere(basis());
-        EXPECT_EQ(erste.nicht_gelesen, std::vector<qsizetype>{15});
-        EXPECT_TRUE(buchung_ab(erste.bytes, "Tankstelle") == tankstelle);
-        const Runde zweite = lade_und_speichere(basis());
-        EXPECT_TRUE(zweite.nicht_gelesen.empty());
-        EXPECT_TRUE(zweite.bytes == erste.bytes);
-    }
-}
-
 TEST_F(Schaden, BeschaedigterCodeDerLandeswaehrungWirdZurWaehrungDerGrunddaten) {
     // An older file whose home-currency line has a damaged code, so that the euro of its G line
     // and bookings has no line: that line is reported and written again as the euro's; the saved

@@ -374,6 +374,17 @@ private:
     // The currency of a record read from line nummer; of a kept one (gelesen false) only its code
     // where no line defines it.
     void merke_waehrung(qsizetype nummer, const QString& code, bool gelesen = true);
+    // A currency field that holds no code (digits, signs, blanks or marks within: a damaged or
+    // shifted field) and that no line defines: the record is not taken, as one whose amount is
+    // unreadable, and the line counts as not read. False then.
+    bool waehrung_lesbar(const QString& code, qsizetype nummer, const QString& grund) {
+        const QString kern = code.trimmed();
+        const bool codeform = !kern.isEmpty() && kern.size() <= 4 &&
+                              std::all_of(kern.begin(), kern.end(), [](QChar c) { return c.isLetter(); });
+        if (code.isEmpty() || codeform || waehrungsverwaltung::suche_waehrungs_index(code) >= 0) return true;
+        if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_waehrungscode().arg(code));
+        return false;
+    }
     bool nimm_grunddaten(const QString& zeile, qsizetype nummer);
     void nimm_zeile(char art, const QString& zeile, qsizetype nummer);
 
@@ -497,6 +508,7 @@ buchungs_zeiger Zeilenlauf::lies_buchung(const P::Zeile& roh_zeile) {
 
 void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr) {
     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr)) return;
+    if (!waehrung_lesbar(buchung->waehrung[0], nummer, grund)) return;
     // A number shorter than twelve digits is kept by the reader only beside a standing-order
     // mark, which the writer clears; the next load would drop it.
     if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
@@ -636,6 +648,7 @@ void Zeilenlauf::auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, co
     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
     // An undated line is no order (an empty place once saved as one).
     if (auftrag->datum <= KD::k_grund_datum) return;
+    if (!waehrung_lesbar(auftrag->waehrung[0], nummer, grund)) return;
     if (grund.isEmpty()) {
         merke_waehrung(nummer, auftrag->waehrung[0]);
         verweis_merken(nummer, *auftrag);

@@ -82,6 +82,7 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_betrag, "unlesbarer Betrag")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nummer, "unlesbare Nummer von Posten, Unterposten oder Konto")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nicht_eingefuegt, "Buchung nicht übernommen")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_waehrung, "unbekannte Währung \"%1\"")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_waehrungscode, "unlesbarer Währungscode \"%1\"")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_landeswaehrung_beschaedigt,
             "Landeswährung mit beschädigtem Code \"%1\", als %2 der Grunddaten gelesen")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannter_posten, "unbekannter Posten %1")

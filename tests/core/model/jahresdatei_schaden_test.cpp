@@ -1405,6 +1405,29 @@ QByteArray buchung_ab(const QByteArray& bytes, const QByteArray& text) {
     return "<fehlt>";
 }
 
+TEST_F(Schaden, BuchungOhneLesbarenWaehrungscodeWirdNichtGenommen) {
+    // An older file whose booking's currency field holds no code (a digit, an amount, marks):
+    // the line is reported and its booking not taken, as one with an unreadable amount; the
+    // file saved from it loads whole and saves the same, the other booking as it was.
+    for (const QByteArray code : {QByteArray("0"), QByteArray("+21432"), QByteArray("EUR   ' ]")}) {
+        SCOPED_TRACE(code.toStdString());
+        QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+        ASSERT_TRUE(z[14].startsWith("B\t20230210\t"));
+        z[14] = kippe(z[14], "\t+23700\tEUR\t", "\t+23700\t" + code + "\t");
+        const QByteArray baecker = z[13].mid(z[13].indexOf("cker"));
+        schreibe(kvd(), zusammen(z));
+        const Runde erste = lade_und_speichere(basis());
+        EXPECT_EQ(erste.nicht_gelesen, std::vector<qsizetype>{15});
+        EXPECT_TRUE(erste.protokoll.contains(DT::k_txt_grund_waehrungscode().arg(QString::fromLatin1(code))))
+            << erste.protokoll.toStdString();
+        EXPECT_TRUE(buchung_ab(erste.bytes, "cker") == baecker);
+        EXPECT_TRUE(buchung_ab(erste.bytes, "Tankstelle") == "<fehlt>");
+        const Runde zweite = lade_und_speichere(basis());
+        EXPECT_TRUE(zweite.nicht_gelesen.empty());
+        EXPECT_TRUE(zweite.bytes == erste.bytes);
+    }
+}
+
 TEST_F(Schaden, BeschaedigterCodeDerLandeswaehrungWirdZurWaehrungDerGrunddaten) {
     // An older file whose home-currency line has a damaged code, so that the euro of its G line
     // and bookings has no line: that line is reported and written again as the euro's; the saved

@@ -590,14 +590,21 @@ void Zeilenlauf::waehrungen_pruefen() {
     }
     // The home currency of the base data comes back whole: its rate is 1 by definition, and the
     // next save writes its line again. Other codes are not guessed: such a line counts as not
-    // read (the user is told, a save asks first), its booking keeps its currency.
+    // read (the user is told, a save asks first), its booking keeps its currency. So does the
+    // program's home currency where bookings name it and base data damaged in their currency
+    // field name another.
     const bool ohne_heim = std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
                                         [](const auto& w) { return w && w->landeswaehrung == 1; });
-    if (ohne_heim && !heim.isEmpty() && heim == Felder_dim::e_landes_waehrung.trimmed() &&
-        waehrungsverwaltung::suche_waehrungs_index(heim) < 0) {
+    const QString landes = Felder_dim::e_landes_waehrung.trimmed();
+    const auto ist_landes = [&landes](const QString& code) { return kavelo_daten_intern::gleiche_waehrung(code.trimmed(), landes); };
+    const bool landes_genannt =
+        std::any_of(ohne_waehrungszeile_.begin(), ohne_waehrungszeile_.end(), [&](const auto& z) { return ist_landes(z.second); }) ||
+        std::any_of(behalten_ohne_waehrungszeile_.begin(), behalten_ohne_waehrungszeile_.end(), ist_landes);
+    if (ohne_heim && !landes.isEmpty() && (heim == landes || landes_genannt) &&
+        waehrungsverwaltung::suche_waehrungs_index(landes) < 0) {
         auto w = std::make_unique<waehrungs_daten>();
-        w->wkn = heim;
-        w->anzeige_text = KD::ist_euro(heim) ? QStringLiteral("\u20AC") : heim;
+        w->wkn = landes;
+        w->anzeige_text = KD::ist_euro(landes) ? QStringLiteral("\u20AC") : landes;
         w->landeswaehrung = 1;
         w->aktueller_umrechnungskurs = 1.0;
         kurs_daten tabelle;

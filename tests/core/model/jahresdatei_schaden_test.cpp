@@ -1378,6 +1378,7 @@ struct Runde {
     QByteArray bytes;
     QString landeswaehrung;
     QString protokoll; // what the load reported
+    QString haushalt;  // the household currency
 };
 
 Runde lade_und_speichere(const QString& basis) {
@@ -1390,8 +1391,8 @@ Runde lade_und_speichere(const QString& basis) {
     EXPECT_TRUE(d->laden()) << Felder_dim::e_protokoll.join(QStringLiteral("\n")).toStdString();
     r.nicht_gelesen = d->nicht_gelesene_zeilen;
     r.landeswaehrung = Felder_dim::e_landes_waehrung;
+    r.haushalt = d->haushalts_waehrung;
     r.protokoll = Felder_dim::e_protokoll.join(QLatin1Char('\n'));
-    EXPECT_EQ(d->haushalts_waehrung, "EUR");
     d->speicher_flag = true;
     d->speichern();
     r.bytes = lies(basis + QStringLiteral(".kvd"));
@@ -1464,6 +1465,7 @@ TEST_F(Schaden, BeschaedigterCodeDerLandeswaehrungWirdZurWaehrungDerGrunddaten) 
             for (const meldungen::Dialog& m : meldungen.dialoge)
                 EXPECT_NE(m.text, allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
             EXPECT_EQ(erste.landeswaehrung, "EUR");
+            EXPECT_EQ(erste.haushalt, "EUR");
             const QList<QByteArray> gespeichert = zeilen_von(erste.bytes);
             EXPECT_EQ(std::count_if(gespeichert.begin(), gespeichert.end(),
                                     [](const QByteArray& l) { return l.startsWith("W\tEUR\t\xDB\t\t1\t"); }),
@@ -1475,4 +1477,28 @@ TEST_F(Schaden, BeschaedigterCodeDerLandeswaehrungWirdZurWaehrungDerGrunddaten) 
             EXPECT_TRUE(zweite.bytes == erste.bytes);
         }
     }
+}
+
+TEST_F(Schaden, VerloreneZeileDerLandeswaehrungKommtAuchBeiBeschaedigterHaushaltswaehrungWieder) {
+    // An older file that lost its euro line and whose G line's currency field is damaged (read
+    // as the former national currency): the program's home currency, which its bookings name,
+    // gets its line back; the saved file loads whole and saves the same, the household currency
+    // and the bookings as the file gave them.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
+    z.removeAt(1);
+    z[0] = kippe(z[0], "\tEUR\t", "\tE\t");
+    const QByteArray baecker = z[12].mid(z[12].indexOf("cker"));
+    schreibe(kvd(), zusammen(z));
+    const Runde erste = lade_und_speichere(basis());
+    EXPECT_TRUE(erste.nicht_gelesen.empty());
+    EXPECT_EQ(erste.haushalt, Felder_dim::e_ex_eurowaehrung);
+    const QList<QByteArray> gespeichert = zeilen_von(erste.bytes);
+    EXPECT_EQ(std::count_if(gespeichert.begin(), gespeichert.end(),
+                            [](const QByteArray& l) { return l.startsWith("W\tEUR\t\xDB\t\t1\t"); }),
+              1);
+    EXPECT_TRUE(buchung_ab(erste.bytes, "cker") == baecker);
+    const Runde zweite = lade_und_speichere(basis());
+    EXPECT_TRUE(zweite.nicht_gelesen.empty());
+    EXPECT_TRUE(zweite.bytes == erste.bytes);
 }

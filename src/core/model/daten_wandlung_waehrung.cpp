@@ -136,15 +136,20 @@ std::unique_ptr<waehrungs_daten> lies_waehrungsdaten(QStringView zeile) {
     return w;
 }
 
-void wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung) {
+void setze_landeswaehrung(const QString& code) {
+    Felder_dim::e_landes_waehrung = code;
+    const bool euro = Konstanten_definitionen::ist_euro(code);
+    Konstanten_definitionen::euro_flag = euro;
+    Felder_dim::euro_start_flag2 = euro;
+}
+
+Waehrungskopf wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung) {
     auto w = lies_waehrungsdaten(zeile);
-    if (setzt_landeswaehrung && w->landeswaehrung != 0) {
-        if (w->landeswaehrung == 1) Felder_dim::e_landes_waehrung = w->wkn;
-        const bool euro = Konstanten_definitionen::ist_euro(Felder_dim::e_landes_waehrung);
-        Konstanten_definitionen::euro_flag = euro;
-        Felder_dim::euro_start_flag2 = euro;
-    }
+    Waehrungskopf kopf{w->wkn, w->landeswaehrung};
+    if (setzt_landeswaehrung && w->landeswaehrung != 0)
+        setze_landeswaehrung(w->landeswaehrung == 1 ? w->wkn : Felder_dim::e_landes_waehrung);
     waehrungsverwaltung::uebernehme_waehrung(std::move(w));
+    return kopf;
 }
 
 } // namespace daten_wandlung

@@ -19,6 +19,14 @@ std::unique_ptr<waehrungs_daten> lies_waehrungsdaten(QStringView zeile);
 // Reads a line and merges it into the currency table (waehrungsverwaltung::uebernehme_waehrung).
 // With setzt_landeswaehrung a kind-1 line makes its code the home currency and kind-1 and
 // kind-2 lines set the euro flags; a year loaded on demand passes false and changes neither.
-void wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung = true);
+// Gives the code and kind the line holds.
+struct Waehrungskopf {
+    QString wkn;
+    int landeswaehrung = 0;
+};
+Waehrungskopf wandele_waehrungsdaten_in(QStringView zeile, bool setzt_landeswaehrung = true);
+
+// Makes code the home currency and sets the euro flags by it.
+void setze_landeswaehrung(const QString& code);
 
 } // namespace daten_wandlung

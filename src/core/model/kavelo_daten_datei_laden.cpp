@@ -371,9 +371,22 @@ private:
     void auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund);
     void nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund, int jahr,
                          bool streng);
-    void merke_waehrung(qsizetype nummer, const QString& code);
+    // The currency of a record read from line nummer; of a kept one (gelesen false) only its code
+    // where no line defines it.
+    void merke_waehrung(qsizetype nummer, const QString& code, bool gelesen = true);
+    // A currency field that holds no code (digits, signs, blanks or marks within: a damaged or
+    // shifted field) and that no line defines: the record is not taken, as one whose amount is
+    // unreadable, and the line counts as not read. False then.
+    bool waehrung_lesbar(const QString& code, qsizetype nummer, const QString& grund) {
+        const QString kern = code.trimmed();
+        const bool codeform = !kern.isEmpty() && kern.size() <= 4 &&
+                              std::all_of(kern.begin(), kern.end(), [](QChar c) { return c.isLetter(); });
+        if (code.isEmpty() || codeform || waehrungsverwaltung::suche_waehrungs_index(code) >= 0) return true;
+        if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_waehrungscode().arg(code));
+        return false;
+    }
     bool nimm_grunddaten(const QString& zeile, qsizetype nummer);
-    void nimm_zeile(char art, const QString& zeile);
+    void nimm_zeile(char art, const QString& zeile, qsizetype nummer);
 
     KAVELO_daten& d_;
     const QString& pfad_;
@@ -395,7 +408,9 @@ private:
     int kopf_haus_ = -1, kopf_konto_ = -1; // the item counts of the G line
     // Lines whose currency no currency line had defined when they were read; the last code found.
     std::vector<std::pair<qsizetype, QString>> ohne_waehrungszeile_;
+    std::vector<QString> behalten_ohne_waehrungszeile_; // the same of records kept from lines not read
     QString bekannte_waehrung_;
+    std::vector<std::pair<qsizetype, QString>> landeswaehrungszeilen_; // the kind-1 currency lines, their codes
     std::vector<qsizetype> auftragszeilen_; // the lines a standing order was taken from
     // The internal numbers of the item and account lines read so far: a bitmap for the small
     // numbers the program hands out, a set for the others. Items by their magnitude, as the
@@ -472,7 +487,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
             // Booking lines are read from their bytes; the others are decoded whole.
             const QString text = zeichensaetze::dekodiere(kodierung_, roh_zeile.bytes);
             if (art == 'G') return nimm_grunddaten(text, nummer);
-            nimm_zeile(art, text);
+            nimm_zeile(art, text, nummer);
         }
     } catch (const std::exception& e) {
         if (grund.isEmpty()) {
@@ -493,6 +508,7 @@ buchungs_zeiger Zeilenlauf::lies_buchung(const P::Zeile& roh_zeile) {
 
 void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr) {
     if (!grund.isEmpty() && !datum_im_jahr(buchung->datum, jahr)) return;
+    if (!waehrung_lesbar(buchung->waehrung[0], nummer, grund)) return;
     // A number shorter than twelve digits is kept by the reader only beside a standing-order
     // mark, which the writer clears; the next load would drop it.
     if (buchung->datensatz_nummer < k_kuerzeste_volle_nummer)
@@ -512,6 +528,7 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
     }
     if (!grund.isEmpty()) {
         behalten(nummer);
+        merke_waehrung(nummer, buchung->waehrung[0], false);
         return;
     }
     merke_waehrung(nummer, buchung->waehrung[0]);
@@ -539,28 +556,55 @@ void Zeilenlauf::nimm_verbundene(const std::vector<QByteArrayView>& teile, qsize
     }
 }
 
-void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code) {
+void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code, bool gelesen) {
     // An empty code is the reader's own matter (a line cut short).
     if (code.isEmpty() || code == bekannte_waehrung_) return;
     if (waehrungsverwaltung::suche_waehrungs_index(code) >= 0)
         bekannte_waehrung_ = code;
-    else
+    else if (gelesen)
         ohne_waehrungszeile_.emplace_back(nummer, code);
+    else
+        behalten_ohne_waehrungszeile_.push_back(code);
 }
 
 void Zeilenlauf::waehrungen_pruefen() {
-    if (ohne_waehrungszeile_.empty()) return;
+    if (ohne_waehrungszeile_.empty() && behalten_ohne_waehrungszeile_.empty()) return;
+    const QString heim = d_.haushalts_waehrung.trimmed();
+    // The file's only home-currency line names another code than its base data while bookings
+    // name the household currency, which no line defines: that line is the household
+    // currency's, its code damaged. It takes the code of the base data and counts as not read.
+    const auto ist_heim = [&heim](const QString& code) { return kavelo_daten_intern::gleiche_waehrung(code.trimmed(), heim); };
+    const bool heim_genannt =
+        std::any_of(ohne_waehrungszeile_.begin(), ohne_waehrungszeile_.end(), [&](const auto& z) { return ist_heim(z.second); }) ||
+        std::any_of(behalten_ohne_waehrungszeile_.begin(), behalten_ohne_waehrungszeile_.end(), ist_heim);
+    if (heim_genannt && !heim.isEmpty() && landeswaehrungszeilen_.size() == 1 &&
+        waehrungsverwaltung::suche_waehrungs_index(heim) < 0) {
+        const auto& [nummer, code] = landeswaehrungszeilen_.front();
+        const int stelle = waehrungsverwaltung::suche_waehrungs_index(code);
+        waehrungs_daten* w = stelle >= 0 ? Felder_dim::waehrungen[static_cast<std::size_t>(stelle)].get() : nullptr;
+        if (w && w->landeswaehrung == 1) {
+            w->wkn = heim;
+            if (setzt_landeswaehrung_ && Felder_dim::e_landes_waehrung == code) daten_wandlung::setze_landeswaehrung(heim);
+            nicht_gelesen_behalten(nummer, T::k_txt_grund_landeswaehrung_beschaedigt().arg(code, heim));
+        }
+    }
     // The home currency of the base data comes back whole: its rate is 1 by definition, and the
     // next save writes its line again. Other codes are not guessed: such a line counts as not
-    // read (the user is told, a save asks first), its booking keeps its currency.
-    const QString heim = d_.haushalts_waehrung.trimmed();
+    // read (the user is told, a save asks first), its booking keeps its currency. So does the
+    // program's home currency where bookings name it and base data damaged in their currency
+    // field name another.
     const bool ohne_heim = std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
                                         [](const auto& w) { return w && w->landeswaehrung == 1; });
-    if (ohne_heim && !heim.isEmpty() && heim == Felder_dim::e_landes_waehrung.trimmed() &&
-        waehrungsverwaltung::suche_waehrungs_index(heim) < 0) {
+    const QString landes = Felder_dim::e_landes_waehrung.trimmed();
+    const auto ist_landes = [&landes](const QString& code) { return kavelo_daten_intern::gleiche_waehrung(code.trimmed(), landes); };
+    const bool landes_genannt =
+        std::any_of(ohne_waehrungszeile_.begin(), ohne_waehrungszeile_.end(), [&](const auto& z) { return ist_landes(z.second); }) ||
+        std::any_of(behalten_ohne_waehrungszeile_.begin(), behalten_ohne_waehrungszeile_.end(), ist_landes);
+    if (ohne_heim && !landes.isEmpty() && (heim == landes || landes_genannt) &&
+        waehrungsverwaltung::suche_waehrungs_index(landes) < 0) {
         auto w = std::make_unique<waehrungs_daten>();
-        w->wkn = heim;
-        w->anzeige_text = KD::ist_euro(heim) ? QStringLiteral("\u20AC") : heim;
+        w->wkn = landes;
+        w->anzeige_text = KD::ist_euro(landes) ? QStringLiteral("\u20AC") : landes;
         w->landeswaehrung = 1;
         w->aktueller_umrechnungskurs = 1.0;
         kurs_daten tabelle;
@@ -611,11 +655,13 @@ void Zeilenlauf::auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, co
     if (!grund.isEmpty() && !datum_im_jahr(auftrag->datum, 0)) return;
     // An undated line is no order (an empty place once saved as one).
     if (auftrag->datum <= KD::k_grund_datum) return;
+    if (!waehrung_lesbar(auftrag->waehrung[0], nummer, grund)) return;
     if (grund.isEmpty()) {
         merke_waehrung(nummer, auftrag->waehrung[0]);
         verweis_merken(nummer, *auftrag);
     } else {
         behalten(nummer);
+        merke_waehrung(nummer, auftrag->waehrung[0], false);
     }
     if (auftragszeilen_.empty() || auftragszeilen_.back() != nummer) auftragszeilen_.push_back(nummer);
     auftrag->record_nr = ++d_.dauer_auftrags_nr;
@@ -641,7 +687,7 @@ bool Zeilenlauf::nimm_grunddaten(const QString& zeile, qsizetype nummer) {
     return true;
 }
 
-void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
+void Zeilenlauf::nimm_zeile(char art, const QString& zeile, qsizetype nummer) {
     switch (art) {
     case 'A':
         if (mit_grunddaten_)
@@ -668,9 +714,11 @@ void Zeilenlauf::nimm_zeile(char art, const QString& zeile) {
         d_.konton.push_back(daten_wandlung::wandele_daten_in_konto_neu(zeile));
         konten_.dazu(d_.konton.back()->nr);
         break;
-    case 'W':
-        daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung_);
+    case 'W': {
+        const auto kopf = daten_wandlung::wandele_waehrungsdaten_in(zeile, setzt_landeswaehrung_);
+        if (kopf.landeswaehrung == 1) landeswaehrungszeilen_.emplace_back(nummer, kopf.wkn);
         break;
+    }
     case 'X':
         if (auto bestand = daten_wandlung::wandele_daten_in_depot_aktien(zeile))
             d_.aktien_depot_daten.push_back(std::move(bestand));

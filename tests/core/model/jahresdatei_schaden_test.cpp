@@ -1375,3 +1375,134 @@ TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {
 }
 
 } // namespace
+
+// One round as at a start: a fresh currency table, the year loaded and saved.
+struct Runde {
+    std::vector<qsizetype> nicht_gelesen;
+    QByteArray bytes;
+    QString landeswaehrung;
+    QString protokoll; // what the load reported
+    QString haushalt;  // the household currency
+};
+
+Runde lade_und_speichere(const QString& basis) {
+    Felder_dim::e_landes_waehrung = QStringLiteral("EUR");
+    waehrungsverwaltung::zuruecksetzen();
+    Felder_dim::e_protokoll.clear();
+    Runde r;
+    auto d = std::make_unique<KAVELO_daten>();
+    d->datei_name = basis;
+    EXPECT_TRUE(d->laden()) << Felder_dim::e_protokoll.join(QStringLiteral("\n")).toStdString();
+    r.nicht_gelesen = d->nicht_gelesene_zeilen;
+    r.landeswaehrung = Felder_dim::e_landes_waehrung;
+    r.haushalt = d->haushalts_waehrung;
+    r.protokoll = Felder_dim::e_protokoll.join(QLatin1Char('\n'));
+    d->speicher_flag = true;
+    d->speichern();
+    r.bytes = lies(basis + QStringLiteral(".kvd"));
+    return r;
+}
+
+// The fields of a saved booking line from its text on: amount and currency among them.
+QByteArray buchung_ab(const QByteArray& bytes, const QByteArray& text) {
+    for (const QByteArray& z : zeilen_von(bytes))
+        if (z.startsWith("B\t") && z.contains(text)) return z.mid(z.indexOf(text));
+    return "<fehlt>";
+}
+
+TEST_F(Schaden, BuchungOhneLesbarenWaehrungscodeWirdNichtGenommen) {
+    // An older file whose booking's currency field holds no code (a digit, an amount, marks):
+    // the line is reported and its booking not taken, as one with an unreadable amount; the
+    // file saved from it loads whole and saves the same, the other booking as it was.
+    for (const QByteArray code : {QByteArray("0"), QByteArray("+21432"), QByteArray("EUR   ' ]")}) {
+        SCOPED_TRACE(code.toStdString());
+        QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+        ASSERT_TRUE(z[14].startsWith("B\t20230210\t"));
+        z[14] = kippe(z[14], "\t+23700\tEUR\t", "\t+23700\t" + code + "\t");
+        const QByteArray baecker = z[13].mid(z[13].indexOf("cker"));
+        schreibe(kvd(), zusammen(z));
+        const Runde erste = lade_und_speichere(basis());
+        EXPECT_EQ(erste.nicht_gelesen, std::vector<qsizetype>{15});
+        EXPECT_TRUE(erste.protokoll.contains(DT::k_txt_grund_waehrungscode().arg(QString::fromLatin1(code))))
+            << erste.protokoll.toStdString();
+        EXPECT_TRUE(buchung_ab(erste.bytes, "cker") == baecker);
+        EXPECT_TRUE(buchung_ab(erste.bytes, "Tankstelle") == "<fehlt>");
+        const Runde zweite = lade_und_speichere(basis());
+        EXPECT_TRUE(zweite.nicht_gelesen.empty());
+        EXPECT_TRUE(zweite.bytes == erste.bytes);
+    }
+}
+
+TEST_F(Schaden, BeschaedigterCodeDerLandeswaehrungWirdZurWaehrungDerGrunddaten) {
+    // An older file whose home-currency line has a damaged code, so that the euro of its G line
+    // and bookings has no line: that line is reported and written again as the euro's; the saved
+    // file loads whole, saves the same bytes, and the bookings keep amounts and currency.
+    struct Fall {
+        const char* name;
+        QByteArray code;
+        bool verbunden; // the bookings' lines run together: only kept records name the euro
+    };
+    for (const Fall& f : {Fall{"drei Buchstaben", "EUS", false}, Fall{"Steuerzeichen", "EU\x7fR", false},
+                          Fall{"lang", "EUCRC=BF4F76DBR", false}, Fall{"nur behaltene Buchungen", "EUS", true}}) {
+        for (const int jahr : {2023, 2024}) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(jahr));
+            QByteArray golden = jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden));
+            if (jahr == 2024) golden.replace("2023", "2024");
+            QList<QByteArray> z = zeilen_von(golden);
+            ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
+            z[1].replace(2, 3, f.code);
+            if (f.verbunden) {
+                z[13] += z[14];
+                z.removeAt(14);
+            }
+            const QByteArray baecker = z[13].mid(z[13].indexOf("\t+2432\t"), 12);
+            const QString pfad = ordner.filePath(QStringLiteral("KAVELO%1").arg(jahr));
+            schreibe(pfad + QStringLiteral(".kvd"), zusammen(z));
+            meldungen.dialoge.clear();
+            const Runde erste = lade_und_speichere(pfad);
+            // Line 2 is the home currency's; joined booking lines are line 14.
+            const std::vector<qsizetype> nicht_gelesen = f.verbunden ? std::vector<qsizetype>{2, 14} : std::vector<qsizetype>{2};
+            EXPECT_EQ(erste.nicht_gelesen, nicht_gelesen);
+            EXPECT_TRUE(erste.protokoll.contains(DT::k_txt_zeile().arg(2).arg(
+                DT::k_txt_grund_landeswaehrung_beschaedigt().arg(QString::fromLatin1(f.code), QStringLiteral("EUR")))))
+                << erste.protokoll.toStdString();
+            for (const meldungen::Dialog& m : meldungen.dialoge)
+                EXPECT_NE(m.text, allgemeine_text_definitionen::k_txt_waehrung_korrigiert());
+            EXPECT_EQ(erste.landeswaehrung, "EUR");
+            EXPECT_EQ(erste.haushalt, "EUR");
+            const QList<QByteArray> gespeichert = zeilen_von(erste.bytes);
+            EXPECT_EQ(std::count_if(gespeichert.begin(), gespeichert.end(),
+                                    [](const QByteArray& l) { return l.startsWith("W\tEUR\t\xDB\t\t1\t"); }),
+                      1);
+            EXPECT_TRUE(buchung_ab(erste.bytes, "\t+2432\t").startsWith(baecker));
+            const Runde zweite = lade_und_speichere(pfad);
+            EXPECT_TRUE(zweite.nicht_gelesen.empty());
+            EXPECT_EQ(zweite.landeswaehrung, "EUR");
+            EXPECT_TRUE(zweite.bytes == erste.bytes);
+        }
+    }
+}
+
+TEST_F(Schaden, VerloreneZeileDerLandeswaehrungKommtAuchBeiBeschaedigterHaushaltswaehrungWieder) {
+    // An older file that lost its euro line and whose G line's currency field is damaged (read
+    // as the former national currency): the program's home currency, which its bookings name,
+    // gets its line back; the saved file loads whole and saves the same, the household currency
+    // and the bookings as the file gave them.
+    QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
+    ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
+    z.removeAt(1);
+    z[0] = kippe(z[0], "\tEUR\t", "\tE\t");
+    const QByteArray baecker = z[12].mid(z[12].indexOf("cker"));
+    schreibe(kvd(), zusammen(z));
+    const Runde erste = lade_und_speichere(basis());
+    EXPECT_TRUE(erste.nicht_gelesen.empty());
+    EXPECT_EQ(erste.haushalt, Felder_dim::e_ex_eurowaehrung);
+    const QList<QByteArray> gespeichert = zeilen_von(erste.bytes);
+    EXPECT_EQ(std::count_if(gespeichert.begin(), gespeichert.end(),
+                            [](const QByteArray& l) { return l.startsWith("W\tEUR\t\xDB\t\t1\t"); }),
+              1);
+    EXPECT_TRUE(buchung_ab(erste.bytes, "cker") == baecker);
+    const Runde zweite = lade_und_speichere(basis());
+    EXPECT_TRUE(zweite.nicht_gelesen.empty());
+    EXPECT_TRUE(zweite.bytes == erste.bytes);
+}

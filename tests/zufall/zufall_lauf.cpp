@@ -882,11 +882,18 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         }
         const qsizetype i = wahl[z(wahl.size())];
         const QList<QByteArray> f = zeilen[i].split('\t');
-        zeilen.removeAt(i);
+        // Or the line halved under new check lines: it is not read, and with it every booking
+        // that names its item or account.
+        const bool halbiert = z(2) == 0;
+        if (halbiert)
+            zeilen[i].truncate(zeilen[i].size() / 2);
+        else
+            zeilen.removeAt(i);
         bytes = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
-        return QStringLiteral("Zeile %1 (%2 %3) entfernt, neu versiegelt")
+        return QStringLiteral("Zeile %1 (%2 %3) %4, neu versiegelt")
             .arg(i)
-            .arg(QString::fromLatin1(f[0]), QString::fromLatin1(f[2]));
+            .arg(QString::fromLatin1(f[0]), QString::fromLatin1(f[2]),
+                 halbiert ? QStringLiteral("halbiert") : QStringLiteral("entfernt"));
     }
     default: {
         QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);

@@ -17,6 +17,7 @@
 #include "ui/programm/start_window.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
@@ -591,7 +592,31 @@ bool Treiber::neues_fenster_abwarten() {
     return false;
 }
 
+// With the main window alone on screen for a while, a user meets the program as after its
+// start: no input lock, automatic saving not paused, the date check running.
+void Treiber::allein_pruefen() {
+    QWidget* haupt = hauptfenster();
+    const QList<QWidget*> offen = sichtbare_fenster();
+    if (!haupt || offen.size() != 1 || offen.front() != haupt || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || Felder_dim::programm_start || ende_phase_ || signal_phase_ != 0 ||
+        ordner_phase_ != 0) {
+        allein_seit_ = 0;
+        return;
+    }
+    if (++allein_seit_ < 20) return;
+    auto* h = static_cast<Haushalts_window*>(haupt);
+    QStringList gesperrt;
+    if (!Felder_dim::Eingabe_flag) gesperrt << QStringLiteral("die Eingabesperre steht");
+    if (Dienstprogramme::auto_speichern_pausen() > 0) gesperrt << QStringLiteral("das automatische Speichern ruht");
+    if (h->datum_ueberpruefung_qt && !h->datum_ueberpruefung_qt->isActive())
+        gesperrt << QStringLiteral("die Datumsprüfung steht");
+    if (!gesperrt.isEmpty())
+        fehlschlagen(QStringLiteral("ZUFALL-GESPERRT: nur das Hauptfenster ist offen, aber %1")
+                         .arg(gesperrt.join(QStringLiteral(", "))));
+}
+
 void Treiber::handeln() {
+    allein_pruefen();
     if (QWidget* p = QApplication::activePopupWidget()) {
         if (auto* m = qobject_cast<QMenu*>(p))
             im_menue(m);

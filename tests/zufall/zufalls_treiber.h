@@ -130,6 +130,7 @@ public:
 private:
     void schritt();
     void handeln();
+    void allein_pruefen();
     void ende_handeln();
     // False, with the run ended, when no window has shown for a while: the user could not go on.
     bool fenster_da();
@@ -215,6 +216,7 @@ private:
     long long zweites_signal_ms_ = 0;
     bool meldung_nach_signal_ = false;
     int ordner_phase_ = 0;
+    int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;
     QString ordner_antwort_;
     int ende_art_phase_ = 0;

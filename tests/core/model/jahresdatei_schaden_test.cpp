@@ -408,6 +408,19 @@ TEST_F(Schaden, PostenUndKontofelderOhneZahlInDerFormDesSchreibersSindNichtGeles
                                   "99999999999999999999", "2147483648", "-2147483648"};
     const char* const richtig[] = {"0", "-2", "2147483647", "-2147483647"};
     namespace B = buchungssatz;
+    // The year file with the second booking's field changed, in the checked or the older form,
+    // and no backup; the changed line.
+    const auto mit_feld = [&](bool geprueft, int feld, const char* wert) {
+        QList<QByteArray> z = golden;
+        QList<QByteArray> felder = z[15].split('\t');
+        felder[feld] = wert;
+        z[15] = felder.join('\t');
+        schreibe(kvd(), geprueft ? jahresdatei_bytes::versiegelt(zusammen(z))
+                                 : jahresdatei_bytes::ohne_pruefzeilen(zusammen(z)));
+        QFile::remove(kvb());
+        meldungen.dialoge.clear();
+        return z[15];
+    };
     for (const bool geprueft : {true, false}) {
         for (const int feld : {B::haushaltstyp, B::unter_typ, B::q_konto, B::z_konto}) {
             for (const char* wert : falsch) {
@@ -416,15 +429,7 @@ TEST_F(Schaden, PostenUndKontofelderOhneZahlInDerFormDesSchreibersSindNichtGeles
                                  .arg(feld)
                                  .arg(QString::fromLatin1(wert))
                                  .toStdString());
-                QList<QByteArray> z = golden;
-                QList<QByteArray> felder = z[15].split('\t');
-                felder[feld] = wert;
-                z[15] = felder.join('\t');
-                const QByteArray bytes = geprueft ? jahresdatei_bytes::versiegelt(zusammen(z))
-                                                  : jahresdatei_bytes::ohne_pruefzeilen(zusammen(z));
-                schreibe(kvd(), bytes);
-                QFile::remove(kvb());
-                meldungen.dialoge.clear();
+                mit_feld(geprueft, feld, wert);
                 meldungen.antworten = {Antwort::Ok, Antwort::Ok};
                 auto d = jahr();
                 ASSERT_TRUE(d->laden());
@@ -448,21 +453,14 @@ TEST_F(Schaden, PostenUndKontofelderOhneZahlInDerFormDesSchreibersSindNichtGeles
                                  .arg(feld)
                                  .arg(QString::fromLatin1(wert))
                                  .toStdString());
-                QList<QByteArray> z = golden;
-                QList<QByteArray> felder = z[15].split('\t');
-                felder[feld] = wert;
-                z[15] = felder.join('\t');
-                schreibe(kvd(), geprueft ? jahresdatei_bytes::versiegelt(zusammen(z))
-                                         : jahresdatei_bytes::ohne_pruefzeilen(zusammen(z)));
-                QFile::remove(kvb());
-                meldungen.dialoge.clear();
+                const QByteArray zeile = mit_feld(geprueft, feld, wert);
                 auto d = jahr();
                 ASSERT_TRUE(d->laden());
                 EXPECT_TRUE(d->nicht_gelesene_zeilen.empty());
                 ASSERT_EQ(d->index_feld.size(), 2u);
                 d->speicher_flag = true;
                 d->speichern();
-                EXPECT_TRUE(zeilen_von(lies(kvd())).contains(z[15]));
+                EXPECT_TRUE(zeilen_von(lies(kvd())).contains(zeile));
             }
         }
     }
@@ -1376,6 +1374,8 @@ TEST_F(Schaden, BuchungenAusserDerReiheWerdenStabilNachDatumGeordnet) {
 
 } // namespace
 
+namespace {
+
 // One round as at a start: a fresh currency table, the year loaded and saved.
 struct Runde {
     std::vector<qsizetype> nicht_gelesen;
@@ -1414,7 +1414,7 @@ TEST_F(Schaden, BuchungOhneLesbarenWaehrungscodeWirdNichtGenommen) {
     // An older file whose booking's currency field holds no code (a digit, an amount, marks):
     // the line is reported and its booking not taken, as one with an unreadable amount; the
     // file saved from it loads whole and saves the same, the other booking as it was.
-    for (const QByteArray code : {QByteArray("0"), QByteArray("+21432"), QByteArray("EUR   ' ]")}) {
+    for (const QByteArray& code : {QByteArray("0"), QByteArray("+21432"), QByteArray("EUR   ' ]")}) {
         SCOPED_TRACE(code.toStdString());
         QList<QByteArray> z = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(k_golden)));
         ASSERT_TRUE(z[14].startsWith("B\t20230210\t"));
@@ -1506,3 +1506,5 @@ TEST_F(Schaden, VerloreneZeileDerLandeswaehrungKommtAuchBeiBeschaedigterHaushalt
     EXPECT_TRUE(zweite.nicht_gelesen.empty());
     EXPECT_TRUE(zweite.bytes == erste.bytes);
 }
+
+} // namespace

@@ -3481,12 +3481,20 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     ASSERT_TRUE(takt->isActive());
     meldungen.dialoge.clear();
 
+    // The date check runs by its own timer; a tick is seen once the check has done its work.
+    int ticks = 0;
+    QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+    const auto ticken = [&] {
+        const int vorher = ticks;
+        takt->start(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > vorher; }, 10000));
+    };
     dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) {
         errno = ENOSPC;
         return -1L;
     };
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
-    QMetaObject::invokeMethod(takt, "timeout");
+    ticken();
     dateizugriff::zuruecksetzen();
     const QStringList texte = dialogtexte(meldungen);
     ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
@@ -3504,9 +3512,10 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     // The next ticks ask nothing and leave the year where it is.
     meldungen.dialoge.clear();
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
-    QMetaObject::invokeMethod(takt, "timeout");
+    ticken();
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
     EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    EXPECT_TRUE(takt->isActive());
 
     buchen(QStringLiteral("Silvesterrest"), QStringLiteral("3,00"));
     ASSERT_EQ(buchungen_mit(QStringLiteral("Silvesterrest")), 1);

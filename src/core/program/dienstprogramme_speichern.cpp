@@ -8,6 +8,8 @@
 #include "core/model/kavelo_daten.h"
 #include "core/base/lauf_sperre.h"
 #include "core/base/meldungen.h"
+#include "core/model/eingabe_sitzung.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/base/rueckrufe.h"
 
 #include <exception>
@@ -130,8 +132,11 @@ QString automatisches_speichern()
     return QString();
 }
 
-bool vor_dem_oeffnen_speichern()
+bool vor_dem_oeffnen_speichern(KAVELO_daten& jahr)
 {
+    Eingabe_sitzung sitzung;
+    sitzung.timer_stoppen(jahr);
+    Auto_speichern_pause pause;
     bool gespeichert = true;
     try {
         automatisches_speichern();

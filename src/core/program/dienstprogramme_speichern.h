@@ -19,10 +19,11 @@ namespace Dienstprogramme {
 QString automatisches_speichern();
 
 // The save a command makes before it opens a window over the stored data ("Buchungen
-// bearbeiten", "Überprüfe Kontoeingaben"): automatisches_speichern. A save that failed or that
-// the user declined is told with its reason and gives false: the window is not opened. The
-// error protocol is emptied either way.
-bool vor_dem_oeffnen_speichern();
+// bearbeiten", "Überprüfe Kontoeingaben"): automatisches_speichern, with the year's date check
+// stopped and automatic saving paused while it runs (both as before afterwards). A save that
+// failed or that the user declined is told with its reason and gives false: the window is not
+// opened. The error protocol is emptied either way.
+bool vor_dem_oeffnen_speichern(KAVELO_daten& jahr);
 
 // Work of an open window that must reach the data before every save (a floating window
 // records its place); the number given back signs it off again. Runs at the start of each

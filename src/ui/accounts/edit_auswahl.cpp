@@ -61,19 +61,14 @@ void edit_auswahl::menue_oeffnen()
     // The data are saved before anything is changed, with the date check stopped and automatic
     // saving paused; a save the user declines or that fails (told with its reason) opens
     // nothing and leaves both as they were. The window holds them from here until it closes.
-    {
-        Dienstprogramme::Eingabe_sitzung vorher;
-        vorher.timer_stoppen(*j);
-        Dienstprogramme::Auto_speichern_pause pause;
-        if (!Dienstprogramme::vor_dem_oeffnen_speichern())
-            return;
-        j = formular_begleiter::arbeitsjahr();
-        if (!j || offen_)
-            return;
-        instanz()->sitzung_.timer_stoppen(*j);
-        instanz()->pause_.emplace();
-    }
+    if (!Dienstprogramme::vor_dem_oeffnen_speichern(*j))
+        return;
+    j = formular_begleiter::arbeitsjahr();
+    if (!j || offen_)
+        return;
     edit_auswahl* w = instanz();
+    w->sitzung_.timer_stoppen(*j);
+    w->pause_.emplace();
     w->show();
     w->raise();
     w->activateWindow();

@@ -7,7 +7,6 @@
 #include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
 #include "core/app/textanzeige.h"
-#include "core/model/eingabe_sitzung.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -540,16 +539,12 @@ bool App::_Men_kontoeingaben_pruefen_Action()
     // user declines or that fails (told with its reason) opens nothing.
     if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front())
         return false;
-    buchungs_ueberpruefung* fenster = nullptr;
-    {
-        Dienstprogramme::Eingabe_sitzung vorher;
-        vorher.timer_stoppen(*Felder_dim::haushalts_daten.front());
-        if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1 &&
-            !Dienstprogramme::vor_dem_oeffnen_speichern())
-            return false;
-        if (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front())
-            fenster = buchungs_ueberpruefung::instanz();
-    }
+    if (!buchungs_ueberpruefung::offene_instanz() && Felder_dim::haushalts_daten.front()->eingabenn.size() > 1 &&
+        !Dienstprogramme::vor_dem_oeffnen_speichern(*Felder_dim::haushalts_daten.front()))
+        return false;
+    buchungs_ueberpruefung* fenster = Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten.front()
+                                          ? nullptr
+                                          : buchungs_ueberpruefung::instanz();
     if (fenster)
         nach_vorne(fenster);
     return false;

@@ -73,22 +73,6 @@ namespace KD = Konstanten_definitionen;
 // No other program runs on the run's files: a start told so was refused by its own lock.
 bool laeuft_schon_gemeldet = false;
 
-// The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
-QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
-    QString muster = QStringLiteral("^");
-    qsizetype bis = 0;
-    QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
-    while (platz.hasNext()) {
-        const QRegularExpressionMatch m = platz.next();
-        muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
-        bis = m.capturedEnd();
-    }
-    muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
-    const QRegularExpressionMatch m =
-        QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption).match(text);
-    return m.hasMatch() ? m.capturedTexts().mid(1) : QStringList();
-}
-
 // The program's message boxes; the file choosers answer at once: a name in the run's own
 // HOME, or cancelled.
 struct Laufmeldungen final : meldungen::Dienst {
@@ -106,22 +90,26 @@ struct Laufmeldungen final : meldungen::Dienst {
         QString zeile = QStringLiteral("\"%1\"").arg(d.text);
         if (!d.erklaerung.isEmpty()) zeile += QStringLiteral(" (%1)").arg(d.erklaerung);
         zufall::meldung_festhalten(zeile);
-        treiber.meldung_gesehen(d.text);
+        treiber.meldung_gesehen(d.text, d.erklaerung);
         if (d.text == App_texte::k_txt_laeuft_schon()) laeuft_schon_gemeldet = true;
         // The program's report of an error it did not handle is a failure wherever it comes.
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
                                  zeile);
-        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
             if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
                 treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
                                                     "eine Zeile entfernte und die Prüfzeilen stimmen")
                                          .arg(t[0]));
             treiber.teilweise_geladen_gesehen(t[0]);
         }
+        treiber.vor_der_meldung(d.text);
         const meldungen::Antwort antwort = echt.zeige(d);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text);
+            t.size() == 1)
+            treiber.aussen_frage_gesehen(t[0], antwort == meldungen::Antwort::Ok);
         // The question names the year and its file.
-        if (const QStringList t = teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
             t.size() == 2)
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
@@ -694,10 +682,15 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                     ? qobject_cast<const QMenu*>(offen)->title()
                                                     : offen->windowTitle()))
                           : "");
-        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt;
+        // The refused file of a folder change stays as it was after any number of changes; a file
+        // that stood in a move's target too, unless its data were taken.
+        const auto ziel_geschuetzt = treiber.ordner_daten_genommen() ? QList<std::pair<QString, QString>>()
+                                                                     : paare(argc, argv, "--ziel-geschuetzt");
+        // (A backup loaded in place of the refused file makes the folder the program's.)
+        const auto abgelehnt_im_ziel = treiber.im_ziel_gearbeitet() ? QList<std::pair<QString, QString>>() : ordner_kaputt;
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + abgelehnt_im_ziel + ziel_geschuetzt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
-        if (!ordner_gewechselt) geschuetzt += ordner_kaputt;
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
                                  [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
         if (laeuft_schon_gemeldet) {
@@ -705,7 +698,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
         }
         // An end signal: everything saved without a question, the status 0.
-        if (treiber.gesendetes_signal() != 0 && (code != 0 || !ungespeichert.isEmpty())) {
+        // (A signal while the start still ran: what the start booked comes again at the next.)
+        if (treiber.gesendetes_signal() != 0 &&
+            (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start()))) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",
                         treiber.gesendetes_signal(), code,
@@ -739,14 +734,49 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                         "nicht lädt\n",
                         qPrintable(nachher.ordner), qPrintable(vorher.ordner), nachher.jahr);
         }
-        if (!ordner_gewechselt)
-            for (const auto& [pfad, kopie] : ordner_kaputt)
-                if (!wie_die_kopie(pfad, kopie)) {
+        for (const auto& [pfad, kopie] : abgelehnt_im_ziel)
+            if (!wie_die_kopie(pfad, kopie)) {
+                ++fehler;
+                std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s im abgelehnten Ordner ist nicht mehr, wie es war\n",
+                            qPrintable(pfad));
+            }
+        for (const auto& [pfad, kopie] : ziel_geschuetzt)
+            if (!wie_die_kopie(pfad, kopie)) {
+                ++fehler;
+                std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s stand vor dem Umzug im neuen Datenordner und ist nicht mehr, "
+                            "wie es war\n",
+                            qPrintable(pfad));
+            }
+        // The working year's file in its own form: as many standing orders as the year holds and
+        // its settings record, also in every write the end signal's road made of it.
+        if (const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
+            jahr && jahr->gueltiges_jahr == nachher.jahr && !jahr->laden_fehlgeschlagen && !jahr->datei_name.isEmpty() &&
+            !jahr->speicher_flag && !jahr->dauer_speicher_flag) {
+            const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
+            const int auftraege = static_cast<int>(std::count_if(jahr->dauerauftraegen.begin(), jahr->dauerauftraegen.end(),
+                                                                 [](const auto& d) { return d != nullptr; }));
+            QList<zufall::Treiber::Form> formen = treiber.formen_nach_signal();
+            zufall::Treiber::Form ende{pfad};
+            for (QByteArray z : lies(pfad).split('\r')) {
+                if (z.startsWith('\n')) z.remove(0, 1);
+                if (z.startsWith("D\t")) ++ende.auftraege;
+                if (z.startsWith("I\t")) ende.einstellungen = true;
+            }
+            if (QFileInfo(pfad).isFile() && treiber.selbst_geschrieben(pfad)) formen << ende;
+            for (const auto& f : formen)
+                if (f.pfad == pfad && (f.auftraege != auftraege || !f.einstellungen)) {
                     ++fehler;
-                    std::printf(
-                        "ZUFALL-ABGELEHNT-VERAENDERT: %s im abgelehnten Ordner ist nicht mehr, wie es war\n",
-                        qPrintable(pfad));
+                    QStringList falsch;
+                    if (f.auftraege != auftraege)
+                        falsch << QStringLiteral("mit %1 statt %2 Daueraufträgen").arg(f.auftraege).arg(auftraege);
+                    if (!f.einstellungen) falsch << QStringLiteral("ohne ihren Einstellungssatz (I)");
+                    std::printf("ZUFALL-JAHRESFORM: %s, die Datei des Arbeitsjahres %d, wurde%s %s geschrieben\n",
+                                qPrintable(pfad), nachher.jahr,
+                                &f == &formen.back() && treiber.selbst_geschrieben(pfad) ? " zuletzt" : " nach dem Signal",
+                                qPrintable(falsch.join(QStringLiteral(" und "))));
+                    break;
                 }
+        }
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
         std::fflush(stdout);
     }
@@ -986,6 +1016,7 @@ int main(int argc, char** argv) {
         vorgaben.uhr_danach = text(argc, argv, "--uhr-danach");
         vorgaben.mitternacht = text(argc, argv, "--mitternacht");
         vorgaben.sperre = text(argc, argv, "--sperre");
+        vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1048,6 +1079,9 @@ int main(int argc, char** argv) {
     int ergebnis = 0;
     Stand stand;
     const int hoechstens_starts = std::max(500, vorgaben.aktionen / 10);
+    const bool signal_erlaubt = std::any_of(arten.begin(), arten.end(), [](const Art& a) {
+        return std::strcmp(a.name, "signal") == 0 && a.gewicht > 0;
+    });
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
@@ -1162,10 +1196,19 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const int wahl = z(3) == 0 ? 1 : z(4);
-            if (wahl == 0) {
-                wie = QStringLiteral("mit gutem Jahr");
-                QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
+            const int wahl = z(3) == 0 ? 1 : z(5);
+            if (wahl == 0 || wahl == 4) {
+                // A good year (taken, or else kept as it is), or only a backup of the household
+                // (the move refuses a folder that holds one): the file stays as it was.
+                const QString ziel =
+                    wahl == 0 ? jahresdatei(ordner_ziel, w) : jahresdatei(ordner_ziel, w).chopped(4) + QStringLiteral(".kvb");
+                wie = wahl == 0 ? QStringLiteral("mit gutem Jahr") : QStringLiteral("mit einer Sicherungskopie");
+                QFile::copy(arbeitsjahr, ziel);
+                const QString kopie = kopien + QStringLiteral("%1-ziel-%2.kopie").arg(starts).arg(QFileInfo(ziel).fileName());
+                schreibe(kopie, lies(ziel));
+                arg(QStringLiteral("--ziel-geschuetzt"));
+                arg(QFileInfo(ziel).absoluteFilePath());
+                arg(kopie);
             } else if (wahl == 1) {
                 QByteArray bytes = lies(arbeitsjahr);
                 // Half of them cut behind the head, whose year record the folder change's question
@@ -1251,10 +1294,19 @@ int main(int argc, char** argv) {
                 arg(kopie);
                 erwartung = QStringLiteral("abgelehnt");
             } else if (wahl == 4 || wahl == 5) {
+                // Every write fails from the clock's jump on: the change is refused, said, and the
+                // program stays on the old year; the new year's file stays as it was (or absent).
                 wie = wahl == 4 ? QStringLiteral("voller Ordner") : QStringLiteral("schreibgeschützter Ordner");
                 arg(QStringLiteral("--sperre"));
                 arg(wahl == 4 ? QStringLiteral("voll") : QStringLiteral("lesen"));
-                erwartung = QStringLiteral("offen");
+                erwartung = QStringLiteral("abgelehnt");
+                const QString kopie = QFileInfo(neu).isFile()
+                                          ? kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName())
+                                          : QStringLiteral("-");
+                if (kopie != QStringLiteral("-")) schreibe(kopie, lies(neu));
+                arg(QStringLiteral("--unberuehrt"));
+                arg(QFileInfo(neu).absoluteFilePath());
+                arg(kopie);
             } else {
                 // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
                 QDate tag = QDate(w, 1, 1).addDays(z(364));
@@ -1300,6 +1352,14 @@ int main(int argc, char** argv) {
         if (!uhr.isEmpty()) {
             arg(QStringLiteral("--uhr"));
             arg(uhr);
+        }
+        // A fourth of the starts of every kind but the end's: an end signal while the first,
+        // second or third question or notice of the start stands.
+        if (art != QStringLiteral("ende") && signal_erlaubt && z(4) == 0) {
+            const int n = 1 + z(3);
+            arg(QStringLiteral("--signal-bei-frage"));
+            arg(QString::number(n));
+            wie += QStringLiteral("%1Signal bei der %2. Frage").arg(wie.isEmpty() ? QString() : QStringLiteral(", ")).arg(n);
         }
         std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
                     qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));

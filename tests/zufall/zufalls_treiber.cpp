@@ -8,6 +8,10 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
+#include "core/settings/einstellungen_datei.h"
+#include "core/app/app_texte.h"
+#include "support/jahresdatei_bytes.h"
 #include "core/program/hauptfenster_timer.h"
 #include "support/menue_leiste.h"
 #include "ui/app/app.h"
@@ -23,7 +27,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDate>
 #include <QDialog>
 #include <QFileDialog>
@@ -33,11 +40,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -252,6 +263,11 @@ const char* signal_name(int s) {
     return s == SIGTERM ? "SIGTERM" : s == SIGHUP ? "SIGHUP" : s == SIGINT ? "SIGINT" : "?";
 }
 
+QByteArray lies_datei(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString zeitstempel_der_datei(const QString& pfad) {
     struct stat st = {};
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return QString();
@@ -308,6 +324,21 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
+    QString muster = QStringLiteral("^");
+    qsizetype bis = 0;
+    QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
+    while (platz.hasNext()) {
+        const QRegularExpressionMatch m = platz.next();
+        muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
+        bis = m.capturedEnd();
+    }
+    muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
+    const QRegularExpressionMatch m =
+        QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption).match(text);
+    return m.hasMatch() ? m.capturedTexts().mid(1) : QStringList();
+}
+
 QString wie_in_der_datei(QString text) {
     // The writer keeps the line's form: control characters a damage put into a field are
     // written as spaces.
@@ -348,11 +379,152 @@ QString Treiber::ordner_antwort_nehmen() {
     return std::exchange(ordner_antwort_, QString());
 }
 
-void Treiber::meldung_gesehen(const QString& text) {
-    if (text.startsWith(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0)))
-        ablehnung_gemeldet_ = true;
+namespace {
+// The data folder the running program works in, with its separator.
+QString datenordner() {
+    QString o = Felder_dim::grunddatei_pfad;
+    if (!o.isEmpty() && !o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
+    return QFileInfo(o).absoluteFilePath();
+}
+
+QString ohne_anfuehrung(QString t) {
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"'))) t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+const KAVELO_daten* arbeitsjahr() {
+    const auto& jahre = Felder_dim::haushalts_daten;
+    return jahre.empty() ? nullptr : jahre.front().get();
+}
+} // namespace
+
+void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
+    // The refusal of a change of year, as the message or as what it says below a failed save.
+    const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
+    if (text.startsWith(abgelehnt) || erklaerung.startsWith(abgelehnt)) ablehnung_gemeldet_ = true;
     // After a signal only a message of a failed save may stand (the quit question is no such).
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
+    namespace A = allgemeine_text_definitionen;
+    namespace T = KAVELO_daten_texte;
+    const QString meldung = text.left(160);
+    // "... arbeitet weiter im Jahr N": the working year is N, today its last day once the clock
+    // has left it, and the main window shows N.
+    const auto weiter_im_jahr = [this, meldung](int jahr) {
+        aussagen_ << Aussage{meldung, [jahr] {
+                                 const KAVELO_daten* j = arbeitsjahr();
+                                 QStringList falsch;
+                                 if (!j || j->gueltiges_jahr != jahr)
+                                     falsch << QStringLiteral("das Arbeitsjahr ist %1").arg(j ? j->gueltiges_jahr : 0);
+                                 const QDate heute = Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate();
+                                 if (Felder_dim::aktuelles_jahr.toInt() > jahr && heute != QDate(jahr, 12, 31))
+                                     falsch << QStringLiteral("heute ist der %1").arg(heute.toString(QStringLiteral("dd.MM.yyyy")));
+                                 if (Haushalts_window* h = Haushalts_window::instanz(); h && h->isVisible() &&
+                                     !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(jahr)))
+                                     falsch << QStringLiteral("das Hauptfenster zeigt \"%1\"").arg(h->Haushaltsdatum->text());
+                                 return falsch.join(QStringLiteral(", "));
+                             }};
+    };
+    for (const QString& t : {text, erklaerung}) {
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_nicht_gespeichert_weiter(), t); p.size() == 2)
+            weiter_im_jahr(p[1].toInt());
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_abgelehnt(), t); p.size() == 3)
+            weiter_im_jahr(p[2].toInt());
+    }
+    // "... bleibt unverändert": the file has not been written since the last step.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_nicht_gespeichert(), text); p.size() == 2) {
+        const QString pfad = QFileInfo(p[1]).absoluteFilePath();
+        const auto it = datei_marken_.find(pfad);
+        if (it != datei_marken_.end() && it->second != zeitstempel_der_datei(pfad))
+            fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber die Datei wurde eben geschrieben").arg(meldung));
+    }
+    // The backup "bleibt unverändert" in the question before a save over a partly read year:
+    // there is one, and the save leaves it as it is.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_speichern_frage(), text);
+        p.size() == 2 && erklaerung.contains(T::k_txt_teilweise_speichern_erklaerung())) {
+        const QString kvb = QFileInfo(p[1]).absoluteFilePath().chopped(4) + QStringLiteral(".kvb");
+        const QString vorher = zeitstempel_der_datei(kvb);
+        aussagen_ << Aussage{meldung, [kvb, vorher] {
+                                 if (vorher.isEmpty()) return QStringLiteral("es gibt keine Sicherungskopie %1").arg(kvb);
+                                 return zeitstempel_der_datei(kvb) == vorher
+                                            ? QString()
+                                            : QStringLiteral("die Sicherungskopie %1 wurde geändert").arg(kvb);
+                             }};
+    }
+    // "Der Datenordner bleibt X": the program and its settings name X.
+    const auto ordner_bleibt = [this, meldung](const QString& ordner) {
+        QString o = ohne_anfuehrung(ordner);
+        if (!o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
+        const QString soll = QFileInfo(o).absoluteFilePath();
+        aussagen_ << Aussage{meldung, [soll] {
+                                 const QString ist = datenordner();
+                                 QString einstellung = Felder_dim::inf_daten.size() > Konstanten_definitionen::k_pfad
+                                                           ? Felder_dim::inf_daten[Konstanten_definitionen::k_pfad]
+                                                           : QString();
+                                 einstellung.remove(0, 5);
+                                 if (!einstellung.endsWith(QLatin1Char('/'))) einstellung += QLatin1Char('/');
+                                 if (ist != soll) return QStringLiteral("der Datenordner ist %1").arg(ist);
+                                 if (QFileInfo(einstellung).absoluteFilePath() != soll)
+                                     return QStringLiteral("die Einstellungen nennen %1").arg(einstellung);
+                                 return QString();
+                             }};
+    };
+    namespace AT = App_texte;
+    for (const QString& vorlage : {AT::k_txt_ordnerwechsel_abgebrochen(), AT::k_txt_ordnerwechsel_fenster_offen()})
+        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 1) ordner_bleibt(p[0]);
+    for (const QString& vorlage : {AT::k_txt_ordner_nicht_beschrieben(), AT::k_txt_ordnerwechsel_jahr_abgelehnt(),
+                                   AT::k_txt_ordner_datei_vorhanden()})
+        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 2) ordner_bleibt(p[1]);
+    // "... gespeichert": the file was written in this road, or by the program before.
+    if (const QStringList p = teile_der_vorlage(AT::k_txt_gespeichert_ohne_sicherung(), text); p.size() == 2) {
+        const QString pfad = QFileInfo(p[1]).absoluteFilePath();
+        const auto marke = datei_marken_.find(pfad);
+        const QString jetzt = zeitstempel_der_datei(pfad);
+        const bool geschrieben = !jetzt.isEmpty() && ((marke != datei_marken_.end() && marke->second != jetzt) ||
+                                                      (geschrieben_.count(pfad) && geschrieben_[pfad] == jetzt));
+        if (!geschrieben)
+            fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber die Datei wurde nicht geschrieben").arg(meldung));
+    }
+    // A count of lines not read: the year loaded from that file has as many.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text); p.size() == 2) {
+        const QString pfad = QFileInfo(p[0]).absoluteFilePath();
+        const int anzahl = p[1].toInt();
+        aussagen_ << Aussage{meldung, [pfad, anzahl] {
+                                 for (const auto& j : Felder_dim::haushalts_daten) {
+                                     if (!j || j->datei_name.isEmpty()) continue;
+                                     const QString d = QFileInfo(j->datei_name).absoluteFilePath();
+                                     if ((d + QStringLiteral(".kvd") != pfad && d + QStringLiteral(".kvb") != pfad) ||
+                                         j->laden_fehlgeschlagen || j->nicht_gelesene_zeilen.empty())
+                                         continue;
+                                     if (static_cast<int>(j->nicht_gelesene_zeilen.size()) != anzahl)
+                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen")
+                                             .arg(j->nicht_gelesene_zeilen.size());
+                                 }
+                                 return QString();
+                             }};
+    }
+}
+
+void Treiber::aussagen_pruefen() {
+    if (aussagen_.isEmpty() || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        pruef_tiefe_ > 0 || Felder_dim::programm_start || start_window::offen())
+        return;
+    for (const Aussage& a : std::exchange(aussagen_, {}))
+        if (const QString falsch = a.pruefen(); !falsch.isEmpty())
+            fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber %2").arg(a.meldung, falsch));
+}
+
+void Treiber::vor_der_meldung(const QString& text) {
+    if (vorgaben_.signal_bei_frage <= 0 || signal_ != 0 || signal_phase_ != 0) return;
+    if (++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage) return;
+    ++arten_[QStringLiteral("signal_bei_frage")];
+    signal_im_start_ = Felder_dim::programm_start || start_window::offen();
+    protokoll(QStringLiteral("#%1 -- ein Signal, während \"%2\" steht").arg(aktionen_.load()).arg(text.left(80)));
+    signal_senden();
+}
+
+void Treiber::aussen_frage_gesehen(const QString& pfad, bool ja) {
+    // Only a user's answer agrees: the end signal's answer is nobody's.
+    if (ja && signal_ == 0) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
 }
 
 void Treiber::fehlschlagen(const QString& zeile) {
@@ -413,6 +585,7 @@ Treiber::~Treiber() {
 }
 
 void Treiber::anhalten() {
+    ablage_besitzer_beenden();
     wacht_ = false;
     if (waechter_.joinable()) waechter_.join();
 }
@@ -456,6 +629,17 @@ void Treiber::schritt() {
     QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
     speicherstaende_pruefen();
     hauptfenster_pruefen();
+    aussagen_pruefen();
+    // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
+            frage && frage->isVisible() && !frage->property("zufall_gesehen").toBool()) {
+            frage->setProperty("zufall_gesehen", true);
+            auto* e = dynamic_cast<Einstellungen*>(frage->parentWidget());
+            const bool ziel = !vorgaben_.ordner_ziel.isEmpty() && e &&
+                              QFileInfo(Felder_dim::mit_trenner(e->Verzeichnis->text())) == QFileInfo(vorgaben_.ordner_ziel);
+            if (ziel) connect(frage->PushButton2, &QPushButton::clicked, this, [this] { ordner_genommen_ = true; });
+        }
     if (signal_phase_ != 0) {
         signal_handeln();
         return;
@@ -510,6 +694,14 @@ void Treiber::schritt() {
             signal_phase_ = 1;
             signal_ms_ = jetzt_ms();
             taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
+            return;
+        }
+        // Another third while the next question or notice stands, whichever it is.
+        if (zufall(2) == 0) {
+            protokoll(QStringLiteral("#%1 -- das Signal kommt bei der nächsten Frage").arg(aktionen_.load()));
+            vorgaben_.signal_bei_frage = meldungen_gezaehlt_ + 1;
+            ++aktionen_;
+            handeln();
             return;
         }
         signal_senden();
@@ -669,6 +861,12 @@ void Treiber::im_menue(QMenu* menue) {
     }
     const QList<QAction*>& wahl = (w < 30 || frei.isEmpty()) ? alle : frei;
     QAction* a = wahl[zufall(static_cast<int>(wahl.size()))];
+    // The context menu of a paste: its paste item.
+    if (std::exchange(kontext_einfuegen_, false))
+        for (QAction* e : alle)
+            if (ohne_kuerzelzeichen(e->text()).startsWith(QString::fromUtf8("Einfügen")) ||
+                ohne_kuerzelzeichen(e->text()).startsWith(QStringLiteral("Paste")))
+                a = e;
     protokoll(QStringLiteral("#%1 Menü \"%2\": Klick auf \"%3\"%4")
                   .arg(aktionen_.load())
                   .arg(ohne_kuerzelzeichen(menue->title()), ohne_kuerzelzeichen(a->text()),
@@ -728,6 +926,13 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
     if (zufall(100) < 5) return editieren(fenster);
+    if (zufall(100) < 4) return einfuegen(fenster);
+    if (zufall(1000) < 4) return von_aussen_schreiben();
+    // The booking detail opened on purpose (Ctrl+2), so that pastes reach its text area.
+    if (qobject_cast<QMainWindow*>(fenster) && zufall(100) < 3) {
+        protokoll(QStringLiteral("#%1 %2Strg+2").arg(aktionen_.load()).arg(fenster_name(fenster)));
+        return taste(tippziel(fenster), Qt::Key_2, Qt::ControlModifier);
+    }
     // The entry window and the depot are opened often from the main window, so that the run books.
     if (qobject_cast<QMainWindow*>(fenster) && !Haushalts_eingabe::offene_instanz() && zufall(100) < 10) {
         protokoll(QStringLiteral("#%1 %2Strg+E").arg(aktionen_.load()).arg(fenster_name(fenster)));
@@ -1257,6 +1462,7 @@ void Treiber::signal_handeln() {
     if (meldung_nach_signal_ && Programm_ende::frage_noetig()) {
         protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
         signal_phase_ = 0;
+        formen_nach_signal_.clear();
         return;
     }
     QWidget* d = QApplication::activeModalWidget();
@@ -1559,6 +1765,147 @@ void Treiber::verweise_pruefen() {
                          .arg(gemeldet));
 }
 
+// --- The clipboard and a writer from outside ---
+
+void Treiber::ablage_besitzer_beenden() {
+    if (!ablage_besitzer_) return;
+    protokoll(QStringLiteral("-- der Besitzer der Zwischenablage endet"));
+    ablage_besitzer_->kill();
+    ablage_besitzer_->waitForFinished(2000);
+    delete std::exchange(ablage_besitzer_, nullptr);
+}
+
+// The clipboard (and in half of them the selection) taken by another X client with a text (plain,
+// rich, very long, empty), an image or nothing, which ends at once or stays for some actions;
+// else what the program or an earlier start left there. Then a text field of the window
+// clicked and pasted into by Ctrl+V, Shift+Insert, the middle button or its context menu.
+void Treiber::einfuegen(QWidget* fenster) {
+    if (ablage_besitzer_ && aktionen_ >= ablage_bis_) ablage_besitzer_beenden();
+    static const QString werkzeug = QCoreApplication::applicationDirPath() + QStringLiteral("/kavelo_ablage_besitzer");
+    QString besitzer = QStringLiteral("wie sie ist");
+    if (!ablage_besitzer_ && QFileInfo(werkzeug).isExecutable() && zufall(3) != 0) {
+        static const char* const arten[] = {"text", "rich", "lang", "leer", "nichts", "bild"};
+        QStringList args{QStringLiteral("--art"), QLatin1String(arten[zufall(std::size(arten))])};
+        if (zufall(2) == 0) args << QStringLiteral("--auswahl");
+        const bool bleiben = zufall(2) == 0;
+        if (bleiben) args << QStringLiteral("--bleiben");
+        auto* p = new QProcess;
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(werkzeug, args);
+        bool bereit = p->waitForStarted(3000);
+        QByteArray aus;
+        while (bereit && !aus.contains("bereit") && p->waitForReadyRead(3000))
+            aus += p->readAllStandardOutput();
+        bereit = bereit && aus.contains("bereit");
+        besitzer = QStringLiteral("%1 %2").arg(QFileInfo(werkzeug).fileName(), args.join(QLatin1Char(' ')));
+        if (!bereit) besitzer += QStringLiteral(" (nicht bereit)");
+        if (bleiben && bereit) {
+            ablage_besitzer_ = p;
+            ablage_bis_ = aktionen_ + zufall(30);
+        } else {
+            if (!p->waitForFinished(3000)) p->kill();
+            p->waitForFinished(1000);
+            delete p;
+        }
+    }
+    QList<QWidget*> felder;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->window() != fenster || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) felder << w;
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && !e->isReadOnly()) felder << e->viewport();
+        if (auto* e = qobject_cast<QTextEdit*>(w); e && !e->isReadOnly()) felder << e->viewport();
+        if (auto* e = qobject_cast<QComboBox*>(w); e && e->isEditable() && e->lineEdit()) felder << e->lineEdit();
+    }
+    QWidget* ziel = felder.isEmpty() ? tippziel(fenster) : felder[zufall(static_cast<int>(felder.size()))];
+    // A text area's viewport takes the mouse, the area itself the keys.
+    QWidget* tasten_ziel = ziel;
+    if (auto* flaeche = qobject_cast<QAbstractScrollArea*>(ziel->parentWidget()); flaeche && flaeche->viewport() == ziel)
+        tasten_ziel = flaeche;
+    const int weg = zufall(4);
+    static const char* const wege[] = {"Strg+V", "Umschalt+Einfg", "mittlere Maustaste", "Kontextmenü"};
+    protokoll(QStringLiteral("#%1 %2Einfügen (%3) an %4, Zwischenablage: %5")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), QLatin1String(wege[weg]), beschreibung(ziel), besitzer));
+    const QPointer<QWidget> z(ziel);
+    const QPointer<QWidget> t(tasten_ziel);
+    const long long vorher = schritte_begonnen;
+    const QPoint mitte = ziel->rect().center();
+    if (ziel != fenster) klick(ziel, mitte);
+    if (!z || !t || schritte_begonnen != vorher || QApplication::activeModalWidget()) return;
+    switch (weg) {
+    case 0:
+        taste(t, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case 1:
+        taste(t, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case 2:
+        QTest::mousePress(z, Qt::MiddleButton, {}, mitte);
+        if (z) QTest::mouseRelease(z, Qt::MiddleButton, {}, mitte);
+        break;
+    default: {
+        // The context menu runs its own loop: the next step picks its paste item.
+        kontext_einfuegen_ = true;
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, mitte, z->mapToGlobal(mitte));
+        QApplication::sendEvent(z, &menue);
+        kontext_einfuegen_ = false;
+        break;
+    }
+    }
+}
+
+// The working year's file rewritten by another program (a sync tool, a second machine): one
+// item's name changed, the check lines made anew; the bookings stay as they were.
+void Treiber::von_aussen_schreiben() {
+    const KAVELO_daten* jahr = arbeitsjahr();
+    if (!jahr || jahr->datei_name.isEmpty() || jahr->laden_fehlgeschlagen) return;
+    const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
+    QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(lies_datei(pfad));
+    const qsizetype h = bytes.indexOf("\rH\t");
+    const qsizetype ende = h < 0 ? -1 : bytes.indexOf('\r', h + 1);
+    const qsizetype feld = h < 0 ? -1 : bytes.indexOf("\tAuto", h);
+    if (feld < 0 || feld > ende) return;
+    bytes.insert(feld + 5, "-Fremd");
+    bytes = jahresdatei_bytes::versiegelt(bytes);
+    const QString neu = pfad + QStringLiteral(".fremd");
+    QFile f(neu);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) return;
+    f.close();
+    if (::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) != 0) return;
+    protokoll(QStringLiteral("#%1 -- %2 von einem anderen Programm geschrieben").arg(aktionen_.load()).arg(pfad));
+    ++arten_[QStringLiteral("von_aussen")];
+    // Not the program's write: the marks follow it.
+    datei_marken_[pfad] = zeitstempel_der_datei(pfad);
+    geschrieben_.erase(pfad);
+    aussen_bytes_[pfad] = bytes;
+    aussen_erlaubt_[pfad] = false;
+}
+
+// A file another program wrote is saved over only with a user's agreement; with nobody to ask
+// its bytes are kept beside it.
+void Treiber::aussen_pruefen() {
+    for (auto it = aussen_bytes_.begin(); it != aussen_bytes_.end();) {
+        const QString& pfad = it->first;
+        const QByteArray jetzt = QFileInfo(pfad).size() == it->second.size() ? lies_datei(pfad) : QByteArray();
+        if (jetzt == it->second) {
+            ++it;
+            continue;
+        }
+        if (!aussen_erlaubt_[pfad]) {
+            bool daneben = false;
+            const QFileInfo datei(pfad);
+            for (const QFileInfo& d : datei.dir().entryInfoList(QDir::Files | QDir::Hidden))
+                if (d.size() == it->second.size() && lies_datei(d.absoluteFilePath()) == it->second) daneben = true;
+            if (!daneben)
+                fehlschlagen(QStringLiteral("ZUFALL-AUSSEN: %1, von einem anderen Programm geschrieben, wurde%2 ohne "
+                                            "Zustimmung überschrieben, und was es hielt, liegt nicht daneben")
+                                 .arg(pfad, signal_ != 0 ? QStringLiteral(" nach dem Signal") : QString()));
+        }
+        aussen_erlaubt_.erase(pfad);
+        it = aussen_bytes_.erase(it);
+    }
+}
+
 // --- The kind "mitternacht" ---
 
 bool Treiber::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -1703,6 +2050,9 @@ void Treiber::speicherstaende_pruefen() {
     for (const auto& jahr : Felder_dim::haushalts_daten) {
         if (!jahr || jahr->datei_name.isEmpty()) continue;
         const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
+        if (!vorgaben_.ordner_ziel.isEmpty() && !jahr->laden_fehlgeschlagen &&
+            QFileInfo(QFileInfo(pfad).path()) == QFileInfo(vorgaben_.ordner_ziel))
+            im_ziel_gearbeitet_ = true;
         const QString marke = zeitstempel_der_datei(pfad);
         auto it = datei_marken_.find(pfad);
         if (it == datei_marken_.end()) {
@@ -1742,6 +2092,12 @@ void Treiber::speicherstaende_pruefen() {
                 const QString kopie =
                     datei.fileName() + QLatin1String(startvermerk::k_endung_teilweise_geladen) + QStringLiteral("*");
                 const bool behalten = !datei.dir().entryList(QStringList{kopie}, QDir::Files).isEmpty();
+                if (!t->second && !behalten && signal_ != 0)
+                    fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und auf das Signal %2 "
+                                                "ohne Rückfrage gespeichert, ohne die Datei, wie sie war, daneben zu "
+                                                "behalten")
+                                     .arg(pfad)
+                                     .arg(signal_));
                 if (!t->second && !behalten)
                     fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
                                                 "gespeichert")
@@ -1749,6 +2105,17 @@ void Treiber::speicherstaende_pruefen() {
                 teilweise_.erase(t);
             }
             geschrieben_[pfad] = marke;
+            // What the end signal's road writes: the working year's form (its standing orders
+            // and settings record) is compared at the end with the year that then works.
+            if (signal_ != 0 && signal_phase_ == 2) {
+                Form form{pfad};
+                for (QByteArray z : lies_datei(pfad).split('\r')) {
+                    if (z.startsWith('\n')) z.remove(0, 1);
+                    if (z.startsWith("D\t")) ++form.auftraege;
+                    if (z.startsWith("I\t")) form.einstellungen = true;
+                }
+                formen_nach_signal_ << form;
+            }
         }
         if (bei_speicherung_) bei_speicherung_();
         protokoll(
@@ -1757,6 +2124,7 @@ void Treiber::speicherstaende_pruefen() {
                 .arg(gespeichert_[pfad].size())
                 .arg(jahr->speicher_flag ? QStringLiteral(" (noch ungespeicherte Änderungen)") : QString()));
     }
+    aussen_pruefen();
 }
 
 } // namespace zufall

@@ -23,6 +23,7 @@ class Haushalts_eingabe;
 class depot_uebersicht;
 class QLineEdit;
 class QMenu;
+class QProcess;
 class QWidget;
 
 namespace zufall {
@@ -51,6 +52,8 @@ struct Vorgaben {
     // A minute of the main window's timers (the date check, the automatic saving's countdown)
     // in this kind, in ms.
     int minute_ms = 400;
+    // An end signal sent while the n-th question or notice of this start stands (0: none).
+    int signal_bei_frage = 0;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -58,6 +61,8 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 // A text as the year file holds it once the program writes it (control characters as spaces).
 QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
+// The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text);
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -98,8 +103,27 @@ public:
     int gesendetes_signal() const { return signal_; }
     // The folder the next folder chooser answers (the kind "ordner"), taken once.
     QString ordner_antwort_nehmen();
-    // A message the program showed, as the run's message service saw it.
-    void meldung_gesehen(const QString& text);
+    // A message the program showed, as the run's message service saw it: what it says is held
+    // against the state after it (ZUFALL-AUSSAGE).
+    void meldung_gesehen(const QString& text, const QString& erklaerung = QString());
+    // Called before a question or notice is shown: the signal of signal_bei_frage is sent then.
+    void vor_der_meldung(const QString& text);
+    // The question over a file changed from outside, and its answer (true: overwrite).
+    void aussen_frage_gesehen(const QString& pfad, bool ja);
+    // The end signal came while the program was still starting.
+    bool signal_im_start() const { return signal_im_start_; }
+    // The stands of the working year's file written after the end signal: path, its D lines
+    // and whether it holds the settings record (I line).
+    struct Form {
+        QString pfad;
+        int auftraege = 0;
+        bool einstellungen = false;
+    };
+    const QList<Form>& formen_nach_signal() const { return formen_nach_signal_; }
+    // The data found in the folder of the kind "ordner" were taken ("Ja" in the question).
+    bool ordner_daten_genommen() const { return ordner_genommen_; }
+    // A year of the folder of the kind "ordner" was worked in (the change went through).
+    bool im_ziel_gearbeitet() const { return im_ziel_gearbeitet_; }
     // The questions before a save: a year file loaded only in part (the program said so) is
     // saved over only after its question was answered "Speichern"; the question comes only
     // over such a file; a file the program wrote itself always loads whole. Fed by the run's
@@ -158,6 +182,14 @@ private:
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
+    // The message claims still to check against the state, each once no dialog stands.
+    void aussagen_pruefen();
+    // A paste from a clipboard set by another X client (or by the program) into a text field.
+    void einfuegen(QWidget* fenster);
+    void ablage_besitzer_beenden();
+    // The working year's file written by another program, as a sync tool does.
+    void von_aussen_schreiben();
+    void aussen_pruefen();
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
     // Called after each run of the main window's date-check timer: what the program then holds
@@ -239,6 +271,23 @@ private:
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;
     void verweise_pruefen();
+
+    struct Aussage {
+        QString meldung;
+        std::function<QString()> pruefen; // empty when it holds, else what is wrong
+    };
+    QList<Aussage> aussagen_;
+    int meldungen_gezaehlt_ = 0;
+    bool signal_im_start_ = false;
+    QList<Form> formen_nach_signal_;
+    bool ordner_genommen_ = false;
+    bool im_ziel_gearbeitet_ = false;
+    bool kontext_einfuegen_ = false;
+    QProcess* ablage_besitzer_ = nullptr;
+    int ablage_bis_ = 0;
+    // Files written from outside: their bytes then, and whether a user agreed to overwrite them.
+    std::map<QString, QByteArray> aussen_bytes_;
+    std::map<QString, bool> aussen_erlaubt_;
 
     QStringList passwoerter_;
     int passwort_versuche_ = 0;

@@ -24,7 +24,7 @@ for ((i = 0; i < laeufe; ++i)); do
   ) &
 done
 wait
-summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 unvollstaendig=0 jahr=0 signal=0 abgelehnt=0 intern=0 fragen=0 sonstige=0 starts=0
+summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 unvollstaendig=0 jahr=0 signal=0 abgelehnt=0 intern=0 fragen=0 aussagen=0 sonstige=0 starts=0
 declare -A arten=()
 namen=()
 fehlgeschlagen=()
@@ -50,8 +50,11 @@ for ((i = 0; i < laeufe; ++i)); do
   elif [ "$rc" -gt 128 ] || grep -aq '^ZUFALL-ABSTURZ' "$log"; then art="Absturz (Signal $((rc - 128)))"; abstuerze=$((abstuerze + 1))
   elif grep -aq '^ZUFALL-INTERNER-FEHLER' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-INTERNER-FEHLER' "$log" | cut -c1-200)"; intern=$((intern + 1))
-  elif grep -aq '^ZUFALL-JAHR\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log"; then
-    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log")"; jahr=$((jahr + 1))
+  elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log"; then
+    art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log" | cut -c1-220)"
+    aussagen=$((aussagen + 1))
+  elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log"; then
+    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log")"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS' "$log"; then
     art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))
@@ -71,6 +74,6 @@ for name in "${namen[@]}"; do arten_zeile+="${arten_zeile:+, }$name ${arten[$nam
 echo
 echo "Läufe: $laeufe ($parallel gleichzeitig), Aktionen: $summe, Programmstarts: $starts, Dauer: $(( $(date +%s) - beginn )) s"
 echo "ZUFALL-ARTEN: $arten_zeile"
-echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, unvollständige Buchungen: $unvollstaendig, Jahresfehler: $jahr, Signalfehler: $signal, abgelehnte Dateien verändert oder Sperren: $abgelehnt, innere Fehler: $intern, Laden und Fragen: $fragen, sonstige Fehler: $sonstige"
+echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, unvollständige Buchungen: $unvollstaendig, Jahresfehler: $jahr, Signalfehler: $signal, abgelehnte Dateien verändert oder Sperren: $abgelehnt, innere Fehler: $intern, Laden und Fragen: $fragen, Meldungen gegen den Zustand, Jahresform, behaltene Dateien: $aussagen, sonstige Fehler: $sonstige"
 for f in "${fehlgeschlagen[@]}"; do echo "  $f"; done
 [ ${#fehlgeschlagen[@]} -eq 0 ]

@@ -103,7 +103,7 @@ struct Laufmeldungen final : meldungen::Dienst {
                                          .arg(t[0]));
             treiber.teilweise_geladen_gesehen(t[0]);
         }
-        treiber.vor_der_meldung(d.text);
+        treiber.vor_der_meldung(d.text, !d.knopf_abbruch.isEmpty());
         const meldungen::Antwort antwort = echt.zeige(d);
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text);
             t.size() == 1)
@@ -1356,10 +1356,13 @@ int main(int argc, char** argv) {
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
         if (art != QStringLiteral("ende") && signal_erlaubt && z(4) == 0) {
-            const int n = 1 + z(3);
+            // Or the first question with a cancel button after the start ("Trotzdem speichern?",
+            // the file changed from outside, the quit question, ...).
+            const int n = z(2) == 0 ? -1 : 1 + z(3);
             arg(QStringLiteral("--signal-bei-frage"));
             arg(QString::number(n));
-            wie += QStringLiteral("%1Signal bei der %2. Frage").arg(wie.isEmpty() ? QString() : QStringLiteral(", ")).arg(n);
+            wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) +
+                   (n < 0 ? QStringLiteral("Signal bei der ersten Frage") : QStringLiteral("Signal bei der %1. Meldung").arg(n));
         }
         std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
                     qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));

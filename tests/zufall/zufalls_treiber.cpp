@@ -513,11 +513,13 @@ void Treiber::aussagen_pruefen() {
             fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber %2").arg(a.meldung, falsch));
 }
 
-void Treiber::vor_der_meldung(const QString& text) {
-    if (vorgaben_.signal_bei_frage <= 0 || signal_ != 0 || signal_phase_ != 0) return;
-    if (++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage) return;
+void Treiber::vor_der_meldung(const QString& text, bool frage) {
+    if (vorgaben_.signal_bei_frage == 0 || signal_ != 0 || signal_phase_ != 0) return;
+    const bool im_start = Felder_dim::programm_start || start_window::offen();
+    if (vorgaben_.signal_bei_frage > 0 ? ++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage : !frage || im_start)
+        return;
     ++arten_[QStringLiteral("signal_bei_frage")];
-    signal_im_start_ = Felder_dim::programm_start || start_window::offen();
+    signal_im_start_ = im_start;
     protokoll(QStringLiteral("#%1 -- ein Signal, während \"%2\" steht").arg(aktionen_.load()).arg(text.left(80)));
     signal_senden();
 }
@@ -699,8 +701,16 @@ void Treiber::schritt() {
         // Another third while the next question or notice stands, whichever it is.
         if (zufall(2) == 0) {
             protokoll(QStringLiteral("#%1 -- das Signal kommt bei der nächsten Frage").arg(aktionen_.load()));
-            vorgaben_.signal_bei_frage = meldungen_gezaehlt_ + 1;
+            vorgaben_.signal_bei_frage = -1;
             ++aktionen_;
+            // Half of them over the year file written from outside, saved at once: the question
+            // whether to overwrite it.
+            if (f && menue_leiste::leiste(f) && !QApplication::activeModalWidget() && zufall(2) == 0) {
+                von_aussen_schreiben();
+                protokoll(QStringLiteral("#%1 %2Strg+S").arg(aktionen_.load()).arg(fenster_name(f)));
+                taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+                return;
+            }
             handeln();
             return;
         }
@@ -1861,11 +1871,10 @@ void Treiber::von_aussen_schreiben() {
     if (!jahr || jahr->datei_name.isEmpty() || jahr->laden_fehlgeschlagen) return;
     const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
     QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(lies_datei(pfad));
-    const qsizetype h = bytes.indexOf("\rH\t");
-    const qsizetype ende = h < 0 ? -1 : bytes.indexOf('\r', h + 1);
-    const qsizetype feld = h < 0 ? -1 : bytes.indexOf("\tAuto", h);
-    if (feld < 0 || feld > ende) return;
-    bytes.insert(feld + 5, "-Fremd");
+    // The item's name field in its line: "Auto".
+    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto\t");
+    if (feld < 0 || bytes.lastIndexOf("\rH\t", feld) < bytes.lastIndexOf('\r', feld)) return;
+    bytes.insert(feld + 6, "-Fremd");
     bytes = jahresdatei_bytes::versiegelt(bytes);
     const QString neu = pfad + QStringLiteral(".fremd");
     QFile f(neu);

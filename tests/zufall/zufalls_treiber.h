@@ -52,7 +52,8 @@ struct Vorgaben {
     // A minute of the main window's timers (the date check, the automatic saving's countdown)
     // in this kind, in ms.
     int minute_ms = 400;
-    // An end signal sent while the n-th question or notice of this start stands (0: none).
+    // An end signal sent while the n-th question or notice of this start stands (0: none; -1:
+    // the first question, one with a cancel button, once the start is done).
     int signal_bei_frage = 0;
 };
 
@@ -106,8 +107,9 @@ public:
     // A message the program showed, as the run's message service saw it: what it says is held
     // against the state after it (ZUFALL-AUSSAGE).
     void meldung_gesehen(const QString& text, const QString& erklaerung = QString());
-    // Called before a question or notice is shown: the signal of signal_bei_frage is sent then.
-    void vor_der_meldung(const QString& text);
+    // Called before a question (frage: it has a cancel button) or notice is shown: the signal of
+    // signal_bei_frage is sent then.
+    void vor_der_meldung(const QString& text, bool frage);
     // The question over a file changed from outside, and its answer (true: overwrite).
     void aussen_frage_gesehen(const QString& pfad, bool ja);
     // The end signal came while the program was still starting.

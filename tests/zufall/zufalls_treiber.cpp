@@ -9,6 +9,9 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
+#include "core/model/daten_wandlung.h"
+#include "core/model/uebersicht_zellen.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/app/app_texte.h"
 #include "support/jahresdatei_bytes.h"
@@ -526,7 +529,7 @@ void Treiber::vor_der_meldung(const QString& text, bool frage) {
 
 void Treiber::aussen_frage_gesehen(const QString& pfad, bool ja) {
     // Only a user's answer agrees: the end signal's answer is nobody's.
-    if (ja && signal_ == 0) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
+    if (ja && signal_phase_ != 2) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
 }
 
 void Treiber::fehlschlagen(const QString& zeile) {
@@ -632,6 +635,7 @@ void Treiber::schritt() {
     speicherstaende_pruefen();
     hauptfenster_pruefen();
     aussagen_pruefen();
+    anzeige_pruefen();
     // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
@@ -1469,7 +1473,10 @@ void Treiber::signal_handeln() {
         ::kill(::getpid(), s);
     }
     if (jetzt - signal_ms_ < 20000) return;
-    if (meldung_nach_signal_ && Programm_ende::frage_noetig()) {
+    // Every question has its answer for nobody: only a failure's notice (one button) may stand.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const bool frage_steht = box && box->buttons().size() > 1;
+    if (meldung_nach_signal_ && Programm_ende::frage_noetig() && !frage_steht) {
         protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
         signal_phase_ = 0;
         formen_nach_signal_.clear();
@@ -1478,8 +1485,8 @@ void Treiber::signal_handeln() {
     QWidget* d = QApplication::activeModalWidget();
     QString offen = d ? beschreibung(d) : QStringLiteral("kein Dialog");
     if (auto* m = qobject_cast<QMessageBox*>(d)) offen += QStringLiteral(": \"%1\"").arg(m->text().left(100));
-    std::printf("ZUFALL-SIGNAL: das Programm endet nicht 20 s nach %s (%s, offen: %s, nach %d Aktionen)\n",
-                signal_name(signal_),
+    std::printf("ZUFALL-SIGNAL: das Programm endet nicht 20 s nach %s%s (%s, offen: %s, nach %d Aktionen)\n",
+                signal_name(signal_), frage_steht ? ", eine Frage steht ohne Antwort" : "",
                 Programm_ende::frage_noetig() ? "mit Ungespeichertem" : "alles gespeichert",
                 qPrintable(offen), aktionen_.load());
     std::fflush(stdout);
@@ -1773,6 +1780,65 @@ void Treiber::verweise_pruefen() {
                          .arg(posten.size() + konten.size())
                          .arg(nennen)
                          .arg(gemeldet));
+}
+
+// --- The main window against the year ---
+
+void Treiber::anzeige_pruefen() {
+    if (++anzeige_schritte_ % 25 != 0) return;
+    Haushalts_window* h = Haushalts_window::instanz();
+    KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
+    if (!h || !hauptfenster() || !jahr || h->speicher != jahr || !h->update || jahr->laden_fehlgeschlagen ||
+        jahr->beschaeftigt != 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        pruef_tiefe_ > 0 || Felder_dim::programm_start || signal_phase_ != 0 || ende_phase_) {
+        anzeige_falsch_ = 0;
+        return;
+    }
+    namespace KD = Konstanten_definitionen;
+    const QString symbol = waehrungsverwaltung::e_waehrung(KD::anzeige_waehrung);
+    QStringList falsch;
+    try {
+        if (QTreeWidgetItem* z = h->bilanzsumme->topLevelItem(0)) {
+            const QString soll =
+                daten_wandlung::normiere_double_betrag(jahr->erstelle_bilanzsumme_monat(KD::k_pos_kontostand, KD::anzeige_waehrung), 2) +
+                symbol;
+            if (z->text(1) != soll) falsch << QStringLiteral("Bilanzsumme \"%1\" statt \"%2\"").arg(z->text(1), soll);
+        }
+        for (int r = 0; r < h->konten_ListBox->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* z = h->konten_ListBox->topLevelItem(r);
+            const int i = jahr->nr_zu_index(KD::k_konto, z->data(0, Qt::UserRole).toInt());
+            if (i <= 0) continue;
+            const QString w = jahr->monat_out(KD::k_konto, i, KD::k_pos_kto_waehrung, QString()).trimmed();
+            const QString soll = jahr->aktueller_tages_kontostand(i, -1) + waehrungsverwaltung::e_waehrung(w);
+            if (z->text(1) != soll) falsch << QStringLiteral("Konto \"%1\": \"%2\" statt \"%3\"").arg(z->text(0), z->text(1), soll);
+        }
+        const auto posten = [&](QTreeWidgetItem* z, int i) {
+            const Uebersicht::Haushalts_zellen c =
+                Uebersicht::haushalts_zellen(*jahr, i, h->anzeige_art, jahr->anzeige_monat, KD::anzeige_waehrung,
+                                             Felder_dim::summenueberschreitungs_flag == 1);
+            if (z->text(1) != c.wert1 + symbol || z->text(2) != c.wert2 + symbol)
+                falsch << QStringLiteral("Posten \"%1\": \"%2\", \"%3\" statt \"%4\", \"%5\"")
+                              .arg(z->text(0), z->text(1), z->text(2), c.wert1 + symbol, c.wert2 + symbol);
+        };
+        for (int r = 0; r < h->haus_ListBox->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* z = h->haus_ListBox->topLevelItem(r);
+            const int i = jahr->nr_zu_index(KD::k_haus, z->data(0, Qt::UserRole).toInt());
+            if (i >= 2) posten(z, i);
+        }
+        for (int r = 0; r < std::min(2, h->ausein_listbox->topLevelItemCount()); ++r)
+            posten(h->ausein_listbox->topLevelItem(r), r);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (falsch.isEmpty()) {
+        anzeige_falsch_ = 0;
+        return;
+    }
+    // Three checks in a row (75 steps): what a refresh still to come would mend is no fault.
+    if (++anzeige_falsch_ < 3) return;
+    fehlschlagen(QStringLiteral("ZUFALL-ANZEIGE: das Hauptfenster zeigt%1: %2")
+                     .arg(Haushalts_eingabe::offene_instanz() ? QStringLiteral(" bei offener Buchungseingabe") : QString(),
+                          falsch.mid(0, 4).join(QStringLiteral("; "))));
 }
 
 // --- The clipboard and a writer from outside ---

@@ -192,6 +192,11 @@ private:
     // The working year's file written by another program, as a sync tool does.
     void von_aussen_schreiben();
     void aussen_pruefen();
+    // The main window's balance rows, "Bilanzsumme" and item rows against the year's data (also
+    // while an editor stays open); a difference that stays for some checks fails the run.
+    void anzeige_pruefen();
+    int anzeige_schritte_ = 0;
+    int anzeige_falsch_ = 0;
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
     // Called after each run of the main window's date-check timer: what the program then holds

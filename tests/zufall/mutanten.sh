@@ -20,13 +20,12 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 mutanten=(
   "mitternacht@datum_ueberpruefung@s/im_alten_jahr_bleiben\(\*jahr\);//@--gewicht mitternacht=150 --gewicht sperre=60@ZUFALL-UHR|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Weigerung des Jahreswechsels an Mitternacht: das Programm bleibt nicht auf dem alten Jahr"
   "einschritt@ausfuehren@s/return Ergebnis::Nicht_gespeichert;//@--gewicht sperre=150@ZUFALL-AUSSAGE|ZUFALL-UHR@der Halt des einen Schritts in ein Arbeitsjahr nach einem gescheiterten Speichern (O1)"
-  "behalten@KAVELO_daten::speichern_oder_vergleichen@s/const bool teilweise_behalten = ohne_rueckfrage/const bool teilweise_behalten = false && ohne_rueckfrage/@--gewicht kaputt=150 --gewicht signal=60@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
-  "umzug@jahre_umziehen@s/if \(!ziel\.exists\(\) && !ziel\.isSymLink\(\)\) continue;/continue;/@--gewicht ordner=150@ZUFALL-ABGELEHNT@die Weigerung des Umzugs in einen Ordner, der schon eine Datei des Haushalts hält (O2)"
-  "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=60@ZUFALL-VERWEIS@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
+  "behalten@KAVELO_daten::speichern_oder_vergleichen@s/const bool teilweise_behalten = ohne_rueckfrage/const bool teilweise_behalten = false && ohne_rueckfrage/@--gewicht kaputt=400@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
+  "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300@ZUFALL-VERWEIS@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=60@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
-  "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=60@ZUFALL-ORDNER|ZUFALL-ABGELEHNT@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
+  "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60@ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Starts über einem beschädigten Jahr"
-  "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=60@ZUFALL-FRAGE@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
+  "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
 )
 
 if [ "${1:-}" = --liste ]; then

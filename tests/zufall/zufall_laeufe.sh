@@ -55,8 +55,8 @@ for ((i = 0; i < laeufe; ++i)); do
     aussagen=$((aussagen + 1))
   elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log"; then
     art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR' "$log")"; jahr=$((jahr + 1))
-  elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS' "$log"; then
-    art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
+  elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log"; then
+    art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))
   elif grep -aq '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log")"; abgelehnt=$((abgelehnt + 1))

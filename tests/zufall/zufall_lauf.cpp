@@ -637,7 +637,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         for (const auto& [pfad, _] : paare(argc, argv, "--ganz"))
             meldungsdienst.ganz_zu_laden << QFileInfo(pfad).absoluteFilePath();
         if (!kaputt.isEmpty() && kaputt[0].second != QStringLiteral("-"))
-            treiber.beschaedigt_geladen(QFileInfo(kaputt[0].first).absoluteFilePath(), kaputt[0].second);
+            treiber.beschaedigt_geladen(QFileInfo(kaputt[0].first).absoluteFilePath(), kaputt[0].second,
+                                        static_cast<int>(zahl(argc, argv, "--saetze", "", 0)));
         Schluesselbund_fake schluesselbund;
         // Prints are caught as text, addresses are not opened.
         menue_leiste::Druck_mitschrift druck;
@@ -858,7 +859,35 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
     const bool versiegeln = z(2) == 0;
-    switch (z(7)) {
+    switch (z(8)) {
+    case 7: {
+        // A booking's or standing order's line cut after one of its fields and its CR, so that
+        // it runs on into the next line (a sync tool, another writer's crash, an editor), the
+        // check lines made anew or left out (the older form).
+        QByteArrayList zeilen = jahresdatei_bytes::ohne_pruefzeilen(bytes).split('\r');
+        QList<qsizetype> wahl;
+        for (qsizetype i = 0; i + 1 < zeilen.size(); ++i)
+            if ((zeilen[i].startsWith("B\t") || zeilen[i].startsWith("D\t")) &&
+                (zeilen[i + 1].startsWith("B\t") || zeilen[i + 1].startsWith("D\t")))
+                wahl << i;
+        if (wahl.isEmpty()) {
+            bytes.truncate(bytes.size() / 2);
+            return QStringLiteral("ohne Buchungszeilen, halbiert");
+        }
+        const qsizetype i = wahl[z(wahl.size())];
+        const QList<QByteArray> felder = zeilen[i].split('\t');
+        const qsizetype bis = 1 + z(std::max<qsizetype>(1, felder.size() - 1));
+        QByteArray kopf = felder.mid(0, bis).join('\t');
+        if (z(2) == 0) kopf += '\t';
+        zeilen[i] = kopf + zeilen[i + 1];
+        zeilen.removeAt(i + 1);
+        bytes = zeilen.join('\r');
+        if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
+        return QStringLiteral("Zeile %1 nach %2 Feldern abgeschnitten, läuft in die nächste%3")
+            .arg(i)
+            .arg(bis)
+            .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QStringLiteral(", ohne Prüfzeilen"));
+    }
     case 0:
         bytes.truncate(z(bytes.size()));
         return QStringLiteral("abgeschnitten auf %1 Bytes").arg(bytes.size());
@@ -1139,6 +1168,7 @@ int main(int argc, char** argv) {
         std::map<QString, QStringList> stand_zurueck;
         QString ordner_ziel;
         QString uhr;
+        bool mit_signal = false;
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             const bool naechstes = z(4) == 0;
@@ -1167,6 +1197,15 @@ int main(int argc, char** argv) {
                                                : QStringLiteral(", ohne Sicherung");
             }
             schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
+            // The bookings and standing orders the year held before the damage: each is read
+            // or named as not read.
+            int saetze = 0;
+            for (QByteArray zeile : heil.split('\r')) {
+                if (zeile.startsWith('\n')) zeile.remove(0, 1);
+                if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
+            }
+            arg(QStringLiteral("--saetze"));
+            arg(QString::number(saetze));
             // A line removed from a file whose check lines hold: the load is whole.
             if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
                 arg(QStringLiteral("--ganz"));
@@ -1184,6 +1223,12 @@ int main(int argc, char** argv) {
                 uhr = datum_text(jahr, 1, 1 + z(28));
                 ++gezaehlt[QStringLiteral("uhr")];
             }
+            // Half of them with an end signal at a random action: a partly read year saved with
+            // nobody to ask keeps its file beside it.
+            if (signal_erlaubt && z(2) == 0) {
+                mit_signal = true;
+                wie += QStringLiteral(", mit Signal");
+            }
         } else if (art == QStringLiteral("uhr")) {
             const int wahl = z(3);
             uhr = wahl == 0   ? datum_text(w - 1, 12, 31 - z(20))
@@ -1196,7 +1241,7 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const int wahl = z(3) == 0 ? 1 : z(5);
+            const int wahl = z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -1341,9 +1386,9 @@ int main(int argc, char** argv) {
             art == QStringLiteral("sperre"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
-            art == QStringLiteral("ordner")) {
+            art == QStringLiteral("ordner") || mit_signal) {
             arg(QStringLiteral("--art"));
-            arg(art);
+            arg(mit_signal ? QStringLiteral("signal") : art);
         }
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;

@@ -1743,6 +1743,23 @@ void Treiber::verweise_pruefen() {
     const QString pfad = std::exchange(beschaedigt_pfad_, QString());
     const auto& jahre = Felder_dim::haushalts_daten;
     const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
+    // Every record is read or named as dropped: a line named "kept" is written again whole.
+    const auto da = [](const auto& liste) {
+        return static_cast<int>(std::count_if(liste.begin(), liste.end(), [](const auto& b) { return b != nullptr; }));
+    };
+    const int gelesen = jahr ? da(jahr->index_feld) + da(jahr->dauerauftraegen) : 0;
+    const int entfallen = jahr ? static_cast<int>(jahr->nicht_gelesene_zeilen.size()) -
+                                     static_cast<int>(jahr->datei_stand.behaltene_zeilen.size())
+                               : 0;
+    if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
+        gelesen + entfallen < beschaedigt_saetze_)
+        fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: %1 hielt vor dem Schaden %2 Buchungen und Daueraufträge; gelesen sind %3, "
+                                    "als nicht gelesen genannt %4 Zeilen: %5 verschwinden ohne ein Wort")
+                         .arg(pfad)
+                         .arg(beschaedigt_saetze_)
+                         .arg(gelesen)
+                         .arg(entfallen)
+                         .arg(beschaedigt_saetze_ - gelesen - entfallen));
     // Only where this damaged file itself was loaded in part (not its backup in its place).
     if (!jahr || QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath() != pfad ||
         jahr->nicht_gelesene_zeilen.empty() || teilweise_zuletzt_ != pfad)

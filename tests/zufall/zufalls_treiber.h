@@ -137,9 +137,12 @@ public:
     // The working year damaged for this start (path and the damaged bytes' copy): checked once
     // loaded in part, every booking the load kept that names an item or account whose line
     // the file holds but the load did not read must be among the lines reported as not read.
-    void beschaedigt_geladen(const QString& pfad, const QString& kopie) {
+    // Each of the saetze bookings and standing orders the year held before the damage is read
+    // or named as dropped (ZUFALL-ZEILEN).
+    void beschaedigt_geladen(const QString& pfad, const QString& kopie, int saetze) {
         beschaedigt_pfad_ = pfad;
         beschaedigt_kopie_ = kopie;
+        beschaedigt_saetze_ = saetze;
     }
     // Ends the start as failed (status 1) with the line, the log and the kinds done so far.
     [[noreturn]] void fehlschlagen(const QString& zeile);
@@ -277,6 +280,7 @@ private:
     QString teilweise_zuletzt_; // the file of the last message of a load in part
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;
+    int beschaedigt_saetze_ = 0;
     void verweise_pruefen();
 
     struct Aussage {

@@ -260,6 +260,10 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
         sperre_wechseln(ordner, neue_sperre);
         liste.resize(1);
         liste.push_back(std::make_unique<KAVELO_daten>());
+        // The settings name the year the program works in from now on.
+        F::bearbeitetes_jahr = QString::number(neues_jahr);
+        F::inf_daten[0] = QStringLiteral("JAHR:") + F::bearbeitetes_jahr;
+        F::inf_speicher_flag = true;
     };
     Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), QString());
     KAVELO_daten* arbeitsjahr = liste.front().get();

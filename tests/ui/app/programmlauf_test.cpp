@@ -3562,6 +3562,76 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhileTheClockLiesBeforeTheWorkingYearKeeps
     programm_weg::weg();
 }
 
+// A folder change on 29.12.2026, from the working year 2026 to a folder whose latest year is
+// 2027: the program works in 2027 and says so once, with the warning about the clock; Ctrl+I
+// lists that year's format, and the quit keeps its file, its booking and its format.
+TEST_F(Hauptfensterlauf, AFolderChangeToAFolderWhoseLatestYearIsNewerWorksInItAndSaysSo)
+{
+    using namespace zwei_einstellungen;
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("B")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString b = ordner;
+    jahr = 2027;
+    Felder_dim::datumf->init(QStringLiteral("20270104"));
+    vor_dem_speichern = [this](KAVELO_daten& d) {
+        KD::import_beschreibung << sparkasse;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 103, 1, 3, 4.0, QStringLiteral("Neujahrsbrot")),
+                                  Einsortierung::geladen);
+    };
+    fixture_anlegen(false);
+    const QString neu = jahresdatei();
+    const QByteArray datei_b = lies(neu);
+    ordner = a;
+    jahr = 2026;
+    vor_dem_speichern = {};
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    fixture_anlegen(false);
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+    Programm_menue leiste;
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    meldungen.dialoge.clear();
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] {
+        if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
+            QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+    int gesagt = 0;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        if (d.text == App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2027"), QStringLiteral("2026"))) {
+            EXPECT_EQ(d.erklaerung, App_texte::k_txt_jahr_in_der_zukunft());
+            ++gesagt;
+        }
+    EXPECT_EQ(gesagt, 1);
+    EXPECT_TRUE(import_liste().contains(QStringLiteral("Sparkasse CAMT")));
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2026.kvd")));
+    EXPECT_EQ(formate(lies(neu)), QStringList({sparkasse}));
+    EXPECT_TRUE(lies(neu).contains("Neujahrsbrot"));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    EXPECT_TRUE(einstellungen.contains("JAHR:2027\r")) << einstellungen.left(40).toStdString();
+    EXPECT_TRUE(einstellungen.contains(("PFAD:" + b + "\r").toUtf8()));
+}
+
 // The write a year change makes fails: the disk is full, the folder read-only, or the settings
 // name the data folder by a relative path. The save's own message says why, with what follows
 // below it; never the internal-error dialog.

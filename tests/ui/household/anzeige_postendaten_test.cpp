@@ -281,16 +281,17 @@ TEST_F(Postendetail_ablage, EveryPasteInsertsTheClipboardsTextOnlyAndNoClipboard
             EXPECT_EQ(drin.size(), erwartet.size());
             EXPECT_TRUE(drin == erwartet) << drin.left(80).toStdString();
         }
-        if (art != QLatin1String("lang")) {
-            // A line edit: the same by Ctrl+V and the middle button.
-            QLineEdit* zeile = w->Texteingabe;
-            zeile->clear();
-            QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(zeile->text(), erwartet);
-            zeile->clear();
-            QTest::mouseClick(zeile, Qt::MiddleButton, {}, zeile->rect().center());
-            EXPECT_EQ(zeile->text(), erwartet);
-        }
+        // A line edit: the same by Ctrl+V and the middle button, a long text up to its length.
+        QLineEdit* zeile = w->Texteingabe;
+        const QString erwartet_zeile = erwartet.left(zeile->maxLength());
+        zeile->clear();
+        QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(zeile->text().size(), erwartet_zeile.size());
+        EXPECT_TRUE(zeile->text() == erwartet_zeile) << zeile->text().left(80).toStdString();
+        zeile->clear();
+        QTest::mouseClick(zeile, Qt::MiddleButton, {}, zeile->rect().center());
+        EXPECT_EQ(zeile->text().size(), erwartet_zeile.size());
+        EXPECT_TRUE(zeile->text() == erwartet_zeile) << zeile->text().left(80).toStdString();
     }
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(w->isVisible());

@@ -124,6 +124,11 @@ KAVELO_TEXT(App_texte, k_txt_sperre_fehlt,
 KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
             "Das bearbeitete Jahr liegt nach dem Jahr des Systemdatums. Es wird kein Jahreswechsel durchgeführt. "
             "Bitte das Datum des Computers prüfen.")
+// The data folder holds a later year than the one the program was to work in: %1 that year,
+// %2 the year passed over.
+KAVELO_TEXT(App_texte, k_txt_neueres_jahr_im_ordner,
+            "Der Datenordner enthält schon Daten des Jahres %1. Es wird das Jahr %1 bearbeitet, nicht das Jahr "
+            "%2.")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
 // A save that replaced the year file but could not make its backup: %1 the year, %2 the file;

@@ -158,9 +158,17 @@ bool sperre_nehmen(const QString& ordner)
     return true;
 }
 
-// The working year's, also while the clock lies before it.
+namespace {
+
+// The working year's, also while the clock lies before it; a later year the folder holds instead.
+int jahr_im_ordner(const QString& ordner) {
+    return std::max(Dienstprogramme::laufendes_jahr(), F::neuestes_datenjahr(ordner));
+}
+
+} // namespace
+
 QString datendatei(const QString& ordner) {
-    return ordner + K::k_dateiname_KAVELO + QString::number(Dienstprogramme::laufendes_jahr()) + QStringLiteral(".kvd");
+    return ordner + K::k_dateiname_KAVELO + QString::number(jahr_im_ordner(ordner)) + QStringLiteral(".kvd");
 }
 
 bool gueltige_daten(const QString& datei) {
@@ -210,7 +218,8 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     F::e_protokoll.clear();
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* alt = liste.front().get();
-    const int neues_jahr = Dienstprogramme::laufendes_jahr();
+    const int bisher = Dienstprogramme::laufendes_jahr();
+    const int neues_jahr = jahr_im_ordner(ordner);
     Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von();
     ordner_setzen(ordner);
     Buchungs_bearbeitung::init();
@@ -251,6 +260,10 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
         sperre_wechseln(ordner, neue_sperre);
         liste.resize(1);
         liste.push_back(std::make_unique<KAVELO_daten>());
+        // The settings name the year the program works in from now on.
+        F::bearbeitetes_jahr = QString::number(neues_jahr);
+        F::inf_daten[0] = QStringLiteral("JAHR:") + F::bearbeitetes_jahr;
+        F::inf_speicher_flag = true;
     };
     Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), QString());
     KAVELO_daten* arbeitsjahr = liste.front().get();
@@ -260,6 +273,9 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(neues_jahr - 1);
+    if (neues_jahr > bisher)
+        meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(neues_jahr), QString::number(bisher)),
+                           neues_jahr > F::aktuelles_jahr.toInt() ? App_texte::k_txt_jahr_in_der_zukunft() : QString());
     return true;
 }
 
@@ -271,10 +287,14 @@ bool jahre_umziehen(const QString& ordner) {
         if (j && j->gueltiges_jahr > 1900 && !j->fixe_kosten_flag && !j->kontovorschau_flag)
             alt.push_back(Alter_stand::von(*j));
     // A year file already in the new folder (one the program could not take as data) is the
-    // user's: the move writes over none and leaves the old folder in force.
-    for (const Alter_stand& a : alt) {
-        const QString ziel = ordner + K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) +
-                             QStringLiteral(".kvd");
+    // user's: the move writes over none and leaves the old folder in force. Nor does the program
+    // go on there in an older year than such a file's.
+    QStringList ziele;
+    for (const Alter_stand& a : alt)
+        ziele << ordner + K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) + QStringLiteral(".kvd");
+    if (F::neuestes_datenjahr(ordner) > Dienstprogramme::laufendes_jahr())
+        ziele << datendatei(ordner);
+    for (const QString& ziel : ziele) {
         if (!QFileInfo(ziel).isFile()) continue;
         programmstart::jahresdatei_abgelehnt_melden(
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(ziel, F::grunddatei_pfad), ziel);

@@ -6,6 +6,7 @@
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
+#include "core/settings/startpruefung.h"
 #include "core/base/felder_dim.h"
 #include "core/program/jahreswechsel.h"
 #include "core/base/konstanten_definitionen.h"
@@ -138,8 +139,15 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
     const Jahreswechsel wechsel = jahr->gueltiges_jahr > 1900
                                       ? jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt())
                                       : Jahreswechsel::Keiner;
-    if (wechsel == Jahreswechsel::Spaeteres_jahr)
-        meldungen::meldung(App_texte::k_txt_jahr_in_der_zukunft());
+    const QString spaeter = wechsel == Jahreswechsel::Spaeteres_jahr ? App_texte::k_txt_jahr_in_der_zukunft() : QString();
+    // The later year the data folder holds is said once, the warning about the clock below it.
+    if (!Felder_dim::uebergangenes_jahr.isEmpty())
+        meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(jahr->gueltiges_jahr),
+                                                                         Felder_dim::uebergangenes_jahr),
+                           spaeter);
+    else if (!spaeter.isEmpty())
+        meldungen::meldung(spaeter);
+    Felder_dim::uebergangenes_jahr.clear();
     if (wechsel == Jahreswechsel::Wechsel) {
         switch (Felder_dim::jahres_wechsel(zeige_status)) {
         // The new year's file that the change cannot load ends the start as every refused year does.

@@ -7,6 +7,7 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "core/settings/grunddaten_block.h"
 
 namespace Arbeitsjahr_wechsel {
 namespace {
@@ -49,6 +50,9 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     // Slot 0 holds the new year now: the present-day rule asks it.
     if (schritt.gelesen && neu->gueltiges_jahr == Dienstprogramme::laufendes_jahr())
         neu->als_arbeitsjahr_beginnen();
+    // The old year's formats its file lacks go into that file with its next save.
+    if (schritt.eigene_grunddaten && Felder_dim::grunddaten_des_neuen_jahres(neu->datei_name + QStringLiteral(".kvd")))
+        neu->speicher_flag = true;
     neu->haupt_window = fenster;
     neu->fenster_flag = mit_fenster;
     neu->eingabe_fenster_flag = mit_eingabe;

@@ -19,6 +19,9 @@ struct Schritt {
     // Read from its file: begun as the working year when it is the present one. A year built
     // by the year change has set its own day.
     bool gelesen = false;
+    // Read from its file by a year change: that file's tax texts, predefined texts and formats
+    // come into force over the old year's, whose formats of other names stay beside them.
+    bool eigene_grunddaten = false;
     // What must be in its files before anything changes; throws KAVELO_daten::Speicherfehler.
     std::function<void()> speichern;
     // Puts back what the preparation changed of the old years, after a failed save.

@@ -137,6 +137,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
+        schritt.eigene_grunddaten = true;
         schritt.speichern = [alt] { als_vorjahr_speichern(*alt); };
         if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
             return Jahreswechsel::Nicht_gespeichert;

@@ -178,6 +178,19 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
     return mit_trenner(ordner) + K::k_dateiname_KAVELO + jahr + endung;
 }
 
+int neuestes_datenjahr(const QString& ordner) {
+    if (ordner.isEmpty()) return 0;
+    static const QRegularExpression name(QStringLiteral("^") + K::k_dateiname_KAVELO +
+                                         QStringLiteral("([0-9]{4})\\.kvd$"));
+    int neuestes = 0;
+    const QStringList dateien =
+        QDir(ordner).entryList({K::k_dateiname_KAVELO + QStringLiteral("????.kvd")}, QDir::Files);
+    for (const QString& datei : dateien)
+        if (const auto treffer = name.match(datei); treffer.hasMatch())
+            neuestes = std::max(neuestes, treffer.captured(1).toInt());
+    return neuestes;
+}
+
 QStringList zerlege_in_zeilen(const QString& text) {
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\r|\n"));
     QStringList zeilen = text.split(zeilenende);

@@ -50,6 +50,10 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
 // The folder with a '/' at its end.
 QString mit_trenner(const QString& ordner);
 
+// The latest year whose data file ("KAVELO" and four digits, ".kvd") the folder holds, read
+// or not; 0 when it holds none.
+int neuestes_datenjahr(const QString& ordner);
+
 // The characters of a settings value that the settings file cannot give back as they are
 // (its character set lacks them, they end a line, or they separate the fields of the value's
 // line: trenner), each once, for a message; empty when the value comes back whole.

@@ -57,12 +57,35 @@ void lies_vorgefertigte_texte(const QString& zeile) {
         vorgefertigte_eingabe_texte.append(felder.at(k));
 }
 
-// The user formats of the line join the freshly built catalogue.
-void lies_formate(const QString& zeile) {
-    if (zeile.size() <= 2) return;
+// The user formats of a line "F".
+QStringList formate_aus(const QString& zeile) {
+    QStringList formate;
+    if (zeile.size() <= 2) return formate;
     const QStringList felder = zeile.split(k_bs);
     for (qsizetype k = 1; k < felder.size(); ++k)
-        if (!felder.at(k).isEmpty()) K::import_beschreibung.append(felder.at(k));
+        if (!felder.at(k).isEmpty()) formate.append(felder.at(k));
+    return formate;
+}
+
+// The user formats of the catalogue.
+QStringList eigene_formate() {
+    return K::import_beschreibung.mid(std::max(1, K::start_freie_importbeschreibung));
+}
+
+// The formats of an older year whose names no user format of the catalogue has join it; true
+// when one did.
+bool aeltere_formate_dazu(const QStringList& aeltere) {
+    const auto name = [](const QString& format) { return format.section(k_tab, 0, 0); };
+    QStringList namen;
+    for (const QString& format : eigene_formate()) namen << name(format);
+    bool dazu = false;
+    for (const QString& format : aeltere) {
+        if (namen.contains(name(format))) continue;
+        K::import_beschreibung.append(format);
+        namen << name(format);
+        dazu = true;
+    }
+    return dazu;
 }
 
 // What a block read changed, as it was before, until the loader has taken or refused its file.
@@ -73,7 +96,8 @@ struct Stand_vorher {
 };
 Stand_vorher vorher;
 
-void lies_block(QFile& datei) {
+// The block's lines; the settings record only with mit_satz.
+void lies_block(QFile& datei, bool mit_satz = true) {
     const QByteArrayList zeilen = lies_kopfzeilen(datei);
     datei.close();
 
@@ -82,15 +106,28 @@ void lies_block(QFile& datei) {
     for (const QByteArray& roh : zeilen) {
         const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
         const QString art = zeile.section(k_tab, 0, 0);
-        if (art == QLatin1String("I"))
+        if (art == QLatin1String("I") && mit_satz)
             daten_wandlung::wandele_inf_daten_in(zeile);
         else if (art == QLatin1String("S"))
             lies_steuer_texte(zeile);
         else if (art == QLatin1String("P"))
             lies_vorgefertigte_texte(zeile);
         else if (art == QLatin1String("F"))
-            lies_formate(zeile);
+            K::import_beschreibung.append(formate_aus(zeile));
     }
+}
+
+// The formats of a year file's block; none when it cannot be read.
+QStringList formate_der_datei(const QString& pfad) {
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) return {};
+    const QByteArrayList zeilen = lies_kopfzeilen(datei);
+    const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(zeilen.join('\r'));
+    for (const QByteArray& roh : zeilen) {
+        const QString zeile = zeichensaetze::dekodiere(kodierung, roh);
+        if (zeile.section(k_tab, 0, 0) == QLatin1String("F")) return formate_aus(zeile);
+    }
+    return {};
 }
 
 // No file, or one too short to hold a year's data.
@@ -101,19 +138,24 @@ bool fehlt() {
 
 } // namespace
 
-bool hole_grunddaten() {
+bool hole_grunddaten(const QString& aeltere_datei) {
     try {
         // No user format of a former data folder stays, whether or not this block has an "F" line.
         K::import_formate(true);
+        const bool neueres_jahr = !aeltere_datei.isEmpty();
         bool einstellungen_geaendert = false;
-        if (fehlt() && !neuer_start && Dienstprogramme::checke_daten_datei(einstellungen_geaendert)) return true;
+        if (fehlt() && !neuer_start && !neueres_jahr &&
+            Dienstprogramme::checke_daten_datei(einstellungen_geaendert))
+            return true;
 
-        // The check may have named another file; one that is still missing cannot be read.
+        // The check may have named another file; one that is still missing cannot be read. A
+        // newer year's file that is there is the year's load's to refuse.
         QFile datei(K::grunddatei_name);
-        if (fehlt() || !datei.open(QIODevice::ReadOnly)) return true;
+        if (fehlt() || !datei.open(QIODevice::ReadOnly)) return !(neueres_jahr && QFileInfo::exists(K::grunddatei_name));
         vorher = {K::grunddatei_name, inf_daten, steuer_texte, vorgefertigte_eingabe_texte, fenster_grunddaten,
                   inf_daten_vorhanden_flag};
         lies_block(datei);
+        if (neueres_jahr) aeltere_formate_dazu(formate_der_datei(aeltere_datei));
 
         K::initialisiere_export_menue();
         if (einstellungen_geaendert) speichere_inf_daten();
@@ -142,6 +184,17 @@ bool grunddaten_datei_geladen(const QString& datei, bool abgelehnt) {
 }
 
 void grunddaten_zuruecksetzen() { vorher = {}; }
+
+bool grunddaten_des_neuen_jahres(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QStringList aeltere = eigene_formate();
+    K::import_formate(true);
+    lies_block(f, false);
+    const bool dazu = aeltere_formate_dazu(aeltere);
+    K::initialisiere_export_menue();
+    return dazu;
+}
 
 void lies_grunddaten(const QString& datei) {
     QFile f(datei);

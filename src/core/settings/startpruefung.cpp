@@ -25,10 +25,12 @@ namespace Felder_dim {
 
 bool lade_timer_aus = false;
 bool programm_ende_verlangt = false;
+QString uebergangenes_jahr;
 
 void startpruefung_zuruecksetzen() {
     lade_timer_aus = false;
     programm_ende_verlangt = false;
+    uebergangenes_jahr.clear();
 }
 
 namespace {
@@ -93,15 +95,24 @@ bool unlesbare_einstellungen(const QString& pfad, const QString& grund) {
 
 bool einstellungen_auswerten() {
     werte_inf_daten_aus();
-    const QString& zeile0 = inf_daten.at(0);
     const QString& zeile1 = inf_daten.at(1);
-    if (zeile1.startsWith(QLatin1String("PFAD"))) {
-        K::grunddatei_name = datendatei_name(daten_wandlung::trenne_inf_daten(zeile1),
-                                             daten_wandlung::trenne_inf_daten(zeile0), k_kvd);
-    } else {
-        K::grunddatei_name = datendatei_name(zeile1, zeile0, k_kvd);
+    const bool mit_namen = zeile1.startsWith(QLatin1String("PFAD"));
+    const QString ordner = mit_namen ? daten_wandlung::trenne_inf_daten(zeile1) : zeile1;
+    QString jahr = mit_namen ? daten_wandlung::trenne_inf_daten(inf_daten.at(0)) : inf_daten.at(0);
+    // A data folder that moved on under other settings: its latest year is the working year,
+    // never the settings' older one.
+    QString aeltere_datei;
+    const int neuestes = neuestes_datenjahr(ordner);
+    if (mit_namen && !datendatei_name(ordner, jahr, k_kvd).isEmpty() && neuestes > jahr.toInt()) {
+        aeltere_datei = datendatei_name(ordner, jahr, k_kvd);
+        uebergangenes_jahr = jahr;
+        jahr = QString::number(neuestes);
+        bearbeitetes_jahr = jahr;
+        // Written with the settings at the end of the start.
+        inf_daten[0] = QStringLiteral("JAHR:") + jahr;
     }
-    neuer_start = hole_grunddaten();
+    K::grunddatei_name = datendatei_name(ordner, jahr, k_kvd);
+    neuer_start = hole_grunddaten(aeltere_datei);
     return neuer_start;
 }
 

@@ -15,6 +15,8 @@ bool checke_datei();
 extern bool lade_timer_aus;          // the start window's loading timer is to stay off until
                                      // the start road starts it (the missing-file check asked)
 extern bool programm_ende_verlangt;  // the user chose to end the program in the folder question
+extern QString uebergangenes_jahr;   // the settings' working year, when the data folder holds a
+                                     // later one that the start takes instead (empty: none)
 void startpruefung_zuruecksetzen();
 
 // The default data folder of a first start: Documents + "Kavelo/".

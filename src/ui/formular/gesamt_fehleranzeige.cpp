@@ -33,7 +33,7 @@ Fehleranzeige_basis::Fehleranzeige_basis(QWidget* eltern, const Masse& m) : QDia
     resize(m.groesse);
     setMinimumSize(350, 184);
 
-    anzeige = new QPlainTextEdit(this);
+    anzeige = new Textbereich(this);
     anzeige->setReadOnly(true);
     anzeige->setFont(schrift(font(), 10, m.fett, false));
     anzeige->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,15 +3,16 @@
 // gesamt_fehleranzeige_win, a free movable modal window used while the reporting window has
 // its companion window for second-currency and share data open.
 #include "ui/fenster/fenster_schale.h"
+#include "ui/fenster/textbereich.h"
+
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
 class Fehleranzeige_basis : public QDialog {
 public:
-    QPlainTextEdit* anzeige = nullptr;
+    Textbereich* anzeige = nullptr;
     QPushButton* PushButton1 = nullptr;
     QLabel* anzeige_text = nullptr;
     QLabel* unbekannte_aktie = nullptr;

@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -81,7 +80,7 @@ Anzeige_Postendaten::Anzeige_Postendaten(QWidget* eigentuemer)
     label(this, KD::k_txt_datum(), 8, 13, 43, 16);
     Datum = feld(this, 57, 10, 63, 19);
     label(this, KD::k_txt_text(), 13, 29, 37, 16);
-    text_anzeige = control<QPlainTextEdit>(this, 8, 46, 237, 39, feste_schrift(9));
+    text_anzeige = control<Textbereich>(this, 8, 46, 237, 39, feste_schrift(9));
     text_anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_anzeige->setReadOnly(true); // LOKAL-PRUEFUNG
     Betrag = control<QTreeWidget>(this, 8, 91, 160, 64, fenster_layout::schrift(9));

@@ -2,6 +2,7 @@
 // The booking detail: a small floating window that shows one booking read-only. The
 // window registry makes one per data window, shows and hides it and hands it the booking.
 #include "ui/fenster/fenster_schale.h"
+#include "ui/fenster/textbereich.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/buchungs_zeiger.h"
 
@@ -13,7 +14,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class index_datum;
@@ -34,7 +34,7 @@ public:
     bool anzeige_flag = false;
 
     QLineEdit* Datum = nullptr;
-    QPlainTextEdit* text_anzeige = nullptr;
+    Textbereich* text_anzeige = nullptr;
     QTreeWidget* Betrag = nullptr;
     QLineEdit* quellkonto = nullptr;
     QCheckBox* kontrolliert_q_konto = nullptr;

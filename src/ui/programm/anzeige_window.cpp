@@ -32,7 +32,7 @@ anzeige_window::anzeige_window()
     resize(741, 570);
     setMinimumSize(350, 184);
 
-    anzeige = new QPlainTextEdit(this);
+    anzeige = new Textbereich(this);
     anzeige->setReadOnly(true);
     QFont f = anzeige->font();
     f.setPointSize(14);

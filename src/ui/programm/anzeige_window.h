@@ -3,9 +3,9 @@
 // first-run setup. One shared instance; it cannot be closed while a conversion runs.
 #include "core/app/textanzeige.h"
 #include "ui/fenster/fenster_schale.h"
+#include "ui/fenster/textbereich.h"
 
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,7 +17,7 @@ public:
     static anzeige_window* instanz();
     static bool offen();
 
-    QPlainTextEdit* anzeige = nullptr;
+    Textbereich* anzeige = nullptr;
     QPushButton* schliessen_knopf = nullptr;  // the control "schliessen"
     QTimer* aufdatierungs_timer = nullptr;
 

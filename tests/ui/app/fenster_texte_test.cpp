@@ -21,11 +21,13 @@
 #include "ui/programm/einrichtungs_window.h"
 #include "ui/programm/einstellungen.h"
 #include "ui/fenster/fenster_einpassen.h"
+#include "ui/fenster/textbereich.h"
 #include "ui/fenster/listen_spalten.h"
 #include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/programm/passwort_eingabe.h"
 #include "ui/app/speicher_anzeige.h"
 #include "ui/programm/start_window.h"
+#include "ui/household/anzeige_postendaten.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushaltsposteneingabe.h"
@@ -162,6 +164,7 @@ const Fensteroeffner k_fenster[] = {
          return fehleranzeige::importfehler_zeigen(w, {QStringLiteral("Zeile 2: Datum fehlt")});
      }},
     {"Passwort", [](Haushalts_window* w) -> QWidget* { return gezeigt(passwort_eingabe::instanz(w)); }},
+    {"Postendetail", [](Haushalts_window* w) -> QWidget* { return gezeigt(new Anzeige_Postendaten(w)); }},
     {"Texte", [](Haushalts_window*) -> QWidget* { return gezeigt(texte_eingeben::instanz()); }},
     {"Buchungseingabe", [](Haushalts_window*) -> QWidget* {
          Haushalts_eingabe::menue_buchungseingabe();
@@ -502,6 +505,14 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
             EXPECT_EQ(texte_pruefung::ueber_den_rahmen(f), QStringList()) << f->windowTitle().toStdString() << ", " << t->tabText(i).toStdString();
         }
         t->setCurrentIndex(vorne);
+    }
+
+    // Each text area in it is the kit's, whose paste takes only the clipboard's text.
+    for (QAbstractScrollArea* t : f->findChildren<QAbstractScrollArea*>()) {
+        if (qobject_cast<QPlainTextEdit*>(t) || qobject_cast<QTextEdit*>(t)) {
+            EXPECT_TRUE(dynamic_cast<Textbereich*>(t) || dynamic_cast<Reichtextbereich*>(t))
+                << f->windowTitle().toStdString() << ": " << t->metaObject()->className();
+        }
     }
 
     // Its title whole in the frame's title bar, beside its icon and buttons.

@@ -54,6 +54,7 @@
 #include "ui/programm/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/import/im_exportauswahl.h"
 #include "ui/tools/rechner.h"
 #include "ui/portfolio/aktien_eingabe.h"
 #include "core/finance/aktien_stamm.h"
@@ -2862,7 +2863,9 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
         QByteArray datei;
         std::optional<QByteArray> sicherung;
         std::deque<Antwort> antworten;
+        const char* uhr = "20270111";
     };
+    // The clock still in 2026: the start ends at the later year the folder holds all the same.
     const Fall faelle[] = {
         {"leer", einstellungen, {}, std::nullopt, {}},
         {"eine Zeile", einstellungen, eine_zeile, std::nullopt, {}},
@@ -2870,6 +2873,9 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
         {"leer, Sicherung abgelehnt", einstellungen, {}, vorjahr, {Antwort::Abbruch}},
         {"leer, die Einstellungen nennen 2027", einstellungen_2027, {}, std::nullopt, {}},
         {"eine Zeile, die Einstellungen nennen 2027", einstellungen_2027, eine_zeile, std::nullopt, {}},
+        {"leer, die Uhr im alten Jahr", einstellungen, {}, std::nullopt, {}, "20261229"},
+        {"abgeschnitten, die Uhr im alten Jahr", einstellungen, vorjahr.left(vorjahr.size() / 2), std::nullopt, {},
+         "20261229"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -2881,7 +2887,7 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
             schreibe(kvb, *fall.sicherung);
         meldungen.dialoge.clear();
         meldungen.antworten = fall.antworten;
-        Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(fall.uhr);
         start_endet_an(neu);
         QStringList texte;
         for (const meldungen::Dialog& d : meldungen.dialoge)
@@ -3079,10 +3085,11 @@ TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesThePr
     jahr = 2026;
     fixture_anlegen(false);
     const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
-    schreibe(neu, {});
     const QByteArray einstellungen = lies(einstellungsdatei());
     Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
     starten_mit_fenster();
+    // The new year's file comes while the program runs (a start would end at it).
+    schreibe(neu, {});
     Haushalts_window* w = Haushalts_window::instanz();
     KAVELO_daten* alt = &arbeitsjahr();
     EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
@@ -3128,6 +3135,183 @@ TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesThePr
     start_endet_an(neu);
     EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
     EXPECT_EQ(lies(neu), QByteArray());
+}
+
+// Two settings files over one data folder: formats of the record catalogue and their files.
+namespace zwei_einstellungen {
+
+const QString volksbank = QStringLiteral("Volksbank CSV\t0:0\t2:9:0;6:13\t046:0.1.2");
+const QString volksbank_neu = QStringLiteral("Volksbank CSV\t0:0\t3:9:0;6:13\t059:0.1.2");
+const QString sparkasse = QStringLiteral("Sparkasse CAMT\t0:0\t2:9:1;5:13\t046:0.1.2");
+
+// The user formats of a year file's block, as its "F" line holds them.
+QStringList formate(const QByteArray& datei)
+{
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.startsWith("F\t"))
+            return QString::fromLatin1(z).split(QChar(8)).mid(1);
+    return {};
+}
+
+// Ctrl+I in the main window: the import choice's formats, read, and the window closed.
+QStringList import_liste()
+{
+    Haushalts_window* w = Haushalts_window::instanz();
+    if (!w || !fenster_frist::belichtet(w))
+        return {};
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_I);
+    auto* wahl = qobject_cast<im_exportauswahl*>(menue_leiste::offenes_fenster<im_exportauswahl>());
+    if (!wahl)
+        return {};
+    QStringList zeilen;
+    for (int i = 0; i < wahl->Importformate->count(); ++i)
+        zeilen << wahl->Importformate->itemText(i);
+    wahl->close();
+    QApplication::processEvents();
+    return zeilen;
+}
+
+} // namespace zwei_einstellungen
+
+// Settings B over the data folder made the year change on 05.01.2027 (the new year holds the
+// formats and a booking, the old one is the previous year without them); settings A still name
+// 2026. A started on either side of the year's end works in 2027 and says so once, lists the
+// formats at Ctrl+I, and the quit leaves 2026 as it was and 2027 with its formats and booking;
+// A's settings follow to 2027, and its next start asks nothing.
+TEST_F(Hauptfensterlauf, AStartOverAFolderWhoseLatestYearIsNewerThanTheSettingsWorksInItAndKeepsItsFormats)
+{
+    using namespace zwei_einstellungen;
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten&) { KD::import_beschreibung << volksbank << sparkasse; };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    ASSERT_EQ(formate(lies(alt)), QStringList({volksbank, sparkasse}));
+    Programm_menue leiste;
+
+    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2026 = lies(alt);
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_EQ(formate(b_2027), QStringList({volksbank, sparkasse}));
+    ASSERT_TRUE(b_2027.contains("Neujahrsbrot"));
+    ASSERT_TRUE(formate(b_2026).isEmpty());
+    ASSERT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+
+    const QString gesagt = App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2027"), QStringLiteral("2026"));
+    const auto meldungen_mit = [this](const QString& text) {
+        QStringList erklaerungen;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            if (d.text == text)
+                erklaerungen << d.erklaerung;
+        return erklaerungen;
+    };
+    for (const char* uhr : {"20261229", "20270105"}) {
+        SCOPED_TRACE(uhr);
+        schreibe(alt, b_2026);
+        schreibe(neu, b_2027);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(uhr);
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+        // Once, with the warning about the clock below it while the clock lies before 2027.
+        const bool vor_dem_jahr = QByteArray(uhr).startsWith("2026");
+        EXPECT_EQ(meldungen_mit(gesagt),
+                  QStringList({vor_dem_jahr ? App_texte::k_txt_jahr_in_der_zukunft() : QString()}));
+        EXPECT_TRUE(meldungen_mit(App_texte::k_txt_jahr_in_der_zukunft()).isEmpty());
+        const QStringList liste = import_liste();
+        EXPECT_TRUE(liste.contains(QStringLiteral("Volksbank CSV"))) << liste.join(u'|').toStdString();
+        EXPECT_TRUE(liste.contains(QStringLiteral("Sparkasse CAMT"))) << liste.join(u'|').toStdString();
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(lies(alt), b_2026);
+        EXPECT_EQ(formate(lies(neu)), QStringList({volksbank, sparkasse}));
+        EXPECT_TRUE(lies(neu).contains("Neujahrsbrot"));
+        EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+
+        // The settings followed: the next start says nothing of it and still lists the formats.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_TRUE(meldungen_mit(gesagt).isEmpty());
+        EXPECT_TRUE(import_liste().contains(QStringLiteral("Sparkasse CAMT")));
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(lies(alt), b_2026);
+        EXPECT_EQ(formate(lies(neu)), QStringList({volksbank, sparkasse}));
+    }
+}
+
+// A runs in 2026 while settings B's run, over the same folder, wrote 2027 with another
+// "Volksbank CSV" and without "Sparkasse CAMT". The midnight year change loads that year: its
+// format stands, the old year's other one stays beside it, both at Ctrl+I; "Speichern" at
+// Ctrl+Q writes 2027 with both and its own booking.
+TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAndTheOldYearsOthers)
+{
+    using namespace zwei_einstellungen;
+    Felder_dim::datumf->init(QStringLiteral("20270104"));
+    jahr = 2027;
+    vor_dem_speichern = [this](KAVELO_daten& d) {
+        KD::import_beschreibung << volksbank_neu;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 103, 1, 3, 4.0, QStringLiteral("Neujahrsbrot")),
+                                  Einsortierung::geladen);
+    };
+    fixture_anlegen(false);
+    const QString neu = jahresdatei();
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_EQ(formate(b_2027), QStringList({volksbank_neu}));
+    ASSERT_TRUE(QFile::remove(neu));
+
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten&) { KD::import_beschreibung << volksbank << sparkasse; };
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    schreibe(neu, b_2027);
+
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+    const QStringList liste = import_liste();
+    EXPECT_EQ(liste.count(QStringLiteral("Volksbank CSV")), 1) << liste.join(u'|').toStdString();
+    EXPECT_TRUE(liste.contains(QStringLiteral("Sparkasse CAMT"))) << liste.join(u'|').toStdString();
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray gespeichert = lies(neu);
+    EXPECT_EQ(formate(gespeichert), QStringList({volksbank_neu, sparkasse}));
+    EXPECT_TRUE(gespeichert.contains("Neujahrsbrot"));
+    EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
 }
 
 // A data folder change to a folder whose year file the program refuses (cut, of NUL bytes,
@@ -3376,6 +3560,76 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhileTheClockLiesBeforeTheWorkingYearKeeps
     EXPECT_EQ(speicherfragen(), 0);
     EXPECT_EQ(beendet, 1);
     programm_weg::weg();
+}
+
+// A folder change on 29.12.2026, from the working year 2026 to a folder whose latest year is
+// 2027: the program works in 2027 and says so once, with the warning about the clock; Ctrl+I
+// lists that year's format, and the quit keeps its file, its booking and its format.
+TEST_F(Hauptfensterlauf, AFolderChangeToAFolderWhoseLatestYearIsNewerWorksInItAndSaysSo)
+{
+    using namespace zwei_einstellungen;
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("B")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString b = ordner;
+    jahr = 2027;
+    Felder_dim::datumf->init(QStringLiteral("20270104"));
+    vor_dem_speichern = [this](KAVELO_daten& d) {
+        KD::import_beschreibung << sparkasse;
+        d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 103, 1, 3, 4.0, QStringLiteral("Neujahrsbrot")),
+                                  Einsortierung::geladen);
+    };
+    fixture_anlegen(false);
+    const QString neu = jahresdatei();
+    const QByteArray datei_b = lies(neu);
+    ordner = a;
+    jahr = 2026;
+    vor_dem_speichern = {};
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    fixture_anlegen(false);
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+    Programm_menue leiste;
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    meldungen.dialoge.clear();
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] {
+        if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
+            QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
+    });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+    int gesagt = 0;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        if (d.text == App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2027"), QStringLiteral("2026"))) {
+            EXPECT_EQ(d.erklaerung, App_texte::k_txt_jahr_in_der_zukunft());
+            ++gesagt;
+        }
+    EXPECT_EQ(gesagt, 1);
+    EXPECT_TRUE(import_liste().contains(QStringLiteral("Sparkasse CAMT")));
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2026.kvd")));
+    EXPECT_EQ(formate(lies(neu)), QStringList({sparkasse}));
+    EXPECT_TRUE(lies(neu).contains("Neujahrsbrot"));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    EXPECT_TRUE(einstellungen.contains("JAHR:2027\r")) << einstellungen.left(40).toStdString();
+    EXPECT_TRUE(einstellungen.contains(("PFAD:" + b + "\r").toUtf8()));
 }
 
 // The write a year change makes fails: the disk is full, the folder read-only, or the settings

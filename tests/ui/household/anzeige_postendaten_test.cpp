@@ -1,17 +1,29 @@
 // The booking detail window: one booking read-only, replaced by the next, and opened from
-// the main window's booking list through the window registry.
+// the main window's booking list through the window registry; a paste into its text area from
+// every clipboard another program leaves.
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "support/ablage_besitzer.h"
+#include "support/ablage_inhalt.h"
+#include "support/fenster_frist.h"
+#include "support/menue_leiste.h"
+#include "support/programm_menue.h"
+#include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/anzeige_postendaten.h"
 #include "ui/household/hauptfenster_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -165,6 +177,124 @@ TEST_F(DetailImHauptfenster, PostendetailAnzeigenShowsTheSelectedBookingAndFollo
     ASSERT_NE(detail(), nullptr);
     EXPECT_TRUE(detail()->isVisible());
     EXPECT_EQ(detail()->Datum->text(), "05.03.2024");
+}
+
+// Under a real X server: the detail opened by Ctrl+2 over the selected booking, its text area
+// clicked into; the clipboard (and the selection) taken by another program.
+struct Postendetail_ablage : DetailImHauptfenster {
+    // The program's menu bar, with its Ctrl+2, before the main window is built.
+    Programm_menue leiste;
+    Anzeige_Postendaten* f = nullptr;
+    Ablage_besitzer besitzer;
+
+    void SetUp() override
+    {
+        DetailImHauptfenster::SetUp();
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "die Ablage anderer Programme nur unter einem X-Server";
+        ASSERT_TRUE(QFileInfo(Ablage_besitzer::programm()).isExecutable()) << Ablage_besitzer::programm().toStdString();
+        ASSERT_TRUE(anwendung::lade_qt_uebersetzung(*QCoreApplication::instance()));
+        ASSERT_TRUE(menue_leiste::nach_vorne(w));
+        waehle(0);
+        menue_leiste::kuerzel(w->anzeige, Qt::Key_2);
+        f = detail();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(fenster_frist::belichtet(f));
+        QTest::mouseClick(f->text_anzeige->viewport(), Qt::LeftButton);
+        ASSERT_EQ(f->focusWidget(), f->text_anzeige);
+    }
+
+    QPoint mitte() const { return f->text_anzeige->viewport()->rect().center(); }
+
+    // A right click into the area and "Einfügen" clicked in the menu that opens, once
+    // bei_offenem_menue has run; where the item is disabled, the menu is closed by Escape.
+    // Whether the item was enabled.
+    bool per_kontextmenue(const std::function<void()>& bei_offenem_menue = {})
+    {
+        bool frei = false;
+        QTimer::singleShot(0, f, [&] {
+            QMenu* m = nullptr;
+            if (!QTest::qWaitFor([&] { return (m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) && m->isVisible(); },
+                                 fenster_frist::ms))
+                return;
+            if (bei_offenem_menue)
+                bei_offenem_menue();
+            QAction* einfuegen = nullptr;
+            for (QAction* a : m->actions())
+                if (QString(a->text()).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == QStringLiteral("Einfügen"))
+                    einfuegen = a;
+            frei = einfuegen && einfuegen->isEnabled();
+            if (frei)
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(einfuegen).center());
+            else
+                QTest::keyClick(m, Qt::Key_Escape);
+        });
+        QWidget* v = f->text_anzeige->viewport();
+        QTest::mouseClick(f->windowHandle(), Qt::RightButton, {}, v->mapTo(f, mitte()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, fenster_frist::ms));
+        return frei;
+    }
+};
+
+// Ctrl+V, Shift+Insert, the middle button (the selection) and the context menu's "Einfügen"
+// insert the text of a clipboard whose owner stays, and nothing from one that holds no text;
+// an owner gone leaves a clipboard without formats, from which nothing is inserted and the
+// program lives on. The booking text field of the main window takes the same.
+TEST_F(Postendetail_ablage, EveryPasteInsertsTheClipboardsTextOnlyAndNoClipboardEndsTheProgram)
+{
+    enum class Besitz { geht, bleibt, geht_bei_offenem_menue };
+    struct Fall {
+        const char* art;
+        Besitz besitz;
+    };
+    const Fall faelle[] = {
+        {"text", Besitz::geht},   {"text", Besitz::bleibt},   {"text", Besitz::geht_bei_offenem_menue},
+        {"rich", Besitz::geht},   {"rich", Besitz::bleibt},   {"lang", Besitz::geht},
+        {"lang", Besitz::bleibt}, {"leer", Besitz::bleibt},   {"nichts", Besitz::bleibt},
+        {"bild", Besitz::geht},   {"bild", Besitz::bleibt},
+    };
+    QPlainTextEdit* bereich = f->text_anzeige;
+    for (const Fall& fall : faelle) {
+        const QString art = QString::fromLatin1(fall.art);
+        const bool bleibt = fall.besitz != Besitz::geht;
+        SCOPED_TRACE(fall.art + std::string(bleibt ? ", Besitzer bleibt" : ", Besitzer fort"));
+        ASSERT_TRUE(besitzer.nehmen(art, bleibt));
+        if (fall.besitz == Besitz::geht_bei_offenem_menue) {
+            bereich->clear();
+            EXPECT_TRUE(per_kontextmenue([this] { ASSERT_TRUE(besitzer.enden()); }));
+            EXPECT_EQ(bereich->toPlainText(), QString());
+            continue;
+        }
+        const QString erwartet = bleibt ? ablage_inhalt::klartext(art) : QString();
+        const std::pair<const char*, std::function<void()>> wege[] = {
+            {"Strg+V", [&] { QTest::keyClick(bereich, Qt::Key_V, Qt::ControlModifier); }},
+            {"Umschalt+Einfg", [&] { QTest::keyClick(bereich, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"mittlere Taste", [&] { QTest::mouseClick(bereich->viewport(), Qt::MiddleButton, {}, mitte()); }},
+            {"Kontextmenü", [&] { EXPECT_EQ(per_kontextmenue(), !erwartet.isEmpty()); }},
+        };
+        for (const auto& [weg, einfuegen] : wege) {
+            SCOPED_TRACE(weg);
+            bereich->clear();
+            einfuegen();
+            QApplication::processEvents();
+            const QString drin = bereich->toPlainText();
+            EXPECT_EQ(drin.size(), erwartet.size());
+            EXPECT_TRUE(drin == erwartet) << drin.left(80).toStdString();
+        }
+        // A line edit: the same by Ctrl+V and the middle button, a long text up to its length.
+        QLineEdit* zeile = w->Texteingabe;
+        const QString erwartet_zeile = erwartet.left(zeile->maxLength());
+        zeile->clear();
+        QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(zeile->text().size(), erwartet_zeile.size());
+        EXPECT_TRUE(zeile->text() == erwartet_zeile) << zeile->text().left(80).toStdString();
+        zeile->clear();
+        QTest::mouseClick(zeile, Qt::MiddleButton, {}, zeile->rect().center());
+        EXPECT_EQ(zeile->text().size(), erwartet_zeile.size());
+        EXPECT_TRUE(zeile->text() == erwartet_zeile) << zeile->text().left(80).toStdString();
+    }
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/uebersicht_zellen.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/settings/einstellungen_datei.h"
@@ -942,10 +943,24 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (zufall(100) < 5) return editieren(fenster);
     if (zufall(100) < 4) return einfuegen(fenster);
     if (zufall(1000) < 4) return von_aussen_schreiben();
-    // The booking detail opened on purpose (Ctrl+2), so that pastes reach its text area.
-    if (qobject_cast<QMainWindow*>(fenster) && zufall(100) < 3) {
-        protokoll(QStringLiteral("#%1 %2Strg+2").arg(aktionen_.load()).arg(fenster_name(fenster)));
-        return taste(tippziel(fenster), Qt::Key_2, Qt::ControlModifier);
+    // The booking detail opened on purpose over a booking of the main window's list (its menu
+    // item, or Ctrl+2), so that pastes reach its text area.
+    if (auto* h = dynamic_cast<Haushalts_window*>(fenster); h && zufall(100) < 10) {
+        if (!Fensterbearbeitung::posten_anzeige_haken) {
+            if (zufall(2) == 0 && eintrag_klicken(h, QStringLiteral("Men_posten_anzeige"))) return;
+            protokoll(QStringLiteral("#%1 %2Strg+2").arg(aktionen_.load()).arg(fenster_name(h)));
+            return taste(tippziel(h), Qt::Key_2, Qt::ControlModifier);
+        }
+        if (QTreeWidget* liste = h->anzeige; liste && liste->isVisible() && liste->topLevelItemCount() > 0) {
+            QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
+            liste->scrollToItem(zeile);
+            if (const QRect r = liste->visualItemRect(zeile); r.isValid()) {
+                protokoll(QStringLiteral("#%1 %2Klick auf die Buchung \"%3\" (Postendetail)")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(h), zeile->text(0)));
+                return klick(liste->viewport(), r.center());
+            }
+        }
     }
     // The entry window and the depot are opened often from the main window, so that the run books.
     if (qobject_cast<QMainWindow*>(fenster) && !Haushalts_eingabe::offene_instanz() && zufall(100) < 10) {
@@ -1901,6 +1916,22 @@ void Treiber::einfuegen(QWidget* fenster) {
             delete p;
         }
     }
+    // Half of them into a text area wherever one is shown (the booking detail's), its window
+    // brought to the front first.
+    if (zufall(2) == 0) {
+        QList<QWidget*> flaechen;
+        for (QWidget* f : sichtbare_fenster())
+            for (QPlainTextEdit* e : f->findChildren<QPlainTextEdit*>())
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) flaechen << f;
+        if (!flaechen.isEmpty() && !QApplication::activeModalWidget()) {
+            QWidget* f = flaechen[zufall(static_cast<int>(flaechen.size()))];
+            if (QApplication::activeWindow() != f) {
+                f->raise();
+                f->activateWindow();
+            }
+            fenster = f;
+        }
+    }
     QList<QWidget*> felder;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (w->window() != fenster || !w->isVisible() || !w->isEnabled()) continue;
@@ -1909,6 +1940,8 @@ void Treiber::einfuegen(QWidget* fenster) {
         if (auto* e = qobject_cast<QTextEdit*>(w); e && !e->isReadOnly()) felder << e->viewport();
         if (auto* e = qobject_cast<QComboBox*>(w); e && e->isEditable() && e->lineEdit()) felder << e->lineEdit();
     }
+    // Without a text field mostly another action.
+    if (felder.isEmpty() && zufall(3) != 0) return taste_zufaellig(fenster);
     QWidget* ziel = felder.isEmpty() ? tippziel(fenster) : felder[zufall(static_cast<int>(felder.size()))];
     // A text area's viewport takes the mouse, the area itself the keys.
     QWidget* tasten_ziel = ziel;
@@ -1918,7 +1951,7 @@ void Treiber::einfuegen(QWidget* fenster) {
     static const char* const wege[] = {"Strg+V", "Umschalt+Einfg", "mittlere Maustaste", "Kontextmenü"};
     protokoll(QStringLiteral("#%1 %2Einfügen (%3) an %4, Zwischenablage: %5")
                   .arg(aktionen_.load())
-                  .arg(fenster_name(fenster), QLatin1String(wege[weg]), beschreibung(ziel), besitzer));
+                  .arg(fenster_name(fenster), QString::fromUtf8(wege[weg]), beschreibung(ziel), besitzer));
     const QPointer<QWidget> z(ziel);
     const QPointer<QWidget> t(tasten_ziel);
     const long long vorher = schritte_begonnen;

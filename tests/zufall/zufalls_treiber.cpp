@@ -499,9 +499,14 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                      if ((d + QStringLiteral(".kvd") != pfad && d + QStringLiteral(".kvb") != pfad) ||
                                          j->laden_fehlgeschlagen || j->nicht_gelesene_zeilen.empty())
                                          continue;
-                                     if (static_cast<int>(j->nicht_gelesene_zeilen.size()) != anzahl)
-                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen")
-                                             .arg(j->nicht_gelesene_zeilen.size());
+                                     // Counted with the lines kept, or only those the save drops.
+                                     const int alle = static_cast<int>(j->nicht_gelesene_zeilen.size());
+                                     const int entfallen =
+                                         alle - static_cast<int>(j->datei_stand.behaltene_zeilen.size());
+                                     if (anzahl != alle && anzahl != entfallen)
+                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, %2 davon entfallen")
+                                             .arg(alle)
+                                             .arg(entfallen);
                                  }
                                  return QString();
                              }};

@@ -323,6 +323,7 @@ struct Datei_stand {
     QByteArray bytes;
     static Datei_stand von(const QString& pfad) { return {QFileInfo(pfad).isFile(), lies(pfad)}; }
     void zurueck(const QString& pfad) const {
+        if (QFileInfo(pfad).isDir()) QDir(pfad).removeRecursively();
         if (da)
             schreibe(pfad, bytes);
         else
@@ -1374,6 +1375,15 @@ int main(int argc, char** argv) {
             arg(erwartung);
         } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
             art = QStringLiteral("gewoehnlich");
+        }
+        // A tenth of the other starts with a folder where the working year's backup goes: every
+        // save writes the year but not its backup, and says so.
+        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && z(10) == 0) {
+            const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
+            zurueck.push_back({kvb, Datei_stand::von(kvb)});
+            QFile::remove(kvb);
+            QDir().mkpath(kvb);
+            wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("ein Ordner statt der Sicherungskopie");
         }
         // A working year other than the clock's is worked in on a day of its own.
         if (uhr.isEmpty() && w != uhrjahr) {

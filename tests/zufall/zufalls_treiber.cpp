@@ -488,6 +488,12 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
         if (!geschrieben)
             fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber die Datei wurde nicht geschrieben").arg(meldung));
     }
+    // "... bitte erneut speichern": something is still unsaved.
+    if (text == App_texte::k_txt_nicht_alles_gespeichert())
+        aussagen_ << Aussage{meldung, [] {
+                                 return Programm_ende::frage_noetig() ? QString()
+                                                                      : QStringLiteral("alles ist gespeichert");
+                             }};
     // A count of lines not read: the year loaded from that file has as many.
     if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text); p.size() == 2) {
         const QString pfad = QFileInfo(p[0]).absoluteFilePath();

@@ -952,26 +952,32 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
     if (zufall(100) < 5) return editieren(fenster);
-    if (zufall(100) < 4) return einfuegen(fenster);
+    if (zufall(100) < 4 || (einfuegen_bald_ > 0 && einfuegen_bald_-- > 0)) return einfuegen(fenster);
     if (zufall(1000) < 4) return von_aussen_schreiben();
     // The booking detail opened on purpose over a booking of the main window's list (its menu
     // item, or Ctrl+2), so that pastes reach its text area.
-    if (auto* h = dynamic_cast<Haushalts_window*>(fenster); h && zufall(100) < 10) {
+    if (auto* h = dynamic_cast<Haushalts_window*>(fenster); h && (detail_zeile_ || zufall(100) < 6)) {
         if (!Fensterbearbeitung::posten_anzeige_haken) {
+            detail_zeile_ = true;
             if (zufall(2) == 0 && eintrag_klicken(h, QStringLiteral("Men_posten_anzeige"))) return;
             protokoll(QStringLiteral("#%1 %2Strg+2").arg(aktionen_.load()).arg(fenster_name(h)));
             return taste(tippziel(h), Qt::Key_2, Qt::ControlModifier);
         }
-        if (QTreeWidget* liste = h->anzeige; liste && liste->isVisible() && liste->topLevelItemCount() > 0) {
+        // A booking typed in this start, else an item's row.
+        QTreeWidget* liste = h->anzeige && h->anzeige->topLevelItemCount() > 0 && zufall(2) == 0 ? h->anzeige : h->haus_ListBox;
+        if (liste && liste->isVisible() && liste->topLevelItemCount() > 0) {
             QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
             liste->scrollToItem(zeile);
             if (const QRect r = liste->visualItemRect(zeile); r.isValid()) {
-                protokoll(QStringLiteral("#%1 %2Klick auf die Buchung \"%3\" (Postendetail)")
+                detail_zeile_ = false;
+                einfuegen_bald_ = 1 + zufall(3);
+                protokoll(QStringLiteral("#%1 %2Klick auf die Zeile \"%3\" (Postendetail)")
                               .arg(aktionen_.load())
                               .arg(fenster_name(h), zeile->text(0)));
                 return klick(liste->viewport(), r.center());
             }
         }
+        detail_zeile_ = false;
     }
     // The entry window and the depot are opened often from the main window, so that the run books.
     if (qobject_cast<QMainWindow*>(fenster) && !Haushalts_eingabe::offene_instanz() && zufall(100) < 10) {
@@ -1928,23 +1934,24 @@ void Treiber::einfuegen(QWidget* fenster) {
         }
     }
     // Half of them into a text area wherever one is shown (the booking detail's), its window
-    // brought to the front first.
-    if (zufall(2) == 0) {
-        QList<QWidget*> flaechen;
+    // brought to the front first; each just after the detail was opened.
+    QList<QWidget*> felder;
+    if (zufall(2) == 0 || einfuegen_bald_ > 0) {
+        QList<QPlainTextEdit*> flaechen;
         for (QWidget* f : sichtbare_fenster())
             for (QPlainTextEdit* e : f->findChildren<QPlainTextEdit*>())
-                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) flaechen << f;
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) flaechen << e;
         if (!flaechen.isEmpty() && !QApplication::activeModalWidget()) {
-            QWidget* f = flaechen[zufall(static_cast<int>(flaechen.size()))];
-            if (QApplication::activeWindow() != f) {
-                f->raise();
-                f->activateWindow();
+            QPlainTextEdit* e = flaechen[zufall(static_cast<int>(flaechen.size()))];
+            fenster = e->window();
+            if (QApplication::activeWindow() != fenster) {
+                fenster->raise();
+                fenster->activateWindow();
             }
-            fenster = f;
+            felder << e->viewport();
         }
     }
-    QList<QWidget*> felder;
-    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+    for (QWidget* w : felder.isEmpty() ? fenster->findChildren<QWidget*>() : QList<QWidget*>()) {
         if (w->window() != fenster || !w->isVisible() || !w->isEnabled()) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) felder << w;
         if (auto* e = qobject_cast<QPlainTextEdit*>(w); e && !e->isReadOnly()) felder << e->viewport();

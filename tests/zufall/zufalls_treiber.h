@@ -294,6 +294,8 @@ private:
     bool ordner_genommen_ = false;
     bool im_ziel_gearbeitet_ = false;
     bool kontext_einfuegen_ = false;
+    bool detail_zeile_ = false; // the detail switched on: a booking row is clicked next
+    int einfuegen_bald_ = 0; // the next actions paste into a text area (the detail just opened)
     QProcess* ablage_besitzer_ = nullptr;
     int ablage_bis_ = 0;
     // Files written from outside: their bytes then, and whether a user agreed to overwrite them.

@@ -82,7 +82,6 @@ Anzeige_Postendaten::Anzeige_Postendaten(QWidget* eigentuemer)
     label(this, KD::k_txt_text(), 13, 29, 37, 16);
     text_anzeige = control<Textbereich>(this, 8, 46, 237, 39, feste_schrift(9));
     text_anzeige->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text_anzeige->setReadOnly(true); // LOKAL-PRUEFUNG
     Betrag = control<QTreeWidget>(this, 8, 91, 160, 64, fenster_layout::schrift(9));
     Betrag->setColumnCount(1);
     Betrag->setRootIsDecorated(false);

@@ -209,6 +209,9 @@ public:
     // --- Main window ---
     void oeffne_fenster(const QString& text, int modus);
     void initiere_fenster_neu();
+    // After an editor's take-over of an item or account: the main window shows it at once, for
+    // the working year outside the first start.
+    void fenster_nach_uebernahme();
     void schliesse_fenster(int modus);
     void posten_ins_fenster(const QString& text);
     void window_close();

@@ -337,6 +337,8 @@ public:
     Buchungsergebnis uebernehme_datensatz(const buchungs_zeiger& buchung, Buchungsmodus modus);
     // Row of a booking in the main window's list: appended, filled or removed.
     void bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilenauftrag auftrag);
+    // The main window's list shows this year's bookings since its last save, and nothing else.
+    void buchungsliste_neu_fuellen();
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
     zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
                                           const QString& waehrung = QString());

@@ -3587,3 +3587,139 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeOverAYearReadInPartAsksAndItsCancelEnd
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the main window's list of new bookings (date and text), each beside the date and
+// text of the booking of the working year's list of new bookings it stands for ("-" for none).
+QStringList zeilen_und_eingaben(const Haushalts_window& w, const KAVELO_daten& jahr)
+{
+    const auto buchung = [](const buchungs_zeiger& b) {
+        return b ? QString::number(b->datum) + QLatin1Char(' ') + b->e_text : QStringLiteral("-");
+    };
+    QStringList z;
+    for (int i = 0; i < w.anzeige->topLevelItemCount(); ++i) {
+        const auto e = static_cast<std::size_t>(i);
+        const QTreeWidgetItem* r = w.anzeige->topLevelItem(i);
+        z << r->text(0) + QLatin1Char(' ') + r->text(5) + QLatin1Char('|') +
+                 buchung(e + 1 < jahr.eingabenn.size() ? jahr.eingabenn[e] : nullptr);
+    }
+    for (std::size_t e = static_cast<std::size_t>(w.anzeige->topLevelItemCount()); e + 1 < jahr.eingabenn.size(); ++e)
+        z << QStringLiteral("-|") + buchung(jahr.eingabenn[e]);
+    return z;
+}
+
+// A double click on a row of the main window's list of new bookings, as the platform delivers it.
+void doppelklick(Haushalts_window& w, int zeile)
+{
+    QTreeWidgetItem* z = w.anzeige->topLevelItem(zeile);
+    ASSERT_NE(z, nullptr);
+    w.anzeige->setCurrentItem(z);
+    const QPoint p = w.anzeige->visualItemRect(z).center();
+    QTest::mouseClick(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mousePress(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+}
+
+// A monthly standing order from 1 November, booked by the start on 31 December 2027: the main
+// window lists its two rows. At midnight 2027 is saved and 2028 takes the window: its list holds
+// 2028's bookings since its last save only, and a double click on a row loads that booking.
+TEST_F(Hauptfensterlauf, AfterTheMidnightYearChangeTheListHoldsOnlyTheNewYearsBookings)
+{
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20271101;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{QStringLiteral("01.11.2027 Wochenmarkt|20271101 Wochenmarkt"),
+                           QStringLiteral("01.12.2027 Wochenmarkt|20271201 Wochenmarkt")}));
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028) << dialogtexte(meldungen).join(u'|').toStdString();
+    QMetaObject::invokeMethod(takt, "timeout");
+    // The order's January row, booked into 2028.
+    const QString januar = QStringLiteral("01.01.2028 Wochenmarkt|20280101 Wochenmarkt");
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList{januar});
+
+    buchen(QStringLiteral("Neujahr"), QStringLiteral("4,00"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{januar, QStringLiteral("01.01.2028 Neujahr|20280101 Neujahr")}));
+    doppelklick(*w, 1);
+    EXPECT_EQ(w->Texteingabe->text(), QStringLiteral("Neujahr"));
+    arbeitsjahr().speicher_flag = false;
+}
+
+// The same order from 5 November: after midnight 2028 has nothing to save and its list is empty;
+// a change of data folder to another household's 2028 lists nothing of the old folder either, and
+// a booking typed there is the row a double click loads.
+TEST_F(Hauptfensterlauf, AFolderChangeAfterTheMidnightYearChangeListsOnlyTheNewFoldersBookings)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    Felder_dim::datumf->init(QStringLiteral("20280101"));
+    jahr = 2028;
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20271105;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    vor_dem_speichern = {};
+
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{QStringLiteral("05.11.2027 Wochenmarkt|20271105 Wochenmarkt"),
+                           QStringLiteral("05.12.2027 Wochenmarkt|20271205 Wochenmarkt")}));
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    QMetaObject::invokeMethod(takt, "timeout");
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList());
+
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    ASSERT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList());
+
+    buchen(QStringLiteral("Im neuen Ordner"), QStringLiteral("2,00"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              QStringList{QStringLiteral("01.01.2028 Im neuen Ordner|20280101 Im neuen Ordner")});
+    doppelklick(*w, 0);
+    EXPECT_EQ(w->Texteingabe->text(), QStringLiteral("Im neuen Ordner"));
+    arbeitsjahr().speicher_flag = false;
+}
+
+} // namespace

@@ -3722,4 +3722,83 @@ TEST_F(Hauptfensterlauf, AFolderChangeAfterTheMidnightYearChangeListsOnlyTheNewF
     arbeitsjahr().speicher_flag = false;
 }
 
+// A share set up in 2027, its window open over midnight with December 2027 in view and a price
+// typed for its last day: after the change the period pop-up offers January 2028 first and all
+// months of 2027 after it, the typed price stays and is taken over into 2027; January 2028 is
+// chosen and its price typed goes into 2028, the share's current price with it.
+TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
+{
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten&) {
+        auto a = std::make_unique<Aktien>();
+        a->aktien_nr = 1;
+        a->name = QStringLiteral("Aktie A");
+        a->isin = QStringLiteral("DE0000000001");
+        a->waehrung = QStringLiteral("EUR");
+        a->aktueller_kurs = 40.0;
+        a->erstes_einrichtungsdatum = 20270105;
+        kurs_daten_neu k;
+        k.jahr = 2027;
+        k.waehrung = QStringLiteral("EUR");
+        k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
+        a->kurs.push_back(std::move(k));
+        Felder_dim::aktien_daten.push_back(std::move(a));
+    };
+    fixture_anlegen(false);
+    vor_dem_speichern = {};
+    Programm_menue leiste;
+    const auto kurs_am = [](int j, int tag) {
+        for (const kurs_daten_neu& k : Felder_dim::aktien_daten.at(0)->kurs)
+            if (k.jahr == j) return k.kurse.at(static_cast<std::size_t>(tag));
+        return -1.0;
+    };
+    const auto angeboten = [](const aktien_eingabe& f) {
+        QStringList t;
+        for (int i = 0; i < f.zeitauswahl->count(); ++i)
+            t << f.zeitauswahl->itemText(i);
+        return t;
+    };
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+    QPointer<aktien_eingabe> fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(fenster);
+    fenster->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(fenster->aktien_index, 0);
+    ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2027"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 30);
+    fenster->anzeige->scrollToItem(fenster->anzeige->item(29, 1));
+    zelle_tippen::tippen(fenster->anzeige, 29, 1, QStringLiteral("41,00"));
+
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028) << dialogtexte(meldungen).join(u'|').toStdString();
+    ASSERT_TRUE(fenster);
+    QStringList monate{QStringLiteral("Januar 2028")};
+    for (int m = 12; m >= 1; --m)
+        monate << KD::monate.value(m) + QStringLiteral(" 2027");
+    EXPECT_EQ(angeboten(*fenster), monate);
+    EXPECT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2027"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 30);
+    EXPECT_EQ(fenster->anzeige->item(29, 1)->text(), QStringLiteral("41,00"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(kurs_am(2027, 360), 41.0);
+
+    fenster->zeitauswahl->setCurrentIndex(0);
+    EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(0)->text(), QStringLiteral("Januar"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    zelle_tippen::tippen(fenster->anzeige, 0, 1, QStringLiteral("42,00"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(kurs_am(2028, 1), 42.0);
+    EXPECT_EQ(Felder_dim::aktien_daten.at(0)->aktueller_kurs, 42.0);
+    fenster->close();
+    QApplication::processEvents();
+    arbeitsjahr().speicher_flag = false;
+}
+
 } // namespace

@@ -85,6 +85,44 @@ struct Kontofenster : buchungs_fixture::Test {
         k = Kontodaten::instanz();
     }
     void waehle(int zeile) { k->kontoauswahl->setCurrentItem(k->kontoauswahl->topLevelItem(zeile)); }
+    // The booking entry window from the program's menu (Ctrl+E's item), the one open if there is.
+    QPointer<Haushalts_eingabe> eingabefenster(Menu& menue)
+    {
+        if (Haushalts_eingabe::offene_instanz())
+            return Haushalts_eingabe::offene_instanz();
+        menue.freigaben_setzen();
+        menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
+        QApplication::processEvents();
+        return Haushalts_eingabe::offene_instanz();
+    }
+    // A booking of 12.03.2024 from the account to the item, typed into the open entry window and
+    // taken with OK; the window stays open.
+    void buchen(Haushalts_eingabe& f, const QString& konto, const QString& posten, const QString& text,
+                const QString& betrag)
+    {
+        const auto zeile = [](QTreeWidget* l, const QString& name) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(0).endsWith(name))
+                    return i;
+            return -1;
+        };
+        ASSERT_GE(zeile(f.Quellkonto, konto), 0) << konto.toStdString();
+        ASSERT_GE(zeile(f.Haushaltstyp, posten), 0) << posten.toStdString();
+        tasten::tippen(f.Datumeingabe, QStringLiteral("12.03.2024"));
+        tasten::tippen(f.Texteingabe, text);
+        tasten::tippen(f.Betragseingabe, betrag);
+        Haushalts_eingabe::waehlen(f.Quellkonto, zeile(f.Quellkonto, konto));
+        Haushalts_eingabe::waehlen(f.Haushaltstyp, zeile(f.Haushaltstyp, posten));
+        const std::size_t vorher = d().eingabenn.size();
+        QTest::mouseClick(f.Eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    }
+    // The number an amount cell shows.
+    static double zahl(QString t)
+    {
+        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
+        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
     static void tippe(QLineEdit* f, const QString& text)
     {
         f->clear();
@@ -477,37 +515,16 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
     QTest::keyClicks(posten->Name, QStringLiteral("Urlaub"));
     QTest::mouseClick(posten->eingabe_ok, Qt::LeftButton);
 
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
-    QApplication::processEvents();
-    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
     ASSERT_TRUE(f);
-    const auto buchen = [&](const QString& konto, const QString& posten_name, const QString& betrag) {
-        const auto zeile = [](QTreeWidget* l, const QString& text) {
-            for (int i = 0; i < l->topLevelItemCount(); ++i)
-                if (l->topLevelItem(i)->text(0).endsWith(text))
-                    return i;
-            return -1;
-        };
-        ASSERT_GE(zeile(f->Quellkonto, konto), 0) << konto.toStdString();
-        ASSERT_GE(zeile(f->Haushaltstyp, posten_name), 0) << posten_name.toStdString();
-        tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
-        tasten::tippen(f->Texteingabe, QStringLiteral("Test"));
-        tasten::tippen(f->Betragseingabe, betrag);
-        Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, konto));
-        Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, posten_name));
-        const std::size_t vorher = d().eingabenn.size();
-        QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
-    };
     const auto hauptzeilen = [&](QTreeWidget* l) {
         QStringList t;
         for (int i = 0; i < l->topLevelItemCount(); ++i)
             t << l->topLevelItem(i)->text(0) + QLatin1Char('|') + l->topLevelItem(i)->text(1).trimmed();
         return t;
     };
-    buchen(QStringLiteral("12"), QStringLiteral("Urlaub"), QStringLiteral("5"));
-    buchen(QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("7"));
+    buchen(*f, QStringLiteral("12"), QStringLiteral("Urlaub"), QStringLiteral("Test"), QStringLiteral("5"));
+    buchen(*f, QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("Test"), QStringLiteral("7"));
     EXPECT_TRUE(meldungen.dialoge.empty()) << meldungen.dialoge.front().text.toStdString();
     EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
               (QStringList{"Depot|0.00 €", "Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "12|-5.00 €"}));
@@ -527,10 +544,6 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
 // then a booking from it: the main window's balance sum and its rows agree at each step.
 TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
 {
-    const auto zahl = [](QString t) {
-        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
-        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    };
     // The rows of the accounts in the balance, and the balance sum shown.
     const auto zeilen_und_summe = [&] {
         double zeilen = 0.0;
@@ -558,26 +571,9 @@ TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
     EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
     EXPECT_DOUBLE_EQ(summe, 20.0);
 
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
-    QApplication::processEvents();
-    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
     ASSERT_TRUE(f);
-    const auto zeile = [](QTreeWidget* l, const QString& text) {
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0).endsWith(text))
-                return i;
-        return -1;
-    };
-    ASSERT_GE(zeile(f->Quellkonto, QStringLiteral("Urlaub")), 0);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("Ausflug"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("10"));
-    Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, QStringLiteral("Urlaub")));
-    Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, QStringLiteral("Miete")));
-    const std::size_t vorher = d().eingabenn.size();
-    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    buchen(*f, QStringLiteral("Urlaub"), QStringLiteral("Miete"), QStringLiteral("Ausflug"), QStringLiteral("10"));
     std::tie(zeilen, summe) = zeilen_und_summe();
     EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
     EXPECT_DOUBLE_EQ(summe, 10.0);
@@ -598,10 +594,6 @@ namespace {
 // item rows add up to its expenses at each step, and the item has its row.
 TEST_F(Kontofenster, TheItemRowsAgreeWithTheExpensesWhileTheItemEditorStaysOpen)
 {
-    const auto zahl = [](QString t) {
-        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
-        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    };
     // The sum of the expense rows, the expenses shown and the rows' names.
     const auto zeilen_und_ausgaben = [&] {
         double zeilen = 0.0;
@@ -631,26 +623,9 @@ TEST_F(Kontofenster, TheItemRowsAgreeWithTheExpensesWhileTheItemEditorStaysOpen)
     EXPECT_DOUBLE_EQ(ausgaben, -30.0);
     EXPECT_DOUBLE_EQ(zeilen, ausgaben);
 
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
-    QApplication::processEvents();
-    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
     ASSERT_TRUE(f);
-    const auto zeile = [](QTreeWidget* l, const QString& text) {
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0).endsWith(text))
-                return i;
-        return -1;
-    };
-    ASSERT_GE(zeile(f->Haushaltstyp, QStringLiteral("Geschenke")), 0);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("Blumen"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("20"));
-    Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, QStringLiteral("Giro")));
-    Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, QStringLiteral("Geschenke")));
-    const std::size_t vorher = d().eingabenn.size();
-    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    buchen(*f, QStringLiteral("Giro"), QStringLiteral("Geschenke"), QStringLiteral("Blumen"), QStringLiteral("20"));
     std::tie(zeilen, ausgaben, namen) = zeilen_und_ausgaben();
     EXPECT_DOUBLE_EQ(ausgaben, -50.0);
     EXPECT_DOUBLE_EQ(zeilen, ausgaben) << namen.join('|').toStdString();

@@ -2949,6 +2949,25 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
 }
 
+// "Aktie A" in the share table, set up on 5 January of the year, its price 40,00 all that year.
+Aktien* aktie_a_einrichten(int jahr)
+{
+    auto a = std::make_unique<Aktien>();
+    a->aktien_nr = 1;
+    a->name = QStringLiteral("Aktie A");
+    a->isin = QStringLiteral("DE0000000001");
+    a->waehrung = QStringLiteral("EUR");
+    a->aktueller_kurs = 40.0;
+    a->erstes_einrichtungsdatum = jahr * 10000 + 105;
+    kurs_daten_neu k;
+    k.jahr = jahr;
+    k.waehrung = QStringLiteral("EUR");
+    k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
+    a->kurs.push_back(std::move(k));
+    Felder_dim::aktien_daten.push_back(std::move(a));
+    return Felder_dim::aktien_daten.back().get();
+}
+
 // A share held in a depot, its price 40,00 all year; on 28 December 41,00 is typed for that day
 // in the share window, so that the last two days of the year keep 40,00. A start in the next
 // year begins the share at 41,00, the price the depot was valued with, and the old year's file
@@ -2959,20 +2978,7 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearBeginsASharesPricesWithItsLastPriceA
     jahr = 2026;
     vor_dem_speichern = [](KAVELO_daten& d) {
         d.konton[2]->kontohaus_art = KD::k_typ_depot_konto;
-        auto a = std::make_unique<Aktien>();
-        a->aktien_nr = 1;
-        a->name = QStringLiteral("Aktie A");
-        a->isin = QStringLiteral("DE0000000001");
-        a->waehrung = QStringLiteral("EUR");
-        a->aktueller_kurs = 40.0;
-        a->erstes_einrichtungsdatum = 20260105;
-        a->anzahl_nutzer = 1;
-        kurs_daten_neu k;
-        k.jahr = 2026;
-        k.waehrung = QStringLiteral("EUR");
-        k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
-        a->kurs.push_back(std::move(k));
-        Felder_dim::aktien_daten.push_back(std::move(a));
+        aktie_a_einrichten(2026)->anzahl_nutzer = 1;
         auto h = std::make_shared<depot_aktie>();
         h->aktien_nr = 1;
         h->gehoert_zu_depot = d.konton[2]->nr;
@@ -3730,21 +3736,7 @@ TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
 {
     Felder_dim::datumf->init(QStringLiteral("20271231"));
     jahr = 2027;
-    vor_dem_speichern = [](KAVELO_daten&) {
-        auto a = std::make_unique<Aktien>();
-        a->aktien_nr = 1;
-        a->name = QStringLiteral("Aktie A");
-        a->isin = QStringLiteral("DE0000000001");
-        a->waehrung = QStringLiteral("EUR");
-        a->aktueller_kurs = 40.0;
-        a->erstes_einrichtungsdatum = 20270105;
-        kurs_daten_neu k;
-        k.jahr = 2027;
-        k.waehrung = QStringLiteral("EUR");
-        k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
-        a->kurs.push_back(std::move(k));
-        Felder_dim::aktien_daten.push_back(std::move(a));
-    };
+    vor_dem_speichern = [](KAVELO_daten&) { aktie_a_einrichten(2027); };
     fixture_anlegen(false);
     vor_dem_speichern = {};
     Programm_menue leiste;

@@ -209,6 +209,9 @@ public:
     // --- Main window ---
     void oeffne_fenster(const QString& text, int modus);
     void initiere_fenster_neu();
+    // After an editor's take-over of an item or account: the main window shows it at once, for
+    // the working year outside the first start.
+    void fenster_nach_uebernahme();
     void schliesse_fenster(int modus);
     void posten_ins_fenster(const QString& text);
     void window_close();
@@ -334,6 +337,8 @@ public:
     Buchungsergebnis uebernehme_datensatz(const buchungs_zeiger& buchung, Buchungsmodus modus);
     // Row of a booking in the main window's list: appended, filled or removed.
     void bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilenauftrag auftrag);
+    // The main window's list shows this year's bookings since its last save, and nothing else.
+    void buchungsliste_neu_fuellen();
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
     zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
                                           const QString& waehrung = QString());

@@ -58,6 +58,7 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     neu->eingabe_fenster_flag = mit_eingabe;
     if (fenster)
         fenster->setze_speicher(neu);
+    neu->buchungsliste_neu_fuellen();
     zuhoerer().ausloesen();
     return Ergebnis::Gewechselt;
 }

@@ -579,19 +579,12 @@ bool Kontodaten::uebernehme_item()
     return true;
 }
 
-bool Kontodaten::zeigt_das_arbeitsjahr() const
-{
-    const auto& liste = Felder_dim::haushalts_daten;
-    return menue_sperre_ && !liste.empty() && liste.front().get() == &form_.speicher && !Felder_dim::neuer_start;
-}
-
 // A stored account reaches the main window at once: its rows and the balance sum agree while
-// this window stays open.
+// this window stays open. Only the editor opened from the program's menu shows the working year.
 void Kontodaten::hauptfenster_nachziehen()
 {
-    if (!zeigt_das_arbeitsjahr() || !form_.daten_geaendert)
-        return;
-    speicher().initiere_fenster_neu();
+    if (menue_sperre_ && form_.daten_geaendert)
+        speicher().fenster_nach_uebernahme();
 }
 
 void Kontodaten::zeige_ergebnis(const KF::Ergebnis& e)

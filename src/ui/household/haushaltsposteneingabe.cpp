@@ -336,6 +336,8 @@ bool Haushaltsposteneingabe::uebernehme_item()
         return false;
     case Haushaltsposten_formular::Ergebnis::Uebernommen:
         initialisiere_posteneingabe();
+        // The main window's rows and totals agree while this window stays open.
+        speicher->fenster_nach_uebernahme();
         return true;
     }
     return true;

@@ -369,7 +369,7 @@ private:
     // without further checks).
     void buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr);
     void auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund);
-    void nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund, int jahr,
+    void nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund, int jahr,
                          bool streng);
     // The currency of a record read from line nummer; of a kept one (gelesen false) only its code
     // where no line defines it.
@@ -465,7 +465,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     if (grund.isEmpty() && mit_grunddaten_ && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
         grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
-    std::vector<QByteArrayView> verbunden;
+    std::vector<QByteArray> verbunden;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
         eigener_fehler(roh_zeile.bytes, art);
@@ -473,7 +473,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
         // with empty or made-up fields, which a save would write.
         if (art != 'B' && art != 'D') return true;
-        verbunden = P::verbundene_zeilen(roh_zeile.bytes);
+        verbunden = P::verbundene_zeilen(roh_zeile.bytes, jahr, streng);
         if (verbunden.empty() && !P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
     }
     try {
@@ -537,16 +537,21 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
 }
 
 // Lines run together, their CRs lost: each taken as the line it was where every one stands
-// whole; otherwise none (the line is then dropped at a save, as its message says).
-void Zeilenlauf::nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund,
+// whole and would be taken; otherwise none (the line is then dropped at a save, as its message
+// says), so that a line named as kept is written again whole.
+void Zeilenlauf::nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund,
                                  int jahr, bool streng) {
     std::vector<std::pair<char, buchungs_zeiger>> saetze;
     saetze.reserve(teile.size());
-    for (const QByteArrayView teil : teile) {
+    for (const QByteArray& teil : teile) {
         const char art = teil.front();
         if ((art != 'B' && art != 'D') || !P::zeilenfehler(teil, jahr, streng, &felder_).isEmpty()) return;
         const P::Zeile zeile{teil, nummer, nullptr};
-        saetze.emplace_back(art, art == 'B' ? lies_buchung(zeile) : lies_auftrag(zeile));
+        buchungs_zeiger satz = art == 'B' ? lies_buchung(zeile) : lies_auftrag(zeile);
+        if (!datum_im_jahr(satz->datum, art == 'B' ? jahr : 0) || (art == 'D' && satz->datum <= KD::k_grund_datum) ||
+            !waehrung_lesbar(satz->waehrung[0], nummer, grund))
+            return;
+        saetze.emplace_back(art, std::move(satz));
     }
     for (auto& [art, satz] : saetze) {
         if (art == 'B')

@@ -91,6 +91,7 @@ struct Lesung {
     // lines holding a standing order, which only a year whose file carries them writes again.
     std::vector<qsizetype> behalten;
     std::vector<qsizetype> behaltene_auftraege;
+    std::vector<qsizetype> behaltene_buchungen;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
@@ -324,6 +325,8 @@ public:
     void behaltene_auftraege_nennen() {
         std::set_intersection(l_.behalten.begin(), l_.behalten.end(), auftragszeilen_.begin(), auftragszeilen_.end(),
                               std::back_inserter(l_.behaltene_auftraege));
+        std::set_intersection(l_.behalten.begin(), l_.behalten.end(), buchungszeilen_.begin(), buchungszeilen_.end(),
+                              std::back_inserter(l_.behaltene_buchungen));
     }
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
@@ -412,6 +415,7 @@ private:
     QString bekannte_waehrung_;
     std::vector<std::pair<qsizetype, QString>> landeswaehrungszeilen_; // the kind-1 currency lines, their codes
     std::vector<qsizetype> auftragszeilen_; // the lines a standing order was taken from
+    std::vector<qsizetype> buchungszeilen_; // the lines not read a booking was taken from
     // The internal numbers of the item and account lines read so far: a bitmap for the small
     // numbers the program hands out, a set for the others. Items by their magnitude, as the
     // year's lookup compares them.
@@ -528,6 +532,7 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
     }
     if (!grund.isEmpty()) {
         behalten(nummer);
+        if (buchungszeilen_.empty() || buchungszeilen_.back() != nummer) buchungszeilen_.push_back(nummer);
         merke_waehrung(nummer, buchung->waehrung[0], false);
         return;
     }
@@ -858,7 +863,7 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 void melde_teilweise(const QString& pfad, const KAVELO_daten& jahr) {
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(jahr.nicht_gelesene_zeilen.size());
+    d.text = kavelo_daten_intern::teilweise_geladen(pfad, jahr);
     d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(jahr) + QLatin1Char(' ') + T::k_txt_teilweise_erklaerung();
     meldungen::frage(d);
 }
@@ -894,6 +899,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.tag = letztes_datum;
         datei_stand.behaltene_zeilen = l.behalten;
         datei_stand.behaltene_auftraege = l.behaltene_auftraege;
+        datei_stand.behaltene_buchungen = l.behaltene_buchungen;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty() || (l.ohne_pruefzeilen && !l.nicht_gelesen.empty()))
             melde_auffaellig(pfad, l.auffaellig, *this);
@@ -934,6 +940,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true, {}};
         datei_stand.behaltene_zeilen = s.behalten;
         datei_stand.behaltene_auftraege = s.behaltene_auftraege;
+        datei_stand.behaltene_buchungen = s.behaltene_buchungen;
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);

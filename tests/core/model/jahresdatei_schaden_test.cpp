@@ -276,7 +276,11 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
         EXPECT_EQ(e->datei_stand.behaltene_zeilen, f.behalten);
         ASSERT_EQ(meldungen.dialoge.size(), f.nicht_gelesen.empty() ? 0 : 1);
         if (f.nicht_gelesen.empty()) continue;
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.nicht_gelesen.size()));
+        // Counted apart: the lines a save drops, those it writes again.
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
+                                                 .arg(kvd())
+                                                 .arg(f.nicht_gelesen.size() - f.behalten.size())
+                                                 .arg(f.behalten.size()));
         // The save writes the kept bookings and the order with their numbers; the file it
         // writes loads whole.
         meldungen.dialoge.clear();
@@ -319,6 +323,7 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         std::vector<qsizetype> nicht_gelesen, behalten; // behalten: as the texts name them
         qsizetype buchungen, auftraege;                 // taken at the load
         qsizetype gespeicherte_auftraege;
+        std::vector<qsizetype> teilweise = {};          // of behalten: only the bookings written
     };
     const auto verbinde = [](QList<QByteArray>& z, qsizetype i, qsizetype n) {
         for (qsizetype k = 1; k < n; ++k)
@@ -334,9 +339,9 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
         {"Kontozeile halbiert, kein Arbeitsjahr", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, false,
          {11, 15, 16, 17}, {16, 17}, 2, 1, 0},
-        // The booking is written, the order not: the line is named as dropped.
+        // The booking is written, the order not: the line is named as written in part.
         {"Dauerauftrag und Buchung verbunden, kein Arbeitsjahr", [&](auto& z) { verbinde(z, 14, 2); }, false, {15},
-         {}, 2, 1, 0},
+         {15}, 2, 1, 0, {15}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -352,9 +357,15 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         EXPECT_EQ(d->nicht_gelesene_zeilen, f.nicht_gelesen);
         EXPECT_EQ(static_cast<qsizetype>(d->index_feld.size()), f.buchungen);
         EXPECT_EQ(static_cast<qsizetype>(d->dauerauftraegen.size()), f.auftraege);
-        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten);
+        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
         EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
+        // Counted apart: the lines of which the save drops something, those it writes again whole.
+        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size());
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
+                                                 .arg(kvd())
+                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size()) - ganz)
+                                                 .arg(ganz));
 
         meldungen.dialoge.clear();
         meldungen.antworten = {Antwort::Ok};
@@ -647,7 +658,7 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
         ASSERT_TRUE(d->laden());
         EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{16});
         ASSERT_GE(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(1));
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0));
         ASSERT_EQ(d->index_feld.size(), f.genommen ? 2u : 1u);
         if (f.genommen) {
             EXPECT_EQ(d->index_feld[1]->waehrung[0], QStringLiteral("EUR"));

@@ -1148,7 +1148,7 @@ TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsers
     // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
     starten();
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1));
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0));
     EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
     beenden_und_weg();
@@ -3532,6 +3532,43 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     EXPECT_TRUE(QFile::exists(neu));
     ASSERT_GT(Felder_dim::haushalts_daten.size(), 1u);
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
+}
+
+// A start in the next year over a year whose standing-order line lost its end mark (the file
+// sealed again): the start names the line as kept, and so does the year change's question over
+// the old year, whose order goes on in the new year's file; "Speichern" writes it there.
+TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNewYearCarriesIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto auftrag = std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("D\t"); });
+    ASSERT_NE(auftrag, zeilen.end());
+    auftrag->chop(1);
+    // Lines counted from 1 behind the check line that sealing puts first.
+    const qsizetype zeile = (auftrag - zeilen.begin()) + 2;
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QStringLiteral("2026"), jahresdatei());
+    const QString behalten = kavelo_daten_intern::teilweise_gelesene_zeilen({zeile}, {zeile});
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const auto gezeigt = [&](const QString& text) {
+        return std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(),
+                            [&](const meldungen::Dialog& d) { return d.text == text; });
+    };
+    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1));
+    ASSERT_NE(start, meldungen.dialoge.end());
+    EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
+    const auto gefragt = gezeigt(frage);
+    ASSERT_NE(gefragt, meldungen.dialoge.end());
+    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten + QLatin1Char(' '))) << gefragt->erklaerung.toStdString();
+    const QByteArray neu = lies(ordner + QStringLiteral("KAVELO2027.kvd"));
+    EXPECT_TRUE(neu.contains("\rD\t") && neu.contains("Wochenmarkt")) << neu.toStdString();
+    EXPECT_FALSE(lies(jahresdatei()).contains("\rD\t"));
+    beenden_und_weg();
 }
 
 // A start in the next year over a year read in part: the year change's save of the old year

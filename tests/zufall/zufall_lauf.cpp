@@ -411,16 +411,17 @@ Schadensreste reste_der_schaeden(const QString& heim) {
 }
 
 // A booking that is not whole only by what the damages left undefined (a standing order: by its
-// currency; the load checks only the currency of an order).
+// currency; the load checks only the currency of an order). A code the load's report of codes
+// without a currency line names (gemeldet) leaves it whole.
 bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const Schadensreste& reste,
-                           bool auftrag = false) {
+                           const QString& gemeldet, bool auftrag = false) {
     namespace KD = Konstanten_definitionen;
     bool unbekannt = false;
     const QString code = b.waehrung[0];
     if (!code.isEmpty() && std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
                                         [&](const auto& w) { return w && w->wkn == code; })) {
         if (!reste.codes.contains(code)) return false;
-        unbekannt = true;
+        unbekannt = !gemeldet.contains(QStringLiteral("(%1)").arg(code));
     }
     if (auftrag) return unbekannt;
     const auto nummer = [&](char art, int n) {
@@ -452,12 +453,19 @@ Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& re
     }
     // The program's messages again once the load is done.
     meldungen::installieren(&programm_dienst);
+    // The report of codes no currency line defines, in a file the program wrote: apart.
+    QString gemeldet;
+    befund.dialoge.removeIf([&](const meldungen::Dialog& d) {
+        if (d.text != KAVELO_daten_texte::k_txt_codes_ohne_waehrung().arg(pfad)) return false;
+        gemeldet += d.erklaerung;
+        return true;
+    });
     befund.geduldet = static_cast<std::size_t>(std::count_if(
         jahr.index_feld.begin(), jahr.index_feld.end(),
-        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste); }));
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, gemeldet); }));
     const auto auftraege = static_cast<std::size_t>(std::count_if(
         jahr.dauerauftraegen.begin(), jahr.dauerauftraegen.end(),
-        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, true); }));
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, gemeldet, true); }));
     const auto& d = befund.dialoge;
     const std::size_t zeilen = befund.geduldet + auftraege;
     befund.sauber = befund.geladen &&
@@ -532,7 +540,7 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         for (const auto& b : jahr.index_feld) {
             if (!b) continue;
             const QString grund = buchung_unvollstaendig(jahr, *b);
-            if (grund.isEmpty() || aus_der_beschaedigung(jahr, *b, reste)) continue;
+            if (grund.isEmpty() || aus_der_beschaedigung(jahr, *b, reste, QString())) continue;
             if (++unvollstaendig <= 10)
                 std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
                             qPrintable(zufall::buchungs_schluessel_von(*b)),

@@ -12,6 +12,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/base/speicher_vorrat.h"
 #include "core/base/transl.h"
 #include "core/base/zeichensaetze.h"
@@ -95,6 +96,8 @@ struct Lesung {
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
+    // Codes that bookings or standing orders of a file the program wrote name, no line defining them.
+    QStringList codes_ohne_waehrung;
     std::optional<QStringList> fensterlagen; // what its settings record holds
 };
 
@@ -354,6 +357,7 @@ private:
     void eigener_fehler(QByteArrayView bytes, char art) {
         if (art == 'H' || art == 'K' || !P::bekannte_art(art) || bytes.contains(QByteArrayView("\x02\x08\x01")))
             posten_oder_konto_fehlt_ = true;
+        if (art == 'W' || !P::bekannte_art(art) || bytes.indexOf(QByteArrayView("W\t"), 1) > 0) waehrungszeile_fehlt_ = true;
     }
     void verweis_merken(qsizetype nummer, const index_datum& b) {
         if (!verweis_bekannt(b.haushaltstyp, b.q_konto, b.z_konto))
@@ -450,6 +454,7 @@ private:
     };
     std::vector<Verweis> verweise_;
     bool posten_oder_konto_fehlt_ = false;
+    bool waehrungszeile_fehlt_ = false; // a line not read was, or may have held, a currency line
     bool verweis_bekannt(int posten, int q_konto, int z_konto) const {
         return posten_.kennt(BasicFunktionen::AbsInt64(posten)) && konten_.kennt(BasicFunktionen::AbsInt64(q_konto)) &&
                konten_.kennt(BasicFunktionen::AbsInt64(z_konto));
@@ -623,9 +628,16 @@ void Zeilenlauf::waehrungen_pruefen() {
         w->kurs.push_back(std::move(tabelle));
         waehrungsverwaltung::uebernehme_waehrung(std::move(w));
     }
-    for (const auto& [nummer, code] : ohne_waehrungszeile_)
-        if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
+    // In a file whose check lines hold and whose currency lines were all read, the program wrote
+    // such a code itself (kept at a save the user allowed): the record loads, the code is named.
+    const bool eigene = mit_kopf_ && !waehrungszeile_fehlt_;
+    for (const auto& [nummer, code] : ohne_waehrungszeile_) {
+        if (waehrungsverwaltung::suche_waehrungs_index(code) >= 0) continue;
+        if (!eigene)
             nicht_gelesen_behalten(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
+        else if (!l_.codes_ohne_waehrung.contains(code))
+            l_.codes_ohne_waehrung << code;
+    }
     std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
@@ -880,6 +892,28 @@ void melde_auffaellig(const QString& pfad, QStringList befunde, const KAVELO_dat
     meldungen::frage(d);
 }
 
+// A file the program wrote whose bookings or standing orders name a currency no line defines:
+// each of them with its code, and what ends the report.
+void melde_codes_ohne_waehrung(const QString& pfad, const KAVELO_daten& jahr, const QStringList& codes) {
+    QStringList saetze;
+    const auto nenne = [&](const index_datum& b) {
+        if (!codes.contains(b.waehrung[0])) return;
+        saetze << T::k_txt_satz_ohne_waehrung()
+                      .arg(QString::asprintf("%02d.%02d.%04d", b.datum % 100, b.datum / 100 % 100, b.datum / 10000),
+                           QString(b.e_text), b.waehrung[0]);
+    };
+    for (const auto& b : jahr.index_feld)
+        if (b) nenne(*b);
+    for (const auto& b : jahr.dauerauftraegen)
+        if (b) nenne(*b);
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = T::k_txt_codes_ohne_waehrung().arg(pfad);
+    d.erklaerung = T::k_txt_codes_ohne_waehrung_erklaerung().arg(
+        aufzaehlung(saetze), Menuekonstanten::k_txt_daten_aendern(), Menuekonstanten::k_txt_daueraend());
+    meldungen::frage(d);
+}
+
 } // namespace
 
 bool KAVELO_daten::laden(const QString& name) {
@@ -905,6 +939,7 @@ bool KAVELO_daten::laden(const QString& name) {
             melde_auffaellig(pfad, l.auffaellig, *this);
         else if (!l.nicht_gelesen.empty())
             melde_teilweise(pfad, *this);
+        if (!l.codes_ohne_waehrung.isEmpty()) melde_codes_ohne_waehrung(pfad, *this, l.codes_ohne_waehrung);
         return true;
     }
 
@@ -944,6 +979,7 @@ bool KAVELO_daten::laden(const QString& name) {
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);
+        if (!s.codes_ohne_waehrung.isEmpty()) melde_codes_ohne_waehrung(sicherung, *this, s.codes_ohne_waehrung);
         return true;
     }
     meldungen::Dialog zweite;

@@ -78,6 +78,15 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_summen_abweichend,
             "Gespeicherte Summen passen nicht zu ihren Buchungen: %1. Prüfen lassen sie sich unter \"Kavelo-Summendaten ändern\".")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_landeswaehrung_unlesbar,
             "Die Landeswährung \"%1\" der Währungszeilen ist kein lesbarer Währungscode; die Haushaltssummen bleiben in %2.")
+// A file the program wrote whose records name a currency no line defines (kept at a save over a
+// partly read file): %1 lists them as k_txt_satz_ohne_waehrung gives each, %2 and %3 the menu
+// items that change them.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_codes_ohne_waehrung,
+            "In der Jahresdatei \"%1\" nennen Buchungen oder Daueraufträge eine Währung, die nicht angelegt ist.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_codes_ohne_waehrung_erklaerung,
+            "%1. Sie behalten ihre Währung. Wählen Sie für jede unter \"%2\" oder \"%3\" eine angelegte "
+            "Währung; dann entfällt diese Meldung.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_satz_ohne_waehrung, "%1 \"%2\" (%3)")
 // Why a line was not taken.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")

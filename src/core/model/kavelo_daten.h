@@ -66,7 +66,7 @@ public:
     QString name_dauerauftragsdatei;
     bool dauer_speicher_flag = false;      // standing orders changed
     bool als_vorjahr = false;              // written by a year change as the previous year it becomes
-    bool auftraege_im_neuen_jahr = false;  // ... whose standing orders the new year's file carries on
+    bool auftraege_im_neuen_jahr = false;  // with als_vorjahr: the new year built from it carries its orders on
     bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
     int letzter_monat = 0;                 // month of letztes_datum
     bool aufdatierungs_flag = false;

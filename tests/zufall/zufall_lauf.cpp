@@ -27,6 +27,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/konto_haushaltsdaten.h"
+#include "core/base/zeichensaetze.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/verschluesselung.h"
@@ -387,7 +388,9 @@ Schadensreste reste_der_schaeden(const QString& heim) {
     QDirIterator it(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.vorher")}, QDir::Files);
     while (it.hasNext()) {
         const QString vorher = it.next();
-        const QByteArrayList nachher = lies(vorher.chopped(7) + QStringLiteral(".nachher")).split('\r');
+        const QByteArray nachher_bytes = lies(vorher.chopped(7) + QStringLiteral(".nachher"));
+        const QByteArrayList nachher = nachher_bytes.split('\r');
+        const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(nachher_bytes);
         const QSet<QByteArray> heile(nachher.begin(), nachher.end());
         QSet<QByteArray> definiert;
         QSet<QByteArray> genannt;
@@ -397,10 +400,13 @@ Schadensreste reste_der_schaeden(const QString& heim) {
             if (f.size() > 8 && f[0] == "G") definiert << f[8];
             if (f.size() > 9 && (f[0] == "B" || f[0] == "D")) genannt << f[9];
         }
-        // As the damage left them, and as the program writes them again.
+        // As the damage left them, as the program reads them in the file's character set, and
+        // as it writes them again.
         for (const QByteArray& c : genannt)
             if (!c.isEmpty() && !definiert.contains(c))
-                reste.codes << QString::fromLatin1(c) << zufall::wie_in_der_datei(QString::fromLatin1(c));
+                reste.codes << QString::fromLatin1(c) << zufall::wie_in_der_datei(QString::fromLatin1(c))
+                            << zeichensaetze::dekodiere(kodierung, c)
+                            << zufall::wie_in_der_datei(zeichensaetze::dekodiere(kodierung, c));
         for (const QByteArray& zeile : lies(vorher).split('\r')) {
             const QList<QByteArray> f = zeile.split('\t');
             if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && !heile.contains(zeile))

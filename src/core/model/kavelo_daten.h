@@ -66,6 +66,7 @@ public:
     QString name_dauerauftragsdatei;
     bool dauer_speicher_flag = false;      // standing orders changed
     bool als_vorjahr = false;              // written by a year change as the previous year it becomes
+    bool auftraege_im_neuen_jahr = false;  // with als_vorjahr: the new year built from it carries its orders on
     bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
     int letzter_monat = 0;                 // month of letztes_datum
     bool aufdatierungs_flag = false;
@@ -130,8 +131,9 @@ public:
         // standing order was taken all the same: a save writes them again from what was read.
         std::vector<qsizetype> behaltene_zeilen{};
         // Of those, the lines holding a standing order: written again only where the year's
-        // file carries the standing orders (traegt_dauerauftraege).
+        // file carries the standing orders (traegt_dauerauftraege); and those holding a booking.
         std::vector<qsizetype> behaltene_auftraege{};
+        std::vector<qsizetype> behaltene_buchungen{};
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

@@ -147,14 +147,17 @@ QString kavelo_daten_intern::zeilenliste(const std::vector<qsizetype>& zeilen) {
 }
 
 QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen,
-                                                      const std::vector<qsizetype>& behalten) {
+                                                      const std::vector<qsizetype>& behalten,
+                                                      const std::vector<qsizetype>& teilweise) {
     namespace T = KAVELO_daten_texte;
-    std::vector<qsizetype> entfallen;
+    std::vector<qsizetype> entfallen, ganz;
     std::set_difference(nicht_gelesen.begin(), nicht_gelesen.end(), behalten.begin(), behalten.end(),
                         std::back_inserter(entfallen));
+    std::set_difference(behalten.begin(), behalten.end(), teilweise.begin(), teilweise.end(), std::back_inserter(ganz));
     QStringList teile;
     if (!entfallen.empty()) teile << T::k_txt_teilweise_entfallen().arg(zeilenliste(entfallen));
-    if (!behalten.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(behalten));
+    if (!ganz.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(ganz));
+    if (!teilweise.empty()) teile << T::k_txt_teilweise_nur_buchungen().arg(zeilenliste(teilweise));
     return teile.join(QLatin1Char(' '));
 }
 
@@ -164,14 +167,38 @@ bool KAVELO_daten::traegt_dauerauftraege() const {
             (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
 }
 
-QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
+kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const KAVELO_daten& jahr) {
     const auto& stand = jahr.datei_stand;
-    if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege())
-        return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen);
-    std::vector<qsizetype> behalten;
-    std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), stand.behaltene_auftraege.begin(),
-                        stand.behaltene_auftraege.end(), std::back_inserter(behalten));
-    return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, behalten);
+    Gelesene_zeilen z{jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen, {}};
+    // Written again where the year's file carries its standing orders, or the new year's file
+    // built from it at a change of year.
+    if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege() ||
+        (jahr.als_vorjahr && jahr.auftraege_im_neuen_jahr))
+        return z;
+    // Otherwise the lines of a standing order alone are dropped, those holding a booking as
+    // well written in part.
+    std::vector<qsizetype> ohne_buchung;
+    std::set_difference(stand.behaltene_auftraege.begin(), stand.behaltene_auftraege.end(),
+                        stand.behaltene_buchungen.begin(), stand.behaltene_buchungen.end(),
+                        std::back_inserter(ohne_buchung));
+    std::set_intersection(stand.behaltene_auftraege.begin(), stand.behaltene_auftraege.end(),
+                          stand.behaltene_buchungen.begin(), stand.behaltene_buchungen.end(),
+                          std::back_inserter(z.teilweise));
+    z.behalten.clear();
+    std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), ohne_buchung.begin(),
+                        ohne_buchung.end(), std::back_inserter(z.behalten));
+    return z;
+}
+
+QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
+    const Gelesene_zeilen z = gelesene_zeilen(jahr);
+    return teilweise_gelesene_zeilen(z.nicht_gelesen, z.behalten, z.teilweise);
+}
+
+QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO_daten& jahr) {
+    const Gelesene_zeilen z = gelesene_zeilen(jahr);
+    const std::size_t ganz = z.behalten.size() - z.teilweise.size();
+    return KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(z.nicht_gelesen.size() - ganz).arg(ganz);
 }
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it

@@ -1149,7 +1149,7 @@ TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsers
     // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
     starten();
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1));
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0));
     EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
     beenden_und_weg();
@@ -1606,38 +1606,67 @@ TEST_F(Programmlauf, AnOlderYearFileWithALostBookingNamesItsItemAndAccountAtTheS
 }
 
 // A year file whose currency line of the home currency is cut in half, or whose booking names
-// a code that no currency line defines (the file sealed again, so only its lines show it): the
-// start says the year was read in part, and "Speichern" twice at the quit writes a file whose
-// bookings keep their currency and that defines each one they name, or says so again.
+// a code that no currency line defines (a letter code damaged into another: sealed again, so
+// only its lines show it, or of the older form): "Speichern" twice at the quit writes a file
+// whose bookings keep their currency and that loads whole at the next start. A code no line
+// defines is named there with its booking and what ends the report, at each start until the
+// booking takes a currency that is set up; in the older form the first start names the line.
 TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBookingsCurrencies)
 {
     struct Fall {
         const char* name;
         std::function<QByteArray(QByteArray)> schaden;  // of one line
         bool neue_zeile;                                // which line: the home currency's, or the baker's
+        bool geprueft;                                  // sealed again, or of the older form
         const char* waehrung;                           // the baker's currency after the save
-        bool wieder_teilweise;                          // the saved file still names an unknown code
+    };
+    const auto code = [](const char* neu) {
+        return [neu](QByteArray z) { return z.replace("\tEUR\t", QByteArray("\t") + neu + "\t"); };
     };
     const Fall faelle[] = {
-        {"Zeile der Landeswaehrung halbiert", [](QByteArray z) { return z.left(z.size() / 2); }, true, "EUR", false},
-        {"Waehrung einer Buchung veraendert",
-         [](QByteArray z) { return z.replace("\tEUR\t", "\tDUR\t"); }, false, "DUR", true},
+        {"Zeile der Landeswaehrung halbiert", [](QByteArray z) { return z.left(z.size() / 2); }, true, true, "EUR"},
+        {"Waehrung einer Buchung veraendert", code("DUR"), false, true, "DUR"},
+        {"Waehrung einer Buchung veraendert, aeltere Form", code("DUR"), false, false, "DUR"},
+        {"Waehrung einer Buchung gekuerzt, aeltere Form", code("UR"), false, false, "UR"},
+        {"Waehrung einer Buchung gekippt, aeltere Form", code("EUP"), false, false, "EUP"},
     };
     fixture_anlegen(false);
     const QByteArray gut = lies(jahresdatei());
     const auto teilweise = [this](const QString& datei) { return teilweise_erklaerungen(datei).size(); };
+    const auto aeltere = [this] {
+        return std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [this](const meldungen::Dialog& d) {
+            return d.text == KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig().arg(jahresdatei());
+        });
+    };
+    // The report of a code no line defines: the baker's booking with its code, once.
+    const auto codes_gemeldet = [this](const char* waehrung) {
+        int n = 0;
+        for (const auto& d : meldungen.dialoge) {
+            if (d.text != KAVELO_daten_texte::k_txt_codes_ohne_waehrung().arg(jahresdatei())) continue;
+            ++n;
+            EXPECT_TRUE(d.erklaerung.contains(QStringLiteral("\"%1\" (%2)").arg(QString::fromUtf8("Bäcker"), waehrung)))
+                << d.erklaerung.toStdString();
+            EXPECT_TRUE(d.erklaerung.contains(Menuekonstanten::k_txt_daten_aendern())) << d.erklaerung.toStdString();
+        }
+        return n;
+    };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        const bool fremd = QByteArray(fall.waehrung) != "EUR";
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
         const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const QByteArray& z) {
             return fall.neue_zeile ? z.startsWith("W\tEUR\t") : z.startsWith("B\t") && z.contains("cker\t");
         });
         ASSERT_NE(zeile, zeilen.end());
         *zeile = fall.schaden(*zeile);
-        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        const QByteArray bytes = zeilen.join('\r');
+        schreibe(jahresdatei(), fall.geprueft ? jahresdatei_bytes::versiegelt(bytes) : bytes);
         meldungen.dialoge.clear();
         starten();
-        EXPECT_EQ(teilweise(jahresdatei()), 1);
+        // Sealed, the code is the program's own as far as the file shows.
+        EXPECT_EQ(teilweise(jahresdatei()), fall.neue_zeile ? 1 : 0);
+        EXPECT_EQ(aeltere(), fall.geprueft ? 0 : 1);
+        EXPECT_EQ(codes_gemeldet(fall.waehrung), fremd && fall.geprueft ? 1 : 0);
         ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
         umbenennen_und_speichern_trotz_teil(2);
 
@@ -1646,7 +1675,10 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
         EXPECT_TRUE(gespeichert.contains("\rW\tEUR\t")) << "home currency line";
         meldungen.dialoge.clear();
         starten();
-        EXPECT_EQ(teilweise(jahresdatei()), fall.wieder_teilweise ? 1 : 0);
+        EXPECT_EQ(teilweise(jahresdatei()), 0);
+        EXPECT_EQ(aeltere(), 0);
+        EXPECT_EQ(codes_gemeldet(fall.waehrung), fremd ? 1 : 0);
+        EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
         for (const auto& b : arbeitsjahr().index_feld) {
             if (!b) continue;
             const bool baecker = b->e_text == QString::fromUtf8("Bäcker");
@@ -1654,10 +1686,13 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
             EXPECT_EQ(code, baecker ? QString::fromLatin1(fall.waehrung) : QStringLiteral("EUR")) << QString(b->e_text).toStdString();
             EXPECT_EQ(waehrungsverwaltung::suche_waehrungs_index(code) >= 0, code == QStringLiteral("EUR"));
         }
+        // Nothing changed: the quit asks nothing and writes nothing.
+        const QByteArray vorher = lies(jahresdatei());
         Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
         EXPECT_EQ(beendet, 1);
         beendet = 0;
         programm_weg::weg();
+        EXPECT_TRUE(lies(jahresdatei()) == vorher);
     }
 }
 
@@ -1915,7 +1950,8 @@ TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNoth
     const auto b = std::find_if(zeilen.begin(), zeilen.end(),
                                 [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
     ASSERT_NE(b, zeilen.end());
-    b->replace("\tEUR\t", "\tDUR\t");
+    // The baker's line without its end mark: reported, its booking kept.
+    b->chop(1);
     schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
     Programm_menue leiste;
     starten_mit_fenster();
@@ -3792,6 +3828,43 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     EXPECT_TRUE(QFile::exists(neu));
     ASSERT_GT(Felder_dim::haushalts_daten.size(), 1u);
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
+}
+
+// A start in the next year over a year whose standing-order line lost its end mark (the file
+// sealed again): the start names the line as kept, and so does the year change's question over
+// the old year, whose order goes on in the new year's file; "Speichern" writes it there.
+TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNewYearCarriesIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto auftrag = std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("D\t"); });
+    ASSERT_NE(auftrag, zeilen.end());
+    auftrag->chop(1);
+    // Lines counted from 1 behind the check line that sealing puts first.
+    const qsizetype zeile = (auftrag - zeilen.begin()) + 2;
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QStringLiteral("2026"), jahresdatei());
+    const QString behalten = kavelo_daten_intern::teilweise_gelesene_zeilen({zeile}, {zeile});
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const auto gezeigt = [&](const QString& text) {
+        return std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(),
+                            [&](const meldungen::Dialog& d) { return d.text == text; });
+    };
+    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1));
+    ASSERT_NE(start, meldungen.dialoge.end());
+    EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
+    const auto gefragt = gezeigt(frage);
+    ASSERT_NE(gefragt, meldungen.dialoge.end());
+    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten + QLatin1Char(' '))) << gefragt->erklaerung.toStdString();
+    const QByteArray neu = lies(ordner + QStringLiteral("KAVELO2027.kvd"));
+    EXPECT_TRUE(neu.contains("\rD\t") && neu.contains("Wochenmarkt")) << neu.toStdString();
+    EXPECT_FALSE(lies(jahresdatei()).contains("\rD\t"));
+    beenden_und_weg();
 }
 
 // A start in the next year over a year read in part: the year change's save of the old year

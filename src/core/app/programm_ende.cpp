@@ -205,6 +205,8 @@ void programm_ende()
         } else if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
             // Everything is in the files: the backup's failure is said, and the program ends.
             meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            if (meldungen::antwortet_niemand())
+                sicherung_fehlt_vermerken(jahre);
             if (enden != enden_vorher)
                 return;
             gesichert_beendet = true;
@@ -281,10 +283,10 @@ void sitzung_sichern(Sitzung& sitzung)
         if (alles_gespeichert())
             break;
         if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
+            meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            // Closed for nobody (an end signal), or never shown: the next start says it.
             if (meldungen::antwortet_niemand())
                 sicherung_fehlt_vermerken(jahre);
-            else
-                meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
         } else {
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
             sitzung.abbrechen();

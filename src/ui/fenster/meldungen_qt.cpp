@@ -189,13 +189,16 @@ bool Meldungen_qt::fuer_niemand_schliessen() {
             (*b)->done(QDialog::Rejected);
             stand = true;
         }
-    // A file dialog or another modal window of the program: as on its own "Abbrechen".
+    // A file dialog or another modal window of the program: as on its own "Abbrechen" (a dialog
+    // rejected, another window closed).
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(w);
-        if (dialog && dialog->isVisible() && dialog->isModal() && !qobject_cast<QMessageBox*>(w)) {
+        if (!w->isVisible() || !w->isModal() || qobject_cast<QMessageBox*>(w))
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(w))
             dialog->reject();
-            stand = true;
-        }
+        else
+            w->close();
+        stand = true;
     }
     return stand;
 }

@@ -265,6 +265,44 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
     }
 }
 
+// An end signal while the session's quit question stands answers it for nobody as "Speichern":
+// the session's end goes on with everything saved (a partly read year with its file kept beside
+// it), and the signal, handed over again, ends the program.
+TEST_F(App_regeln, AnEndSignalWhileTheSessionsQuestionStandsSavesAndLetsTheSessionEnd)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+    QDir().mkpath(Felder_dim::inf_pfad);
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+    arbeitsjahr().speicher_flag = true;
+    arbeitsjahr().speichern();
+    arbeitsjahr().nicht_gelesene_zeilen = {4};
+    arbeitsjahr().speicher_flag = true;
+    meldungen.dialoge.clear();
+    {
+        Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+            if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
+                return std::nullopt;
+            EXPECT_FALSE(Programm_ende::auf_signal());
+            return meldungen::Antwort::Abbruch;
+        });
+        Sitzung_fake sitzung;
+        Programm_ende::sitzung_sichern(sitzung);
+        EXPECT_EQ(sitzung.freigegeben, 1);
+        EXPECT_EQ(sitzung.abgebrochen, 0);
+    }
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+    EXPECT_TRUE(QFile::exists(pfad + QStringLiteral(".teilweise-geladen")));
+    EXPECT_EQ(beendet, 0);
+    Programm_ende::auf_signal();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    Felder_dim::inf_pfad.clear();
+}
+
 // The windows take input until the event loop ends (the quit waits for the main window's timer):
 // a booking taken after the end road's save is saved when the loop has ended, on the signal's
 // road as on the quit's with "Speichern" or with nothing to save; after "Programmende" nothing is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/dateizugriff.h"
+#include "core/base/startvermerk.h"
 #include "core/model/buchungsmodus.h"
 #include "core/model/depot_aktie.h"
 #include "core/model/index_datum.h"
@@ -139,10 +140,6 @@ public:
     // Lines of the last load that the readers could not take (a partial load); a save over
     // that file asks first.
     std::vector<qsizetype> nicht_gelesene_zeilen;
-    // While set, saves run with nobody to answer them (an end signal's): a partly read year is
-    // written without its question, the file as it stood kept beside it under
-    // startvermerk::kopie_teilweise_geladen and noted for the next start.
-    static inline bool ohne_rueckfrage = false;
     // A save replaced the year file but could not make its backup (or kept copy): that path,
     // where the previous file stays instead (later saves leave it there), and why. Empty again
     // after a save that made its backup.
@@ -268,7 +265,13 @@ public:
     bool fensterlagen_speichern();
     // Whether a save may replace the year file at pfad (asks where it changed from outside or
     // the load was partial; Speicherfehler when the user declines) and also keep it as backup.
-    bool darf_ueberschreiben(const QString& pfad);
+    // Answered for nobody (meldungen::antwortet_niemand), the save goes on and the file as it
+    // stands is kept beside the year under a name of its own, noted for the next start.
+    struct Ueberschreiben {
+        bool sicherung = false;
+        std::optional<startvermerk::Art> behalten;
+    };
+    Ueberschreiben darf_ueberschreiben(const QString& pfad);
     // The save; with gleich set, nothing is written and *gleich tells whether the file on disk
     // holds the bytes the save would write.
     void speichern_oder_vergleichen(const QString& name, bool* gleich);

@@ -202,15 +202,16 @@ QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO
 }
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
-// cleanly or write it; true when it may also become the backup. Throws Speicherfehler when
-// the user declines.
-bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
+// cleanly or write it; sicherung when it may also become the backup. Throws Speicherfehler when
+// the user declines. Nobody to answer (an end signal) answers "save over it": the file as it
+// stands is then kept beside the year (behalten), the outside change before a partial load.
+KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     namespace T = KAVELO_daten_texte;
     const QString jahr = QString::number(gueltiges_jahr);
-    bool sicherung = false;
+    Ueberschreiben u;
     const bool bekannt = datei_stand.pfad == pfad;
     if (bekannt && dateizugriff::unveraendert(pfad, datei_stand.stand)) {
-        sicherung = datei_stand.sicherung_erlaubt;
+        u.sicherung = datei_stand.sicherung_erlaubt;
     } else if (bekannt || QFileInfo::exists(pfad)) {
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
@@ -218,12 +219,14 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
         frage.erklaerung = T::k_txt_aussen_geaendert_erklaerung();
         frage.knopf_ok = T::k_txt_ueberschreiben();
         frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
             throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
+            u.behalten = startvermerk::Art::Aussen;
+            return u;
+        }
     }
     if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
-        // Nobody to ask: the file as it stands is kept beside the year instead (see the save).
-        if (ohne_rueckfrage) return false;
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
@@ -231,11 +234,14 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
             kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
             throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
-        sicherung = false;
+        u.sicherung = false;
+        // A backup read in place of a refused file keeps that file beside the year anyway.
+        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
+            u.behalten = startvermerk::Art::Teilweise;
     }
-    return sicherung;
+    return u;
 }
 
 void KAVELO_daten::speichern(const QString& name) { speichern_oder_vergleichen(name, nullptr); }
@@ -306,6 +312,8 @@ bool KAVELO_daten::fensterlagen_speichern() {
 void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
     if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
+        // An end signal's save never runs inside this one (in one of its questions).
+        const meldungen::Signal_wartet speichert;
         if (laden_fehlgeschlagen)
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
 
@@ -325,21 +333,19 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
         if (gleich && !datei_wie_zuletzt(pfad))
             return;
-        const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
+        const Ueberschreiben ueber = gleich ? Ueberschreiben{} : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
-        QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
-        // A partly read year saved with nobody to ask keeps its file as it stands beside it (a
-        // backup read in place of a refused file stays as it is anyway).
-        const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() &&
-                                        QFileInfo(pfad).isFile() &&
-                                        !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
-        if (teilweise_behalten) sicherungs_pfad = startvermerk::kopie_teilweise_geladen(pfad);
-        if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
+        QString sicherungs_pfad = ueber.sicherung ? basis + QStringLiteral(".kvb") : QString();
+        // Saved over with nobody to ask: the file as it stands is kept beside the year under a
+        // name of its own (a partly read year's; one another program changed, below).
+        if (ueber.behalten) sicherungs_pfad = startvermerk::kopie_fuer(*ueber.behalten, pfad);
+        const bool aussen = ueber.behalten == startvermerk::Art::Aussen;
+        if (!aussen && datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
         // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
-        if (datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
+        if (!aussen && datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_abgelehnt(pfad);
 
         // A backup of the older form is the last version no converted year has touched: before
@@ -350,9 +356,8 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             QFileInfo::exists(sicherung_fehlt->alte_fassung))
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
-        if (teilweise_behalten)
-            startvermerk::notieren(
-                {startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
+        if (ueber.behalten)
+            startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.

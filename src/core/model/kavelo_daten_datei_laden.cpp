@@ -877,7 +877,7 @@ void melde_teilweise(const QString& pfad, const KAVELO_daten& jahr) {
     d.art = meldungen::Dialog::Art::Warnung;
     d.text = kavelo_daten_intern::teilweise_geladen(pfad, jahr);
     d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(jahr) + QLatin1Char(' ') + T::k_txt_teilweise_erklaerung();
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 // A file of the older form loaded with signs of damage: what was seen, the lines not read as
@@ -889,7 +889,7 @@ void melde_auffaellig(const QString& pfad, QStringList befunde, const KAVELO_dat
     d.text = T::k_txt_ohne_pruefzeile_auffaellig().arg(pfad);
     d.erklaerung = befunde.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
                    T::k_txt_ohne_pruefzeile_erklaerung().arg(P::kopie_vor_umstellung(pfad));
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 // A file the program wrote whose bookings or standing orders name a currency no line defines:
@@ -957,7 +957,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (l.lesefehler) meldung.erklaerung = pfad + QStringLiteral(": ") + meldung.erklaerung;
     const QString sicherung = basis + QStringLiteral(".kvb");
     if (!QFileInfo(sicherung).isFile()) {
-        meldungen::frage(meldung);
+        meldungen::hinweis(meldung);
         return false;
     }
     // The backup is offered; the damaged file is kept unchanged beside the year at the next
@@ -967,7 +967,7 @@ bool KAVELO_daten::laden(const QString& name) {
         meldung.erklaerung += QLatin1Char(' ') + T::k_txt_abgelehnt_bleibt().arg(P::kopie_abgelehnt(pfad));
     meldung.knopf_ok = T::k_txt_sicherung_laden();
     meldung.knopf_abbruch = T::k_txt_abbrechen();
-    if (meldungen::frage(meldung) != meldungen::Antwort::Ok) return false;
+    if (meldungen::frage(meldung, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok) return false;
     const Lesung s = lies_jahresdatei(*this, sicherung, basis);
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
         if (block_zurueck) Felder_dim::lies_grunddaten(sicherung);
@@ -986,6 +986,6 @@ bool KAVELO_daten::laden(const QString& name) {
     zweite.art = meldungen::Dialog::Art::Stop;
     zweite.text = T::k_txt_datei_nicht_geladen().arg(sicherung);
     zweite.erklaerung = s.zeile > 0 ? T::k_txt_zeile().arg(s.zeile).arg(s.grund) : s.grund;
-    meldungen::frage(zweite);
+    meldungen::hinweis(zweite);
     return false;
 }

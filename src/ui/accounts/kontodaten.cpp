@@ -590,7 +590,7 @@ void Kontodaten::hauptfenster_nachziehen()
 void Kontodaten::zeige_ergebnis(const KF::Ergebnis& e)
 {
     if (!e.fehler_nr.isEmpty()) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
     } else if (!e.meldung.isEmpty()) {
         meldungen::dienst().beep();
         meldungen::meldung(e.meldung);
@@ -628,7 +628,7 @@ void Kontodaten::datum_verlassen(QLineEdit* f)
     if (!ergebnis.startsWith(QLatin1Char('M')))
         return;
     fehler_counter = true;
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(ergebnis));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(ergebnis));
     f->setFocus();
 }
 

@@ -351,7 +351,7 @@ void Haushaltsposteneingabe::zeige_text(const QString& text)
 
 void Haushaltsposteneingabe::zeige_fehler(const QString& fehler_nr)
 {
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler_nr));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler_nr));
 }
 
 void Haushaltsposteneingabe::Name_TextChange()

@@ -497,7 +497,7 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     if (!geprueft.startsWith(QLatin1Char('M')))
         return;
     // The caution dialog within this window, as every typed value's error.
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(geprueft));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(geprueft));
     zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
 }
 
@@ -521,7 +521,7 @@ bool aktien_eingabe::uebernehme_neue_eingaben()
     const kurs_tage::Uebernahme u =
         kurs_tage::uebernehme_neue_eingaben(aktien_index, gewaehlter_monat, gewaehltes_jahr, gezeigt_, eingaben);
     if (!u.ok()) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(u.fehler_nr));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(u.fehler_nr));
         return false;
     }
     gezeigt_ = eingaben;

@@ -911,7 +911,7 @@ void melde_codes_ohne_waehrung(const QString& pfad, const KAVELO_daten& jahr, co
     d.text = T::k_txt_codes_ohne_waehrung().arg(pfad);
     d.erklaerung = T::k_txt_codes_ohne_waehrung_erklaerung().arg(
         aufzaehlung(saetze), Menuekonstanten::k_txt_daten_aendern(), Menuekonstanten::k_txt_daueraend());
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 } // namespace

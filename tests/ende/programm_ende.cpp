@@ -18,6 +18,7 @@
 // with unsaved work, also while the quit question stands and where the save fails once.
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
@@ -25,8 +26,10 @@
 #include "core/model/kavelo_daten.h"
 #include "core/app/app_texte.h"
 #include "core/base/menuekonstanten.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/base/transl.h"
 #include "core/model/kavelo_daten_texte.h"
+#include "core/program/hauptfenster_timer.h"
 #include "support/jahresdatei_bytes.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
@@ -97,7 +100,7 @@ struct Mitschrift final : meldungen::Dienst {
         return antwort ? antwort(d) : meldungen::Antwort::Ok;
     }
     // The boxes this run shows for real are the program's own.
-    void schliessen(const QString& text) override { anwendung::Meldungen_qt().schliessen(text); }
+    bool fuer_niemand_schliessen() override { return anwendung::Meldungen_qt().fuer_niemand_schliessen(); }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
     QString ordner_waehlen(const QString&, const QString&) override { return {}; }
     void beep() override {}
@@ -335,10 +338,14 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
 }
 
 // How an end signal meets the program: right after the work, with the quit question standing,
-// or with a save that fails the first time (the data folder full; the year file changed from
-// outside and its overwrite refused).
-// Or the year file is written and only its backup fails (a folder where the backup goes).
-enum class Scheitern { nicht, voller_ordner, abgelehnt, sicherung };
+// or with a save that fails the first time (the data folder full), over a year file another
+// program changed meanwhile, or where the year file is written and only its backup fails (a
+// folder where the backup goes), or where the midnight year change's save fails once.
+enum class Scheitern { nicht, voller_ordner, aussen, sicherung, jahreswechsel };
+// The road whose question (or notice) stands over the year file when the signal comes: Ctrl+S,
+// Ctrl+Q's "Speichern", "Buchungen bearbeiten" (Ctrl+L), "Überprüfe Kontoeingaben" from the
+// menu, automatic saving, the clock running over midnight into the next year.
+enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, automatisch, mitternacht };
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
@@ -354,18 +361,31 @@ struct Signalfall {
     bool strg_q = false;
     // Sent as SIGTERM, SIGHUP and SIGINT; otherwise as SIGTERM alone.
     bool alle_signale = true;
+    // The road whose question stands, a real message box, when the signal comes.
+    Weg weg = Weg::keiner;
 };
 const Signalfall signalfaelle[] = {
     {"gebucht", Steht::nichts, Scheitern::nicht},
     {"frage", Steht::frage, Scheitern::nicht},
     {"meldung", Steht::meldung, Scheitern::nicht},
     {"voller-ordner", Steht::nichts, Scheitern::voller_ordner},
-    {"abgelehnt", Steht::nichts, Scheitern::abgelehnt},
+    {"aussen", Steht::nichts, Scheitern::aussen},
     {"teilweise", Steht::nichts, Scheitern::nicht, true, false, false, false},
     {"teilweise-frage", Steht::frage, Scheitern::nicht, true, false, false, false},
     {"meldung-bleibt", Steht::nichts, Scheitern::voller_ordner, false, true, false, false},
     {"sicherung", Steht::nichts, Scheitern::sicherung, false, false, false, false},
     {"sicherung-strg-q", Steht::frage, Scheitern::sicherung, false, false, true, false},
+    // "Trotzdem speichern?" over the partly read year stands, from each road that saves.
+    {"teilweise-strg-s", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s},
+    {"teilweise-strg-q", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_q},
+    {"teilweise-bearbeiten", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::buchungen_bearbeiten},
+    {"teilweise-kontoeingaben", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::kontoeingaben},
+    {"teilweise-automatisch", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::automatisch},
+    {"teilweise-mitternacht", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::mitternacht},
+    // "… wurde außerhalb des Programms geändert. Soll sie überschrieben werden?" stands.
+    {"aussen-strg-s", Steht::nichts, Scheitern::aussen, false, false, false, false, Weg::strg_s},
+    // The midnight year change's save failed: its notice stands.
+    {"mitternacht-meldung", Steht::nichts, Scheitern::jahreswechsel, false, false, false, false, Weg::mitternacht},
 };
 
 const Signalfall* signalfall(const char* name)
@@ -378,12 +398,17 @@ const Signalfall* signalfall(const char* name)
 
 // The start has booked the year's due standing order; a booking typed into the main window's
 // entry panel and taken with OK, a text typed there but not booked, the calculator opened; for
-// a standing question Ctrl+Q, for a standing message the message. Then the run's parent
-// sends the signal. The quit question and that message are real message boxes that wait for
-// their answer ("FRAGE" once on screen); the year file's overwrite question is refused once, with the signal
-// sent again while it stands, then answered "Überschreiben".
+// a standing question Ctrl+Q, for a standing message the message, for a road its command. Then
+// the run's parent sends the signal. The quit question, that message and the road's question are
+// real message boxes that wait for their answer ("FRAGE" once on screen); nobody answers the
+// year file's overwrite question or the question before a partly read year is saved otherwise.
+// When the loop ends (where a kill could come next), the working year's file holds its standing
+// order and its settings record.
+void schreiben(const QString& pfad, const QByteArray& bytes);
+
 void mit_signal(const Signalfall& fall, int signal)
 {
+    static_cast<void>(signal);
     QPointer<Haushalts_window> haupt;
     if (!QTest::qWaitFor([&] {
             haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
@@ -395,42 +420,64 @@ void mit_signal(const Signalfall& fall, int signal)
     static int quitfragen = 0;
     static int ueberschreibfragen = 0;
     static int teilweise_fragen = 0;
+    static int weg_fragen = 0;
+    static bool weg_begonnen = false;
     static bool meldung_steht = false;
-    antwort = [signal, &fall](const meldungen::Dialog& d) {
+    const int jahr = Felder_dim::datumf->jahr();
+    const QString jahresdatei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+    // The road's question or notice.
+    const auto frage_des_weges = [&fall, jahr](const meldungen::Dialog& d) {
+        if (fall.scheitern == Scheitern::jahreswechsel)
+            return d.erklaerung ==
+                   allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(jahr + 1).arg(jahr);
+        if (fall.scheitern == Scheitern::aussen)
+            return d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben();
+        return d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty();
+    };
+    const auto als_box = [](const meldungen::Dialog& d) {
+        QTimer::singleShot(0, qApp, [] {
+            if (QTest::qWaitFor([] {
+                    const QWidget* box = QApplication::activeModalWidget();
+                    return box && box->windowHandle() && box->windowHandle()->isExposed();
+                }, 10000))
+                melden(QStringLiteral("FRAGE"));
+        });
+        return anwendung::Meldungen_qt().zeige(d);
+    };
+    antwort = [&fall, frage_des_weges, als_box](const meldungen::Dialog& d) {
         const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
-        if (frage && fall.strg_q) {
+        if (frage && (fall.strg_q || fall.weg == Weg::strg_q)) {
             ++quitfragen;
             return meldungen::Antwort::Ok;
+        }
+        if (weg_begonnen && frage_des_weges(d)) {
+            ++weg_fragen;
+            return als_box(d);
         }
         // The question before a partly read year is saved over its file: nobody answers it.
         if (d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty()) {
             ++teilweise_fragen;
             return meldungen::Antwort::Abbruch;
         }
+        if (d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben()) {
+            ++ueberschreibfragen;
+            return meldungen::Antwort::Abbruch;
+        }
         const bool bleibt = fall.meldung_bleibt && d.text == App_texte::k_txt_speichern_fehlgeschlagen();
         if (frage || bleibt || std::exchange(meldung_steht, false)) {
             quitfragen += frage ? 1 : 0;
-            QTimer::singleShot(0, qApp, [] {
-                if (QTest::qWaitFor([] {
-                        const QWidget* box = QApplication::activeModalWidget();
-                        return box && box->windowHandle() && box->windowHandle()->isExposed();
-                    }, 10000))
-                    melden(QStringLiteral("FRAGE"));
-            });
-            return anwendung::Meldungen_qt().zeige(d);
-        }
-        if (d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben() && ueberschreibfragen++ == 0) {
-            signal_senden_und_abwarten(signal);
-            return meldungen::Antwort::Abbruch;
+            return als_box(d);
         }
         return meldungen::Antwort::Ok;
     };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall] {
-        const bool scheitert = fall.scheitern == Scheitern::voller_ordner || fall.scheitern == Scheitern::abgelehnt;
-        pruefen(quitfragen == (fall.steht == Steht::frage || (scheitert && !fall.meldung_bleibt) ? 1 : 0),
+        const bool scheitert = fall.scheitern == Scheitern::voller_ordner;
+        pruefen(quitfragen == (fall.steht == Steht::frage || fall.weg == Weg::strg_q || (scheitert && !fall.meldung_bleibt) ? 1 : 0),
                 QStringLiteral("%1 Speicherfragen").arg(quitfragen));
         pruefen(teilweise_fragen == 0, QStringLiteral("%1 Fragen vor dem Speichern des teilweise geladenen Jahres")
                                            .arg(teilweise_fragen));
+        pruefen(weg_fragen == (fall.weg == Weg::keiner ? 0 : 1),
+                QStringLiteral("%1 Fragen oder Meldungen des Weges standen, als das Signal kam").arg(weg_fragen));
         // Ctrl+Q's save that wrote the year file but not its backup says so, and the program ends.
         const qsizetype gespeichert_ohne_sicherung = meldungstexte.indexOf(
             App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(Felder_dim::datumf->jahr()),
@@ -447,8 +494,21 @@ void mit_signal(const Signalfall& fall, int signal)
         pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
-        pruefen(ueberschreibfragen == (fall.scheitern == Scheitern::abgelehnt ? 2 : 0),
-                QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
+        pruefen(ueberschreibfragen == 0, QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
+        // The working year as its file holds it now, in its own form: its standing orders and its
+        // settings record (a kill may come before anything else is written).
+        if (fall.weg != Weg::keiner) {
+            const KAVELO_daten& arbeitsjahr = *Felder_dim::haushalts_daten.front();
+            const QByteArray datei = lies(arbeitsjahr.datei_name + QStringLiteral(".kvd"));
+            bool auftrag = false, einstellungen = false;
+            for (const QByteArray& z : datei.split('\r')) {
+                auftrag = auftrag || (z.startsWith("D\t") && z.contains("Zeitung"));
+                einstellungen = einstellungen || z.startsWith("I\t");
+            }
+            pruefen(auftrag && einstellungen,
+                    QStringLiteral("die Datei des Arbeitsjahres %1 steht ohne %2").arg(arbeitsjahr.gueltiges_jahr)
+                        .arg(auftrag ? QStringLiteral("Einstellungen") : QStringLiteral("Dauerauftrag")));
+        }
     });
     const int zeilen = haupt->anzeige->topLevelItemCount();
     QTest::mouseClick(haupt->eingabe_oeffnen_schliessen, Qt::LeftButton);
@@ -464,18 +524,70 @@ void mit_signal(const Signalfall& fall, int signal)
     menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_7);
     pruefen(QTest::qWaitFor([] { return menue_leiste::offenes_fenster<Rechner>() != nullptr; }, 5000),
             QStringLiteral("Ctrl+7 öffnet keinen Rechner"));
-    if (fall.steht == Steht::frage)
+    if (fall.weg != Weg::keiner) {
+        // Another program writes the year file meanwhile.
+        if (fall.scheitern == Scheitern::aussen)
+            schreiben(jahresdatei, lies(jahresdatei).replace("Miete", "Mietx"));
+        // The year change's save of the old year fails once: a folder where its new copy goes.
+        if (fall.scheitern == Scheitern::jahreswechsel)
+            QDir().mkpath(jahresdatei + QStringLiteral(".kavelo-neu/voll"));
+        weg_begonnen = true;
+        QTimer::singleShot(0, qApp, [haupt, &fall, jahr] {
+            if (!haupt)
+                return;
+            // The entry panel holds the editing commands while open: it is closed first.
+            if (fall.weg == Weg::buchungen_bearbeiten || fall.weg == Weg::kontoeingaben) {
+                QTest::mouseClick(haupt->eingabe_oeffnen_schliessen, Qt::LeftButton);
+                pruefen(QTest::qWaitFor([haupt] { return haupt && !haupt->Eingabe_ok->isVisible(); }, 5000),
+                        QStringLiteral("das Eingabefeld schließt nicht"));
+                if (!haupt)
+                    return;
+            }
+            switch (fall.weg) {
+            case Weg::strg_s:
+                menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_S);
+                break;
+            case Weg::strg_q:
+                menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
+                break;
+            case Weg::buchungen_bearbeiten:
+                menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_L);
+                break;
+            case Weg::kontoeingaben:
+                pruefen(menue_leiste::nach_vorne(haupt), QStringLiteral("das Hauptfenster kommt nicht nach vorne"));
+                pruefen(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"),
+                                                      Menuekonstanten::k_txt_ueberpruefe_kontoeingaben()}),
+                        QStringLiteral("\"Überprüfe Kontoeingaben\" ist nicht wählbar"));
+                break;
+            case Weg::automatisch:
+                // "Automatisch speichern alle 1 Minuten", a minute of the timer made short.
+                Felder_dim::speicher_intervall = 1;
+                Felder_dim::speicher_intervall_zaehler = 1;
+                Felder_dim::auto_speicher_flag = true;
+                haupt->speicher_timer->start(20);
+                break;
+            case Weg::mitternacht:
+                // The clock runs over midnight into the next year; the date check's minute made short.
+                Hauptfenster_timer::pruef_datum = QString::number(jahr + 1) + QStringLiteral("0101");
+                haupt->datum_ueberpruefung_qt->start(20);
+                break;
+            case Weg::keiner:
+                break;
+            }
+        });
+    } else if (fall.steht == Steht::frage) {
         QTimer::singleShot(0, qApp, [haupt] {
             if (haupt)
                 menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
         });
-    else if (fall.steht == Steht::meldung)
+    } else if (fall.steht == Steht::meldung) {
         QTimer::singleShot(0, qApp, [] {
             meldung_steht = true;
             meldungen::meldung(App_texte::k_txt_nicht_alles_gespeichert());
         });
-    else
+    } else {
         melden(QStringLiteral("BEREIT"));
+    }
 }
 
 // A start as a process of its own on this HOME, in one of the modes above: its status, or -1
@@ -692,6 +804,11 @@ int main(int argc, char** argv)
                                               QStringLiteral("Wochenmarkt"));
         auftrag->dauerauftrags_wiederholung = 0;
         jahr.uebernehme_dauerauftrag(auftrag);
+        // And a monthly one that goes on into the next year.
+        auto monatlich = start_dateien::buchung(jahr, Felder_dim::datumf->jahr() * 10000 + 1231, 1, 3, 9.5,
+                                                QStringLiteral("Zeitung"));
+        monatlich->dauerauftrags_wiederholung = 1;
+        jahr.uebernehme_dauerauftrag(monatlich);
         jahr.speicher_flag = true;
         jahr.speichern();
         const QByteArray mit_auftrag = lies(jahresdatei);
@@ -743,6 +860,9 @@ int main(int argc, char** argv)
         const std::pair<const char*, int> signale[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
         const QString neu = jahresdatei + QStringLiteral(".kavelo-neu");
         const QString teilweise_kopie = jahresdatei + QStringLiteral(".teilweise-geladen");
+        const QString aussen_kopie = jahresdatei + QStringLiteral(".aussen-geaendert");
+        const QString naechstes_jahr =
+            ordner + QStringLiteral("KAVELO%1.kvd").arg(QFileInfo(jahresdatei).baseName().right(4).toInt() + 1);
         const QString alte_fassung = sicherung + QStringLiteral(".kavelo-alt");
         const QString jahr_text = QString::number(QFileInfo(jahresdatei).baseName().right(4).toInt());
         // The same year with a line of a kind no reader takes, sealed again: a partial load.
@@ -761,19 +881,25 @@ int main(int argc, char** argv)
                     QDir().mkpath(sicherung + QStringLiteral("/voll"));
                 }
                 Signalkind kind(argv[0], fall, signal);
-                if (!fall.strg_q && !kind.warte_auf(fall.steht == Steht::nichts ? "BEREIT" : "FRAGE")) {
+                const bool bereit = fall.steht == Steht::nichts && fall.weg == Weg::keiner;
+                if (!fall.strg_q && !kind.warte_auf(bereit ? "BEREIT" : "FRAGE")) {
                     pruefen(false, wie + QStringLiteral(": das Programm kommt nicht bis zum Signal"));
                     continue;
                 }
                 if (fall.scheitern == Scheitern::voller_ordner)
                     QDir().mkpath(neu + QStringLiteral("/voll"));
-                if (fall.scheitern == Scheitern::abgelehnt) {
+                // Another program writes the year file (the road's case: the program's parent did).
+                if (fall.scheitern == Scheitern::aussen) {
                     vorher = QByteArray(mit_auftrag).replace("Miete", "Mietx");
-                    schreiben(jahresdatei, vorher);
+                    if (fall.weg == Weg::keiner)
+                        schreiben(jahresdatei, vorher);
                 }
+                // The year change's notice stands: the next save would succeed.
+                if (fall.scheitern == Scheitern::jahreswechsel)
+                    QDir(neu).removeRecursively();
                 if (!fall.strg_q)
                     kind.senden();
-                if (fall.scheitern == Scheitern::voller_ordner || fall.scheitern == Scheitern::abgelehnt) {
+                if (fall.scheitern == Scheitern::voller_ordner) {
                     pruefen(kind.warte_auf("FRAGE"), wie + QStringLiteral(": nach dem misslungenen Speichern keine Frage"));
                     pruefen(lies(jahresdatei) == vorher, wie + QStringLiteral(": die Jahresdatei ist nach dem misslungenen Speichern geändert"));
                     QDir(neu).removeRecursively();
@@ -787,6 +913,8 @@ int main(int argc, char** argv)
                         wie + QStringLiteral(": die Arbeit ist nicht wie gebucht in der Jahresdatei"));
                 pruefen(lies(teilweise_kopie) == (fall.teilweise ? vorher : QByteArray("<fehlt>")),
                         wie + QStringLiteral(": die teilweise gelesene Jahresdatei liegt nicht unverändert daneben"));
+                pruefen(lies(aussen_kopie) == (fall.scheitern == Scheitern::aussen ? vorher : QByteArray("<fehlt>")),
+                        wie + QStringLiteral(": die außerhalb geänderte Jahresdatei liegt nicht unverändert daneben"));
                 if (fall.scheitern == Scheitern::sicherung) {
                     pruefen(lies(alte_fassung) == vorher, wie + QStringLiteral(": die vorige Fassung liegt nicht neben der Sicherung"));
                     QDir(sicherung).removeRecursively();
@@ -798,15 +926,21 @@ int main(int argc, char** argv)
                 if (fall.teilweise) {
                     text = "teilweise";
                     erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(teilweise_kopie);
+                } else if (fall.scheitern == Scheitern::aussen) {
+                    text = "aussen";
+                    erklaerung = App_texte::k_txt_aussen_kopie_liegt().arg(aussen_kopie);
                 } else if (fall.scheitern == Scheitern::sicherung && !fall.strg_q) {
                     // The folder in the backup's way is gone: the start takes the previous file as it.
                     text = "sicherung";
                     erklaerung = App_texte::k_txt_sicherung_jetzt_da().arg(sicherung);
                 }
                 if (text) {
-                    const QString erwartet = std::strcmp(text, "teilweise") == 0
-                                                 ? App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr_text, jahresdatei)
-                                                 : App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr_text, jahresdatei);
+                    const QString erwartet =
+                        std::strcmp(text, "teilweise") == 0
+                            ? App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr_text, jahresdatei)
+                        : std::strcmp(text, "aussen") == 0
+                            ? App_texte::k_txt_beim_ende_aussen_geaendert_gespeichert().arg(jahr_text, jahresdatei)
+                            : App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr_text, jahresdatei);
                     const int n = kind_starten(argv[0], k_vermerk, {erwartet, erklaerung});
                     pruefen(n == 0, wie + QStringLiteral(": der nächste Start endet mit %1").arg(n));
                     pruefen(!QFile::exists(QFileInfo(einstellungsdatei).absolutePath() + QStringLiteral("/naechster_start")),
@@ -816,7 +950,14 @@ int main(int argc, char** argv)
                                 wie + QStringLiteral(": der nächste Start nimmt die vorige Fassung nicht als Sicherung"));
                 }
                 QFile::remove(teilweise_kopie);
+                QFile::remove(aussen_kopie);
                 QFile::remove(alte_fassung);
+                // A run over midnight leaves the next year and the settings of it: back to this year.
+                if (fall.weg == Weg::mitternacht) {
+                    QFile::remove(naechstes_jahr);
+                    QFile::remove(naechstes_jahr.chopped(4) + QStringLiteral(".kvb"));
+                    schreiben(einstellungsdatei, einstellungen_vorher);
+                }
             }
         }
         schreiben(jahresdatei, jahr_vorher);

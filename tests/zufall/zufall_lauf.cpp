@@ -27,6 +27,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/konto_haushaltsdaten.h"
+#include "core/base/zeichensaetze.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/verschluesselung.h"
@@ -376,7 +377,9 @@ Schadensreste reste_der_schaeden(const QString& heim) {
     QDirIterator it(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.vorher")}, QDir::Files);
     while (it.hasNext()) {
         const QString vorher = it.next();
-        const QByteArrayList nachher = lies(vorher.chopped(7) + QStringLiteral(".nachher")).split('\r');
+        const QByteArray nachher_bytes = lies(vorher.chopped(7) + QStringLiteral(".nachher"));
+        const QByteArrayList nachher = nachher_bytes.split('\r');
+        const zeichensaetze::Dateikodierung kodierung = zeichensaetze::jahresdatei_kodierung(nachher_bytes);
         const QSet<QByteArray> heile(nachher.begin(), nachher.end());
         QSet<QByteArray> definiert;
         QSet<QByteArray> genannt;
@@ -386,10 +389,13 @@ Schadensreste reste_der_schaeden(const QString& heim) {
             if (f.size() > 8 && f[0] == "G") definiert << f[8];
             if (f.size() > 9 && (f[0] == "B" || f[0] == "D")) genannt << f[9];
         }
-        // As the damage left them, and as the program writes them again.
+        // As the damage left them, as the program reads them in the file's character set, and
+        // as it writes them again.
         for (const QByteArray& c : genannt)
             if (!c.isEmpty() && !definiert.contains(c))
-                reste.codes << QString::fromLatin1(c) << zufall::wie_in_der_datei(QString::fromLatin1(c));
+                reste.codes << QString::fromLatin1(c) << zufall::wie_in_der_datei(QString::fromLatin1(c))
+                            << zeichensaetze::dekodiere(kodierung, c)
+                            << zufall::wie_in_der_datei(zeichensaetze::dekodiere(kodierung, c));
         for (const QByteArray& zeile : lies(vorher).split('\r')) {
             const QList<QByteArray> f = zeile.split('\t');
             if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && !heile.contains(zeile))
@@ -400,16 +406,17 @@ Schadensreste reste_der_schaeden(const QString& heim) {
 }
 
 // A booking that is not whole only by what the damages left undefined (a standing order: by its
-// currency; the load checks only the currency of an order).
+// currency; the load checks only the currency of an order). A code the load's report of codes
+// without a currency line names (gemeldet) leaves it whole.
 bool aus_der_beschaedigung(const KAVELO_daten& jahr, const index_datum& b, const Schadensreste& reste,
-                           bool auftrag = false) {
+                           const QString& gemeldet, bool auftrag = false) {
     namespace KD = Konstanten_definitionen;
     bool unbekannt = false;
     const QString code = b.waehrung[0];
     if (!code.isEmpty() && std::none_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(),
                                         [&](const auto& w) { return w && w->wkn == code; })) {
         if (!reste.codes.contains(code)) return false;
-        unbekannt = true;
+        unbekannt = !gemeldet.contains(QStringLiteral("(%1)").arg(code));
     }
     if (auftrag) return unbekannt;
     const auto nummer = [&](char art, int n) {
@@ -441,17 +448,24 @@ Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& re
     }
     // The program's messages again once the load is done.
     meldungen::installieren(&programm_dienst);
+    // The report of codes no currency line defines, in a file the program wrote: apart.
+    QString gemeldet;
+    befund.dialoge.removeIf([&](const meldungen::Dialog& d) {
+        if (d.text != KAVELO_daten_texte::k_txt_codes_ohne_waehrung().arg(pfad)) return false;
+        gemeldet += d.erklaerung;
+        return true;
+    });
     befund.geduldet = static_cast<std::size_t>(std::count_if(
         jahr.index_feld.begin(), jahr.index_feld.end(),
-        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste); }));
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, gemeldet); }));
     const auto auftraege = static_cast<std::size_t>(std::count_if(
         jahr.dauerauftraegen.begin(), jahr.dauerauftraegen.end(),
-        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, true); }));
+        [&](const auto& b) { return b && aus_der_beschaedigung(jahr, *b, reste, gemeldet, true); }));
     const auto& d = befund.dialoge;
     const std::size_t zeilen = befund.geduldet + auftraege;
     befund.sauber = befund.geladen &&
                     (d.isEmpty() || (zeilen > 0 && d.size() == 1 && jahr.nicht_gelesene_zeilen.size() == zeilen &&
-                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(zeilen)));
+                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(0).arg(zeilen)));
     befund.geduldet = zeilen;
     return befund;
 }
@@ -521,7 +535,7 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         for (const auto& b : jahr.index_feld) {
             if (!b) continue;
             const QString grund = buchung_unvollstaendig(jahr, *b);
-            if (grund.isEmpty() || aus_der_beschaedigung(jahr, *b, reste)) continue;
+            if (grund.isEmpty() || aus_der_beschaedigung(jahr, *b, reste, QString())) continue;
             if (++unvollstaendig <= 10)
                 std::printf("ZUFALL-BUCHUNG-UNVOLLSTAENDIG: %s in %s: %s\n",
                             qPrintable(zufall::buchungs_schluessel_von(*b)),

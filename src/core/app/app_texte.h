@@ -151,6 +151,12 @@ KAVELO_TEXT(App_texte, k_txt_beim_ende_teilweise_gespeichert,
 KAVELO_TEXT(App_texte, k_txt_teilweise_kopie_liegt,
             "Die Jahresdatei, wie sie vorher war, mit den Zeilen, die nicht gelesen werden konnten, liegt "
             "unverändert als \"%1\" daneben.")
+KAVELO_TEXT(App_texte, k_txt_beim_ende_aussen_geaendert_gespeichert,
+            "Beim letzten Programmende wurde das Jahr %1 ohne Rückfrage in \"%2\" gespeichert, mit allem, was "
+            "gebucht war, obwohl die Datei außerhalb des Programms geändert worden war.")
+KAVELO_TEXT(App_texte, k_txt_aussen_kopie_liegt,
+            "Die Jahresdatei, wie sie außerhalb des Programms geändert wurde, liegt unverändert als \"%1\" "
+            "daneben.")
 KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
             "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
             "speichern.")

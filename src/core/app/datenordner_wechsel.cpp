@@ -333,7 +333,7 @@ bool jahre_umziehen(const QString& ordner) {
             d.art = meldungen::Dialog::Art::Stop;
             d.text = App_texte::k_txt_ordner_datei_vorhanden().arg(ziel.filePath(), F::grunddatei_pfad);
             d.erklaerung = App_texte::k_txt_ordner_datei_vorhanden_erklaerung();
-            meldungen::frage(d);
+            meldungen::hinweis(d);
             return false;
         }
     }

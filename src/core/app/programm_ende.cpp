@@ -117,20 +117,26 @@ meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>&
     return d;
 }
 
-// A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
-// taken after the loop): true when everything reached the files. A backup that could not be
-// made is said at the next start.
-bool ohne_rueckfrage_speichern()
+// The years saved without their backup, noted for the next start: nobody is there to tell.
+void sicherung_fehlt_vermerken(const std::vector<const KAVELO_daten*>& jahre)
 {
-    Lauf_sperre ohne_frage(KAVELO_daten::ohne_rueckfrage);
-    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert())
-        return true;
-    const std::vector<const KAVELO_daten*> jahre = nur_sicherung_fehlt();
     for (const KAVELO_daten* jahr : jahre) {
         const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
         startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr, datei_von(*jahr),
                                 s.sicherung, s.alte_fassung, s.grund});
     }
+}
+
+// A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
+// taken after the loop): true when everything reached the files. Every question on its way gets
+// its answer for nobody; a backup that could not be made is said at the next start.
+bool ohne_rueckfrage_speichern()
+{
+    const meldungen::Ohne_jemanden niemand;
+    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert())
+        return true;
+    const std::vector<const KAVELO_daten*> jahre = nur_sicherung_fehlt();
+    sicherung_fehlt_vermerken(jahre);
     return !jahre.empty();
 }
 
@@ -187,7 +193,8 @@ void programm_ende()
         ende_beschlossen();
         return;
     }
-    const meldungen::Antwort antwort = meldungen::frage(speicher_frage());
+    // For nobody (an end signal) as "Abbruch": the signal's own save follows.
+    const meldungen::Antwort antwort = meldungen::frage(speicher_frage(), meldungen::Antwort::Abbruch);
     if (enden != enden_vorher)
         return;
     switch (antwort) {
@@ -197,7 +204,9 @@ void programm_ende()
             ende_beschlossen();
         } else if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
             // Everything is in the files: the backup's failure is said, and the program ends.
-            meldungen::frage(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            if (meldungen::antwortet_niemand())
+                sicherung_fehlt_vermerken(jahre);
             if (enden != enden_vorher)
                 return;
             gesichert_beendet = true;
@@ -262,7 +271,8 @@ void sitzung_sichern(Sitzung& sitzung)
         return;
     }
     const unsigned enden_vorher = enden;
-    const meldungen::Antwort antwort = meldungen::frage(speicher_frage());
+    // For nobody (an end signal while it stands) as "Speichern": the session's end goes on.
+    const meldungen::Antwort antwort = meldungen::frage(speicher_frage(), meldungen::Antwort::Ok);
     if (enden != enden_vorher) {
         sitzung.fragen_beendet();
         return;
@@ -273,7 +283,10 @@ void sitzung_sichern(Sitzung& sitzung)
         if (alles_gespeichert())
             break;
         if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
-            meldungen::frage(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
+            // Closed for nobody (an end signal), or never shown: the next start says it.
+            if (meldungen::antwortet_niemand())
+                sicherung_fehlt_vermerken(jahre);
         } else {
             meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
             sitzung.abbrechen();
@@ -309,12 +322,10 @@ bool auf_signal()
     if (signal_laeuft) {
         if (signalmeldung_steht) {
             weiteres_signal = true;
-            meldungen::schliessen(App_texte::k_txt_speichern_fehlgeschlagen());
+            meldungen::niemand_antwortet();
         }
         return true;
     }
-    if (Dienstprogramme::speichern_laeuft())
-        return false;
     // A start, or a first start's setup: what it booked (the standing orders) comes again at
     // the next start, a year still loading must not be written.
     if (Felder_dim::programm_start || Felder_dim::neuer_start) {
@@ -325,6 +336,10 @@ bool auf_signal()
         ende_beschlossen();
         return true;
     }
+    // Whatever stands is closed with its answer for nobody; the road that asked, a save or a road
+    // into a working year finishes first (the caller hands the signal over again).
+    if (meldungen::niemand_antwortet() || meldungen::signal_muss_warten() || Dienstprogramme::speichern_laeuft())
+        return false;
     {
         Lauf_sperre sperre(signal_laeuft);
         Dienstprogramme::Auto_speichern_pause pause;
@@ -337,6 +352,8 @@ bool auf_signal()
                 ende_beschlossen();
                 return true;
             }
+            // Someone may be at the screen: the failure is said to them.
+            meldungen::jemand_antwortet();
             weiteres_signal = false;
             {
                 Lauf_sperre steht(signalmeldung_steht);
@@ -348,6 +365,7 @@ bool auf_signal()
                 break;
         }
     }
+    meldungen::jemand_antwortet();
     // Nothing is lost: the quit question stands (or is asked now) for whoever is at the screen.
     programm_ende();
     return true;
@@ -375,15 +393,19 @@ std::optional<meldungen::Dialog> vermerk_meldung(const startvermerk::Vermerk& v)
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
     const QString jahr = QString::number(v.jahr);
-    if (v.art == startvermerk::Art::Teilweise) {
+    if (v.art == startvermerk::Art::Teilweise || v.art == startvermerk::Art::Aussen) {
         // Cut off between its two renames, the copy still bears its second name.
         const QString zweiter = Dienstprogramme::zweiter_name_von(v.kopie);
         if (!QFileInfo::exists(v.kopie) && QFileInfo(zweiter).isFile())
             Dienstprogramme::nenne_datei_um(zweiter, v.kopie);
         if (!QFileInfo(v.kopie).isFile())
             return std::nullopt;
-        d.text = App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr, v.datei);
-        d.erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(v.kopie);
+        const bool teilweise = v.art == startvermerk::Art::Teilweise;
+        d.text = (teilweise ? App_texte::k_txt_beim_ende_teilweise_gespeichert()
+                            : App_texte::k_txt_beim_ende_aussen_geaendert_gespeichert())
+                     .arg(jahr, v.datei);
+        d.erklaerung =
+            (teilweise ? App_texte::k_txt_teilweise_kopie_liegt() : App_texte::k_txt_aussen_kopie_liegt()).arg(v.kopie);
         return d;
     }
     // What the start's clean-up made of the previous file decides what follows.
@@ -408,7 +430,7 @@ void vermerke_melden()
         const std::optional<meldungen::Dialog> d = vermerk_meldung(vermerke[i]);
         if (!d)
             continue;
-        meldungen::frage(*d);
+        meldungen::hinweis(*d);
         // Ended while it stood (a signal during the start): the next start says it again.
         if (!prog_ende_flag) {
             for (std::size_t r = i; r < vermerke.size(); ++r)
@@ -431,7 +453,7 @@ void zuruecksetzen()
     signalmeldung_steht = false;
     weiteres_signal = false;
     gesichert_beendet = false;
-    KAVELO_daten::ohne_rueckfrage = false;
+    meldungen::zuruecksetzen();
 }
 
 void jahre_abgeben()

@@ -45,15 +45,17 @@ void sitzung_sichern(Sitzung& sitzung);
 // A high-level system event; "aevt"/"quit" (the application's quit event) runs the quit road,
 // or ends at once when the session's question was answered "Programmende". Always false.
 bool systemereignis(const QString& klasse, const QString& kennung);
-// An end signal (SIGTERM, SIGHUP, SIGINT), usually with nobody at the screen: what is unsaved
-// is saved without a question, a standing quit question is answered "Speichern", and the
-// program ends. A partly read year is saved too, its file as it stood kept beside it; a backup
-// that cannot be made leaves the year saved and the program ends; the next start says both. A
-// failed save leaves the program running with its message, then the quit question; a signal
-// during that save changes nothing, one while its message stands closes it and tries again.
-// While the program still starts (or sets up its first year) nothing of the user's is unsaved:
-// it ends at once. False while a save of another road is running: the caller hands the signal
-// over again once that save has ended.
+// An end signal (SIGTERM, SIGHUP, SIGINT), usually with nobody at the screen: whatever question,
+// notice or modal window stands is closed with its answer for nobody (meldungen), and the road
+// that asked finishes on it; then what is unsaved is saved without a question (every question on
+// the way answered for nobody) and the program ends. A partly read year or a year file changed
+// from outside is saved too, its file as it stood kept beside it; a backup that cannot be made
+// leaves the year saved and the program ends; the next start says each. A failed save leaves the
+// program running with its message, then the quit question; a signal during that save changes
+// nothing, one while its message stands closes it and tries again. While the program still starts
+// (or sets up its first year) nothing of the user's is unsaved: it ends at once. False while
+// something stood, a save or a road into a working year runs: the caller hands the signal over
+// again once that is done.
 bool auf_signal();
 // After the event loop: the windows still take input until the loop ends (the quit waits for
 // the main window's timer), so what was booked after the end road's save ("Speichern", nothing

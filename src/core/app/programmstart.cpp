@@ -100,7 +100,7 @@ void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei)
     d.text = text;
     d.erklaerung = QFileInfo(sicherung).isFile() ? App_texte::k_txt_sicherung_bleibt().arg(sicherung)
                                                  : App_texte::k_txt_keine_sicherung().arg(sicherung);
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 bool abgelehntes_arbeitsjahr_melden()

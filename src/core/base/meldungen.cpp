@@ -18,21 +18,55 @@ public:
 
 Protokoll_dienst standard;
 Dienst* aktiv = &standard;
+bool niemand = false;
+int wartend = 0;
 
 } // namespace
 
 Dienst& dienst() { return *aktiv; }
 void installieren(Dienst* d) { aktiv = d ? d : &standard; }
 
+Antwort frage(const Dialog& dialog, Antwort fuer_niemand) {
+    if (niemand) return fuer_niemand;
+    Dialog d = dialog;
+    d.fuer_niemand = fuer_niemand;
+    Antwort a;
+    {
+        Signal_wartet steht;
+        a = aktiv->zeige(d);
+    }
+    // Closed for nobody while it stood: whatever the box gave back, nobody chose it.
+    return niemand ? fuer_niemand : a;
+}
+
+void hinweis(const Dialog& dialog) {
+    Q_ASSERT(dialog.knopf_abbruch.isEmpty() && dialog.knopf_alternativ.isEmpty());
+    frage(dialog, Antwort::Ok);
+}
+
 void meldung(const QString& text, const QString& erklaerung) {
     Dialog d;
     d.text = text;
     d.erklaerung = erklaerung;
-    aktiv->zeige(d);
+    hinweis(d);
 }
 
-Antwort frage(const Dialog& dialog) { return aktiv->zeige(dialog); }
+bool niemand_antwortet() {
+    niemand = true;
+    return aktiv->fuer_niemand_schliessen();
+}
 
-void schliessen(const QString& text) { aktiv->schliessen(text); }
+void jemand_antwortet() { niemand = false; }
+
+bool antwortet_niemand() { return niemand; }
+
+Ohne_jemanden::Ohne_jemanden() : vorher_(niemand) { niemand = true; }
+Ohne_jemanden::~Ohne_jemanden() { niemand = vorher_; }
+
+Signal_wartet::Signal_wartet() { ++wartend; }
+Signal_wartet::~Signal_wartet() { --wartend; }
+bool signal_muss_warten() { return wartend > 0; }
+
+void zuruecksetzen() { niemand = false; }
 
 } // namespace meldungen

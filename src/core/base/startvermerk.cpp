@@ -15,10 +15,24 @@ namespace {
 // One note a line, its fields percent-encoded and TAB-separated: a path may hold any character.
 constexpr char k_teilweise[] = "teilweise";
 constexpr char k_sicherung[] = "sicherung";
+constexpr char k_aussen[] = "aussen";
+
+const char* kennung(Art art)
+{
+    switch (art) {
+    case Art::Teilweise:
+        return k_teilweise;
+    case Art::Sicherung:
+        return k_sicherung;
+    case Art::Aussen:
+        return k_aussen;
+    }
+    return k_sicherung;
+}
 
 QByteArray zeile(const Vermerk& v)
 {
-    QList<QByteArray> felder{v.art == Art::Teilweise ? k_teilweise : k_sicherung, QByteArray::number(v.jahr)};
+    QList<QByteArray> felder{kennung(v.art), QByteArray::number(v.jahr)};
     for (const QString* f : {&v.datei, &v.kopie, &v.alte_fassung, &v.grund})
         felder << f->toUtf8().toPercentEncoding();
     return felder.join('\t') + '\n';
@@ -27,9 +41,16 @@ QByteArray zeile(const Vermerk& v)
 bool lies(const QByteArray& z, Vermerk& v)
 {
     const QList<QByteArray> felder = z.split('\t');
-    if (felder.size() != 6 || (felder[0] != k_teilweise && felder[0] != k_sicherung))
+    if (felder.size() != 6)
         return false;
-    v.art = felder[0] == k_teilweise ? Art::Teilweise : Art::Sicherung;
+    if (felder[0] == k_teilweise)
+        v.art = Art::Teilweise;
+    else if (felder[0] == k_sicherung)
+        v.art = Art::Sicherung;
+    else if (felder[0] == k_aussen)
+        v.art = Art::Aussen;
+    else
+        return false;
     bool zahl = false;
     v.jahr = felder[1].toInt(&zahl);
     QString* ziele[] = {&v.datei, &v.kopie, &v.alte_fassung, &v.grund};
@@ -54,18 +75,31 @@ std::vector<Vermerk> alle()
 
 } // namespace
 
-QString kopie_teilweise_geladen(const QString& kvd)
+namespace {
+
+QString kopie_mit_endung(const QString& kvd, const char* endung)
 {
     // A name whose second name an interrupted save left is taken: that file is such a copy.
     const auto frei = [](const QString& name) {
         return !QFileInfo::exists(name) && !QFileInfo::exists(Dienstprogramme::zweiter_name_von(name));
     };
-    const QString name = kvd + QLatin1String(k_endung_teilweise_geladen);
+    const QString name = kvd + QLatin1String(endung);
     if (frei(name))
         return name;
     for (int n = 2;; ++n)
         if (frei(name + QStringLiteral("-%1").arg(n)))
             return name + QStringLiteral("-%1").arg(n);
+}
+
+} // namespace
+
+QString kopie_teilweise_geladen(const QString& kvd) { return kopie_mit_endung(kvd, k_endung_teilweise_geladen); }
+
+QString kopie_aussen_geaendert(const QString& kvd) { return kopie_mit_endung(kvd, k_endung_aussen_geaendert); }
+
+QString kopie_fuer(Art art, const QString& kvd)
+{
+    return art == Art::Aussen ? kopie_aussen_geaendert(kvd) : kopie_teilweise_geladen(kvd);
 }
 
 QString datei()

@@ -1,21 +1,21 @@
 #pragma once
 // Notes for the next start, in the settings folder beside the settings file: what a save that
 // had nobody to ask left beside a year (the year file as it stood, with lines its load could not
-// read), and a backup that an end without a message could not make. The next start says each
-// once and removes the note.
+// read, or as another program had changed it), and a backup that an end without a message could
+// not make. The next start says each once and removes the note.
 #include <QString>
 
 #include <vector>
 
 namespace startvermerk {
 
-enum class Art { Teilweise, Sicherung };
+enum class Art { Teilweise, Sicherung, Aussen };
 
 struct Vermerk {
     Art art = Art::Teilweise;
     int jahr = 0;
     QString datei;        // the year file
-    QString kopie;        // Teilweise: the copy of the file as it stood; Sicherung: the backup not made
+    QString kopie;        // Teilweise, Aussen: the copy of the file as it stood; Sicherung: the backup not made
     QString alte_fassung; // Sicherung: where the previous file stays instead
     QString grund;        // Sicherung: why the backup was not made
     bool operator==(const Vermerk&) const = default;
@@ -26,6 +26,11 @@ struct Vermerk {
 // Dienstprogramme::zweiter_name_von) is taken.
 inline constexpr char k_endung_teilweise_geladen[] = ".teilweise-geladen";
 QString kopie_teilweise_geladen(const QString& kvd);
+// The same for a year file another program changed since this run read or wrote it.
+inline constexpr char k_endung_aussen_geaendert[] = ".aussen-geaendert";
+QString kopie_aussen_geaendert(const QString& kvd);
+// The kept copy of a note of that kind.
+QString kopie_fuer(Art art, const QString& kvd);
 
 // Adds a note (one noted already is not added twice). A failure to write it never stops the
 // work that notes it.

@@ -1,6 +1,5 @@
 #include "core/finance/aktien_stamm.h"
 
-#include "core/base/datum.h"
 #include "core/base/dienstprogramme_betrag.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -15,8 +14,6 @@
 
 namespace aktien_stamm {
 namespace {
-
-int heute() { return Felder_dim::datumf ? Felder_dim::datumf->ak_datum(true).toInt() : 0; }
 
 KAVELO_daten* arbeitsjahr()
 {
@@ -87,9 +84,10 @@ Ergebnis aktienuebernahme(int aktien_index, const Eingabe& e, const QString& wae
         return ergebnis;
     }
 
-    // The share is set up on the clock's day; its prices are those of the present year.
-    const int datum = heute();
-    const int jahr = datum > 0 ? Dienstprogramme::laufendes_jahr(datum / 10000) : 0;
+    // The share is set up on the present day, the working year's own while the clock lies before
+    // it; its prices are those of the present year.
+    const int datum = Dienstprogramme::laufendes_datum();
+    const int jahr = datum / 10000;
     int index = aktien_index;
     int erster_tag = 0;
     double preis = 0.0;

@@ -12,6 +12,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace depot_bestand {
 namespace {
 
@@ -60,9 +62,10 @@ int schluessel_teil(const QString& schluessel, int teil)
 
 QString veraenderung(double wert, double kaufpreis)
 {
-    if (wert == 0.0)
+    // Measured against what the holding cost; no price or no value, no change.
+    if (wert == 0.0 || std::abs(kaufpreis) < 0.005)
         return QString();
-    return betrag((wert - kaufpreis) * 100.0 / wert, 2) + QStringLiteral(" %");
+    return betrag((wert - kaufpreis) * 100.0 / kaufpreis, 2) + QStringLiteral(" %");
 }
 
 std::vector<Bestandszeile> bestandszeilen(const Konto_haushaltsdaten& depot, bool investment)

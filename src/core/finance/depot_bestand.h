@@ -35,7 +35,8 @@ struct Bestandszeile {
 // A share not in the registry gives a row without name and prices.
 std::vector<Bestandszeile> bestandszeilen(const Konto_haushaltsdaten& depot, bool investment);
 
-// The change cell for a value and a purchase price: empty for a value of 0.
+// The change cell: the value's gain or loss in percent of the purchase price; empty for a value
+// of 0 or a holding without a purchase price.
 QString veraenderung(double wert, double kaufpreis);
 
 // The holding at that position of the depot's own list, or nullptr.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -388,6 +389,20 @@ bool endet_einmal_mit(QByteArrayView zeile, QByteArrayView marke) {
     return true;
 }
 
+// Whether a booking or standing-order record begins inside the line behind its first byte, as
+// a line of the file begins: "B" or "D", TAB, a date of eight digits, TAB. A field ending in
+// such a letter before a field of eight digits never stands in a record the writer writes.
+bool hat_satzanfang(QByteArrayView zeile) {
+    for (qsizetype i = zeile.indexOf('\t', 2); i >= 0 && i + 9 < zeile.size(); i = zeile.indexOf('\t', i + 1)) {
+        if (zeile[i - 1] != 'B' && zeile[i - 1] != 'D') continue;
+        bool datum = zeile[i + 9] == '\t';
+        for (qsizetype k = i + 1; datum && k < i + 9; ++k)
+            datum = ist_ziffer(zeile[k]);
+        if (datum) return true;
+    }
+    return false;
+}
+
 // A booking or standing order behind "B"/"D" and TAB, split by teile: TAB-ended fields, then
 // chr(1) as the last byte.
 QString buchungsfehler(QByteArrayView zeile, const Schnitt& s, int jahr, bool streng, bool buchung,
@@ -403,6 +418,9 @@ QString buchungsfehler(QByteArrayView zeile, const Schnitt& s, int jahr, bool st
         felder[static_cast<std::size_t>(k)] = QByteArrayView();
     if (anzahl == 0 || (streng && anzahl != k_buchungsfelder)) return T::k_txt_grund_felder();
     namespace B = buchungssatz;
+    // Of an older version the fields of a record cut off and the next one's may together be
+    // no more than a line carries.
+    if (!streng && hat_satzanfang(zeile)) return T::k_txt_grund_felder();
     if (!ist_datum(felder[B::datum], buchung ? jahr : 0)) return T::k_txt_grund_datum();
     for (int i : {B::betrag, B::betrag2, B::betrag3, B::betrag4})
         if (i <= anzahl && !ist_betrag(felder[i])) return T::k_txt_grund_betrag();
@@ -456,7 +474,11 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) 
     }
     for (int k = f.anzahl + 1; k <= k_buchungsfelder; ++k)
         f.feld[static_cast<std::size_t>(k)] = QByteArrayView();
-    bool traegt = f.anzahl >= (streng ? k_buchungsfelder : static_cast<int>(B::vorzeichen)) &&
+    // More fields than a record holds, or another record begun within: the fields behind its
+    // letter may belong to another line.
+    const bool mehr = f.anzahl == k_buchungsfelder && std::memchr(p, '\t', static_cast<std::size_t>(ende - p));
+    bool traegt = !mehr && !hat_satzanfang(zeile) &&
+                  f.anzahl >= (streng ? k_buchungsfelder : static_cast<int>(B::vorzeichen)) &&
                   !f.feld[B::waehrung].isEmpty();
     for (int k : k_nummernfelder)
         traegt = traegt && ist_nummer(f.feld[static_cast<std::size_t>(k)]);
@@ -466,16 +488,47 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) 
     return traegt;
 }
 
-std::vector<QByteArrayView> verbundene_zeilen(QByteArrayView zeile) {
-    std::vector<QByteArrayView> teile;
-    const qsizetype letztes = zeile.size() - 1;
-    qsizetype anfang = 0;
-    for (qsizetype i = zeile.indexOf('\x01'); i >= 0 && i < letztes; i = zeile.indexOf('\x01', i + 1)) {
-        if (i + 2 > letztes || zeile[i + 1] < 'A' || zeile[i + 1] > 'Z' || zeile[i + 2] != '\t') continue;
-        teile.push_back(zeile.sliced(anfang, i + 1 - anfang));
-        anfang = i + 1;
+std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng) {
+    const qsizetype n = zeile.size();
+    const auto satzanfang = [&](qsizetype p) {
+        return p + 1 < n && (zeile[p] == 'B' || zeile[p] == 'D') && zeile[p + 1] == '\t';
+    };
+    // The record from a to e, with its end mark or (ohne_marke) cut off behind a field's TAB
+    // just before it: whole when the check takes it with that mark.
+    Buchungsfelder felder;
+    const auto ganz = [&](qsizetype a, qsizetype e, bool ohne_marke) {
+        const QByteArrayView satz = zeile.sliced(a, e - a);
+        if (!ohne_marke) return zeilenfehler(satz, jahr, streng, &felder).isEmpty();
+        return ganze_buchungsfelder(satz, streng, felder) &&
+               zeilenfehler(satz.toByteArray() + '\x01', jahr, streng, &felder).isEmpty();
+    };
+    // Where a whole record ends (and the next begins), with the start of that record; taken in
+    // the order of the line, each start reached by the records before it.
+    std::map<qsizetype, qsizetype> vor{{0, -1}};
+    for (auto it = vor.begin(); it != vor.end(); ++it) {
+        const qsizetype a = it->first;
+        if (!satzanfang(a)) continue;
+        qsizetype p = a + 2;
+        for (int feld = 0; feld < k_buchungsfelder; ++feld) {
+            const qsizetype tab = zeile.indexOf('\t', p);
+            if (tab < 0) break;
+            p = tab + 1;
+            if (satzanfang(p) && !vor.contains(p) && ganz(a, p, true)) vor.emplace(p, a);
+            if (p < n && zeile[p] == '\x01' && (p + 1 == n || satzanfang(p + 1)) && !vor.contains(p + 1) &&
+                ganz(a, p + 1, false))
+                vor.emplace(p + 1, a);
+        }
     }
-    if (!teile.empty()) teile.push_back(zeile.sliced(anfang));
+    std::vector<QByteArray> teile;
+    const auto ende = vor.find(n);
+    if (ende == vor.end() || ende->second == 0) return teile;
+    for (qsizetype e = n; e > 0;) {
+        const qsizetype a = vor.at(e);
+        QByteArray satz = zeile.sliced(a, e - a).toByteArray();
+        if (!satz.endsWith('\x01')) satz += '\x01';
+        teile.insert(teile.begin(), std::move(satz));
+        e = a;
+    }
     return teile;
 }
 

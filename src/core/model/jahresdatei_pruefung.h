@@ -150,11 +150,14 @@ bool bekannte_art(char art);
 // its TAB before any end mark or NUL byte, into felder. False (anzahl 0) when they lack what a
 // booking needs: every field in a file of the current data version (streng), the fields up to
 // the direction in an older one; item, sub-item and accounts, a currency, each amount in the
-// writer's form. A field cut off at the line's end is never among them.
+// writer's form. A field cut off at the line's end is never among them, nor is a line taken
+// that holds more fields than a record or another record's start (see verbundene_zeilen).
 bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& felder);
-// Of a "B" or "D" line that zeilenfehler refused: the lines it holds where two or more ran
-// together, their CRs lost (an end mark before the line's end followed by a record letter and
-// TAB), each up to its end mark; none for any other line.
-std::vector<QByteArrayView> verbundene_zeilen(QByteArrayView zeile);
+// Of a "B" or "D" line that zeilenfehler refused: the records it holds where two or more ran
+// together, their CRs lost, each with its end mark. A record that lost its end as well, cut
+// off behind a field's TAB, is one when its fields stand whole up to there, as
+// ganze_buchungsfelder takes them. None unless the line splits wholly into such bookings and
+// standing orders, the last ended by its end mark: a record never takes another's fields.
+std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng);
 
 } // namespace jahresdatei_pruefung

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/dateizugriff.h"
+#include "core/base/startvermerk.h"
 #include "core/model/buchungsmodus.h"
 #include "core/model/depot_aktie.h"
 #include "core/model/index_datum.h"
@@ -66,6 +67,7 @@ public:
     QString name_dauerauftragsdatei;
     bool dauer_speicher_flag = false;      // standing orders changed
     bool als_vorjahr = false;              // written by a year change as the previous year it becomes
+    bool auftraege_im_neuen_jahr = false;  // with als_vorjahr: the new year built from it carries its orders on
     bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
     int letzter_monat = 0;                 // month of letztes_datum
     bool aufdatierungs_flag = false;
@@ -130,17 +132,14 @@ public:
         // standing order was taken all the same: a save writes them again from what was read.
         std::vector<qsizetype> behaltene_zeilen{};
         // Of those, the lines holding a standing order: written again only where the year's
-        // file carries the standing orders (traegt_dauerauftraege).
+        // file carries the standing orders (traegt_dauerauftraege); and those holding a booking.
         std::vector<qsizetype> behaltene_auftraege{};
+        std::vector<qsizetype> behaltene_buchungen{};
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
     // that file asks first.
     std::vector<qsizetype> nicht_gelesene_zeilen;
-    // While set, saves run with nobody to answer them (an end signal's): a partly read year is
-    // written without its question, the file as it stood kept beside it under
-    // startvermerk::kopie_teilweise_geladen and noted for the next start.
-    static inline bool ohne_rueckfrage = false;
     // A save replaced the year file but could not make its backup (or kept copy): that path,
     // where the previous file stays instead (later saves leave it there), and why. Empty again
     // after a save that made its backup.
@@ -209,6 +208,9 @@ public:
     // --- Main window ---
     void oeffne_fenster(const QString& text, int modus);
     void initiere_fenster_neu();
+    // After an editor's take-over of an item or account: the main window shows it at once, for
+    // the working year outside the first start.
+    void fenster_nach_uebernahme();
     void schliesse_fenster(int modus);
     void posten_ins_fenster(const QString& text);
     void window_close();
@@ -263,7 +265,13 @@ public:
     bool fensterlagen_speichern();
     // Whether a save may replace the year file at pfad (asks where it changed from outside or
     // the load was partial; Speicherfehler when the user declines) and also keep it as backup.
-    bool darf_ueberschreiben(const QString& pfad);
+    // Answered for nobody (meldungen::antwortet_niemand), the save goes on and the file as it
+    // stands is kept beside the year under a name of its own, noted for the next start.
+    struct Ueberschreiben {
+        bool sicherung = false;
+        std::optional<startvermerk::Art> behalten;
+    };
+    Ueberschreiben darf_ueberschreiben(const QString& pfad);
     // The save; with gleich set, nothing is written and *gleich tells whether the file on disk
     // holds the bytes the save would write.
     void speichern_oder_vergleichen(const QString& name, bool* gleich);
@@ -334,6 +342,8 @@ public:
     Buchungsergebnis uebernehme_datensatz(const buchungs_zeiger& buchung, Buchungsmodus modus);
     // Row of a booking in the main window's list: appended, filled or removed.
     void bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilenauftrag auftrag);
+    // The main window's list shows this year's bookings since its last save, and nothing else.
+    void buchungsliste_neu_fuellen();
     // A booking as numbered fields: mode 0 edit form; 1, 4, 5, 6 display forms (see the source).
     zerlegter_datensatz zerlege_datensatz(const index_datum& buchung, int modus,
                                           const QString& waehrung = QString());

@@ -481,3 +481,17 @@ void KAVELO_daten::bringe_eingabe_ins_fenster(const index_datum& buchung, Zeilen
         spalten = buchungs_texte(zerlege_datensatz(buchung, 1), liste->buchungs_felder());
     liste->buchungs_zeile(auftrag, spalten);
 }
+
+void KAVELO_daten::buchungsliste_neu_fuellen()
+{
+    auto* liste = dynamic_cast<Buchungsliste_verbindung*>(haupt_window);
+    if (!fenster_flag || !liste)
+        return;
+    liste->buchungsliste_leeren();
+    // Row e stands for eingabenn[e]; the list ends at its null.
+    for (const buchungs_zeiger& b : eingabenn) {
+        if (!b)
+            break;
+        bringe_eingabe_ins_fenster(*b, Zeilenauftrag::anhaengen());
+    }
+}

@@ -147,14 +147,17 @@ QString kavelo_daten_intern::zeilenliste(const std::vector<qsizetype>& zeilen) {
 }
 
 QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen,
-                                                      const std::vector<qsizetype>& behalten) {
+                                                      const std::vector<qsizetype>& behalten,
+                                                      const std::vector<qsizetype>& teilweise) {
     namespace T = KAVELO_daten_texte;
-    std::vector<qsizetype> entfallen;
+    std::vector<qsizetype> entfallen, ganz;
     std::set_difference(nicht_gelesen.begin(), nicht_gelesen.end(), behalten.begin(), behalten.end(),
                         std::back_inserter(entfallen));
+    std::set_difference(behalten.begin(), behalten.end(), teilweise.begin(), teilweise.end(), std::back_inserter(ganz));
     QStringList teile;
     if (!entfallen.empty()) teile << T::k_txt_teilweise_entfallen().arg(zeilenliste(entfallen));
-    if (!behalten.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(behalten));
+    if (!ganz.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(ganz));
+    if (!teilweise.empty()) teile << T::k_txt_teilweise_nur_buchungen().arg(zeilenliste(teilweise));
     return teile.join(QLatin1Char(' '));
 }
 
@@ -164,26 +167,51 @@ bool KAVELO_daten::traegt_dauerauftraege() const {
             (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
 }
 
-QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
+kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const KAVELO_daten& jahr) {
     const auto& stand = jahr.datei_stand;
-    if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege())
-        return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen);
-    std::vector<qsizetype> behalten;
-    std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), stand.behaltene_auftraege.begin(),
-                        stand.behaltene_auftraege.end(), std::back_inserter(behalten));
-    return teilweise_gelesene_zeilen(jahr.nicht_gelesene_zeilen, behalten);
+    Gelesene_zeilen z{jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen, {}};
+    // Written again where the year's file carries its standing orders, or the new year's file
+    // built from it at a change of year.
+    if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege() ||
+        (jahr.als_vorjahr && jahr.auftraege_im_neuen_jahr))
+        return z;
+    // Otherwise the lines of a standing order alone are dropped, those holding a booking as
+    // well written in part.
+    std::vector<qsizetype> ohne_buchung;
+    std::set_difference(stand.behaltene_auftraege.begin(), stand.behaltene_auftraege.end(),
+                        stand.behaltene_buchungen.begin(), stand.behaltene_buchungen.end(),
+                        std::back_inserter(ohne_buchung));
+    std::set_intersection(stand.behaltene_auftraege.begin(), stand.behaltene_auftraege.end(),
+                          stand.behaltene_buchungen.begin(), stand.behaltene_buchungen.end(),
+                          std::back_inserter(z.teilweise));
+    z.behalten.clear();
+    std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), ohne_buchung.begin(),
+                        ohne_buchung.end(), std::back_inserter(z.behalten));
+    return z;
+}
+
+QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
+    const Gelesene_zeilen z = gelesene_zeilen(jahr);
+    return teilweise_gelesene_zeilen(z.nicht_gelesen, z.behalten, z.teilweise);
+}
+
+QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO_daten& jahr) {
+    const Gelesene_zeilen z = gelesene_zeilen(jahr);
+    const std::size_t ganz = z.behalten.size() - z.teilweise.size();
+    return KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(z.nicht_gelesen.size() - ganz).arg(ganz);
 }
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
-// cleanly or write it; true when it may also become the backup. Throws Speicherfehler when
-// the user declines.
-bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
+// cleanly or write it; sicherung when it may also become the backup. Throws Speicherfehler when
+// the user declines. Nobody to answer (an end signal) answers "save over it": the file as it
+// stands is then kept beside the year (behalten), the outside change before a partial load.
+KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     namespace T = KAVELO_daten_texte;
     const QString jahr = QString::number(gueltiges_jahr);
-    bool sicherung = false;
+    Ueberschreiben u;
     const bool bekannt = datei_stand.pfad == pfad;
     if (bekannt && dateizugriff::unveraendert(pfad, datei_stand.stand)) {
-        sicherung = datei_stand.sicherung_erlaubt;
+        u.sicherung = datei_stand.sicherung_erlaubt;
     } else if (bekannt || QFileInfo::exists(pfad)) {
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
@@ -191,12 +219,14 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
         frage.erklaerung = T::k_txt_aussen_geaendert_erklaerung();
         frage.knopf_ok = T::k_txt_ueberschreiben();
         frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
             throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
+            u.behalten = startvermerk::Art::Aussen;
+            return u;
+        }
     }
     if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
-        // Nobody to ask: the file as it stands is kept beside the year instead (see the save).
-        if (ohne_rueckfrage) return false;
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
@@ -204,11 +234,14 @@ bool KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
             kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
             throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
-        sicherung = false;
+        u.sicherung = false;
+        // A backup read in place of a refused file keeps that file beside the year anyway.
+        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
+            u.behalten = startvermerk::Art::Teilweise;
     }
-    return sicherung;
+    return u;
 }
 
 void KAVELO_daten::speichern(const QString& name) { speichern_oder_vergleichen(name, nullptr); }
@@ -279,6 +312,8 @@ bool KAVELO_daten::fensterlagen_speichern() {
 void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich) {
     if (gleich) *gleich = false;
     if (speicher_flag || dauer_speicher_flag) {
+        // An end signal's save never runs inside this one (in one of its questions).
+        const meldungen::Signal_wartet speichert;
         if (laden_fehlgeschlagen)
             throw Speicherfehler(KAVELO_daten_texte::k_txt_unvollstaendig_geladen().toStdString());
 
@@ -298,21 +333,19 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // Only a file this run loaded cleanly or wrote, unchanged since, can hold the same bytes.
         if (gleich && !datei_wie_zuletzt(pfad))
             return;
-        const bool mit_sicherung = gleich ? false : darf_ueberschreiben(pfad);
+        const Ueberschreiben ueber = gleich ? Ueberschreiben{} : darf_ueberschreiben(pfad);
         // A file of the older form was never checked and may hold damage no one can see any
         // more: the first save that adds the check lines keeps it as it is beside the year and
         // leaves the backup alone.
-        QString sicherungs_pfad = mit_sicherung ? basis + QStringLiteral(".kvb") : QString();
-        // A partly read year saved with nobody to ask keeps its file as it stands beside it (a
-        // backup read in place of a refused file stays as it is anyway).
-        const bool teilweise_behalten = ohne_rueckfrage && !gleich && !nicht_gelesene_zeilen.empty() &&
-                                        QFileInfo(pfad).isFile() &&
-                                        !(datei_stand.pfad == pfad && datei_stand.abgelehnt);
-        if (teilweise_behalten) sicherungs_pfad = startvermerk::kopie_teilweise_geladen(pfad);
-        if (datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
+        QString sicherungs_pfad = ueber.sicherung ? basis + QStringLiteral(".kvb") : QString();
+        // Saved over with nobody to ask: the file as it stands is kept beside the year under a
+        // name of its own (a partly read year's; one another program changed, below).
+        if (ueber.behalten) sicherungs_pfad = startvermerk::kopie_fuer(*ueber.behalten, pfad);
+        const bool aussen = ueber.behalten == startvermerk::Art::Aussen;
+        if (!aussen && datei_stand.pfad == pfad && datei_stand.ohne_pruefzeilen && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_vor_umstellung(pfad);
         // A refused file, whose backup was loaded in its place, is kept as it is beside the year.
-        if (datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
+        if (!aussen && datei_stand.pfad == pfad && datei_stand.abgelehnt && QFileInfo(pfad).isFile())
             sicherungs_pfad = jahresdatei_pruefung::kopie_abgelehnt(pfad);
 
         // A backup of the older form is the last version no converted year has touched: before
@@ -323,9 +356,8 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             QFileInfo::exists(sicherung_fehlt->alte_fassung))
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
-        if (teilweise_behalten)
-            startvermerk::notieren(
-                {startvermerk::Art::Teilweise, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
+        if (ueber.behalten)
+            startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.

@@ -12,6 +12,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/base/speicher_vorrat.h"
 #include "core/base/transl.h"
 #include "core/base/zeichensaetze.h"
@@ -91,9 +92,12 @@ struct Lesung {
     // lines holding a standing order, which only a year whose file carries them writes again.
     std::vector<qsizetype> behalten;
     std::vector<qsizetype> behaltene_auftraege;
+    std::vector<qsizetype> behaltene_buchungen;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
+    // Codes that bookings or standing orders of a file the program wrote name, no line defining them.
+    QStringList codes_ohne_waehrung;
     std::optional<QStringList> fensterlagen; // what its settings record holds
 };
 
@@ -324,6 +328,8 @@ public:
     void behaltene_auftraege_nennen() {
         std::set_intersection(l_.behalten.begin(), l_.behalten.end(), auftragszeilen_.begin(), auftragszeilen_.end(),
                               std::back_inserter(l_.behaltene_auftraege));
+        std::set_intersection(l_.behalten.begin(), l_.behalten.end(), buchungszeilen_.begin(), buchungszeilen_.end(),
+                              std::back_inserter(l_.behaltene_buchungen));
     }
     // Share lines that still wait for the year of a G line.
     void wartende_aktien_nehmen() {
@@ -351,6 +357,7 @@ private:
     void eigener_fehler(QByteArrayView bytes, char art) {
         if (art == 'H' || art == 'K' || !P::bekannte_art(art) || bytes.contains(QByteArrayView("\x02\x08\x01")))
             posten_oder_konto_fehlt_ = true;
+        if (art == 'W' || !P::bekannte_art(art) || bytes.indexOf(QByteArrayView("W\t"), 1) > 0) waehrungszeile_fehlt_ = true;
     }
     void verweis_merken(qsizetype nummer, const index_datum& b) {
         if (!verweis_bekannt(b.haushaltstyp, b.q_konto, b.z_konto))
@@ -369,7 +376,7 @@ private:
     // without further checks).
     void buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr);
     void auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund);
-    void nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund, int jahr,
+    void nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund, int jahr,
                          bool streng);
     // The currency of a record read from line nummer; of a kept one (gelesen false) only its code
     // where no line defines it.
@@ -412,6 +419,7 @@ private:
     QString bekannte_waehrung_;
     std::vector<std::pair<qsizetype, QString>> landeswaehrungszeilen_; // the kind-1 currency lines, their codes
     std::vector<qsizetype> auftragszeilen_; // the lines a standing order was taken from
+    std::vector<qsizetype> buchungszeilen_; // the lines not read a booking was taken from
     // The internal numbers of the item and account lines read so far: a bitmap for the small
     // numbers the program hands out, a set for the others. Items by their magnitude, as the
     // year's lookup compares them.
@@ -446,6 +454,7 @@ private:
     };
     std::vector<Verweis> verweise_;
     bool posten_oder_konto_fehlt_ = false;
+    bool waehrungszeile_fehlt_ = false; // a line not read was, or may have held, a currency line
     bool verweis_bekannt(int posten, int q_konto, int z_konto) const {
         return posten_.kennt(BasicFunktionen::AbsInt64(posten)) && konten_.kennt(BasicFunktionen::AbsInt64(q_konto)) &&
                konten_.kennt(BasicFunktionen::AbsInt64(z_konto));
@@ -465,7 +474,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     if (grund.isEmpty() && mit_grunddaten_ && (art == 'G' || art == 'I' || art == 'S' || art == 'P' || art == 'F'))
         grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
-    std::vector<QByteArrayView> verbunden;
+    std::vector<QByteArray> verbunden;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
         eigener_fehler(roh_zeile.bytes, art);
@@ -473,7 +482,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
         // with empty or made-up fields, which a save would write.
         if (art != 'B' && art != 'D') return true;
-        verbunden = P::verbundene_zeilen(roh_zeile.bytes);
+        verbunden = P::verbundene_zeilen(roh_zeile.bytes, jahr, streng);
         if (verbunden.empty() && !P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
     }
     try {
@@ -528,6 +537,7 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
     }
     if (!grund.isEmpty()) {
         behalten(nummer);
+        if (buchungszeilen_.empty() || buchungszeilen_.back() != nummer) buchungszeilen_.push_back(nummer);
         merke_waehrung(nummer, buchung->waehrung[0], false);
         return;
     }
@@ -537,16 +547,21 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
 }
 
 // Lines run together, their CRs lost: each taken as the line it was where every one stands
-// whole; otherwise none (the line is then dropped at a save, as its message says).
-void Zeilenlauf::nimm_verbundene(const std::vector<QByteArrayView>& teile, qsizetype nummer, const QString& grund,
+// whole and would be taken; otherwise none (the line is then dropped at a save, as its message
+// says), so that a line named as kept is written again whole.
+void Zeilenlauf::nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund,
                                  int jahr, bool streng) {
     std::vector<std::pair<char, buchungs_zeiger>> saetze;
     saetze.reserve(teile.size());
-    for (const QByteArrayView teil : teile) {
+    for (const QByteArray& teil : teile) {
         const char art = teil.front();
         if ((art != 'B' && art != 'D') || !P::zeilenfehler(teil, jahr, streng, &felder_).isEmpty()) return;
         const P::Zeile zeile{teil, nummer, nullptr};
-        saetze.emplace_back(art, art == 'B' ? lies_buchung(zeile) : lies_auftrag(zeile));
+        buchungs_zeiger satz = art == 'B' ? lies_buchung(zeile) : lies_auftrag(zeile);
+        if (!datum_im_jahr(satz->datum, art == 'B' ? jahr : 0) || (art == 'D' && satz->datum <= KD::k_grund_datum) ||
+            !waehrung_lesbar(satz->waehrung[0], nummer, grund))
+            return;
+        saetze.emplace_back(art, std::move(satz));
     }
     for (auto& [art, satz] : saetze) {
         if (art == 'B')
@@ -613,9 +628,16 @@ void Zeilenlauf::waehrungen_pruefen() {
         w->kurs.push_back(std::move(tabelle));
         waehrungsverwaltung::uebernehme_waehrung(std::move(w));
     }
-    for (const auto& [nummer, code] : ohne_waehrungszeile_)
-        if (waehrungsverwaltung::suche_waehrungs_index(code) < 0)
+    // In a file whose check lines hold and whose currency lines were all read, the program wrote
+    // such a code itself (kept at a save the user allowed): the record loads, the code is named.
+    const bool eigene = mit_kopf_ && !waehrungszeile_fehlt_;
+    for (const auto& [nummer, code] : ohne_waehrungszeile_) {
+        if (waehrungsverwaltung::suche_waehrungs_index(code) >= 0) continue;
+        if (!eigene)
             nicht_gelesen_behalten(nummer, T::k_txt_grund_unbekannte_waehrung().arg(code));
+        else if (!l_.codes_ohne_waehrung.contains(code))
+            l_.codes_ohne_waehrung << code;
+    }
     std::sort(l_.nicht_gelesen.begin(), l_.nicht_gelesen.end());
 }
 
@@ -853,9 +875,9 @@ Lesung lies_jahresdatei(KAVELO_daten& d, const QString& pfad, const QString& bas
 void melde_teilweise(const QString& pfad, const KAVELO_daten& jahr) {
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_teilweise_geladen().arg(pfad).arg(jahr.nicht_gelesene_zeilen.size());
+    d.text = kavelo_daten_intern::teilweise_geladen(pfad, jahr);
     d.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(jahr) + QLatin1Char(' ') + T::k_txt_teilweise_erklaerung();
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 // A file of the older form loaded with signs of damage: what was seen, the lines not read as
@@ -867,7 +889,29 @@ void melde_auffaellig(const QString& pfad, QStringList befunde, const KAVELO_dat
     d.text = T::k_txt_ohne_pruefzeile_auffaellig().arg(pfad);
     d.erklaerung = befunde.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
                    T::k_txt_ohne_pruefzeile_erklaerung().arg(P::kopie_vor_umstellung(pfad));
-    meldungen::frage(d);
+    meldungen::hinweis(d);
+}
+
+// A file the program wrote whose bookings or standing orders name a currency no line defines:
+// each of them with its code, and what ends the report.
+void melde_codes_ohne_waehrung(const QString& pfad, const KAVELO_daten& jahr, const QStringList& codes) {
+    QStringList saetze;
+    const auto nenne = [&](const index_datum& b) {
+        if (!codes.contains(b.waehrung[0])) return;
+        saetze << T::k_txt_satz_ohne_waehrung()
+                      .arg(QString::asprintf("%02d.%02d.%04d", b.datum % 100, b.datum / 100 % 100, b.datum / 10000),
+                           QString(b.e_text), b.waehrung[0]);
+    };
+    for (const auto& b : jahr.index_feld)
+        if (b) nenne(*b);
+    for (const auto& b : jahr.dauerauftraegen)
+        if (b) nenne(*b);
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = T::k_txt_codes_ohne_waehrung().arg(pfad);
+    d.erklaerung = T::k_txt_codes_ohne_waehrung_erklaerung().arg(
+        aufzaehlung(saetze), Menuekonstanten::k_txt_daten_aendern(), Menuekonstanten::k_txt_daueraend());
+    meldungen::hinweis(d);
 }
 
 } // namespace
@@ -889,11 +933,13 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.tag = letztes_datum;
         datei_stand.behaltene_zeilen = l.behalten;
         datei_stand.behaltene_auftraege = l.behaltene_auftraege;
+        datei_stand.behaltene_buchungen = l.behaltene_buchungen;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty() || (l.ohne_pruefzeilen && !l.nicht_gelesen.empty()))
             melde_auffaellig(pfad, l.auffaellig, *this);
         else if (!l.nicht_gelesen.empty())
             melde_teilweise(pfad, *this);
+        if (!l.codes_ohne_waehrung.isEmpty()) melde_codes_ohne_waehrung(pfad, *this, l.codes_ohne_waehrung);
         return true;
     }
 
@@ -911,7 +957,7 @@ bool KAVELO_daten::laden(const QString& name) {
     if (l.lesefehler) meldung.erklaerung = pfad + QStringLiteral(": ") + meldung.erklaerung;
     const QString sicherung = basis + QStringLiteral(".kvb");
     if (!QFileInfo(sicherung).isFile()) {
-        meldungen::frage(meldung);
+        meldungen::hinweis(meldung);
         return false;
     }
     // The backup is offered; the damaged file is kept unchanged beside the year at the next
@@ -921,7 +967,7 @@ bool KAVELO_daten::laden(const QString& name) {
         meldung.erklaerung += QLatin1Char(' ') + T::k_txt_abgelehnt_bleibt().arg(P::kopie_abgelehnt(pfad));
     meldung.knopf_ok = T::k_txt_sicherung_laden();
     meldung.knopf_abbruch = T::k_txt_abbrechen();
-    if (meldungen::frage(meldung) != meldungen::Antwort::Ok) return false;
+    if (meldungen::frage(meldung, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok) return false;
     const Lesung s = lies_jahresdatei(*this, sicherung, basis);
     if (s.art == Lesung::Art::Gut || s.art == Lesung::Art::Teilweise) {
         if (block_zurueck) Felder_dim::lies_grunddaten(sicherung);
@@ -929,15 +975,17 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand = {pfad, l.stand, false, l.ohne_pruefzeilen, true, {}};
         datei_stand.behaltene_zeilen = s.behalten;
         datei_stand.behaltene_auftraege = s.behaltene_auftraege;
+        datei_stand.behaltene_buchungen = s.behaltene_buchungen;
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);
+        if (!s.codes_ohne_waehrung.isEmpty()) melde_codes_ohne_waehrung(sicherung, *this, s.codes_ohne_waehrung);
         return true;
     }
     meldungen::Dialog zweite;
     zweite.art = meldungen::Dialog::Art::Stop;
     zweite.text = T::k_txt_datei_nicht_geladen().arg(sicherung);
     zweite.erklaerung = s.zeile > 0 ? T::k_txt_zeile().arg(s.zeile).arg(s.grund) : s.grund;
-    meldungen::frage(zweite);
+    meldungen::hinweis(zweite);
     return false;
 }

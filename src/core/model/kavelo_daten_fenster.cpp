@@ -30,6 +30,14 @@ void KAVELO_daten::initiere_fenster_neu()
     haupt_window->neu_zeichnen();
 }
 
+void KAVELO_daten::fenster_nach_uebernahme()
+{
+    const auto& liste = Felder_dim::haushalts_daten;
+    if (Felder_dim::neuer_start || liste.empty() || liste.front().get() != this)
+        return;
+    initiere_fenster_neu();
+}
+
 void KAVELO_daten::schliesse_fenster(int modus)
 {
     if (modus != 1 || !haupt_window)

@@ -50,12 +50,22 @@ inline QString haushaltswaehrung_im_grundsatz(const QString& code)
 QString zeilenliste(const std::vector<qsizetype>& zeilen);
 
 // Of a year loaded in part, what a save over its file does with the lines not read: those it
-// drops, then apart those whose records it writes again (behalten, a part of nicht_gelesen).
-// The start's message and the save question give this same text.
-QString teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen, const std::vector<qsizetype>& behalten);
-// The same of the year's last load, as a save of it now does it: the kept lines of its standing
-// orders among those it drops where its file carries none.
+// drops, then apart those whose records it writes again (behalten, a part of nicht_gelesen),
+// then those of which it writes the bookings but not the standing orders (teilweise, a part of
+// behalten). The start's message and the save question give this same text.
+QString teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen, const std::vector<qsizetype>& behalten,
+                                  const std::vector<qsizetype>& teilweise = {});
+// The lines of the year's last load as a save of it now writes them: where its file carries no
+// standing orders and the new year's does not carry them on, a kept line of a standing order
+// is dropped, one that held a booking too is written in part.
+struct Gelesene_zeilen {
+    std::vector<qsizetype> nicht_gelesen, behalten, teilweise;
+};
+Gelesene_zeilen gelesene_zeilen(const KAVELO_daten& jahr);
 QString teilweise_gelesene_zeilen(const KAVELO_daten& jahr);
+// The start's report of a year file loaded in part: the lines of which a save drops something,
+// and those it writes again whole.
+QString teilweise_geladen(const QString& pfad, const KAVELO_daten& jahr);
 
 // Amount converted from one currency into another at today's rate, rounded to two decimals.
 double umrechnen(double betrag, const QString& von, const QString& nach);

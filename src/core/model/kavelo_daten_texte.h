@@ -41,14 +41,19 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_zeile, "Zeile %1: %2")
 // Parts of the year file named in the save progress window while they are written.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_externe_konten, "externe Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_interne_konten, "interne Konten")
+// %2 the lines of which a save drops something, %3 those it writes again whole.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
-            "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden.")
+            "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden, %3 "
+            "Zeile(n) wurden gemeldet, aber übernommen.")
 // What a save over a partly read file does with its lines not read: %1 lists them.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_entfallen,
             "Nicht gelesen: Zeile %1. Diese Zeilen fehlen nach dem Speichern in der Jahresdatei.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_behalten,
             "Gemeldet, aber übernommen: Zeile %1. Diese Buchungen und Daueraufträge werden beim Speichern so "
             "geschrieben, wie sie gelesen werden konnten.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_nur_buchungen,
+            "Teilweise übernommen: Zeile %1. Von diesen Zeilen werden nur die Buchungen geschrieben; ihre "
+            "Daueraufträge fehlen nach dem Speichern in der Jahresdatei.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,
@@ -73,6 +78,15 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_summen_abweichend,
             "Gespeicherte Summen passen nicht zu ihren Buchungen: %1. Prüfen lassen sie sich unter \"Kavelo-Summendaten ändern\".")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_landeswaehrung_unlesbar,
             "Die Landeswährung \"%1\" der Währungszeilen ist kein lesbarer Währungscode; die Haushaltssummen bleiben in %2.")
+// A file the program wrote whose records name a currency no line defines (kept at a save over a
+// partly read file): %1 lists them as k_txt_satz_ohne_waehrung gives each, %2 and %3 the menu
+// items that change them.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_codes_ohne_waehrung,
+            "In der Jahresdatei \"%1\" nennen Buchungen oder Daueraufträge eine Währung, die nicht angelegt ist.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_codes_ohne_waehrung_erklaerung,
+            "%1. Sie behalten ihre Währung. Wählen Sie für jede unter \"%2\" oder \"%3\" eine angelegte "
+            "Währung; dann entfällt diese Meldung.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_satz_ohne_waehrung, "%1 \"%2\" (%3)")
 // Why a line was not taken.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_unbekannte_art, "unbekannte Zeilenart")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_grund_nullbytes, "Nullbytes in der Zeile")

@@ -23,8 +23,10 @@ Rueckrufe& zuhoerer()
 Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
 {
     auto& liste = Felder_dim::haushalts_daten;
-    // Nothing saves automatically between the save and the switch, nor while a failure is said.
+    // Nothing saves automatically between the save and the switch, nor while a failure is said;
+    // an end signal's save waits until the step is done.
     Dienstprogramme::Auto_speichern_pause pause;
+    const meldungen::Signal_wartet weg;
     try {
         if (schritt.speichern)
             schritt.speichern();
@@ -58,6 +60,7 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     neu->eingabe_fenster_flag = mit_eingabe;
     if (fenster)
         fenster->setze_speicher(neu);
+    neu->buchungsliste_neu_fuellen();
     zuhoerer().ausloesen();
     return Ergebnis::Gewechselt;
 }

@@ -31,7 +31,7 @@ bool einmalig_bestaetigt(const Buchungs_formular::Felder& f)
     frage.erklaerung = dauer_formular_texte::k_txt_einmaliger_auftrag_frage();
     frage.knopf_ok = allgemeine_text_definitionen::k_txt_ja();
     frage.knopf_abbruch = allgemeine_text_definitionen::k_txt_nein();
-    return meldungen::frage(frage) == meldungen::Antwort::Ok;
+    return meldungen::frage(frage, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok;
 }
 
 int auftrag_finden(const KAVELO_daten& jahr, const index_datum* auftrag, int zeiger)

@@ -80,16 +80,18 @@ void verbinde(KAVELO_daten& neu, KAVELO_daten& alt, int jahr) {
     neu.voriges_jahr_geladen = neu.voriges_jahr != nullptr;
 }
 
-// The old year is written as the previous year it becomes, while it still stands at slot 0.
-void als_vorjahr_speichern(KAVELO_daten& alt) {
+// The old year is written as the previous year it becomes, while it still stands at slot 0;
+// weiter: the new year built from it carries its standing orders on.
+void als_vorjahr_speichern(KAVELO_daten& alt, bool weiter) {
     alt.als_vorjahr = true;
+    alt.auftraege_im_neuen_jahr = weiter;
     try {
         alt.speichern();
     } catch (...) {
-        alt.als_vorjahr = false;
+        alt.als_vorjahr = alt.auftraege_im_neuen_jahr = false;
         throw;
     }
-    alt.als_vorjahr = false;
+    alt.als_vorjahr = alt.auftraege_im_neuen_jahr = false;
 }
 
 void einstellungen_auf_neues_jahr(int jahr) {
@@ -138,7 +140,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
         schritt.eigene_grunddaten = true;
-        schritt.speichern = [alt] { als_vorjahr_speichern(*alt); };
+        schritt.speichern = [alt] { als_vorjahr_speichern(*alt, false); };
         if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
             return Jahreswechsel::Nicht_gespeichert;
         // A plan made for this year before the change counts here as well.
@@ -206,7 +208,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     schritt.speichern = [alt] {
         if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
             haushalts_daten[1]->speichern();
-        als_vorjahr_speichern(*alt);
+        als_vorjahr_speichern(*alt, true);
     };
     schritt.zuruecknehmen = [vorher] { vorher->zurueck(); };
     if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)

@@ -88,7 +88,7 @@ bool unlesbare_einstellungen(const QString& pfad, const QString& grund) {
     d.erklaerung = start_window_texte::k_txt_einstellungen_unlesbar_erklaerung();
     // The technical reason goes into the error protocol.
     e_protokoll.append(QStringLiteral("start: %1: %2").arg(pfad, grund));
-    meldungen::frage(d);
+    meldungen::hinweis(d);
     programm_ende_verlangt = true;
     return false;
 }
@@ -189,7 +189,7 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
             dialog.text = A::k_txt_vorjahresdaten_gefunden();
             dialog.knopf_ok = A::k_txt_jahreswechsel_starten();
             dialog.knopf_abbruch = A::k_txt_weiter();
-            if (meldungen::frage(dialog) == meldungen::Antwort::Ok) {
+            if (meldungen::frage(dialog, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok) {
                 K::grunddatei_name = name;
                 F::bearbeitetes_jahr = vorjahr;
                 F::neuer_start = false;
@@ -205,7 +205,7 @@ bool checke_daten_datei(bool& inf_daten_schreiben) {
     dialog.knopf_alternativ = start_window_texte::k_txt_Programmstart();
     while (F::inf_daten.size() < F::k_anzahl_inf_zeilen) F::inf_daten.append(QString());
     for (;;) {
-        switch (meldungen::frage(dialog)) {
+        switch (meldungen::frage(dialog, meldungen::Antwort::Abbruch)) {
         case meldungen::Antwort::Ok: {
             const QString gewaehlt = meldungen::dienst().ordner_waehlen(A::k_txt_Pfad_waehlen(), F::grunddatei_pfad);
             if (gewaehlt.isEmpty()) break;

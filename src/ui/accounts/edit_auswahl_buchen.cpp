@@ -60,7 +60,7 @@ void edit_auswahl::bearbeite_eingabe()
     const QString datum = Felder_dim::datumf ? Felder_dim::datumf->datum_zu_hexdatum(false, Datumeingabe->text())
                                              : QString();
     if (datum.startsWith(QLatin1Char('M'))) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(datum));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(datum));
         return;
     }
     zerlegter_datensatz satz = BF::datensatz_fuellen(formular_felder());
@@ -107,7 +107,7 @@ void edit_auswahl::buchung_loeschen_Action()
         d.text = edit_auswahl_texte::k_txt_loeschen_ohne_summen();
         d.knopf_ok = allgemeine_text_definitionen::k_txt_loeschen();
         d.knopf_abbruch = allgemeine_text_definitionen::k_txt_nein();
-        if (meldungen::frage(d) != meldungen::Antwort::Ok) {
+        if (meldungen::frage(d, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok) {
             shift_key_flag = false;
             return;
         }

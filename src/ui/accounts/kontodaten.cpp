@@ -579,25 +579,18 @@ bool Kontodaten::uebernehme_item()
     return true;
 }
 
-bool Kontodaten::zeigt_das_arbeitsjahr() const
-{
-    const auto& liste = Felder_dim::haushalts_daten;
-    return menue_sperre_ && !liste.empty() && liste.front().get() == &form_.speicher && !Felder_dim::neuer_start;
-}
-
 // A stored account reaches the main window at once: its rows and the balance sum agree while
-// this window stays open.
+// this window stays open. Only the editor opened from the program's menu shows the working year.
 void Kontodaten::hauptfenster_nachziehen()
 {
-    if (!zeigt_das_arbeitsjahr() || !form_.daten_geaendert)
-        return;
-    speicher().initiere_fenster_neu();
+    if (menue_sperre_ && form_.daten_geaendert)
+        speicher().fenster_nach_uebernahme();
 }
 
 void Kontodaten::zeige_ergebnis(const KF::Ergebnis& e)
 {
     if (!e.fehler_nr.isEmpty()) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
     } else if (!e.meldung.isEmpty()) {
         meldungen::dienst().beep();
         meldungen::meldung(e.meldung);
@@ -635,7 +628,7 @@ void Kontodaten::datum_verlassen(QLineEdit* f)
     if (!ergebnis.startsWith(QLatin1Char('M')))
         return;
     fehler_counter = true;
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(ergebnis));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(ergebnis));
     f->setFocus();
 }
 

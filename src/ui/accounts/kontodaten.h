@@ -133,8 +133,6 @@ private:
     void datum_verlassen(QLineEdit* feld);
     void zeige_ergebnis(const Kontoformular::Ergebnis& e);
     void neues_konto_zustand(bool neu);
-    // The editor of the working year opened from the program's menu, not during the first start.
-    bool zeigt_das_arbeitsjahr() const;
     void hauptfenster_nachziehen();
 
     Kontoformular::Formular form_;

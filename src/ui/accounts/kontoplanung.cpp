@@ -112,7 +112,7 @@ void prozent_spalten(QTreeWidget* l, std::initializer_list<int> anteile)
     }
 }
 
-void fehler_zeigen(const QString& fehler) { meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler)); }
+void fehler_zeigen(const QString& fehler) { meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler)); }
 
 int zeile_von(const QTreeWidget* l)
 {

@@ -424,7 +424,7 @@ void summendaten_aenderung::zeige_konto()
 
 void summendaten_aenderung::fehler_zeigen(const QString& fehler_nr)
 {
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler_nr));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler_nr));
 }
 
 void summendaten_aenderung::Auswahl_Haushaltsposten_Change()
@@ -547,7 +547,7 @@ void summendaten_aenderung::checke_auf_abweichungen_Action()
     dialog.erklaerung = Transl::k_txt_erklaerung_summen_muessen_gleich_sein();
     dialog.knopf_ok = QStringLiteral("Kontostand um angezeigten Betrag ändern");
     dialog.knopf_abbruch = KAVELO_daten_texte::k_txt_abbrechen();
-    if (meldungen::frage(dialog) != meldungen::Antwort::Ok)
+    if (meldungen::frage(dialog, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok)
         return;
     konten_->jahresend_korrektur(*differenz, zinsbuchung->isChecked());
     zeige_konto();
@@ -687,7 +687,7 @@ void summendaten_aenderung::loeschen_Action(QTreeWidget* liste, int typ)
         frage.text = ST::k_txt_entfernen_trotz_verweisen().arg(n);
         frage.knopf_ok = typ == KD::k_konto ? ST::k_txt_konto_entfernen() : ST::k_txt_posten_endgueltig_entfernen();
         frage.knopf_abbruch = KAVELO_daten_texte::k_txt_abbrechen();
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok)
             return;
     }
     if (geloeschte_.endgueltig_entfernen(typ, position))

@@ -180,14 +180,27 @@ meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
     return antwort_von(*box);
 }
 
-void Meldungen_qt::schliessen(const QString& text) {
+bool Meldungen_qt::fuer_niemand_schliessen() {
+    // meldungen::frage gives the answer for nobody, whatever the closed box says.
+    bool stand = false;
     const QList<QPointer<QMessageBox>> boxen = stehende_boxen();
     for (auto b = boxen.crbegin(); b != boxen.crend(); ++b)
-        if (*b && (*b)->text() == text) {
-            // Closed as its escape button closes it: antwort_von takes that button.
+        if (*b) {
             (*b)->done(QDialog::Rejected);
-            return;
+            stand = true;
         }
+    // A file dialog or another modal window of the program: as on its own "Abbrechen" (a dialog
+    // rejected, another window closed).
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isModal() || qobject_cast<QMessageBox*>(w))
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+        else
+            w->close();
+        stand = true;
+    }
+    return stand;
 }
 
 namespace {
@@ -202,12 +215,19 @@ QString sicherungsdialog(const QString& titel, const QString& vorschlag, const Q
 
 } // namespace
 
+// A file dialog is a question whose answer for nobody is "cancelled".
 QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag) {
-    return sicherungsdialog(titel, vorschlag, QString());
+    if (meldungen::antwortet_niemand()) return QString();
+    const meldungen::Signal_wartet steht;
+    const QString datei = sicherungsdialog(titel, vorschlag, QString());
+    return meldungen::antwortet_niemand() ? QString() : datei;
 }
 
 QString Meldungen_qt::datei_sichern(const QString& titel, const QString& vorschlag, const FileTypes::Dateityp& art) {
-    return sicherungsdialog(titel, vorschlag, art.filter());
+    if (meldungen::antwortet_niemand()) return QString();
+    const meldungen::Signal_wartet steht;
+    const QString datei = sicherungsdialog(titel, vorschlag, art.filter());
+    return meldungen::antwortet_niemand() ? QString() : datei;
 }
 
 QString start_ordner(const QString& ordner) {
@@ -223,11 +243,17 @@ QString start_ordner(const QString& ordner) {
 }
 
 QString datei_oeffnen(QWidget* eltern, const QString& filter) {
-    return QFileDialog::getOpenFileName(eltern, QString(), start_ordner(), filter);
+    if (meldungen::antwortet_niemand()) return QString();
+    const meldungen::Signal_wartet steht;
+    const QString datei = QFileDialog::getOpenFileName(eltern, QString(), start_ordner(), filter);
+    return meldungen::antwortet_niemand() ? QString() : datei;
 }
 
 QString Meldungen_qt::ordner_waehlen(const QString& titel, const QString& start) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start_ordner(start));
+    if (meldungen::antwortet_niemand()) return QString();
+    const meldungen::Signal_wartet steht;
+    const QString ordner = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start_ordner(start));
+    return meldungen::antwortet_niemand() ? QString() : ordner;
 }
 
 void Meldungen_qt::beep() { QApplication::beep(); }

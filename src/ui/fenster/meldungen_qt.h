@@ -37,8 +37,8 @@ public:
     // Starts in the given folder or the nearest one above it that exists.
     QString ordner_waehlen(const QString& titel, const QString& start) override;
     void beep() override;
-    // The last standing box with this text, shown by any service of this kind.
-    void schliessen(const QString& text) override;
+    // Every standing box (shown by any service of this kind), file dialog and other modal window.
+    bool fuer_niemand_schliessen() override;
 };
 
 } // namespace anwendung

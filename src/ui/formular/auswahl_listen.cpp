@@ -163,6 +163,6 @@ void waehrung_zeigen(QComboBox* box, const QString& code)
         zeile_setzen(box, p.gewaehlt);
 }
 
-void fehler_im_fenster(const QString& nr) { meldungen::frage(Dienstprogramme::fehler_within_dialog(nr)); }
+void fehler_im_fenster(const QString& nr) { meldungen::hinweis(Dienstprogramme::fehler_within_dialog(nr)); }
 
 } // namespace auswahl_listen

@@ -66,7 +66,7 @@ void Konto_ueberpruefungs_abfrage::weiter_Action()
     const int s = konten_[0]->currentIndex();
     const int t = konten_[1]->currentIndex();
     if (s == t - 1) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(KD::fehler_nr_gleiche_konten()));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(KD::fehler_nr_gleiche_konten()));
         return;
     }
     if (eingabe && uebernehmen)

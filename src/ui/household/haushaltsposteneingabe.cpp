@@ -336,6 +336,8 @@ bool Haushaltsposteneingabe::uebernehme_item()
         return false;
     case Haushaltsposten_formular::Ergebnis::Uebernommen:
         initialisiere_posteneingabe();
+        // The main window's rows and totals agree while this window stays open.
+        speicher->fenster_nach_uebernahme();
         return true;
     }
     return true;
@@ -349,7 +351,7 @@ void Haushaltsposteneingabe::zeige_text(const QString& text)
 
 void Haushaltsposteneingabe::zeige_fehler(const QString& fehler_nr)
 {
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler_nr));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler_nr));
 }
 
 void Haushaltsposteneingabe::Name_TextChange()

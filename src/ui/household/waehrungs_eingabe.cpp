@@ -243,7 +243,7 @@ void waehrungs_eingabe::loeschen_Action()
         frage.text = ergebnis.meldung;
         frage.knopf_ok = waehrungstexte::k_txt_trotzdem_loeschen();
         frage.knopf_abbruch = QStringLiteral("Abbrechen");
-        if (meldungen::frage(frage) != meldungen::Antwort::Ok)
+        if (meldungen::frage(frage, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok)
             return;
         ergebnis = form_.loeschen(true);
     }

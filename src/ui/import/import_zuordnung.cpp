@@ -371,7 +371,7 @@ bool ImportZuordnung::ungebuchte_verwerfen()
     d.erklaerung = IT::k_txt_ungebuchte_anzahl().arg(n);
     d.knopf_ok = AT::k_txt_verwerfen();
     d.knopf_abbruch = AT::k_txt_abbruch();
-    return meldungen::frage(d) == meldungen::Antwort::Ok;
+    return meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok;
 }
 
 void ImportZuordnung::datensatz_entfernen(int n)

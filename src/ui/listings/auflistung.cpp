@@ -650,9 +650,8 @@ QString Auflistung::suche(const Such_eingabe& eingabe)
 void Auflistung::zeige_such_fenster()
 {
     such_fenster->move(geometry().center() - such_fenster->rect().center());
-    such_fenster->show();
-    such_fenster->raise();
     such_fenster_flag_ = true;
+    such_fenster->zeigen_mit_fokus();
 }
 
 void Auflistung::schliesse_such_fenster()

@@ -80,6 +80,17 @@ Such_fenster::Such_fenster(Auflistung* fenster) : QWidget(fenster, Qt::Tool), fe
     setFixedSize(sizeHint().expandedTo(QSize(405, 176)));
 }
 
+void Such_fenster::zeigen_mit_fokus()
+{
+    show();
+    raise();
+    activateWindow();
+    QWidget* feld = text->isEnabled() ? static_cast<QWidget*>(text)
+                    : betrag->isEnabled() ? static_cast<QWidget*>(betrag)
+                                          : static_cast<QWidget*>(suche_nach_text);
+    feld->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void Such_fenster::freigaben()
 {
     const bool beide = suche_nach_text->isChecked() && suche_nach_betrag->isChecked();

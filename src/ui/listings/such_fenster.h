@@ -26,6 +26,10 @@ public:
     QPushButton* schliessen;
 
     void suche_ausfuehren();
+    // Shown and in front with the keys in its first search field: the text field, or the amount
+    // field, whichever takes input; with neither ticked the box "Suche nach Text", whose tick
+    // puts the cursor into its field.
+    void zeigen_mit_fokus();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -112,7 +112,7 @@ void fixe_kosten_berechnen::berechnung_durchfuehren()
     const QString fehler = rechnung_->berechnung_durchfuehren(ganzes_jahr->isChecked(), datum_eingabe->text());
     QGuiApplication::restoreOverrideCursor();
     if (!fehler.isEmpty()) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler));
         return;
     }
     auflistung()(rechnung_->kopie_abgeben());

@@ -315,7 +315,7 @@ void Haushalts_auswertung::lade_neues_jahr(int zeile)
     const int jahr = aktuelles_jahr - zeile;
     const int slot = Dienstprogramme::lade_neue_haushaltsdaten(true, jahr);
     if (slot < 0) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(KD::fehler_nr_keine_datei()));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(KD::fehler_nr_keine_datei()));
         return;
     }
     gewaehltes_jahr = zeile;

@@ -87,7 +87,7 @@ QPushButton* knopf(QWidget* eltern, QPoint o, int l, int t, int b, int h, int gr
 void fehler_zeigen(const QString& fehler)
 {
     if (fehler.startsWith(QLatin1Char('M')))
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler));
     else
         meldungen::meldung(fehler);
 }

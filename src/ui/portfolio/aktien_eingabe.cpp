@@ -19,6 +19,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/formular/gesamt_fehleranzeige.h"
@@ -92,7 +93,7 @@ aktien_eingabe* aktien_eingabe::instanz()
     return instanz_;
 }
 
-aktien_eingabe::~aktien_eingabe() = default;
+aktien_eingabe::~aktien_eingabe() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
 
 aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
 {
@@ -117,6 +118,7 @@ aktien_eingabe::aktien_eingabe() : QWidget(nullptr, Qt::Window)
     Waehrungswahl_Open();
     anzeige_Open();
     Event_Open();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
 }
 
 void aktien_eingabe::erstelle_controls()
@@ -399,6 +401,36 @@ void aktien_eingabe::belege_zeitraum()
     m_datum_zeitauswahl = gewaehltes_jahr * 10000 + gewaehlter_monat * 100 + 1;
 }
 
+// The working year changed under the open window: the period pop-up offers the new year's
+// months. The month in view stays while it is offered, and with it prices typed and not yet
+// taken over.
+void aktien_eingabe::arbeitsjahr_gewechselt()
+{
+    maximaler_aktueller_monat = heutiger_monat();
+    if (import_flag)
+        return;
+    const QVariant vorher = zeitauswahl->currentData();
+    const bool getippt = geaendert_flag;
+    belege_zeitraum();
+    const int zeile = vorher.isValid() ? zeitauswahl->findData(vorher) : -1;
+    if (zeile < 0) {
+        belege_anzeige_mit_kursen();
+        return;
+    }
+    if (getippt) {
+        const QSignalBlocker sperre(zeitauswahl);
+        zeitauswahl->setCurrentIndex(zeile);
+        gewaehlter_monat = vorher.toPoint().x();
+        gewaehltes_jahr = vorher.toPoint().y();
+        m_datum_zeitauswahl = gewaehltes_jahr * 10000 + gewaehlter_monat * 100 + 1;
+        return;
+    }
+    if (zeile == zeitauswahl->currentIndex())
+        zeitauswahl_Change(zeile);
+    else
+        zeitauswahl->setCurrentIndex(zeile);
+}
+
 void aktien_eingabe::zeitauswahl_Change(int zeile)
 {
     if (zeile < 0 || import_flag)
@@ -465,7 +497,7 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     if (!geprueft.startsWith(QLatin1Char('M')))
         return;
     // The caution dialog within this window, as every typed value's error.
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(geprueft));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(geprueft));
     zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
 }
 
@@ -489,7 +521,7 @@ bool aktien_eingabe::uebernehme_neue_eingaben()
     const kurs_tage::Uebernahme u =
         kurs_tage::uebernehme_neue_eingaben(aktien_index, gewaehlter_monat, gewaehltes_jahr, gezeigt_, eingaben);
     if (!u.ok()) {
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(u.fehler_nr));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(u.fehler_nr));
         return false;
     }
     gezeigt_ = eingaben;

@@ -120,12 +120,14 @@ private:
     void breiten_setzen(const QString& breiten);
     void liste_folgt();
     QStringList kurs_texte() const;
+    void arbeitsjahr_gewechselt();
 
     std::vector<bool> rechts_;  // review columns aligned right
     QStringList gezeigt_;  // price texts as the list was filled
     bool fuellt_ = false;
     fenster_layout::Anker_liste anker_;
     QTimer* groesse_fertig_ = nullptr;
+    int jahreswechsel_nr_ = 0;
     static QPointer<aktien_eingabe> instanz_;
 
 private:

@@ -561,7 +561,7 @@ void depot_uebersicht::kaufen_verkaufen_Action()
 
 void depot_uebersicht::fehler_zeigen(const QString& nr)
 {
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(nr));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(nr));
 }
 
 // --- Watch list ---

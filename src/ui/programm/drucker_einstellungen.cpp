@@ -60,7 +60,7 @@ R::Einheit einheit(const QComboBox* c) {
 }
 
 void zeige_fehler(const QString& fehler_nr) {
-    meldungen::frage(Dienstprogramme::fehler_within_dialog(fehler_nr));
+    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler_nr));
 }
 
 } // namespace

@@ -366,7 +366,7 @@ void Einrichtungs_window::anzeige_fehler(const QString& text)
     d.art = meldungen::Dialog::Art::Warnung;
     d.text = text;
     d.knopf_ok = AT::k_txt_ok();
-    meldungen::frage(d);
+    meldungen::hinweis(d);
 }
 
 bool Einrichtungs_window::eventFilter(QObject* objekt, QEvent* e)
@@ -591,7 +591,7 @@ void Einrichtungs_window::Streckenwahl_Change(int zeile, bool umschalt)
     const QString ergebnis = Haushaltsposten_formular::strecke_umrechnen(gefahrene_strecke->text(), zeile);
     if (ergebnis.startsWith(QLatin1Char('M'))) {
         Streckenwahl->setCurrentIndex(streck_zeile_);
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(ergebnis));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(ergebnis));
         return;
     }
     gefahrene_strecke->setText(ergebnis);

@@ -285,7 +285,7 @@ void start_window::daten_umwandeln()
     d.text = Transl::C01552804();
     d.erklaerung = Transl::C05405523();
     d.knopf_ok = allgemeine_text_definitionen::k_txt_weiter();
-    meldungen::dienst().zeige(d);
+    meldungen::hinweis(d);
     anzeige_window::instanz()->kontodaten_umwandeln(this);
 }
 

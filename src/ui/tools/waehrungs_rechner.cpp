@@ -95,7 +95,7 @@ void waehrungs_rechner::berechne_waehrung()
     const auto e = waehrungs_rechnung::berechne_waehrung(betrag_[0]->text(), waehrung_[0]->currentData().toString(),
                                                          waehrung_[1]->currentData().toString());
     if (!e.fehler_nr.isEmpty())
-        meldungen::frage(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
+        meldungen::hinweis(Dienstprogramme::fehler_within_dialog(e.fehler_nr));
     betrag_[1]->setText(e.text);
 }
 

@@ -202,23 +202,23 @@ TEST_F(App_regeln, TheSessionsEndAsksAsTheQuitDoesAndEndsNothingItself)
 
 // An end signal (SIGTERM, SIGHUP, SIGINT) saves without a question and ends; a failed save keeps
 // the program with the quit question; a start ends without saving. A quit question standing
-// when the signal comes is answered "Speichern": what its box gives back once the end is
-// decided changes nothing.
+// when the signal comes is closed with its answer for nobody ("Abbruch", whatever its box gives
+// back): the quit road finishes on it, then the signal, handed over again, saves and ends.
 TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
 {
     struct Fall {
         const char* name;
         bool geaendert, speicherbar, beim_start, frage_steht;
-        int dialoge;
+        int dialoge, fragen;
         bool beendet, bleibt_markiert;
     };
     const Fall faelle[] = {
-        {"nichts ungespeichert", false, true, false, false, 0, true, false},
-        {"ungespeichert", true, true, false, false, 0, true, false},
-        {"Speichern misslingt", true, false, false, false, 2, false, true},
-        {"beim Start", true, true, true, false, 0, true, true},
-        {"die Frage steht", true, true, false, true, 1, true, false},
-        {"die Frage steht, Speichern misslingt", true, false, false, true, 2, false, true},
+        {"nichts ungespeichert", false, true, false, false, 0, 0, true, false},
+        {"ungespeichert", true, true, false, false, 0, 0, true, false},
+        {"Speichern misslingt", true, false, false, false, 2, 1, false, true},
+        {"beim Start", true, true, true, false, 0, 0, true, true},
+        {"die Frage steht", true, true, false, true, 1, 1, true, false},
+        {"die Frage steht, Speichern misslingt", true, false, false, true, 3, 2, false, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -233,13 +233,19 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         if (fall.frage_steht) {
             // The box of the quit question takes the signal while it stands and is closed
             // without an answer.
-            Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
-                if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
-                    return std::nullopt;
-                Programm_ende::auf_signal();
-                return meldungen::Antwort::Abbruch;
-            });
-            Programm_ende::programm_ende();
+            {
+                Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+                    if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
+                        return std::nullopt;
+                    EXPECT_FALSE(Programm_ende::auf_signal());
+                    return meldungen::Antwort::Ok;
+                });
+                Programm_ende::programm_ende();
+            }
+            EXPECT_EQ(beendet, 0);
+            EXPECT_TRUE(arbeitsjahr().speicher_flag);
+            meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
+            Programm_ende::auf_signal();
         } else {
             Programm_ende::auf_signal();
         }
@@ -247,7 +253,7 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         const auto fragen = std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [](const meldungen::Dialog& d) {
             return d.knopf_alternativ == Menuekonstanten::k_men_quit();
         });
-        EXPECT_EQ(fragen, fall.dialoge > 0 ? 1 : 0);
+        EXPECT_EQ(fragen, fall.fragen);
         EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
         EXPECT_EQ(Programm_ende::prog_ende_flag, !fall.beendet);
         EXPECT_EQ(arbeitsjahr().speicher_flag, fall.bleibt_markiert);
@@ -257,6 +263,44 @@ TEST_F(App_regeln, AnEndSignalSavesWithoutAQuestionOrStaysWithTheQuestion)
         EXPECT_EQ(beendet, fall.beendet ? 1 : 0);
         arbeitsjahr().speicher_flag = false;
     }
+}
+
+// An end signal while the session's quit question stands answers it for nobody as "Speichern":
+// the session's end goes on with everything saved (a partly read year with its file kept beside
+// it), and the signal, handed over again, ends the program.
+TEST_F(App_regeln, AnEndSignalWhileTheSessionsQuestionStandsSavesAndLetsTheSessionEnd)
+{
+    Felder_dim::programm_start = false;
+    const QTemporaryDir ordner;
+    Felder_dim::inf_pfad = ordner.filePath(QStringLiteral("einstellungen/"));
+    QDir().mkpath(Felder_dim::inf_pfad);
+    arbeitsjahr().datei_name = ordner.filePath(QStringLiteral("KAVELO2025"));
+    const QString pfad = arbeitsjahr().datei_name + QStringLiteral(".kvd");
+    arbeitsjahr().speicher_flag = true;
+    arbeitsjahr().speichern();
+    arbeitsjahr().nicht_gelesene_zeilen = {4};
+    arbeitsjahr().speicher_flag = true;
+    meldungen.dialoge.clear();
+    {
+        Meldungen_mit_eingriff dienst(meldungen, [](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+            if (d.knopf_alternativ != Menuekonstanten::k_men_quit())
+                return std::nullopt;
+            EXPECT_FALSE(Programm_ende::auf_signal());
+            return meldungen::Antwort::Abbruch;
+        });
+        Sitzung_fake sitzung;
+        Programm_ende::sitzung_sichern(sitzung);
+        EXPECT_EQ(sitzung.freigegeben, 1);
+        EXPECT_EQ(sitzung.abgebrochen, 0);
+    }
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+    EXPECT_TRUE(QFile::exists(pfad + QStringLiteral(".teilweise-geladen")));
+    EXPECT_EQ(beendet, 0);
+    Programm_ende::auf_signal();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen.dialoge.size(), 1);
+    Felder_dim::inf_pfad.clear();
 }
 
 // The windows take input until the event loop ends (the quit waits for the main window's timer):

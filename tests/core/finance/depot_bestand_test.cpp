@@ -61,7 +61,7 @@ TEST_F(Depotbestand, RowsShowHoldingsAboveATenthWithValueAndChange)
     const auto zeilen = DB::bestandszeilen(*d().konton[depot], false);
     ASSERT_EQ(zeilen.size(), 3u);
     EXPECT_EQ(zeilen[0].zellen[9], "2;");
-    EXPECT_EQ(zeilen[0].zellen[6], "25.00 %");
+    EXPECT_EQ(zeilen[0].zellen[6], "33.33 %");
     EXPECT_EQ(zeilen[0].zellen[5], "2000.00");
     EXPECT_EQ(zeilen[0].zellen[4], "100.00");
     EXPECT_EQ(zeilen[0].zellen[3], "1500.00");
@@ -71,7 +71,11 @@ TEST_F(Depotbestand, RowsShowHoldingsAboveATenthWithValueAndChange)
     EXPECT_EQ(zeilen[2].zellen[1], "12");
     EXPECT_EQ(zeilen[2].zellen[6], "");  // no value, no change
     EXPECT_EQ(DB::bestandszeilen(*d().konton[depot], true)[2].zellen[1], "12.250");
-    EXPECT_EQ(DB::veraenderung(1000.0, 1500.0), "-50.00 %");
+    // In percent of the purchase price: a loss never passes 100 %.
+    for (const auto& [wert, preis, text] : {std::tuple{1000.0, 1500.0, "-33.33 %"}, std::tuple{29.2, 260.0, "-88.77 %"},
+                                            std::tuple{0.0, 260.0, ""}, std::tuple{29.2, 0.0, ""},
+                                            std::tuple{520.0, 260.0, "100.00 %"}})
+        EXPECT_EQ(DB::veraenderung(wert, preis), QString::fromLatin1(text)) << wert << " " << preis;
     EXPECT_EQ(DB::schluessel_teil(";3", 1), 0);
     EXPECT_EQ(DB::schluessel_teil(";3", 2), 3);
 }
@@ -87,7 +91,7 @@ TEST_F(Depotbestand, OnlyThePriceTakesTheSystemsDecimalSeparator)
         ASSERT_EQ(zeilen.size(), 1u);
         const auto& z = zeilen[0].zellen;
         EXPECT_EQ(QStringList({z[1], z[3], z[4], z[5], z[6], z[7]}),
-                  QStringList({"20.000", "953.90", QString::fromLatin1(kurs), "910.00", "-4.82 %", "40.25"}))
+                  QStringList({"20.000", "953.90", QString::fromLatin1(kurs), "910.00", "-4.60 %", "40.25"}))
             << ort.name().toStdString();
     }
     QLocale::setDefault(QLocale::c());

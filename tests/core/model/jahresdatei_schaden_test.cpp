@@ -276,7 +276,11 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
         EXPECT_EQ(e->datei_stand.behaltene_zeilen, f.behalten);
         ASSERT_EQ(meldungen.dialoge.size(), f.nicht_gelesen.empty() ? 0 : 1);
         if (f.nicht_gelesen.empty()) continue;
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.nicht_gelesen.size()));
+        // Counted apart: the lines a save drops, those it writes again.
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
+                                                 .arg(kvd())
+                                                 .arg(f.nicht_gelesen.size() - f.behalten.size())
+                                                 .arg(f.behalten.size()));
         // The save writes the kept bookings and the order with their numbers; the file it
         // writes loads whole.
         meldungen.dialoge.clear();
@@ -319,6 +323,7 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         std::vector<qsizetype> nicht_gelesen, behalten; // behalten: as the texts name them
         qsizetype buchungen, auftraege;                 // taken at the load
         qsizetype gespeicherte_auftraege;
+        std::vector<qsizetype> teilweise = {};          // of behalten: only the bookings written
     };
     const auto verbinde = [](QList<QByteArray>& z, qsizetype i, qsizetype n) {
         for (qsizetype k = 1; k < n; ++k)
@@ -334,9 +339,9 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
         {"Kontozeile halbiert, kein Arbeitsjahr", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, false,
          {11, 15, 16, 17}, {16, 17}, 2, 1, 0},
-        // The booking is written, the order not: the line is named as dropped.
+        // The booking is written, the order not: the line is named as written in part.
         {"Dauerauftrag und Buchung verbunden, kein Arbeitsjahr", [&](auto& z) { verbinde(z, 14, 2); }, false, {15},
-         {}, 2, 1, 0},
+         {15}, 2, 1, 0, {15}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -352,9 +357,15 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         EXPECT_EQ(d->nicht_gelesene_zeilen, f.nicht_gelesen);
         EXPECT_EQ(static_cast<qsizetype>(d->index_feld.size()), f.buchungen);
         EXPECT_EQ(static_cast<qsizetype>(d->dauerauftraegen.size()), f.auftraege);
-        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten);
+        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
         EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
+        // Counted apart: the lines of which the save drops something, those it writes again whole.
+        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size());
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
+                                                 .arg(kvd())
+                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size()) - ganz)
+                                                 .arg(ganz));
 
         meldungen.dialoge.clear();
         meldungen.antworten = {Antwort::Ok};
@@ -395,6 +406,101 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
     EXPECT_TRUE(meldungen.dialoge[0].erklaerung.startsWith(kavelo_daten_intern::teilweise_gelesene_zeilen({15}, {15})));
     EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(kavelo_daten_intern::teilweise_gelesene_zeilen({15}, {})));
     EXPECT_EQ(zeilen_mit(zeilen_von(lies(kvd())), "D\t"), 0);
+}
+
+// A booking or standing-order line cut off behind one of its fields (with or without that
+// field's TAB, or behind its end mark) and run on into the next record, its CR lost; in the
+// checked and in the older form. The load names the line; "Speichern" writes every record of the
+// file as it stood or not at all: both records of the line where it was named as kept, neither
+// where it was named as not read, never one with a field of the other. The file written loads
+// whole.
+TEST_F(Schaden, EineAbgeschnitteneUndMitDerNaechstenVerbundeneZeileNimmtKeinFeldEinerAnderen) {
+    // The working year, whose file carries the standing orders.
+    Felder_dim::datumf->init(QStringLiteral("20230315"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum; two
+    // standing orders made of the bookings go in front of them, as the program writes them.
+    QList<QByteArray> golden = zeilen_von(lies(k_golden));
+    golden.insert(14, "D" + golden[15].mid(1));
+    golden.insert(14, "D" + golden[14 + 1].mid(1));
+    schreibe(kvd(), jahresdatei_bytes::versiegelt(zusammen(golden)));
+    meldungen.antworten = {};
+    {
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        ASSERT_TRUE(d->nicht_gelesene_zeilen.empty());
+        d->speicher_flag = true;
+        d->speichern();
+    }
+    const QList<QByteArray> eigene = zeilen_von(lies(kvd()));
+    const auto saetze_von = [](const QList<QByteArray>& z) {
+        QList<QByteArray> s;
+        for (const QByteArray& zeile : z)
+            if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) s << zeile;
+        return s;
+    };
+    const QList<QByteArray> saetze = saetze_von(eigene);
+    ASSERT_EQ(saetze.size(), 4);
+    const qsizetype erster_satz = eigene.indexOf(saetze[0]);
+    ASSERT_TRUE(saetze[0].startsWith("D\t") && saetze[1].startsWith("D\t") && saetze[2].startsWith("B\t"));
+    // The line's bytes up to behind its n-th field: with that field's TAB or without; n beyond
+    // the last field keeps its end mark.
+    const auto bis = [](const QByteArray& zeile, int n, bool mit_tab) {
+        if (n > buchungssatz::k_anzahl) return zeile;
+        qsizetype p = 1;
+        for (int i = 0; i < n; ++i)
+            p = zeile.indexOf('\t', p + 1);
+        return zeile.first(mit_tab ? p + 1 : p);
+    };
+    for (const bool geprueft : {true, false}) {
+        for (const qsizetype erste : {qsizetype{0}, qsizetype{2}}) {
+            for (int n = 1; n <= buchungssatz::k_anzahl + 1; ++n) {
+                for (const bool mit_tab : {true, false}) {
+                    if (n > buchungssatz::k_anzahl && !mit_tab) continue;
+                    SCOPED_TRACE(QStringLiteral("%1, %2, hinter Feld %3 %4")
+                                     .arg(geprueft ? "geprueft" : "aeltere Form", erste == 0 ? "Dauerauftrag" : "Buchung")
+                                     .arg(n)
+                                     .arg(mit_tab ? "mit Tab" : "ohne Tab")
+                                     .toStdString());
+                    QList<QByteArray> z = eigene;
+                    const qsizetype i = erster_satz + erste;
+                    z[i] = bis(z[i], n, mit_tab) + z[i + 1];
+                    z.removeAt(i + 1);
+                    // Lines counted as loaded: the older form lacks the check line in front.
+                    const qsizetype zeile = geprueft ? i + 1 : i;
+                    const QByteArray bytes = zusammen(z);
+                    schreibe(kvd(), geprueft ? jahresdatei_bytes::versiegelt(bytes) : jahresdatei_bytes::ohne_pruefzeilen(bytes));
+                    QFile::remove(kvb());
+                    meldungen.dialoge.clear();
+                    meldungen.antworten = {};
+                    auto d = jahr();
+                    ASSERT_TRUE(d->laden());
+                    ASSERT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{zeile});
+                    const bool behalten = d->datei_stand.behaltene_zeilen == std::vector<qsizetype>{zeile};
+                    if (!behalten) EXPECT_TRUE(d->datei_stand.behaltene_zeilen.empty());
+                    ASSERT_EQ(meldungen.dialoge.size(), 1);
+                    const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(
+                        {zeile}, behalten ? std::vector<qsizetype>{zeile} : std::vector<qsizetype>{});
+                    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(zeilen_text))
+                        << meldungen.dialoge[0].erklaerung.toStdString();
+                    d->speicher_flag = true;
+                    d->speichern();
+                    ASSERT_EQ(meldungen.dialoge.size(), 2);
+                    EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
+                    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(zeilen_text));
+                    // Every record as it stood; the two of the line both or neither.
+                    QList<QByteArray> erwartet = saetze;
+                    if (!behalten) erwartet.remove(erste, 2);
+                    EXPECT_EQ(saetze_von(zeilen_von(lies(kvd()))), erwartet);
+                    meldungen.dialoge.clear();
+                    auto wieder = jahr();
+                    ASSERT_TRUE(wieder->laden());
+                    EXPECT_TRUE(wieder->nicht_gelesene_zeilen.empty());
+                    EXPECT_TRUE(meldungen.dialoge.isEmpty());
+                }
+            }
+        }
+    }
 }
 
 // An item, sub-item or account field of a booking that holds no number in the writer's form
@@ -552,7 +658,7 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
         ASSERT_TRUE(d->laden());
         EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{16});
         ASSERT_GE(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(1));
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0));
         ASSERT_EQ(d->index_feld.size(), f.genommen ? 2u : 1u);
         if (f.genommen) {
             EXPECT_EQ(d->index_feld[1]->waehrung[0], QStringLiteral("EUR"));

@@ -85,6 +85,44 @@ struct Kontofenster : buchungs_fixture::Test {
         k = Kontodaten::instanz();
     }
     void waehle(int zeile) { k->kontoauswahl->setCurrentItem(k->kontoauswahl->topLevelItem(zeile)); }
+    // The booking entry window from the program's menu (Ctrl+E's item), the one open if there is.
+    QPointer<Haushalts_eingabe> eingabefenster(Menu& menue)
+    {
+        if (Haushalts_eingabe::offene_instanz())
+            return Haushalts_eingabe::offene_instanz();
+        menue.freigaben_setzen();
+        menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
+        QApplication::processEvents();
+        return Haushalts_eingabe::offene_instanz();
+    }
+    // A booking of 12.03.2024 from the account to the item, typed into the open entry window and
+    // taken with OK; the window stays open.
+    void buchen(Haushalts_eingabe& f, const QString& konto, const QString& posten, const QString& text,
+                const QString& betrag)
+    {
+        const auto zeile = [](QTreeWidget* l, const QString& name) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(0).endsWith(name))
+                    return i;
+            return -1;
+        };
+        ASSERT_GE(zeile(f.Quellkonto, konto), 0) << konto.toStdString();
+        ASSERT_GE(zeile(f.Haushaltstyp, posten), 0) << posten.toStdString();
+        tasten::tippen(f.Datumeingabe, QStringLiteral("12.03.2024"));
+        tasten::tippen(f.Texteingabe, text);
+        tasten::tippen(f.Betragseingabe, betrag);
+        Haushalts_eingabe::waehlen(f.Quellkonto, zeile(f.Quellkonto, konto));
+        Haushalts_eingabe::waehlen(f.Haushaltstyp, zeile(f.Haushaltstyp, posten));
+        const std::size_t vorher = d().eingabenn.size();
+        QTest::mouseClick(f.Eingabe_ok, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    }
+    // The number an amount cell shows.
+    static double zahl(QString t)
+    {
+        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
+        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
     static void tippe(QLineEdit* f, const QString& text)
     {
         f->clear();
@@ -454,9 +492,9 @@ TEST_F(Kontofenster, WaehrungsfrageAntworten)
     EXPECT_EQ(taste.windowTitle(), QStringLiteral("KAVELO : Währungsumrechnung ?"));
 }
 
-// Bookings from the entry window while the account or item editor stands open: an item made there
-// has no row in the main window yet and is no deleted one, an account stored there has its row
-// (the order of a later move waits for the close); each row shows its own account.
+// Bookings from the entry window while the account or item editor stands open: an item or an
+// account stored there has its row in the main window, in the order of a move made before; each
+// row shows its own account.
 TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
 {
     Menu menue;
@@ -477,41 +515,21 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
     QTest::keyClicks(posten->Name, QStringLiteral("Urlaub"));
     QTest::mouseClick(posten->eingabe_ok, Qt::LeftButton);
 
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
-    QApplication::processEvents();
-    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
     ASSERT_TRUE(f);
-    const auto buchen = [&](const QString& konto, const QString& posten_name, const QString& betrag) {
-        const auto zeile = [](QTreeWidget* l, const QString& text) {
-            for (int i = 0; i < l->topLevelItemCount(); ++i)
-                if (l->topLevelItem(i)->text(0).endsWith(text))
-                    return i;
-            return -1;
-        };
-        ASSERT_GE(zeile(f->Quellkonto, konto), 0) << konto.toStdString();
-        ASSERT_GE(zeile(f->Haushaltstyp, posten_name), 0) << posten_name.toStdString();
-        tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
-        tasten::tippen(f->Texteingabe, QStringLiteral("Test"));
-        tasten::tippen(f->Betragseingabe, betrag);
-        Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, konto));
-        Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, posten_name));
-        const std::size_t vorher = d().eingabenn.size();
-        QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
-    };
     const auto hauptzeilen = [&](QTreeWidget* l) {
         QStringList t;
         for (int i = 0; i < l->topLevelItemCount(); ++i)
             t << l->topLevelItem(i)->text(0) + QLatin1Char('|') + l->topLevelItem(i)->text(1).trimmed();
         return t;
     };
-    buchen(QStringLiteral("12"), QStringLiteral("Urlaub"), QStringLiteral("5"));
-    buchen(QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("7"));
+    buchen(*f, QStringLiteral("12"), QStringLiteral("Urlaub"), QStringLiteral("Test"), QStringLiteral("5"));
+    buchen(*f, QStringLiteral("Giro"), QStringLiteral("Miete"), QStringLiteral("Test"), QStringLiteral("7"));
     EXPECT_TRUE(meldungen.dialoge.empty()) << meldungen.dialoge.front().text.toStdString();
     EXPECT_EQ(hauptzeilen(haupt->konten_ListBox),
-              (QStringList{"Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "Depot|0.00 €", "12|-5.00 €"}));
+              (QStringList{"Depot|0.00 €", "Giro|-7.00 €", "Kasse|0.00 €", "Dollar|0.00 $", "12|-5.00 €"}));
     EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).first(), QStringLiteral("Miete|-7.00 €"));
+    EXPECT_EQ(hauptzeilen(haupt->haus_ListBox).last(), QStringLiteral("Urlaub|-5.00 €"));
 
     f->close();
     posten->close();
@@ -526,10 +544,6 @@ TEST_F(Kontofenster, BuchungenBeiOffenemEditorTreffenDieRichtigeZeile)
 // then a booking from it: the main window's balance sum and its rows agree at each step.
 TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
 {
-    const auto zahl = [](QString t) {
-        t.remove(QRegularExpression(QStringLiteral("[^0-9.,-]")));
-        return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    };
     // The rows of the accounts in the balance, and the balance sum shown.
     const auto zeilen_und_summe = [&] {
         double zeilen = 0.0;
@@ -557,26 +571,9 @@ TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
     EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
     EXPECT_DOUBLE_EQ(summe, 20.0);
 
-    menue.freigaben_setzen();
-    menue.eintrag(QStringLiteral("MenKonto_ein"))->trigger();
-    QApplication::processEvents();
-    QPointer<Haushalts_eingabe> f = Haushalts_eingabe::offene_instanz();
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
     ASSERT_TRUE(f);
-    const auto zeile = [](QTreeWidget* l, const QString& text) {
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0).endsWith(text))
-                return i;
-        return -1;
-    };
-    ASSERT_GE(zeile(f->Quellkonto, QStringLiteral("Urlaub")), 0);
-    tasten::tippen(f->Datumeingabe, QStringLiteral("12.03.2024"));
-    tasten::tippen(f->Texteingabe, QStringLiteral("Ausflug"));
-    tasten::tippen(f->Betragseingabe, QStringLiteral("10"));
-    Haushalts_eingabe::waehlen(f->Quellkonto, zeile(f->Quellkonto, QStringLiteral("Urlaub")));
-    Haushalts_eingabe::waehlen(f->Haushaltstyp, zeile(f->Haushaltstyp, QStringLiteral("Miete")));
-    const std::size_t vorher = d().eingabenn.size();
-    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d().eingabenn.size() > vorher; }, 5000));
+    buchen(*f, QStringLiteral("Urlaub"), QStringLiteral("Miete"), QStringLiteral("Ausflug"), QStringLiteral("10"));
     std::tie(zeilen, summe) = zeilen_und_summe();
     EXPECT_DOUBLE_EQ(summe, zeilen) << zeilen_texte().join('|').toStdString();
     EXPECT_DOUBLE_EQ(summe, 10.0);
@@ -587,6 +584,58 @@ TEST_F(Kontofenster, TheBalanceSumAgreesWithTheRowsWhileTheEditorStaysOpen)
     std::tie(zeilen, summe) = zeilen_und_summe();
     EXPECT_DOUBLE_EQ(summe, zeilen);
     EXPECT_DOUBLE_EQ(summe, 10.0);
+}
+
+} // namespace
+
+namespace {
+
+// A new item taken over with the item editor left open, then a booking on it: the main window's
+// item rows add up to its expenses at each step, and the item has its row.
+TEST_F(Kontofenster, TheItemRowsAgreeWithTheExpensesWhileTheItemEditorStaysOpen)
+{
+    // The sum of the expense rows, the expenses shown and the rows' names.
+    const auto zeilen_und_ausgaben = [&] {
+        double zeilen = 0.0;
+        QStringList namen;
+        for (int i = 0; i < haupt->haus_ListBox->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = haupt->haus_ListBox->topLevelItem(i);
+            namen << z->text(0);
+            const int p = d().nr_zu_index(KD::k_haus, z->data(0, Qt::UserRole).toInt());
+            if (p > 1 && d().haushaltn[static_cast<std::size_t>(p)]->einnahme_posten == 0)
+                zeilen += zahl(z->text(1));
+        }
+        const double ausgaben = zahl(haupt->ausein_listbox->topLevelItem(0)->text(1));  // item 0: the expenses
+        return std::tuple{zeilen, ausgaben, namen};
+    };
+    ASSERT_TRUE(d().uebernehme_datensatz(buchung(20240301, giro, 0, miete, 30.0), Buchungsmodus::neu));
+    Menu menue;
+    App::handler_binden(menue);
+    menue.freigaben_setzen();
+    menue.eintrag(QStringLiteral("Menhaushapostein"))->trigger();
+    QPointer<Haushaltsposteneingabe> posten = Haushaltsposteneingabe::instanz();
+    ASSERT_TRUE(posten);
+    QTest::keyClicks(posten->Name, QStringLiteral("Geschenke"));
+    QTest::mouseClick(posten->eingabe_ok, Qt::LeftButton);
+    ASSERT_TRUE(Haushaltsposteneingabe::offen());
+    auto [zeilen, ausgaben, namen] = zeilen_und_ausgaben();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Geschenke"))) << namen.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(ausgaben, -30.0);
+    EXPECT_DOUBLE_EQ(zeilen, ausgaben);
+
+    QPointer<Haushalts_eingabe> f = eingabefenster(menue);
+    ASSERT_TRUE(f);
+    buchen(*f, QStringLiteral("Giro"), QStringLiteral("Geschenke"), QStringLiteral("Blumen"), QStringLiteral("20"));
+    std::tie(zeilen, ausgaben, namen) = zeilen_und_ausgaben();
+    EXPECT_DOUBLE_EQ(ausgaben, -50.0);
+    EXPECT_DOUBLE_EQ(zeilen, ausgaben) << namen.join('|').toStdString();
+
+    f->close();
+    posten->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::tie(zeilen, ausgaben, namen) = zeilen_und_ausgaben();
+    EXPECT_DOUBLE_EQ(zeilen, ausgaben);
+    EXPECT_DOUBLE_EQ(ausgaben, -50.0);
 }
 
 } // namespace

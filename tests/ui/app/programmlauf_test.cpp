@@ -1149,7 +1149,7 @@ TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsers
     // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
     starten();
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1));
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0));
     EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
     beenden_und_weg();
@@ -1606,38 +1606,67 @@ TEST_F(Programmlauf, AnOlderYearFileWithALostBookingNamesItsItemAndAccountAtTheS
 }
 
 // A year file whose currency line of the home currency is cut in half, or whose booking names
-// a code that no currency line defines (the file sealed again, so only its lines show it): the
-// start says the year was read in part, and "Speichern" twice at the quit writes a file whose
-// bookings keep their currency and that defines each one they name, or says so again.
+// a code that no currency line defines (a letter code damaged into another: sealed again, so
+// only its lines show it, or of the older form): "Speichern" twice at the quit writes a file
+// whose bookings keep their currency and that loads whole at the next start. A code no line
+// defines is named there with its booking and what ends the report, at each start until the
+// booking takes a currency that is set up; in the older form the first start names the line.
 TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBookingsCurrencies)
 {
     struct Fall {
         const char* name;
         std::function<QByteArray(QByteArray)> schaden;  // of one line
         bool neue_zeile;                                // which line: the home currency's, or the baker's
+        bool geprueft;                                  // sealed again, or of the older form
         const char* waehrung;                           // the baker's currency after the save
-        bool wieder_teilweise;                          // the saved file still names an unknown code
+    };
+    const auto code = [](const char* neu) {
+        return [neu](QByteArray z) { return z.replace("\tEUR\t", QByteArray("\t") + neu + "\t"); };
     };
     const Fall faelle[] = {
-        {"Zeile der Landeswaehrung halbiert", [](QByteArray z) { return z.left(z.size() / 2); }, true, "EUR", false},
-        {"Waehrung einer Buchung veraendert",
-         [](QByteArray z) { return z.replace("\tEUR\t", "\tDUR\t"); }, false, "DUR", true},
+        {"Zeile der Landeswaehrung halbiert", [](QByteArray z) { return z.left(z.size() / 2); }, true, true, "EUR"},
+        {"Waehrung einer Buchung veraendert", code("DUR"), false, true, "DUR"},
+        {"Waehrung einer Buchung veraendert, aeltere Form", code("DUR"), false, false, "DUR"},
+        {"Waehrung einer Buchung gekuerzt, aeltere Form", code("UR"), false, false, "UR"},
+        {"Waehrung einer Buchung gekippt, aeltere Form", code("EUP"), false, false, "EUP"},
     };
     fixture_anlegen(false);
     const QByteArray gut = lies(jahresdatei());
     const auto teilweise = [this](const QString& datei) { return teilweise_erklaerungen(datei).size(); };
+    const auto aeltere = [this] {
+        return std::count_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [this](const meldungen::Dialog& d) {
+            return d.text == KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig().arg(jahresdatei());
+        });
+    };
+    // The report of a code no line defines: the baker's booking with its code, once.
+    const auto codes_gemeldet = [this](const char* waehrung) {
+        int n = 0;
+        for (const auto& d : meldungen.dialoge) {
+            if (d.text != KAVELO_daten_texte::k_txt_codes_ohne_waehrung().arg(jahresdatei())) continue;
+            ++n;
+            EXPECT_TRUE(d.erklaerung.contains(QStringLiteral("\"%1\" (%2)").arg(QString::fromUtf8("Bäcker"), waehrung)))
+                << d.erklaerung.toStdString();
+            EXPECT_TRUE(d.erklaerung.contains(Menuekonstanten::k_txt_daten_aendern())) << d.erklaerung.toStdString();
+        }
+        return n;
+    };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        const bool fremd = QByteArray(fall.waehrung) != "EUR";
         QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(gut).split('\r');
         const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const QByteArray& z) {
             return fall.neue_zeile ? z.startsWith("W\tEUR\t") : z.startsWith("B\t") && z.contains("cker\t");
         });
         ASSERT_NE(zeile, zeilen.end());
         *zeile = fall.schaden(*zeile);
-        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        const QByteArray bytes = zeilen.join('\r');
+        schreibe(jahresdatei(), fall.geprueft ? jahresdatei_bytes::versiegelt(bytes) : bytes);
         meldungen.dialoge.clear();
         starten();
-        EXPECT_EQ(teilweise(jahresdatei()), 1);
+        // Sealed, the code is the program's own as far as the file shows.
+        EXPECT_EQ(teilweise(jahresdatei()), fall.neue_zeile ? 1 : 0);
+        EXPECT_EQ(aeltere(), fall.geprueft ? 0 : 1);
+        EXPECT_EQ(codes_gemeldet(fall.waehrung), fremd && fall.geprueft ? 1 : 0);
         ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
         umbenennen_und_speichern_trotz_teil(2);
 
@@ -1646,7 +1675,10 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
         EXPECT_TRUE(gespeichert.contains("\rW\tEUR\t")) << "home currency line";
         meldungen.dialoge.clear();
         starten();
-        EXPECT_EQ(teilweise(jahresdatei()), fall.wieder_teilweise ? 1 : 0);
+        EXPECT_EQ(teilweise(jahresdatei()), 0);
+        EXPECT_EQ(aeltere(), 0);
+        EXPECT_EQ(codes_gemeldet(fall.waehrung), fremd ? 1 : 0);
+        EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
         for (const auto& b : arbeitsjahr().index_feld) {
             if (!b) continue;
             const bool baecker = b->e_text == QString::fromUtf8("Bäcker");
@@ -1654,10 +1686,13 @@ TEST_F(Programmlauf, AYearWhoseCurrencyLineOrCodeIsDamagedSaysSoAndKeepsTheBooki
             EXPECT_EQ(code, baecker ? QString::fromLatin1(fall.waehrung) : QStringLiteral("EUR")) << QString(b->e_text).toStdString();
             EXPECT_EQ(waehrungsverwaltung::suche_waehrungs_index(code) >= 0, code == QStringLiteral("EUR"));
         }
+        // Nothing changed: the quit asks nothing and writes nothing.
+        const QByteArray vorher = lies(jahresdatei());
         Programm_ende::systemereignis(QStringLiteral("aevt"), QStringLiteral("quit"));
         EXPECT_EQ(beendet, 1);
         beendet = 0;
         programm_weg::weg();
+        EXPECT_TRUE(lies(jahresdatei()) == vorher);
     }
 }
 
@@ -1915,7 +1950,8 @@ TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNoth
     const auto b = std::find_if(zeilen.begin(), zeilen.end(),
                                 [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
     ASSERT_NE(b, zeilen.end());
-    b->replace("\tEUR\t", "\tDUR\t");
+    // The baker's line without its end mark: reported, its booking kept.
+    b->chop(1);
     schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
     Programm_menue leiste;
     starten_mit_fenster();
@@ -2955,6 +2991,25 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearKeepsADeletedAccountItsStandingOrder
     EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
 }
 
+// "Aktie A" in the share table, set up on 5 January of the year, its price 40,00 all that year.
+Aktien* aktie_a_einrichten(int jahr)
+{
+    auto a = std::make_unique<Aktien>();
+    a->aktien_nr = 1;
+    a->name = QStringLiteral("Aktie A");
+    a->isin = QStringLiteral("DE0000000001");
+    a->waehrung = QStringLiteral("EUR");
+    a->aktueller_kurs = 40.0;
+    a->erstes_einrichtungsdatum = jahr * 10000 + 105;
+    kurs_daten_neu k;
+    k.jahr = jahr;
+    k.waehrung = QStringLiteral("EUR");
+    k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
+    a->kurs.push_back(std::move(k));
+    Felder_dim::aktien_daten.push_back(std::move(a));
+    return Felder_dim::aktien_daten.back().get();
+}
+
 // A share held in a depot, its price 40,00 all year; on 28 December 41,00 is typed for that day
 // in the share window, so that the last two days of the year keep 40,00. A start in the next
 // year begins the share at 41,00, the price the depot was valued with, and the old year's file
@@ -2965,20 +3020,7 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearBeginsASharesPricesWithItsLastPriceA
     jahr = 2026;
     vor_dem_speichern = [](KAVELO_daten& d) {
         d.konton[2]->kontohaus_art = KD::k_typ_depot_konto;
-        auto a = std::make_unique<Aktien>();
-        a->aktien_nr = 1;
-        a->name = QStringLiteral("Aktie A");
-        a->isin = QStringLiteral("DE0000000001");
-        a->waehrung = QStringLiteral("EUR");
-        a->aktueller_kurs = 40.0;
-        a->erstes_einrichtungsdatum = 20260105;
-        a->anzahl_nutzer = 1;
-        kurs_daten_neu k;
-        k.jahr = 2026;
-        k.waehrung = QStringLiteral("EUR");
-        k.kurse.assign(kurs_daten_neu::k_anzahl_kurse, 40.0);
-        a->kurs.push_back(std::move(k));
-        Felder_dim::aktien_daten.push_back(std::move(a));
+        aktie_a_einrichten(2026)->anzahl_nutzer = 1;
         auto h = std::make_shared<depot_aktie>();
         h->aktien_nr = 1;
         h->gehoert_zu_depot = d.konton[2]->nr;
@@ -3788,6 +3830,43 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
 }
 
+// A start in the next year over a year whose standing-order line lost its end mark (the file
+// sealed again): the start names the line as kept, and so does the year change's question over
+// the old year, whose order goes on in the new year's file; "Speichern" writes it there.
+TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNewYearCarriesIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto auftrag = std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("D\t"); });
+    ASSERT_NE(auftrag, zeilen.end());
+    auftrag->chop(1);
+    // Lines counted from 1 behind the check line that sealing puts first.
+    const qsizetype zeile = (auftrag - zeilen.begin()) + 2;
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QStringLiteral("2026"), jahresdatei());
+    const QString behalten = kavelo_daten_intern::teilweise_gelesene_zeilen({zeile}, {zeile});
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const auto gezeigt = [&](const QString& text) {
+        return std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(),
+                            [&](const meldungen::Dialog& d) { return d.text == text; });
+    };
+    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1));
+    ASSERT_NE(start, meldungen.dialoge.end());
+    EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
+    const auto gefragt = gezeigt(frage);
+    ASSERT_NE(gefragt, meldungen.dialoge.end());
+    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten + QLatin1Char(' '))) << gefragt->erklaerung.toStdString();
+    const QByteArray neu = lies(ordner + QStringLiteral("KAVELO2027.kvd"));
+    EXPECT_TRUE(neu.contains("\rD\t") && neu.contains("Wochenmarkt")) << neu.toStdString();
+    EXPECT_FALSE(lies(jahresdatei()).contains("\rD\t"));
+    beenden_und_weg();
+}
+
 // A start in the next year over a year read in part: the year change's save of the old year
 // asks first. "Abbrechen" is a save not made: said so, and the start ends on the old files;
 // "Speichern" changes the year.
@@ -3838,6 +3917,207 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeOverAYearReadInPartAsksAndItsCancelEnd
             beenden_und_weg();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the main window's list of new bookings (date and text), each beside the date and
+// text of the booking of the working year's list of new bookings it stands for ("-" for none).
+QStringList zeilen_und_eingaben(const Haushalts_window& w, const KAVELO_daten& jahr)
+{
+    const auto buchung = [](const buchungs_zeiger& b) {
+        return b ? QString::number(b->datum) + QLatin1Char(' ') + b->e_text : QStringLiteral("-");
+    };
+    QStringList z;
+    for (int i = 0; i < w.anzeige->topLevelItemCount(); ++i) {
+        const auto e = static_cast<std::size_t>(i);
+        const QTreeWidgetItem* r = w.anzeige->topLevelItem(i);
+        z << r->text(0) + QLatin1Char(' ') + r->text(5) + QLatin1Char('|') +
+                 buchung(e + 1 < jahr.eingabenn.size() ? jahr.eingabenn[e] : nullptr);
+    }
+    for (std::size_t e = static_cast<std::size_t>(w.anzeige->topLevelItemCount()); e + 1 < jahr.eingabenn.size(); ++e)
+        z << QStringLiteral("-|") + buchung(jahr.eingabenn[e]);
+    return z;
+}
+
+// A double click on a row of the main window's list of new bookings, as the platform delivers it.
+void doppelklick(Haushalts_window& w, int zeile)
+{
+    QTreeWidgetItem* z = w.anzeige->topLevelItem(zeile);
+    ASSERT_NE(z, nullptr);
+    w.anzeige->setCurrentItem(z);
+    const QPoint p = w.anzeige->visualItemRect(z).center();
+    QTest::mouseClick(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mousePress(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w.anzeige->viewport(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+}
+
+// A monthly standing order from 1 November, booked by the start on 31 December 2027: the main
+// window lists its two rows. At midnight 2027 is saved and 2028 takes the window: its list holds
+// 2028's bookings since its last save only, and a double click on a row loads that booking.
+TEST_F(Hauptfensterlauf, AfterTheMidnightYearChangeTheListHoldsOnlyTheNewYearsBookings)
+{
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20271101;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{QStringLiteral("01.11.2027 Wochenmarkt|20271101 Wochenmarkt"),
+                           QStringLiteral("01.12.2027 Wochenmarkt|20271201 Wochenmarkt")}));
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028) << dialogtexte(meldungen).join(u'|').toStdString();
+    QMetaObject::invokeMethod(takt, "timeout");
+    // The order's January row, booked into 2028.
+    const QString januar = QStringLiteral("01.01.2028 Wochenmarkt|20280101 Wochenmarkt");
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList{januar});
+
+    buchen(QStringLiteral("Neujahr"), QStringLiteral("4,00"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{januar, QStringLiteral("01.01.2028 Neujahr|20280101 Neujahr")}));
+    doppelklick(*w, 1);
+    EXPECT_EQ(w->Texteingabe->text(), QStringLiteral("Neujahr"));
+    arbeitsjahr().speicher_flag = false;
+}
+
+// The same order from 5 November: after midnight 2028 has nothing to save and its list is empty;
+// a change of data folder to another household's 2028 lists nothing of the old folder either, and
+// a booking typed there is the row a double click loads.
+TEST_F(Hauptfensterlauf, AFolderChangeAfterTheMidnightYearChangeListsOnlyTheNewFoldersBookings)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Andere")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    Felder_dim::datumf->init(QStringLiteral("20280101"));
+    jahr = 2028;
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20271105;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    vor_dem_speichern = {};
+
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              (QStringList{QStringLiteral("05.11.2027 Wochenmarkt|20271105 Wochenmarkt"),
+                           QStringLiteral("05.12.2027 Wochenmarkt|20271205 Wochenmarkt")}));
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    QMetaObject::invokeMethod(takt, "timeout");
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList());
+
+    QPointer<Einstellungen> e = einstellungen_oeffnen();
+    ASSERT_NE(e, nullptr);
+    meldungen.ordner = {b};
+    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+    ASSERT_EQ(e->Verzeichnis->text(), b);
+    QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+    ASSERT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()), QStringList());
+
+    buchen(QStringLiteral("Im neuen Ordner"), QStringLiteral("2,00"));
+    EXPECT_EQ(zeilen_und_eingaben(*w, arbeitsjahr()),
+              QStringList{QStringLiteral("01.01.2028 Im neuen Ordner|20280101 Im neuen Ordner")});
+    doppelklick(*w, 0);
+    EXPECT_EQ(w->Texteingabe->text(), QStringLiteral("Im neuen Ordner"));
+    arbeitsjahr().speicher_flag = false;
+}
+
+// A share set up in 2027, its window open over midnight with December 2027 in view and a price
+// typed for its last day: after the change the period pop-up offers January 2028 first and all
+// months of 2027 after it, the typed price stays and is taken over into 2027; January 2028 is
+// chosen and its price typed goes into 2028, the share's current price with it.
+TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
+{
+    Felder_dim::datumf->init(QStringLiteral("20271231"));
+    jahr = 2027;
+    vor_dem_speichern = [](KAVELO_daten&) { aktie_a_einrichten(2027); };
+    fixture_anlegen(false);
+    vor_dem_speichern = {};
+    Programm_menue leiste;
+    const auto kurs_am = [](int j, int tag) {
+        for (const kurs_daten_neu& k : Felder_dim::aktien_daten.at(0)->kurs)
+            if (k.jahr == j) return k.kurse.at(static_cast<std::size_t>(tag));
+        return -1.0;
+    };
+    const auto angeboten = [](const aktien_eingabe& f) {
+        QStringList t;
+        for (int i = 0; i < f.zeitauswahl->count(); ++i)
+            t << f.zeitauswahl->itemText(i);
+        return t;
+    };
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+    QPointer<aktien_eingabe> fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+    ASSERT_TRUE(fenster);
+    fenster->aktienwahl->setCurrentIndex(1);
+    ASSERT_EQ(fenster->aktien_index, 0);
+    ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2027"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 30);
+    fenster->anzeige->scrollToItem(fenster->anzeige->item(29, 1));
+    zelle_tippen::tippen(fenster->anzeige, 29, 1, QStringLiteral("41,00"));
+
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028) << dialogtexte(meldungen).join(u'|').toStdString();
+    ASSERT_TRUE(fenster);
+    QStringList monate{QStringLiteral("Januar 2028")};
+    for (int m = 12; m >= 1; --m)
+        monate << KD::monate.value(m) + QStringLiteral(" 2027");
+    EXPECT_EQ(angeboten(*fenster), monate);
+    EXPECT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2027"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 30);
+    EXPECT_EQ(fenster->anzeige->item(29, 1)->text(), QStringLiteral("41,00"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(kurs_am(2027, 360), 41.0);
+
+    fenster->zeitauswahl->setCurrentIndex(0);
+    EXPECT_EQ(fenster->anzeige->horizontalHeaderItem(0)->text(), QStringLiteral("Januar"));
+    ASSERT_EQ(fenster->anzeige->rowCount(), 1);
+    zelle_tippen::tippen(fenster->anzeige, 0, 1, QStringLiteral("42,00"));
+    QTest::mouseClick(fenster->tagesuebernahme, Qt::LeftButton);
+    EXPECT_EQ(kurs_am(2028, 1), 42.0);
+    EXPECT_EQ(Felder_dim::aktien_daten.at(0)->aktueller_kurs, 42.0);
+    fenster->close();
+    QApplication::processEvents();
+    arbeitsjahr().speicher_flag = false;
 }
 
 } // namespace

@@ -256,6 +256,37 @@ TEST_F(Fensterschale, TheSearchWindowSearchesOnReturnAndItsCloseBoxClosesIt)
     EXPECT_FALSE(s->isVisible());
 }
 
+// Ctrl+F in the listing: the search window comes to the front with the keys in its first search
+// field, the box "Suche nach Text" while no field takes input; Space ticks it, the text and Return
+// search. Opened again, the keys go into the text field at once.
+TEST_F(Fensterschale, TheSearchWindowOpensWithTheKeysInItsFirstSearchField)
+{
+    auto* liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+    ASSERT_NE(liste, nullptr);
+    Such_fenster* s = liste->such_fenster;
+    const auto fokus_in = [s](QWidget* feld) {
+        return QTest::qWaitFor([s, feld] { return QApplication::activeWindow() == s && QApplication::focusWidget() == feld; },
+                               5000);
+    };
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(fokus_in(s->suche_nach_text)) << QApplication::focusWidget();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(s->suche_nach_text->isChecked());
+    ASSERT_TRUE(fokus_in(s->text));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Miete"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(liste->lauf.suche_aktiv_flag);
+    EXPECT_FALSE(s->isVisible());
+
+    ASSERT_TRUE(menue_leiste::nach_vorne(liste));
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(fokus_in(s->text)) << QApplication::focusWidget();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(s->text->text(), QStringLiteral("Mietex"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s->isVisible());
+}
+
 TEST_F(Fensterschale, CtrlSInTheRateWindowSavesTheYear)
 {
     auto* kurse = oeffnen("menwaehrungseingabe", offenes_fenster<waehrungs_eingabe>);

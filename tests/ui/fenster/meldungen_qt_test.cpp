@@ -113,6 +113,67 @@ TEST_F(MeldungenQt, EineFrageDerenFensterWaehrenddessenGehtGiltAlsAbgebrochen) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// An end signal while a question, a file dialog or another modal window stands: each is closed,
+// the question gives its answer for nobody (whatever its box gave back), the file dialog and the
+// modal window count as cancelled; what is asked afterwards gets its answer at once, unshown,
+// until someone answers again.
+TEST_F(MeldungenQt, NiemandAntwortetSchliesstWasStehtMitDerAntwortFuerNiemand) {
+    anwendung::Meldungen_qt dienst;
+    meldungen::installieren(&dienst);
+    struct Zurueck {
+        ~Zurueck() {
+            meldungen::installieren(nullptr);
+            meldungen::jemand_antwortet();
+        }
+    } zurueck;
+    meldungen::Dialog d;
+    d.text = QStringLiteral("Trotzdem speichern?");
+    d.knopf_abbruch = QStringLiteral("Abbrechen");
+    bool geschlossen = false;
+    bool wartet = false;
+    wenn_modal([&](QWidget*) {
+        wartet = meldungen::signal_muss_warten();
+        geschlossen = meldungen::niemand_antwortet();
+    });
+    EXPECT_EQ(meldungen::frage(d, meldungen::Antwort::Ok), meldungen::Antwort::Ok);
+    EXPECT_TRUE(geschlossen);
+    EXPECT_TRUE(wartet);
+    EXPECT_FALSE(meldungen::signal_muss_warten());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Asked now: answered at once, nothing shown.
+    bool gezeigt = false;
+    {
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&gezeigt] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                gezeigt = true;
+                w->reject();
+            }
+        });
+        wache.start(10);
+        EXPECT_EQ(meldungen::frage(d, meldungen::Antwort::Abbruch), meldungen::Antwort::Abbruch);
+        EXPECT_EQ(dienst.datei_sichern(QString(), QStringLiteral("x.txt")), QString());
+    }
+    EXPECT_FALSE(gezeigt);
+    EXPECT_FALSE(meldungen::niemand_antwortet());
+    meldungen::jemand_antwortet();
+    // A file dialog and a modal window of the program that stand.
+    wenn_modal([&](QWidget* w) {
+        EXPECT_NE(qobject_cast<QFileDialog*>(w), nullptr);
+        geschlossen = meldungen::niemand_antwortet();
+    });
+    EXPECT_EQ(dienst.datei_sichern(QString(), QStringLiteral("x.txt")), QString());
+    EXPECT_TRUE(geschlossen);
+    meldungen::jemand_antwortet();
+    QDialog fenster;
+    wenn_modal([&](QWidget* w) {
+        EXPECT_EQ(w, &fenster);
+        geschlossen = meldungen::niemand_antwortet();
+    });
+    EXPECT_EQ(fenster.exec(), QDialog::Rejected);
+    EXPECT_TRUE(geschlossen);
+}
+
 TEST_F(MeldungenQt, SichernSchlaegtDenNamenImDokumentenordnerVor) {
     // The Documents folder has no test mode: use a home of our own.
     QTemporaryDir heim;

@@ -406,37 +406,38 @@ TEST_F(AktienEingabe, AZeroPriceStaysWithItsError)
     EXPECT_EQ(aktie(0).kurs[0].kurse[64], 10.0);
 }
 
-// The clock in the year before the working year: a new share is set up on the clock's day with
-// prices for the working year and the previous one, the working year's months come first, and
-// a change of its currency converts the working year's prices.
+// The clock in the year before the working year: a new share is set up on the working year's
+// present day, as a share set up within that year (its months alone are offered), with prices for
+// the working year and the previous one; a change of its currency converts the working year's
+// prices. The year file keeps that set-up date.
 TEST_F(AktienEingabe, WithTheClockBeforeTheWorkingYearTheSharesPricesAreTheWorkingYears)
 {
     delete fenster;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Felder_dim::grunddatei_pfad = ordner.path() + QLatin1Char('/');
     uhr_vor_dem_arbeitsjahr::stellen(2024);
     Felder_dim::m_aktuelles_datum = 20231215;
     d().voriges_jahr_geladen = true;
+    ASSERT_EQ(Dienstprogramme::laufendes_datum(), 20240315);
     fenster = aktien_eingabe::instanz();
     aktie_anlegen("Basis AG", "DE0001", "10");
     ASSERT_EQ(Felder_dim::aktien_daten.size(), 1u);
-    EXPECT_EQ(aktie(0).erstes_einrichtungsdatum, 20231215);
+    EXPECT_EQ(aktie(0).erstes_einrichtungsdatum, 20240315);
     const auto waehlen = [this] {
         fenster->aktienwahl->setFocus();
         fenster->aktienwahl->setCurrentIndex(0);
         QTest::keyClick(fenster->aktienwahl, Qt::Key_Down);
     };
-    const auto monat = [this](int zeile) {
-        fenster->zeitauswahl->setFocus();
-        fenster->zeitauswahl->setCurrentIndex(0);
-        for (int i = 0; i < zeile; ++i)
-            QTest::keyClick(fenster->zeitauswahl, Qt::Key_Down);
-    };
     waehlen();
     ASSERT_EQ(fenster->aktien_index, 0);
-    ASSERT_EQ(fenster->zeitauswahl->count(), 3 + 12);
+    ASSERT_EQ(fenster->zeitauswahl->count(), 3);
     EXPECT_EQ(fenster->zeitauswahl->itemText(0), "März 2024");
-    EXPECT_EQ(fenster->zeitauswahl->itemText(3), "Dezember 2023");
+    EXPECT_EQ(fenster->zeitauswahl->itemText(2), "Januar 2024");
     ASSERT_EQ(fenster->anzeige->rowCount(), 15);
     EXPECT_EQ(zelle(14, 1), "10.00");
+    ASSERT_EQ(aktie(0).kurs.size(), 2u);
+    EXPECT_EQ(aktie(0).kurs[0].jahr + aktie(0).kurs[1].jahr, 2023 + 2024);
 
     const int usd = fenster->Waehrungswahl->findData(QStringLiteral("USD"));
     ASSERT_GT(usd, 0);
@@ -446,10 +447,17 @@ TEST_F(AktienEingabe, WithTheClockBeforeTheWorkingYearTheSharesPricesAreTheWorki
     ASSERT_EQ(fenster->aktien_index, 0);
     ASSERT_EQ(fenster->anzeige->rowCount(), 15);
     EXPECT_EQ(zelle(14, 1), "12.50");
-    monat(3);
-    ASSERT_EQ(fenster->zeitauswahl->currentText(), "Dezember 2023");
-    EXPECT_EQ(zelle(0, 1), "10.00");
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
+
+    uhr_vor_dem_arbeitsjahr::speichern(d());
+    QFile datei(d().datei_name + QStringLiteral(".kvd"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    std::vector<std::unique_ptr<Aktien>> gespeichert;
+    for (const QByteArray& zeile : datei.readAll().split('\r'))
+        if (zeile.startsWith("A\t"))
+            gespeichert.push_back(daten_wandlung::wandele_daten_in_aktien(QString::fromLatin1(zeile)));
+    ASSERT_EQ(gespeichert.size(), 1u);
+    EXPECT_EQ(gespeichert[0]->erstes_einrichtungsdatum, 20240315);
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(Depotbilanz, AnOpenOverviewShowsANewPriceAtOnce)
     ASSERT_TRUE(kurse && kurse->isVisible());
     EXPECT_EQ(zelle(uebersicht->anzeige, 0, 4), QLocale().toString(25.0, 'f', 2));
     EXPECT_EQ(zelle(uebersicht->anzeige, 0, 5), "250.00");
-    EXPECT_EQ(zelle(uebersicht->anzeige, 0, 6), "10.00 %");
+    EXPECT_EQ(zelle(uebersicht->anzeige, 0, 6), "11.11 %");  // 25,00 gained on 225,00 paid
     EXPECT_EQ(uebersicht->anzeige->currentItem(), zeile);
     EXPECT_TRUE(zeile->isSelected());
     EXPECT_EQ(uebersicht->infos[1]->text(), "18,50");

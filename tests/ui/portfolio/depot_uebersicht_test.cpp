@@ -6,6 +6,8 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/buchungs_formular.h"
+#include "core/finance/kurs_meldung.h"
+#include "core/model/depot_aktie.h"
 #include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/zeilen_tinte.h"
@@ -484,6 +486,43 @@ TEST_F(Depotuebersicht, TheListsRowsHoldCapitalUmlauts)
         EXPECT_TRUE(zelle(liste, 0, spalte).startsWith(QString::fromUtf8(seite == 2 ? "Ü" : "Ö")));
         EXPECT_EQ(zeilen_tinte::beschnitten(liste, spalte), QStringList());
     }
+}
+
+// A holding bought for 260,00 whose share falls to 14,60: the change is measured against what it
+// cost, in the list and again when the new price arrives; a holding without a purchase price
+// shows none. Nothing the holding stores changes.
+TEST_F(Depotuebersicht, TheChangeInPercentIsMeasuredAgainstThePurchasePrice)
+{
+    oeffnen();
+    w->tabpanel1->setCurrentIndex(1);
+    buchen(w->kauf, "260", "2", "130");
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 1) << meldungen.dialoge.size();
+    EXPECT_EQ(zelle(w->anzeige, 0, 3), "260.00");
+    EXPECT_EQ(zelle(w->anzeige, 0, 5), "260.00");  // the purchase's price is the share's price
+    EXPECT_EQ(zelle(w->anzeige, 0, 6), "0.00 %");
+
+    aktien_fixture::Test::aktie(0).aktueller_kurs = 14.6;
+    kurs_meldung::melden();
+    EXPECT_EQ(zelle(w->anzeige, 0, 5), "29.20");
+    EXPECT_EQ(zelle(w->anzeige, 0, 6), "-88.77 %");
+    const depot_aktie& h = *d().aktien_depot_daten.at(0);
+    EXPECT_DOUBLE_EQ(h.gesamt_kaufpreis, 260.0);
+    EXPECT_DOUBLE_EQ(h.gesamt_anzahl, 2.0);
+
+    // Beta's holding without a purchase price, worth 16,00.
+    aktien_fixture::Test::aktie(1).aktueller_kurs = 8.0;
+    auto ohne = std::make_shared<depot_aktie>(h);
+    ohne->aktien_nr = 2;
+    ohne->gesamt_kaufpreis = 0.0;
+    d().aktien_depot_daten.push_back(ohne);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    oeffnen();
+    ASSERT_EQ(w->anzeige->topLevelItemCount(), 2);
+    EXPECT_EQ(zelle(w->anzeige, 0, 6), "-88.77 %");
+    EXPECT_EQ(zelle(w->anzeige, 1, 0), "Beta");
+    EXPECT_EQ(zelle(w->anzeige, 1, 5), "16.00");
+    EXPECT_EQ(zelle(w->anzeige, 1, 6), "");
 }
 
 } // namespace

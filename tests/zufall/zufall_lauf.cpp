@@ -136,6 +136,12 @@ struct Laufmeldungen final : meldungen::Dienst {
         return antwort;
     }
     void beep() override { zufall::protokoll(QStringLiteral("-- Piep")); }
+    // An end signal closes what stands, as the program's own service does.
+    bool fuer_niemand_schliessen() override {
+        const bool stand = echt.fuer_niemand_schliessen();
+        zufall::protokoll(QStringLiteral("-- für niemanden geschlossen: %1").arg(stand ? QStringLiteral("ja") : QStringLiteral("nichts stand")));
+        return stand;
+    }
 
     QString ordner(const char* name) const {
         const QString pfad = heim + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/');

@@ -3587,3 +3587,56 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeOverAYearReadInPartAsksAndItsCancelEnd
 }
 
 } // namespace
+
+// The running program over midnight: the date check's own timer finds the new year, the window
+// turns to it and both year files and the settings are written. Nothing is left marked: an
+// untouched Ctrl+Q ends without a question and leaves every file as the change wrote it, and
+// the next start opens the new year without a word.
+TEST_F(Hauptfensterlauf, AnUntouchedRunOverMidnightEndsWithoutAQuestionAndKeepsEveryFile)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    int ticks = 0;
+    QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    takt->start(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10000));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_TRUE(QFile::exists(neu));
+    const QByteArray alt_bytes = lies(jahresdatei());
+    const QByteArray neu_bytes = lies(neu);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    EXPECT_TRUE(einstellungen.contains("JAHR:2027\r"));
+    EXPECT_FALSE(Programm_ende::frage_noetig());
+
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(speicherfragen(), 0) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_TRUE(lies(jahresdatei()) == alt_bytes);
+    EXPECT_TRUE(lies(neu) == neu_bytes);
+    EXPECT_TRUE(lies(einstellungsdatei()) == einstellungen);
+    Hauptfenster_verbindung::fabrik_setzen({});
+    delete Haushalts_window::instanz();
+    programm_weg::weg();
+
+    beendet = 0;
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    starten_mit_fenster();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+}

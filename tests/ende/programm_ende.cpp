@@ -433,7 +433,7 @@ void mit_signal(const Signalfall& fall, int signal)
                                            .arg(teilweise_fragen));
         // Ctrl+Q's save that wrote the year file but not its backup says so, and the program ends.
         const qsizetype gespeichert_ohne_sicherung = meldungstexte.indexOf(
-            App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(Felder_dim::datumf->jahr()),
+            KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(Felder_dim::datumf->jahr()),
                                                               Felder_dim::haushalts_daten.front()->datei_name +
                                                                   QStringLiteral(".kvd")));
         pruefen((gespeichert_ohne_sicherung >= 0) == fall.strg_q,
@@ -447,6 +447,15 @@ void mit_signal(const Signalfall& fall, int signal)
         pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
+        // The failed save's message names the file and why, in the save's own words.
+        if (const qsizetype i = meldungstexte.indexOf(App_texte::k_txt_speichern_fehlgeschlagen()); i >= 0) {
+            const QString e = erklaerungen.at(i);
+            const QString datei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+            pruefen(e.contains(datei) && (fall.scheitern != Scheitern::abgelehnt ||
+                                          e == KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(
+                                                   QString::number(Felder_dim::datumf->jahr()), datei)),
+                    QStringLiteral("die Meldung des misslungenen Speicherns nennt die Datei oder den Grund nicht: ") + e);
+        }
         pruefen(ueberschreibfragen == (fall.scheitern == Scheitern::abgelehnt ? 2 : 0),
                 QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
     });

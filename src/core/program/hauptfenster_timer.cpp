@@ -138,6 +138,7 @@ void Speicher_countdown::schritt()
         Dienstprogramme::automatisches_speichern();
         fehlversuche_ = 0;
         warten_ = 0;
+        Dienstprogramme::ohne_sicherung_melden(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
         if (fehlversuche_ == 0)
             meldungen::meldung(QString::fromUtf8(f.what()));

@@ -107,6 +107,13 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 int lauf_ende_marke = 0;
 
 // The window positions that a settings file or a year file holds: the text after
@@ -352,6 +359,25 @@ struct Hauptfensterlauf : Programmlauf {
         w->haushaltstyp->setCurrentIndex(1);
         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+    }
+    // The fixture's year read in part (a booking's currency damaged into "DUR"), started with its
+    // main window; "Eis" booked, and the entry panel closed again (while open it holds the
+    // editing commands and keeps the data folder).
+    void teilweise_starten_und_buchen()
+    {
+        fixture_anlegen(false);
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+        const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+        ASSERT_NE(b, zeilen.end());
+        b->replace("\tEUR\t", "\tDUR\t");
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        starten_mit_fenster();
+        ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        Haushalts_window* w = Haushalts_window::instanz();
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
     }
 };
 
@@ -1081,13 +1107,6 @@ TEST_F(Programmlauf, AnotherProgramOnTheSameDataFolderEndsTheStartUntouched)
 } // namespace
 
 namespace {
-
-void schreibe(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // An editor put a BOM in front of the year file: the start refuses it and offers the backup;
 // after "Sicherung laden" and the save at the quit the refused file is still there, unchanged,
@@ -1910,21 +1929,10 @@ struct Meldungsboxen {
 // "Speichern" then opens the window.
 TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNothingAndHoldsNothing)
 {
-    fixture_anlegen(false);
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
-                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(b, zeilen.end());
-    b->replace("\tEUR\t", "\tDUR\t");
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
     Programm_menue leiste;
-    starten_mit_fenster();
-    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
-    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    teilweise_starten_und_buchen();
+    ASSERT_FALSE(HasFatalFailure());
     Haushalts_window* w = Haushalts_window::instanz();
-    // The entry panel closed again: it holds the editing commands while open.
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
     const QByteArray vorher = lies(jahresdatei());
     const int timer_stopps = arbeitsjahr().timer_stopps;
     anwendung::Meldungen_qt echte;
@@ -3644,13 +3652,14 @@ TEST_F(Hauptfensterlauf, AnUntouchedRunOverMidnightEndsWithoutAQuestionAndKeepsE
 
 // A folder stands where the backup goes. Every road that saves says the same true thing: the year
 // is saved in its file, its backup is not made, why, and where the previous file lies. What
-// follows acts on it: after Ctrl+S nothing is left unsaved and a second Ctrl+S says nothing,
-// "Buchungen bearbeiten" opens, the folder change and the midnight year change are made; the
+// follows acts on it: after Ctrl+S or the automatic save nothing is left unsaved and a Ctrl+S
+// then says nothing, "Buchungen bearbeiten" opens, the folder change and the midnight year change are made; the
 // quit then asks nothing.
 TEST_F(Hauptfensterlauf, ASaveWhoseBackupCannotBeMadeSaysTheYearIsSavedOnEveryRoadAndWhatFollowsGoesOn)
 {
-    enum class Weg { Strg_s, Bearbeiten, Ordnerwechsel, Mitternacht };
+    enum class Weg { Strg_s, Bearbeiten, Ordnerwechsel, Mitternacht, Automatisch };
     const std::pair<const char*, Weg> faelle[] = {{"Strg+S", Weg::Strg_s},
+                                                  {"automatisches Speichern", Weg::Automatisch},
                                                   {"Buchungen bearbeiten", Weg::Bearbeiten},
                                                   {"Ordnerwechsel", Weg::Ordnerwechsel},
                                                   {"Mitternacht", Weg::Mitternacht}};
@@ -3670,6 +3679,7 @@ TEST_F(Hauptfensterlauf, ASaveWhoseBackupCannotBeMadeSaysTheYearIsSavedOnEveryRo
         ASSERT_TRUE(QDir().mkpath(ordner));
         Felder_dim::datumf = std::make_unique<Datum>();
         Felder_dim::datumf->init(QStringLiteral("20261231"));
+        autospeichern = weg == Weg::Automatisch ? 1 : 0;
         fixture_anlegen(false);
         const QString kvb = ordner + QStringLiteral("KAVELO2026.kvb");
         ASSERT_TRUE(QDir().mkpath(kvb));
@@ -3709,6 +3719,12 @@ TEST_F(Hauptfensterlauf, ASaveWhoseBackupCannotBeMadeSaysTheYearIsSavedOnEveryRo
             ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10000));
             break;
         }
+        case Weg::Automatisch:
+            // The saving minute ends at the timer's next tick.
+            Felder_dim::speicher_intervall_zaehler = 1;
+            w->speicher_timer->start(1);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.dialoge.isEmpty(); }, 10000));
+            break;
         }
         const QStringList texte = dialogtexte(meldungen);
         ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
@@ -3725,13 +3741,13 @@ TEST_F(Hauptfensterlauf, ASaveWhoseBackupCannotBeMadeSaysTheYearIsSavedOnEveryRo
         EXPECT_TRUE(QFileInfo(kvb).isDir());
 
         switch (weg) {
-        case Weg::Strg_s: {
+        case Weg::Strg_s:
+        case Weg::Automatisch:
             EXPECT_FALSE(Programm_ende::frage_noetig());
             meldungen.dialoge.clear();
             menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
             EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
             break;
-        }
         case Weg::Bearbeiten:
             ASSERT_NE(edit_auswahl::offene_instanz(), nullptr);
             EXPECT_TRUE(edit_auswahl::offene_instanz()->isVisible());
@@ -3776,22 +3792,10 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhoseSaveIsDeclinedOrFailsSaysWhichFileAnd
     zweites_konto = QStringLiteral("Kasse");
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
-    fixture_anlegen(false);
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto zeile = std::find_if(zeilen.begin(), zeilen.end(),
-                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(zeile, zeilen.end());
-    zeile->replace("\tEUR\t", "\tDUR\t");
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
     const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
     Programm_menue leiste;
-    starten_mit_fenster();
-    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
-    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
-    // The entry panel closed again: an open one keeps the folder.
-    Haushalts_window* w = Haushalts_window::instanz();
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+    teilweise_starten_und_buchen();
+    ASSERT_FALSE(HasFatalFailure());
     const QByteArray vorher = lies(jahresdatei());
     const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
 

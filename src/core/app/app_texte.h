@@ -97,7 +97,7 @@ KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_abgebrochen,
             "bleibt %1.")
 // Below the words of a save the user declined before a folder change; %1 the folder that stays.
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_nicht_gespeichert,
-            "Ohne das Speichern wird der Datenordner nicht gewechselt; er bleibt %1.")
+            "Ohne das Speichern wird der Datenordner nicht gewechselt; er bleibt \"%1\".")
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
             "Der Datenordner kann nicht gewechselt werden, solange ein Eingabefenster geöffnet ist. Bitte "
             "schließen Sie zuerst alle Eingabefenster. Der Datenordner bleibt %1.")

@@ -111,6 +111,8 @@ KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen, "Die Daten des Haushalts stehen j
 KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen_erklaerung,
             "Der bisherige Ordner \"%1\" behält seine Dateien im Stand vor dem Wechsel; was von jetzt an gespeichert "
             "wird, geht nur in den neuen Ordner.")
+// A file the move into a new data folder could not take along: %1 the file, %2 where to, %3 why.
+KAVELO_TEXT(App_texte, k_txt_datei_nicht_kopiert, "Die Datei \"%1\" konnte nicht nach \"%2\" kopiert werden: %3")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")

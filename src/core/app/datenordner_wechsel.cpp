@@ -322,10 +322,11 @@ bool jahre_umziehen(const QString& ordner) {
     }
     // What this move put into the new folder, removed again when it fails.
     QStringList angelegt;
-    const auto zuruecknehmen = [&] {
+    // The message names the file and why, in the save's own words.
+    const auto zuruecknehmen = [&](const QString& grund) {
         for (const QString& datei : angelegt) QFile::remove(datei);
         for (const Alter_stand& a : alt) a.zurueck();
-        meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad));
+        meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad), grund);
         return false;
     };
     for (const Alter_stand& a : alt) {
@@ -335,14 +336,16 @@ bool jahre_umziehen(const QString& ordner) {
         a.jahr->speicher_flag = true;
         try {
             a.jahr->speichern(QString());
-        } catch (const std::exception&) {
-            return zuruecknehmen();
+        } catch (const std::exception& e) {
+            return zuruecknehmen(QString::fromUtf8(e.what()));
         }
         angelegt << ziel;
     }
     for (const QString& name : mitnehmen) {
         const QString ziel = ordner + name;
-        if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
+        QFile quelle(alter_ordner.filePath(name));
+        if (QFileInfo::exists(ziel) || !quelle.copy(ziel))
+            return zuruecknehmen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle.fileName(), ziel, quelle.errorString()));
         angelegt << ziel;
         geschrieben << name;
     }

@@ -497,7 +497,7 @@ void mit_signal(const Signalfall& fall, int signal)
                 QStringLiteral("%1 Fragen oder Meldungen des Weges standen, als das Signal kam").arg(weg_fragen));
         // Ctrl+Q's save that wrote the year file but not its backup says so, and the program ends.
         const qsizetype gespeichert_ohne_sicherung = meldungstexte.indexOf(
-            App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(Felder_dim::datumf->jahr()),
+            KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(Felder_dim::datumf->jahr()),
                                                               Felder_dim::haushalts_daten.front()->datei_name +
                                                                   QStringLiteral(".kvd")));
         pruefen((gespeichert_ohne_sicherung >= 0) == fall.strg_q,
@@ -525,6 +525,13 @@ void mit_signal(const Signalfall& fall, int signal)
             pruefen(auftrag && einstellungen,
                     QStringLiteral("die Datei des Arbeitsjahres %1 steht ohne %2").arg(arbeitsjahr.gueltiges_jahr)
                         .arg(auftrag ? QStringLiteral("Einstellungen") : QStringLiteral("Dauerauftrag")));
+        }
+        // The failed save's message names the file and why, in the save's own words.
+        if (const qsizetype i = meldungstexte.indexOf(App_texte::k_txt_speichern_fehlgeschlagen()); i >= 0) {
+            const QString e = erklaerungen.at(i);
+            const QString datei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+            pruefen(e.contains(datei),
+                    QStringLiteral("die Meldung des misslungenen Speicherns nennt die Datei oder den Grund nicht: ") + e);
         }
     });
     const int zeilen = haupt->anzeige->topLevelItemCount();

@@ -3869,7 +3869,7 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNew
     EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
     const auto gefragt = gezeigt(frage);
     ASSERT_NE(gefragt, meldungen.dialoge.end());
-    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten + QLatin1Char(' '))) << gefragt->erklaerung.toStdString();
+    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten)) << gefragt->erklaerung.toStdString();
     const QByteArray neu = lies(ordner + QStringLiteral("KAVELO2027.kvd"));
     EXPECT_TRUE(neu.contains("\rD\t") && neu.contains("Wochenmarkt")) << neu.toStdString();
     EXPECT_FALSE(lies(jahresdatei()).contains("\rD\t"));

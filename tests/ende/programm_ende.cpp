@@ -295,6 +295,8 @@ bool schliessen_verlangen(QWindow* fenster)
 
 // While the loading step runs with no message on screen (it shows "Bearbeite Daueraufträge",
 // the main window already built behind it), the window manager asks the start window to close.
+// The step begins once the window is on screen: a window not yet framed (a busy desktop frames
+// it after the timer's period) draws nothing while the step runs.
 void im_ladeschritt_schliessen()
 {
     struct Beim_text final : QObject {
@@ -303,6 +305,9 @@ void im_ladeschritt_schliessen()
             auto* l = static_cast<QLabel*>(o);
             if (e->type() == QEvent::Paint && l->text() == start_window_texte::k_txt_bearbeite_dauerauftraege()) {
                 l->removeEventFilter(this);
+                // The step's wait cursor: the label is drawn while the step runs.
+                pruefen(QApplication::overrideCursor() != nullptr,
+                        QStringLiteral("\"Bearbeite Daueraufträge\" wird erst nach dem Ladeschritt gezeichnet"));
                 melden(QStringLiteral("das Startfenster wird im Ladeschritt geschlossen"));
                 pruefen(schliessen_verlangen(l->window()->windowHandle()),
                         QStringLiteral("kein X-Server, der das Schließen ausrichtet"));
@@ -313,11 +318,23 @@ void im_ladeschritt_schliessen()
     auto* warten = new QTimer(qApp);
     QObject::connect(warten, &QTimer::timeout, [] {
         static bool eingerichtet = false;
-        if (!eingerichtet && start_window::offen()) {
-            eingerichtet = true;
-            auto* filter = new Beim_text;
-            filter->setParent(start_window::instanz());
-            start_window::instanz()->anzeige_text->installEventFilter(filter);
+        static bool gehalten = false;
+        if (start_window::offen()) {
+            start_window* f = start_window::instanz();
+            const bool belichtet = f->windowHandle() && f->windowHandle()->isExposed();
+            if (!eingerichtet) {
+                eingerichtet = true;
+                auto* filter = new Beim_text;
+                filter->setParent(f);
+                f->anzeige_text->installEventFilter(filter);
+            }
+            if (f->start->isActive() && !belichtet) {
+                f->start->stop();
+                gehalten = true;
+            } else if (gehalten && belichtet) {
+                gehalten = false;
+                f->start->start();
+            }
         }
         // The start over, the program running on with its main window: the close was lost.
         if (eingerichtet && !start_window::offen() && Programm_ende::prog_ende_flag && Haushalts_window::instanz()
@@ -480,7 +497,7 @@ void mit_signal(const Signalfall& fall, int signal)
                 QStringLiteral("%1 Fragen oder Meldungen des Weges standen, als das Signal kam").arg(weg_fragen));
         // Ctrl+Q's save that wrote the year file but not its backup says so, and the program ends.
         const qsizetype gespeichert_ohne_sicherung = meldungstexte.indexOf(
-            App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(Felder_dim::datumf->jahr()),
+            KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(Felder_dim::datumf->jahr()),
                                                               Felder_dim::haushalts_daten.front()->datei_name +
                                                                   QStringLiteral(".kvd")));
         pruefen((gespeichert_ohne_sicherung >= 0) == fall.strg_q,
@@ -508,6 +525,13 @@ void mit_signal(const Signalfall& fall, int signal)
             pruefen(auftrag && einstellungen,
                     QStringLiteral("die Datei des Arbeitsjahres %1 steht ohne %2").arg(arbeitsjahr.gueltiges_jahr)
                         .arg(auftrag ? QStringLiteral("Einstellungen") : QStringLiteral("Dauerauftrag")));
+        }
+        // The failed save's message names the file and why, in the save's own words.
+        if (const qsizetype i = meldungstexte.indexOf(App_texte::k_txt_speichern_fehlgeschlagen()); i >= 0) {
+            const QString e = erklaerungen.at(i);
+            const QString datei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+            pruefen(e.contains(datei),
+                    QStringLiteral("die Meldung des misslungenen Speicherns nennt die Datei oder den Grund nicht: ") + e);
         }
     });
     const int zeilen = haupt->anzeige->topLevelItemCount();
@@ -837,6 +861,8 @@ int main(int argc, char** argv)
             {k_abgelehnt, QByteArray(jahr_vorher).replace("Miete", "Mietx"), true},
         };
         for (const Fall& fall : faelle) {
+            // Each start meets the settings as they were: one that changed them fails alone.
+            schreiben(einstellungsdatei, einstellungen_vorher);
             schreiben(jahresdatei, fall.datei);
             if (fall.mit_sicherung)
                 schreiben(sicherung, jahr_vorher);

@@ -95,6 +95,9 @@ KAVELO_TEXT(App_texte, k_txt_waehrungscode_fehlt,
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_abgebrochen,
             "Die Daten konnten vor dem Wechsel des Datenordners nicht gespeichert werden. Der Datenordner "
             "bleibt %1.")
+// Below the words of a save the user declined before a folder change; %1 the folder that stays.
+KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_nicht_gespeichert,
+            "Ohne das Speichern wird der Datenordner nicht gewechselt; er bleibt \"%1\".")
 KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
             "Der Datenordner kann nicht gewechselt werden, solange ein Eingabefenster geöffnet ist. Bitte "
             "schließen Sie zuerst alle Eingabefenster. Der Datenordner bleibt %1.")
@@ -108,6 +111,8 @@ KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen, "Die Daten des Haushalts stehen j
 KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen_erklaerung,
             "Der bisherige Ordner \"%1\" behält seine Dateien im Stand vor dem Wechsel; was von jetzt an gespeichert "
             "wird, geht nur in den neuen Ordner.")
+// A file the move into a new data folder could not take along: %1 the file, %2 where to, %3 why.
+KAVELO_TEXT(App_texte, k_txt_datei_nicht_kopiert, "Die Datei \"%1\" konnte nicht nach \"%2\" kopiert werden: %3")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")
@@ -131,14 +136,9 @@ KAVELO_TEXT(App_texte, k_txt_neueres_jahr_im_ordner,
             "%2.")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
-// A save that replaced the year file but could not make its backup: %1 the year, %2 the file;
-// then why (a sentence), and where the previous file lies instead.
-KAVELO_TEXT(App_texte, k_txt_gespeichert_ohne_sicherung, "Das Jahr %1 ist in \"%2\" gespeichert.")
-KAVELO_TEXT(App_texte, k_txt_sicherung_nicht_angelegt, "Die Sicherungskopie konnte nicht angelegt werden: %1")
-KAVELO_TEXT(App_texte, k_txt_vorige_fassung_liegt,
-            "Die vorige Fassung der Jahresdatei liegt unverändert als \"%1\".")
 KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")
 KAVELO_TEXT(App_texte, k_txt_programm_wird_beendet, "Das Programm wird beendet.")
+KAVELO_TEXT(App_texte, k_txt_programm_wird_nicht_beendet, "Das Programm wird nicht beendet.")
 // The next start's notes of the last end, which had nobody to ask or to tell.
 KAVELO_TEXT(App_texte, k_txt_beim_ende_gespeichert_ohne_sicherung,
             "Beim letzten Programmende wurde das Jahr %1 in \"%2\" gespeichert; seine Sicherungskopie "

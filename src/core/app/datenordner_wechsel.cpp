@@ -1,7 +1,6 @@
 #include "core/app/datenordner_wechsel.h"
 
 #include "core/app/app_texte.h"
-#include "core/app/programm_ende.h"
 #include "core/app/programmstart.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -18,6 +17,7 @@
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/program/arbeitsjahr_wechsel.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -198,6 +198,12 @@ void ordner_setzen(const QString& ordner) {
     F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
 }
 
+bool vor_dem_wechsel_speichern() {
+    return Dienstprogramme::speichern_und_melden(
+        {.fehlgeschlagen = App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad),
+         .abgelehnt = App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(F::grunddatei_pfad)});
+}
+
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
     auto& liste = F::haushalts_daten;
     // An open editor holds the old working year: the switch waits until it is closed.
@@ -209,10 +215,7 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     if (!neue_sperre_nehmen(ordner, neue_sperre)) return false;
     // Every changed year goes into the file it came from before anything changes (at a first
     // start nothing is loaded yet).
-    if (!F::neuer_start && !Programm_ende::alles_speichern()) {
-        meldungen::meldung(App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad));
-        return false;
-    }
+    if (!F::neuer_start && !vor_dem_wechsel_speichern()) return false;
     // No window keeps a search slot or a record of the years that leave.
     if (fenster_schliessen && !fenster_schliessen()) return false;
     F::e_protokoll.clear();
@@ -339,10 +342,11 @@ bool jahre_umziehen(const QString& ordner) {
     }
     // What this move put into the new folder, removed again when it fails.
     QStringList angelegt;
-    const auto zuruecknehmen = [&] {
+    // The message names the file and why, in the save's own words.
+    const auto zuruecknehmen = [&](const QString& grund) {
         for (const QString& datei : angelegt) QFile::remove(datei);
         for (const Alter_stand& a : alt) a.zurueck();
-        meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad));
+        meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad), grund);
         return false;
     };
     for (const Alter_stand& a : alt) {
@@ -352,14 +356,16 @@ bool jahre_umziehen(const QString& ordner) {
         a.jahr->speicher_flag = true;
         try {
             a.jahr->speichern(QString());
-        } catch (const std::exception&) {
-            return zuruecknehmen();
+        } catch (const std::exception& e) {
+            return zuruecknehmen(QString::fromUtf8(e.what()));
         }
         angelegt << ziel;
     }
     for (const QString& name : mitnehmen) {
         const QString ziel = ordner + name;
-        if (QFileInfo::exists(ziel) || !QFile::copy(alter_ordner.filePath(name), ziel)) return zuruecknehmen();
+        QFile quelle(alter_ordner.filePath(name));
+        if (QFileInfo::exists(ziel) || !quelle.copy(ziel))
+            return zuruecknehmen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle.fileName(), ziel, quelle.errorString()));
         angelegt << ziel;
         geschrieben << name;
     }

@@ -28,6 +28,11 @@ bool gueltige_daten(const QString& datei);
 // The folder and its data file become the data folder (settings line, folder, file name).
 void ordner_setzen(const QString& ordner);
 
+// Before the data folder changes, every changed year is saved where it was loaded from. False,
+// with the user told the file and why (or that a save the user declined keeps the folder),
+// when something is left unsaved; a year saved without its backup is said and counts as saved.
+bool vor_dem_wechsel_speichern();
+
 // The program runs and the folder holds data the user wants: every changed year is saved where
 // it was loaded from; then the year list is cut to the working year, which is loaded from the
 // new folder, and the settings of its file come into force (daten_wandlung::umlade_flag stays

@@ -9,6 +9,7 @@
 #include "core/base/lauf_sperre.h"
 #include "core/base/startvermerk.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
 
 #include <QFileInfo>
 
@@ -70,74 +71,32 @@ Weiter& fenster_fragen()
     return w;
 }
 
-// Saves everything unsaved; true when nothing is left unsaved afterwards.
-bool alles_gespeichert()
-{
-    bool fehler = false;
-    try {
-        Dienstprogramme::automatisches_speichern();
-    } catch (const std::exception&) {
-        fehler = true;
-    }
-    Felder_dim::e_protokoll.clear();
-    return !fehler && !Dienstprogramme::ungesicherte_aenderungen();
-}
-
-// After a failed save: the years whose files it wrote, whose backup it could not make, while
-// nothing else is left for the files; empty otherwise.
-std::vector<const KAVELO_daten*> nur_sicherung_fehlt()
-{
-    std::vector<const KAVELO_daten*> jahre;
-    if (Dienstprogramme::aenderungen_fuer_die_dateien())
-        return jahre;
-    for (const auto& jahr : Felder_dim::haushalts_daten)
-        if (jahr && jahr->sicherung_fehlt)
-            jahre.push_back(jahr.get());
-    return jahre;
-}
-
 QString datei_von(const KAVELO_daten& jahr) { return jahr.datei_name + QStringLiteral(".kvd"); }
 
-// What the save did and, after it, folge: each year saved, its backup not made and where the
-// previous file lies.
-meldungen::Dialog ohne_sicherung_meldung(const std::vector<const KAVELO_daten*>& jahre, const QString& folge)
+// What the end roads say after their save: a failure or a cancel keeps the program running.
+Dienstprogramme::Speicherfolge ende_folge()
 {
-    QStringList text, erklaerung;
-    for (const KAVELO_daten* jahr : jahre) {
-        text << App_texte::k_txt_gespeichert_ohne_sicherung().arg(QString::number(jahr->gueltiges_jahr),
-                                                                  datei_von(*jahr));
-        const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
-        erklaerung << App_texte::k_txt_sicherung_nicht_angelegt().arg(s.grund)
-                   << App_texte::k_txt_vorige_fassung_liegt().arg(s.alte_fassung);
-    }
-    meldungen::Dialog d;
-    d.art = meldungen::Dialog::Art::Warnung;
-    d.text = text.join(QLatin1Char(' '));
-    d.erklaerung = (erklaerung << folge).join(QLatin1Char(' '));
-    return d;
-}
-
-// The years saved without their backup, noted for the next start: nobody is there to tell.
-void sicherung_fehlt_vermerken(const std::vector<const KAVELO_daten*>& jahre)
-{
-    for (const KAVELO_daten* jahr : jahre) {
-        const KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
-        startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr, datei_von(*jahr),
-                                s.sicherung, s.alte_fassung, s.grund});
-    }
+    return {.fehlgeschlagen = App_texte::k_txt_speichern_fehlgeschlagen(),
+            .abgelehnt = App_texte::k_txt_programm_wird_nicht_beendet(),
+            .ohne_sicherung = App_texte::k_txt_programm_wird_beendet()};
 }
 
 // A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
-// taken after the loop): true when everything reached the files. Every question on its way gets
-// its answer for nobody; a backup that could not be made is said at the next start.
-bool ohne_rueckfrage_speichern()
+// taken after the loop): true when everything reached the files; otherwise grund (when given)
+// receives the save's reason. A backup that could not be made is said at the next start.
+bool ohne_rueckfrage_speichern(QString* grund = nullptr)
 {
     const meldungen::Ohne_jemanden niemand;
-    if (!frage_noetig() || !Dienstprogramme::aenderungen_fuer_die_dateien() || alles_gespeichert())
-        return true;
-    const std::vector<const KAVELO_daten*> jahre = nur_sicherung_fehlt();
-    sicherung_fehlt_vermerken(jahre);
-    return !jahre.empty();
+    if (frage_noetig() && Dienstprogramme::aenderungen_fuer_die_dateien()) {
+        const Dienstprogramme::Speicherausgang ausgang = Dienstprogramme::alles_sichern();
+        if (ausgang.art != Dienstprogramme::Speicherausgang::Art::Gespeichert) {
+            if (grund)
+                *grund = ausgang.grund;
+            return false;
+        }
+    }
+    Dienstprogramme::ohne_sicherung_vermerken();
+    return true;
 }
 
 } // namespace
@@ -198,24 +157,17 @@ void programm_ende()
     if (enden != enden_vorher)
         return;
     switch (antwort) {
-    case meldungen::Antwort::Ok:
-        if (alles_gespeichert()) {
-            gesichert_beendet = true;
-            ende_beschlossen();
-        } else if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
-            // Everything is in the files: the backup's failure is said, and the program ends.
-            meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
-            if (meldungen::antwortet_niemand())
-                sicherung_fehlt_vermerken(jahre);
-            if (enden != enden_vorher)
-                return;
-            gesichert_beendet = true;
-            ende_beschlossen();
-        } else {
+    case meldungen::Antwort::Ok: {
+        // Everything in the files ends the program, after a backup not made is said.
+        const Dienstprogramme::Speicherausgang ausgang = Dienstprogramme::alles_sichern();
+        if (ausgang.art != Dienstprogramme::Speicherausgang::Art::Gespeichert)
             prog_ende_flag = true;
-            meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
-        }
+        if (!Dienstprogramme::melden(ausgang, ende_folge()) || enden != enden_vorher)
+            return;
+        gesichert_beendet = true;
+        ende_beschlossen();
         break;
+    }
     case meldungen::Antwort::Alternativ:
         ende_beschlossen();
         break;
@@ -227,10 +179,7 @@ void programm_ende()
 
 bool alles_speichern()
 {
-    if (alles_gespeichert())
-        return true;
-    meldungen::meldung(App_texte::k_txt_nicht_alles_gespeichert());
-    return false;
+    return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});
 }
 
 void beenden()
@@ -280,17 +229,8 @@ void sitzung_sichern(Sitzung& sitzung)
     switch (antwort) {
     case meldungen::Antwort::Ok:
         sitzung.fragen_beendet();
-        if (alles_gespeichert())
-            break;
-        if (const auto jahre = nur_sicherung_fehlt(); !jahre.empty()) {
-            meldungen::hinweis(ohne_sicherung_meldung(jahre, App_texte::k_txt_programm_wird_beendet()));
-            // Closed for nobody (an end signal), or never shown: the next start says it.
-            if (meldungen::antwortet_niemand())
-                sicherung_fehlt_vermerken(jahre);
-        } else {
-            meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+        if (!Dienstprogramme::speichern_und_melden(ende_folge()))
             sitzung.abbrechen();
-        }
         break;
     case meldungen::Antwort::Alternativ:
         sitzung.fragen_beendet();
@@ -347,7 +287,8 @@ bool auf_signal()
         for (;;) {
             if (vor_der_frage())
                 vor_der_frage()();
-            if (ohne_rueckfrage_speichern()) {
+            QString grund;
+            if (ohne_rueckfrage_speichern(&grund)) {
                 gesichert_beendet = true;
                 ende_beschlossen();
                 return true;
@@ -357,7 +298,7 @@ bool auf_signal()
             weiteres_signal = false;
             {
                 Lauf_sperre steht(signalmeldung_steht);
-                meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen());
+                meldungen::meldung(App_texte::k_txt_speichern_fehlgeschlagen(), grund);
             }
             if (enden != enden_vorher)
                 return true;
@@ -412,7 +353,7 @@ std::optional<meldungen::Dialog> vermerk_meldung(const startvermerk::Vermerk& v)
     d.text = App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr, v.datei);
     QStringList erklaerung{v.grund};
     if (QFileInfo(v.alte_fassung).isFile())
-        erklaerung << App_texte::k_txt_vorige_fassung_liegt().arg(v.alte_fassung);
+        erklaerung << KAVELO_daten_texte::k_txt_vorige_fassung_liegt().arg(v.alte_fassung);
     if (QFileInfo(v.kopie).isFile())
         erklaerung << App_texte::k_txt_sicherung_jetzt_da().arg(v.kopie);
     else

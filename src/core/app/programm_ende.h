@@ -23,8 +23,10 @@ void programm_ende();
 // Ends without asking.
 void beenden();
 
-// The menu item "Speichern": saves everything unsaved. A failed save is reported to the user
-// and leaves the unsaved years changed. True when nothing is left unsaved.
+// The menu item "Speichern": saves everything unsaved. A failed save is reported to the user,
+// naming the file and why, and leaves the unsaved years changed; one the user declined is said
+// as such. A year saved without its backup is said and is saved. True when nothing is left
+// unsaved.
 bool alles_speichern();
 
 // The application's close event.

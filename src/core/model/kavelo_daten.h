@@ -141,12 +141,14 @@ public:
     // that file asks first.
     std::vector<qsizetype> nicht_gelesene_zeilen;
     // A save replaced the year file but could not make its backup (or kept copy): that path,
-    // where the previous file stays instead (later saves leave it there), and why. Empty again
-    // after a save that made its backup.
+    // where the previous file stays instead (later saves leave it there), and why; gesagt once
+    // a road has told the user (or noted it for the next start). The save itself counts as made.
+    // Empty again after a save that made its backup.
     struct Sicherung_fehlt {
         QString sicherung;
         QString alte_fassung;
         QString grund;
+        bool gesagt = false;
     };
     std::optional<Sicherung_fehlt> sicherung_fehlt;
     // Work on the set is running; timer handlers leave it alone while this is above 0.
@@ -244,9 +246,15 @@ public:
     public:
         using std::runtime_error::runtime_error;
     };
+    // The user declined the save at its question (a file changed from outside, a year read in part).
+    class Speichern_abgelehnt : public Speicherfehler {
+    public:
+        using Speicherfehler::Speicherfehler;
+    };
     // Writes the year file name + ".kvd" (name empty: datei_name) when the set or its standing
     // orders have unsaved changes; the file it replaces becomes name + ".kvb". Throws
-    // Speicherfehler, with both change flags kept, when the save fails or the last load did.
+    // Speicherfehler, with both change flags kept, when the save fails or the last load did. A
+    // save that replaced the file but could not make its backup is made: sicherung_fehlt says so.
     void speichern(const QString& name = QString());
     // Whether a save now writes the standing orders: the working year's file carries them, also
     // after the calendar year has turned; a year that a change of year leaves behind, and every

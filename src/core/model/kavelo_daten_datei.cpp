@@ -136,6 +136,12 @@ void behalte_aeltere_sicherung(const QString& sicherungs_pfad) {
     spur(QStringLiteral("speichern: %1 bleibt als %2").arg(sicherungs_pfad, kopie));
 }
 
+// Behind a question whose save leaves the backup as it is: says so where there is one.
+QString sicherung_bleibt(const QString& pfad) {
+    if (!QFileInfo(pfad.chopped(4) + QStringLiteral(".kvb")).isFile()) return QString();
+    return QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung();
+}
+
 } // namespace
 
 QString kavelo_daten_intern::zeilenliste(const std::vector<qsizetype>& zeilen) {
@@ -216,11 +222,11 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_aussen_geaendert_frage().arg(pfad);
-        frage.erklaerung = T::k_txt_aussen_geaendert_erklaerung();
+        frage.erklaerung = T::k_txt_aussen_geaendert_erklaerung() + sicherung_bleibt(pfad);
         frage.knopf_ok = T::k_txt_ueberschreiben();
         frage.knopf_abbruch = T::k_txt_abbrechen();
         if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
-            throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+            throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
             u.behalten = startvermerk::Art::Aussen;
             return u;
@@ -230,12 +236,11 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
-        frage.erklaerung =
-            kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + QLatin1Char(' ') + T::k_txt_teilweise_speichern_erklaerung();
+        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + sicherung_bleibt(pfad);
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
         if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
-            throw Speicherfehler(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+            throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
         u.sicherung = false;
         // A backup read in place of a refused file keeps that file beside the year anyway.
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
@@ -557,7 +562,8 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
                 datei_stand.tag = aktuelles_datum;
                 nicht_gelesene_zeilen.clear();
             }
-            if (!gut) throw Speicherfehler(fehler.toStdString());
+            // Replaced but without its backup: the year is saved all the same.
+            if (!gut && !ersetzt) throw Speicherfehler(fehler.toStdString());
             break;
         }
         spur(QStringLiteral("speichern: speichern abgeschlossen"));

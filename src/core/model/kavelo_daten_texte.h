@@ -34,6 +34,11 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_datei_nicht_geladen, "Die Jahresdatei \"%1
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden_frage, "Soll die Sicherungskopie \"%1\" geladen werden?")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_laden, "Sicherung laden")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_jahr_gespeichert, "Das Jahr %1 ist in \"%2\" gespeichert.")
+// A save that replaced the year file but could not make its backup, behind k_txt_jahr_gespeichert:
+// why (a sentence), and where the previous file lies instead.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_sicherung_nicht_angelegt, "Die Sicherungskopie konnte nicht angelegt werden: %1")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_vorige_fassung_liegt,
+            "Die vorige Fassung der Jahresdatei liegt unverändert als \"%1\".")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_abgelehnt_bleibt,
             "Die beschädigte Datei bleibt beim nächsten Speichern unverändert als \"%1\" erhalten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_abbrechen, "Abbrechen")
@@ -58,12 +63,13 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,
             "Das Jahr %1 wurde aus \"%2\" nur teilweise geladen. Trotzdem speichern?")
+// Behind the questions before a year file is saved over, where a backup stands beside it.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_erklaerung, "Die Sicherungskopie (.kvb) bleibt unverändert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_speichern, "Speichern")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_frage,
             "Die Jahresdatei \"%1\" wurde außerhalb des Programms geändert. Soll sie überschrieben werden?")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_aussen_geaendert_erklaerung,
-            "Beim Überschreiben gehen die Änderungen von außen verloren; die Sicherungskopie (.kvb) bleibt unverändert.")
+            "Beim Überschreiben gehen die Änderungen von außen verloren.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_ueberschreiben, "Überschreiben")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_nicht_gespeichert, "Das Jahr %1 wurde nicht gespeichert; \"%2\" bleibt unverändert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_ohne_pruefzeile_auffaellig,

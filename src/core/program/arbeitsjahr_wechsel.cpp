@@ -6,6 +6,7 @@
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/grunddaten_block.h"
 
@@ -36,6 +37,8 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
         meldungen::meldung(QString::fromUtf8(f.what()), erklaerung);
         return Ergebnis::Nicht_gespeichert;
     }
+    // Saved, though perhaps without a backup: said, and the change goes on.
+    Dienstprogramme::ohne_sicherung_melden(QString());
 
     KAVELO_daten* alt = liste.empty() ? nullptr : liste.front().get();
     Hauptfenster_verbindung* fenster = alt ? alt->haupt_window : nullptr;

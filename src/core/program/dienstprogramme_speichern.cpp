@@ -6,14 +6,15 @@
 #include "core/model/buchungsliste_verbindung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/base/lauf_sperre.h"
 #include "core/base/meldungen.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/base/rueckrufe.h"
+#include "core/base/startvermerk.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 namespace Dienstprogramme {
@@ -44,6 +45,17 @@ void buchungsliste_nach_dem_speichern(KAVELO_daten& daten)
         return;
     if (auto* liste = dynamic_cast<Buchungsliste_verbindung*>(daten.haupt_window))
         liste->buchungsliste_leeren();
+}
+
+// Each year saved without its backup, noted for the next start and marked told.
+void vermerken(const std::vector<KAVELO_daten*>& jahre)
+{
+    for (KAVELO_daten* jahr : jahre) {
+        KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
+        s.gesagt = true;
+        startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr,
+                                jahr->datei_name + QStringLiteral(".kvd"), s.sicherung, s.alte_fassung, s.grund});
+    }
 }
 
 } // namespace
@@ -111,8 +123,8 @@ QString automatisches_speichern()
     fortschritt::dienst().speicher_anzeige_maximum(1000);
 
     // A year that fails to save keeps its flags; the others and the settings are still
-    // written, and the first failure reaches the caller afterwards.
-    std::optional<KAVELO_daten::Speicherfehler> fehler;
+    // written, and the first failure (a declined one as such) reaches the caller afterwards.
+    std::exception_ptr fehler;
     const std::vector<KAVELO_daten*> jahre = zu_speichernde_jahre();
     for (std::size_t i = 0; i < jahre.size(); ++i) {
         if (i > 0)
@@ -120,32 +132,102 @@ QString automatisches_speichern()
         try {
             jahre[i]->speichern(QString());
             buchungsliste_nach_dem_speichern(*jahre[i]);
-        } catch (const KAVELO_daten::Speicherfehler& f) {
-            if (!fehler) fehler.emplace(f);
+        } catch (const KAVELO_daten::Speicherfehler&) {
+            if (!fehler) fehler = std::current_exception();
         }
     }
 
     if (Felder_dim::inf_speicher_flag)
         Felder_dim::speichere_inf_daten();
-    if (fehler) throw *fehler;
+    if (fehler) std::rethrow_exception(fehler);
     Felder_dim::speicher_intervall_zaehler = Felder_dim::speicher_intervall;
     return QString();
 }
+
+Speicherausgang alles_sichern()
+{
+    Speicherausgang ausgang;
+    try {
+        automatisches_speichern();
+    } catch (const KAVELO_daten::Speichern_abgelehnt& f) {
+        ausgang = {Speicherausgang::Art::Abgelehnt, QString::fromUtf8(f.what()), false};
+    } catch (const std::exception& f) {
+        ausgang = {Speicherausgang::Art::Fehlgeschlagen, QString::fromUtf8(f.what()), false};
+    }
+    Felder_dim::e_protokoll.clear();
+    if (!zu_speichernde_jahre().empty())
+        ausgang.jahre_gespeichert = false;
+    if (ausgang.art == Speicherausgang::Art::Gespeichert && ungesicherte_aenderungen())
+        ausgang.art = Speicherausgang::Art::Fehlgeschlagen;
+    return ausgang;
+}
+
+bool melden(const Speicherausgang& ausgang, const Speicherfolge& folge)
+{
+    switch (ausgang.art) {
+    case Speicherausgang::Art::Gespeichert:
+        ohne_sicherung_melden(folge.ohne_sicherung);
+        return true;
+    case Speicherausgang::Art::Abgelehnt:
+        meldungen::meldung(ausgang.grund, folge.abgelehnt);
+        return false;
+    case Speicherausgang::Art::Fehlgeschlagen:
+        if (!folge.fehlgeschlagen.isEmpty())
+            meldungen::meldung(folge.fehlgeschlagen, ausgang.grund);
+        else if (!ausgang.grund.isEmpty())
+            meldungen::meldung(ausgang.grund);
+        return false;
+    }
+    return false;
+}
+
+bool speichern_und_melden(const Speicherfolge& folge) { return melden(alles_sichern(), folge); }
+
+std::vector<KAVELO_daten*> ohne_sicherung_gespeichert()
+{
+    std::vector<KAVELO_daten*> jahre;
+    for (const auto& jahr : Felder_dim::haushalts_daten)
+        if (jahr && jahr->sicherung_fehlt && !jahr->sicherung_fehlt->gesagt)
+            jahre.push_back(jahr.get());
+    return jahre;
+}
+
+void ohne_sicherung_melden(const QString& folge)
+{
+    const std::vector<KAVELO_daten*> jahre = ohne_sicherung_gespeichert();
+    if (jahre.empty())
+        return;
+    namespace T = KAVELO_daten_texte;
+    QStringList text, erklaerung;
+    for (KAVELO_daten* jahr : jahre) {
+        KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
+        s.gesagt = true;
+        text << T::k_txt_jahr_gespeichert().arg(QString::number(jahr->gueltiges_jahr), jahr->datei_name + QStringLiteral(".kvd"));
+        erklaerung << T::k_txt_sicherung_nicht_angelegt().arg(s.grund) << T::k_txt_vorige_fassung_liegt().arg(s.alte_fassung);
+    }
+    if (!folge.isEmpty())
+        erklaerung << folge;
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = text.join(QLatin1Char(' '));
+    d.erklaerung = erklaerung.join(QLatin1Char(' '));
+    meldungen::hinweis(d);
+    if (meldungen::antwortet_niemand())
+        vermerken(jahre);
+}
+
+void ohne_sicherung_vermerken() { vermerken(ohne_sicherung_gespeichert()); }
 
 bool vor_dem_oeffnen_speichern(KAVELO_daten& jahr)
 {
     Eingabe_sitzung sitzung;
     sitzung.timer_stoppen(jahr);
     Auto_speichern_pause pause;
-    bool gespeichert = true;
-    try {
-        automatisches_speichern();
-    } catch (const KAVELO_daten::Speicherfehler& f) {
-        meldungen::meldung(QString::fromUtf8(f.what()));
-        gespeichert = false;
-    }
-    Felder_dim::e_protokoll.clear();
-    return gespeichert;
+    // The window works on the years' files: a settings file that could not be written (said by
+    // its own message) keeps it closed no more than before.
+    const Speicherausgang ausgang = alles_sichern();
+    melden(ausgang, {});
+    return ausgang.jahre_gespeichert;
 }
 
 void nichts_mehr_speichern() { ende_beschlossen = true; }

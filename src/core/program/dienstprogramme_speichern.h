@@ -18,11 +18,50 @@ namespace Dienstprogramme {
 // written over its file.
 QString automatisches_speichern();
 
+// What saving everything unsaved came to.
+struct Speicherausgang {
+    enum class Art { Gespeichert, Abgelehnt, Fehlgeschlagen };
+    Art art = Art::Gespeichert;
+    // The save's own words: which file and why; for a save the user declined, the year not saved
+    // and its file. Empty where a part said its own failure (the settings file).
+    QString grund;
+    // Every year reached its file (the settings may not have: they say so themselves).
+    bool jahre_gespeichert = true;
+};
+// automatisches_speichern with its failure caught and the error protocol emptied: Gespeichert
+// when nothing is left unsaved. A year whose file was replaced without its backup is saved
+// (ohne_sicherung_melden tells it).
+Speicherausgang alles_sichern();
+
+// What a road that saves says after its save.
+struct Speicherfolge {
+    // A failed save: the road's words, with the save's reason below them (empty: the reason alone).
+    QString fehlgeschlagen = {};
+    // Below the words of a save the user declined: what the road does now.
+    QString abgelehnt = {};
+    // Below the years saved without their backup: what follows.
+    QString ohne_sicherung = {};
+};
+// Says what the save came to as folge gives; nothing after a save that made everything. True
+// when everything is saved.
+bool melden(const Speicherausgang& ausgang, const Speicherfolge& folge);
+// alles_sichern, then melden.
+bool speichern_und_melden(const Speicherfolge& folge);
+
+// The years whose last save replaced their file without making the backup, not yet told.
+std::vector<KAVELO_daten*> ohne_sicherung_gespeichert();
+// The one message for them: each year saved in its file, why its backup is missing and where the
+// previous file lies; then folge. Those it tells are marked told; nothing without any. Closed
+// for nobody (an end signal), they are noted for the next start as well.
+void ohne_sicherung_melden(const QString& folge);
+// Notes them for the next start, where nobody is there to tell, and marks them told.
+void ohne_sicherung_vermerken();
+
 // The save a command makes before it opens a window over the stored data ("Buchungen
-// bearbeiten", "Überprüfe Kontoeingaben"): automatisches_speichern, with the year's date check
-// stopped and automatic saving paused while it runs (both as before afterwards). A save that
-// failed or that the user declined is told with its reason and gives false: the window is not
-// opened. The error protocol is emptied either way.
+// bearbeiten", "Überprüfe Kontoeingaben"): alles_sichern and melden, with the year's date check
+// stopped and automatic saving paused while it runs (both as before afterwards). A year whose
+// save failed or that the user declined is told with its reason and gives false: the window is
+// not opened.
 bool vor_dem_oeffnen_speichern(KAVELO_daten& jahr);
 
 // Work of an open window that must reach the data before every save (a floating window

@@ -10,6 +10,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/program/jahreswechsel.h"
+#include "core/settings/einstellungen_datei.h"
 
 #include <algorithm>
 
@@ -50,6 +51,10 @@ Felder_dim::Jahreswechsel jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
     KAVELO_daten* neu = Felder_dim::haushalts_daten[0].get();
     if (neu == alt)
         return ergebnis;
+    // The settings name the new working year at once, as its files do: nothing of the change is
+    // left for the quit to write (the start writes them at its end).
+    if (Felder_dim::inf_speicher_flag)
+        Felder_dim::speichere_inf_daten();
     // The open main window went over to the new working year with the change; no second one is made.
     anzeige.arbeitsjahr_uebernehmen(*neu);
     warten.schliessen();
@@ -133,6 +138,7 @@ void Speicher_countdown::schritt()
         Dienstprogramme::automatisches_speichern();
         fehlversuche_ = 0;
         warten_ = 0;
+        Dienstprogramme::ohne_sicherung_melden(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
         if (fehlversuche_ == 0)
             meldungen::meldung(QString::fromUtf8(f.what()));

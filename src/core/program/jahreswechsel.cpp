@@ -2,6 +2,7 @@
 
 #include "core/base/meldungen.h"
 #include "core/program/arbeitsjahr_wechsel.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -224,6 +225,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     // it stays marked for the next one.
     try {
         neu.speichern();
+        Dienstprogramme::ohne_sicherung_melden(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
         meldungen::meldung(QString::fromUtf8(f.what()));
     }

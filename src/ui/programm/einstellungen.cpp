@@ -154,11 +154,7 @@ bool jahresfenster_schliessen() {
             QCoreApplication::sendPostedEvents(f, QEvent::DeferredDelete);
         }
     }
-    if (!F::neuer_start && !Programm_ende::alles_speichern()) {
-        meldungen::meldung(App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad));
-        return false;
-    }
-    return true;
+    return F::neuer_start || datenordner_wechsel::vor_dem_wechsel_speichern();
 }
 
 } // namespace

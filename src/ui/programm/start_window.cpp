@@ -1,4 +1,5 @@
 #include "ui/programm/start_window.h"
+#include "ui/fenster/fenster_abgleich.h"
 #include "ui/fenster/fenster_einpassen.h"
 
 #include "core/app/app_texte.h"
@@ -329,12 +330,10 @@ void start_window::start_Action()
     // manager frames it.
     programmstart::hauptfenster_zeigen();
     // The step ran without the event loop: a close of this window requested meanwhile still
-    // waits among the window system's events. A call posted now runs before those in the
-    // loop's next turn, the call it posts after them; the start ends there.
+    // waits among the window system's events, however late a busy machine reads them. The
+    // start ends once they are delivered.
     laedt_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { QMetaObject::invokeMethod(this, [this] { start_beenden(); }, Qt::QueuedConnection); },
-        Qt::QueuedConnection);
+    fenster_abgleich::danach(this, [this] { start_beenden(); });
 }
 
 void start_window::start_abbrechen()

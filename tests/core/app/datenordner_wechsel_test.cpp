@@ -97,9 +97,17 @@ TEST_F(Datenordner, AFolderWithoutDataReceivesTheLoadedYears) {
 
 TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne) {
     arbeitsjahr_in_a();
-    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long { return -1; };
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
+        errno = ENOSPC;
+        return -1;
+    };
     EXPECT_FALSE(W::jahre_umziehen(b));
-    EXPECT_FALSE(fake_->dialoge.isEmpty());
+    // The message names the file and why.
+    ASSERT_EQ(fake_->dialoge.size(), 1);
+    EXPECT_EQ(fake_->dialoge[0].text, App_texte::k_txt_ordner_nicht_beschrieben().arg(b, a));
+    EXPECT_TRUE(fake_->dialoge[0].erklaerung.startsWith(
+        QStringLiteral("Kein Platz auf dem Datenträger: \"%1").arg(b + QStringLiteral("KAVELO2004.kvd"))))
+        << fake_->dialoge[0].erklaerung.toStdString();
     EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + a);
     EXPECT_EQ(F::grunddatei_pfad, a);
     EXPECT_EQ(F::haushalts_daten.front()->datei_name, a + QStringLiteral("KAVELO2004"));

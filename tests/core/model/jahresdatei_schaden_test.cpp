@@ -372,8 +372,9 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         d->speicher_flag = true;
         d->speichern();
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].erklaerung,
-                  zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_speichern_erklaerung());
+        // No backup stands beside the year: the question names none.
+        ASSERT_FALSE(QFileInfo::exists(kvb()));
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text);
         const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
         // Each booking taken comes back as it stood, a line of its own.
         QList<QByteArray> buchungen;
@@ -1083,8 +1084,14 @@ TEST_F(Schaden, AbbruchZwischenDenUmbenennungenBehaeltDieNeuereFassungAlsSicheru
         }
         return ::rename(alt, neu);
     };
-    EXPECT_THROW(d->speichern(), KAVELO_daten::Speicherfehler);
+    // The year is saved; that its backup is missing, why, and where the previous file lies, is kept.
+    EXPECT_NO_THROW(d->speichern());
     dateizugriff::zuruecksetzen();
+    EXPECT_FALSE(d->speicher_flag);
+    ASSERT_TRUE(d->sicherung_fehlt.has_value());
+    EXPECT_EQ(d->sicherung_fehlt->sicherung, kvb());
+    EXPECT_EQ(d->sicherung_fehlt->alte_fassung, kvb() + QStringLiteral(".kavelo-alt"));
+    EXPECT_FALSE(d->sicherung_fehlt->grund.isEmpty());
     const QByteArray neu = lies(kvd());
     EXPECT_TRUE(neu.contains(" neu"));
     EXPECT_EQ(lies(kvb()), QByteArray("alte Sicherung"));

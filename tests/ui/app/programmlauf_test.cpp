@@ -108,6 +108,13 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 int lauf_ende_marke = 0;
 
 // The window positions that a settings file or a year file holds: the text after
@@ -353,6 +360,26 @@ struct Hauptfensterlauf : Programmlauf {
         w->haushaltstyp->setCurrentIndex(1);
         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+    }
+    // The fixture's year read in part (the baker's line without its end mark: reported, its
+    // booking kept), started with its
+    // main window; "Eis" booked, and the entry panel closed again (while open it holds the
+    // editing commands and keeps the data folder).
+    void teilweise_starten_und_buchen()
+    {
+        fixture_anlegen(false);
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+        const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+        ASSERT_NE(b, zeilen.end());
+        b->chop(1);
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        starten_mit_fenster();
+        ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        Haushalts_window* w = Haushalts_window::instanz();
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
     }
 };
 
@@ -1083,13 +1110,6 @@ TEST_F(Programmlauf, AnotherProgramOnTheSameDataFolderEndsTheStartUntouched)
 
 namespace {
 
-void schreibe(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // An editor put a BOM in front of the year file: the start refuses it and offers the backup;
 // after "Sicherung laden" and the save at the quit the refused file is still there, unchanged,
 // under the name the question gave.
@@ -1811,8 +1831,9 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        EXPECT_EQ(frage->erklaerung,
-                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        // No backup stands beside the year: the question names none.
+        ASSERT_FALSE(QFileInfo::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)));
+        EXPECT_EQ(frage->erklaerung, zeilen_text);
         const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
         for (const QByteArray& b : buchungszeilen)
             EXPECT_EQ(gespeichert.contains(b), ganz) << b.toStdString();
@@ -1945,22 +1966,10 @@ struct Meldungsboxen {
 // "Speichern" then opens the window.
 TEST_F(Hauptfensterlauf, ACancelledSaveBeforeEditingBookingsOrTheReviewOpensNothingAndHoldsNothing)
 {
-    fixture_anlegen(false);
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
-                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(b, zeilen.end());
-    // The baker's line without its end mark: reported, its booking kept.
-    b->chop(1);
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
     Programm_menue leiste;
-    starten_mit_fenster();
-    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
-    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+    teilweise_starten_und_buchen();
+    ASSERT_FALSE(HasFatalFailure());
     Haushalts_window* w = Haushalts_window::instanz();
-    // The entry panel closed again: it holds the editing commands while open.
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
     const QByteArray vorher = lies(jahresdatei());
     const int timer_stopps = arbeitsjahr().timer_stopps;
     anwendung::Meldungen_qt echte;
@@ -3860,7 +3869,7 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNew
     EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
     const auto gefragt = gezeigt(frage);
     ASSERT_NE(gefragt, meldungen.dialoge.end());
-    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten + QLatin1Char(' '))) << gefragt->erklaerung.toStdString();
+    EXPECT_TRUE(gefragt->erklaerung.startsWith(behalten)) << gefragt->erklaerung.toStdString();
     const QByteArray neu = lies(ordner + QStringLiteral("KAVELO2027.kvd"));
     EXPECT_TRUE(neu.contains("\rD\t") && neu.contains("Wochenmarkt")) << neu.toStdString();
     EXPECT_FALSE(lies(jahresdatei()).contains("\rD\t"));
@@ -4121,3 +4130,268 @@ TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
 }
 
 } // namespace
+
+// The running program over midnight: the date check's own timer finds the new year, the window
+// turns to it and both year files and the settings are written. Nothing is left marked: an
+// untouched Ctrl+Q ends without a question and leaves every file as the change wrote it, and
+// the next start opens the new year without a word.
+TEST_F(Hauptfensterlauf, AnUntouchedRunOverMidnightEndsWithoutAQuestionAndKeepsEveryFile)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(true);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    Programm_menue leiste;
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    int ticks = 0;
+    QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    takt->start(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10000));
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_TRUE(QFile::exists(neu));
+    const QByteArray alt_bytes = lies(jahresdatei());
+    const QByteArray neu_bytes = lies(neu);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    EXPECT_TRUE(einstellungen.contains("JAHR:2027\r"));
+    EXPECT_FALSE(Programm_ende::frage_noetig());
+
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(speicherfragen(), 0) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_TRUE(lies(jahresdatei()) == alt_bytes);
+    EXPECT_TRUE(lies(neu) == neu_bytes);
+    EXPECT_TRUE(lies(einstellungsdatei()) == einstellungen);
+    Hauptfenster_verbindung::fabrik_setzen({});
+    delete Haushalts_window::instanz();
+    programm_weg::weg();
+
+    beendet = 0;
+    meldungen.dialoge.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    starten_mit_fenster();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+}
+
+// A folder stands where the backup goes. Every road that saves says the same true thing: the year
+// is saved in its file, its backup is not made, why, and where the previous file lies. What
+// follows acts on it: after Ctrl+S or the automatic save nothing is left unsaved and a Ctrl+S
+// then says nothing, "Buchungen bearbeiten" opens, the folder change and the midnight year change are made; the
+// quit then asks nothing.
+TEST_F(Hauptfensterlauf, ASaveWhoseBackupCannotBeMadeSaysTheYearIsSavedOnEveryRoadAndWhatFollowsGoesOn)
+{
+    enum class Weg { Strg_s, Bearbeiten, Ordnerwechsel, Mitternacht, Automatisch };
+    const std::pair<const char*, Weg> faelle[] = {{"Strg+S", Weg::Strg_s},
+                                                  {"automatisches Speichern", Weg::Automatisch},
+                                                  {"Buchungen bearbeiten", Weg::Bearbeiten},
+                                                  {"Ordnerwechsel", Weg::Ordnerwechsel},
+                                                  {"Mitternacht", Weg::Mitternacht}};
+    jahr = 2026;
+    const QString b = heim.filePath(QStringLiteral("B")) + QLatin1Char('/');
+    ordner = b;
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    zweites_konto = QStringLiteral("Kasse");
+    Programm_menue leiste;
+    int nummer = 0;
+    for (const auto& [name, weg] : faelle) {
+        SCOPED_TRACE(name);
+        ordner = heim.filePath(QStringLiteral("A%1").arg(++nummer)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20261231"));
+        autospeichern = weg == Weg::Automatisch ? 1 : 0;
+        fixture_anlegen(false);
+        const QString kvb = ordner + QStringLiteral("KAVELO2026.kvb");
+        ASSERT_TRUE(QDir().mkpath(kvb));
+        const QByteArray vorher = lies(jahresdatei());
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        // The entry panel closed again: it holds the editing commands while open.
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+        meldungen.dialoge.clear();
+        switch (weg) {
+        case Weg::Strg_s:
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
+            break;
+        case Weg::Bearbeiten:
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_L);
+            break;
+        case Weg::Ordnerwechsel: {
+            QPointer<Einstellungen> e = einstellungen_oeffnen();
+            ASSERT_NE(e, nullptr);
+            meldungen.ordner = {b};
+            QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+            ASSERT_EQ(e->Verzeichnis->text(), b);
+            QTimer::singleShot(0, [] { gueltige_daten_gefunden::instanz()->PushButton2->click(); });
+            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
+        case Weg::Mitternacht: {
+            QTimer* takt = w->datum_ueberpruefung_qt;
+            int ticks = 0;
+            QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            takt->start(1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10000));
+            break;
+        }
+        case Weg::Automatisch:
+            // The saving minute ends at the timer's next tick.
+            Felder_dim::speicher_intervall_zaehler = 1;
+            w->speicher_timer->start(1);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.dialoge.isEmpty(); }, 10000));
+            break;
+        }
+        const QStringList texte = dialogtexte(meldungen);
+        ASSERT_EQ(texte.size(), 1) << texte.join(u'|').toStdString();
+        const meldungen::Dialog& d = meldungen.dialoge[0];
+        EXPECT_EQ(d.text, KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QStringLiteral("2026"), jahresdatei()));
+        EXPECT_TRUE(d.erklaerung.startsWith(KAVELO_daten_texte::k_txt_sicherung_nicht_angelegt().arg(QString())))
+            << d.erklaerung.toStdString();
+        EXPECT_TRUE(d.erklaerung.contains(kvb)) << d.erklaerung.toStdString();
+        EXPECT_TRUE(d.erklaerung.endsWith(
+            KAVELO_daten_texte::k_txt_vorige_fassung_liegt().arg(kvb + QStringLiteral(".kavelo-alt"))))
+            << d.erklaerung.toStdString();
+        EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+        EXPECT_TRUE(lies(kvb + QStringLiteral(".kavelo-alt")) == vorher);
+        EXPECT_TRUE(QFileInfo(kvb).isDir());
+
+        switch (weg) {
+        case Weg::Strg_s:
+        case Weg::Automatisch:
+            EXPECT_FALSE(Programm_ende::frage_noetig());
+            meldungen.dialoge.clear();
+            menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
+            EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+            break;
+        case Weg::Bearbeiten:
+            ASSERT_NE(edit_auswahl::offene_instanz(), nullptr);
+            EXPECT_TRUE(edit_auswahl::offene_instanz()->isVisible());
+            edit_auswahl::offene_instanz()->close();
+            QApplication::processEvents();
+            break;
+        case Weg::Ordnerwechsel:
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, b);
+            EXPECT_EQ(arbeitsjahr().konton[2]->namen.value(0), QStringLiteral("Konto B"));
+            break;
+        case Weg::Mitternacht:
+            EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+            EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO2027.kvd")));
+            break;
+        }
+        meldungen.dialoge.clear();
+        beendet = 0;
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+        Hauptfenster_verbindung::fabrik_setzen({});
+        delete Haushalts_window::instanz();
+        programm_weg::weg();
+    }
+}
+
+// A folder change whose save of the old year does not come about: over a year read in part,
+// "Abbrechen" at "Trotzdem speichern?" is the user's choice, said as such (the year not saved,
+// its file unchanged, the folder kept), never as a failure; a save that fails (a full disk, a
+// read-only folder, a folder where the new copy goes) names the file and why in one message.
+// The question names the backup only where there is one. The old folder stays in force.
+TEST_F(Hauptfensterlauf, AFolderChangeWhoseSaveIsDeclinedOrFailsSaysWhichFileAndWhy)
+{
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("B")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    const QString kvb = ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr);
+    Programm_menue leiste;
+    teilweise_starten_und_buchen();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray vorher = lies(jahresdatei());
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+
+    struct Fall {
+        const char* name;
+        meldungen::Antwort antwort;  // at "Trotzdem speichern?"
+        bool sicherung;              // a backup stands beside the year
+        int fehler;                  // errno of every write; 0: none
+        bool ordner_im_weg;          // a folder where the new copy of the year goes
+        QString text, erklaerung;    // the message after the question; the start of its explanation
+    };
+    using meldungen::Antwort;
+    const QString abgelehnt = KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QString::number(jahr), jahresdatei());
+    const QString bleibt = App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(a);
+    const QString gescheitert = App_texte::k_txt_ordnerwechsel_abgebrochen().arg(a);
+    const Fall faelle[] = {
+        {"Abbrechen, ohne Sicherungskopie", Antwort::Abbruch, false, 0, false, abgelehnt, bleibt},
+        {"Abbrechen, mit Sicherungskopie", Antwort::Abbruch, true, 0, false, abgelehnt, bleibt},
+        {"Platte voll", Antwort::Ok, false, ENOSPC, false, gescheitert,
+         QStringLiteral("Kein Platz auf dem Datenträger: \"%1").arg(jahresdatei())},
+        {"schreibgeschützt", Antwort::Ok, false, EROFS, false, gescheitert,
+         dateizugriff_texte::k_txt_schreibgeschuetzt().arg(QDir(a).absolutePath())},
+        {"Ordner im Weg", Antwort::Ok, false, 0, true, gescheitert, QStringLiteral("\"%1").arg(jahresdatei())},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(kvb);
+        if (fall.sicherung)
+            schreibe(kvb, vorher);
+        const QString neu = jahresdatei() + QStringLiteral(".kavelo-neu");
+        if (fall.ordner_im_weg)
+            ASSERT_TRUE(QDir().mkpath(neu));
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.ordner = {b};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), b);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {fall.antwort};
+        if (fall.fehler)
+            dateizugriff::eingriffe().schreiben = [f = fall.fehler](int, const char*, unsigned long) {
+                errno = f;
+                return -1L;
+            };
+        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        dateizugriff::zuruecksetzen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(neu).removeRecursively();
+        const QStringList texte = dialogtexte(meldungen);
+        ASSERT_EQ(texte.size(), 2) << texte.join(u'|').toStdString();
+        EXPECT_EQ(meldungen.dialoge[0].text, frage);
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung.endsWith(KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung()),
+                  fall.sicherung)
+            << meldungen.dialoge[0].erklaerung.toStdString();
+        EXPECT_EQ(meldungen.dialoge[1].text, fall.text);
+        EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(fall.erklaerung)) << texte[1].toStdString();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+        EXPECT_TRUE(lies(jahresdatei()) == vorher);
+        if (e)
+            e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    arbeitsjahr().speicher_flag = false;
+}

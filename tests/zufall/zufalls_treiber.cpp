@@ -479,7 +479,7 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                    AT::k_txt_ordner_datei_vorhanden()})
         if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 2) ordner_bleibt(p[1]);
     // "... gespeichert": the file was written in this road, or by the program before.
-    if (const QStringList p = teile_der_vorlage(AT::k_txt_gespeichert_ohne_sicherung(), text); p.size() == 2) {
+    if (const QStringList p = teile_der_vorlage(T::k_txt_jahr_gespeichert(), text); p.size() == 2) {
         const QString pfad = QFileInfo(p[1]).absoluteFilePath();
         const auto marke = datei_marken_.find(pfad);
         const QString jetzt = zeitstempel_der_datei(pfad);
@@ -1780,9 +1780,23 @@ void Treiber::verweise_pruefen() {
         return static_cast<int>(std::count_if(liste.begin(), liste.end(), [](const auto& b) { return b != nullptr; }));
     };
     const int gelesen = jahr ? da(jahr->index_feld) + da(jahr->dauerauftraegen) : 0;
-    const int entfallen = jahr ? static_cast<int>(jahr->nicht_gelesene_zeilen.size()) -
-                                     static_cast<int>(jahr->datei_stand.behaltene_zeilen.size())
-                               : 0;
+    // The records each line named as dropped held (a line run on into the next holds two).
+    int entfallen = 0;
+    if (jahr) {
+        QFile beschaedigt(beschaedigt_kopie_);
+        const QByteArrayList zeilen = beschaedigt.open(QIODevice::ReadOnly) ? beschaedigt.readAll().split('\r')
+                                                                          : QByteArrayList();
+        static const QRegularExpression satzanfang(QStringLiteral("(?:^\\n?|[\\t\\x01])[BD]\\t\\d{8}\\t"));
+        const auto& behalten = jahr->datei_stand.behaltene_zeilen;
+        for (const qsizetype n : jahr->nicht_gelesene_zeilen) {
+            if (std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
+            const QString zeile = n >= 1 && n <= zeilen.size() ? QString::fromLatin1(zeilen[n - 1]) : QString();
+            int saetze = 0;
+            for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext(); m.next())
+                ++saetze;
+            entfallen += std::max(1, saetze);
+        }
+    }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
         gelesen + entfallen < beschaedigt_saetze_)
         fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: %1 hielt vor dem Schaden %2 Buchungen und Daueraufträge; gelesen sind %3, "

@@ -1753,7 +1753,13 @@ void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
 
 void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
     const QString p = jahr_von(pfad);
-    const auto it = teilweise_.find(p);
+    auto it = teilweise_.find(p);
+    // Also a year read in part whose load said so in another message (a file of the older form).
+    if (it == teilweise_.end())
+        for (const auto& j : Felder_dim::haushalts_daten)
+            if (j && !j->nicht_gelesene_zeilen.empty() && !j->datei_name.isEmpty() &&
+                jahr_von(j->datei_name + QStringLiteral(".kvd")) == p)
+                it = teilweise_.emplace(p, false).first;
     if (it == teilweise_.end()) {
         fehlschlagen(QStringLiteral("ZUFALL-FRAGE: das Programm fragt vor dem Speichern über %1, das ganz geladen "
                                     "wurde (oder das es selbst schrieb)")
@@ -1786,7 +1792,7 @@ void Treiber::verweise_pruefen() {
         QFile beschaedigt(beschaedigt_kopie_);
         const QByteArrayList zeilen = beschaedigt.open(QIODevice::ReadOnly) ? beschaedigt.readAll().split('\r')
                                                                           : QByteArrayList();
-        static const QRegularExpression satzanfang(QStringLiteral("(?:^\\n?|[\\t\\x01])[BD]\\t\\d{8}\\t"));
+        static const QRegularExpression satzanfang(QStringLiteral("[BD]\\t\\d{8}\\t"));
         const auto& behalten = jahr->datei_stand.behaltene_zeilen;
         for (const qsizetype n : jahr->nicht_gelesene_zeilen) {
             if (std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
@@ -1922,7 +1928,7 @@ void Treiber::einfuegen(QWidget* fenster) {
     if (ablage_besitzer_ && aktionen_ >= ablage_bis_) ablage_besitzer_beenden();
     static const QString werkzeug = QCoreApplication::applicationDirPath() + QStringLiteral("/kavelo_ablage_besitzer");
     QString besitzer = QStringLiteral("wie sie ist");
-    if (!ablage_besitzer_ && QFileInfo(werkzeug).isExecutable() && zufall(3) != 0) {
+    if (!ablage_besitzer_ && QFileInfo(werkzeug).isExecutable() && (einfuegen_bald_ > 0 || zufall(3) != 0)) {
         static const char* const arten[] = {"text", "rich", "lang", "leer", "nichts", "bild"};
         QStringList args{QStringLiteral("--art"), QLatin1String(arten[zufall(std::size(arten))])};
         if (zufall(2) == 0) args << QStringLiteral("--auswahl");

@@ -209,14 +209,14 @@ bool schreibe(const QString& pfad, const QByteArray& bytes);
 QString einstellungsdatei();
 
 // A good file of the year after the working year in the data folder, as a year made on another
-// computer leaves it: two accounts, two items and three bookings of its first days; the
-// settings stay as they are.
+// computer on its first day leaves it (a later day would lie ahead of the clock's midnight):
+// two accounts, two items and three bookings of its first days; the settings stay as they are.
 void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchungen) {
     const QByteArray einstellungen = lies(einstellungsdatei());
     {
         Meldungen_fake meldungen;
         Felder_dim::datumf = std::make_unique<Datum>();
-        Felder_dim::datumf->init(QStringLiteral("%1%2").arg(jahr).arg(QStringLiteral("0102")));
+        Felder_dim::datumf->init(QStringLiteral("%1%2").arg(jahr).arg(QStringLiteral("0101")));
         start_dateien::einstellungen_schreiben(ordner);
         KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(3);
         for (int i = 0; i < 3; ++i)

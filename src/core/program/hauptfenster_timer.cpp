@@ -6,6 +6,7 @@
 #include "core/base/lauf_sperre.h"
 #include "core/base/meldungen.h"
 #include "core/model/datums_timer.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_speichern.h"
@@ -87,6 +88,7 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         return;
     Lauf_sperre lauf(prueft);
     const int alter_tag = jahr->aktuelles_jul_datum;
+    const int altes_heute = Dienstprogramme::laufendes_datum();
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
     // The clock's own year: the calendar turning past the working year starts the change.
@@ -110,11 +112,19 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
     }
     if (!jahr_vorbei || abgelehntes_jahr > 0) {
         jahr->aktuelles_datum_festlegen(QString(), false);
-        if (alter_tag < jahr->aktuelles_jul_datum) {
+        // The program's today moves on with the year's day, and falls back to the clock's day
+        // once the clock reaches a year whose own day lies ahead of it: the window shows it.
+        const int heute = Dienstprogramme::laufendes_datum();
+        if (alter_tag < jahr->aktuelles_jul_datum || heute != altes_heute) {
             Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
-            for (int k = 1; k < static_cast<int>(jahr->konton.size()); ++k)
+            for (int k = 1; alter_tag < jahr->aktuelles_jul_datum && k < static_cast<int>(jahr->konton.size()); ++k)
                 jahr->datiere_tages_kontostand_auf(k, alter_tag, 360);
-            anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+            const int monat = heute / 100 % 100;
+            if (heute < jahr->aktuelles_datum && monat != jahr->anzeige_monat) {
+                jahr->anzeige_monat = monat;
+                jahr->posten_ins_fenster(QString());
+            }
+            anzeige.kontodatum_zeigen(Felder_dim::datumf->datum_zu_textdatum(heute));
         }
         if (Felder_dim::eingabe_sperre_flag)
             jahr->dauersuch(0);

@@ -1582,6 +1582,65 @@ TEST_F(Hauptfensterlauf, AWorkingYearAheadOfTheClockKeepsItsSettingsTaxTextsAndF
     EXPECT_EQ(Felder_dim::speicher_intervall, 7);
 }
 
+// A working year ahead of the clock whose own day lies past the clock's midnight into it: from
+// that midnight on the main window shows the clock's day under its month, and a booking typed
+// without a date takes that day; the days after follow the clock.
+TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadShowsAndBooksTheClocksDay)
+{
+    struct Fall {
+        const char* tag;  // the year's own day, as its file holds it
+        const char* ueberschrift;
+    };
+    for (const Fall& fall : {Fall{"20270102", "Januar 2027"}, Fall{"20270315", "März 2027"}}) {
+        SCOPED_TRACE(fall.tag);
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QString::fromLatin1(fall.tag));
+        jahr = 2027;
+        fixture_anlegen(false);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        const QString eigener_tag = QDate::fromString(QString::fromLatin1(fall.tag), QStringLiteral("yyyyMMdd"))
+                                        .toString(QStringLiteral("dd.MM.yyyy"));
+        EXPECT_EQ(w->kontodatum->text(), eigener_tag);
+        EXPECT_EQ(w->Haushaltsdatum->text(), QString::fromUtf8(fall.ueberschrift));
+        QTimer* takt = w->datum_ueberpruefung_qt;
+        ASSERT_TRUE(takt->isActive());
+
+        for (const char* uhr : {"20270101", "20270102"}) {
+            SCOPED_TRACE(uhr);
+            Hauptfenster_timer::pruef_datum = QString::fromLatin1(uhr);
+            QMetaObject::invokeMethod(takt, "timeout");
+            const QDate heute = QDate::fromString(QString::fromLatin1(uhr), QStringLiteral("yyyyMMdd"));
+            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
+            EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+            EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+
+            // A booking typed without a date.
+            const QString text = QStringLiteral("Brot") + QString::fromLatin1(uhr).right(2);
+            const int zeilen = w->anzeige->topLevelItemCount();
+            if (!w->Eingabe_ok->isVisible())
+                QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+            QApplication::processEvents();
+            w->Datumeingabe->clear();
+            tasten::zeichen_tippen(w->Texteingabe, text);
+            QTest::keyClicks(w->Betragseingabe, QStringLiteral("2,50"));
+            w->haushaltstyp->setCurrentIndex(1);
+            QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
+            int datum = 0;
+            for (const auto& b : arbeitsjahr().index_feld)
+                if (b && b->e_text == text)
+                    datum = b->datum;
+            EXPECT_EQ(datum, QString::fromLatin1(uhr).toInt());
+            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+        beenden_und_weg();
+        EXPECT_TRUE(lies(jahresdatei()).contains("Brot01"));
+    }
+}
+
 } // namespace
 
 namespace {

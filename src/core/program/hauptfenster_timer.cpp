@@ -114,6 +114,9 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
             Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
             for (int k = 1; k < static_cast<int>(jahr->konton.size()); ++k)
                 jahr->datiere_tages_kontostand_auf(k, alter_tag, 360);
+            // Bookings dated ahead reach today's balances, a new month the rows' month sums:
+            // the window's rows are filled again from the year.
+            jahr->initiere_fenster_neu();
             anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
         }
         if (Felder_dim::eingabe_sperre_flag)

@@ -123,10 +123,11 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
             for (int k = 1; alter_tag < jahr->aktuelles_jul_datum && k < static_cast<int>(jahr->konton.size()); ++k)
                 jahr->datiere_tages_kontostand_auf(k, alter_tag, 360);
             const int monat = heute / 100 % 100;
-            if (heute < jahr->aktuelles_datum && monat != jahr->anzeige_monat) {
+            if (heute < jahr->aktuelles_datum && monat != jahr->anzeige_monat)
                 jahr->anzeige_monat = monat;
-                jahr->posten_ins_fenster(QString());
-            }
+            // Bookings dated ahead reach today's balances, a new month the rows' month sums:
+            // the window's rows are filled again from the year.
+            jahr->initiere_fenster_neu();
             anzeige.kontodatum_zeigen(Felder_dim::datumf->datum_zu_textdatum(heute));
         }
         if (Felder_dim::eingabe_sperre_flag)

@@ -5,6 +5,7 @@
 // the cleared form keeps.
 #include "core/base/felder_dim.h"
 #include "core/model/index_datum.h"
+#include "core/model/waehrungsverwaltung.h"
 #include "support/fenster_frist.h"
 #include "support/waehrungs_fixture.h"
 #include "ui/app/app.h"
@@ -424,6 +425,42 @@ TEST_F(Formular, ADollarTransferFromTheFirstEuroAccountAfterAStoredBookingGetsIt
     EXPECT_EQ(z->Waehrungs_anzeige[0]->text().trimmed(), "€");
     EXPECT_EQ(z->Waehrungs_anzeige[1]->text().trimmed(), "€");
     EXPECT_EQ(z->Betrag[0]->text(), "8.00");
+}
+
+// A transfer dated tomorrow: when the main window's date check finds the new day, the balance
+// rows count it, and they stay right while the entry window then opened books on that day.
+TEST_F(Formular, ANewDayMovesTheBalanceRowsBeforeTheEntryWindowBooks)
+{
+    EXPECT_TRUE(d().uebernehme_datensatz(buchung(20240316, giro, kasse, 0, 200), Buchungsmodus::neu));
+    const auto zeilen = [this] {
+        return QStringList{zelle(w->konten_ListBox, 0, 1), zelle(w->konten_ListBox, 1, 1)};
+    };
+    const QString euro = waehrungsverwaltung::e_waehrung(QStringLiteral("EUR"));
+    EXPECT_EQ(zeilen(), QStringList({"-500.00 €", "0.00 €"}));
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+
+    // The window's own date check timer runs on the next day.
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20240316");
+    d().starte_timer();
+    w->datum_ueberpruefung_qt->start(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->kontodatum->text() == "16.03.2024"; }, 5000));
+    w->datum_ueberpruefung_qt->start(60000);
+    EXPECT_EQ(zeilen(), QStringList({"-700.00 €", "200.00 €"}));
+
+    // A booking of the new day typed into the entry window: every row as the year counts it.
+    ASSERT_TRUE(menue_leiste::waehlen(w, {"Eingaben", "Buchungen eingeben"}));
+    auto* f = dynamic_cast<Haushalts_eingabe*>(menue_leiste::offenes_fenster<Haushalts_eingabe>());
+    ASSERT_TRUE(f);
+    tasten::tippen(f->Datumeingabe, "16.03.2024");
+    tasten::tippen(f->Texteingabe, "Brot");
+    tasten::tippen(f->Betragseingabe, "12,50");
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    zeitgeber_abwarten(f);
+    EXPECT_FALSE(f->fehlerfenster);
+    for (int k : {giro, kasse})
+        EXPECT_EQ(zelle(w->konten_ListBox, k - 1, 1), (d().aktueller_tages_kontostand(k, -1) + euro).trimmed());
+    EXPECT_EQ(zeilen()[1], "200.00 €");
 }
 
 } // namespace

@@ -477,22 +477,34 @@ TEST_F(Schaden, EineAbgeschnitteneUndMitDerNaechstenVerbundeneZeileNimmtKeinFeld
                     auto d = jahr();
                     ASSERT_TRUE(d->laden());
                     ASSERT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{zeile});
-                    const bool behalten = d->datei_stand.behaltene_zeilen == std::vector<qsizetype>{zeile};
-                    if (!behalten) EXPECT_TRUE(d->datei_stand.behaltene_zeilen.empty());
-                    ASSERT_EQ(meldungen.dialoge.size(), 1);
-                    const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(
-                        {zeile}, behalten ? std::vector<qsizetype>{zeile} : std::vector<qsizetype>{});
-                    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(zeilen_text))
-                        << meldungen.dialoge[0].erklaerung.toStdString();
+                    // The second record is whole: taken always. The cut one only where it lost
+                    // no more than its end mark (and, of the older form, fields it may lack);
+                    // never where its last field ran on into the next record.
+                    EXPECT_EQ(d->datei_stand.behaltene_zeilen, std::vector<qsizetype>{zeile});
                     d->speicher_flag = true;
                     d->speichern();
                     ASSERT_EQ(meldungen.dialoge.size(), 2);
                     EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
-                    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(zeilen_text));
-                    // Every record as it stood; the two of the line both or neither.
+                    const QList<QByteArray> gespeichert = saetze_von(zeilen_von(lies(kvd())));
+                    const bool erster = gespeichert.contains(saetze[erste]);
+                    if (n > buchungssatz::k_anzahl || (n == buchungssatz::k_anzahl && mit_tab)) {
+                        EXPECT_TRUE(erster);
+                    }
+                    if (!mit_tab) {
+                        EXPECT_FALSE(erster);
+                    }
+                    // Every record as it stood, none made of both lines.
                     QList<QByteArray> erwartet = saetze;
-                    if (!behalten) erwartet.remove(erste, 2);
-                    EXPECT_EQ(saetze_von(zeilen_von(lies(kvd()))), erwartet);
+                    if (!erster) erwartet.removeAt(erste);
+                    EXPECT_EQ(gespeichert, erwartet);
+                    // Named as kept only where both are written again, else as written in part.
+                    const std::vector<qsizetype> nur{zeile};
+                    const QString zeilen_text = erster ? kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur)
+                                                       : kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur, {}, nur);
+                    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(zeilen_text))
+                        << meldungen.dialoge[0].erklaerung.toStdString();
+                    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(zeilen_text))
+                        << meldungen.dialoge[1].erklaerung.toStdString();
                     meldungen.dialoge.clear();
                     auto wieder = jahr();
                     ASSERT_TRUE(wieder->laden());

@@ -505,10 +505,12 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                      if ((d + QStringLiteral(".kvd") != pfad && d + QStringLiteral(".kvb") != pfad) ||
                                          j->laden_fehlgeschlagen || j->nicht_gelesene_zeilen.empty())
                                          continue;
-                                     // Counted with the lines kept, or only those the save drops.
+                                     // Counted with the lines kept, or only those the save drops
+                                     // something of (a line written in part among them).
                                      const int alle = static_cast<int>(j->nicht_gelesene_zeilen.size());
-                                     const int entfallen =
-                                         alle - static_cast<int>(j->datei_stand.behaltene_zeilen.size());
+                                     const auto& st = j->datei_stand;
+                                     const int entfallen = alle - static_cast<int>(st.behaltene_zeilen.size() -
+                                                                                   st.abgeschnittene_zeilen.size());
                                      if (anzahl != alle && anzahl != entfallen)
                                          return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, %2 davon entfallen")
                                              .arg(alle)
@@ -1794,13 +1796,16 @@ void Treiber::verweise_pruefen() {
                                                                           : QByteArrayList();
         static const QRegularExpression satzanfang(QStringLiteral("[BD]\\t\\d{8}\\t"));
         const auto& behalten = jahr->datei_stand.behaltene_zeilen;
+        const auto& abgeschnitten = jahr->datei_stand.abgeschnittene_zeilen;
         for (const qsizetype n : jahr->nicht_gelesene_zeilen) {
-            if (std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
+            // A line written in part left out its cut-off records, at least one taken.
+            const bool in_teilen = std::find(abgeschnitten.begin(), abgeschnitten.end(), n) != abgeschnitten.end();
+            if (!in_teilen && std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
             const QString zeile = n >= 1 && n <= zeilen.size() ? QString::fromLatin1(zeilen[n - 1]) : QString();
             int saetze = 0;
             for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext(); m.next())
                 ++saetze;
-            entfallen += std::max(1, saetze);
+            entfallen += in_teilen ? std::max(1, saetze - 1) : std::max(1, saetze);
         }
     }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&

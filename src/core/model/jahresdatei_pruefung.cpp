@@ -488,7 +488,8 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& f) 
     return traegt;
 }
 
-std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng) {
+std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng, bool* abgeschnitten) {
+    if (abgeschnitten) *abgeschnitten = false;
     const qsizetype n = zeile.size();
     const auto satzanfang = [&](qsizetype p) {
         return p + 1 < n && (zeile[p] == 'B' || zeile[p] == 'D') && zeile[p + 1] == '\t';
@@ -502,33 +503,88 @@ std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool s
         return ganze_buchungsfelder(satz, streng, felder) &&
                zeilenfehler(satz.toByteArray() + '\x01', jahr, streng, &felder).isEmpty();
     };
-    // Where a whole record ends (and the next begins), with the start of that record; taken in
-    // the order of the line, each start reached by the records before it.
-    std::map<qsizetype, qsizetype> vor{{0, -1}};
-    for (auto it = vor.begin(); it != vor.end(); ++it) {
-        const qsizetype a = it->first;
-        if (!satzanfang(a)) continue;
+    // The ends of the whole records that begin at a, each at the next record's start or the
+    // line's end.
+    const auto enden = [&](qsizetype a, auto&& nimm) {
         qsizetype p = a + 2;
         for (int feld = 0; feld < k_buchungsfelder; ++feld) {
             const qsizetype tab = zeile.indexOf('\t', p);
             if (tab < 0) break;
             p = tab + 1;
-            if (satzanfang(p) && !vor.contains(p) && ganz(a, p, true)) vor.emplace(p, a);
-            if (p < n && zeile[p] == '\x01' && (p + 1 == n || satzanfang(p + 1)) && !vor.contains(p + 1) &&
-                ganz(a, p + 1, false))
-                vor.emplace(p + 1, a);
+            if (satzanfang(p) && ganz(a, p, true)) nimm(p);
+            if (p < n && zeile[p] == '\x01' && (p + 1 == n || satzanfang(p + 1)) && ganz(a, p + 1, false)) nimm(p + 1);
         }
+    };
+    // Where a whole record ends (and the next begins), with the start of that record; taken in
+    // the order of the line, each start reached by the records before it.
+    std::map<qsizetype, qsizetype> vor{{0, -1}};
+    for (auto it = vor.begin(); it != vor.end(); ++it) {
+        const qsizetype a = it->first;
+        if (satzanfang(a)) enden(a, [&](qsizetype e) { vor.emplace(e, a); });
     }
     std::vector<QByteArray> teile;
-    const auto ende = vor.find(n);
-    if (ende == vor.end() || ende->second == 0) return teile;
-    for (qsizetype e = n; e > 0;) {
-        const qsizetype a = vor.at(e);
+    const auto satz_von = [&](qsizetype a, qsizetype e) {
         QByteArray satz = zeile.sliced(a, e - a).toByteArray();
         if (!satz.endsWith('\x01')) satz += '\x01';
-        teile.insert(teile.begin(), std::move(satz));
-        e = a;
+        return satz;
+    };
+    const auto ende = vor.find(n);
+    if (ende != vor.end()) {
+        if (ende->second == 0) return teile;
+        for (qsizetype e = n; e > 0;) {
+            const qsizetype a = vor.at(e);
+            teile.insert(teile.begin(), satz_von(a, e));
+            e = a;
+        }
+        return teile;
     }
+    // Not every piece is whole: the line is split at each start of a record as the file's
+    // lines begin ("B" or "D", TAB, a date of eight digits, TAB), and a piece that is no whole
+    // record up to the next such start is left out. Of the ways through the line the one that
+    // leaves out the fewest pieces; none when it takes no record.
+    std::vector<qsizetype> anfaenge; // such starts behind the line's own
+    for (qsizetype i = zeile.indexOf('\t', 2); i >= 0 && i + 9 < n; i = zeile.indexOf('\t', i + 1)) {
+        if (!satzanfang(i - 1) || i - 1 < 1 || zeile[i + 9] != '\t') continue;
+        bool datum = true;
+        for (qsizetype k = i + 1; datum && k < i + 9; ++k)
+            datum = ist_ziffer(zeile[k]);
+        if (datum) anfaenge.push_back(i - 1);
+    }
+    if (anfaenge.empty()) return teile;
+    // From the line's end backwards: the fewest pieces left out from a start on, and the next step.
+    struct Weg {
+        int ausgelassen;
+        qsizetype weiter;
+        bool ganz;
+    };
+    std::map<qsizetype, Weg> weg{{n, {0, n, true}}};
+    std::vector<qsizetype> knoten{0};
+    for (qsizetype p = 1; p < n; ++p)
+        if (satzanfang(p)) knoten.push_back(p);
+    for (auto k = knoten.rbegin(); k != knoten.rend(); ++k) {
+        const qsizetype a = *k;
+        Weg bester{std::numeric_limits<int>::max(), n, false};
+        enden(a, [&](qsizetype e) {
+            const auto w = weg.find(e);
+            if (w != weg.end() && w->second.ausgelassen < bester.ausgelassen) bester = {w->second.ausgelassen, e, true};
+        });
+        if (a == 0 || std::binary_search(anfaenge.begin(), anfaenge.end(), a)) {
+            const auto naechster = std::upper_bound(anfaenge.begin(), anfaenge.end(), a);
+            const qsizetype e = naechster == anfaenge.end() ? n : *naechster;
+            const auto w = weg.find(e);
+            if (w != weg.end() && w->second.ausgelassen + 1 < bester.ausgelassen)
+                bester = {w->second.ausgelassen + 1, e, false};
+        }
+        if (bester.ausgelassen != std::numeric_limits<int>::max()) weg.emplace(a, bester);
+    }
+    const auto start = weg.find(0);
+    if (start == weg.end()) return teile;
+    for (qsizetype a = 0; a < n;) {
+        const Weg& w = weg.at(a);
+        if (w.ganz) teile.push_back(satz_von(a, w.weiter));
+        a = w.weiter;
+    }
+    if (abgeschnitten) *abgeschnitten = !teile.empty() && start->second.ausgelassen > 0;
     return teile;
 }
 

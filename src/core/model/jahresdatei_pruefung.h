@@ -156,8 +156,11 @@ bool ganze_buchungsfelder(QByteArrayView zeile, bool streng, Buchungsfelder& fel
 // Of a "B" or "D" line that zeilenfehler refused: the records it holds where two or more ran
 // together, their CRs lost, each with its end mark. A record that lost its end as well, cut
 // off behind a field's TAB, is one when its fields stand whole up to there, as
-// ganze_buchungsfelder takes them. None unless the line splits wholly into such bookings and
-// standing orders, the last ended by its end mark: a record never takes another's fields.
-std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng);
+// ganze_buchungsfelder takes them. Where the line splits wholly into such bookings and
+// standing orders, the last ended by its end mark, all of them. Otherwise the line is split
+// at each record start as a line of the file begins, and only the pieces that are such whole
+// records are given (abgeschnitten then true); none where no piece is: a record never takes
+// another's fields.
+std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool streng, bool* abgeschnitten = nullptr);
 
 } // namespace jahresdatei_pruefung

@@ -135,6 +135,9 @@ public:
         // file carries the standing orders (traegt_dauerauftraege); and those holding a booking.
         std::vector<qsizetype> behaltene_auftraege{};
         std::vector<qsizetype> behaltene_buchungen{};
+        // Of behaltene_zeilen, those run on into the next line whose cut-off record was left
+        // out: written again in part.
+        std::vector<qsizetype> abgeschnittene_zeilen{};
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

@@ -154,16 +154,20 @@ QString kavelo_daten_intern::zeilenliste(const std::vector<qsizetype>& zeilen) {
 
 QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen,
                                                       const std::vector<qsizetype>& behalten,
-                                                      const std::vector<qsizetype>& teilweise) {
+                                                      const std::vector<qsizetype>& teilweise,
+                                                      const std::vector<qsizetype>& abgeschnitten) {
     namespace T = KAVELO_daten_texte;
-    std::vector<qsizetype> entfallen, ganz;
+    std::vector<qsizetype> entfallen, in_teilen, ganz;
     std::set_difference(nicht_gelesen.begin(), nicht_gelesen.end(), behalten.begin(), behalten.end(),
                         std::back_inserter(entfallen));
-    std::set_difference(behalten.begin(), behalten.end(), teilweise.begin(), teilweise.end(), std::back_inserter(ganz));
+    std::set_union(teilweise.begin(), teilweise.end(), abgeschnitten.begin(), abgeschnitten.end(),
+                   std::back_inserter(in_teilen));
+    std::set_difference(behalten.begin(), behalten.end(), in_teilen.begin(), in_teilen.end(), std::back_inserter(ganz));
     QStringList teile;
     if (!entfallen.empty()) teile << T::k_txt_teilweise_entfallen().arg(zeilenliste(entfallen));
     if (!ganz.empty()) teile << T::k_txt_teilweise_behalten().arg(zeilenliste(ganz));
     if (!teilweise.empty()) teile << T::k_txt_teilweise_nur_buchungen().arg(zeilenliste(teilweise));
+    if (!abgeschnitten.empty()) teile << T::k_txt_teilweise_abgeschnitten().arg(zeilenliste(abgeschnitten));
     return teile.join(QLatin1Char(' '));
 }
 
@@ -175,12 +179,19 @@ bool KAVELO_daten::traegt_dauerauftraege() const {
 
 kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const KAVELO_daten& jahr) {
     const auto& stand = jahr.datei_stand;
-    Gelesene_zeilen z{jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen, {}};
+    Gelesene_zeilen z{jahr.nicht_gelesene_zeilen, stand.behaltene_zeilen, {}, {}};
+    // A line whose cut-off record was left out is written in part, as long as anything of it is.
+    const auto abgeschnitten = [&z, &stand] {
+        std::set_intersection(stand.abgeschnittene_zeilen.begin(), stand.abgeschnittene_zeilen.end(),
+                              z.behalten.begin(), z.behalten.end(), std::back_inserter(z.abgeschnitten));
+    };
     // Written again where the year's file carries its standing orders, or the new year's file
     // built from it at a change of year.
     if (stand.behaltene_auftraege.empty() || jahr.traegt_dauerauftraege() ||
-        (jahr.als_vorjahr && jahr.auftraege_im_neuen_jahr))
+        (jahr.als_vorjahr && jahr.auftraege_im_neuen_jahr)) {
+        abgeschnitten();
         return z;
+    }
     // Otherwise the lines of a standing order alone are dropped, those holding a booking as
     // well written in part.
     std::vector<qsizetype> ohne_buchung;
@@ -193,17 +204,21 @@ kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const 
     z.behalten.clear();
     std::set_difference(stand.behaltene_zeilen.begin(), stand.behaltene_zeilen.end(), ohne_buchung.begin(),
                         ohne_buchung.end(), std::back_inserter(z.behalten));
+    abgeschnitten();
     return z;
 }
 
 QString kavelo_daten_intern::teilweise_gelesene_zeilen(const KAVELO_daten& jahr) {
     const Gelesene_zeilen z = gelesene_zeilen(jahr);
-    return teilweise_gelesene_zeilen(z.nicht_gelesen, z.behalten, z.teilweise);
+    return teilweise_gelesene_zeilen(z.nicht_gelesen, z.behalten, z.teilweise, z.abgeschnitten);
 }
 
 QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO_daten& jahr) {
     const Gelesene_zeilen z = gelesene_zeilen(jahr);
-    const std::size_t ganz = z.behalten.size() - z.teilweise.size();
+    std::vector<qsizetype> in_teilen;
+    std::set_union(z.teilweise.begin(), z.teilweise.end(), z.abgeschnitten.begin(), z.abgeschnitten.end(),
+                   std::back_inserter(in_teilen));
+    const std::size_t ganz = z.behalten.size() - in_teilen.size();
     return KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(z.nicht_gelesen.size() - ganz).arg(ganz);
 }
 

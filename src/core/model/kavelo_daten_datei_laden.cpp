@@ -93,6 +93,8 @@ struct Lesung {
     std::vector<qsizetype> behalten;
     std::vector<qsizetype> behaltene_auftraege;
     std::vector<qsizetype> behaltene_buchungen;
+    // Of behalten, the lines run on into the next whose cut-off record was left out.
+    std::vector<qsizetype> abgeschnitten;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
@@ -377,7 +379,7 @@ private:
     void buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, const QString& grund, int jahr);
     void auftrag_einsetzen(buchungs_zeiger auftrag, qsizetype nummer, const QString& grund);
     void nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund, int jahr,
-                         bool streng);
+                         bool streng, bool abgeschnitten);
     // The currency of a record read from line nummer; of a kept one (gelesen false) only its code
     // where no line defines it.
     void merke_waehrung(qsizetype nummer, const QString& code, bool gelesen = true);
@@ -475,6 +477,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
         grund = art == 'G' ? T::k_txt_grund_zweite_grunddaten() : T::k_txt_grund_einstellungen_spaet();
     if (grund.isEmpty() && art == 'C' && i > (mit_kopf_ ? 1 : 0)) grund = T::k_txt_grund_unbekannte_art();
     std::vector<QByteArray> verbunden;
+    bool abgeschnitten = false;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
         eigener_fehler(roh_zeile.bytes, art);
@@ -482,12 +485,12 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
         // with empty or made-up fields, which a save would write.
         if (art != 'B' && art != 'D') return true;
-        verbunden = P::verbundene_zeilen(roh_zeile.bytes, jahr, streng);
+        verbunden = P::verbundene_zeilen(roh_zeile.bytes, jahr, streng, &abgeschnitten);
         if (verbunden.empty() && !P::ganze_buchungsfelder(roh_zeile.bytes, streng, felder_)) return true;
     }
     try {
         if (!verbunden.empty()) {
-            nimm_verbundene(verbunden, nummer, grund, jahr, streng);
+            nimm_verbundene(verbunden, nummer, grund, jahr, streng, abgeschnitten);
         } else if (art == 'B') {
             buchung_einsetzen(lies_buchung(roh_zeile), nummer, grund, jahr);
         } else if (art == 'D') {
@@ -546,11 +549,12 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
     verweis_merken(nummer, *buchung);
 }
 
-// Lines run together, their CRs lost: each taken as the line it was where every one stands
-// whole and would be taken; otherwise none (the line is then dropped at a save, as its message
-// says), so that a line named as kept is written again whole.
+// Lines run together, their CRs lost: the whole records among them (abgeschnitten: a cut-off
+// one was left out), each taken as the line it was where every one would be taken; otherwise
+// none (the line is then dropped at a save, as its message says). A line of which a record
+// was left out is named as written in part, never as kept.
 void Zeilenlauf::nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype nummer, const QString& grund,
-                                 int jahr, bool streng) {
+                                 int jahr, bool streng, bool abgeschnitten) {
     std::vector<std::pair<char, buchungs_zeiger>> saetze;
     saetze.reserve(teile.size());
     for (const QByteArray& teil : teile) {
@@ -569,6 +573,7 @@ void Zeilenlauf::nimm_verbundene(const std::vector<QByteArray>& teile, qsizetype
         else
             auftrag_einsetzen(std::move(satz), nummer, grund);
     }
+    if (abgeschnitten && !l_.behalten.empty() && l_.behalten.back() == nummer) l_.abgeschnitten.push_back(nummer);
 }
 
 void Zeilenlauf::merke_waehrung(qsizetype nummer, const QString& code, bool gelesen) {
@@ -934,6 +939,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.behaltene_zeilen = l.behalten;
         datei_stand.behaltene_auftraege = l.behaltene_auftraege;
         datei_stand.behaltene_buchungen = l.behaltene_buchungen;
+        datei_stand.abgeschnittene_zeilen = l.abgeschnitten;
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty() || (l.ohne_pruefzeilen && !l.nicht_gelesen.empty()))
             melde_auffaellig(pfad, l.auffaellig, *this);
@@ -976,6 +982,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.behaltene_zeilen = s.behalten;
         datei_stand.behaltene_auftraege = s.behaltene_auftraege;
         datei_stand.behaltene_buchungen = s.behaltene_buchungen;
+        datei_stand.abgeschnittene_zeilen = s.abgeschnitten;
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);

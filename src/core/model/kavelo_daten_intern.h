@@ -52,14 +52,17 @@ QString zeilenliste(const std::vector<qsizetype>& zeilen);
 // Of a year loaded in part, what a save over its file does with the lines not read: those it
 // drops, then apart those whose records it writes again (behalten, a part of nicht_gelesen),
 // then those of which it writes the bookings but not the standing orders (teilweise, a part of
-// behalten). The start's message and the save question give this same text.
+// behalten), and those run on into the next line whose cut-off record is left out (abgeschnitten,
+// a part of behalten; a line may be in both). The start's message and the save question give
+// this same text.
 QString teilweise_gelesene_zeilen(const std::vector<qsizetype>& nicht_gelesen, const std::vector<qsizetype>& behalten,
-                                  const std::vector<qsizetype>& teilweise = {});
+                                  const std::vector<qsizetype>& teilweise = {},
+                                  const std::vector<qsizetype>& abgeschnitten = {});
 // The lines of the year's last load as a save of it now writes them: where its file carries no
 // standing orders and the new year's does not carry them on, a kept line of a standing order
 // is dropped, one that held a booking too is written in part.
 struct Gelesene_zeilen {
-    std::vector<qsizetype> nicht_gelesen, behalten, teilweise;
+    std::vector<qsizetype> nicht_gelesen, behalten, teilweise, abgeschnitten;
 };
 Gelesene_zeilen gelesene_zeilen(const KAVELO_daten& jahr);
 QString teilweise_gelesene_zeilen(const KAVELO_daten& jahr);

@@ -59,6 +59,10 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_behalten,
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_nur_buchungen,
             "Teilweise übernommen: Zeile %1. Von diesen Zeilen werden nur die Buchungen geschrieben; ihre "
             "Daueraufträge fehlen nach dem Speichern in der Jahresdatei.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_abgeschnitten,
+            "Teilweise übernommen: Zeile %1. In diesen Zeilen ist eine Buchung oder ein Dauerauftrag abgeschnitten "
+            "und läuft in den nächsten Satz über; geschrieben werden nur die vollständigen Sätze der Zeile, der "
+            "abgeschnittene fehlt nach dem Speichern in der Jahresdatei.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,

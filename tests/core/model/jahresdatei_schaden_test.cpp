@@ -305,7 +305,7 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
 
 // Of a year loaded in part, the lines a save drops and those it writes again, as the load's
 // message and the save question name them. Booking and standing-order lines run together (their
-// CR lost) are each taken where all stand whole, or none of them; a kept standing order is
+// CR lost) are each taken where they stand whole, a cut-off one left out; a kept standing order is
 // dropped by the save of a year whose file carries no standing orders (not the working year).
 TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) {
     // Golden lines: 1 check, 2 G, 3-4 W, 5-8 H, 9-10 E, 11-12 K, 13 X, 14 A, 15-16 B, 17 sum;
@@ -324,6 +324,8 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         qsizetype buchungen, auftraege;                 // taken at the load
         qsizetype gespeicherte_auftraege;
         std::vector<qsizetype> teilweise = {};          // of behalten: only the bookings written
+        std::vector<qsizetype> abgeschnitten = {};      // of behalten: a cut-off record left out
+        qsizetype erste_buchung = -1;                   // of the golden bookings written; -1: the last ones
     };
     const auto verbinde = [](QList<QByteArray>& z, qsizetype i, qsizetype n) {
         for (qsizetype k = 1; k < n; ++k)
@@ -332,8 +334,10 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
     const Fall faelle[] = {
         {"Buchungen verbunden", [&](auto& z) { verbinde(z, 15, 2); }, true, {16}, {16}, 2, 1, 1},
         {"Dauerauftrag und Buchungen verbunden", [&](auto& z) { verbinde(z, 14, 3); }, true, {15}, {15}, 2, 1, 1},
+        // The first booking is whole and taken, the cut second not: written in part.
         {"Buchungen verbunden, die zweite halbiert",
-         [&](auto& z) { z[16] = z[16].first(z[16].size() / 2); verbinde(z, 15, 2); }, true, {16}, {}, 0, 1, 1},
+         [&](auto& z) { z[16] = z[16].first(z[16].size() / 2); verbinde(z, 15, 2); }, true, {16}, {16}, 1, 1, 1, {},
+         {16}, 14},
         {"Buchung mit einem Rest verbunden", [](auto& z) { z[15] += "\x01K\t"; }, true, {16}, {}, 1, 1, 1},
         {"Dauerauftrag ohne Endemarke", [](auto& z) { z[14].chop(1); }, true, {15}, {15}, 2, 1, 1},
         {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
@@ -357,11 +361,12 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         EXPECT_EQ(d->nicht_gelesene_zeilen, f.nicht_gelesen);
         EXPECT_EQ(static_cast<qsizetype>(d->index_feld.size()), f.buchungen);
         EXPECT_EQ(static_cast<qsizetype>(d->dauerauftraegen.size()), f.auftraege);
-        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise);
+        const QString zeilen_text =
+            kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise, f.abgeschnitten);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
         EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
         // Counted apart: the lines of which the save drops something, those it writes again whole.
-        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size());
+        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size() - f.abgeschnitten.size());
         EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
                                                  .arg(kvd())
                                                  .arg(static_cast<qsizetype>(f.nicht_gelesen.size()) - ganz)
@@ -380,7 +385,7 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         QList<QByteArray> buchungen;
         for (const QByteArray& zeile : gespeichert)
             if (zeile.startsWith("B\t")) buchungen << zeile;
-        EXPECT_TRUE(buchungen == golden.mid(16 - f.buchungen, f.buchungen));
+        EXPECT_TRUE(buchungen == golden.mid(f.erste_buchung >= 0 ? f.erste_buchung : 16 - f.buchungen, f.buchungen));
         EXPECT_EQ(zeilen_mit(gespeichert, "D\t"), f.gespeicherte_auftraege);
         meldungen.dialoge.clear();
         auto wieder = jahr();
@@ -477,22 +482,34 @@ TEST_F(Schaden, EineAbgeschnitteneUndMitDerNaechstenVerbundeneZeileNimmtKeinFeld
                     auto d = jahr();
                     ASSERT_TRUE(d->laden());
                     ASSERT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{zeile});
-                    const bool behalten = d->datei_stand.behaltene_zeilen == std::vector<qsizetype>{zeile};
-                    if (!behalten) EXPECT_TRUE(d->datei_stand.behaltene_zeilen.empty());
-                    ASSERT_EQ(meldungen.dialoge.size(), 1);
-                    const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(
-                        {zeile}, behalten ? std::vector<qsizetype>{zeile} : std::vector<qsizetype>{});
-                    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(zeilen_text))
-                        << meldungen.dialoge[0].erklaerung.toStdString();
+                    // The second record is whole: taken always. The cut one only where it lost
+                    // no more than its end mark (and, of the older form, fields it may lack);
+                    // never where its last field ran on into the next record.
+                    EXPECT_EQ(d->datei_stand.behaltene_zeilen, std::vector<qsizetype>{zeile});
                     d->speicher_flag = true;
                     d->speichern();
                     ASSERT_EQ(meldungen.dialoge.size(), 2);
                     EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
-                    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(zeilen_text));
-                    // Every record as it stood; the two of the line both or neither.
+                    const QList<QByteArray> gespeichert = saetze_von(zeilen_von(lies(kvd())));
+                    const bool erster = gespeichert.contains(saetze[erste]);
+                    if (n > buchungssatz::k_anzahl || (n == buchungssatz::k_anzahl && mit_tab)) {
+                        EXPECT_TRUE(erster);
+                    }
+                    if (!mit_tab) {
+                        EXPECT_FALSE(erster);
+                    }
+                    // Every record as it stood, none made of both lines.
                     QList<QByteArray> erwartet = saetze;
-                    if (!behalten) erwartet.remove(erste, 2);
-                    EXPECT_EQ(saetze_von(zeilen_von(lies(kvd()))), erwartet);
+                    if (!erster) erwartet.removeAt(erste);
+                    EXPECT_EQ(gespeichert, erwartet);
+                    // Named as kept only where both are written again, else as written in part.
+                    const std::vector<qsizetype> nur{zeile};
+                    const QString zeilen_text = erster ? kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur)
+                                                       : kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur, {}, nur);
+                    EXPECT_TRUE(meldungen.dialoge[0].erklaerung.contains(zeilen_text))
+                        << meldungen.dialoge[0].erklaerung.toStdString();
+                    EXPECT_TRUE(meldungen.dialoge[1].erklaerung.startsWith(zeilen_text))
+                        << meldungen.dialoge[1].erklaerung.toStdString();
                     meldungen.dialoge.clear();
                     auto wieder = jahr();
                     ASSERT_TRUE(wieder->laden());

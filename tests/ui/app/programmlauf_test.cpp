@@ -1855,9 +1855,9 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
 }
 
 // The two booking lines of the working year run together (their CR lost, the file sealed again):
-// the start names the line as kept where both bookings stand whole and takes both, as dropped
-// where the second is cut and takes neither; the save question at Ctrl+Q says the same, and
-// "Speichern" writes what it said.
+// the start names the line as kept where both bookings stand whole and takes both, as written in
+// part where the second is cut and takes only the first; the save question at Ctrl+Q says the
+// same, and "Speichern" writes what it said.
 TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
 {
     fixture_anlegen(false);
@@ -1878,11 +1878,14 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
         schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         meldungen.dialoge.clear();
         starten_mit_fenster();
-        const QString zeilen_text = kavelo_daten_intern::teilweise_gelesene_zeilen(
-            {zeile}, ganz ? std::vector<qsizetype>{zeile} : std::vector<qsizetype>{});
+        // The first booking stands whole and is taken either way; the cut second is left out,
+        // and the line is then named as written in part.
+        const std::vector<qsizetype> nur{zeile};
+        const QString zeilen_text = ganz ? kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur)
+                                         : kavelo_daten_intern::teilweise_gelesene_zeilen(nur, nur, {}, nur);
         ASSERT_EQ(teilweise(jahresdatei()).size(), 1);
         EXPECT_EQ(teilweise(jahresdatei())[0], zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_erklaerung());
-        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), ganz ? 1 : 0);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
         EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);
         meldungen.dialoge.clear();
         umbenennen_und_speichern_trotz_teil(1, strg_q);
@@ -1894,12 +1897,13 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
         ASSERT_FALSE(QFileInfo::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)));
         EXPECT_EQ(frage->erklaerung, zeilen_text);
         const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
-        for (const QByteArray& b : buchungszeilen)
-            EXPECT_EQ(gespeichert.contains(b), ganz) << b.toStdString();
+        EXPECT_TRUE(gespeichert.contains(buchungszeilen[0]));
+        EXPECT_EQ(gespeichert.contains(buchungszeilen[1]), ganz);
 
         meldungen.dialoge.clear();
         starten_mit_fenster();
         EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
         EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);
         strg_q();
         beendet = 0;

@@ -702,9 +702,27 @@ void Treiber::schritt() {
             ordner_handeln();
             return;
         }
+        QWidget* f = QApplication::activeWindow();
+        if (vorgaben_.signal_aussen) {
+            // Over the main window alone, the next action else.
+            QWidget* haupt = hauptfenster();
+            if (!haupt || f != haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+                !arbeitsjahr() || arbeitsjahr()->laden_fehlgeschlagen) {
+                sonder_bei_ = aktionen_ + 1;
+                handeln();
+                return;
+            }
+            ++arten_[QStringLiteral("signal")];
+            protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage über die Datei von außen").arg(aktionen_.load()));
+            vorgaben_.signal_bei_frage = -1;
+            ++aktionen_;
+            von_aussen_schreiben();
+            protokoll(QStringLiteral("#%1 %2Strg+S").arg(aktionen_.load()).arg(fenster_name(f)));
+            taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+            return;
+        }
         ++arten_[QStringLiteral("signal")];
         // A third of the signals come while the quit question stands.
-        QWidget* f = QApplication::activeWindow();
         if (f && menue_leiste::leiste(f) && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget() && Programm_ende::frage_noetig() && zufall(3) == 0) {
             protokoll(

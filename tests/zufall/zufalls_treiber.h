@@ -55,6 +55,9 @@ struct Vorgaben {
     // An end signal sent while the n-th question or notice of this start stands (0: none; -1:
     // the first question, one with a cancel button, once the start is done).
     int signal_bei_frage = 0;
+    // The signal of the kind "signal" always over the working year's file written from outside
+    // and saved at once, while the question whether to overwrite it stands.
+    bool signal_aussen = false;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.

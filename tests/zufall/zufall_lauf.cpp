@@ -1492,7 +1492,8 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt && z(4) == 0) {
+        if (art != QStringLiteral("ende") && signal_erlaubt &&
+            !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
             const int n = z(2) == 0 ? -1 : 1 + z(3);

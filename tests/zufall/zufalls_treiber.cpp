@@ -704,12 +704,20 @@ void Treiber::schritt() {
         }
         QWidget* f = QApplication::activeWindow();
         if (vorgaben_.signal_aussen) {
-            // Over the main window alone, the next action else.
+            // In the main window, brought to the front as a user clicks it; with a dialog or menu
+            // in front at the next action.
             QWidget* haupt = hauptfenster();
-            if (!haupt || f != haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            if (!haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
                 !arbeitsjahr() || arbeitsjahr()->laden_fehlgeschlagen) {
-                sonder_bei_ = aktionen_ + 1;
+                if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
                 handeln();
+                return;
+            }
+            if (f != haupt) {
+                protokoll(QStringLiteral("#%1 %2nach vorn").arg(aktionen_.load()).arg(fenster_name(haupt)));
+                haupt->raise();
+                haupt->activateWindow();
+                if (++aktionen_ < vorgaben_.aktionen) sonder_bei_ = aktionen_;
                 return;
             }
             ++arten_[QStringLiteral("signal")];
@@ -2043,8 +2051,8 @@ void Treiber::von_aussen_schreiben() {
     if (!jahr || jahr->datei_name.isEmpty() || jahr->laden_fehlgeschlagen) return;
     const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
     QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(lies_datei(pfad));
-    // The item's name field in its line: "Auto".
-    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto\t");
+    // The item's name field in its line: "Auto" (with what earlier writes from outside added).
+    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto");
     if (feld < 0 || bytes.lastIndexOf("\rH\t", feld) < bytes.lastIndexOf('\r', feld)) return;
     bytes.insert(feld + 6, "-Fremd");
     bytes = jahresdatei_bytes::versiegelt(bytes);

@@ -704,11 +704,13 @@ void Treiber::schritt() {
         }
         QWidget* f = QApplication::activeWindow();
         if (vorgaben_.signal_aussen) {
-            // In the main window, brought to the front as a user clicks it; with a dialog or menu
-            // in front at the next action.
+            // In the main window, brought to the front as a user clicks it, once the working year
+            // holds a change to save (only a save meets the file written from outside); with a
+            // dialog or menu in front, or nothing to save, at a later action.
             QWidget* haupt = hauptfenster();
-            if (!haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-                !arbeitsjahr() || arbeitsjahr()->laden_fehlgeschlagen) {
+            const KAVELO_daten* jahr = arbeitsjahr();
+            if (!haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !jahr ||
+                jahr->laden_fehlgeschlagen || !(jahr->speicher_flag || jahr->dauer_speicher_flag)) {
                 if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
                 handeln();
                 return;
@@ -1774,6 +1776,7 @@ void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
                                     "schrieb")
                          .arg(p));
     teilweise_[jahr_von(p)] = false;
+    teilweise_bytes_[jahr_von(p)] = lies_datei(jahr_von(p));
     teilweise_zuletzt_ = p;
 }
 
@@ -2276,11 +2279,19 @@ void Treiber::speicherstaende_pruefen() {
             ++speicherungen_;
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
-                // Nobody to ask (an end signal): the file as it stood is kept beside it.
+                // Nobody to ask (an end signal): the file as it stood is kept beside it, byte for
+                // byte (as the copy of a year read in part, or of a file of the older form at its
+                // first save); by its name where the load's bytes are not known.
                 const QFileInfo datei(pfad);
-                const QString kopie =
-                    datei.fileName() + QLatin1String(startvermerk::k_endung_teilweise_geladen) + QStringLiteral("*");
-                const bool behalten = !datei.dir().entryList(QStringList{kopie}, QDir::Files).isEmpty();
+                const QByteArray vorher = teilweise_bytes_[pfad];
+                bool behalten = false;
+                for (const QFileInfo& d : datei.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+                    if (d.fileName() == datei.fileName() || !d.fileName().startsWith(datei.fileName())) continue;
+                    const QString endung = d.fileName().mid(datei.fileName().size());
+                    if (vorher.isEmpty() ? endung.startsWith(QLatin1String(startvermerk::k_endung_teilweise_geladen))
+                                         : d.size() == vorher.size() && lies_datei(d.absoluteFilePath()) == vorher)
+                        behalten = true;
+                }
                 if (!t->second && !behalten && signal_ != 0)
                     fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und auf das Signal %2 "
                                                 "ohne Rückfrage gespeichert, ohne die Datei, wie sie war, daneben zu "
@@ -2292,6 +2303,7 @@ void Treiber::speicherstaende_pruefen() {
                                                 "gespeichert")
                                      .arg(pfad));
                 teilweise_.erase(t);
+                teilweise_bytes_.erase(pfad);
             }
             geschrieben_[pfad] = marke;
             // What the end signal's road writes: the working year's form (its standing orders

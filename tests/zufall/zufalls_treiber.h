@@ -280,6 +280,7 @@ private:
 
     std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
     std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
+    std::map<QString, QByteArray> teilweise_bytes_; // and its bytes when the load said so
     QString teilweise_zuletzt_; // the file of the last message of a load in part
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;

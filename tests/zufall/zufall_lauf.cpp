@@ -736,9 +736,18 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             for (const auto& [pfad, kopie] : kaputt)
                 if (!wie_die_kopie(pfad, kopie)) {
                     ++fehler;
+                    const auto groesse = [](const QString& p) {
+                        return QFileInfo(p).isFile() ? QStringLiteral("%1 Bytes").arg(QFileInfo(p).size())
+                                                     : QStringLiteral("keine Datei");
+                    };
                     std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Start nicht mehr, "
-                                "wie es war\n",
-                                qPrintable(pfad));
+                                "wie es war (vorher %s, jetzt %s%s)\n",
+                                qPrintable(pfad), qPrintable(kopie == QStringLiteral("-") ? QStringLiteral("keine Datei") : groesse(kopie)),
+                                qPrintable(groesse(pfad)),
+                                kaputt.size() > 1 && pfad != kaputt[0].first && QFileInfo(pfad).isFile() &&
+                                        lies(pfad) == lies(kaputt[0].second)
+                                    ? ", wie die Jahresdatei vor dem Start"
+                                    : "");
                 }
         // A new year's file refused over midnight stays as it was.
         for (const auto& [pfad, kopie] : unberuehrt)

@@ -1796,6 +1796,8 @@ void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
         return;
     }
     it->second = ja;
+    // The question comes before the save: the file as it stands now is what is kept.
+    teilweise_bytes_[p] = lies_datei(p);
 }
 
 bool Treiber::selbst_geschrieben(const QString& pfad) const {
@@ -2071,6 +2073,7 @@ void Treiber::von_aussen_schreiben() {
     geschrieben_.erase(pfad);
     aussen_bytes_[pfad] = bytes;
     aussen_erlaubt_[pfad] = false;
+    if (teilweise_.count(pfad)) teilweise_bytes_[pfad] = bytes;
 }
 
 // A file another program wrote is saved over only with a user's agreement; with nobody to ask

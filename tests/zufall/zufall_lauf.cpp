@@ -18,6 +18,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
@@ -1268,6 +1269,11 @@ int main(int argc, char** argv) {
             const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({ziel, Datei_stand::von(ziel)});
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
+            // The previous file that a failed backup left waiting under its second name becomes
+            // the backup at the next save: the start's backup is only the one it is given.
+            const QString zweit = Dienstprogramme::zweiter_name_von(kvb);
+            zurueck.push_back({zweit, Datei_stand::von(zweit)});
+            QFile::remove(zweit);
             const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
             QByteArray bytes = heil;
             const QString schaden = beschaedigen(bytes, jahr, zufall);

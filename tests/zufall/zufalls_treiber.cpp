@@ -1504,6 +1504,11 @@ void Treiber::signal_senden() {
     static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
     signal_ = signale[zufall(3)];
     signal_phase_ = 2;
+    // While the program still starts (also in the first start's settings) it ends without a save.
+    const QWidget* vorne = QApplication::activeModalWidget();
+    if (Felder_dim::programm_start || start_window::offen() ||
+        (Felder_dim::neuer_start && vorne && vorne->inherits("Einstellungen")))
+        signal_im_start_ = true;
     signal_ms_ = jetzt_ms();
     meldung_nach_signal_ = false;
     // A third of them with a second one a moment later.
@@ -1829,8 +1834,14 @@ void Treiber::verweise_pruefen() {
             if (std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
             const QString zeile = n >= 1 && n <= zeilen.size() ? QString::fromLatin1(zeilen[n - 1]) : QString();
             int saetze = 0;
-            for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext(); m.next())
+            qsizetype erster = -1;
+            for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext();) {
+                const QRegularExpressionMatch t = m.next();
+                if (erster < 0) erster = t.capturedStart();
                 ++saetze;
+            }
+            // A record cut before its date, run on into the next: its kind letter still leads the line.
+            if ((zeile.startsWith(QLatin1Char('B')) || zeile.startsWith(QLatin1Char('D'))) && erster != 0) ++saetze;
             entfallen += std::max(1, saetze);
         }
     }

@@ -882,6 +882,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --ordner-abgelehnt jeder Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten\n"
                 "  --signal-aussen   jedes Endesignal der Art signal bei der Frage über die von außen\n"
                 "                    geschriebene Jahresdatei\n"
+                "  --schnitt-spaet   jede Zeile, die in die nächste läuft, erst hinter den letzten Feldern ihres Satzes\n"
+                "                    abgeschnitten\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -900,13 +902,15 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // (--schaden NAME=N, the others 1 each once one is given), the share of damaged starts with an
 // end signal and of those without a backup in percent (--kaputt-signal, --ohne-sicherung), every
 // folder change to a refused year cut behind its head (--ordner-abgelehnt), every end signal over
-// the file written from outside (--signal-aussen).
+// the file written from outside (--signal-aussen), every line run on into the next cut behind its
+// record's last fields (--schnitt-spaet).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
     int ohne_sicherung = -1;
     bool ordner_abgelehnt = false;
     bool signal_aussen = false;
+    bool schnitt_spaet = false;
 };
 Steuerung steuerung;
 
@@ -951,7 +955,9 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         }
         const qsizetype i = wahl[z(wahl.size())];
         const QList<QByteArray> felder = zeilen[i].split('\t');
-        const qsizetype bis = 1 + z(std::max<qsizetype>(1, felder.size() - 1));
+        // (Steered: only the record's last field or two and its end mark cut.)
+        const qsizetype bis = steuerung.schnitt_spaet && felder.size() > 4 ? felder.size() - 2 - z(2)
+                                                                          : 1 + z(std::max<qsizetype>(1, felder.size() - 1));
         QByteArray kopf = felder.mid(0, bis).join('\t');
         if (z(2) == 0) kopf += '\t';
         zeilen[i] = kopf + zeilen[i + 1];
@@ -1112,6 +1118,7 @@ int main(int argc, char** argv) {
     steuerung.ohne_sicherung = static_cast<int>(zahl(argc, argv, "--ohne-sicherung", "", -1));
     steuerung.ordner_abgelehnt = schalter_da(argc, argv, "--ordner-abgelehnt");
     steuerung.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
+    steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;

@@ -14,7 +14,9 @@
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
-# name @ function @ change @ weights of the kinds that reach it @ the failures that are its own @ what is taken back
+# name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
+# (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
+# --signal-aussen, --schnitt-spaet) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(

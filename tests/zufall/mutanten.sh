@@ -14,21 +14,23 @@
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
-# name @ function @ change @ weights of the kinds that reach it @ the failures that are its own @ what is taken back
+# name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
+# (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
+# --signal-aussen, --schnitt-spaet) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
   "mitternacht@datum_ueberpruefung@s/im_alten_jahr_bleiben\(\*jahr\);//@--gewicht mitternacht=150 --gewicht sperre=60@ZUFALL-UHR|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Weigerung des Jahreswechsels an Mitternacht: das Programm bleibt nicht auf dem alten Jahr"
   "einschritt@ausfuehren@s/return Ergebnis::Nicht_gespeichert;//@--gewicht sperre=150@ZUFALL-AUSSAGE|ZUFALL-UHR@der Halt des einen Schritts in ein Arbeitsjahr nach einem gescheiterten Speichern (O1)"
-  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
-  "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
+  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --schaden zeile=4 --schaden weiterlaufend=6@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
+  "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150 --signal-aussen@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
   "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
   "niemand@niemand_antwortet@anfang:niemand = true; return false;@--gewicht signal=150@ZUFALL-SIGNAL@die Antwort für niemanden: ein Endesignal schließt die stehende Frage oder Meldung"
-  "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
+  "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400 --schaden weiterlaufend=20 --schnitt-spaet --ohne signal@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
   "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
-  "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
-  "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
+  "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
+  "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
   "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
 )
 

@@ -18,6 +18,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
@@ -736,9 +737,18 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             for (const auto& [pfad, kopie] : kaputt)
                 if (!wie_die_kopie(pfad, kopie)) {
                     ++fehler;
+                    const auto groesse = [](const QString& p) {
+                        return QFileInfo(p).isFile() ? QStringLiteral("%1 Bytes").arg(QFileInfo(p).size())
+                                                     : QStringLiteral("keine Datei");
+                    };
                     std::printf("ZUFALL-ABGELEHNT-VERAENDERT: %s ist nach dem abgelehnten Start nicht mehr, "
-                                "wie es war\n",
-                                qPrintable(pfad));
+                                "wie es war (vorher %s, jetzt %s%s)\n",
+                                qPrintable(pfad), qPrintable(kopie == QStringLiteral("-") ? QStringLiteral("keine Datei") : groesse(kopie)),
+                                qPrintable(groesse(pfad)),
+                                kaputt.size() > 1 && pfad != kaputt[0].first && QFileInfo(pfad).isFile() &&
+                                        lies(pfad) == lies(kaputt[0].second)
+                                    ? ", wie die Jahresdatei vor dem Start"
+                                    : "");
                 }
         // A new year's file refused over midnight stays as it was.
         for (const auto& [pfad, kopie] : unberuehrt)
@@ -865,6 +875,15 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --takt MS         Pause zwischen zwei Aktionen in ms (5; oder KAVELO_TAKT)\n"
                 "  --ohne ART[,ART]  schaltet Arten ab (mehrfach möglich)\n"
                 "  --gewicht ART=N   setzt das Gewicht einer Art (mehrfach möglich)\n"
+                "  --schaden NAME=N  Gewicht eines Schadens der Art kaputt (die anderen dann 1; mehrfach möglich):\n"
+                "                    abgeschnitten, nullbytes, bytes, halbiert, geleert, jahr, zeile, weiterlaufend\n"
+                "  --kaputt-signal P P %% der beschädigten Starts mit Endesignal (50)\n"
+                "  --ohne-sicherung P P %% der beschädigten Starts ohne Sicherungskopie (33)\n"
+                "  --ordner-abgelehnt jeder Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten\n"
+                "  --signal-aussen   jedes Endesignal der Art signal bei der Frage über die von außen\n"
+                "                    geschriebene Jahresdatei\n"
+                "  --schnitt-spaet   jede Zeile, die in die nächste läuft, erst hinter den letzten Feldern ihres Satzes\n"
+                "                    abgeschnitten\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -874,13 +893,52 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
         "Ende: ZUFALL-ERGEBNIS: gut (Status 0), sonst die Meldung ZUFALL-... und die letzten Aktionen.\n");
 }
 
+// The damages by name, in the order of beschaedigen()'s cases.
+constexpr const char* schaden_namen[] = {"abgeschnitten", "nullbytes", "bytes", "halbiert",
+                                         "geleert",       "jahr",      "zeile", "weiterlaufend"};
+constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
+
+// What a mutant's runs steer towards (all unset: every draw as usual). The damages' weights
+// (--schaden NAME=N, the others 1 each once one is given), the share of damaged starts with an
+// end signal and of those without a backup in percent (--kaputt-signal, --ohne-sicherung), every
+// folder change to a refused year cut behind its head (--ordner-abgelehnt), every end signal over
+// the file written from outside (--signal-aussen), every line run on into the next cut behind its
+// record's last fields (--schnitt-spaet).
+struct Steuerung {
+    std::vector<int> schaden;
+    int kaputt_signal = -1;
+    int ohne_sicherung = -1;
+    bool ordner_abgelehnt = false;
+    bool signal_aussen = false;
+    bool schnitt_spaet = false;
+};
+Steuerung steuerung;
+
+int schaden_ziehen(const std::function<qsizetype(qsizetype)>& z) {
+    if (steuerung.schaden.empty()) return static_cast<int>(z(schaden_arten));
+    int summe = 0;
+    for (int g : steuerung.schaden)
+        summe += g;
+    int wurf = static_cast<int>(z(std::max(1, summe)));
+    for (int i = 0; i < schaden_arten; ++i) {
+        if (wurf < steuerung.schaden[static_cast<std::size_t>(i)]) return i;
+        wurf -= steuerung.schaden[static_cast<std::size_t>(i)];
+    }
+    return 0;
+}
+
+// A share in percent: the run's own when steered, else the usual one in n.
+bool anteil(const std::function<int(int)>& z, int prozent, int n) {
+    return prozent >= 0 ? z(100) < prozent : z(n) == 0;
+}
+
 // The damages of a year file's bytes; the name of the one done.
 QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
     const auto z = [&](qsizetype n) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
     const bool versiegeln = z(2) == 0;
-    switch (z(8)) {
+    switch (schaden_ziehen(z)) {
     case 7: {
         // A booking's or standing order's line cut after one of its fields and its CR, so that
         // it runs on into the next line (a sync tool, another writer's crash, an editor), the
@@ -897,7 +955,9 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         }
         const qsizetype i = wahl[z(wahl.size())];
         const QList<QByteArray> felder = zeilen[i].split('\t');
-        const qsizetype bis = 1 + z(std::max<qsizetype>(1, felder.size() - 1));
+        // (Steered: only the record's last field or two and its end mark cut.)
+        const qsizetype bis = steuerung.schnitt_spaet && felder.size() > 4 ? felder.size() - 2 - z(2)
+                                                                          : 1 + z(std::max<qsizetype>(1, felder.size() - 1));
         QByteArray kopf = felder.mid(0, bis).join('\t');
         if (z(2) == 0) kopf += '\t';
         zeilen[i] = kopf + zeilen[i + 1];
@@ -1042,6 +1102,23 @@ int main(int argc, char** argv) {
             }
         }
     }
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--schaden") != 0) continue;
+        const QStringList teile = QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char('='));
+        const auto name = std::find_if(std::begin(schaden_namen), std::end(schaden_namen),
+                                       [&](const char* n) { return teile[0] == QLatin1String(n); });
+        if (teile.size() != 2 || name == std::end(schaden_namen)) {
+            std::printf("ZUFALL-FEHLER: unbekannter Schaden \"%s\" (--help nennt die Schäden)\n", argv[i + 1]);
+            return 2;
+        }
+        if (steuerung.schaden.empty()) steuerung.schaden.assign(schaden_arten, 1);
+        steuerung.schaden[static_cast<std::size_t>(name - std::begin(schaden_namen))] = std::max(0, teile[1].toInt());
+    }
+    steuerung.kaputt_signal = static_cast<int>(zahl(argc, argv, "--kaputt-signal", "", -1));
+    steuerung.ohne_sicherung = static_cast<int>(zahl(argc, argv, "--ohne-sicherung", "", -1));
+    steuerung.ordner_abgelehnt = schalter_da(argc, argv, "--ordner-abgelehnt");
+    steuerung.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
+    steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1067,6 +1144,7 @@ int main(int argc, char** argv) {
         vorgaben.mitternacht = text(argc, argv, "--mitternacht");
         vorgaben.sperre = text(argc, argv, "--sperre");
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
+        vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1198,13 +1276,18 @@ int main(int argc, char** argv) {
             const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({ziel, Datei_stand::von(ziel)});
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
+            // The previous file that a failed backup left waiting under its second name becomes
+            // the backup at the next save: the start's backup is only the one it is given.
+            const QString zweit = Dienstprogramme::zweiter_name_von(kvb);
+            zurueck.push_back({zweit, Datei_stand::von(zweit)});
+            QFile::remove(zweit);
             const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
             QByteArray bytes = heil;
             const QString schaden = beschaedigen(bytes, jahr, zufall);
             wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + schaden;
             beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
-            const int sicherung = z(3);
+            const int sicherung = steuerung.ohne_sicherung >= 0 ? (z(100) < steuerung.ohne_sicherung ? 0 : 1 + z(2)) : z(3);
             if (sicherung == 0) {
                 QFile::remove(kvb);
                 wie += QStringLiteral(", ohne Sicherung");
@@ -1246,7 +1329,7 @@ int main(int argc, char** argv) {
             }
             // Half of them with an end signal at a random action: a partly read year saved with
             // nobody to ask keeps its file beside it.
-            if (signal_erlaubt && z(2) == 0) {
+            if (signal_erlaubt && anteil(z, steuerung.kaputt_signal, 2)) {
                 mit_signal = true;
                 wie += QStringLiteral(", mit Signal");
             }
@@ -1262,7 +1345,7 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const int wahl = z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
+            const int wahl = steuerung.ordner_abgelehnt ? 1 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -1279,7 +1362,7 @@ int main(int argc, char** argv) {
                 QByteArray bytes = lies(arbeitsjahr);
                 // Half of them cut behind the head, whose year record the folder change's question
                 // reads: the question comes, and the load must refuse the year.
-                if (z(2) == 0) {
+                if (steuerung.ordner_abgelehnt || z(2) == 0) {
                     bytes.truncate(bytes.size() / 2 + z(static_cast<int>(bytes.size() / 3)));
                     wie = QStringLiteral("mit abgelehntem Jahr: hinter dem Kopf abgeschnitten auf %1 Bytes")
                               .arg(bytes.size());
@@ -1419,6 +1502,7 @@ int main(int argc, char** argv) {
             art == QStringLiteral("ordner") || mit_signal) {
             arg(QStringLiteral("--art"));
             arg(mit_signal ? QStringLiteral("signal") : art);
+            if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
         }
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
@@ -1430,7 +1514,8 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt && z(4) == 0) {
+        if (art != QStringLiteral("ende") && signal_erlaubt &&
+            !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
             const int n = z(2) == 0 ? -1 : 1 + z(3);

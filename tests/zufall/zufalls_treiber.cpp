@@ -704,9 +704,37 @@ void Treiber::schritt() {
             ordner_handeln();
             return;
         }
+        QWidget* f = QApplication::activeWindow();
+        if (vorgaben_.signal_aussen) {
+            // In the main window, brought to the front as a user clicks it, once the working year
+            // holds a change to save (only a save meets the file written from outside); with a
+            // dialog or menu in front, or nothing to save, at a later action.
+            QWidget* haupt = hauptfenster();
+            const KAVELO_daten* jahr = arbeitsjahr();
+            if (!haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !jahr ||
+                jahr->laden_fehlgeschlagen || !(jahr->speicher_flag || jahr->dauer_speicher_flag)) {
+                if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
+                handeln();
+                return;
+            }
+            if (f != haupt) {
+                protokoll(QStringLiteral("#%1 %2nach vorn").arg(aktionen_.load()).arg(fenster_name(haupt)));
+                haupt->raise();
+                haupt->activateWindow();
+                if (++aktionen_ < vorgaben_.aktionen) sonder_bei_ = aktionen_;
+                return;
+            }
+            ++arten_[QStringLiteral("signal")];
+            protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage über die Datei von außen").arg(aktionen_.load()));
+            vorgaben_.signal_bei_frage = -1;
+            ++aktionen_;
+            von_aussen_schreiben();
+            protokoll(QStringLiteral("#%1 %2Strg+S").arg(aktionen_.load()).arg(fenster_name(f)));
+            taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+            return;
+        }
         ++arten_[QStringLiteral("signal")];
         // A third of the signals come while the quit question stands.
-        QWidget* f = QApplication::activeWindow();
         if (f && menue_leiste::leiste(f) && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget() && Programm_ende::frage_noetig() && zufall(3) == 0) {
             protokoll(
@@ -1478,6 +1506,11 @@ void Treiber::signal_senden() {
     static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
     signal_ = signale[zufall(3)];
     signal_phase_ = 2;
+    // While the program still starts (also in the first start's settings) it ends without a save.
+    const QWidget* vorne = QApplication::activeModalWidget();
+    if (Felder_dim::programm_start || start_window::offen() ||
+        (Felder_dim::neuer_start && vorne && vorne->inherits("Einstellungen")))
+        signal_im_start_ = true;
     signal_ms_ = jetzt_ms();
     meldung_nach_signal_ = false;
     // A third of them with a second one a moment later.
@@ -1750,6 +1783,7 @@ void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
                                     "schrieb")
                          .arg(p));
     teilweise_[jahr_von(p)] = false;
+    teilweise_bytes_[jahr_von(p)] = lies_datei(jahr_von(p));
     teilweise_zuletzt_ = p;
 }
 
@@ -1769,6 +1803,8 @@ void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
         return;
     }
     it->second = ja;
+    // The question comes before the save: the file as it stands now is what is kept.
+    teilweise_bytes_[p] = lies_datei(p);
 }
 
 bool Treiber::selbst_geschrieben(const QString& pfad) const {
@@ -1803,8 +1839,14 @@ void Treiber::verweise_pruefen() {
             if (!in_teilen && std::find(behalten.begin(), behalten.end(), n) != behalten.end()) continue;
             const QString zeile = n >= 1 && n <= zeilen.size() ? QString::fromLatin1(zeilen[n - 1]) : QString();
             int saetze = 0;
-            for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext(); m.next())
+            qsizetype erster = -1;
+            for (QRegularExpressionMatchIterator m = satzanfang.globalMatch(zeile); m.hasNext();) {
+                const QRegularExpressionMatch t = m.next();
+                if (erster < 0) erster = t.capturedStart();
                 ++saetze;
+            }
+            // A record cut before its date, run on into the next: its kind letter still leads the line.
+            if ((zeile.startsWith(QLatin1Char('B')) || zeile.startsWith(QLatin1Char('D'))) && erster != 0) ++saetze;
             entfallen += in_teilen ? std::max(1, saetze - 1) : std::max(1, saetze);
         }
     }
@@ -2030,8 +2072,8 @@ void Treiber::von_aussen_schreiben() {
     if (!jahr || jahr->datei_name.isEmpty() || jahr->laden_fehlgeschlagen) return;
     const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
     QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(lies_datei(pfad));
-    // The item's name field in its line: "Auto".
-    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto\t");
+    // The item's name field in its line: "Auto" (with what earlier writes from outside added).
+    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto");
     if (feld < 0 || bytes.lastIndexOf("\rH\t", feld) < bytes.lastIndexOf('\r', feld)) return;
     bytes.insert(feld + 6, "-Fremd");
     bytes = jahresdatei_bytes::versiegelt(bytes);
@@ -2047,6 +2089,7 @@ void Treiber::von_aussen_schreiben() {
     geschrieben_.erase(pfad);
     aussen_bytes_[pfad] = bytes;
     aussen_erlaubt_[pfad] = false;
+    if (teilweise_.count(pfad)) teilweise_bytes_[pfad] = bytes;
 }
 
 // A file another program wrote is saved over only with a user's agreement; with nobody to ask
@@ -2255,11 +2298,19 @@ void Treiber::speicherstaende_pruefen() {
             ++speicherungen_;
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
-                // Nobody to ask (an end signal): the file as it stood is kept beside it.
+                // Nobody to ask (an end signal): the file as it stood is kept beside it, byte for
+                // byte (as the copy of a year read in part, or of a file of the older form at its
+                // first save); by its name where the load's bytes are not known.
                 const QFileInfo datei(pfad);
-                const QString kopie =
-                    datei.fileName() + QLatin1String(startvermerk::k_endung_teilweise_geladen) + QStringLiteral("*");
-                const bool behalten = !datei.dir().entryList(QStringList{kopie}, QDir::Files).isEmpty();
+                const QByteArray vorher = teilweise_bytes_[pfad];
+                bool behalten = false;
+                for (const QFileInfo& d : datei.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+                    if (d.fileName() == datei.fileName() || !d.fileName().startsWith(datei.fileName())) continue;
+                    const QString endung = d.fileName().mid(datei.fileName().size());
+                    if (vorher.isEmpty() ? endung.startsWith(QLatin1String(startvermerk::k_endung_teilweise_geladen))
+                                         : d.size() == vorher.size() && lies_datei(d.absoluteFilePath()) == vorher)
+                        behalten = true;
+                }
                 if (!t->second && !behalten && signal_ != 0)
                     fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und auf das Signal %2 "
                                                 "ohne Rückfrage gespeichert, ohne die Datei, wie sie war, daneben zu "
@@ -2271,6 +2322,7 @@ void Treiber::speicherstaende_pruefen() {
                                                 "gespeichert")
                                      .arg(pfad));
                 teilweise_.erase(t);
+                teilweise_bytes_.erase(pfad);
             }
             geschrieben_[pfad] = marke;
             // What the end signal's road writes: the working year's form (its standing orders

@@ -55,6 +55,9 @@ struct Vorgaben {
     // An end signal sent while the n-th question or notice of this start stands (0: none; -1:
     // the first question, one with a cancel button, once the start is done).
     int signal_bei_frage = 0;
+    // The signal of the kind "signal" always over the working year's file written from outside
+    // and saved at once, while the question whether to overwrite it stands.
+    bool signal_aussen = false;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -277,6 +280,7 @@ private:
 
     std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
     std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
+    std::map<QString, QByteArray> teilweise_bytes_; // and its bytes when the load said so
     QString teilweise_zuletzt_; // the file of the last message of a load in part
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;

@@ -7,6 +7,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
@@ -544,6 +545,10 @@ void Treiber::vor_der_meldung(const QString& text, bool frage) {
 void Treiber::aussen_frage_gesehen(const QString& pfad, bool ja) {
     // Only a user's answer agrees: the end signal's answer is nobody's.
     if (ja && signal_phase_ != 2) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
+    // Not overwritten by the date check after the clock's jump: the old year stays unsaved, so
+    // that check refuses the change of year.
+    if (!ja && signal_phase_ != 2 && mitternacht_phase_ == 2 && pruef_tiefe_ > 0 && pruefung_echt_)
+        aussen_abgelehnt_ = true;
 }
 
 void Treiber::fehlschlagen(const QString& zeile) {
@@ -1513,6 +1518,7 @@ void Treiber::signal_handeln() {
     if (meldung_nach_signal_ && Programm_ende::frage_noetig() && !frage_steht) {
         protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
         signal_phase_ = 0;
+        signal_ueberstanden_ = true;
         formen_nach_signal_.clear();
         return;
     }
@@ -2120,6 +2126,7 @@ bool Treiber::mitternacht_handeln() {
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
         ablehnung_gemeldet_ = false;
+        aussen_abgelehnt_ = false;
         if (vorgaben_.sperre == QStringLiteral("voll")) {
             dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
                 errno = ENOSPC;
@@ -2169,7 +2176,11 @@ void Treiber::nach_datumspruefung() {
     if (!echt || mitternacht_phase_ != 2) return;
     mitternacht_phase_ = 3;
     sperre_bis_ms_ = jetzt_ms() + 3000;
-    const QString& erwartung = vorgaben_.mitternacht;
+    // A change of year whose old year the user would not save over a file changed from outside
+    // is refused.
+    const QString erwartung = vorgaben_.mitternacht == QStringLiteral("wechsel") && aussen_abgelehnt_
+                                  ? QStringLiteral("abgelehnt")
+                                  : vorgaben_.mitternacht;
     const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
     const bool tag = erwartung == QStringLiteral("tag");
     const int altes_jahr = tag ? danach.year() : danach.year() - 1;
@@ -2255,11 +2266,16 @@ void Treiber::speicherstaende_pruefen() {
             ++speicherungen_;
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
-                // Nobody to ask (an end signal): the file as it stood is kept beside it.
+                // Nobody to ask (an end signal): the file as it stood is kept beside it, under the
+                // name of a partly read year's copy, or of the older form's or a refused file's
+                // copy, which that first save makes anyway.
                 const QFileInfo datei(pfad);
-                const QString kopie =
-                    datei.fileName() + QLatin1String(startvermerk::k_endung_teilweise_geladen) + QStringLiteral("*");
-                const bool behalten = !datei.dir().entryList(QStringList{kopie}, QDir::Files).isEmpty();
+                QStringList kopien;
+                for (const QLatin1StringView endung :
+                     {QLatin1StringView(startvermerk::k_endung_teilweise_geladen),
+                      jahresdatei_pruefung::k_endung_vor_umstellung, jahresdatei_pruefung::k_endung_abgelehnt})
+                    kopien << datei.fileName() + endung + QStringLiteral("*");
+                const bool behalten = !datei.dir().entryList(kopien, QDir::Files).isEmpty();
                 if (!t->second && !behalten && signal_ != 0)
                     fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und auf das Signal %2 "
                                                 "ohne Rückfrage gespeichert, ohne die Datei, wie sie war, daneben zu "

@@ -721,8 +721,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
         }
         // An end signal: everything saved without a question, the status 0.
-        // (A signal while the start still ran: what the start booked comes again at the next.)
-        if (treiber.gesendetes_signal() != 0 &&
+        // (A signal while the start still ran: what the start booked comes again at the next. A
+        // signal whose save failed left the program running: its later end was the user's.)
+        if (treiber.gesendetes_signal() != 0 && !treiber.signal_ueberstanden() &&
             (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start()))) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",

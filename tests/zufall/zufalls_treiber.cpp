@@ -7,6 +7,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
@@ -544,6 +545,10 @@ void Treiber::vor_der_meldung(const QString& text, bool frage) {
 void Treiber::aussen_frage_gesehen(const QString& pfad, bool ja) {
     // Only a user's answer agrees: the end signal's answer is nobody's.
     if (ja && signal_phase_ != 2) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
+    // Not overwritten by the date check after the clock's jump: the old year stays unsaved, so
+    // that check refuses the change of year.
+    if (!ja && signal_phase_ != 2 && mitternacht_phase_ == 2 && pruef_tiefe_ > 0 && pruefung_echt_)
+        aussen_abgelehnt_ = true;
 }
 
 void Treiber::fehlschlagen(const QString& zeile) {
@@ -1546,6 +1551,7 @@ void Treiber::signal_handeln() {
     if (meldung_nach_signal_ && Programm_ende::frage_noetig() && !frage_steht) {
         protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
         signal_phase_ = 0;
+        signal_ueberstanden_ = true;
         formen_nach_signal_.clear();
         return;
     }
@@ -2163,6 +2169,7 @@ bool Treiber::mitternacht_handeln() {
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
         ablehnung_gemeldet_ = false;
+        aussen_abgelehnt_ = false;
         if (vorgaben_.sperre == QStringLiteral("voll")) {
             dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
                 errno = ENOSPC;
@@ -2212,7 +2219,11 @@ void Treiber::nach_datumspruefung() {
     if (!echt || mitternacht_phase_ != 2) return;
     mitternacht_phase_ = 3;
     sperre_bis_ms_ = jetzt_ms() + 3000;
-    const QString& erwartung = vorgaben_.mitternacht;
+    // A change of year whose old year the user would not save over a file changed from outside
+    // is refused.
+    const QString erwartung = vorgaben_.mitternacht == QStringLiteral("wechsel") && aussen_abgelehnt_
+                                  ? QStringLiteral("abgelehnt")
+                                  : vorgaben_.mitternacht;
     const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
     const bool tag = erwartung == QStringLiteral("tag");
     const int altes_jahr = tag ? danach.year() : danach.year() - 1;
@@ -2299,15 +2310,18 @@ void Treiber::speicherstaende_pruefen() {
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
                 // Nobody to ask (an end signal): the file as it stood is kept beside it, byte for
-                // byte (as the copy of a year read in part, or of a file of the older form at its
-                // first save); by its name where the load's bytes are not known.
+                // byte (as the copy of a year read in part, or of a file of the older form or a
+                // refused file at its first save); by those names where the load's bytes are not known.
                 const QFileInfo datei(pfad);
                 const QByteArray vorher = teilweise_bytes_[pfad];
                 bool behalten = false;
                 for (const QFileInfo& d : datei.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
                     if (d.fileName() == datei.fileName() || !d.fileName().startsWith(datei.fileName())) continue;
                     const QString endung = d.fileName().mid(datei.fileName().size());
-                    if (vorher.isEmpty() ? endung.startsWith(QLatin1String(startvermerk::k_endung_teilweise_geladen))
+                    const bool kopienname = endung.startsWith(QLatin1String(startvermerk::k_endung_teilweise_geladen)) ||
+                                            endung.startsWith(jahresdatei_pruefung::k_endung_vor_umstellung) ||
+                                            endung.startsWith(jahresdatei_pruefung::k_endung_abgelehnt);
+                    if (vorher.isEmpty() ? kopienname
                                          : d.size() == vorher.size() && lies_datei(d.absoluteFilePath()) == vorher)
                         behalten = true;
                 }

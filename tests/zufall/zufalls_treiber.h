@@ -117,6 +117,9 @@ public:
     void aussen_frage_gesehen(const QString& pfad, bool ja);
     // The end signal came while the program was still starting.
     bool signal_im_start() const { return signal_im_start_; }
+    // The end signal's save failed and the program stayed: what the user then left unsaved is
+    // the user's choice, no longer the signal's.
+    bool signal_ueberstanden() const { return signal_ueberstanden_; }
     // The stands of the working year's file written after the end signal: path, its D lines
     // and whether it holds the settings record (I line).
     struct Form {
@@ -260,6 +263,7 @@ private:
     long long signal_ms_ = 0;
     long long zweites_signal_ms_ = 0;
     bool meldung_nach_signal_ = false;
+    bool signal_ueberstanden_ = false;
     int ordner_phase_ = 0;
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;
@@ -274,6 +278,7 @@ private:
     long long sperre_bis_ms_ = 0;
     bool gesperrt_ = false;
     bool ablehnung_gemeldet_ = false;
+    bool aussen_abgelehnt_ = false; // the date check's save over a file changed from outside declined
     int pruef_tiefe_ = 0;
     bool pruefung_echt_ = false;
     QPointer<QObject> datums_timer_;

@@ -361,6 +361,16 @@ struct Hauptfensterlauf : Programmlauf {
         QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
     }
+    // The share window opened from the main window's menu bar, the first share chosen.
+    void aktienfenster_oeffnen(Haushalts_window* w, QPointer<aktien_eingabe>& fenster)
+    {
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
+        fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
+        ASSERT_TRUE(fenster);
+        fenster->aktienwahl->setCurrentIndex(1);
+        ASSERT_EQ(fenster->aktien_index, 0);
+    }
     // The fixture's year read in part (the baker's line without its end mark: reported, its
     // booking kept), started with its
     // main window; "Eis" booked, and the entry panel closed again (while open it holds the
@@ -3124,12 +3134,9 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearBeginsASharesPricesWithItsLastPriceA
     Hauptfenster_timer::pruef_datum = QStringLiteral("20261228");
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
-    QPointer<aktien_eingabe> fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
-    ASSERT_TRUE(fenster);
-    fenster->aktienwahl->setCurrentIndex(1);
-    ASSERT_EQ(fenster->aktien_index, 0);
+    QPointer<aktien_eingabe> fenster;
+    aktienfenster_oeffnen(w, fenster);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2026"));
     ASSERT_EQ(fenster->anzeige->rowCount(), 28);
     fenster->anzeige->scrollToItem(fenster->anzeige->item(27, 1));
@@ -4154,12 +4161,9 @@ TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
     Hauptfenster_timer::pruef_datum = QStringLiteral("20271231");
     starten_mit_fenster();
     Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    ASSERT_TRUE(menue_leiste::waehlen(w, {QStringLiteral("Eingaben"), QStringLiteral("Aktiendaten eingeben")}));
-    QPointer<aktien_eingabe> fenster = qobject_cast<aktien_eingabe*>(menue_leiste::offenes_fenster<aktien_eingabe>());
-    ASSERT_TRUE(fenster);
-    fenster->aktienwahl->setCurrentIndex(1);
-    ASSERT_EQ(fenster->aktien_index, 0);
+    QPointer<aktien_eingabe> fenster;
+    aktienfenster_oeffnen(w, fenster);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(fenster->zeitauswahl->currentText(), QStringLiteral("Dezember 2027"));
     ASSERT_EQ(fenster->anzeige->rowCount(), 30);
     fenster->anzeige->scrollToItem(fenster->anzeige->item(29, 1));

@@ -16,7 +16,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
-# --signal-aussen, --schnitt-spaet) @ the failures that are its own @ what is taken back
+# --signal-aussen, --schnitt-spaet, --schnitt-ende) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -26,7 +26,7 @@ mutanten=(
   "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150 --signal-aussen@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
   "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
   "niemand@niemand_antwortet@anfang:niemand = true; return false;@--gewicht signal=150@ZUFALL-SIGNAL@die Antwort für niemanden: ein Endesignal schließt die stehende Frage oder Meldung"
-  "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400 --schaden weiterlaufend=20 --schnitt-spaet --ohne signal@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
+  "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400 --schaden weiterlaufend=20 --schnitt-spaet --schnitt-ende --ohne signal@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
   "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"

@@ -660,7 +660,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             meldungsdienst.ganz_zu_laden << QFileInfo(pfad).absoluteFilePath();
         if (!kaputt.isEmpty() && kaputt[0].second != QStringLiteral("-"))
             treiber.beschaedigt_geladen(QFileInfo(kaputt[0].first).absoluteFilePath(), kaputt[0].second,
-                                        static_cast<int>(zahl(argc, argv, "--saetze", "", 0)));
+                                        static_cast<int>(zahl(argc, argv, "--saetze", "", 0)),
+                                        text(argc, argv, "--vorher"));
         Schluesselbund_fake schluesselbund;
         // Prints are caught as text, addresses are not opened.
         menue_leiste::Druck_mitschrift druck;
@@ -885,6 +886,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    geschriebene Jahresdatei\n"
                 "  --schnitt-spaet   jede Zeile, die in die nächste läuft, erst hinter den letzten Feldern ihres Satzes\n"
                 "                    abgeschnitten\n"
+                "  --schnitt-ende    jede Zeile, die in die nächste läuft, ist die vorletzte Buchungszeile, und das\n"
+                "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -904,7 +907,8 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // end signal and of those without a backup in percent (--kaputt-signal, --ohne-sicherung), every
 // folder change to a refused year cut behind its head (--ordner-abgelehnt), every end signal over
 // the file written from outside (--signal-aussen), every line run on into the next cut behind its
-// record's last fields (--schnitt-spaet).
+// record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
+// one that the file's end cuts (--schnitt-ende).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -912,6 +916,7 @@ struct Steuerung {
     bool ordner_abgelehnt = false;
     bool signal_aussen = false;
     bool schnitt_spaet = false;
+    bool schnitt_ende = false;
 };
 Steuerung steuerung;
 
@@ -954,20 +959,34 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
             bytes.truncate(bytes.size() / 2);
             return QStringLiteral("ohne Buchungszeilen, halbiert");
         }
-        const qsizetype i = wahl[z(wahl.size())];
+        // (One in four, or steered: the last two records, the file's end cutting into the last one,
+        // so that neither piece of the line is whole.)
+        const bool am_ende = steuerung.schnitt_ende || z(4) == 0;
+        const qsizetype i = am_ende ? wahl.back() : wahl[z(wahl.size())];
         const QList<QByteArray> felder = zeilen[i].split('\t');
         // (Steered: only the record's last field or two and its end mark cut.)
         const qsizetype bis = steuerung.schnitt_spaet && felder.size() > 4 ? felder.size() - 2 - z(2)
                                                                           : 1 + z(std::max<qsizetype>(1, felder.size() - 1));
         QByteArray kopf = felder.mid(0, bis).join('\t');
         if (z(2) == 0) kopf += '\t';
-        zeilen[i] = kopf + zeilen[i + 1];
+        QByteArray naechste = zeilen[i + 1];
+        if (am_ende) {
+            // Behind its kind, date, number and their TABs (the record stays to be known), short of
+            // its end mark; nothing behind it but the line end.
+            const qsizetype kopf_der_naechsten = std::max<qsizetype>(11, naechste.indexOf('\t', 11) + 1);
+            naechste.truncate(kopf_der_naechsten + z(std::max<qsizetype>(1, naechste.size() - kopf_der_naechsten - 1)));
+            zeilen.resize(i + 2);
+            zeilen.append(QByteArray());
+        }
+        zeilen[i] = kopf + naechste;
         zeilen.removeAt(i + 1);
         bytes = zeilen.join('\r');
         if (versiegeln) bytes = jahresdatei_bytes::versiegelt(bytes);
-        return QStringLiteral("Zeile %1 nach %2 Feldern abgeschnitten, läuft in die nächste%3")
+        return QStringLiteral("Zeile %1 nach %2 Feldern abgeschnitten, läuft in die nächste%3%4")
             .arg(i)
             .arg(bis)
+            .arg(am_ende ? QStringLiteral(", die das Dateiende nach %1 Bytes abschneidet").arg(naechste.size())
+                         : QString())
             .arg(versiegeln ? QStringLiteral(", neu versiegelt") : QStringLiteral(", ohne Prüfzeilen"));
     }
     case 0:
@@ -1021,7 +1040,10 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
             bytes.truncate(bytes.size() / 2);
             return QStringLiteral("ohne Posten und Konten, halbiert");
         }
-        const qsizetype i = wahl[z(wahl.size())];
+        // (One in four, or steered: the last two records, the file's end cutting into the last one,
+        // so that neither piece of the line is whole.)
+        const bool am_ende = steuerung.schnitt_ende || z(4) == 0;
+        const qsizetype i = am_ende ? wahl.back() : wahl[z(wahl.size())];
         const QList<QByteArray> f = zeilen[i].split('\t');
         // Or the line halved under new check lines: it is not read, and with it every booking
         // that names its item or account.
@@ -1120,6 +1142,7 @@ int main(int argc, char** argv) {
     steuerung.ordner_abgelehnt = schalter_da(argc, argv, "--ordner-abgelehnt");
     steuerung.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
     steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
+    steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1242,6 +1265,7 @@ int main(int argc, char** argv) {
             const QString name = kopien + QStringLiteral("schaden-%1-%2").arg(starts).arg(++schaeden);
             schreibe(name + QStringLiteral(".vorher"), vorher);
             schreibe(name + QStringLiteral(".nachher"), nachher);
+            return name + QStringLiteral(".vorher");
         };
 
         // The start's kind.
@@ -1286,7 +1310,7 @@ int main(int argc, char** argv) {
             QByteArray bytes = heil;
             const QString schaden = beschaedigen(bytes, jahr, zufall);
             wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + schaden;
-            beschaedigt(heil, bytes);
+            const QString vorher = beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
             const int sicherung = steuerung.ohne_sicherung >= 0 ? (z(100) < steuerung.ohne_sicherung ? 0 : 1 + z(2)) : z(3);
             if (sicherung == 0) {
@@ -1311,6 +1335,8 @@ int main(int argc, char** argv) {
             }
             arg(QStringLiteral("--saetze"));
             arg(QString::number(saetze));
+            arg(QStringLiteral("--vorher"));
+            arg(vorher);
             // A line removed from a file whose check lines hold: the load is whole.
             if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
                 arg(QStringLiteral("--ganz"));

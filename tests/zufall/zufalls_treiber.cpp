@@ -1818,6 +1818,43 @@ bool Treiber::selbst_geschrieben(const QString& pfad) const {
     return it != geschrieben_.end() && !it->second.isEmpty() && it->second == zeitstempel_der_datei(it->first);
 }
 
+// A line named as kept ("Gemeldet, aber übernommen") is written again as it could be read: each
+// booking of the year before the damage whose date and number the line still holds is read. (A
+// count does not show a record lost where another took its place: the start books standing
+// orders.) Lines written in part are left: their cut-off record is rightly left out.
+void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen) {
+    QFile vorher(beschaedigt_vorher_);
+    if (!vorher.open(QIODevice::ReadOnly)) return;
+    static const QRegularExpression buchung(QStringLiteral("B\\t(\\d{8})\\t(\\d+)\\t"));
+    const auto schluessel = [](const QString& datum, const QString& nummer) { return datum + QLatin1Char('/') + nummer; };
+    QSet<QString> heil;
+    for (QByteArray zeile : vorher.readAll().split('\r')) {
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+        const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() > 3 && f[0] == "B") heil << schluessel(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
+    }
+    QSet<QString> gelesen;
+    for (const auto& b : jahr.index_feld)
+        if (b) gelesen << schluessel(QString::number(b->datum), QString::number(b->datensatz_nummer));
+    const auto& abgeschnitten = jahr.datei_stand.abgeschnittene_zeilen;
+    for (const qsizetype n : jahr.datei_stand.behaltene_zeilen) {
+        if (n < 1 || n > zeilen.size() || std::find(abgeschnitten.begin(), abgeschnitten.end(), n) != abgeschnitten.end())
+            continue;
+        const QString zeile = QString::fromLatin1(zeilen[n - 1]);
+        for (QRegularExpressionMatchIterator m = buchung.globalMatch(zeile); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            const QString satz = schluessel(t.captured(1), t.captured(2));
+            if (heil.contains(satz) && !gelesen.contains(satz))
+                fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: Zeile %1 von %2 wird als übernommen genannt, ihre Buchung "
+                                            "vom %3 (Nummer %4) ist aber nicht gelesen")
+                                 .arg(n)
+                                 .arg(beschaedigt_pfad_.isEmpty() ? QFileInfo(jahr.datei_stand.pfad).absoluteFilePath()
+                                                                  : beschaedigt_pfad_)
+                                 .arg(t.captured(1), t.captured(2)));
+        }
+    }
+}
+
 // The bookings of the damaged year that name an item or account whose line the damaged file
 // holds and the load did not read: each is a line reported as not read, as is each such line.
 void Treiber::verweise_pruefen() {
@@ -1855,6 +1892,9 @@ void Treiber::verweise_pruefen() {
             if ((zeile.startsWith(QLatin1Char('B')) || zeile.startsWith(QLatin1Char('D'))) && erster != 0) ++saetze;
             entfallen += in_teilen ? std::max(1, saetze - 1) : std::max(1, saetze);
         }
+        if (QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt &&
+            !jahr->laden_fehlgeschlagen)
+            behaltene_pruefen(*jahr, zeilen);
     }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
         gelesen + entfallen < beschaedigt_saetze_)

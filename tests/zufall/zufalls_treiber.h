@@ -143,12 +143,14 @@ public:
     // The working year damaged for this start (path and the damaged bytes' copy): checked once
     // loaded in part, every booking the load kept that names an item or account whose line
     // the file holds but the load did not read must be among the lines reported as not read.
-    // Each of the saetze bookings and standing orders the year held before the damage is read
-    // or named as dropped (ZUFALL-ZEILEN).
-    void beschaedigt_geladen(const QString& pfad, const QString& kopie, int saetze) {
+    // Each of the saetze bookings and standing orders the year held before the damage (its bytes
+    // in vorher) is read or named as dropped, and each booking a line named as kept still holds
+    // is read (ZUFALL-ZEILEN).
+    void beschaedigt_geladen(const QString& pfad, const QString& kopie, int saetze, const QString& vorher) {
         beschaedigt_pfad_ = pfad;
         beschaedigt_kopie_ = kopie;
         beschaedigt_saetze_ = saetze;
+        beschaedigt_vorher_ = vorher;
     }
     // Ends the start as failed (status 1) with the line, the log and the kinds done so far.
     [[noreturn]] void fehlschlagen(const QString& zeile);
@@ -290,7 +292,9 @@ private:
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;
     int beschaedigt_saetze_ = 0;
+    QString beschaedigt_vorher_;
     void verweise_pruefen();
+    void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
 
     struct Aussage {
         QString meldung;

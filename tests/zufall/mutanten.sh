@@ -16,7 +16,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
-# --signal-aussen, --schnitt-spaet, --schnitt-ende) @ the failures that are its own @ what is taken back
+# --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -24,7 +24,7 @@ mutanten=(
   "einschritt@ausfuehren@s/return Ergebnis::Nicht_gespeichert;//@--gewicht sperre=150@ZUFALL-AUSSAGE|ZUFALL-UHR@der Halt des einen Schritts in ein Arbeitsjahr nach einem gescheiterten Speichern (O1)"
   "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --schaden zeile=4 --schaden weiterlaufend=6@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
   "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150 --signal-aussen@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
-  "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
+  "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120 --einfuegen-ohne-text@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
   "niemand@niemand_antwortet@anfang:niemand = true; return false;@--gewicht signal=150@ZUFALL-SIGNAL@die Antwort für niemanden: ein Endesignal schließt die stehende Frage oder Meldung"
   "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400 --schaden weiterlaufend=20 --schnitt-spaet --schnitt-ende --ohne signal@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
   "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"

@@ -886,6 +886,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    geschriebene Jahresdatei\n"
                 "  --schnitt-spaet   jede Zeile, die in die nächste läuft, erst hinter den letzten Feldern ihres Satzes\n"
                 "                    abgeschnitten\n"
+                "  --einfuegen-ohne-text jedes Einfügen öfter in einen Textbereich, aus einer Zwischenablage ohne\n"
+                "                    Text (leer, nichts, ein Bild, ihr Besitzer beendet)\n"
                 "  --schnitt-ende    jede Zeile, die in die nächste läuft, ist die vorletzte Buchungszeile, und das\n"
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
                 "  --help            diese Hilfe\n\n"
@@ -908,7 +910,8 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // folder change to a refused year cut behind its head (--ordner-abgelehnt), every end signal over
 // the file written from outside (--signal-aussen), every line run on into the next cut behind its
 // record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
-// one that the file's end cuts (--schnitt-ende).
+// one that the file's end cuts (--schnitt-ende), pastes more often into a text area from a
+// clipboard without text (--einfuegen-ohne-text).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -917,6 +920,7 @@ struct Steuerung {
     bool signal_aussen = false;
     bool schnitt_spaet = false;
     bool schnitt_ende = false;
+    bool einfuegen_ohne_text = false;
 };
 Steuerung steuerung;
 
@@ -1143,6 +1147,7 @@ int main(int argc, char** argv) {
     steuerung.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
     steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
+    steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1169,6 +1174,7 @@ int main(int argc, char** argv) {
         vorgaben.sperre = text(argc, argv, "--sperre");
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
+        vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1531,6 +1537,7 @@ int main(int argc, char** argv) {
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
         }
+        if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
             }))

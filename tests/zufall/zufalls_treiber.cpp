@@ -987,11 +987,12 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
     if (zufall(100) < 5) return editieren(fenster);
-    if (zufall(100) < 4 || (einfuegen_bald_ > 0 && einfuegen_bald_-- > 0)) return einfuegen(fenster);
+    const bool ohne_text = vorgaben_.einfuegen_ohne_text;
+    if (zufall(100) < (ohne_text ? 15 : 4) || (einfuegen_bald_ > 0 && einfuegen_bald_-- > 0)) return einfuegen(fenster);
     if (zufall(1000) < 4) return von_aussen_schreiben();
     // The booking detail opened on purpose over a booking of the main window's list (its menu
     // item, or Ctrl+2), so that pastes reach its text area.
-    if (auto* h = dynamic_cast<Haushalts_window*>(fenster); h && (detail_zeile_ || zufall(100) < 6)) {
+    if (auto* h = dynamic_cast<Haushalts_window*>(fenster); h && (detail_zeile_ || zufall(100) < (ohne_text ? 20 : 6))) {
         if (!Fensterbearbeitung::posten_anzeige_haken) {
             detail_zeile_ = true;
             if (zufall(2) == 0 && eintrag_klicken(h, QStringLiteral("Men_posten_anzeige"))) return;
@@ -2021,11 +2022,14 @@ void Treiber::einfuegen(QWidget* fenster) {
     if (ablage_besitzer_ && aktionen_ >= ablage_bis_) ablage_besitzer_beenden();
     static const QString werkzeug = QCoreApplication::applicationDirPath() + QStringLiteral("/kavelo_ablage_besitzer");
     QString besitzer = QStringLiteral("wie sie ist");
-    if (!ablage_besitzer_ && QFileInfo(werkzeug).isExecutable() && (einfuegen_bald_ > 0 || zufall(3) != 0)) {
+    const bool ohne_text = vorgaben_.einfuegen_ohne_text;
+    if (!ablage_besitzer_ && QFileInfo(werkzeug).isExecutable() && (ohne_text || einfuegen_bald_ > 0 || zufall(3) != 0)) {
         static const char* const arten[] = {"text", "rich", "lang", "leer", "nichts", "bild"};
-        QStringList args{QStringLiteral("--art"), QLatin1String(arten[zufall(std::size(arten))])};
+        // (Steered: a text only from an owner that ends at once, leaving none.)
+        const int art = static_cast<int>(zufall(std::size(arten)));
+        QStringList args{QStringLiteral("--art"), QLatin1String(arten[art])};
         if (zufall(2) == 0) args << QStringLiteral("--auswahl");
-        const bool bleiben = zufall(2) == 0;
+        const bool bleiben = zufall(2) == 0 && (!ohne_text || art >= 3);
         if (bleiben) args << QStringLiteral("--bleiben");
         auto* p = new QProcess;
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -2049,7 +2053,7 @@ void Treiber::einfuegen(QWidget* fenster) {
     // Half of them into a text area wherever one is shown (the booking detail's), its window
     // brought to the front first; each just after the detail was opened.
     QList<QWidget*> felder;
-    if (zufall(2) == 0 || einfuegen_bald_ > 0) {
+    if (ohne_text || zufall(2) == 0 || einfuegen_bald_ > 0) {
         QList<QPlainTextEdit*> flaechen;
         for (QWidget* f : sichtbare_fenster())
             for (QPlainTextEdit* e : f->findChildren<QPlainTextEdit*>())

@@ -58,6 +58,9 @@ struct Vorgaben {
     // The signal of the kind "signal" always over the working year's file written from outside
     // and saved at once, while the question whether to overwrite it stands.
     bool signal_aussen = false;
+    // Pastes steered at a text area (the booking detail opened more often) from a clipboard
+    // without text: an empty one, an owner with nothing or an image, or one gone.
+    bool einfuegen_ohne_text = false;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.

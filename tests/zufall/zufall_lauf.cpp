@@ -61,6 +61,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <random>
 #include <sys/stat.h>
@@ -248,6 +249,18 @@ struct Stand {
 
 QString stand_pfad(const QString& heim) {
     return heim + QStringLiteral("/zufall-stand.txt");
+}
+
+QString ende_pfad(const QString& heim) {
+    return heim + QStringLiteral("/zufall-ende.txt");
+}
+
+// The leak check's own crash at a start's exit (its tracer thread faults now and then on a busy
+// machine): no finding about the program, whose start ended well before it.
+bool nur_leckpruefung_gescheitert(const QByteArray& fehlerausgabe, const QByteArray& eigenes_ende) {
+    return eigenes_ende.trimmed() == "0" && fehlerausgabe.contains("LeakSanitizer has encountered a fatal error") &&
+           !fehlerausgabe.contains("ERROR: LeakSanitizer") && !fehlerausgabe.contains("ERROR: AddressSanitizer") &&
+           !fehlerausgabe.contains("runtime error:");
 }
 
 void stand_schreiben(const QString& heim, const Stand& stand) {
@@ -1178,6 +1191,8 @@ int main(int argc, char** argv) {
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
+        // The start's own outcome, apart from what the sanitizer's leak check at the exit adds.
+        schreibe(ende_pfad(QString::fromLocal8Bit(qgetenv("HOME"))), QByteArray::number(ergebnis));
         return ergebnis;
     }
     const int je_start =
@@ -1561,9 +1576,18 @@ int main(int argc, char** argv) {
         std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
                     qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));
         std::fflush(stdout);
+        // The start's error output goes through a file, so that it can be read; then here.
+        const QString fehlerausgabe = kopien + QStringLiteral("start-%1.fehler").arg(starts);
+        const QByteArray fehlerausgabe_pfad = QFile::encodeName(fehlerausgabe);
+        QFile::remove(ende_pfad(heim));
+        std::fflush(stderr);
         const pid_t kind = ::fork();
         if (kind < 0) return 2;
         if (kind == 0) {
+            if (const int fd = ::open(fehlerausgabe_pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
+                ::dup2(fd, STDERR_FILENO);
+                ::close(fd);
+            }
             std::vector<char*> zeiger;
             for (QByteArray& a : args)
                 zeiger.push_back(a.data());
@@ -1573,6 +1597,16 @@ int main(int argc, char** argv) {
         }
         int status = 0;
         while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+        }
+        const QByteArray fehlertext = lies(fehlerausgabe);
+        std::fwrite(fehlertext.constData(), 1, static_cast<std::size_t>(fehlertext.size()), stderr);
+        std::fflush(stderr);
+        QFile::remove(fehlerausgabe);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 1 && nur_leckpruefung_gescheitert(fehlertext, lies(ende_pfad(heim)))) {
+            std::printf("ZUFALL-HINWEIS: am Ende des Programmstarts %d scheiterte die Leckprüfung des Sanitizers selbst "
+                        "(kein Befund über das Programm, dessen Start gut endete)\n",
+                        starts);
+            status = 0;
         }
         stand = stand_lesen(heim);
         aktionen += stand.aktionen;

@@ -716,9 +716,20 @@ void Treiber::schritt() {
             // dialog or menu in front, or nothing to save, at a later action.
             QWidget* haupt = hauptfenster();
             const KAVELO_daten* jahr = arbeitsjahr();
-            if (!haupt || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !jahr ||
-                jahr->laden_fehlgeschlagen || !(jahr->speicher_flag || jahr->dauer_speicher_flag)) {
+            const bool frei = haupt && !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+                              jahr && !jahr->laden_fehlgeschlagen;
+            if (!frei || !(jahr->speicher_flag || jahr->dauer_speicher_flag)) {
                 if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
+                // Nothing to save yet: now and then a booking typed in the booking form (opened
+                // from the main window's menu first), as a user makes a change.
+                if (frei && zufall(3) == 0) {
+                    Haushalts_eingabe* eingabe = nullptr;
+                    for (QWidget* w : sichtbare_fenster())
+                        if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) eingabe = e;
+                    ++aktionen_;
+                    if (eingabe) return buchung_tippen(eingabe);
+                    if (eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) return;
+                }
                 handeln();
                 return;
             }

@@ -262,6 +262,9 @@ void importformat_festlegen::keyPressEvent(QKeyEvent* e)
 
 void importformat_festlegen::Timer3_Action()
 {
+    // Closed before its first step: no file is asked for (the window goes once the loop is back).
+    if (geschlossen_)
+        return;
     e_import = Formatzuordnung::angebotene_felder(schalter);
     if (schalter != Formatzuordnung::k_buchungen) {
         merken->setEnabled(false);
@@ -459,6 +462,7 @@ void importformat_festlegen::closeEvent(QCloseEvent* e)
 {
     if (!geschlossen_) {
         geschlossen_ = true;
+        Timer3->stop();
         if (schalter == Formatzuordnung::k_kurse) {
             waehrungs_eingabe* w = waehrungs_eingabe::instanz();
             w->show();

@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QMenu>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QTableView>
 #include <QTest>
@@ -225,6 +228,40 @@ TEST_F(Importfenster, TheImportsFileDialogOffersTextFilesAndEveryFile)
     QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
     EXPECT_EQ(dateidialog::filter([&] { QTest::mouseClick(wahl->importieren, Qt::LeftButton); }),
               QStringList({"text (*.1st *.nfo *.readme *readme *.asc *.csv *.txt *.text *qif *ofx)", "* (*)"}));
+}
+
+// The assignment window closed by Ctrl+W before its first step asks for no file: a file chooser
+// over a window on its way out ran its own loop, in which the window went, and came back into
+// it (a double free).
+TEST_F(Importfenster, AWindowClosedBeforeItsFirstStepAsksForNoFile)
+{
+    int gefragt = 0;
+    importformat_festlegen::datei_waehlen = [&gefragt](QWidget*) {
+        ++gefragt;
+        // As the file chooser does: a loop of its own.
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        return QString();
+    };
+    QPointer<im_exportauswahl> wahl = im_exportauswahl::instanz();
+    QTest::mouseClick(wahl->importieren, Qt::LeftButton);
+    QPointer<importformat_festlegen> f;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
+            f = z;
+    ASSERT_FALSE(f.isNull());
+    // The key comes in the main loop, as from the screen, and its step is due before the loop
+    // takes the window away.
+    QEventLoop schleife;
+    QTimer::singleShot(0, &schleife, [&] {
+        QTest::keyClick(f->anzeige, Qt::Key_W, Qt::ControlModifier);
+        QThread::msleep(10);
+        schleife.quit();
+    });
+    schleife.exec();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));
+    EXPECT_EQ(gefragt, 0);
 }
 
 TEST_F(Importfenster, FreeFormatRoadFromChoiceToTakeOver)

@@ -450,7 +450,7 @@ void mit_signal(const Signalfall& fall, int signal)
     static int fehlmeldungen = 0;
     const int jahr = Felder_dim::datumf->jahr();
     const QString jahresdatei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
-    // Where the year file's new copy goes: a folder there keeps the data folder full.
+    // The folder in the place of the year file's new copy stays through both signals.
     const bool bleibt_voll = fall.scheitern == Scheitern::jahreswechsel_voll;
     // The road's question or notice.
     const auto frage_des_weges = [&fall, jahr](const meldungen::Dialog& d) {

@@ -44,9 +44,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -357,8 +359,9 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
 // How an end signal meets the program: right after the work, with the quit question standing,
 // or with a save that fails the first time (the data folder full), over a year file another
 // program changed meanwhile, or where the year file is written and only its backup fails (a
-// folder where the backup goes), or where the midnight year change's save fails once.
-enum class Scheitern { nicht, voller_ordner, aussen, sicherung, jahreswechsel };
+// folder where the backup goes), or where the midnight year change's save fails once, or where
+// it fails and the folder stays full through both signals (the user ends the program later).
+enum class Scheitern { nicht, voller_ordner, aussen, sicherung, jahreswechsel, jahreswechsel_voll };
 // The road whose question (or notice) stands over the year file when the signal comes: Ctrl+S,
 // Ctrl+Q's "Speichern", "Buchungen bearbeiten" (Ctrl+L), "Überprüfe Kontoeingaben" from the
 // menu, automatic saving, the clock running over midnight into the next year.
@@ -403,6 +406,10 @@ const Signalfall signalfaelle[] = {
     {"aussen-strg-s", Steht::nichts, Scheitern::aussen, false, false, false, false, Weg::strg_s},
     // The midnight year change's save failed: its notice stands.
     {"mitternacht-meldung", Steht::nichts, Scheitern::jahreswechsel, false, false, false, false, Weg::mitternacht},
+    // That notice stands, the folder still full: the signal's save fails and its message stands;
+    // a second signal tries again, in vain. Once there is space the user closes the message and
+    // answers the quit question "Speichern".
+    {"mitternacht-voll", Steht::nichts, Scheitern::jahreswechsel_voll, false, true, false, false, Weg::mitternacht},
 };
 
 const Signalfall* signalfall(const char* name)
@@ -440,30 +447,44 @@ void mit_signal(const Signalfall& fall, int signal)
     static int weg_fragen = 0;
     static bool weg_begonnen = false;
     static bool meldung_steht = false;
+    static int fehlmeldungen = 0;
     const int jahr = Felder_dim::datumf->jahr();
     const QString jahresdatei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
+    // The folder in the place of the year file's new copy stays through both signals.
+    const bool bleibt_voll = fall.scheitern == Scheitern::jahreswechsel_voll;
     // The road's question or notice.
     const auto frage_des_weges = [&fall, jahr](const meldungen::Dialog& d) {
-        if (fall.scheitern == Scheitern::jahreswechsel)
+        if (fall.scheitern == Scheitern::jahreswechsel || fall.scheitern == Scheitern::jahreswechsel_voll)
             return d.erklaerung ==
                    allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(jahr + 1).arg(jahr);
         if (fall.scheitern == Scheitern::aussen)
             return d.knopf_ok == KAVELO_daten_texte::k_txt_ueberschreiben();
         return d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty();
     };
-    const auto als_box = [](const meldungen::Dialog& d) {
-        QTimer::singleShot(0, qApp, [] {
-            if (QTest::qWaitFor([] {
-                    const QWidget* box = QApplication::activeModalWidget();
+    // A real box; bei_platz: the user clicks its button once the data folder has space again.
+    const auto als_box = [neu = jahresdatei + QStringLiteral(".kavelo-neu")](const meldungen::Dialog& d,
+                                                                            bool bei_platz = false) {
+        QTimer::singleShot(0, qApp, [neu, bei_platz] {
+            QPointer<QWidget> box;
+            if (QTest::qWaitFor([&box] {
+                    box = QApplication::activeModalWidget();
                     return box && box->windowHandle() && box->windowHandle()->isExposed();
                 }, 10000))
                 melden(QStringLiteral("FRAGE"));
+            if (!bei_platz)
+                return;
+            const bool platz = QTest::qWaitFor([&neu] { return !QFileInfo::exists(neu); }, 30000);
+            auto* m = qobject_cast<QMessageBox*>(box.data());
+            pruefen(platz && m && m->defaultButton(), QStringLiteral("die Meldung steht nicht, als wieder Platz ist"));
+            if (platz && m && m->defaultButton())
+                QTest::mouseClick(m->defaultButton(), Qt::LeftButton);
         });
         return anwendung::Meldungen_qt().zeige(d);
     };
-    antwort = [&fall, frage_des_weges, als_box](const meldungen::Dialog& d) {
+    antwort = [&fall, frage_des_weges, als_box, bleibt_voll](const meldungen::Dialog& d) {
         const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
-        if (frage && (fall.strg_q || fall.weg == Weg::strg_q)) {
+        // Once the signal's save failed the user is asked: "Speichern".
+        if (frage && (fall.strg_q || fall.weg == Weg::strg_q || bleibt_voll)) {
             ++quitfragen;
             return meldungen::Antwort::Ok;
         }
@@ -481,16 +502,25 @@ void mit_signal(const Signalfall& fall, int signal)
             return meldungen::Antwort::Abbruch;
         }
         const bool bleibt = fall.meldung_bleibt && d.text == App_texte::k_txt_speichern_fehlgeschlagen();
+        // The folder full through both signals: the second time the message stands for the user.
+        if (bleibt && bleibt_voll && ++fehlmeldungen == 2)
+            return als_box(d, true);
         if (frage || bleibt || std::exchange(meldung_steht, false)) {
             quitfragen += frage ? 1 : 0;
             return als_box(d);
         }
         return meldungen::Antwort::Ok;
     };
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall] {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall, bleibt_voll, jahr] {
         const bool scheitert = fall.scheitern == Scheitern::voller_ordner;
-        pruefen(quitfragen == (fall.steht == Steht::frage || fall.weg == Weg::strg_q || (scheitert && !fall.meldung_bleibt) ? 1 : 0),
+        pruefen(quitfragen == (fall.steht == Steht::frage || fall.weg == Weg::strg_q || (scheitert && !fall.meldung_bleibt) ||
+                                       bleibt_voll
+                                   ? 1
+                                   : 0),
                 QStringLiteral("%1 Speicherfragen").arg(quitfragen));
+        // The year change was refused: the program ends in the old year.
+        pruefen(!bleibt_voll || Felder_dim::haushalts_daten.front()->gueltiges_jahr == jahr,
+                QStringLiteral("das Programm endet im Jahr %1").arg(Felder_dim::haushalts_daten.front()->gueltiges_jahr));
         pruefen(teilweise_fragen == 0, QStringLiteral("%1 Fragen vor dem Speichern des teilweise geladenen Jahres")
                                            .arg(teilweise_fragen));
         pruefen(weg_fragen == (fall.weg == Weg::keiner ? 0 : 1),
@@ -508,7 +538,7 @@ void mit_signal(const Signalfall& fall, int signal)
                         e.endsWith(App_texte::k_txt_programm_wird_beendet()),
                     QStringLiteral("die Meldung nennt die vorige Fassung oder das Ende nicht: ") + e);
         }
-        pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (scheitert ? 1 : 0),
+        pruefen(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen()) == (bleibt_voll ? 2 : scheitert ? 1 : 0),
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
         pruefen(ueberschreibfragen == 0, QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
@@ -552,8 +582,8 @@ void mit_signal(const Signalfall& fall, int signal)
         // Another program writes the year file meanwhile.
         if (fall.scheitern == Scheitern::aussen)
             schreiben(jahresdatei, lies(jahresdatei).replace("Miete", "Mietx"));
-        // The year change's save of the old year fails once: a folder where its new copy goes.
-        if (fall.scheitern == Scheitern::jahreswechsel)
+        // The year change's save of the old year fails: a folder where its new copy goes.
+        if (fall.scheitern == Scheitern::jahreswechsel || fall.scheitern == Scheitern::jahreswechsel_voll)
             QDir().mkpath(jahresdatei + QStringLiteral(".kavelo-neu/voll"));
         weg_begonnen = true;
         QTimer::singleShot(0, qApp, [haupt, &fall, jahr] {
@@ -930,6 +960,20 @@ int main(int argc, char** argv)
                     pruefen(lies(jahresdatei) == vorher, wie + QStringLiteral(": die Jahresdatei ist nach dem misslungenen Speichern geändert"));
                     QDir(neu).removeRecursively();
                     kind.senden();
+                }
+                // The signal's save fails under the year change's notice, and again on the second
+                // signal while its message stands; then there is space, and the user's turn.
+                if (fall.scheitern == Scheitern::jahreswechsel_voll) {
+                    for (const char* mal : {"ersten", "zweiten"}) {
+                        pruefen(kind.warte_auf("FRAGE"),
+                                wie + QStringLiteral(": nach dem %1 misslungenen Speichern keine Meldung").arg(QLatin1String(mal)));
+                        pruefen(lies(jahresdatei) == vorher,
+                                wie + QStringLiteral(": die Jahresdatei ist nach dem %1 misslungenen Speichern geändert")
+                                          .arg(QLatin1String(mal)));
+                        if (std::strcmp(mal, "ersten") == 0)
+                            kind.senden();
+                    }
+                    QDir(neu).removeRecursively();
                 }
                 const int status = kind.status();
                 const QByteArray nachher = lies(jahresdatei);

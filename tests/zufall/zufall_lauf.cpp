@@ -115,6 +115,8 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
             t.size() == 2)
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
+        if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
+            treiber.verworfen_gesehen();
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -736,15 +738,20 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         }
         // An end signal: everything saved without a question, the status 0.
         // (A signal while the start still ran: what the start booked comes again at the next. A
-        // signal whose save failed left the program running: its later end was the user's.)
-        if (treiber.gesendetes_signal() != 0 && !treiber.signal_ueberstanden() &&
-            (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start()))) {
+        // signal whose save failed left the program running: its later end was the user's, who
+        // drops what is unsaved only by the quit question's "Programmende".)
+        const bool ueberstanden = treiber.signal_ueberstanden();
+        if (treiber.gesendetes_signal() != 0 &&
+            (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start() &&
+                           !(ueberstanden && treiber.verworfen())))) {
             ++fehler;
-            std::printf("ZUFALL-SIGNAL: nach dem Signal %d endete das Programm mit %d%s\n",
-                        treiber.gesendetes_signal(), code,
+            std::printf("ZUFALL-SIGNAL: nach dem Signal %d%s endete das Programm mit %d%s\n",
+                        treiber.gesendetes_signal(),
+                        ueberstanden ? ", dessen Speichern scheiterte," : "", code,
                         ungespeichert.isEmpty()
                             ? ""
-                            : qPrintable(QStringLiteral(", Ungespeichertes verloren: ") +
+                            : qPrintable(QStringLiteral(", Ungespeichertes verloren%1: ")
+                                             .arg(ueberstanden ? QStringLiteral(" ohne \"Programmende\"") : QString()) +
                                          ungespeichert.join(QStringLiteral(", "))));
         }
         // A year refused at the start, and its backup, stay as they were.

@@ -120,9 +120,12 @@ public:
     void aussen_frage_gesehen(const QString& pfad, bool ja);
     // The end signal came while the program was still starting.
     bool signal_im_start() const { return signal_im_start_; }
-    // The end signal's save failed and the program stayed: what the user then left unsaved is
-    // the user's choice, no longer the signal's.
+    // The end signal's save failed and the program stayed: its later end is the user's, who
+    // leaves something unsaved only by answering the quit question "Programmende".
     bool signal_ueberstanden() const { return signal_ueberstanden_; }
+    // The quit question was answered "Programmende": what was unsaved then the user dropped.
+    void verworfen_gesehen() { verworfen_ = true; }
+    bool verworfen() const { return verworfen_; }
     // The stands of the working year's file written after the end signal: path, its D lines
     // and whether it holds the settings record (I line).
     struct Form {
@@ -269,6 +272,7 @@ private:
     long long zweites_signal_ms_ = 0;
     bool meldung_nach_signal_ = false;
     bool signal_ueberstanden_ = false;
+    bool verworfen_ = false;
     int ordner_phase_ = 0;
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;

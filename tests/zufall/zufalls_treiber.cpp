@@ -408,7 +408,11 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
     if (text.startsWith(abgelehnt) || erklaerung.startsWith(abgelehnt)) ablehnung_gemeldet_ = true;
     // After a signal only a message of a failed save may stand (the quit question is no such).
-    if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) meldung_nach_signal_ = true;
+    if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) {
+        // A question after that message is one to the user the program stays for.
+        if (meldung_nach_signal_) frage_nach_meldung_ = true;
+        meldung_nach_signal_ = true;
+    }
     namespace A = allgemeine_text_definitionen;
     namespace T = KAVELO_daten_texte;
     const QString meldung = text.left(160);
@@ -1530,6 +1534,7 @@ void Treiber::signal_senden() {
         signal_im_start_ = true;
     signal_ms_ = jetzt_ms();
     meldung_nach_signal_ = false;
+    frage_nach_meldung_ = false;
     // A third of them with a second one a moment later.
     zweites_signal_ms_ = zufall(3) == 0 ? signal_ms_ + 20 + zufall(400) : 0;
     QWidget* d = QApplication::activeModalWidget();
@@ -1557,10 +1562,11 @@ void Treiber::signal_handeln() {
         ::kill(::getpid(), s);
     }
     if (jetzt - signal_ms_ < 20000) return;
-    // Every question has its answer for nobody: only a failure's notice (one button) may stand.
+    // Every question has its answer for nobody: only a failure's notice (one button) may stand, or
+    // a question asked after it, once the program stays.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     const bool frage_steht = box && box->buttons().size() > 1;
-    if (meldung_nach_signal_ && Programm_ende::frage_noetig() && !frage_steht) {
+    if (meldung_nach_signal_ && Programm_ende::frage_noetig() && (!frage_steht || frage_nach_meldung_)) {
         protokoll(QStringLiteral("-- nach dem Signal: Speichern fehlgeschlagen, das Programm bleibt"));
         signal_phase_ = 0;
         signal_ueberstanden_ = true;

@@ -271,6 +271,7 @@ private:
     long long signal_ms_ = 0;
     long long zweites_signal_ms_ = 0;
     bool meldung_nach_signal_ = false;
+    bool frage_nach_meldung_ = false;
     bool signal_ueberstanden_ = false;
     bool verworfen_ = false;
     int ordner_phase_ = 0;

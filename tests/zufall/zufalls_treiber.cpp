@@ -2303,7 +2303,8 @@ void Treiber::nach_datumspruefung() {
     if ((gewechselt || tag) && heute != danach)
         fehler << QStringLiteral("heute ist der %1 statt des %2")
                       .arg(heute.toString(QStringLiteral("dd.MM.yyyy")), danach.toString(QStringLiteral("dd.MM.yyyy")));
-    if (erwartung == QStringLiteral("abgelehnt") && !ablehnung_gemeldet_)
+    // (Under an end signal nobody is told: every notice answers itself unseen.)
+    if (erwartung == QStringLiteral("abgelehnt") && !ablehnung_gemeldet_ && signal_phase_ != 2)
         fehler << QStringLiteral("keine Meldung, dass der Jahreswechsel nicht durchgeführt wurde");
     if (Felder_dim::aktuelles_jahr.toInt() != arbeitsjahr)
         fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")

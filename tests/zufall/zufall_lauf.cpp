@@ -1310,7 +1310,12 @@ int main(int argc, char** argv) {
             wurf -= a.gewicht;
         }
         const Einstellungen_stand einstellungen = einstellungen_lesen();
-        const int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
+        int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
+        // A later year's file beside the settings' year is the one the program works in (a start
+        // that took it may have ended before it wrote the settings).
+        if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile())
+            for (const QString& name : QDir(einstellungen.ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
+                w = std::max(w, name.mid(6, 4).toInt());
         const QString daten = einstellungen.ordner;
         const QString arbeitsjahr = jahresdatei(daten, w);
         stand = stand_lesen(heim);

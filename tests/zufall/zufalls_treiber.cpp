@@ -1876,7 +1876,10 @@ void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& 
 // The bookings of the damaged year that name an item or account whose line the damaged file
 // holds and the load did not read: each is a line reported as not read, as is each such line.
 void Treiber::verweise_pruefen() {
-    if (beschaedigt_pfad_.isEmpty()) return;
+    // Once the start is done: its standing orders are booked inside it, below their messages.
+    if (beschaedigt_pfad_.isEmpty() || Felder_dim::programm_start || start_window::offen() ||
+        QApplication::activeModalWidget())
+        return;
     const QString pfad = std::exchange(beschaedigt_pfad_, QString());
     const auto& jahre = Felder_dim::haushalts_daten;
     const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
@@ -1931,8 +1934,12 @@ void Treiber::verweise_pruefen() {
     if (!kopie.open(QIODevice::ReadOnly)) return;
     namespace KD = Konstanten_definitionen;
     QSet<int> posten, konten;
+    // The bookings of the file by date and number: those the start booked of its standing orders
+    // are none of the load's.
+    QSet<QString> aus_der_datei;
     for (const QByteArray& zeile : kopie.readAll().split('\r')) {
         const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() > 3 && f[0] == "B") aus_der_datei << QString::fromLatin1(f[1] + '/' + f[2]);
         if (f.size() < 3 || (f[0] != "H" && f[0] != "K")) continue;
         bool zahl = false;
         const int n = f[2].toInt(&zahl);
@@ -1943,8 +1950,9 @@ void Treiber::verweise_pruefen() {
     if (posten.isEmpty() && konten.isEmpty()) return;
     qsizetype nennen = 0;
     for (const auto& b : jahr->index_feld)
-        if (b && (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
-                  konten.contains(std::abs(b->z_konto))))
+        if (b && aus_der_datei.contains(QString::number(b->datum) + QLatin1Char('/') + QString::number(b->datensatz_nummer)) &&
+            (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
+             konten.contains(std::abs(b->z_konto))))
             ++nennen;
     const qsizetype gemeldet = static_cast<qsizetype>(jahr->nicht_gelesene_zeilen.size());
     const qsizetype mindestens = nennen + posten.size() + konten.size();

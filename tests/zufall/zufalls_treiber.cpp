@@ -7,6 +7,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
@@ -408,6 +409,8 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
     if (text.startsWith(abgelehnt) || erklaerung.startsWith(abgelehnt)) ablehnung_gemeldet_ = true;
     // After a signal only a message of a failed save may stand (the quit question is no such).
+    // A standing order whose booking is refused moves on without it: one without a repetition goes.
+    if (text == Konstanten_definitionen::fehler_txt_falsche_buchung()) ++abgelehnte_buchungen_;
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) {
         // A question after that message is one to the user the program stays for.
         if (meldung_nach_signal_) frage_nach_meldung_ = true;
@@ -1918,7 +1921,7 @@ void Treiber::verweise_pruefen() {
             behaltene_pruefen(*jahr, zeilen);
     }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
-        gelesen + entfallen < beschaedigt_saetze_)
+        gelesen + entfallen + abgelehnte_buchungen_ < beschaedigt_saetze_)
         fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: %1 hielt vor dem Schaden %2 Buchungen und Daueraufträge; gelesen sind %3, "
                                     "als nicht gelesen genannt %4 Zeilen: %5 verschwinden ohne ein Wort")
                          .arg(pfad)

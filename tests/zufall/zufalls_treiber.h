@@ -301,6 +301,7 @@ private:
     QString beschaedigt_kopie_;
     int beschaedigt_saetze_ = 0;
     QString beschaedigt_vorher_;
+    int abgelehnte_buchungen_ = 0; // standing orders whose booking the start refused
     void verweise_pruefen();
     void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
 

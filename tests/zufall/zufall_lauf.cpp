@@ -705,6 +705,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
 
         treiber.starten();
         code = app.starten();
+        // A start that ended before its midnight leaves the new year's file as if it had come.
+        treiber.neues_jahr_pflanzen();
         // What the program left unsaved, taken before this run loads any file: a load fills the
         // lists all years share (the shares, the home currency) of the years still held.
         const QStringList ungespeichert = ungespeicherte_daten();
@@ -1192,6 +1194,10 @@ int main(int argc, char** argv) {
         vorgaben.uhr_danach = text(argc, argv, "--uhr-danach");
         vorgaben.mitternacht = text(argc, argv, "--mitternacht");
         vorgaben.sperre = text(argc, argv, "--sperre");
+        for (const auto& [ziel, quelle] : paare(argc, argv, "--neues-jahr")) {
+            vorgaben.neues_jahr_ziel = ziel;
+            vorgaben.neues_jahr_quelle = quelle;
+        }
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
@@ -1466,10 +1472,17 @@ int main(int argc, char** argv) {
             } else if (wahl == 1) {
                 wie = QStringLiteral("mit guter Datei des neuen Jahres");
                 if (!QFileInfo(neu).isFile()) {
+                    // Made apart; it comes into the folder at the clock's jump.
+                    QTemporaryDir abseits;
                     QStringList buchungen;
-                    naechstes_jahr_anlegen(daten, w + 1, buchungen);
+                    naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+                    const QString kopie = kopien + QStringLiteral("%1-neu-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+                    schreibe(kopie, lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1)));
                     stand.gespeichert[QFileInfo(neu).absoluteFilePath()] = buchungen;
                     stand_schreiben(heim, stand);
+                    arg(QStringLiteral("--neues-jahr"));
+                    arg(QFileInfo(neu).absoluteFilePath());
+                    arg(kopie);
                 }
             } else if (wahl == 2 || wahl == 3) {
                 // A file the program must refuse: cut before its check lines, bytes overwritten
@@ -1489,8 +1502,17 @@ int main(int argc, char** argv) {
                         bytes[i] = '\0';
                     wie = QStringLiteral("mit Datei des neuen Jahres, Nullbytes ab %1").arg(ab);
                 }
-                schreibe(neu, bytes);
                 const QString voll = QFileInfo(neu).absoluteFilePath();
+                // Into the folder at the clock's jump when it is not there yet.
+                if (QFileInfo(neu).isFile()) {
+                    schreibe(neu, bytes);
+                } else {
+                    const QString abseits = kopien + QStringLiteral("%1-neu-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+                    schreibe(abseits, bytes);
+                    arg(QStringLiteral("--neues-jahr"));
+                    arg(voll);
+                    arg(abseits);
+                }
                 if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
                     stand_zurueck[voll] = it->second;
                     stand.gespeichert.erase(it);

@@ -1526,6 +1526,15 @@ void Treiber::hauptfenster_pruefen() {
     std::_Exit(1);
 }
 
+void Treiber::neues_jahr_pflanzen() {
+    if (vorgaben_.neues_jahr_ziel.isEmpty() || std::exchange(neues_jahr_gepflanzt_, true)) return;
+    QFile quelle(vorgaben_.neues_jahr_quelle);
+    QFile ziel(vorgaben_.neues_jahr_ziel);
+    if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    ziel.write(quelle.readAll());
+    protokoll(QStringLiteral("-- die Datei des neuen Jahres erscheint im Datenordner: %1").arg(vorgaben_.neues_jahr_ziel));
+}
+
 void Treiber::signal_senden() {
     static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
     signal_ = signale[zufall(3)];
@@ -2257,6 +2266,7 @@ bool Treiber::mitternacht_handeln() {
             dateizugriff::eingriffe().verknuepfen = nur_lesen;
             gesperrt_ = true;
         }
+        neues_jahr_pflanzen();
         Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
         protokoll(QStringLiteral("#%1 -- die Uhr geht weiter auf %2%3 (Datumsprüfung %4)")
                       .arg(aktionen_.load())

@@ -49,6 +49,10 @@ struct Vorgaben {
     QString uhr_danach;
     QString mitternacht;
     QString sperre;
+    // The new year's file that appears in the data folder at the clock's jump (written from the
+    // copy, as by another machine's sync), not before the start, which would take that year.
+    QString neues_jahr_ziel;
+    QString neues_jahr_quelle;
     // A minute of the main window's timers (the date check, the automatic saving's countdown)
     // in this kind, in ms.
     int minute_ms = 400;
@@ -91,6 +95,8 @@ public:
     void starten();
     // Stops the watch for hangs (the run is over).
     void anhalten();
+    // The new year's file written into the folder, once (at the jump, else at the start's end).
+    void neues_jahr_pflanzen();
     // The stand of each year file as the run found it before the program started.
     void ausgangsstand(const QString& pfad, const QStringList& buchungen);
 
@@ -301,6 +307,7 @@ private:
     QString beschaedigt_kopie_;
     int beschaedigt_saetze_ = 0;
     QString beschaedigt_vorher_;
+    bool neues_jahr_gepflanzt_ = false;
     int abgelehnte_buchungen_ = 0; // standing orders whose booking the start refused
     void verweise_pruefen();
     void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);

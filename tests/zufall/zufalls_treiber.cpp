@@ -1455,6 +1455,15 @@ void Treiber::ende_handeln() {
         // after a moment for the dialog to come up (also where one dialog's Return brings up
         // another).
         if (++ende_warten_ % 10 != 1) return;
+        // From the third try on, a user who wants to end takes the question's first answer (the
+        // one that goes on: "Überschreiben", "Trotzdem speichern", ...).
+        if (auto* box = qobject_cast<QMessageBox*>(d); box && beenden_versuche_ >= 3)
+            for (QAbstractButton* k : box->buttons())
+                if (box->buttonRole(k) == QMessageBox::AcceptRole && box->buttons().size() > 1) {
+                    protokoll(QStringLiteral("Ende: %1Knopf \"%2\"").arg(fenster_name(d), k->text()));
+                    klick(k, k->rect().center());
+                    return;
+                }
         const int antwort = ende_antworten_++ % 4;
         if (antwort == 3) {
             protokoll(QStringLiteral("Ende: %1ein Knopf").arg(fenster_name(d)));

@@ -40,6 +40,10 @@ private:
 // The new year whose change this run could not load (0: none). The change is not tried again
 // before the next start; the old year stays the present one.
 int abgelehntes_jahr = 0;
+// That refusal was said while nobody answered (an end signal's save): it is said again at the
+// first check someone sees, should the program stay.
+bool abgelehnt_ungesehen = false;
+QString abgelehnte_datei;
 // A date check runs; one that a message's event loop starts meanwhile does nothing.
 bool prueft = false;
 
@@ -76,7 +80,11 @@ void im_alten_jahr_bleiben(const KAVELO_daten& jahr)
 
 } // namespace
 
-void jahreswechsel_zuruecksetzen() { abgelehntes_jahr = 0; }
+void jahreswechsel_zuruecksetzen()
+{
+    abgelehntes_jahr = 0;
+    abgelehnt_ungesehen = false;
+}
 
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
 {
@@ -104,12 +112,21 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         const QString datei = Felder_dim::neue_jahresdatei();
         im_alten_jahr_bleiben(*jahr);
         anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+        abgelehnt_ungesehen = meldungen::antwortet_niemand();
+        abgelehnte_datei = datei;
         // A failed save was said with its own message already.
         if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
             meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
                 QString::number(neues_jahr), datei, QString::number(jahr->gueltiges_jahr)));
     } else if (jahr_vorbei && abgelehntes_jahr > 0) {
         im_alten_jahr_bleiben(*jahr);
+        if (abgelehnt_ungesehen && !meldungen::antwortet_niemand()) {
+            abgelehnt_ungesehen = false;
+            anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+            meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
+                QString::number(abgelehntes_jahr), abgelehnte_datei,
+                QString::number(jahr->gueltiges_jahr)));
+        }
     }
     if (!jahr_vorbei || abgelehntes_jahr > 0) {
         jahr->aktuelles_datum_festlegen(QString(), false);

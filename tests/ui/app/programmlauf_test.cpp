@@ -3258,6 +3258,42 @@ TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesThePr
     EXPECT_EQ(lies(neu), QByteArray());
 }
 
+// A midnight change refused while nobody answers (an end signal's save, which then fails, so
+// that the program stays): the refusal is said at the next check someone sees, once.
+TEST_F(Hauptfensterlauf, AMidnightRefusalSaidToNobodyIsSaidAgainOnceSomeoneIsThere)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    schreibe(neu, {});
+    Haushalts_window* w = Haushalts_window::instanz();
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    meldungen::niemand_antwortet();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+
+    meldungen::jemand_antwortet();
+    QMetaObject::invokeMethod(takt, "timeout");
+    QMetaObject::invokeMethod(takt, "timeout");
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte, QStringList{allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
+                         QStringLiteral("2027"), neu, QStringLiteral("2026"))});
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("31.12.2026"));
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    beenden_und_weg();
+}
+
 // Two settings files over one data folder: formats of the record catalogue and their files.
 namespace zwei_einstellungen {
 

@@ -43,6 +43,8 @@ int abgelehntes_jahr = 0;
 // That refusal was said while nobody answered (an end signal's save): it is said again at the
 // first check someone sees, should the program stay.
 bool abgelehnt_ungesehen = false;
+// What that refusal said: the new year's file not loaded (the file), or the old year not saved
+// (no file).
 QString abgelehnte_datei;
 // A date check runs; one that a message's event loop starts meanwhile does nothing.
 bool prueft = false;
@@ -113,7 +115,7 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         im_alten_jahr_bleiben(*jahr);
         anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
         abgelehnt_ungesehen = meldungen::antwortet_niemand();
-        abgelehnte_datei = datei;
+        abgelehnte_datei = ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen ? datei : QString();
         // A failed save was said with its own message already.
         if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
             meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
@@ -123,9 +125,12 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         if (abgelehnt_ungesehen && !meldungen::antwortet_niemand()) {
             abgelehnt_ungesehen = false;
             anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
-            meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
-                QString::number(abgelehntes_jahr), abgelehnte_datei,
-                QString::number(jahr->gueltiges_jahr)));
+            namespace A = allgemeine_text_definitionen;
+            const QString neu = QString::number(abgelehntes_jahr);
+            const QString alt = QString::number(jahr->gueltiges_jahr);
+            meldungen::meldung(abgelehnte_datei.isEmpty()
+                                   ? A::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(neu, alt)
+                                   : A::k_txt_jahreswechsel_abgelehnt().arg(neu, abgelehnte_datei, alt));
         }
     }
     if (!jahr_vorbei || abgelehntes_jahr > 0) {

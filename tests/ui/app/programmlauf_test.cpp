@@ -3294,6 +3294,44 @@ TEST_F(Hauptfensterlauf, AMidnightRefusalSaidToNobodyIsSaidAgainOnceSomeoneIsThe
     beenden_und_weg();
 }
 
+// The same where the old year's save fails at midnight while nobody answers: said again once,
+// as the failed save's own message said it.
+TEST_F(Hauptfensterlauf, AMidnightSaveFailureSaidToNobodyIsSaidAgainOnceSomeoneIsThere)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261231"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    ASSERT_TRUE(takt->isActive());
+    meldungen.dialoge.clear();
+
+    meldungen::niemand_antwortet();
+    dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) {
+        errno = ENOSPC;
+        return -1L;
+    };
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+    QMetaObject::invokeMethod(takt, "timeout");
+    dateizugriff::zuruecksetzen();
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+
+    meldungen::jemand_antwortet();
+    QMetaObject::invokeMethod(takt, "timeout");
+    QMetaObject::invokeMethod(takt, "timeout");
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte,
+              QStringList{allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(2027).arg(2026)});
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("31.12.2026"));
+    beenden_und_weg();
+}
+
 // Two settings files over one data folder: formats of the record catalogue and their files.
 namespace zwei_einstellungen {
 

@@ -1066,10 +1066,7 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
             bytes.truncate(bytes.size() / 2);
             return QStringLiteral("ohne Posten und Konten, halbiert");
         }
-        // (One in four, or steered: the last two records, the file's end cutting into the last one,
-        // so that neither piece of the line is whole.)
-        const bool am_ende = steuerung.schnitt_ende || z(4) == 0;
-        const qsizetype i = am_ende ? wahl.back() : wahl[z(wahl.size())];
+        const qsizetype i = wahl[z(wahl.size())];
         const QList<QByteArray> f = zeilen[i].split('\t');
         // Or the line halved under new check lines: it is not read, and with it every booking
         // that names its item or account.

@@ -14,6 +14,7 @@
 #include "core/settings/einstellungen_datei.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Hauptfenster_timer {
 
@@ -40,12 +41,9 @@ private:
 // The new year whose change this run could not load (0: none). The change is not tried again
 // before the next start; the old year stays the present one.
 int abgelehntes_jahr = 0;
-// That refusal was said while nobody answered (an end signal's save): it is said again at the
+// That refusal as it was said while nobody answered (an end signal's save); said again at the
 // first check someone sees, should the program stay.
-bool abgelehnt_ungesehen = false;
-// What that refusal said: the new year's file not loaded (the file), or the old year not saved
-// (no file).
-QString abgelehnte_datei;
+QString ungesehene_ablehnung;
 // A date check runs; one that a message's event loop starts meanwhile does nothing.
 bool prueft = false;
 
@@ -85,7 +83,7 @@ void im_alten_jahr_bleiben(const KAVELO_daten& jahr)
 void jahreswechsel_zuruecksetzen()
 {
     abgelehntes_jahr = 0;
-    abgelehnt_ungesehen = false;
+    ungesehene_ablehnung.clear();
 }
 
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
@@ -114,24 +112,20 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         const QString datei = Felder_dim::neue_jahresdatei();
         im_alten_jahr_bleiben(*jahr);
         anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
-        abgelehnt_ungesehen = meldungen::antwortet_niemand();
-        abgelehnte_datei = ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen ? datei : QString();
-        // A failed save was said with its own message already.
-        if (ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen)
-            meldungen::meldung(allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().arg(
-                QString::number(neues_jahr), datei, QString::number(jahr->gueltiges_jahr)));
+        namespace A = allgemeine_text_definitionen;
+        const QString neu = QString::number(neues_jahr);
+        const QString alt = QString::number(jahr->gueltiges_jahr);
+        // A failed save was said with its own message already, which ends in the refusal.
+        const bool nicht_geladen = ergebnis == Felder_dim::Jahreswechsel::Fehlgeschlagen;
+        const QString ablehnung = nicht_geladen ? A::k_txt_jahreswechsel_abgelehnt().arg(neu, datei, alt)
+                                                : A::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(neu, alt);
+        ungesehene_ablehnung = meldungen::antwortet_niemand() ? ablehnung : QString();
+        if (nicht_geladen)
+            meldungen::meldung(ablehnung);
     } else if (jahr_vorbei && abgelehntes_jahr > 0) {
         im_alten_jahr_bleiben(*jahr);
-        if (abgelehnt_ungesehen && !meldungen::antwortet_niemand()) {
-            abgelehnt_ungesehen = false;
-            anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
-            namespace A = allgemeine_text_definitionen;
-            const QString neu = QString::number(abgelehntes_jahr);
-            const QString alt = QString::number(jahr->gueltiges_jahr);
-            meldungen::meldung(abgelehnte_datei.isEmpty()
-                                   ? A::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(neu, alt)
-                                   : A::k_txt_jahreswechsel_abgelehnt().arg(neu, abgelehnte_datei, alt));
-        }
+        if (!ungesehene_ablehnung.isEmpty() && !meldungen::antwortet_niemand())
+            meldungen::meldung(std::exchange(ungesehene_ablehnung, QString()));
     }
     if (!jahr_vorbei || abgelehntes_jahr > 0) {
         jahr->aktuelles_datum_festlegen(QString(), false);

@@ -1861,20 +1861,38 @@ bool Treiber::selbst_geschrieben(const QString& pfad) const {
 // booking of the year before the damage whose date and number the line still holds is read. (A
 // count does not show a record lost where another took its place: the start books standing
 // orders.) Lines written in part are left: their cut-off record is rightly left out.
+namespace {
+
+// A booking known by its date and number, as the year file holds them and as the load gives them.
+QString satz_schluessel(const QString& datum, const QString& nummer) {
+    return datum + QLatin1Char('/') + nummer;
+}
+
+QString satz_schluessel(const index_datum& b) {
+    return satz_schluessel(QString::number(b.datum), QString::number(b.datensatz_nummer));
+}
+
+// The bookings of a year file's lines ("B", date, number, ...).
+QSet<QString> buchungen_der_zeilen(const QByteArrayList& zeilen) {
+    QSet<QString> saetze;
+    for (QByteArray zeile : zeilen) {
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+        const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() > 3 && f[0] == "B") saetze << satz_schluessel(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
+    }
+    return saetze;
+}
+
+} // namespace
+
 void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen) {
     QFile vorher(beschaedigt_vorher_);
     if (!vorher.open(QIODevice::ReadOnly)) return;
     static const QRegularExpression buchung(QStringLiteral("B\\t(\\d{8})\\t(\\d+)\\t"));
-    const auto schluessel = [](const QString& datum, const QString& nummer) { return datum + QLatin1Char('/') + nummer; };
-    QSet<QString> heil;
-    for (QByteArray zeile : vorher.readAll().split('\r')) {
-        if (zeile.startsWith('\n')) zeile.remove(0, 1);
-        const QList<QByteArray> f = zeile.split('\t');
-        if (f.size() > 3 && f[0] == "B") heil << schluessel(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
-    }
+    const QSet<QString> heil = buchungen_der_zeilen(vorher.readAll().split('\r'));
     QSet<QString> gelesen;
     for (const auto& b : jahr.index_feld)
-        if (b) gelesen << schluessel(QString::number(b->datum), QString::number(b->datensatz_nummer));
+        if (b) gelesen << satz_schluessel(*b);
     const auto& abgeschnitten = jahr.datei_stand.abgeschnittene_zeilen;
     for (const qsizetype n : jahr.datei_stand.behaltene_zeilen) {
         if (n < 1 || n > zeilen.size() || std::find(abgeschnitten.begin(), abgeschnitten.end(), n) != abgeschnitten.end())
@@ -1882,7 +1900,7 @@ void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& 
         const QString zeile = QString::fromLatin1(zeilen[n - 1]);
         for (QRegularExpressionMatchIterator m = buchung.globalMatch(zeile); m.hasNext();) {
             const QRegularExpressionMatch t = m.next();
-            const QString satz = schluessel(t.captured(1), t.captured(2));
+            const QString satz = satz_schluessel(t.captured(1), t.captured(2));
             if (heil.contains(satz) && !gelesen.contains(satz))
                 fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: Zeile %1 von %2 wird als übernommen genannt, ihre Buchung "
                                             "vom %3 (Nummer %4) ist aber nicht gelesen")
@@ -1957,10 +1975,10 @@ void Treiber::verweise_pruefen() {
     QSet<int> posten, konten;
     // The bookings of the file by date and number: those the start booked of its standing orders
     // are none of the load's.
-    QSet<QString> aus_der_datei;
-    for (const QByteArray& zeile : kopie.readAll().split('\r')) {
+    const QByteArrayList kopie_zeilen = kopie.readAll().split('\r');
+    const QSet<QString> aus_der_datei = buchungen_der_zeilen(kopie_zeilen);
+    for (const QByteArray& zeile : kopie_zeilen) {
         const QList<QByteArray> f = zeile.split('\t');
-        if (f.size() > 3 && f[0] == "B") aus_der_datei << QString::fromLatin1(f[1] + '/' + f[2]);
         if (f.size() < 3 || (f[0] != "H" && f[0] != "K")) continue;
         bool zahl = false;
         const int n = f[2].toInt(&zahl);
@@ -1971,7 +1989,7 @@ void Treiber::verweise_pruefen() {
     if (posten.isEmpty() && konten.isEmpty()) return;
     qsizetype nennen = 0;
     for (const auto& b : jahr->index_feld)
-        if (b && aus_der_datei.contains(QString::number(b->datum) + QLatin1Char('/') + QString::number(b->datensatz_nummer)) &&
+        if (b && aus_der_datei.contains(satz_schluessel(*b)) &&
             (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
              konten.contains(std::abs(b->z_konto))))
             ++nennen;

@@ -14,6 +14,9 @@ namespace Felder_dim {
 
 // --- Years and shared objects ---
 extern std::vector<std::unique_ptr<KAVELO_daten>> haushalts_daten; // loaded years; 0 working year, 1 previous year
+// The working year as it is now (slot 0), or none. A window asks it at each action and never
+// keeps the answer past it: a change of working year replaces slot 0.
+KAVELO_daten* arbeitsjahr();
 extern std::unique_ptr<Datum> datumf;                              // the date object of the program
 extern QString aktuelles_jahr;                                     // calendar year, four digits
 extern int m_aktuelles_datum;                                      // today as YYYYMMDD

@@ -6,4 +6,6 @@ namespace Felder_dim {
 
 std::vector<std::unique_ptr<KAVELO_daten>> haushalts_daten;
 
+KAVELO_daten* arbeitsjahr() { return haushalts_daten.empty() ? nullptr : haushalts_daten.front().get(); }
+
 } // namespace Felder_dim

@@ -33,11 +33,7 @@ namespace BF = Buchungs_formular;
 
 namespace formular_begleiter {
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
+KAVELO_daten* arbeitsjahr() { return Felder_dim::arbeitsjahr(); }
 
 std::optional<QRect> gespeicherte_lage(int nr, std::array<int, 4>& x_y)
 {

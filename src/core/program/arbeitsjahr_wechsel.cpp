@@ -37,8 +37,7 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
         meldungen::meldung(QString::fromUtf8(f.what()), erklaerung);
         return Ergebnis::Nicht_gespeichert;
     }
-    // Saved, though perhaps without a backup: said, and the change goes on.
-    Dienstprogramme::ohne_sicherung_melden(QString());
+    // A backup that could not be made is said by the caller after its last write.
 
     KAVELO_daten* alt = liste.empty() ? nullptr : liste.front().get();
     Hauptfenster_verbindung* fenster = alt ? alt->haupt_window : nullptr;

@@ -33,7 +33,8 @@ struct Schritt {
 enum class Ergebnis { Gewechselt, Nicht_gespeichert };
 
 // Nicht_gespeichert: the save failed, its own message was said (with erklaerung below it) and
-// nothing was switched.
+// nothing was switched. A save without its backup is left for the caller to say once its own
+// writes are done: no notice stands between the writes of a change.
 Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung);
 
 // The windows that hold the old working year or household hear of every switch. The sign-on

@@ -56,10 +56,8 @@ Felder_dim::Jahreswechsel jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
     KAVELO_daten* neu = Felder_dim::haushalts_daten[0].get();
     if (neu == alt)
         return ergebnis;
-    // The settings name the new working year at once, as its files do: nothing of the change is
-    // left for the quit to write (the start writes them at its end).
-    if (Felder_dim::inf_speicher_flag)
-        Felder_dim::speichere_inf_daten();
+    // The change wrote the settings naming the new working year after its year files; where the
+    // new year's file could not be written they wait for its next save.
     // The open main window went over to the new working year with the change; no second one is made.
     anzeige.arbeitsjahr_uebernehmen(*neu);
     warten.schliessen();

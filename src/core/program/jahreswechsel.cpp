@@ -3,6 +3,7 @@
 #include "core/base/meldungen.h"
 #include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/settings/einstellungen_datei.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -81,8 +82,8 @@ void verbinde(KAVELO_daten& neu, KAVELO_daten& alt, int jahr) {
     neu.voriges_jahr_geladen = neu.voriges_jahr != nullptr;
 }
 
-// The old year is written as the previous year it becomes, while it still stands at slot 0;
-// weiter: the new year built from it carries its standing orders on.
+// The old year is written as the previous year it becomes, without its standing orders;
+// weiter: the new year built from it carries them on.
 void als_vorjahr_speichern(KAVELO_daten& alt, bool weiter) {
     alt.als_vorjahr = true;
     alt.auftraege_im_neuen_jahr = weiter;
@@ -98,6 +99,44 @@ void als_vorjahr_speichern(KAVELO_daten& alt, bool weiter) {
 void einstellungen_auf_neues_jahr(int jahr) {
     inf_daten[0] = QStringLiteral("JAHR:") + QString::number(jahr);
     inf_speicher_flag = true;
+}
+
+// The entries of a program-wide table the new year drops, taken out with their places. The old
+// year's file, written again after the new year's, gets them back for that write.
+template <class T>
+class Beiseite {
+public:
+    template <class Weg>
+    Beiseite(std::vector<std::unique_ptr<T>>& tabelle, Weg weg) : tabelle_(tabelle) {
+        for (std::size_t i = tabelle.size(); i-- > 0;)
+            if (tabelle[i] && weg(*tabelle[i])) {
+                raus_.emplace_back(i, std::move(tabelle[i]));
+                tabelle.erase(tabelle.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+    }
+    void zurueck() {
+        for (auto e = raus_.rbegin(); e != raus_.rend(); ++e)
+            tabelle_.insert(tabelle_.begin() + static_cast<std::ptrdiff_t>(e->first), std::move(e->second));
+    }
+    void wieder_raus() {
+        for (auto& [platz, eintrag] : raus_) {
+            eintrag = std::move(tabelle_[platz]);
+            tabelle_.erase(tabelle_.begin() + static_cast<std::ptrdiff_t>(platz));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<T>>& tabelle_;
+    std::vector<std::pair<std::size_t, std::unique_ptr<T>>> raus_;
+};
+
+// The last writes of a change: the settings naming the new year, then what the writes have to
+// say (a failure, a backup that could not be made).
+void zuletzt_einstellungen_und_meldungen(const QStringList& fehler) {
+    if (inf_speicher_flag) speichere_inf_daten();
+    for (const QString& f : fehler)
+        meldungen::meldung(f);
+    Dienstprogramme::ohne_sicherung_melden(QString());
 }
 
 } // namespace
@@ -141,9 +180,11 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
         schritt.eigene_grunddaten = true;
+        // The new year's file holds its own standing orders: the old year goes without them.
         schritt.speichern = [alt] { als_vorjahr_speichern(*alt, false); };
         if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
             return Jahreswechsel::Nicht_gespeichert;
+        zuletzt_einstellungen_und_meldungen({});
         // A plan made for this year before the change counts here as well.
         plan_uebernehmen(*haushalts_daten[0]);
         haushalts_daten[0]->plansummen_berechnen();
@@ -203,18 +244,26 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.dauer_speicher_flag = true;
     neu.eingabe_fenster_flag = false;
 
-    // The previous year and the old year are written while the program-wide currency and share
-    // tables still hold every entry they refer to; the pruning below only concerns the new year.
+    // The writes come in an order that leaves every standing order in a file the next start
+    // works from at every instant: first the old year whole, with its orders (a kill after it
+    // makes the next start change the year again from it), then the new year that carries them
+    // on, and only then the old year again as the previous year without them. Both writes of the
+    // old year see the program-wide currency and share tables with every entry they refer to;
+    // the entries the new year drops are out of them for its own write only.
     schritt.neu = std::move(gebaut);
     schritt.speichern = [alt] {
         if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
             haushalts_daten[1]->speichern();
-        als_vorjahr_speichern(*alt, true);
+        // Still the working year at slot 0: its file keeps the standing orders.
+        alt->speichern();
     };
     schritt.zuruecknehmen = [vorher] { vorher->zurueck(); };
     if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
         return Jahreswechsel::Nicht_gespeichert;
 
+    Beiseite<waehrungs_daten> waehrungen_weg(
+        waehrungen, [](const waehrungs_daten& w) { return w.landeswaehrung == 0 && w.geloescht != 0; });
+    Beiseite<Aktien> aktien_weg(aktien_daten, [](const Aktien& a) { return a.geloescht != 0; });
     waehrungsverwaltung::waehrungen_jahreswechsel(jahr);
     aktien_fuer_neues_jahr(jahr);
     plan_uebernehmen(neu);
@@ -222,13 +271,29 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.plansummen_berechnen();
 
     // The new year works from here; a failed save of it is said as every failed save is, and
-    // it stays marked for the next one.
+    // it stays marked for the next one, the settings with it. The old year keeps its orders in
+    // its file until the new year's file stands.
     try {
         neu.speichern();
-        Dienstprogramme::ohne_sicherung_melden(QString());
     } catch (const KAVELO_daten::Speicherfehler& f) {
         meldungen::meldung(QString::fromUtf8(f.what()));
+        Dienstprogramme::ohne_sicherung_melden(QString());
+        return Jahreswechsel::Aufgebaut;
     }
+    QStringList fehler;
+    waehrungen_weg.zurueck();
+    aktien_weg.zurueck();
+    alt->speicher_flag = true;
+    try {
+        als_vorjahr_speichern(*alt, true);
+    } catch (const KAVELO_daten::Speicherfehler& f) {
+        // The previous year's file still holds the orders the new year carries: nothing is lost.
+        alt->speicher_flag = false;
+        fehler << QString::fromUtf8(f.what());
+    }
+    waehrungen_weg.wieder_raus();
+    aktien_weg.wieder_raus();
+    zuletzt_einstellungen_und_meldungen(fehler);
     return Jahreswechsel::Aufgebaut;
 }
 

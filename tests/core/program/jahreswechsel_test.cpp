@@ -5,9 +5,16 @@
 #include "core/program/jahreswechsel.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/jahr_fixture.h"
+#include "core/base/dateizugriff.h"
+#include "core/settings/einstellungen_datei.h"
+#include "support/start_dateien.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -312,6 +319,81 @@ TEST_F(Jahreswechsel_test, ADeletedAccountOrItemAStandingOrderNamesStaysDeleted)
     ASSERT_TRUE(wieder.laden());
     EXPECT_TRUE(wieder.nicht_gelesene_zeilen.empty());
     EXPECT_GT(wieder.nr_zu_index(KD::k_konto, konto_nr), 0);
+}
+
+} // namespace
+
+namespace {
+
+bool hat_zeile(const QString& pfad, const char* art, const char* text) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& z : f.readAll().split('\r'))
+        if (z.startsWith(art) && z.contains(text)) return true;
+    return false;
+}
+
+// After every file change of the change, the files a start works from hold the standing order
+// (in the newest year file, which the start takes), the old year's booking and the settings;
+// a backup that cannot be made is said after the last write, never between two of them.
+TEST_F(Jahreswechsel_test, JedeDateiaenderungLaesstAuftragBuchungUndEinstellungenDemNaechstenStart) {
+    waehrung(QStringLiteral("EUR"), 1, 1.0);
+    Felder_dim::inf_pfad = pfad + QStringLiteral("einstellungen/");
+    const QString einstellungsdatei = Felder_dim::inf_pfad + KD::k_dateiname_prefs;
+    KAVELO_daten& alt = *Felder_dim::haushalts_daten[0];
+    alt.sortiere_daten_satz_ein(start_dateien::buchung(alt, 20090301, 1, 2, 12.0, QStringLiteral("Probe")),
+                                Einsortierung::geladen);
+    auto auftrag = start_dateien::buchung(alt, 20091215, 1, 2, 9.5, QStringLiteral("Zeitung"));
+    auftrag->dauerauftrags_wiederholung = 1;
+    alt.uebernehme_dauerauftrag(auftrag);
+    alt.speicher_flag = true;
+    alt.speichern();
+    Felder_dim::speichere_inf_daten();
+    ASSERT_TRUE(hat_zeile(pfad + QStringLiteral("KAVELO2009.kvd"), "D\t", "Zeitung"));
+    ASSERT_TRUE(QFile::exists(einstellungsdatei));
+
+    QStringList folge;
+    const auto pruefe = [&](const QString& nach) {
+        SCOPED_TRACE(nach.toStdString());
+        const int jahr = Felder_dim::neuestes_datenjahr(pfad);
+        EXPECT_TRUE(hat_zeile(pfad + QStringLiteral("KAVELO%1.kvd").arg(jahr), "D\t", "Zeitung")) << jahr;
+        EXPECT_TRUE(hat_zeile(pfad + QStringLiteral("KAVELO2009.kvd"), "B\t", "Probe"));
+        EXPECT_TRUE(QFile::exists(einstellungsdatei));
+    };
+    struct Zurueck {
+        ~Zurueck() { dateizugriff::zuruecksetzen(); }
+    } zurueck;
+    dateizugriff::eingriffe().umbenennen = [&](const char* von, const char* nach) {
+        const QString ziel = QFile::decodeName(nach);
+        // The backup cannot be made: the year is saved all the same, and that is said.
+        if (ziel.endsWith(QStringLiteral(".kvb"))) {
+            errno = EACCES;
+            return -1;
+        }
+        const int r = std::rename(von, nach);
+        folge << QStringLiteral("Datei ") + QFileInfo(ziel).fileName();
+        pruefe(folge.last());
+        return r;
+    };
+    Meldungen_mit_eingriff mitschrift(meldungen, [&](const meldungen::Dialog& d) {
+        folge << QStringLiteral("Meldung ") + d.text + QLatin1Char(' ') + d.erklaerung;
+        return std::optional<meldungen::Antwort>();
+    });
+
+    ASSERT_EQ(Felder_dim::jahres_wechsel(), Felder_dim::Jahreswechsel::Aufgebaut);
+
+    qsizetype letzte_datei = -1, erste_meldung = -1;
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        if (folge[i].startsWith(QLatin1String("Datei "))) letzte_datei = i;
+        if (erste_meldung < 0 && folge[i].startsWith(QLatin1String("Meldung "))) erste_meldung = i;
+    }
+    EXPECT_GT(erste_meldung, letzte_datei) << zeilen(folge);
+    EXPECT_TRUE(folge.filter(QStringLiteral("Sicherungskopie")).size() == 1) << zeilen(folge);
+    // In the end as before: the new year carries the order, the previous year holds it no more.
+    EXPECT_TRUE(hat_zeile(pfad + QStringLiteral("KAVELO2010.kvd"), "D\t", "Zeitung"));
+    EXPECT_FALSE(hat_zeile(pfad + QStringLiteral("KAVELO2009.kvd"), "D\t", "Zeitung"));
+    EXPECT_TRUE(hat_zeile(einstellungsdatei, "JAHR", "2010"));
+    EXPECT_FALSE(Felder_dim::inf_speicher_flag);
 }
 
 } // namespace

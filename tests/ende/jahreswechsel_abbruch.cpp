@@ -1,0 +1,329 @@
+// The real program, started and ended as src/main.cpp does, on a HOME of its own with the
+// household of one year (2026): a booking and a monthly standing order. The change into 2027
+// runs at the start (the clock on 05.01.2027) and at midnight (the clock from 31.12.2026 into
+// 2027), and the program is killed (SIGKILL, as a crash or a power cut ends it) before each file
+// change of its run in turn (each rename or second name the safe writer makes), and once after
+// the last. A start after each kill, in a process of its own, works in 2027 with the standing
+// order; after its end (Ctrl+Q, saved) the files hold the order in the 2027 file, the booking in
+// the 2026 file and the settings naming 2027. Exit code 0: every check held; 1: a check failed;
+// 2: a program did not start or end.
+#include "core/app/app_texte.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/base/meldungen.h"
+#include "core/model/kavelo_daten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "core/settings/einstellungen_datei.h"
+#include "support/menue_leiste.h"
+#include "support/schluesselbund_fake.h"
+#include "support/start_dateien.h"
+#include "ui/app/app.h"
+#include "ui/fenster/meldungen_qt.h"
+#include "ui/fenster/qt_uebersetzung.h"
+#include "ui/household/haushalts_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+int fehler = 0;
+
+void melden(const QString& zeile)
+{
+    std::printf("JAHRESWECHSEL: %s\n", qPrintable(zeile));
+    std::fflush(stdout);
+}
+
+void pruefen(bool gut, const QString& was)
+{
+    if (!gut) {
+        ++fehler;
+        melden(QStringLiteral("FEHLER: ") + was);
+    }
+}
+
+// The program's messages are written down and answered with their default button.
+struct Mitschrift final : meldungen::Dienst {
+    Mitschrift() { meldungen::installieren(this); }
+    ~Mitschrift() override { meldungen::installieren(nullptr); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        melden(QStringLiteral("Meldung \"%1\"").arg(d.text));
+        return meldungen::Antwort::Ok;
+    }
+    bool fuer_niemand_schliessen() override { return anwendung::Meldungen_qt().fuer_niemand_schliessen(); }
+    QString datei_sichern(const QString&, const QString&) override { return {}; }
+    QString ordner_waehlen(const QString&, const QString&) override { return {}; }
+    void beep() override {}
+};
+
+constexpr const char* k_abbruch = "--abbruch";
+constexpr const char* k_pruefen = "--pruefen";
+constexpr const char* k_start = "start";
+constexpr const char* k_mitternacht = "mitternacht";
+constexpr int k_altes_jahr = 2026;
+constexpr int k_neues_jahr = 2027;
+
+// The file changes counted so far, and the one before which the program is killed (0: none).
+bool zaehlen = false;
+int aenderungen = 0;
+int abbruch_vor = 0;
+
+void vor_der_aenderung(const char* ziel)
+{
+    if (!zaehlen)
+        return;
+    ++aenderungen;
+    if (aenderungen == abbruch_vor) {
+        melden(QStringLiteral("SIGKILL vor der Dateiänderung %1 (%2)").arg(aenderungen).arg(QFile::decodeName(ziel)));
+        ::kill(::getpid(), SIGKILL);
+    }
+}
+
+void aenderungen_zaehlen()
+{
+    auto& e = dateizugriff::eingriffe();
+    e.umbenennen = [umbenennen = e.umbenennen](const char* von, const char* nach) {
+        vor_der_aenderung(nach);
+        return umbenennen(von, nach);
+    };
+    e.verknuepfen = [verknuepfen = e.verknuepfen](const char* von, const char* nach) {
+        vor_der_aenderung(nach);
+        return verknuepfen(von, nach);
+    };
+}
+
+// Each time the event loop comes round, until bis() holds; then dann().
+void sobald(const std::function<bool()>& bis, const std::function<void()>& dann)
+{
+    auto* warten = new QTimer(qApp);
+    QObject::connect(warten, &QTimer::timeout, [warten, bis, dann] {
+        if (!bis())
+            return;
+        warten->stop();
+        warten->deleteLater();
+        dann();
+    });
+    warten->start(20);
+}
+
+Haushalts_window* hauptfenster()
+{
+    auto* haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
+    return haupt && QApplication::activeWindow() == haupt && !Felder_dim::programm_start ? haupt : nullptr;
+}
+
+int arbeitsjahr()
+{
+    const auto& jahre = Felder_dim::haushalts_daten;
+    return jahre.empty() || !jahre.front() ? 0 : jahre.front()->gueltiges_jahr;
+}
+
+// The program as main() runs it; vorher sets up the run before the loop.
+int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
+{
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+    App app(argc, argv);
+    anwendung::lade_qt_uebersetzung(app);
+    Mitschrift meldungsdienst;
+    Schluesselbund_fake schluesselbund;
+    vorher(app);
+    QTimer::singleShot(60000, &app, [] {
+        melden(QStringLiteral("das Programm kommt nicht zum Ende"));
+        std::_Exit(2);
+    });
+    const int code = app.starten();
+    pruefen(code == 0, QStringLiteral("Rückgabewert %1").arg(code));
+    return fehler ? 1 : 0;
+}
+
+// A run that is killed before its file change abbruch_vor; one that gets past the change's last
+// write ends there at once, as a kill then would, and says how many changes it saw.
+int abbruch(int argc, char** argv, bool mitternacht, int vor)
+{
+    abbruch_vor = vor;
+    return als_programm(argc, argv, [mitternacht](App&) {
+        aenderungen_zaehlen();
+        const auto fertig = [] {
+            melden(QStringLiteral("FERTIG nach %1 Dateiänderungen").arg(aenderungen));
+            std::_Exit(0);
+        };
+        if (!mitternacht) {
+            Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 105);
+            zaehlen = true;
+            sobald([] { return hauptfenster() != nullptr; }, fertig);
+            return;
+        }
+        Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_altes_jahr * 10000 + 1231);
+        sobald([] { return hauptfenster() != nullptr; }, [fertig] {
+            pruefen(arbeitsjahr() == k_altes_jahr, QStringLiteral("der Start vor Mitternacht arbeitet nicht im alten Jahr"));
+            // The clock runs over midnight; the date check's minute made short.
+            zaehlen = true;
+            Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 101);
+            hauptfenster()->datum_ueberpruefung_qt->start(20);
+            sobald([] { return arbeitsjahr() == k_neues_jahr; }, fertig);
+        });
+    });
+}
+
+// The start after a kill: the new year with the standing order, then Ctrl+Q.
+int pruefstart(int argc, char** argv)
+{
+    return als_programm(argc, argv, [](App&) {
+        Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 105);
+        sobald([] { return hauptfenster() != nullptr; }, [] {
+            pruefen(arbeitsjahr() == k_neues_jahr, QStringLiteral("der Start arbeitet in %1").arg(arbeitsjahr()));
+            bool auftrag = false;
+            for (const auto& d : Felder_dim::haushalts_daten.front()->dauerauftraegen)
+                auftrag = auftrag || (d && d->e_text == QStringLiteral("Zeitung"));
+            pruefen(auftrag, QStringLiteral("der Dauerauftrag fehlt im Arbeitsjahr"));
+            menue_leiste::kuerzel(hauptfenster()->haus_ListBox, Qt::Key_Q);
+        });
+    });
+}
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        pruefen(false, QStringLiteral("%1 kann nicht geschrieben werden").arg(pfad));
+}
+
+bool hat_zeile(const QByteArray& datei, const char* art, const char* text)
+{
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.startsWith(art) && z.contains(text))
+            return true;
+    return false;
+}
+
+struct Kind {
+    int status = -1;  // -1: ended by a signal or not at all
+    bool getoetet = false;
+    bool fertig = false;
+};
+
+Kind kind_starten(const char* programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QString::fromLocal8Bit(programm), argumente);
+    Kind k;
+    if (!p.waitForFinished(90000)) {
+        p.kill();
+        p.waitForFinished();
+    } else if (p.exitStatus() == QProcess::NormalExit) {
+        k.status = p.exitCode();
+    } else {
+        k.getoetet = true;
+    }
+    const QByteArray ausgabe = p.readAll();
+    std::fputs(ausgabe.constData(), stdout);
+    k.fertig = ausgabe.contains("JAHRESWECHSEL: FERTIG");
+    return k;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
+    if (modus(k_abbruch) && argc > 3)
+        return abbruch(argc, argv, qstrcmp(argv[2], k_mitternacht) == 0, std::atoi(argv[3]));
+    if (modus(k_pruefen))
+        return pruefstart(argc, argv);
+
+    // A HOME of the run's own.
+    QTemporaryDir heim;
+    if (!heim.isValid())
+        return 2;
+    qputenv("HOME", heim.path().toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVELO"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    QCoreApplication::setApplicationName(QStringLiteral("KAVELO"));
+    QCoreApplication anwendung(argc, argv);
+
+    // The household as the last run on 31.12.2026 left it.
+    const QString ordner = heim.path() + QStringLiteral("/Daten/");
+    QDir().mkpath(ordner);
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QString::number(k_altes_jahr * 10000 + 1231));
+    start_dateien::einstellungen_schreiben(ordner);
+    KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+    jahr.erstelle_dateinamen(QString::number(k_altes_jahr), QString());
+    jahr.sortiere_daten_satz_ein(start_dateien::buchung(jahr, k_altes_jahr * 10000 + 301, 1, 2, 12.0, QStringLiteral("Probe")),
+                                 Einsortierung::geladen);
+    auto monatlich = start_dateien::buchung(jahr, k_altes_jahr * 10000 + 1215, 1, 3, 9.5, QStringLiteral("Zeitung"));
+    monatlich->dauerauftrags_wiederholung = 1;
+    jahr.uebernehme_dauerauftrag(monatlich);
+    jahr.speicher_flag = true;
+    jahr.speichern();
+    const QString alte_datei = ordner + QStringLiteral("KAVELO%1.kvd").arg(k_altes_jahr);
+    const QString neue_datei = ordner + QStringLiteral("KAVELO%1.kvd").arg(k_neues_jahr);
+    const QByteArray jahr_vorher = lies(alte_datei);
+    const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
+    const QByteArray einstellungen_vorher = lies(einstellungsdatei);
+    if (!hat_zeile(jahr_vorher, "D\t", "Zeitung") || !hat_zeile(jahr_vorher, "B\t", "Probe") ||
+        einstellungen_vorher.isEmpty()) {
+        melden(QStringLiteral("der Haushalt lässt sich nicht anlegen"));
+        return 2;
+    }
+
+    for (const char* weg : {k_start, k_mitternacht}) {
+        for (int vor = 1;; ++vor) {
+            const QString wie = QStringLiteral("%1, Abbruch vor der Dateiänderung %2").arg(QLatin1String(weg)).arg(vor);
+            melden(wie);
+            // The household as it was: the year file and the settings, nothing else.
+            QDir daten(ordner);
+            for (const QString& datei : daten.entryList(QDir::Files | QDir::Hidden))
+                if (datei != QStringLiteral("kavelo.lock"))
+                    daten.remove(datei);
+            schreiben(alte_datei, jahr_vorher);
+            schreiben(einstellungsdatei, einstellungen_vorher);
+
+            const Kind lauf = kind_starten(argv[0], {QString::fromLatin1(k_abbruch), QString::fromLatin1(weg),
+                                                     QString::number(vor)});
+            if (!lauf.getoetet && !(lauf.fertig && lauf.status == 0)) {
+                pruefen(false, wie + QStringLiteral(": der Lauf endet mit %1").arg(lauf.status));
+                break;
+            }
+            const Kind start = kind_starten(argv[0], {QString::fromLatin1(k_pruefen)});
+            pruefen(start.status == 0, wie + QStringLiteral(": der nächste Start endet mit %1").arg(start.status));
+            const QByteArray neu = lies(neue_datei);
+            const QByteArray alt = lies(alte_datei);
+            const QByteArray einstellungen = lies(einstellungsdatei);
+            pruefen(hat_zeile(neu, "D\t", "Zeitung"),
+                    wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(neue_datei));
+            pruefen(hat_zeile(alt, "B\t", "Probe"), wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei));
+            pruefen(hat_zeile(einstellungen, "JAHR:", "2027") && hat_zeile(einstellungen, "PFAD:", "Daten"),
+                    wie + QStringLiteral(": die Einstellungen nennen nicht den Datenordner und 2027"));
+            if (lauf.fertig || vor > 40)
+                break;
+        }
+    }
+    melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
+    return fehler ? 1 : 0;
+}

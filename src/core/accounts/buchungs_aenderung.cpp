@@ -74,6 +74,12 @@ void eingabeliste_aufdatieren(KAVELO_daten& jahr, const buchungs_zeiger& buchung
     }
 }
 
+bool auftrag_ohne_quellkonto(const KAVELO_daten& jahr, const index_datum& auftrag)
+{
+    // A plan copy books without the year's accounts, as the booking engine lets it.
+    return !jahr.fixe_kosten_flag && jahr.nr_zu_index(KD::k_konto, auftrag.q_konto) == 0;
+}
+
 Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt_ref,
                               const buchungs_zeiger& neu_ref, const Optionen& optionen)
 {
@@ -85,6 +91,10 @@ Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt
         return r;
     KAVELO_daten& arbeit = arbeitsjahr(speicher);
     const bool auftrag = neu && (neu->dauer_auftrags_flag || neu->datum > arbeit.aktuelles_datum);
+    if (auftrag && auftrag_ohne_quellkonto(arbeit, *neu)) {
+        r.fehler = KD::fehler_nr_falsche_buchungsdaten();
+        return r;
+    }
 
     buchungs_zeiger gespeichert;
     if (alt) {

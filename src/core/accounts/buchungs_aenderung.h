@@ -49,9 +49,14 @@ int bezugsdatum(KAVELO_daten& speicher);
 // dated after bezugsdatum, or marked as a standing order, becomes a standing order. Every
 // check runs before the first change: a booking no longer stored ("M009") or a target year
 // that cannot be had ("M007") change nothing; a refusal of the booking engine puts the old
-// booking's amounts back.
+// booking's amounts back; a standing order without a source account of the working year
+// ("M012") changes nothing either.
 Ergebnis aenderung_bearbeiten(KAVELO_daten& speicher, const buchungs_zeiger& alt,
                               const buchungs_zeiger& neu, const Optionen& optionen = {});
+
+// True when the standing order names no source account of jahr: it could never be booked
+// there, and is refused as the booking would be ("M012").
+bool auftrag_ohne_quellkonto(const KAVELO_daten& jahr, const index_datum& auftrag);
 
 // The list of new bookings of one year after a change: the element with that number takes the
 // new record and its row is rewritten, or, with no record, element and row go.

@@ -1,6 +1,8 @@
 #include "core/program/dauer_formular.h"
 
+#include "core/accounts/buchungs_aenderung.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/meldungen.h"
 #include "core/model/dauerauftrags_meldung.h"
 #include "core/model/kavelo_daten.h"
@@ -67,6 +69,8 @@ Ergebnis speichern(KAVELO_daten& speicher, const Buchungs_formular::Felder& f, b
     r.satz = Dauer_formular::datensatz_fuellen(f);
     auto neu = neue_buchung();
     r.vorjahres_flag_geaendert = Buchungs_formular::buchung_bauen(speicher, r.satz, *neu, ohne_zielpruefung, vorjahres_flag);
+    if (r.satz.e_fehler.isEmpty() && Buchungs_aenderung::auftrag_ohne_quellkonto(speicher, *neu))
+        r.satz.e_fehler.append(Konstanten_definitionen::fehler_nr_falsche_buchungsdaten());
     if (!r.satz.e_fehler.isEmpty())
         return r;
 

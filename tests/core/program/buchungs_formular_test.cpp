@@ -471,6 +471,39 @@ TEST_F(Formularspeichern, DauerauftragFeldliste)
     EXPECT_TRUE(d->dauerauftraegen.empty());
 }
 
+// A standing order books on its source account when it is due: one without a source account
+// of the year ("M012", as the booking engine refuses such a booking) is stored by no road, also
+// with Shift, which skips only the item and target check; the source account alone with Shift
+// is an order as a Shift booking is.
+TEST_F(Formularspeichern, EinAuftragOhneQuellkontoWirdAufJedemWegAbgelehnt)
+{
+    for (const int quelle : {0, 99}) {
+        for (const bool shift : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Quellkonto " << quelle << (shift ? ", Shift" : ""));
+            BF::Felder spaeter = form("11.04.2009", "5");   // after today: kept as an order
+            BF::Felder monatlich = form("10.04.2009", "5");
+            monatlich.wiederholung_alle = QStringLiteral("1");
+            for (BF::Felder* f : {&spaeter, &monatlich}) {
+                f->quellkonto = quelle;
+                if (shift) f->haushaltstyp = 0;
+                const BF::Ergebnis r = BF::speichern(*d, *f, shift, vorjahr, nullptr);
+                EXPECT_EQ(r.ablage, BF::Ablage::keine);
+                EXPECT_EQ(r.satz.e_fehler, QStringList{QStringLiteral("M012")});
+                const Dauer_formular::Ergebnis w = Dauer_formular::speichern(*d, *f, shift, vorjahr, nullptr, -1);
+                EXPECT_FALSE(w.auftrag);
+                EXPECT_EQ(w.satz.e_fehler, QStringList{QStringLiteral("M012")});
+            }
+        }
+    }
+    EXPECT_TRUE(d->dauerauftraegen.empty());
+
+    BF::Felder nur_quelle = form("11.04.2009", "5");
+    nur_quelle.haushaltstyp = 0;
+    EXPECT_EQ(BF::speichern(*d, nur_quelle, true, vorjahr, nullptr).ablage, BF::Ablage::dauerauftrag);
+    EXPECT_TRUE(Dauer_formular::speichern(*d, nur_quelle, true, vorjahr, nullptr, -1).auftrag);
+    EXPECT_EQ(d->dauerauftraegen.size(), 2u);
+}
+
 TEST_F(Formularspeichern, DauerauftragErsetztGenauDenGeladenen)
 {
     const auto neu = [&](const char* datum) {

@@ -1,12 +1,16 @@
 // The real program, started and ended as src/main.cpp does, on a HOME of its own with the
 // household of one year (2026): a booking and a monthly standing order. The change into 2027
-// runs at the start (the clock on 05.01.2027) and at midnight (the clock from 31.12.2026 into
-// 2027), and the program is killed (SIGKILL, as a crash or a power cut ends it) before each file
-// change of its run in turn (each rename or second name the safe writer makes), and once after
-// the last. A start after each kill, in a process of its own, works in 2027 with the standing
-// order; after its end (Ctrl+Q, saved) the files hold the order in the 2027 file, the booking in
-// the 2026 file and the settings naming 2027. Exit code 0: every check held; 1: a check failed;
-// 2: a program did not start or end.
+// runs on the roads given after --wege (all when none is given): at the start (the clock on
+// 05.01.2027), at midnight (the clock from 31.12.2026 into 2027), at midnight over a 2027 file
+// that the program's own year change made from the same 2026 elsewhere and that comes into the
+// data folder while the program runs, and at midnight after a folder change on 31.12.2026 to a
+// second folder holding the household's 2026. The program is killed (SIGKILL, as a crash or a
+// power cut ends it) before each file change of its run in turn (each rename or second name the
+// safe writer makes), and once after the last. A start after each kill, in a process of its own,
+// works in 2027 with the standing order; after its end (Ctrl+Q, saved) the folder the settings
+// name holds the order in the 2027 file and the booking in the 2026 file, the settings name 2027,
+// and the other folder still holds its booking and its order. Exit code 0: every check held;
+// 1: a check failed; 2: a program did not start or end.
 #include "core/app/app_texte.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
@@ -22,6 +26,7 @@
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/programm/einstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +45,13 @@
 namespace {
 
 int fehler = 0;
+
+// The data folder, the second folder a folder change goes to, and where the 2027 file made
+// elsewhere waits until it comes into the data folder: all in the run's own HOME.
+QString heim_ordner(const char* name) { return QDir::homePath() + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/'); }
+QString datenordner() { return heim_ordner("Daten"); }
+QString zweiter_ordner() { return heim_ordner("Daten2"); }
+QString vorrat() { return heim_ordner("anderswo") + QStringLiteral("KAVELO2027.kvd"); }
 
 void melden(const QString& zeile)
 {
@@ -66,7 +78,7 @@ struct Mitschrift final : meldungen::Dienst {
     }
     bool fuer_niemand_schliessen() override { return anwendung::Meldungen_qt().fuer_niemand_schliessen(); }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
-    QString ordner_waehlen(const QString&, const QString&) override { return {}; }
+    QString ordner_waehlen(const QString&, const QString&) override { return zweiter_ordner(); }
     void beep() override {}
 };
 
@@ -74,6 +86,9 @@ constexpr const char* k_abbruch = "--abbruch";
 constexpr const char* k_pruefen = "--pruefen";
 constexpr const char* k_start = "start";
 constexpr const char* k_mitternacht = "mitternacht";
+constexpr const char* k_ueber = "ueber";
+constexpr const char* k_ordner = "ordner";
+constexpr const char* k_wege = "--wege";
 constexpr int k_altes_jahr = 2026;
 constexpr int k_neues_jahr = 2027;
 
@@ -154,29 +169,61 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
 
 // A run that is killed before its file change abbruch_vor; one that gets past the change's last
 // write ends there at once, as a kill then would, and says how many changes it saw.
-int abbruch(int argc, char** argv, bool mitternacht, int vor)
+int abbruch(int argc, char** argv, const QString& weg, int vor)
 {
     abbruch_vor = vor;
-    return als_programm(argc, argv, [mitternacht](App&) {
+    return als_programm(argc, argv, [weg](App&) {
         aenderungen_zaehlen();
         const auto fertig = [] {
             melden(QStringLiteral("FERTIG nach %1 Dateiänderungen").arg(aenderungen));
             std::_Exit(0);
         };
-        if (!mitternacht) {
+        if (weg == QLatin1String(k_start)) {
             Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 105);
             zaehlen = true;
             sobald([] { return hauptfenster() != nullptr; }, fertig);
             return;
         }
-        Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_altes_jahr * 10000 + 1231);
-        sobald([] { return hauptfenster() != nullptr; }, [fertig] {
-            pruefen(arbeitsjahr() == k_altes_jahr, QStringLiteral("der Start vor Mitternacht arbeitet nicht im alten Jahr"));
-            // The clock runs over midnight; the date check's minute made short.
+        // The clock runs over midnight; the date check's minute made short.
+        const auto mitternacht = [fertig] {
             zaehlen = true;
             Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 101);
-            hauptfenster()->datum_ueberpruefung_qt->start(20);
+            static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>())->datum_ueberpruefung_qt->start(20);
             sobald([] { return arbeitsjahr() == k_neues_jahr; }, fertig);
+        };
+        Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_altes_jahr * 10000 + 1231);
+        sobald([] { return hauptfenster() != nullptr; }, [weg, mitternacht] {
+            pruefen(arbeitsjahr() == k_altes_jahr, QStringLiteral("der Start vor Mitternacht arbeitet nicht im alten Jahr"));
+            if (weg == QLatin1String(k_ueber)) {
+                // The 2027 file made elsewhere comes into the data folder while the program runs.
+                pruefen(QFile::copy(vorrat(), datenordner() + QStringLiteral("KAVELO%1.kvd").arg(k_neues_jahr)),
+                        QStringLiteral("die Datei von anderswo kommt nicht in den Datenordner"));
+            } else if (weg == QLatin1String(k_ordner)) {
+                // A change not yet saved, so that the folder change writes the old folder's year first.
+                Felder_dim::haushalts_daten.front()->speicher_flag = true;
+                zaehlen = true;
+                // "Datei", "Einstellungen"; the folder chosen with its button, "Ja" at the found-data
+                // question, Ok.
+                pruefen(menue_leiste::waehlen(hauptfenster(), {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}),
+                        QStringLiteral("die Einstellungen gehen nicht auf"));
+                auto* e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+                if (!e) {
+                    melden(QStringLiteral("die Einstellungen stehen nicht"));
+                    std::_Exit(2);
+                }
+                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+                pruefen(e->Verzeichnis->text() == zweiter_ordner(), QStringLiteral("der Ordner ist nicht gewählt"));
+                QTimer::singleShot(0, [] {
+                    if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
+                        QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
+                });
+                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                pruefen(Felder_dim::grunddatei_pfad == zweiter_ordner() && arbeitsjahr() == k_altes_jahr,
+                        QStringLiteral("der Ordnerwechsel arbeitet nicht in %1 im alten Jahr").arg(zweiter_ordner()));
+                sobald([] { return Einstellungen::offen() == nullptr; }, mitternacht);
+                return;
+            }
+            mitternacht();
         });
     });
 }
@@ -244,15 +291,43 @@ Kind kind_starten(const char* programm, const QStringList& argumente)
     return k;
 }
 
+
+// The folder of the settings' PFAD line (empty: none).
+QString pfad_in(const QByteArray& einstellungen)
+{
+    for (const QByteArray& z : einstellungen.split('\r')) {
+        const QByteArray zeile = z.trimmed();
+        if (zeile.startsWith("PFAD:"))
+            return QString::fromUtf8(zeile.mid(5));
+    }
+    return {};
+}
+
+// The files a folder holds, every one removed; the lock left to its program.
+void leeren(const QString& ordner)
+{
+    QDir daten(ordner);
+    for (const QString& datei : daten.entryList(QDir::Files | QDir::Hidden))
+        if (datei != QStringLiteral("kavelo.lock"))
+            daten.remove(datei);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const auto modus = [argc, argv](const char* m) { return argc > 1 && qstrcmp(argv[1], m) == 0; };
     if (modus(k_abbruch) && argc > 3)
-        return abbruch(argc, argv, qstrcmp(argv[2], k_mitternacht) == 0, std::atoi(argv[3]));
+        return abbruch(argc, argv, QString::fromLatin1(argv[2]), std::atoi(argv[3]));
     if (modus(k_pruefen))
         return pruefstart(argc, argv);
+    QList<const char*> wege;
+    for (const char* weg : {k_start, k_mitternacht, k_ueber, k_ordner})
+        for (int i = 2; modus(k_wege) && i < argc; ++i)
+            if (qstrcmp(argv[i], weg) == 0)
+                wege << weg;
+    if (!modus(k_wege))
+        wege = {k_start, k_mitternacht, k_ueber, k_ordner};
 
     // A HOME of the run's own.
     QTemporaryDir heim;
@@ -267,8 +342,9 @@ int main(int argc, char** argv)
     QCoreApplication anwendung(argc, argv);
 
     // The household as the last run on 31.12.2026 left it.
-    const QString ordner = heim.path() + QStringLiteral("/Daten/");
-    QDir().mkpath(ordner);
+    const QString ordner = datenordner();
+    for (const QString& o : {ordner, zweiter_ordner(), QFileInfo(vorrat()).path()})
+        QDir().mkpath(o);
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init(QString::number(k_altes_jahr * 10000 + 1231));
     start_dateien::einstellungen_schreiben(ordner);
@@ -281,9 +357,9 @@ int main(int argc, char** argv)
     jahr.uebernehme_dauerauftrag(monatlich);
     jahr.speicher_flag = true;
     jahr.speichern();
-    const QString alte_datei = ordner + QStringLiteral("KAVELO%1.kvd").arg(k_altes_jahr);
-    const QString neue_datei = ordner + QStringLiteral("KAVELO%1.kvd").arg(k_neues_jahr);
-    const QByteArray jahr_vorher = lies(alte_datei);
+    const auto alte_datei = [](const QString& o) { return o + QStringLiteral("KAVELO%1.kvd").arg(k_altes_jahr); };
+    const auto neue_datei = [](const QString& o) { return o + QStringLiteral("KAVELO%1.kvd").arg(k_neues_jahr); };
+    const QByteArray jahr_vorher = lies(alte_datei(ordner));
     const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
     const QByteArray einstellungen_vorher = lies(einstellungsdatei);
     if (!hat_zeile(jahr_vorher, "D\t", "Zeitung") || !hat_zeile(jahr_vorher, "B\t", "Probe") ||
@@ -291,18 +367,35 @@ int main(int argc, char** argv)
         melden(QStringLiteral("der Haushalt lässt sich nicht anlegen"));
         return 2;
     }
+    // The household as it was: the year file and the settings, nothing else.
+    const auto wie_vorher = [&] {
+        leeren(ordner);
+        leeren(zweiter_ordner());
+        schreiben(alte_datei(ordner), jahr_vorher);
+        schreiben(einstellungsdatei, einstellungen_vorher);
+    };
+    // The 2027 file the program's own year change makes from the same 2026, as a run over a copy
+    // of the data folder elsewhere makes it.
+    if (wege.contains(k_ueber)) {
+        wie_vorher();
+        const Kind anderswo = kind_starten(argv[0], {QString::fromLatin1(k_abbruch), QString::fromLatin1(k_start),
+                                                     QStringLiteral("0")});
+        const QByteArray gemacht = lies(neue_datei(ordner));
+        if (!anderswo.fertig || !hat_zeile(gemacht, "D\t", "Zeitung")) {
+            melden(QStringLiteral("das Jahr 2027 lässt sich anderswo nicht machen"));
+            return 2;
+        }
+        schreiben(vorrat(), gemacht);
+    }
 
-    for (const char* weg : {k_start, k_mitternacht}) {
+    for (const char* weg : wege) {
         for (int vor = 1;; ++vor) {
             const QString wie = QStringLiteral("%1, Abbruch vor der Dateiänderung %2").arg(QLatin1String(weg)).arg(vor);
             melden(wie);
-            // The household as it was: the year file and the settings, nothing else.
-            QDir daten(ordner);
-            for (const QString& datei : daten.entryList(QDir::Files | QDir::Hidden))
-                if (datei != QStringLiteral("kavelo.lock"))
-                    daten.remove(datei);
-            schreiben(alte_datei, jahr_vorher);
-            schreiben(einstellungsdatei, einstellungen_vorher);
+            wie_vorher();
+            // The folder the folder change goes to holds the household's 2026.
+            if (qstrcmp(weg, k_ordner) == 0)
+                schreiben(alte_datei(zweiter_ordner()), jahr_vorher);
 
             const Kind lauf = kind_starten(argv[0], {QString::fromLatin1(k_abbruch), QString::fromLatin1(weg),
                                                      QString::number(vor)});
@@ -312,14 +405,24 @@ int main(int argc, char** argv)
             }
             const Kind start = kind_starten(argv[0], {QString::fromLatin1(k_pruefen)});
             pruefen(start.status == 0, wie + QStringLiteral(": der nächste Start endet mit %1").arg(start.status));
-            const QByteArray neu = lies(neue_datei);
-            const QByteArray alt = lies(alte_datei);
+            // The folder the next start worked in, and the other one.
             const QByteArray einstellungen = lies(einstellungsdatei);
-            pruefen(hat_zeile(neu, "D\t", "Zeitung"),
-                    wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(neue_datei));
-            pruefen(hat_zeile(alt, "B\t", "Probe"), wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei));
-            pruefen(hat_zeile(einstellungen, "JAHR:", "2027") && hat_zeile(einstellungen, "PFAD:", "Daten"),
-                    wie + QStringLiteral(": die Einstellungen nennen nicht den Datenordner und 2027"));
+            const QString hier = pfad_in(einstellungen);
+            pruefen(hat_zeile(einstellungen, "JAHR:", "2027") && (hier == ordner || hier == zweiter_ordner()),
+                    wie + QStringLiteral(": die Einstellungen nennen nicht einen der Datenordner und 2027"));
+            pruefen(hat_zeile(lies(neue_datei(hier)), "D\t", "Zeitung"),
+                    wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(neue_datei(hier)));
+            pruefen(hat_zeile(lies(alte_datei(hier)), "B\t", "Probe"),
+                    wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei(hier)));
+            // The folder left behind keeps its household whole.
+            if (qstrcmp(weg, k_ordner) == 0) {
+                const QString dort = hier == ordner ? zweiter_ordner() : ordner;
+                pruefen(hat_zeile(lies(alte_datei(dort)), "B\t", "Probe"),
+                        wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei(dort)));
+                pruefen(hat_zeile(lies(alte_datei(dort)), "D\t", "Zeitung") ||
+                            hat_zeile(lies(neue_datei(dort)), "D\t", "Zeitung"),
+                        wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(dort));
+            }
             if (lauf.fertig || vor > 40)
                 break;
         }

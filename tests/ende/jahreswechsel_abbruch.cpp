@@ -2,15 +2,16 @@
 // household of one year (2026): a booking and a monthly standing order. The change into 2027
 // runs on the roads given after --wege (all when none is given): at the start (the clock on
 // 05.01.2027), at midnight (the clock from 31.12.2026 into 2027), at midnight over a 2027 file
-// that the program's own year change made from the same 2026 elsewhere and that comes into the
-// data folder while the program runs, and at midnight after a folder change on 31.12.2026 to a
-// second folder holding the household's 2026. The program is killed (SIGKILL, as a crash or a
-// power cut ends it) before each file change of its run in turn (each rename or second name the
-// safe writer makes), and once after the last. A start after each kill, in a process of its own,
-// works in 2027 with the standing order; after its end (Ctrl+Q, saved) the folder the settings
-// name holds the order in the 2027 file and the booking in the 2026 file, the settings name 2027,
-// and the other folder still holds its booking and its order. Exit code 0: every check held;
-// 1: a check failed; 2: a program did not start or end.
+// that the program's own year change made from the same 2026 elsewhere (with a booking of 2027
+// made there) and that comes into the data folder while the program runs, and at midnight after
+// a folder change on 31.12.2026 to a second folder holding the household's 2026. The program is
+// killed (SIGKILL, as a crash or a power cut ends it) before each file change of its run in turn
+// (each rename or second name the safe writer makes), and once after the last. A start after
+// each kill, in a process of its own, works in 2027 with the standing order; after its end
+// (Ctrl+Q, saved) the folder the settings name holds the order (and the booking made elsewhere)
+// in the 2027 file and the booking in the 2026 file, the settings name 2027, and the other
+// folder still holds its booking and its order. Exit code 0: every check held; 1: a check
+// failed; 2: a program did not start or end.
 #include "core/app/app_texte.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
@@ -88,6 +89,7 @@ constexpr const char* k_start = "start";
 constexpr const char* k_mitternacht = "mitternacht";
 constexpr const char* k_ueber = "ueber";
 constexpr const char* k_ordner = "ordner";
+constexpr const char* k_anderswo = "anderswo";
 constexpr const char* k_wege = "--wege";
 constexpr int k_altes_jahr = 2026;
 constexpr int k_neues_jahr = 2027;
@@ -182,6 +184,19 @@ int abbruch(int argc, char** argv, const QString& weg, int vor)
             Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 105);
             zaehlen = true;
             sobald([] { return hauptfenster() != nullptr; }, fertig);
+            return;
+        }
+        // The run elsewhere: the start's year change, a booking of the new year, Ctrl+Q.
+        if (weg == QLatin1String(k_anderswo)) {
+            Hauptfenster_timer::pruef_datum = QStringLiteral("%1").arg(k_neues_jahr * 10000 + 105);
+            sobald([] { return hauptfenster() != nullptr; }, [] {
+                KAVELO_daten& neu = *Felder_dim::haushalts_daten.front();
+                neu.sortiere_daten_satz_ein(
+                    start_dateien::buchung(neu, k_neues_jahr * 10000 + 103, 1, 2, 4.0, QStringLiteral("Neujahrsbrot")),
+                    Einsortierung::geaendert);
+                neu.speicher_flag = true;
+                menue_leiste::kuerzel(hauptfenster()->haus_ListBox, Qt::Key_Q);
+            });
             return;
         }
         // The clock runs over midnight; the date check's minute made short.
@@ -375,13 +390,13 @@ int main(int argc, char** argv)
         schreiben(einstellungsdatei, einstellungen_vorher);
     };
     // The 2027 file the program's own year change makes from the same 2026, as a run over a copy
-    // of the data folder elsewhere makes it.
+    // of the data folder elsewhere makes it, with a booking of 2027 made there.
     if (wege.contains(k_ueber)) {
         wie_vorher();
-        const Kind anderswo = kind_starten(argv[0], {QString::fromLatin1(k_abbruch), QString::fromLatin1(k_start),
+        const Kind anderswo = kind_starten(argv[0], {QString::fromLatin1(k_abbruch), QString::fromLatin1(k_anderswo),
                                                      QStringLiteral("0")});
         const QByteArray gemacht = lies(neue_datei(ordner));
-        if (!anderswo.fertig || !hat_zeile(gemacht, "D\t", "Zeitung")) {
+        if (anderswo.status != 0 || !hat_zeile(gemacht, "D\t", "Zeitung") || !hat_zeile(gemacht, "B\t", "Neujahrsbrot")) {
             melden(QStringLiteral("das Jahr 2027 lässt sich anderswo nicht machen"));
             return 2;
         }
@@ -414,6 +429,10 @@ int main(int argc, char** argv)
                     wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(neue_datei(hier)));
             pruefen(hat_zeile(lies(alte_datei(hier)), "B\t", "Probe"),
                     wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei(hier)));
+            // The booking made elsewhere stays in the 2027 file it came with.
+            if (qstrcmp(weg, k_ueber) == 0)
+                pruefen(hat_zeile(lies(neue_datei(hier)), "B\t", "Neujahrsbrot"),
+                        wie + QStringLiteral(": die Buchung von anderswo fehlt in %1").arg(neue_datei(hier)));
             // The folder left behind keeps its household whole.
             if (qstrcmp(weg, k_ordner) == 0) {
                 const QString dort = hier == ordner ? zweiter_ordner() : ordner;

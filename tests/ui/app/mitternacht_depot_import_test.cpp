@@ -204,6 +204,59 @@ TEST_F(Mitternacht, APortfolioPurchaseAfterMidnightGoesIntoTheNewWorkingYear) { 
 
 TEST_F(Mitternacht, APortfolioSaleAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(true, 40.0); }
 
+// The watch list and a booking held in the form over midnight: a watch-list entry taken over
+// after it goes into the new working year's depot; the held December booking stays in the form,
+// and its change reaches its own year.
+TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
+{
+    QPointer<depot_uebersicht> f = depot_uebersicht::instanz();
+    ASSERT_NE(f, nullptr);
+    seite(f->tabpanel1, 1);
+    depot_buchen(f, f->kauf, QStringLiteral("15.12.2024"), QStringLiteral("Dezemberkauf"), "40", "2");
+    ASSERT_EQ(f->anzeige_buchungen->topLevelItemCount(), 1) << meldungen.dialoge.size();
+    QTest::mouseClick(f->anzeige_buchungen->viewport(), Qt::LeftButton, {},
+                      f->anzeige_buchungen->visualItemRect(f->anzeige_buchungen->topLevelItem(0)).center());
+    ASSERT_NE(f->gehaltene_buchung(), nullptr);
+    sichern();
+
+    mitternacht();
+    const QByteArray altes_jahr = datei_inhalt(datei(2024));
+    // The held booking and its form stay.
+    ASSERT_NE(f->gehaltene_buchung(), nullptr);
+    EXPECT_EQ(f->eingabe[1]->text(), QStringLiteral("Dezemberkauf"));
+    EXPECT_TRUE(f->loeschen->isEnabled());
+
+    seite(f->tabpanel1, 2);
+    waehrungs_betraege& wb = *f->watchlist_begleiter();
+    waehlen(wb.aktien_auswahl, QStringLiteral("2"));
+    tippen(wb.eingabe_kurs, QStringLiteral("7,5"));
+    QTest::mouseClick(f->watchlist_uebernehmen, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    ASSERT_EQ(f->anzeige_watchlist->topLevelItemCount(), 1);
+    const auto beobachtet = [](const KAVELO_daten& jahr) {
+        int n = 0;
+        for (const auto& a : jahr.aktien_depot_daten)
+            n += a && a->liste == 1 && a->aktien_nr == 2 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(beobachtet(d()), 1);
+    ASSERT_NE(d().voriges_jahr, nullptr);
+    EXPECT_EQ(beobachtet(*d().voriges_jahr), 0);
+    sichern();
+    EXPECT_TRUE(datei_inhalt(datei(2024)) == altes_jahr) << "the old year's file changed";
+
+    // The held booking changed to three Alpha for 60: in December, in the previous year.
+    seite(f->tabpanel1, 1);
+    tippen(f->eingabe[2], QStringLiteral("60"));
+    tippen(f->waehrungs_betrag_fenster->eingabe_anzahl, QStringLiteral("3"));
+    QTest::mouseClick(f->kaufen, Qt::LeftButton);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    EXPECT_EQ(f->gehaltene_buchung(), nullptr);
+    ASSERT_EQ(d().voriges_jahr->index_feld.size(), 1u);
+    EXPECT_DOUBLE_EQ(d().voriges_jahr->index_feld[0]->betraege[0], 60.0);
+    EXPECT_EQ(fremd_datiert(2024) + fremd_datiert(2025), 0);
+}
+
 // The import review opened before midnight: a record dated 1 January booked after it goes into
 // the new working year and its file, the old year's file stays.
 TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)

@@ -5,6 +5,7 @@
 #include "ui/household/hauptfenster_fixture.h"
 
 #include "core/base/datum.h"
+#include "core/base/depot_konto_texte.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/import/import_daten.h"
@@ -167,9 +168,9 @@ struct Mitternacht : hauptfenster_fixture::Test {
         ASSERT_NE(f->waehrungs_betrag_fenster, nullptr);
         depot_buchen(f, f->kauf, QStringLiteral("15.12.2024"), QStringLiteral("Dezemberkauf"), "40", "2");
         ASSERT_EQ(f->anzeige_buchungen->topLevelItemCount(), 1) << meldungen.dialoge.size();
-        sichern();
+        ASSERT_NO_FATAL_FAILURE(sichern());
 
-        mitternacht();
+        ASSERT_NO_FATAL_FAILURE(mitternacht());
         // The window follows: the year it listed is the previous year now, its booking still listed.
         EXPECT_TRUE(f->zeigt_vorjahr());
         EXPECT_EQ(f->Jahreswahl->currentIndex(), 1);
@@ -194,7 +195,7 @@ struct Mitternacht : hauptfenster_fixture::Test {
         EXPECT_EQ(im_januar, 1);
         EXPECT_DOUBLE_EQ(d().aktueller_tages_kontostand(giro, -1).trimmed().toDouble() - giro_vorher, giro_bewegung);
         EXPECT_EQ(fremd_datiert(2024), 0);
-        sichern();
+        ASSERT_NO_FATAL_FAILURE(sichern());
         EXPECT_TRUE(datei_inhalt(datei(2024)) == altes_jahr) << "the old year's file changed";
         EXPECT_TRUE(datei_inhalt(datei(2025)).contains(text.toUtf8()));
     }
@@ -204,8 +205,8 @@ TEST_F(Mitternacht, APortfolioPurchaseAfterMidnightGoesIntoTheNewWorkingYear) { 
 
 TEST_F(Mitternacht, APortfolioSaleAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(true, 40.0); }
 
-// The watch list and a booking held in the form over midnight: a watch-list entry taken over
-// after it goes into the new working year's depot; the held December booking stays in the form,
+// The holdings, the watch list and a booking held in the form over midnight: a stop price and a
+// watch-list entry taken over after it go into the new working year's depot; the held December booking stays in the form,
 // and its change reaches its own year.
 TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
 {
@@ -217,14 +218,33 @@ TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
     QTest::mouseClick(f->anzeige_buchungen->viewport(), Qt::LeftButton, {},
                       f->anzeige_buchungen->visualItemRect(f->anzeige_buchungen->topLevelItem(0)).center());
     ASSERT_NE(f->gehaltene_buchung(), nullptr);
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(sichern());
 
-    mitternacht();
+    ASSERT_NO_FATAL_FAILURE(mitternacht());
     const QByteArray altes_jahr = datei_inhalt(datei(2024));
     // The held booking and its form stay.
     ASSERT_NE(f->gehaltene_buchung(), nullptr);
     EXPECT_EQ(f->eingabe[1]->text(), QStringLiteral("Dezemberkauf"));
     EXPECT_TRUE(f->loeschen->isEnabled());
+
+    // A stop price for the holding: the new year's holding takes it.
+    seite(f->tabpanel1, 0);
+    ASSERT_EQ(f->anzeige->topLevelItemCount(), 1);
+    QTest::mouseClick(f->anzeige->viewport(), Qt::LeftButton, {},
+                      f->anzeige->visualItemRect(f->anzeige->topLevelItem(0)).center());
+    ASSERT_TRUE(f->infos[1]->isEnabled());
+    tippen(f->infos[1], QStringLiteral("18,5"));
+    QTest::mouseClick(f->uebernehme_zusatzdaten, Qt::LeftButton);
+    const auto stopp = [](const KAVELO_daten& jahr) {
+        double k = 0.0;
+        for (const auto& a : jahr.aktien_depot_daten)
+            if (a && a->liste == 0 && a->aktien_nr == 1)
+                k = a->stopp_kurs;
+        return k;
+    };
+    EXPECT_DOUBLE_EQ(stopp(d()), 18.5);
+    ASSERT_NE(d().voriges_jahr, nullptr);
+    EXPECT_DOUBLE_EQ(stopp(*d().voriges_jahr), 0.0);
 
     seite(f->tabpanel1, 2);
     waehrungs_betraege& wb = *f->watchlist_begleiter();
@@ -242,7 +262,7 @@ TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
     EXPECT_EQ(beobachtet(d()), 1);
     ASSERT_NE(d().voriges_jahr, nullptr);
     EXPECT_EQ(beobachtet(*d().voriges_jahr), 0);
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(sichern());
     EXPECT_TRUE(datei_inhalt(datei(2024)) == altes_jahr) << "the old year's file changed";
 
     // The held booking changed to three Alpha for 60: in December, in the previous year.
@@ -255,6 +275,46 @@ TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
     ASSERT_EQ(d().voriges_jahr->index_feld.size(), 1u);
     EXPECT_DOUBLE_EQ(d().voriges_jahr->index_feld[0]->betraege[0], 60.0);
     EXPECT_EQ(fremd_datiert(2024) + fremd_datiert(2025), 0);
+}
+
+// A booking of the year before the old working year held in the form: that year is listed no
+// more after midnight; the booking is let go unchanged, the form emptied, and the window says so.
+TEST_F(Mitternacht, ABookingHeldOfAYearNoLongerListedIsLetGoWithANotice)
+{
+    Felder_dim::erstes_datum = QStringLiteral("20230101");
+    Felder_dim::haushalts_daten.push_back(jahr(2023));
+    KAVELO_daten& vorjahr = *Felder_dim::haushalts_daten.back();
+    vorjahr.erstelle_dateinamen(QStringLiteral("2023"), Felder_dim::grunddatei_pfad);
+    d().voriges_jahr = &vorjahr;
+    d().voriges_jahr_geladen = true;
+    auto alt = buchung(20231130, giro, depot, 0, 40.0);
+    alt->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
+    ASSERT_TRUE(vorjahr.uebernehme_datensatz(alt, Buchungsmodus::neu));
+
+    QPointer<depot_uebersicht> f = depot_uebersicht::instanz();
+    ASSERT_NE(f, nullptr);
+    seite(f->tabpanel1, 1);
+    ASSERT_TRUE(f->Jahreswahl->isEnabled());
+    f->Jahreswahl->setCurrentIndex(1);
+    ASSERT_TRUE(f->zeigt_vorjahr());
+    ASSERT_EQ(f->anzeige_buchungen->topLevelItemCount(), 1);
+    QTest::mouseClick(f->anzeige_buchungen->viewport(), Qt::LeftButton, {},
+                      f->anzeige_buchungen->visualItemRect(f->anzeige_buchungen->topLevelItem(0)).center());
+    ASSERT_NE(f->gehaltene_buchung(), nullptr);
+    ASSERT_TRUE(alt->edit_flag);
+
+    ASSERT_NO_FATAL_FAILURE(mitternacht());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.dialoge.isEmpty(); }, 5000));
+    EXPECT_EQ(meldungen.dialoge[0].text,
+              Depot_konto_texte::k_txt_buchung_nach_jahreswechsel_verworfen().arg(2025).arg(2023));
+    EXPECT_EQ(f->gehaltene_buchung(), nullptr);
+    EXPECT_FALSE(alt->edit_flag);
+    EXPECT_EQ(f->eingabe[1]->text(), QString());
+    EXPECT_FALSE(f->loeschen->isEnabled());
+    EXPECT_FALSE(f->zeigt_vorjahr());
+    EXPECT_EQ(f->Jahreswahl->currentIndex(), 0);
+    EXPECT_EQ(f->anzeige_buchungen->topLevelItemCount(), 0);
+    EXPECT_DOUBLE_EQ(alt->betraege[0], 40.0);
 }
 
 // The import review opened before midnight: a record dated 1 January booked after it goes into
@@ -284,7 +344,7 @@ TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
     ASSERT_TRUE(zeitgeber_abwarten(f));
     ASSERT_EQ(f->anzeige->model()->rowCount(), 1);
 
-    mitternacht();
+    ASSERT_NO_FATAL_FAILURE(mitternacht());
     const QByteArray altes_jahr = datei_inhalt(datei(2024));
     const QModelIndex z = f->anzeige->model()->index(0, 5);
     QTest::mouseClick(f->anzeige->viewport(), Qt::LeftButton, {}, f->anzeige->visualRect(z).center());
@@ -302,7 +362,7 @@ TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
     EXPECT_EQ(gebucht, 1);
     EXPECT_DOUBLE_EQ(d().haushaltn[miete]->monats_summen[1], -450.0);
     EXPECT_EQ(fremd_datiert(2024), 0);
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(sichern());
     EXPECT_TRUE(datei_inhalt(datei(2024)) == altes_jahr) << "the old year's file changed";
     EXPECT_TRUE(datei_inhalt(datei(2025)).contains("Neujahrsmiete"));
 }
@@ -315,12 +375,12 @@ TEST_F(Mitternacht, TheShareWindowClosedUntouchedAfterMidnightChangesNothing)
     auto kauf = buchung(20241201, giro, depot, 0, 40.0);
     kauf->e_aktien_daten = QStringLiteral("1\a2\a20\aEUR\a0\a");
     ASSERT_TRUE(d().uebernehme_datensatz(kauf, Buchungsmodus::neu));
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(sichern());
     QPointer<aktien_eingabe> f = aktien_eingabe::instanz();
     ASSERT_NE(f, nullptr);
 
-    mitternacht();
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(mitternacht());
+    ASSERT_NO_FATAL_FAILURE(sichern());
     const QByteArray alt = datei_inhalt(datei(2024));
     const QByteArray neu = datei_inhalt(datei(2025));
     KAVELO_daten& vorjahr = *d().voriges_jahr;
@@ -340,7 +400,7 @@ TEST_F(Mitternacht, TheShareWindowClosedUntouchedAfterMidnightChangesNothing)
         }
     EXPECT_DOUBLE_EQ(vorjahr.konton[depot]->monats_summen[12], dezember);
     EXPECT_DOUBLE_EQ(d().konton[depot]->monats_summen[1], januar);
-    sichern();
+    ASSERT_NO_FATAL_FAILURE(sichern());
     EXPECT_TRUE(datei_inhalt(datei(2024)) == alt);
     EXPECT_TRUE(datei_inhalt(datei(2025)) == neu);
 }

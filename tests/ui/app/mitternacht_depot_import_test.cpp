@@ -317,8 +317,9 @@ TEST_F(Mitternacht, ABookingHeldOfAYearNoLongerListedIsLetGoWithANotice)
     EXPECT_DOUBLE_EQ(alt->betraege[0], 40.0);
 }
 
-// The import review opened before midnight: a record dated 1 January booked after it goes into
-// the new working year and its file, the old year's file stays.
+// The import review opened before midnight with a record of 1 January in its form: the form
+// and its choices stay over midnight, the record booked after it goes into the new working year
+// and its file, the old year's file stays.
 TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
 {
     const auto satz = [](int zeile, const QString& datum, const char* text, const char* betrag) {
@@ -344,11 +345,17 @@ TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
     ASSERT_TRUE(zeitgeber_abwarten(f));
     ASSERT_EQ(f->anzeige->model()->rowCount(), 1);
 
-    ASSERT_NO_FATAL_FAILURE(mitternacht());
-    const QByteArray altes_jahr = datei_inhalt(datei(2024));
+    // The record chosen into the form before midnight, booked after it.
     const QModelIndex z = f->anzeige->model()->index(0, 5);
     QTest::mouseClick(f->anzeige->viewport(), Qt::LeftButton, {}, f->anzeige->visualRect(z).center());
     ASSERT_TRUE(zeitgeber_abwarten(f));
+    ASSERT_EQ(f->Quellkonto->currentData().toInt(), nr(giro));
+    ASSERT_NO_FATAL_FAILURE(mitternacht());
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    const QByteArray altes_jahr = datei_inhalt(datei(2024));
+    EXPECT_EQ(f->Quellkonto->currentData().toInt(), nr(giro));
+    EXPECT_EQ(f->haushaltsposten->currentData().toInt(), haus_nr(miete));
+    EXPECT_EQ(f->Texteingabe->text(), QStringLiteral("Neujahrsmiete"));
     ASSERT_TRUE(f->buchen->isEnabled());
     QTest::mouseClick(f->buchen, Qt::LeftButton);
     ASSERT_TRUE(zeitgeber_abwarten(f));
@@ -358,7 +365,7 @@ TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
     ASSERT_EQ(d().gueltiges_jahr, 2025);
     int gebucht = 0;
     for (const auto& b : d().index_feld)
-        gebucht += b && b->datum == 20250101 && b->haushaltstyp == haus_nr(miete) ? 1 : 0;
+        gebucht += b && b->datum == 20250101 && b->haushaltstyp == haus_nr(miete) && b->q_konto == nr(giro) ? 1 : 0;
     EXPECT_EQ(gebucht, 1);
     EXPECT_DOUBLE_EQ(d().haushaltn[miete]->monats_summen[1], -450.0);
     EXPECT_EQ(fremd_datiert(2024), 0);

@@ -176,11 +176,12 @@ private:
     // The working year now; every action asks it.
     static KAVELO_daten& arbeitsjahr();
     KAVELO_daten& depotjahr() const;
-    // The depots of the working year in the pop-up; the chosen one stays chosen while it is there.
+    // The depots of the working year, in the pop-up too.
     void depots_belegen();
-    // A change of working year: the window shows the new year's depots, holdings and pop-ups;
-    // the year listed stays while it is the working year or the one before it, and with it a
-    // booking held in the form. Typed input stays.
+    // A change of working year: the window shows the new year's depots, holdings, watch list and
+    // pop-ups, the chosen depot and rows and the typed input kept. The year listed stays while it
+    // is the working year or the one before it, and with it a booking held in the form; a booking
+    // of a year no longer listed is let go, the form emptied, and a notice says so.
     void arbeitsjahr_gewechselt();
     // The purchase companion, made and filled for the depot when there is none.
     waehrungs_betraege* kaufbegleiter();

@@ -63,4 +63,9 @@ KAVELO_TEXT(Depot_konto_texte, k_txt_aktie_im_depot,
 // A sale beyond the holding.
 KAVELO_TEXT(Depot_konto_texte, k_txt_verkauf_ueber_bestand,
             "Verkauf von %1 Stück „%2“ abgelehnt: im Depot sind am %3 nur %4 Stück davon.")
+// A booking held in the form whose year the bookings page no longer lists after a change of
+// working year.
+KAVELO_TEXT(Depot_konto_texte, k_txt_buchung_nach_jahreswechsel_verworfen,
+            "Das Arbeitsjahr ist jetzt %1. Die Buchung im Formular aus dem Jahr %2 wurde nicht geändert; das "
+            "Formular ist leer.")
 } // namespace Depot_konto_texte

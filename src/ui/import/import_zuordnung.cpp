@@ -15,6 +15,7 @@
 #include "core/import/importformate.h"
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/tab_folge.h"
@@ -100,10 +101,12 @@ ImportZuordnung::ImportZuordnung()
     initialisiere_fenster();
     im_aufbau_ = false;
     Timer1->start();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
 }
 
 ImportZuordnung::~ImportZuordnung()
 {
+    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
     Event_Close();
     // The rows read the run, which goes before the list does.
     zeilen_->leeren();
@@ -278,25 +281,37 @@ void ImportZuordnung::controls_verbinden()
 void ImportZuordnung::initialisiere_fenster()
 {
     sitzung_.eingabe_nehmen();
-    speicher = formular_begleiter::arbeitsjahr();
-    if (!speicher)
+    if (!arbeitsjahr())
         return;
     pop_ups_belegen();
-    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, importkonto);
+    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *arbeitsjahr(), importkonto);
     importkonto->setCurrentIndex(importkonto->count() > 0 ? 0 : -1);
+}
+
+KAVELO_daten* ImportZuordnung::arbeitsjahr() { return Felder_dim::arbeitsjahr(); }
+
+void ImportZuordnung::arbeitsjahr_gewechselt()
+{
+    if (!arbeitsjahr() || geschlossen_)
+        return;
+    // The run, the form and its choices stay; the pop-ups offer the new year's accounts and items.
+    basisdaten_neu_belegen();
+    formular_begleiter::wahl_behalten({importkonto}, [this] {
+        Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *arbeitsjahr(), importkonto);
+    });
 }
 
 void ImportZuordnung::pop_ups_belegen()
 {
-    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, Quellkonto);
-    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *speicher, Zielkonto);
-    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, *speicher, haushaltsposten);
+    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *arbeitsjahr(), Quellkonto);
+    Dienstprogramme::pop_up_belegen(KD::k_konto, 0, 2, *arbeitsjahr(), Zielkonto);
+    Dienstprogramme::pop_up_belegen(KD::k_haus, 0, 2, *arbeitsjahr(), haushaltsposten);
     untertypen_belegen();
 }
 
 void ImportZuordnung::basisdaten_neu_belegen()
 {
-    if (!speicher || geschlossen_)
+    if (!arbeitsjahr() || geschlossen_)
         return;
     formular_begleiter::wahl_behalten({haushaltsposten, untertyp, Quellkonto, Zielkonto}, [this] { pop_ups_belegen(); });
     Fensterbearbeitung::waehrungen_neu_belegen(Waehrungswahl);

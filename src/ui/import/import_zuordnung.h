@@ -2,7 +2,9 @@
 // The import review window: the records of one import run in a list, the chosen record in an
 // entry form to complete, and the booking of it into the working year, or its discarding. The
 // form's rules are the entry-form model's (Buchungs_formular), the review's own ones those of
-// Import_pruefung; this window shows them on its pop-ups and list. One instance at a time.
+// Import_pruefung; this window shows them on its pop-ups and list. Each action works on the
+// working year as it is then; a change of working year refills the pop-ups, the run and the
+// form stay. One instance at a time.
 #include "core/import/import_daten.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/program/buchungs_formular.h"
@@ -100,7 +102,6 @@ public:
     void Timer2_Action();
 
     // --- Properties ---
-    KAVELO_daten* speicher = nullptr;
     int gewaehlter_haushaltsposten = 0;
     std::array<int, 11> untertypen{};   // sub-item code of each row of untertyp
     QString waehrung;
@@ -155,7 +156,12 @@ private:
     waehrungs_betraege* begleiter();
     void begleiter_schliessen();
 
+    // The working year now; every action asks it.
+    static KAVELO_daten* arbeitsjahr();
+    void arbeitsjahr_gewechselt();
+
     Dienstprogramme::Eingabe_sitzung sitzung_;
+    int jahreswechsel_nr_ = 0;
     int katalog_hoerer_ = 0;
     bool im_aufbau_ = true;
     // The direction of the record in the form: its file's, or the one the user set by hand

@@ -49,7 +49,7 @@ bool umschalt() { return QApplication::keyboardModifiers().testFlag(Qt::ShiftMod
 
 int ImportZuordnung::einnahmen_flag() const
 {
-    return speicher && gewaehlter_haushaltsposten > 1 ? BF::einnahmen_flag(*speicher, gewaehlter_haushaltsposten) : 0;
+    return arbeitsjahr() && gewaehlter_haushaltsposten > 1 ? BF::einnahmen_flag(*arbeitsjahr(), gewaehlter_haushaltsposten) : 0;
 }
 
 int ImportZuordnung::untertyp_code() const
@@ -172,14 +172,14 @@ void ImportZuordnung::einheiten_nach_einstellung()
 
 void ImportZuordnung::untertypen_belegen()
 {
-    if (!speicher)
+    if (!arbeitsjahr())
         return;
     // Without a household item only the two shared sub-items are offered.
     const int position = gewaehlter_haushaltsposten > 1 ? gewaehlter_haushaltsposten : 0;
-    const std::vector<int> codes = auswahl_listen::untertypen_belegen(untertyp, *speicher, position);
+    const std::vector<int> codes = auswahl_listen::untertypen_belegen(untertyp, *arbeitsjahr(), position);
     untertypen.fill(0);
     std::copy_n(codes.begin(), std::min(codes.size(), untertypen.size()), untertypen.begin());
-    auto_posten_flag = position > 0 && BF::ist_autoposten(*speicher, position);
+    auto_posten_flag = position > 0 && BF::ist_autoposten(*arbeitsjahr(), position);
     setzen(untertyp, 0);
     untertyp_Change();
     if (position > 0)
@@ -200,7 +200,7 @@ void ImportZuordnung::autodaten_zeigen()
 void ImportZuordnung::quellkonto_waehrung(bool von_hand)
 {
     const int nr = nummer(Quellkonto);
-    const QString c = speicher && nr != 0 ? BF::konto_waehrung(*speicher, nr) : QString();
+    const QString c = arbeitsjahr() && nr != 0 ? BF::konto_waehrung(*arbeitsjahr(), nr) : QString();
     posten_waehrungen[1] = c;
     // An empty currency takes the account's; a chosen one stays, except that a new source
     // account chosen for an empty form brings its currency along.
@@ -228,17 +228,17 @@ void ImportZuordnung::Timer1_Action()
 void ImportZuordnung::Zielkonto_Change()
 {
     const int nr = nummer(Zielkonto);
-    posten_waehrungen[2] = speicher && nr != 0 ? BF::konto_waehrung(*speicher, nr) : QString();
+    posten_waehrungen[2] = arbeitsjahr() && nr != 0 ? BF::konto_waehrung(*arbeitsjahr(), nr) : QString();
     checke_zusatzwaehrungsanzeige(true);
 }
 
 void ImportZuordnung::haushaltsposten_Change()
 {
     const int nr = nummer(haushaltsposten);
-    const int position = speicher && nr != 0 ? speicher->nr_zu_index(KD::k_haus, nr) : 0;
+    const int position = arbeitsjahr() && nr != 0 ? arbeitsjahr()->nr_zu_index(KD::k_haus, nr) : 0;
     gewaehlter_haushaltsposten = position > 1 ? position : 1;
     untertypen_belegen();
-    posten_waehrungen[0] = speicher && gewaehlter_haushaltsposten > 1 ? speicher->haushalts_waehrung.trimmed() : QString();
+    posten_waehrungen[0] = arbeitsjahr() && gewaehlter_haushaltsposten > 1 ? arbeitsjahr()->haushalts_waehrung.trimmed() : QString();
     checke_zusatzwaehrungsanzeige(true);
 }
 
@@ -334,7 +334,7 @@ BF::Felder ImportZuordnung::formular_felder() const
 
 void ImportZuordnung::bearbeite_eingabe()
 {
-    if (!speicher || geschlossen_ || !datensatz_gewaehlt())
+    if (!arbeitsjahr() || geschlossen_ || !datensatz_gewaehlt())
         return;
     // The record's direction is never turned without a word.
     if (richtung_gutschrift_ && *richtung_gutschrift_ != Gutschrift->isChecked()) {
@@ -342,7 +342,7 @@ void ImportZuordnung::bearbeite_eingabe()
                            ImportZuordnung_texte::k_txt_richtung_waehlen());
         return;
     }
-    const BF::Ergebnis r = IP::buchen(*speicher, formular_felder(), shift_key_flag);
+    const BF::Ergebnis r = IP::buchen(*arbeitsjahr(), formular_felder(), shift_key_flag);
     if (r.ablage == BF::Ablage::keine) {
         // The record stays in list and form for correction; an empty list: the booking
         // engine refused and has said why.

@@ -226,7 +226,7 @@ void aktien_eingabe::Event_Open()
 {
     maximaler_aktueller_monat = heutiger_monat();
     zeile_in_bearbeitung = -1;
-    m_min_datum = heute() + 10;
+    m_min_datum = k_kein_kurs;
     aktien_pop_up_belegen();
     // The choice of "keine" has run even when the pop-up already stood on it.
     aktienwahl_Change();
@@ -240,8 +240,9 @@ void aktien_eingabe::offene_bewertung_uebernehmen()
 
 void aktien_eingabe::depot_bewerten() const
 {
-    // A price taken over for today counts as one of an earlier day: today's value follows it.
-    if (m_min_datum > heute())
+    // Without a price taken over nothing is revalued, whatever day it is now. A price taken over
+    // for today counts as one of an earlier day: today's value follows it.
+    if (m_min_datum == k_kein_kurs || m_min_datum > heute())
         return;
     aktienverwaltung::berechne_neue_depotkonten_summen(m_min_datum);
     // The new values are data of each year they reach: the next save writes them, also after a

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 class QCheckBox;
 class QComboBox;
@@ -73,7 +74,9 @@ public:
     import_spalten::Spalten spalten;  // e_heading, i_heading, w_format and nur_kurs_daten of the review
     int zeile_in_bearbeitung = 0;
     int m_datum_zeitauswahl = 0;
-    int m_min_datum = 0;
+    // The earliest day a price was taken over for since the window opened; k_kein_kurs: none.
+    static constexpr int k_kein_kurs = std::numeric_limits<int>::max();
+    int m_min_datum = k_kein_kurs;
     bool neue_kurse_uebernommen_flag = false;
 
     // Shows the records of an import run for review (the Import button's road once the run

@@ -20,6 +20,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/tab_folge.h"
@@ -137,9 +138,10 @@ depot_uebersicht::depot_uebersicht() : QWidget(nullptr, Qt::Window)
                                                       watchlist_uebernehmen})
         anker_.setzen(w, "LB", bezug);
     Event_Open();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
 }
 
-depot_uebersicht::~depot_uebersicht() = default;
+depot_uebersicht::~depot_uebersicht() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
 
 void depot_uebersicht::resizeEvent(QResizeEvent* e)
 {
@@ -277,19 +279,12 @@ void depot_uebersicht::Event_Open()
 
 void depot_uebersicht::initialisiere_formular()
 {
-    speicher = Felder_dim::haushalts_daten.front().get();
     such_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     suchergebnis = Buchungs_bearbeitung::ergebnis(such_index);
     if (suchergebnis)
         suchergebnis->such_art = KD::k_konto;
     m_eingabe_jahr = Felder_dim::datumf ? Dienstprogramme::laufendes_jahr() : 0;
-    depot_konten = depot_bestand::depots_anbieten(*speicher);
-    {
-        const QSignalBlocker sperre(Depotauswahl);
-        Depotauswahl->clear();
-        for (Konto_haushaltsdaten* k : depot_konten)
-            Depotauswahl->addItem(k->namen.value(0).trimmed(), k->nr);
-    }
+    depots_belegen();
     if (depot_konten.empty()) {
         meldungen::meldung(DT::k_txt_kein_depot_eingerichtet());
         return;
@@ -382,9 +377,21 @@ Konto_haushaltsdaten* depot_uebersicht::depot() const
     return depot_konten[static_cast<std::size_t>(gewaehltes_depot)];
 }
 
+KAVELO_daten& depot_uebersicht::arbeitsjahr() { return *Felder_dim::arbeitsjahr(); }
+
 KAVELO_daten& depot_uebersicht::depotjahr() const
 {
-    return vorjahres_flag && speicher->voriges_jahr ? *speicher->voriges_jahr : *speicher;
+    KAVELO_daten& jahr = arbeitsjahr();
+    return vorjahres_flag && jahr.voriges_jahr ? *jahr.voriges_jahr : jahr;
+}
+
+void depot_uebersicht::depots_belegen()
+{
+    depot_konten = depot_bestand::depots_anbieten(arbeitsjahr());
+    const QSignalBlocker sperre(Depotauswahl);
+    Depotauswahl->clear();
+    for (Konto_haushaltsdaten* k : depot_konten)
+        Depotauswahl->addItem(k->namen.value(0).trimmed(), k->nr);
 }
 
 void depot_uebersicht::Depotauswahl_Change()
@@ -538,7 +545,7 @@ void depot_uebersicht::uebernehme_zusatzdaten_Action()
     if (!h)
         return;
     const depot_bestand::Zusatzdaten r = depot_bestand::zusatzdaten_uebernehmen(
-        *speicher, *h, infos[0]->text(), Fensterbearbeitung::gewaehlte_waehrung(waehrungseingabe[1]), infos[1]->text(),
+        arbeitsjahr(), *h, infos[0]->text(), Fensterbearbeitung::gewaehlte_waehrung(waehrungseingabe[1]), infos[1]->text(),
         Fensterbearbeitung::gewaehlte_waehrung(waehrungseingabe[2]));
     if (!r.fehler.isEmpty()) {
         fehler_zeigen(r.fehler);
@@ -630,7 +637,7 @@ void depot_uebersicht::watchlist_eingaben_uebernehmen()
         return;
     const QString aktien = aktienverwaltung::aktien_daten_holen(watch_list_aktien_datenfenster->aktien_seite());
     const int gewaehlt = gewaehlte_zeile(anzeige_watchlist) >= 0 ? watchlist_zeiger : -1;
-    const watchlist::Ergebnis r = watchlist::uebernehmen(*speicher, *k, eingabe_watchlist->text(), aktien, gewaehlt);
+    const watchlist::Ergebnis r = watchlist::uebernehmen(arbeitsjahr(), *k, eingabe_watchlist->text(), aktien, gewaehlt);
     if (!r.fehler.isEmpty()) {
         fehler_zeigen(r.fehler);
         return;
@@ -650,7 +657,7 @@ void depot_uebersicht::watch_list_loeschen_Action()
     Konto_haushaltsdaten* k = depot();
     if (!k || watchlist_zeiger < 0)
         return;
-    watchlist::entfernen(*speicher, *k, watchlist_zeiger);
+    watchlist::entfernen(arbeitsjahr(), *k, watchlist_zeiger);
     watchlist_eingaben_loeschen();
     watchlist_belegen();
     depot_anzeige_belegen();

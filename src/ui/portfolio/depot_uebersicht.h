@@ -1,7 +1,8 @@
 #pragma once
 // The portfolio overview: one window with the holdings of a depot and their stop and sell
 // prices, the purchase and sale form with the depot's bookings of a year, and the depot's
-// watch list. Works on the live data of the working year; one instance at a time.
+// watch list. Works on the live data of the working year as it is at each action, and follows
+// a change of working year; one instance at a time.
 #include "ui/fenster/fenster_schale.h"
 #include "core/finance/depot_kauf.h"
 #include "core/finance/kurs_meldung.h"
@@ -79,8 +80,7 @@ public:
 
     // --- Properties ---
     int gewaehltes_depot = 0;
-    std::vector<Konto_haushaltsdaten*> depot_konten;
-    KAVELO_daten* speicher = nullptr;
+    std::vector<Konto_haushaltsdaten*> depot_konten;  // of the working year; refilled at its change
     zerlegter_datensatz neue_daten;
     buchungs_zeiger neuer_datensatz;
     int gewaehlte_interne_kto_nr = 0;
@@ -173,7 +173,16 @@ private:
     void erstelle_seite_watchlist(QWidget* seite);
     void Event_Open();
     Konto_haushaltsdaten* depot() const;
+    // The working year now; every action asks it.
+    static KAVELO_daten& arbeitsjahr();
     KAVELO_daten& depotjahr() const;
+    // The depots of the working year, in the pop-up too.
+    void depots_belegen();
+    // A change of working year: the window shows the new year's depots, holdings, watch list and
+    // pop-ups, the chosen depot and rows and the typed input kept. The year listed stays while it
+    // is the working year or the one before it, and with it a booking held in the form; a booking
+    // of a year no longer listed is let go, the form emptied, and a notice says so.
+    void arbeitsjahr_gewechselt();
     // The purchase companion, made and filled for the depot when there is none.
     waehrungs_betraege* kaufbegleiter();
     void begleiter_modus(bool betraege);
@@ -185,6 +194,7 @@ private:
     bool geschlossen_ = false;
     QString gewaehlter_schluessel_ = QStringLiteral("-1");
     QSize basis_groesse_;
+    int jahreswechsel_nr_ = 0;
     fenster_layout::Anker_liste anker_;
     kurs_meldung::Empfang neue_kurse_{[this] { depot_anzeige_kurse_folgen(); }};
 

@@ -13,6 +13,8 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/kontodaten_texte.h"
+#include "core/base/meldungen.h"
+#include "core/finance/depot_bestand.h"
 #include "core/finance/depot_buchungen.h"
 #include "core/model/aktienverwaltung.h"
 #include "core/model/buchungs_bearbeitung.h"
@@ -37,7 +39,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -175,13 +180,13 @@ void depot_uebersicht::pop_ups_neu_belegen()
 {
     {
         const QSignalBlocker a(verrechnungskonto);
-        Fensterbearbeitung::popup_fuellen(verrechnungskonto, Buchungs_formular::konten_pop_up(*speicher, true));
+        Fensterbearbeitung::popup_fuellen(verrechnungskonto, Buchungs_formular::konten_pop_up(arbeitsjahr(), true));
     }
     {
         const QSignalBlocker a(haushaltsposten);
         haushaltsposten->clear();
         haushaltsposten->addItem(AT::k_txt_kein_typ(), 0);
-        for (const auto& z : Buchungs_formular::haushalts_zeilen(*speicher))
+        for (const auto& z : Buchungs_formular::haushalts_zeilen(arbeitsjahr()))
             haushaltsposten->addItem(z.text, z.nr);
         haushaltsposten->setCurrentIndex(0);
     }
@@ -194,7 +199,7 @@ void depot_uebersicht::verrechnungskonto_Change()
     gewaehltes_zielkonto_nr = verrechnungskonto->currentIndex() >= 1 ? verrechnungskonto->currentData().toInt() : 0;
     // The clearing account's currency is read in the working year, also while the previous
     // year is listed.
-    posten_waehrungen[2] = gewaehltes_zielkonto_nr != 0 ? Buchungs_formular::konto_waehrung(*speicher, gewaehltes_zielkonto_nr)
+    posten_waehrungen[2] = gewaehltes_zielkonto_nr != 0 ? Buchungs_formular::konto_waehrung(arbeitsjahr(), gewaehltes_zielkonto_nr)
                                                         : QString();
     checke_zusatzwaehrungsanzeige();
 }
@@ -208,7 +213,7 @@ void depot_uebersicht::haushaltsposten_Change()
         posten_waehrungen[0].clear();
     } else {
         zweites_waehrungsflag |= 1;
-        posten_waehrungen[0] = speicher->haushalts_waehrung;
+        posten_waehrungen[0] = arbeitsjahr().haushalts_waehrung;
     }
     checke_zusatzwaehrungsanzeige();
 }
@@ -337,7 +342,7 @@ void depot_uebersicht::bearbeite_kauf()
         f.aktien_daten = gelesen.aktien_daten;
 
     const bool aenderung = alter_datensatz != nullptr;
-    const depot_kauf::Ergebnis r = depot_kauf::buchen(*speicher, f, gewaehlte_interne_kto_nr, alter_datensatz);
+    const depot_kauf::Ergebnis r = depot_kauf::buchen(arbeitsjahr(), f, gewaehlte_interne_kto_nr, alter_datensatz);
     neue_daten = r.satz;
     if (!r.gebucht) {
         fehler_anzeige(neue_daten);
@@ -345,8 +350,9 @@ void depot_uebersicht::bearbeite_kauf()
     }
     neuer_datensatz = r.buchung;
     alter_datensatz.reset();
-    // A change can move the booking within the index: the found list is searched again.
-    if (aenderung)
+    // A change can move the booking within the index, and a booking of another year than the
+    // one listed is not in the list: the found list is searched again.
+    if (aenderung || r.buchung->datum / 10000 != m_eingabe_jahr)
         buchungs_daten_holen();
     else
         sortiere_ein(r.buchung);
@@ -368,7 +374,7 @@ void depot_uebersicht::loeschen_Action()
         return;
     const buchungs_zeiger b = alter_datensatz;
     alter_datensatz.reset();
-    const bool geloescht = depot_kauf::loeschen(*speicher, b);
+    const bool geloescht = depot_kauf::loeschen(arbeitsjahr(), b);
     b->edit_flag = false;
     loeschen->setEnabled(false);
     neue_aktien_daten();
@@ -381,7 +387,7 @@ void depot_uebersicht::bearbeite_einbuchung()
 {
     const QString aktien = aktienverwaltung::aktien_daten_holen(kaufbegleiter()->aktien_seite());
     const depot_kauf::Einbuchung r =
-        depot_kauf::einbuchen(*speicher, gewaehlte_interne_kto_nr, eingabe[0]->text(), eingabe[2]->text(),
+        depot_kauf::einbuchen(arbeitsjahr(), gewaehlte_interne_kto_nr, eingabe[0]->text(), eingabe[2]->text(),
                               Fensterbearbeitung::gewaehlte_waehrung(waehrungseingabe[3]), aktien);
     if (!r.bestand) {
         fehler_anzeige(r.fehler);
@@ -389,7 +395,7 @@ void depot_uebersicht::bearbeite_einbuchung()
     }
     depot_anzeige_belegen();
     kaufeingabe_loeschen();
-    if (auto* liste = dynamic_cast<Buchungsliste_verbindung*>(speicher->haupt_window))
+    if (auto* liste = dynamic_cast<Buchungsliste_verbindung*>(arbeitsjahr().haupt_window))
         if (Felder_dim::anzahl_auflistungs_fenster >= 1)
             liste->auflistung_aufdatieren_starten();
 }
@@ -459,12 +465,13 @@ void depot_uebersicht::anderes_jahr(int jahr)
     if (m_eingabe_jahr == 0 || jahr == m_eingabe_jahr || !Felder_dim::datumf)
         return;
     const QString t = QString::number(jahr);
+    KAVELO_daten& arbeit = arbeitsjahr();
     if (jahr != Dienstprogramme::laufendes_jahr()) {
-        if (speicher->voriges_jahr_geladen && speicher->voriges_jahr) {
+        if (arbeit.voriges_jahr_geladen && arbeit.voriges_jahr) {
             m_eingabe_jahr = jahr;
             vorjahres_flag = true;
         } else {
-            vorjahres_flag = speicher->voriges_jahr_laden(t) && speicher->voriges_jahr;
+            vorjahres_flag = arbeit.voriges_jahr_laden(t) && arbeit.voriges_jahr;
             if (vorjahres_flag)
                 m_eingabe_jahr = jahr;
         }
@@ -477,6 +484,112 @@ void depot_uebersicht::anderes_jahr(int jahr)
         Jahreswahl->setCurrentIndex(vorjahres_flag ? 1 : 0);
     }
     neue_aktien_daten();
+}
+
+void depot_uebersicht::arbeitsjahr_gewechselt()
+{
+    if (geschlossen_ || !Felder_dim::arbeitsjahr() || !Felder_dim::datumf)
+        return;
+    KAVELO_daten& arbeit = arbeitsjahr();
+    const int jetzt = Dienstprogramme::laufendes_jahr();
+    // The old working year is the previous year now: its bookings stay listed.
+    const bool vorjahr = m_eingabe_jahr != jetzt && arbeit.voriges_jahr && arbeit.voriges_jahr_geladen &&
+                         arbeit.voriges_jahr->gueltiges_jahr == m_eingabe_jahr;
+    const bool liste_bleibt = vorjahr || m_eingabe_jahr == jetzt;
+    // A booking held in the form stays while its year is listed and the data still hold it.
+    int verworfen = 0;
+    if (alter_datensatz &&
+        (!liste_bleibt || Buchungs_bearbeitung::buchungs_nummer_suchen(alter_datensatz->datum,
+                                                                       alter_datensatz->datensatz_nummer) != alter_datensatz)) {
+        verworfen = alter_datensatz->datum / 10000;
+        {
+            const QSignalBlocker sperre(anzeige_buchungen);
+            kaufeingabe_loeschen();
+        }
+        loeschen->setEnabled(false);
+    }
+    if (!liste_bleibt)
+        m_eingabe_jahr = jetzt;
+    vorjahres_flag = vorjahr;
+    {
+        const QSignalBlocker sperre(Jahreswahl);
+        Jahreswahl->setCurrentIndex(vorjahr ? 1 : 0);
+        Jahreswahl->setEnabled(Felder_dim::erstes_datum.left(4).toInt() < jetzt);
+    }
+
+    // The depots, holdings, bookings and watch list of the new year; the rows chosen stay chosen
+    // and the typed input with them.
+    const int depot_nr = gewaehlte_interne_kto_nr;
+    depots_belegen();
+    if (depot_konten.empty()) {
+        close();
+        return;
+    }
+    const int zeile = std::max(0, Depotauswahl->findData(depot_nr));
+    {
+        const QSignalBlocker sperre(Depotauswahl);
+        Depotauswahl->setCurrentIndex(zeile);
+    }
+    gewaehltes_depot = zeile;
+    gewaehlte_interne_kto_nr = depot_konten[static_cast<std::size_t>(zeile)]->nr;
+    const QSignalBlocker a(anzeige), b(anzeige_buchungen), c(anzeige_watchlist);
+    const bool aktualisieren = std::exchange(fenster_update, false);
+    const QString bestand = gewaehlter_schluessel_;
+    depot_anzeige_belegen();
+    QTreeWidgetItem* bestandszeile = nullptr;
+    for (int r = 0; r < anzeige->topLevelItemCount() && bestand != QLatin1String("-1"); ++r)
+        if (anzeige->topLevelItem(r)->text(9) == bestand)
+            bestandszeile = anzeige->topLevelItem(r);
+    if (bestandszeile) {
+        anzeige->setCurrentItem(bestandszeile);
+    } else {
+        zusatz_eingaben_loeschen();
+        uebernehme_zusatzdaten->setEnabled(false);
+        kaufen_verkaufen->setEnabled(false);
+    }
+    buchungs_daten_holen();
+    stelle_buchungen_dar();
+    for (int r = 0; r < anzeige_buchungen->topLevelItemCount() && alter_datensatz && suchergebnis; ++r) {
+        const int p = depot_buchungen::schluessel_position(anzeige_buchungen->topLevelItem(r)->text(6));
+        if (p >= 0 && p < static_cast<int>(suchergebnis->gefundene_daten.size()) &&
+            suchergebnis->gefundene_daten[static_cast<std::size_t>(p)] == alter_datensatz) {
+            anzeige_buchungen->setCurrentItem(anzeige_buchungen->topLevelItem(r));
+            gewaehltes_suchergebnis = p;
+        }
+    }
+    kurse_korrigieren->setEnabled(ausgabe_betrag_flag);
+    const int beobachtet = gewaehlte_zeile(anzeige_watchlist) >= 0 ? watchlist_zeiger : -1;
+    watchlist_belegen();
+    for (int r = 0; r < anzeige_watchlist->topLevelItemCount() && beobachtet >= 0; ++r)
+        if (depot_bestand::schluessel_teil(anzeige_watchlist->topLevelItem(r)->text(4), 1) == beobachtet) {
+            anzeige_watchlist->setCurrentItem(anzeige_watchlist->topLevelItem(r));
+            watchlist_zeiger = beobachtet;
+            watch_list_loeschen->setEnabled(true);
+            watchlist_kaufen->setEnabled(true);
+        }
+
+    // The pop-ups of the form from the new year, their choices kept.
+    const QVariant konto = verrechnungskonto->currentData();
+    const QVariant posten = haushaltsposten->currentData();
+    const QVariant unter = untertyp->currentData();
+    pop_ups_neu_belegen();
+    {
+        const QSignalBlocker s1(verrechnungskonto), s2(haushaltsposten), s3(untertyp);
+        zeile_nach_wert(verrechnungskonto, konto.toInt());
+        zeile_nach_wert(haushaltsposten, posten.toInt());
+    }
+    verrechnungskonto_Change();
+    haushaltsposten_Change();
+    {
+        const QSignalBlocker s3(untertyp);
+        zeile_nach_wert(untertyp, unter.toInt());
+    }
+    fenster_update = aktualisieren;
+    if (verworfen > 0) {
+        // Said once the change has run its course; the window may have gone meanwhile.
+        const QString text = DT::k_txt_buchung_nach_jahreswechsel_verworfen().arg(jetzt).arg(verworfen);
+        QTimer::singleShot(0, this, [text] { meldungen::meldung(text); });
+    }
 }
 
 void depot_uebersicht::buchungs_daten_holen()
@@ -543,6 +656,6 @@ void depot_uebersicht::kurse_korrigieren_Action()
             positionen.push_back(depot_buchungen::schluessel_position(item->text(6)));
     }
     buchung_freigeben();
-    depot_buchungen::kurse_korrigieren(*speicher, *suchergebnis, positionen);
+    depot_buchungen::kurse_korrigieren(arbeitsjahr(), *suchergebnis, positionen);
     neue_aktien_daten();
 }

@@ -97,7 +97,7 @@ TEST_F(AktienEingabe, OpensOnNoShareReadyForANewOne)
     EXPECT_FALSE(fenster->zeitauswahl->isEnabled());
     EXPECT_TRUE(fenster->Import->isEnabled());
     EXPECT_EQ(fenster->anzeige->rowCount(), 30);
-    EXPECT_EQ(fenster->m_min_datum, 20240325);
+    EXPECT_EQ(fenster->m_min_datum, aktien_eingabe::k_kein_kurs);
     EXPECT_EQ(fenster->windowTitle(), "KAVELO: Aktiendaten- und -kurseingabe");
 }
 

@@ -16,8 +16,10 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
 #include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/jahreswechsel_hinweis.h"
 #include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
@@ -103,8 +105,10 @@ struct Kontodaten::Menue_sperre {
 Kontodaten* Kontodaten::instanz()
 {
     if (!offenes && !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front()) {
-        offenes = new Kontodaten(*Felder_dim::haushalts_daten.front(), std::make_unique<Menue_sperre>());
-        offenes->setAttribute(Qt::WA_DeleteOnClose);
+        Kontodaten* w = new Kontodaten(*Felder_dim::haushalts_daten.front(), std::make_unique<Menue_sperre>());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([w] { w->arbeitsjahr_gewechselt(); });
+        offenes = w;
     }
     return offenes;
 }
@@ -127,7 +131,22 @@ Kontodaten::Kontodaten(KAVELO_daten& daten, std::unique_ptr<Menue_sperre> sperre
     hole_daten();
 }
 
-Kontodaten::~Kontodaten() = default;
+Kontodaten::~Kontodaten()
+{
+    if (jahreswechsel_nr_)
+        Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
+}
+
+// The accounts shown and the form are the year's that ended: the window ends, and says so when
+// typed input goes with it.
+void Kontodaten::arbeitsjahr_gewechselt()
+{
+    if (geschlossen_)
+        return;
+    if (werte() != form_.geladene_werte())
+        jahreswechsel_hinweis::fenster_geschlossen(this);
+    close();
+}
 
 void Kontodaten::erstelle_controls()
 {
@@ -583,7 +602,7 @@ bool Kontodaten::uebernehme_item()
 // this window stays open. Only the editor opened from the program's menu shows the working year.
 void Kontodaten::hauptfenster_nachziehen()
 {
-    if (menue_sperre_ && form_.daten_geaendert)
+    if (menue_sperre_ && form_.daten_geaendert && &speicher() == Felder_dim::arbeitsjahr())
         speicher().fenster_nach_uebernahme();
 }
 

@@ -678,9 +678,12 @@ void Kontodaten::closeEvent(QCloseEvent* e)
 {
     if (!geschlossen_) {
         geschlossen_ = true;
-        speicher().index_erstellen(KD::k_konto);
-        // Every store, move and deletion reaches the main window, whatever closed the window.
+        // Every store, move and deletion reaches the main window, whatever closed the window;
+        // an untouched window leaves the year unmarked.
         const bool geaendert = form_.daten_geaendert;
+        // A year the change of working year has written and left is not marked again.
+        if (geaendert && (!menue_sperre_ || &speicher() == Felder_dim::arbeitsjahr()))
+            speicher().index_erstellen(KD::k_konto);
         hauptfenster_nachziehen();
         menue_sperre_.reset();
         if (geaendert)

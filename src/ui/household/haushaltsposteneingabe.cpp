@@ -235,11 +235,14 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
         geschlossen_ = true;
         sitzung_.freigeben();
         if (!Felder_dim::neuer_start) {
-            if (KAVELO_daten* jahr = speicher()) {
+            // Only a window that changed items rebuilds the index, which marks the year changed.
+            KAVELO_daten* jahr = speicher();
+            if (jahr && geaendert_) {
                 jahr->index_erstellen(KD::k_haus);
                 formular_begleiter::basisdaten_geaendert();
-                jahr->initiere_fenster_neu();
             }
+            if (jahr)
+                jahr->initiere_fenster_neu();
             Dienstprogramme::auto_speichern_an();
         }
     }
@@ -360,6 +363,7 @@ bool Haushaltsposteneingabe::uebernehme_item()
             zeige_fehler(ergebnis.meldung);
         return false;
     case Haushaltsposten_formular::Ergebnis::Uebernommen:
+        geaendert_ = true;
         initialisiere_posteneingabe();
         // The main window's rows and totals agree while this window stays open.
         jahr->fenster_nach_uebernahme();
@@ -425,8 +429,10 @@ bool Haushaltsposteneingabe::eventFilter(QObject* objekt, QEvent* e)
 
 void Haushaltsposteneingabe::posten_loeschen_Action()
 {
-    if (KAVELO_daten* jahr = speicher(); jahr && form_.index_zeiger_alt >= 2)
+    if (KAVELO_daten* jahr = speicher(); jahr && form_.index_zeiger_alt >= 2) {
         jahr->item_loeschen(KD::k_haus, form_.index_zeiger_alt);
+        geaendert_ = true;
+    }
     initialisiere_posteneingabe();
 }
 
@@ -466,6 +472,7 @@ int Haushaltsposteneingabe::haushaltsposten_DragReorderRows(int neu)
     if (!jahr || alt < 0 || neu < 0)
         return -1;
     jahr->neue_position(KD::k_haus, neu + 2, alt + 2);
+    geaendert_ = true;
     const bool im_formular = alt + 2 == form_.index_zeiger_alt;
     form_.index_zeiger_alt = neu + 2;
     form_.anzeige_position = neu + 1;

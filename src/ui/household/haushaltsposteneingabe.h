@@ -123,6 +123,7 @@ private:
     bool art_zuruecksetzen_ = false;
     bool geschlossen_ = false;
     int jahreswechsel_nr_ = 0;
+    bool geaendert_ = false;  // an item was taken over, moved or deleted
     Dienstprogramme::Eingabe_sitzung sitzung_;  // booking input locked while open
 
 private:

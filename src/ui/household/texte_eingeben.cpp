@@ -8,7 +8,6 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
-#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/formular/feste_texte.h"
 #include "ui/household/haushaltsposteneingabe.h"
 
@@ -60,31 +59,7 @@ void texte_eingeben::oeffnen(KAVELO_daten& jahr, QComboBox* popup)
     editor->activateWindow();
 }
 
-texte_eingeben::~texte_eingeben() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
-
-void texte_eingeben::arbeitsjahr_gewechselt()
-{
-    speicher = Felder_dim::arbeitsjahr();
-    const QVariant quelle = quellkonto->currentData();
-    const QVariant ziel = zielkonto->currentData();
-    const QVariant posten = haushaltstyp->currentData();
-    const int unter = untertyp->currentIndex();
-    const int unter_nr = unter >= 0 && unter < static_cast<int>(untertypen_nr.size())
-                             ? untertypen_nr[static_cast<std::size_t>(unter)]
-                             : -1;
-    pop_ups_neu_belegen();
-    const auto zurueck = [](QComboBox* c, const QVariant& wert) {
-        const int zeile = wert.isValid() ? c->findData(wert) : -1;
-        if (zeile >= 0)
-            c->setCurrentIndex(zeile);
-    };
-    zurueck(quellkonto, quelle);
-    zurueck(zielkonto, ziel);
-    zurueck(haushaltstyp, posten);
-    const auto u = std::find(untertypen_nr.begin(), untertypen_nr.end(), unter_nr);
-    if (u != untertypen_nr.end())
-        untertyp->setCurrentIndex(static_cast<int>(u - untertypen_nr.begin()));
-}
+texte_eingeben::~texte_eingeben() = default;
 
 texte_eingeben::texte_eingeben() : QDialog(nullptr)
 {
@@ -190,7 +165,6 @@ void texte_eingeben::Event_Open()
     untertypen_nr = {2, 3};
     kopie_ = Vordefinierte_texte_kopie(Felder_dim::vorgefertigte_eingabe_texte);
     liste_fuellen();
-    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
 }
 
 void texte_eingeben::liste_fuellen()

@@ -22,8 +22,7 @@ class texte_eingeben : public QDialog {
 public:
     // The open editor, or a new one. Not shown.
     static texte_eingeben* instanz();
-    // The open editor shown on jahr; "Eingabeende" refills the opener's pop-up. A change of
-    // working year shows the new one.
+    // The open editor shown on jahr; "Eingabeende" refills the opener's pop-up.
     static void oeffnen(KAVELO_daten& jahr, QComboBox* popup);
     ~texte_eingeben() override;
 
@@ -77,10 +76,6 @@ private:
     void liste_fuellen();
     void waehle_zeile(int zeile);
     static void belege(QComboBox* popup, const std::vector<Popup_zeile>& zeilen);
-    // The pop-ups go over to the new working year, the choices kept by number.
-    void arbeitsjahr_gewechselt();
-
-    int jahreswechsel_nr_ = 0;
 
     Vordefinierte_texte_kopie kopie_;
 

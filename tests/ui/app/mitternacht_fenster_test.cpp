@@ -25,6 +25,7 @@
 #include "ui/accounts/kontodaten.h"
 #include "ui/accounts/kontoplanung.h"
 #include "ui/app/app.h"
+#include "ui/fenster/meldungen_qt.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
@@ -42,9 +43,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,8 +153,9 @@ struct Mitternacht : testing::Test {
     }
 
     // The date check's own timer runs once with the clock past midnight, when it runs at all.
-    // True when it ran; then the old year's file is taken as the change left it.
-    bool mitternacht()
+    // True when it ran; then the old year's file is taken as the change left it. Inside a
+    // window's dialog nothing deferred is run beyond what the timer's tick does.
+    bool mitternacht(bool aufraeumen = true)
     {
         QTimer* takt = w->datum_ueberpruefung_qt;
         Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
@@ -161,8 +166,10 @@ struct Mitternacht : testing::Test {
         takt->start(1);
         const bool lief = QTest::qWaitFor([&] { return ticks > 0; }, 10000);
         QObject::disconnect(verbindung);
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (aufraeumen) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         alt_nach_mitternacht = lies(datei(2026));
         return lief;
     }
@@ -426,6 +433,138 @@ TEST_F(Mitternacht, TheAccountPreviewEndsWithTheChange)
     ASSERT_TRUE(mitternacht());
     EXPECT_FALSE(p);
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << texte().join(u'|').toStdString();
+}
+
+// The first message or file chooser a window shows stands while the clock passes midnight:
+// the date check's timer runs inside it, as inside a modal dialog's loop.
+struct Mitternacht_im_dialog final : meldungen::Dienst {
+    Meldungen_fake& innen;
+    std::function<void()> mitternacht;
+    bool gelaufen = false;
+    Mitternacht_im_dialog(Meldungen_fake& f, std::function<void()> m) : innen(f), mitternacht(std::move(m))
+    {
+        meldungen::installieren(this);
+    }
+    ~Mitternacht_im_dialog() override { meldungen::installieren(&innen); }
+    void einmal()
+    {
+        if (!gelaufen) {
+            gelaufen = true;
+            mitternacht();
+        }
+    }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        const meldungen::Antwort a = innen.zeige(d);
+        einmal();
+        return a;
+    }
+    QString datei_sichern(const QString& t, const QString& v) override
+    {
+        einmal();
+        return innen.datei_sichern(t, v);
+    }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+    void beep() override { innen.beep(); }
+};
+
+// Ctrl+R: the refusal of a letter in the display position stands at midnight; afterwards the
+// editor shows the new year, says the typed name is gone, and takes the next item into it.
+TEST_F(Mitternacht, TheItemEditorWhoseMessageStandsAtMidnightGoesOnInTheNewYear)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_R);
+    QPointer<Haushaltsposteneingabe> f = offen<Haushaltsposteneingabe>();
+    ASSERT_TRUE(f);
+    {
+        Mitternacht_im_dialog dialog(meldungen, [this] { EXPECT_TRUE(mitternacht(false)); });
+        QTest::keyClicks(f->Name, QStringLiteral("Halbfertig"));
+        QTest::mouseClick(f->Anzeigeposition, Qt::LeftButton);
+        QTest::keyClick(f->Anzeigeposition, Qt::Key_X);
+        ASSERT_TRUE(dialog.gelaufen) << "no message stood";
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(jahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(meldungen.dialoge.size(), 2);
+    EXPECT_EQ(meldungen.dialoge[1].text, allgemeine_text_definitionen::k_txt_jahreswechsel_eingaben_verworfen().arg(
+                                             f->windowTitle(), QStringLiteral("2027")));
+    EXPECT_TRUE(f->Name->text().isEmpty());
+    QTest::keyClicks(f->Name, QStringLiteral("Urlaub"));
+    QTest::mouseClick(f->eingabe_ok, Qt::LeftButton);
+    EXPECT_TRUE(hat_posten(jahr(), QStringLiteral("Urlaub")));
+    QTest::mouseClick(f->eingabeende, Qt::LeftButton);
+    nur_im_neuen_jahr("Urlaub");
+}
+
+// Ctrl+K: the account editor's own message box stands at midnight, and the date check's timer
+// runs inside its loop; the window ends once the box is answered, and the next Ctrl+K opens on
+// the new year.
+TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItIsAnswered)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_K);
+    QPointer<Kontodaten> k = offen<Kontodaten>();
+    ASSERT_TRUE(k);
+    anwendung::Meldungen_qt echt;
+    meldungen::installieren(&echt);
+    QTimer* takt = w->datum_ueberpruefung_qt;
+    int ticks = 0;
+    const auto zaehler = QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+    bool beantwortet = false;
+    QTimer waechter;
+    waechter.setInterval(5);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible())
+                box = b;
+        if (!box)
+            return;
+        if (Hauptfenster_timer::pruef_datum != QStringLiteral("20270101")) {
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            takt->start(1);
+            return;
+        }
+        if (ticks == 0)
+            return;
+        waechter.stop();
+        beantwortet = true;
+        box->accept();
+    });
+    waechter.start();
+    QTabBar* reiter = k->Allgemein->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    meldungen::installieren(&meldungen);
+    QObject::disconnect(zaehler);
+    ASSERT_TRUE(beantwortet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k.isNull(); }, 5000));
+    EXPECT_EQ(jahr().gueltiges_jahr, 2027);
+    EXPECT_TRUE(Felder_dim::Eingabe_flag);
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_K);
+    k = offen<Kontodaten>();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(&k->speicher(), &jahr());
+}
+
+// Ctrl+G: the export's file chooser stands at midnight; the export is written, and the listing
+// goes on with the new year's orders.
+TEST_F(Mitternacht, TheStandingOrderListingWhoseChooserStandsAtMidnightGoesOnInTheNewYear)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_G);
+    QPointer<dauerauftrags_auflistung1> l = offen<dauerauftrags_auflistung1>();
+    ASSERT_TRUE(l);
+    const QString ziel = heim.filePath(QStringLiteral("auftraege.txt"));
+    meldungen.dateinamen = {ziel};
+    {
+        Mitternacht_im_dialog dialog(meldungen, [this] { EXPECT_TRUE(mitternacht(false)); });
+        QTest::mouseClick(l->Export, Qt::LeftButton);
+        ASSERT_TRUE(dialog.gelaufen);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(lies(ziel).contains("Sparrate"));
+    ASSERT_EQ(jahr().gueltiges_jahr, 2027);
+    kontextmenue_waehlen(l->anzeige, 0, allgemeine_text_definitionen::k_txt_loeschen2());
+    EXPECT_FALSE(hat_auftrag(jahr(), QStringLiteral("Sparrate")));
 }
 
 // Every window that follows the change, closed untouched after midnight: nothing to save, and

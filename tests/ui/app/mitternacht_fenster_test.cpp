@@ -11,6 +11,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/menuekonstanten_shell.h"
+#include "core/model/fensterbearbeitung.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
@@ -31,10 +32,14 @@
 #include "ui/household/haushalts_window.h"
 #include "ui/household/haushaltsposteneingabe.h"
 #include "ui/household/texte_eingeben.h"
+#include "ui/listings/auflistung.h"
 #include "ui/listings/dauerauftrags_auflistung1.h"
 #include "ui/listings/steuer_listung.h"
+#include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/programm/start_window.h"
+#include "ui/tools/rechner.h"
+#include "ui/tools/waehrungs_rechner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,6 +99,7 @@ struct Mitternacht : testing::Test {
         Felder_dim::datumf->init(QStringLiteral("20261231"));
         anlegen();
         leiste = std::make_unique<Programm_menue>();
+        fabriken(true);
         Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
         Haushalts_window::als_hauptfenster_einrichten();
         App::Event_Open();
@@ -106,6 +112,15 @@ struct Mitternacht : testing::Test {
         ASSERT_EQ(jahr().gueltiges_jahr, 2026);
         meldungen.dialoge.clear();
     }
+    // What the application object installs at its start and the start road does not.
+    static void fabriken(bool an)
+    {
+        if (an) {
+            Auflistung::fabrik_einrichten();
+        } else {
+            Fensterbearbeitung::auflistungs_fabrik_setzen({});
+        }
+    }
     void TearDown() override
     {
         Felder_dim::programm_start = false;
@@ -116,6 +131,7 @@ struct Mitternacht : testing::Test {
         delete Haushalts_window::instanz();
         Hauptfenster_timer::pruef_datum.clear();
         leiste.reset();
+        fabriken(false);
         programm_weg::weg();
         Programm_ende::ende_setzen({});
         programmzustand::zuruecksetzen();
@@ -435,6 +451,27 @@ TEST_F(Mitternacht, TheAccountPreviewEndsWithTheChange)
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << texte().join(u'|').toStdString();
 }
 
+// "Fixe Kosten berechnen", opened before midnight and run after it, computes on the new year:
+// the monthly order of the new year adds to its items, the old year's sums do not.
+TEST_F(Mitternacht, TheFixedCostsComputedAfterMidnightAreTheNewYears)
+{
+    ASSERT_TRUE(menue(MK::k_txt_planung(), MK::k_txt_men_fixe_kosten_berechnen()));
+    QPointer<fixe_kosten_berechnen> f = offen<fixe_kosten_berechnen>();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(mitternacht());
+    ASSERT_EQ(jahr().gueltiges_jahr, 2027);
+    QTest::mouseClick(f->berechnen, Qt::LeftButton);
+    ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
+    auto* l = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+    ASSERT_NE(l, nullptr);
+    // Lebensmittel: the order's 40,00 in every month of 2027; Miete: nothing of 2026's rent.
+    QStringList zeilen;
+    for (int r = 0; r < l->lauf.tabelle.zeilen(); ++r)
+        zeilen << l->lauf.tabelle.zelle(r, 0) + u';' + l->lauf.tabelle.zelle(r, 2) + u';' + l->lauf.tabelle.zelle(r, 3);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Lebensmittel;-480,00;-40,00"))) << zeilen.join(u'|').toStdString();
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Miete;0,00;0,00"))) << zeilen.join(u'|').toStdString();
+}
+
 // The first message or file chooser a window shows stands while the clock passes midnight:
 // the date check's timer runs inside it, as inside a modal dialog's loop.
 struct Mitternacht_im_dialog final : meldungen::Dienst {
@@ -625,6 +662,26 @@ INSTANTIATE_TEST_SUITE_P(
                        return m.menue(MK::k_txt_planung(), MK::k_txt_auswertung_haushalt())
                                   ? Mitternacht::offen<Haushalts_auswertung>()
                                   : nullptr;
+                   }},
+        Unberuehrt{"Auflistung",
+                   [](Mitternacht& m) -> QWidget* {
+                       return m.menue(MK::k_txt_auflistung(), MK::k_txt_haushaltsdaten()) ? Mitternacht::offen<Auflistung>()
+                                                                                        : nullptr;
+                   }},
+        Unberuehrt{"Kontenauflistung",
+                   [](Mitternacht& m) -> QWidget* {
+                       return m.menue(MK::k_txt_auflistung(), MK::k_txt_kontodaten()) ? Mitternacht::offen<Auflistung>()
+                                                                                    : nullptr;
+                   }},
+        Unberuehrt{"Rechner",
+                   [](Mitternacht& m) -> QWidget* {
+                       menue_leiste::kuerzel(m.w->haus_ListBox, Qt::Key_7);
+                       return Mitternacht::offen<Rechner>();
+                   }},
+        Unberuehrt{"Waehrungsrechner",
+                   [](Mitternacht& m) -> QWidget* {
+                       menue_leiste::kuerzel(m.w->haus_ListBox, Qt::Key_3);
+                       return Mitternacht::offen<waehrungs_rechner>();
                    }},
         Unberuehrt{"Kontoplanung",
                    [](Mitternacht& m) -> QWidget* {

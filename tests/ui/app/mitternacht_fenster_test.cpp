@@ -21,6 +21,7 @@
 #include "support/programm_menue.h"
 #include "support/programm_weg.h"
 #include "support/start_dateien.h"
+#include "core/model/jahr_fixture.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
 #include "ui/accounts/kontodaten.h"
@@ -334,6 +335,45 @@ TEST_F(Mitternacht, TheItemEditorTakesAnItemAfterMidnightIntoTheNewYear)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
     nur_im_neuen_jahr("Urlaub");
+}
+
+// Ctrl+R: a 2027 file that came into the folder before midnight (as a sync brings it) becomes
+// the working year; the editor lists its items, not the old year's.
+TEST_F(Mitternacht, TheItemEditorListsTheItemsOfANewYearsFileThatCameMeanwhile)
+{
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_R);
+    QPointer<Haushaltsposteneingabe> f = offen<Haushaltsposteneingabe>();
+    ASSERT_TRUE(f);
+    {
+        std::unique_ptr<KAVELO_daten> neu = jahr_fixture::neues_jahr(2, 2, 2027);
+        neu->daten_version = KD::k_daten_version;
+        neu->aktuelles_datum = 20270101;
+        neu->b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Giro"));
+        neu->b_typ_in(KD::k_konto, 2, 0, QStringLiteral("Kasse"));
+        neu->b_typ_in(KD::k_haus, 2, 0, QStringLiteral("Miete"));
+        neu->b_typ_in(KD::k_haus, 3, 0, QStringLiteral("Hobby"));
+        neu->erstelle_dateinamen(QStringLiteral("2027"), QString());
+        neu->speicher_flag = true;
+        neu->speichern();
+    }
+    ASSERT_TRUE(QFile::exists(datei(2027)));
+    ASSERT_TRUE(mitternacht());
+    ASSERT_EQ(jahr().gueltiges_jahr, 2027);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(zeile_mit(f->haushaltsposten, QStringLiteral("Hobby")));
+    EXPECT_FALSE(zeile_mit(f->haushaltsposten, QStringLiteral("Lebensmittel")));
+    QTreeWidgetItem* z = f->haushaltsposten->findItems(QStringLiteral("Hobby"), Qt::MatchEndsWith).value(0);
+    ASSERT_NE(z, nullptr);
+    QTest::mouseClick(f->haushaltsposten->viewport(), Qt::LeftButton, {},
+                      f->haushaltsposten->visualItemRect(z).center());
+    EXPECT_EQ(f->Name->text(), QStringLiteral("Hobby"));
+    f->Name->selectAll();
+    QTest::keyClicks(f->Name, QStringLiteral("Garten"));
+    QTest::mouseClick(f->eingabeende, Qt::LeftButton);
+    EXPECT_TRUE(hat_posten(jahr(), QStringLiteral("Garten")));
+    EXPECT_FALSE(hat_posten(*vorjahr(), QStringLiteral("Garten")));
+    EXPECT_TRUE(hat_posten(*vorjahr(), QStringLiteral("Lebensmittel")));
+    nur_im_neuen_jahr("Garten");
 }
 
 // Ctrl+R: a deletion after midnight deletes the item of the new year.

@@ -112,6 +112,13 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_nicht_gespeichert_
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_nicht_gespeichert_ende,
             "Der Jahreswechsel nach %1 wurde nicht durchgeführt, weil die Daten nicht gespeichert werden konnten. "
             "Die Jahresdateien bleiben, wie sie waren. Das Programm wird beendet.")
+// A window open over a change of working year: %1 the window's title, %2 the new working year.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_eingaben_verworfen,
+            "Das Jahr %2 ist jetzt das Arbeitsjahr. Die nicht übernommenen Eingaben im Fenster \"%1\" wurden "
+            "verworfen; das Fenster zeigt jetzt das Jahr %2.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_fenster_geschlossen,
+            "Das Jahr %2 ist jetzt das Arbeitsjahr. Das Fenster \"%1\" wurde geschlossen; seine nicht "
+            "übernommenen Eingaben wurden verworfen.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_erst_bearbeitung_beenden,
             "Erst Bearbeitung der gewählten Posten beenden")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_zinsberechnung_beendet,

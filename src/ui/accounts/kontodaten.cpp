@@ -16,8 +16,10 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/untertyp_zeilen.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/accounts/waehrungs_umstellung_konto.h"
 #include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/jahreswechsel_hinweis.h"
 #include "ui/fenster/kuerzende_auswahl.h"
 #include "ui/fenster/tab_folge.h"
 #include "ui/formular/fensterbearbeitung_qt.h"
@@ -103,8 +105,11 @@ struct Kontodaten::Menue_sperre {
 Kontodaten* Kontodaten::instanz()
 {
     if (!offenes && !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front()) {
-        offenes = new Kontodaten(*Felder_dim::haushalts_daten.front(), std::make_unique<Menue_sperre>());
-        offenes->setAttribute(Qt::WA_DeleteOnClose);
+        Kontodaten* w = new Kontodaten(*Felder_dim::haushalts_daten.front(), std::make_unique<Menue_sperre>());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->ebene_ = jahreswechsel_hinweis::ebene();
+        w->jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([w] { w->arbeitsjahr_gewechselt(); });
+        offenes = w;
     }
     return offenes;
 }
@@ -127,7 +132,24 @@ Kontodaten::Kontodaten(KAVELO_daten& daten, std::unique_ptr<Menue_sperre> sperre
     hole_daten();
 }
 
-Kontodaten::~Kontodaten() = default;
+Kontodaten::~Kontodaten()
+{
+    if (jahreswechsel_nr_)
+        Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
+}
+
+// The accounts shown and the form are the year's that ended: the window ends, and says so when
+// typed input goes with it. It takes nothing more: its own dialogs return first.
+void Kontodaten::arbeitsjahr_gewechselt()
+{
+    if (geschlossen_)
+        return;
+    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
+    jahreswechsel_nr_ = 0;
+    if (werte() != form_.geladene_werte())
+        jahreswechsel_hinweis::fenster_geschlossen(this);
+    jahreswechsel_hinweis::schliessen(this, ebene_);
+}
 
 void Kontodaten::erstelle_controls()
 {
@@ -583,7 +605,7 @@ bool Kontodaten::uebernehme_item()
 // this window stays open. Only the editor opened from the program's menu shows the working year.
 void Kontodaten::hauptfenster_nachziehen()
 {
-    if (menue_sperre_ && form_.daten_geaendert)
+    if (menue_sperre_ && form_.daten_geaendert && &speicher() == Felder_dim::arbeitsjahr())
         speicher().fenster_nach_uebernahme();
 }
 
@@ -659,9 +681,12 @@ void Kontodaten::closeEvent(QCloseEvent* e)
 {
     if (!geschlossen_) {
         geschlossen_ = true;
-        speicher().index_erstellen(KD::k_konto);
-        // Every store, move and deletion reaches the main window, whatever closed the window.
+        // Every store, move and deletion reaches the main window, whatever closed the window;
+        // an untouched window leaves the year unmarked.
         const bool geaendert = form_.daten_geaendert;
+        // A year the change of working year has written and left is not marked again.
+        if (geaendert && (!menue_sperre_ || &speicher() == Felder_dim::arbeitsjahr()))
+            speicher().index_erstellen(KD::k_konto);
         hauptfenster_nachziehen();
         menue_sperre_.reset();
         if (geaendert)

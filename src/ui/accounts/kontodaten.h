@@ -31,7 +31,8 @@ class Kontodaten : public QWidget {
     Q_OBJECT
 public:
     // The window over the working year, opened from the menu: the open one, or a new one.
-    // It locks booking input and pauses automatic saving until it closes.
+    // It locks booking input and pauses automatic saving until it closes, and ends with a change
+    // of working year: its form belongs to the year that ended.
     static Kontodaten* instanz();
     static bool offen();
     // A window of its own over any data set (a private copy): it takes no lock and no pause.
@@ -134,12 +135,15 @@ private:
     void zeige_ergebnis(const Kontoformular::Ergebnis& e);
     void neues_konto_zustand(bool neu);
     void hauptfenster_nachziehen();
+    void arbeitsjahr_gewechselt();
 
     Kontoformular::Formular form_;
     std::unique_ptr<Menue_sperre> menue_sperre_;
     int haus_zeile_ = -2;
     int waehrung_zeile_ = -1;  // the currency row as placed  // the household row whose sub-items Untertyp lists
     bool geschlossen_ = false;
+    int jahreswechsel_nr_ = 0;  // signed on only over the working year
+    int ebene_ = 0;             // the event loop depth the window opened at
 
 private:
     Fenster_schale schale_{this};

@@ -19,11 +19,13 @@
 #include "core/model/fensterbearbeitung_popups.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungsverwaltung.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/dienstprogramme_dauer.h"
 #include "core/tools/fenster_lage.h"
 #include "ui/accounts/kontodaten.h"
 #include "ui/fenster/betragsfeld.h"
 #include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/jahreswechsel_hinweis.h"
 #include "ui/fenster/listbox_inhalt_qt.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
@@ -162,7 +164,7 @@ Kontoplanung::Kontoplanung()
     AddMenuHandlers();
 }
 
-Kontoplanung::~Kontoplanung() = default;
+Kontoplanung::~Kontoplanung() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
 
 void Kontoplanung::Layout()
 {
@@ -477,6 +479,16 @@ void Kontoplanung::Event_Open()
         setGeometry(Hauptfenster_layout::fenster_geometrie(x_y, verfuegbar, Felder_dim::max_x_pos, Felder_dim::max_y_pos));
     }
     vor_dem_speichern_.emplace([this] { lage_merken(); });
+    ebene_ = jahreswechsel_hinweis::ebene();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] {
+        if (geschlossen_)
+            return;
+        Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
+        jahreswechsel_nr_ = 0;
+        if (plan_.konten_uebernommen())
+            jahreswechsel_hinweis::fenster_geschlossen(this);
+        jahreswechsel_hinweis::schliessen(this, ebene_);
+    });
     belegt_ = true;
     // The open handlers of the controls.
     Fensterbearbeitung::Popup p;

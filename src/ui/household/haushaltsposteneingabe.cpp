@@ -4,6 +4,7 @@
 #include "ui/household/haushaltsposteneingabe.h"
 
 #include "ui/fenster/fenster_layout.h"
+#include "ui/fenster/jahreswechsel_hinweis.h"
 #include "ui/fenster/tab_folge.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
@@ -17,6 +18,7 @@
 #include "core/base/transl_shell.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/waehrungs_fenster_texte.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 
 #include <algorithm>
@@ -95,7 +97,7 @@ Haushaltsposteneingabe* Haushaltsposteneingabe::instanz()
 
 bool Haushaltsposteneingabe::offen() { return !offenes.isNull(); }
 
-Haushaltsposteneingabe::~Haushaltsposteneingabe() = default;
+Haushaltsposteneingabe::~Haushaltsposteneingabe() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
 
 Haushaltsposteneingabe::Haushaltsposteneingabe() : QWidget(nullptr, Qt::Window)
 {
@@ -198,8 +200,33 @@ void Haushaltsposteneingabe::Event_Open()
 {
     sitzung_.eingabe_nehmen();
     Dienstprogramme::auto_speichern_aus();
-    speicher = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
     initialisiere_posteneingabe();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
+}
+
+KAVELO_daten* Haushaltsposteneingabe::speicher() { return Felder_dim::arbeitsjahr(); }
+
+bool Haushaltsposteneingabe::eingaben_offen() const
+{
+    const Haushaltsposten_eingaben e = eingaben();
+    if (e.name != form_.ausgabe[0])
+        return true;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (e.unter_posten[i] != form_.ausgabe[i + 1])
+            return true;
+    return false;
+}
+
+// The list and the form belong to the year that ended: both are built anew from the working
+// year; typed input that was not taken over is said to be gone.
+void Haushaltsposteneingabe::arbeitsjahr_gewechselt()
+{
+    if (geschlossen_)
+        return;
+    const bool verworfen = eingaben_offen();
+    initialisiere_posteneingabe();
+    if (verworfen)
+        jahreswechsel_hinweis::eingaben_verworfen(this);
 }
 
 void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
@@ -208,16 +235,14 @@ void Haushaltsposteneingabe::closeEvent(QCloseEvent* e)
         geschlossen_ = true;
         sitzung_.freigeben();
         if (!Felder_dim::neuer_start) {
-            // The year list may have changed while the editor was open: only a year still in it.
-            auto& liste = Felder_dim::haushalts_daten;
-            const bool geladen = std::any_of(liste.begin(), liste.end(),
-                                             [this](const auto& jahr) { return jahr.get() == speicher; });
-            if (speicher && geladen) {
-                speicher->index_erstellen(KD::k_haus);
+            // Only a window that changed items rebuilds the index, which marks the year changed.
+            KAVELO_daten* jahr = speicher();
+            if (jahr && geaendert_) {
+                jahr->index_erstellen(KD::k_haus);
                 formular_begleiter::basisdaten_geaendert();
             }
-            if (!liste.empty() && liste.front())
-                liste.front()->initiere_fenster_neu();
+            if (jahr)
+                jahr->initiere_fenster_neu();
             Dienstprogramme::auto_speichern_an();
         }
     }
@@ -239,13 +264,14 @@ void Haushaltsposteneingabe::keyPressEvent(QKeyEvent* e)
 
 void Haushaltsposteneingabe::initialisiere_posteneingabe()
 {
-    posten_anzahl = speicher ? speicher->anzahl_gueltiger_items(KD::k_haus) : 0;
+    KAVELO_daten* jahr = speicher();
+    posten_anzahl = jahr ? jahr->anzahl_gueltiger_items(KD::k_haus) : 0;
     {
         const QSignalBlocker sperre(haushaltsposten);
         haushaltsposten->clear();
     }
-    if (speicher)
-        for (const QString& zeile : Haushaltsposten_formular::listen_zeilen(*speicher))
+    if (jahr)
+        for (const QString& zeile : Haushaltsposten_formular::listen_zeilen(*jahr))
             haushaltsposten->addTopLevelItem(new QTreeWidgetItem(QStringList{zeile}));
     loesche_daten();
 }
@@ -274,9 +300,10 @@ void Haushaltsposteneingabe::loesche_daten()
 
 void Haushaltsposteneingabe::belege_mit_neuen_daten()
 {
-    if (!speicher)
+    KAVELO_daten* jahr = speicher();
+    if (!jahr)
         return;
-    form_.laden(*speicher, form_.index_zeiger_alt);
+    form_.laden(*jahr, form_.index_zeiger_alt);
     Name->setText(form_.ausgabe[0]);
     Anzeigeposition->setText(form_.anzeige_position < 1 ? QString() : form_.ausgabe[8].trimmed());
     up_posten_texte_belegen();
@@ -322,9 +349,10 @@ QString Haushaltsposteneingabe::checke_auf_up_benzin() { return form_.checke_auf
 
 bool Haushaltsposteneingabe::uebernehme_item()
 {
-    if (!speicher)
+    KAVELO_daten* jahr = speicher();
+    if (!jahr)
         return true;
-    const auto ergebnis = form_.uebernehme_item(*speicher, eingaben());
+    const auto ergebnis = form_.uebernehme_item(*jahr, eingaben());
     switch (ergebnis.ergebnis) {
     case Haushaltsposten_formular::Ergebnis::Nichts:
         return true;
@@ -335,9 +363,10 @@ bool Haushaltsposteneingabe::uebernehme_item()
             zeige_fehler(ergebnis.meldung);
         return false;
     case Haushaltsposten_formular::Ergebnis::Uebernommen:
+        geaendert_ = true;
         initialisiere_posteneingabe();
         // The main window's rows and totals agree while this window stays open.
-        speicher->fenster_nach_uebernahme();
+        jahr->fenster_nach_uebernahme();
         return true;
     }
     return true;
@@ -400,8 +429,10 @@ bool Haushaltsposteneingabe::eventFilter(QObject* objekt, QEvent* e)
 
 void Haushaltsposteneingabe::posten_loeschen_Action()
 {
-    if (speicher && form_.index_zeiger_alt >= 2)
-        speicher->item_loeschen(KD::k_haus, form_.index_zeiger_alt);
+    if (KAVELO_daten* jahr = speicher(); jahr && form_.index_zeiger_alt >= 2) {
+        jahr->item_loeschen(KD::k_haus, form_.index_zeiger_alt);
+        geaendert_ = true;
+    }
     initialisiere_posteneingabe();
 }
 
@@ -437,9 +468,11 @@ int Haushaltsposteneingabe::haushaltsposten_DragReorderRows(int neu)
     const auto gewaehlt = haushaltsposten->selectedItems();
     const int alt = gewaehlt.isEmpty() ? haushaltsposten->indexOfTopLevelItem(haushaltsposten->currentItem())
                                        : haushaltsposten->indexOfTopLevelItem(gewaehlt.front());
-    if (!speicher || alt < 0 || neu < 0)
+    KAVELO_daten* jahr = speicher();
+    if (!jahr || alt < 0 || neu < 0)
         return -1;
-    speicher->neue_position(KD::k_haus, neu + 2, alt + 2);
+    jahr->neue_position(KD::k_haus, neu + 2, alt + 2);
+    geaendert_ = true;
     const bool im_formular = alt + 2 == form_.index_zeiger_alt;
     form_.index_zeiger_alt = neu + 2;
     form_.anzeige_position = neu + 1;

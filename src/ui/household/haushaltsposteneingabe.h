@@ -1,6 +1,7 @@
 #pragma once
 // The household item editor: the items of the working year in a list, one item in a form.
-// Every take-over, move and deletion changes the year at once. One instance at a time.
+// Every take-over, move and deletion changes the working year as it is at that moment; a change
+// of working year refills the list from the new one. One instance at a time.
 #include "ui/fenster/fenster_schale.h"
 #include "core/model/eingabe_sitzung.h"
 #include "core/model/haushaltsposten_formular.h"
@@ -72,7 +73,6 @@ public:
     // --- State ---
     int index_zeiger = 0;
     int posten_anzahl = 0;
-    KAVELO_daten* speicher = nullptr;
     bool Drag_flag = false;
     const Haushaltsposten_formular& formular() const { return form_; }
 
@@ -112,11 +112,18 @@ private:
     void haushaltsposten_Change();
     void unter_posten_TextChange();
     void checke_auf_auto_Action();
+    // The year every action works on: the working year as it is now.
+    static KAVELO_daten* speicher();
+    // Something typed into the form that no take-over has written.
+    bool eingaben_offen() const;
+    void arbeitsjahr_gewechselt();
 
     Haushaltsposten_formular form_;
     int streck_zeile_ = 0;       // row of the unit pop-up before the latest choice
     bool art_zuruecksetzen_ = false;
     bool geschlossen_ = false;
+    int jahreswechsel_nr_ = 0;
+    bool geaendert_ = false;  // an item was taken over, moved or deleted
     Dienstprogramme::Eingabe_sitzung sitzung_;  // booking input locked while open
 
 private:

@@ -3,6 +3,7 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/edit_auswahl_texte.h"
 #include "core/base/felder_dim.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/base/fensterbearbeitung_spalten.h"
 #include "core/tools/fenster_lage.h"
 #include "core/base/hauptfenster_layout.h"
@@ -50,11 +51,6 @@ Listbox_inhalt sichtbar(const QTreeWidget* liste)
     return inhalt;
 }
 
-KAVELO_daten* arbeitsjahr()
-{
-    auto& liste = Felder_dim::haushalts_daten;
-    return liste.empty() ? nullptr : liste.front().get();
-}
 
 } // namespace
 
@@ -91,14 +87,14 @@ dauerauftrags_auflistung1* dauerauftrags_auflistung1::Men_aufli_dauer()
     KD::dauerauftrags_auflistung = w;
     w->show();
     w->auflistungs_flag = true;
-    w->speicher = arbeitsjahr();
+    w->speicher = Felder_dim::arbeitsjahr();
     w->einzeilige_listung();
     return w;
 }
 
 dauerauftrags_auflistung1* dauerauftrags_auflistung1::Men_dauer_aend()
 {
-    KAVELO_daten* jahr = arbeitsjahr();
+    KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
     dauerauftrags_auflistung1* w = instanz();
     if (jahr)
         w->sitzung_.timer_stoppen(*jahr);
@@ -238,6 +234,11 @@ void dauerauftrags_auflistung1::Event_Open()
     vor_dem_speichern_.emplace([this] { lage_merken(); });
     fenster_typ = QStringLiteral("dali");
     Dauerauftrags_meldung::anmelden(this);
+    // The orders of the year that ended went over to the new one: the list follows them there.
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] {
+        speicher = Felder_dim::arbeitsjahr();
+        einzeilige_listung();
+    });
 }
 
 void dauerauftrags_auflistung1::closeEvent(QCloseEvent* e)
@@ -256,6 +257,7 @@ void dauerauftrags_auflistung1::Event_Close()
     if (geschlossen_)
         return;
     geschlossen_ = true;
+    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
     Timer1->stop();
     Timer2->stop();
     Dauerauftrags_meldung::abmelden(this);

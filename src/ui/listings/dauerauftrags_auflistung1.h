@@ -118,6 +118,7 @@ private:
     QPointer<dauer_eingabe> aenderungsfenster_;  // kept by dauer_eingabe::auftrag_bearbeiten
     Dienstprogramme::Eingabe_sitzung sitzung_;   // the date check this instance stopped
     bool geschlossen_ = false;
+    int jahreswechsel_nr_ = 0;  // a change of working year lists the new one
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
 

@@ -3,6 +3,7 @@
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/einstellungs_dialog_texte.h"
 #include "core/base/felder_dim.h"
@@ -54,6 +55,7 @@ steuer_listung::steuer_listung() : QWidget(nullptr, Qt::Window)
 
 steuer_listung::~steuer_listung()
 {
+    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
     if (!geschlossen_)
         Buchungs_bearbeitung::fuer_ergebnis_abmelden(such_index);
 }
@@ -152,8 +154,6 @@ void steuer_listung::waehrungswahl_Open()
 
 void steuer_listung::Event_Open()
 {
-    const auto& liste = Felder_dim::haushalts_daten;
-    speicher = liste.empty() ? nullptr : liste.front().get();
     such_index = Buchungs_bearbeitung::fuer_ergebnis_anmelden();
     offen_ = true;
     if (such_ergebnisse* s = suchergebnis()) {
@@ -162,6 +162,21 @@ void steuer_listung::Event_Open()
     }
     if (jahr->count() > 0)
         jahr->setCurrentIndex(0);
+    // The year pop-up offers the years up to the working year: the new one after a change, the
+    // chosen year kept.
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] {
+        if (geschlossen_)
+            return;
+        // The listed year's rows stay: its search is not made again.
+        const QString gewaehlt = jahr->currentText();
+        {
+            const QSignalBlocker still(jahr);
+            jahr->clear();
+        }
+        jahr_Open();
+        const QSignalBlocker still(jahr);
+        jahr->setCurrentIndex(jahr->findText(gewaehlt));
+    });
 }
 
 void steuer_listung::jahr_Change()
@@ -202,6 +217,7 @@ void steuer_listung::mache_auflistung()
     if (!s)
         return;
     anzeige->clear();
+    KAVELO_daten* speicher = Felder_dim::arbeitsjahr();
     zeilen_ = speicher ? Steuer_listung::mache_auflistung(*speicher, *s, such_typ, waehrung)
                        : std::vector<QStringList>{};
     QList<QTreeWidgetItem*> items;

@@ -1,6 +1,7 @@
 #pragma once
 // The tax listing: the tax-relevant bookings of a chosen year, narrowed to one tax category,
-// amounts in a chosen currency; export in a record format and printing. One instance.
+// amounts in a chosen currency; export in a record format and printing. One instance. The rows
+// are read through the working year as it is when they are listed.
 #include "ui/fenster/fenster_schale.h"
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +38,6 @@ public:
     such_ergebnisse* suchergebnis() const;
 
     // --- Properties ---
-    KAVELO_daten* speicher = nullptr;
     int such_index = -1;
     QString such_typ = QStringLiteral("0");
     QString waehrung;
@@ -65,6 +65,7 @@ private:
     std::vector<QStringList> zeilen_;
     bool geschlossen_ = false;
     bool offen_ = false;  // the open step has run
+    int jahreswechsel_nr_ = 0;  // a change of working year offers the new year
 
 private:
     Fenster_schale schale_{this};

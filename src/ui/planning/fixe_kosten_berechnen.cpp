@@ -44,10 +44,9 @@ constexpr int k_groesse = 10;
 fixe_kosten_berechnen* fixe_kosten_berechnen::instanz()
 {
     if (!offenes()) {
-        auto& jahre = Felder_dim::haushalts_daten;
-        if (jahre.empty() || !jahre.front())
+        if (!Felder_dim::arbeitsjahr())
             return nullptr;
-        offenes() = new fixe_kosten_berechnen(*jahre.front());
+        offenes() = new fixe_kosten_berechnen();
     }
     return offenes();
 }
@@ -57,8 +56,7 @@ bool fixe_kosten_berechnen::offen() { return !offenes().isNull(); }
 void fixe_kosten_berechnen::auflistung_setzen(Auflistung a) { auflistung() = std::move(a); }
 bool fixe_kosten_berechnen::auflistung_vorhanden() { return static_cast<bool>(auflistung()); }
 
-fixe_kosten_berechnen::fixe_kosten_berechnen(const KAVELO_daten& arbeitsjahr)
-    : rechnung_(std::make_unique<Fixe_kosten_rechnung>(arbeitsjahr))
+fixe_kosten_berechnen::fixe_kosten_berechnen()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Haushalts_eingabe_texte::k_txt_fixe_kosten_berechnen());
@@ -106,16 +104,18 @@ void fixe_kosten_berechnen::Abbruch_Action() { close(); }
 
 void fixe_kosten_berechnen::berechnung_durchfuehren()
 {
-    if (!rechnung_ || !auflistung())
+    const KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
+    if (!jahr || !auflistung())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString fehler = rechnung_->berechnung_durchfuehren(ganzes_jahr->isChecked(), datum_eingabe->text());
+    Fixe_kosten_rechnung rechnung(*jahr);
+    const QString fehler = rechnung.berechnung_durchfuehren(ganzes_jahr->isChecked(), datum_eingabe->text());
     QGuiApplication::restoreOverrideCursor();
     if (!fehler.isEmpty()) {
         meldungen::hinweis(Dienstprogramme::fehler_within_dialog(fehler));
         return;
     }
-    auflistung()(rechnung_->kopie_abgeben());
+    auflistung()(rechnung.kopie_abgeben());
     close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-cost dialog: what the standing orders add to every household item for the rest
-// of the year or for one year from a date, on a copy of the working year made when it opens.
+// of the year or for one year from a date, on a copy of the working year as it is when the
+// computation starts.
 #include "ui/fenster/fenster_schale.h"
 #include <QDialog>
 
@@ -41,13 +42,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    explicit fixe_kosten_berechnen(const KAVELO_daten& arbeitsjahr);
+    fixe_kosten_berechnen();
     void Rest_jahr_Action();
     void ganzes_jahr_Action();
     void berechnen_Action();
     void Abbruch_Action();
-
-    std::unique_ptr<Fixe_kosten_rechnung> rechnung_;
 
 private:
     Fenster_schale schale_{this};

@@ -6,6 +6,7 @@
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
 #include "core/base/felder_dim.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
@@ -114,9 +115,24 @@ Haushalts_auswertung::Haushalts_auswertung() : QWidget(nullptr, Qt::Window)
     });
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int seite) { TabPanel1_Change(seite); });
     menues_verbinden();
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });
 }
 
-Haushalts_auswertung::~Haushalts_auswertung() { menue_zurueckgeben(); }
+Haushalts_auswertung::~Haushalts_auswertung()
+{
+    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
+    menue_zurueckgeben();
+}
+
+void Haushalts_auswertung::arbeitsjahr_gewechselt()
+{
+    {
+        const QSignalBlocker sperre(auflistungsjahr);
+        auflistungsjahr->clear();
+    }
+    auflistungsjahr_Open();
+    initialisiere_fenster();
+}
 
 void Haushalts_auswertung::_CreateControls0()
 {

@@ -68,6 +68,8 @@ private:
     void menues_verbinden();
     void menue_zurueckgeben();
     void auflistungsjahr_Open();
+    // The years offered and the copy shown go over to the new working year.
+    void arbeitsjahr_gewechselt();
     void anzeige_Open(QTreeWidget* liste);
     void waehrungs_anzeige_Change();
     void TabPanel1_Change(int seite);
@@ -76,6 +78,7 @@ private:
 
     QWidget* inhalt_ = nullptr;
     std::unique_ptr<KAVELO_daten> kopie_;
+    int jahreswechsel_nr_ = 0;
     int geladenes_jahr_ = 0;  // the year shown when it is not the copy
     bool menue_geliehen_ = false;
     bool belegt_ = false;     // pop-ups being filled by code

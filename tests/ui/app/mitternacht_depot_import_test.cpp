@@ -49,7 +49,7 @@ QByteArray datei_inhalt(const QString& pfad)
 
 // The main window on the year 2024, the clock on 31 December 23:59, the year saved in its
 // folder, the shares Alpha (20 €) and Beta.
-struct Mitternacht : hauptfenster_fixture::Test {
+struct Mitternacht_depot : hauptfenster_fixture::Test {
     Meldungen_fake meldungen;
 
     void vor_dem_fenster() override
@@ -201,14 +201,14 @@ struct Mitternacht : hauptfenster_fixture::Test {
     }
 };
 
-TEST_F(Mitternacht, APortfolioPurchaseAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(false, -40.0); }
+TEST_F(Mitternacht_depot, APortfolioPurchaseAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(false, -40.0); }
 
-TEST_F(Mitternacht, APortfolioSaleAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(true, 40.0); }
+TEST_F(Mitternacht_depot, APortfolioSaleAfterMidnightGoesIntoTheNewWorkingYear) { depot_nach_mitternacht(true, 40.0); }
 
 // The holdings, the watch list and a booking held in the form over midnight: a stop price and a
 // watch-list entry taken over after it go into the new working year's depot; the held December booking stays in the form,
 // and its change reaches its own year.
-TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
+TEST_F(Mitternacht_depot, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
 {
     QPointer<depot_uebersicht> f = depot_uebersicht::instanz();
     ASSERT_NE(f, nullptr);
@@ -279,7 +279,7 @@ TEST_F(Mitternacht, ThePortfolioWindowsWatchListAndHeldBookingFollowTheChange)
 
 // A booking of the year before the old working year held in the form: that year is listed no
 // more after midnight; the booking is let go unchanged, the form emptied, and the window says so.
-TEST_F(Mitternacht, ABookingHeldOfAYearNoLongerListedIsLetGoWithANotice)
+TEST_F(Mitternacht_depot, ABookingHeldOfAYearNoLongerListedIsLetGoWithANotice)
 {
     Felder_dim::erstes_datum = QStringLiteral("20230101");
     Felder_dim::haushalts_daten.push_back(jahr(2023));
@@ -320,7 +320,7 @@ TEST_F(Mitternacht, ABookingHeldOfAYearNoLongerListedIsLetGoWithANotice)
 // The import review opened before midnight with a record of 1 January in its form: the form
 // and its choices stay over midnight, the record booked after it goes into the new working year
 // and its file, the old year's file stays.
-TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
+TEST_F(Mitternacht_depot, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
 {
     const auto satz = [](int zeile, const QString& datum, const char* text, const char* betrag) {
         zerlegter_datensatz s;
@@ -376,7 +376,7 @@ TEST_F(Mitternacht, AnImportRecordBookedAfterMidnightGoesIntoTheNewWorkingYear)
 
 // The share window opened on 31 December and closed untouched after midnight: nothing is left to
 // save, no year's depot value changes, and no file changes.
-TEST_F(Mitternacht, TheShareWindowClosedUntouchedAfterMidnightChangesNothing)
+TEST_F(Mitternacht_depot, TheShareWindowClosedUntouchedAfterMidnightChangesNothing)
 {
     // Two Alpha in the depot since 1 December.
     auto kauf = buchung(20241201, giro, depot, 0, 40.0);

@@ -308,7 +308,16 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
     ASSERT_NE(feld, nullptr);
     switch (ende) {
     case Schleifen_ende::Knopf:
-        QTest::mouseClick(end_knopf, Qt::LeftButton);
+        // The press ends the edit; the refusal comes up before the button is let go, and the
+        // release, which the button still takes, ends the window under the standing message.
+        vor_der_antwort = [end_knopf, losgelassen = false](QMessageBox*) mutable {
+            if (losgelassen)
+                return false;
+            losgelassen = true;
+            QTest::mouseRelease(end_knopf, Qt::LeftButton);
+            return true;
+        };
+        QTest::mousePress(end_knopf, Qt::LeftButton);
         break;
     case Schleifen_ende::Strg_w:
         QTest::keyClick(feld, Qt::Key_W, Qt::ControlModifier);

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -227,11 +229,45 @@ TEST_F(Eigene_schleife, MidnightUnderTheMessageOfAWindowThatEndsWithTheChange)
     EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2025);
 }
 
+// The share window follows the change with its own sign-on while its refusal stands at
+// midnight: after the answer it stands, offering the new year's months.
+TEST_F(Eigene_schleife, MidnightUnderTheShareWindowsMessageLeavesItFollowingTheNewYear)
+{
+    QPointer<aktien_eingabe> f = aktien_eingabe::instanz();
+    f->aktien_ein[0]->setText(QStringLiteral("Basis AG"));
+    f->aktien_ein[1]->setText(QStringLiteral("DE0001"));
+    f->aktien_ein[3]->setText(QStringLiteral("10"));
+    QTest::mouseClick(f->aktienuebernahme, Qt::LeftButton);
+    f->aktienwahl->setCurrentIndex(1);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(fenster_frist::aktiv(f));
+    bool gekommen = false;
+    vor_der_antwort = [&gekommen](QMessageBox* box) {
+        if (gekommen || box->text() != QStringLiteral("Falscher Betrag !"))
+            return false;
+        gekommen = true;
+        QTimer::singleShot(0, [] { mitternacht(); });
+        return true;
+    };
+    zelle_tippen::tippen(f->anzeige, 3, 1, QStringLiteral("12a"));
+    EXPECT_TRUE(gekommen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gesagt.contains(QStringLiteral("Falscher Betrag !")); }, 5000));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Felder_dim::haushalts_daten.front()->gueltiges_jahr, 2025);
+    EXPECT_GE(f->zeitauswahl->findData(QPoint(1, 2025)), 0);
+}
+
 // A grid cell holds a refused text ("x") when the window is ended: by its own end button, Ctrl+W,
 // the close box or Ctrl+Q. The window goes, the refusal is said at most once or dropped, the
 // program goes on, and what was taken over before stays in the year.
 enum class Schleifen_fenster { Summen_konto, Summen_posten, Waehrung, Aktie };
 enum class Schleifen_ende { Knopf, Strg_w, Schliessfeld, Strg_q };
+const char* const schleifen_fenster_namen[] = {"Summenkonto", "Summenposten", "Waehrung", "Aktie"};
+const char* const schleifen_ende_namen[] = {"Knopf", "StrgW", "Schliessfeld", "StrgQ"};
+void PrintTo(Schleifen_fenster f, std::ostream* os) { *os << schleifen_fenster_namen[static_cast<int>(f)]; }
+void PrintTo(Schleifen_ende e, std::ostream* os) { *os << schleifen_ende_namen[static_cast<int>(e)]; }
 struct Zelle_beim_ende : Eigene_schleife, testing::WithParamInterface<std::tuple<Schleifen_fenster, Schleifen_ende>> {};
 
 TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
@@ -346,10 +382,8 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
 
 std::string zelle_beim_ende_name(const testing::TestParamInfo<std::tuple<Schleifen_fenster, Schleifen_ende>>& info)
 {
-    static const char* const fenster[] = {"Summenkonto", "Summenposten", "Waehrung", "Aktie"};
-    static const char* const enden[] = {"Knopf", "StrgW", "Schliessfeld", "StrgQ"};
-    return std::string(fenster[static_cast<int>(std::get<0>(info.param))]) + "_" +
-           enden[static_cast<int>(std::get<1>(info.param))];
+    return std::string(schleifen_fenster_namen[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           schleifen_ende_namen[static_cast<int>(std::get<1>(info.param))];
 }
 
 // The currency and the share window have no end button of their own.

@@ -451,8 +451,7 @@ void summendaten_aenderung::haushalt_zelle_beendet(int zeile, int spalte, const 
         zeige_haushalt();
         if (fehler.isEmpty())
             return;
-        fehler_zeigen(fehler);
-        zellen_bearbeitung::wieder_oeffnen(Haushalts_summen_daten_anzeige, zeile, spalte);
+        zellen_bearbeitung::abweisen(Haushalts_summen_daten_anzeige, zeile, spalte, [this, fehler] { fehler_zeigen(fehler); });
     });
 }
 
@@ -470,8 +469,8 @@ void summendaten_aenderung::Berechne_haushaltsdaten_neu_Action()
 void summendaten_aenderung::haushalts_daten_uebernehmen_Action()
 {
     if (const auto fehler = haushalt_->uebernehme_geaenderte_haushaltssummen_neu()) {
-        Dienstprogramme::fehler(fehler->fehler);
-        zellen_bearbeitung::wieder_oeffnen(Haushalts_summen_daten_anzeige, fehler->zeile, fehler->spalte);
+        zellen_bearbeitung::abweisen(Haushalts_summen_daten_anzeige, fehler->zeile, fehler->spalte,
+                                     [&fehler] { Dienstprogramme::fehler(fehler->fehler); });
         return;
     }
     haushalts_daten_uebernehmen->setEnabled(haushalt_->uebernehmen_aktiv);
@@ -507,8 +506,7 @@ void summendaten_aenderung::konto_zelle_beendet(int zeile, int spalte, const QSt
         zeige_konto();
         if (fehler.isEmpty())
             return;
-        fehler_zeigen(fehler);
-        zellen_bearbeitung::wieder_oeffnen(anzeige_kontostaende, zeile, spalte);
+        zellen_bearbeitung::abweisen(anzeige_kontostaende, zeile, spalte, [this, fehler] { fehler_zeigen(fehler); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fenster/fenster_schale.h"
 
 #include "ui/fenster/fenster_menue.h"
+#include "ui/fenster/meldungen_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <set>
@@ -29,10 +32,23 @@ bool mit_leiste(const QWidget* fenster)
     return false;
 }
 
-// The window's keys that its controls leave to it, and the start of its deferred deletion.
+int schleifen_ebene() { return QThread::currentThread()->loopLevel(); }
+
+// The window's keys that its controls leave to it, and its deferred deletion: that waits while
+// code of the window still runs in an event loop of its own (a file dialog, a message, a dialog,
+// a follow-up that shows a message).
 class Schalen_filter final : public QObject {
 public:
-    Schalen_filter(QWidget* fenster, Fenster_schale* schale) : fenster_(fenster), schale_(schale) {}
+    Schalen_filter(QWidget* fenster, Fenster_schale* schale) : fenster_(fenster), schale_(schale)
+    {
+        warten_.setInterval(20);
+        connect(&warten_, &QTimer::timeout, this, [this] {
+            if (schleifen_ebene() > frei_ab_)
+                return;
+            warten_.stop();
+            fenster_->deleteLater();
+        });
+    }
     bool eigene_eingabetaste = false;
     QPointer<QPushButton> abbruch;
 
@@ -41,9 +57,14 @@ protected:
     {
         if (o != fenster_)
             return false;
+        if (e->type() == QEvent::Show && zeig_ebene_ < 0)
+            zeig_ebene_ = schleifen_ebene();
+        if (e->type() == QEvent::Close)
+            schliess_ebene_ = schleifen_ebene();
         if (e->type() == QEvent::DeferredDelete) {
+            const bool halten = loeschen_halten();
             schale_->abmelden();
-            return false;
+            return halten;
         }
         // Outside a dialog an auto-default button stops being the default once it loses the
         // focus; the window's default button stays its default.
@@ -84,8 +105,45 @@ protected:
     }
 
 private:
+    // True when the deletion waits. In an event loop begun after the window was shown (a file
+    // dialog, a message, a dialog of its own, perhaps with the window's code below it) it waits
+    // until that loop has returned; the window's own standing dialogs are closed first as
+    // cancelled, as an end signal closes them. In a loop begun after the window's close (a
+    // follow-up's message) it waits until that loop has returned.
+    bool loeschen_halten()
+    {
+        const int jetzt = schleifen_ebene();
+        bool modal = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == fenster_ || !w->isVisible() || !w->isModal())
+                continue;
+            modal = true;
+            if (von_fenster(w))
+                anwendung::als_abbruch_schliessen(w);
+        }
+        if (modal && jetzt > zeig_ebene_)
+            frei_ab_ = jetzt - 1;
+        else if (schliess_ebene_ >= 0 && jetzt > schliess_ebene_)
+            frei_ab_ = schliess_ebene_;
+        else
+            return false;
+        warten_.start();
+        return true;
+    }
+    bool von_fenster(const QObject* w) const
+    {
+        for (const QObject* p = w->parent(); p; p = p->parent())
+            if (p == fenster_)
+                return true;
+        return false;
+    }
+
     QWidget* fenster_;
     Fenster_schale* schale_;
+    int zeig_ebene_ = -1;     // the event loop level at which the window was first shown
+    int schliess_ebene_ = -1; // the event loop level of the window's last close
+    int frei_ab_ = 0;         // the level at which a held deletion may run
+    QTimer warten_;
 };
 
 // A floating window gives up its place above the others while a modal window of the program

@@ -8,6 +8,9 @@
 // - its sign-ons with the program (the enabling of its menu items, further steps it names)
 //   are undone when its destruction begins, before its controls die, so that no focus change
 //   while it goes calls into it;
+// - a window that deletes itself on close is not deleted under code of its own that still runs
+//   in an event loop (its file dialog, a message, a dialog, a posted follow-up's message): its
+//   standing dialogs are closed as cancelled and it goes once their loops have returned;
 // - a floating window stays in front of the program's other windows, behind its questions;
 // - a window without the program's menu bar takes the menu's shortcuts (Ctrl+Q among them) as
 //   a window with it does, unless it is modal.

@@ -180,24 +180,29 @@ meldungen::Antwort Meldungen_qt::zeige(const meldungen::Dialog& dialog) {
     return antwort_von(*box);
 }
 
+void als_abbruch_schliessen(QWidget* fenster) {
+    if (auto* box = qobject_cast<QMessageBox*>(fenster))
+        box->done(QDialog::Rejected);
+    else if (auto* dialog = qobject_cast<QDialog*>(fenster))
+        dialog->reject();
+    else
+        fenster->close();
+}
+
 bool Meldungen_qt::fuer_niemand_schliessen() {
     // meldungen::frage gives the answer for nobody, whatever the closed box says.
     bool stand = false;
     const QList<QPointer<QMessageBox>> boxen = stehende_boxen();
     for (auto b = boxen.crbegin(); b != boxen.crend(); ++b)
         if (*b) {
-            (*b)->done(QDialog::Rejected);
+            als_abbruch_schliessen(*b);
             stand = true;
         }
-    // A file dialog or another modal window of the program: as on its own "Abbrechen" (a dialog
-    // rejected, another window closed).
+    // A file dialog or another modal window of the program.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || !w->isModal() || qobject_cast<QMessageBox*>(w))
             continue;
-        if (auto* dialog = qobject_cast<QDialog*>(w))
-            dialog->reject();
-        else
-            w->close();
+        als_abbruch_schliessen(w);
         stand = true;
     }
     return stand;

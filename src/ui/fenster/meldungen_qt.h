@@ -23,6 +23,10 @@ QString start_ordner(const QString& ordner = QString());
 // The open-file dialog for the filter, starting in the Documents folder; empty when cancelled.
 QString datei_oeffnen(QWidget* eltern, const QString& filter);
 
+// A standing modal window closed as on its own "Abbrechen": a box or dialog rejected, another
+// window closed.
+void als_abbruch_schliessen(QWidget* fenster);
+
 // After every modal window of the program (a message, a question, a file dialog) the keys go
 // back to the window that had them when it came up, where the desktop would hand them to
 // another (a tool window's to the main window). Once per application object.

@@ -406,8 +406,7 @@ void waehrungs_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     const QString fehler = kurs_eingabe::pruefe_kurs(item->text());
     if (fehler.isEmpty())
         return;
-    Dienstprogramme::fehler(fehler);
-    zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
+    zellen_bearbeitung::abweisen(anzeige, zeile, spalte, [&fehler] { Dienstprogramme::fehler(fehler); });
 }
 
 void waehrungs_eingabe::anzeige_Change()

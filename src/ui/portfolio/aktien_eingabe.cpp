@@ -498,8 +498,8 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     if (!geprueft.startsWith(QLatin1Char('M')))
         return;
     // The caution dialog within this window, as every typed value's error.
-    meldungen::hinweis(Dienstprogramme::fehler_within_dialog(geprueft));
-    zellen_bearbeitung::wieder_oeffnen(anzeige, zeile, spalte);
+    zellen_bearbeitung::abweisen(anzeige, zeile, spalte,
+                                 [&geprueft] { meldungen::hinweis(Dienstprogramme::fehler_within_dialog(geprueft)); });
 }
 
 void aktien_eingabe::tagesuebernahme_Action()

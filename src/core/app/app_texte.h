@@ -134,6 +134,19 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
 KAVELO_TEXT(App_texte, k_txt_neueres_jahr_im_ordner,
             "Der Datenordner enthält schon Daten des Jahres %1. Es wird das Jahr %1 bearbeitet, nicht das Jahr "
             "%2.")
+// Files of later years that hold no year (empty or too short); %1 the files, %2 the year worked in.
+KAVELO_TEXT(App_texte, k_txt_leere_jahresdatei_uebergangen,
+            "Die Datei %1 enthält kein Jahr (sie ist leer oder zu kurz für eine Jahresdatei) und wurde "
+            "übergangen. Sie bleibt unverändert; es wird das Jahr %2 bearbeitet.")
+// A later year's file was refused; %1 the file, then its backup, %2 the year the program can go on in.
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_abgelehnt,
+            "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert.")
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_was_tun,
+            "Sie können die Datei durch ihre Sicherungskopie ersetzen und das Programm neu starten, oder im "
+            "Jahr %1 weiterarbeiten; die Datei bleibt dann unverändert daneben liegen.")
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_ohne_sicherung_was_tun,
+            "Sie können im Jahr %1 weiterarbeiten; die Datei bleibt dann unverändert daneben liegen.")
+KAVELO_TEXT(App_texte, k_txt_im_jahr_weiterarbeiten, "Im Jahr %1 weiterarbeiten")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
 KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")

@@ -48,6 +48,10 @@ bool abgelehntes_arbeitsjahr_melden();
 // The message text about a year file (ending in ".kvd") that was not loaded, and below it
 // whether its backup is there and stays as it is.
 void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei);
+// A later year's file was refused (at the start, or at a folder change): says which file, that
+// it and its backup stay as they are, and what the user can do. True when the user goes on in
+// jahr beside it; nobody to answer (an end signal) answers no, as nein_knopf does.
+bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString& nein_knopf);
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
 // user was warned. Abgelehnt: the new year's file was refused, the user was told that the

@@ -15,6 +15,7 @@
 #include "core/model/plan_zeile.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
+#include "core/settings/einstellungen_datei.h"
 
 #include <QFileInfo>
 
@@ -131,10 +132,11 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     Arbeitsjahr_wechsel::Schritt schritt;
     schritt.umschalten = vorne_einsetzen;
 
-    // A file of the new year is never replaced: it is loaded instead.
+    // A file of the new year is never replaced: it is loaded instead. One that holds no year
+    // counts as missing (the new year's save asks before it writes over it).
     auto vorhanden = std::make_unique<KAVELO_daten>();
     vorhanden->erstelle_dateinamen(QString::number(jahr), QString());
-    if (QFileInfo::exists(datendatei(*vorhanden))) {
+    if (datenjahr_vorhanden(datendatei(*vorhanden))) {
         if (!vorhanden->laden() || vorhanden->laden_fehlgeschlagen) return Jahreswechsel::Fehlgeschlagen;
         alt->aktuelles_datum_festlegen(QString::number(alt->max_datum), false);
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);

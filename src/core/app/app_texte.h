@@ -170,6 +170,16 @@ KAVELO_TEXT(App_texte, k_txt_beim_ende_aussen_geaendert_gespeichert,
 KAVELO_TEXT(App_texte, k_txt_aussen_kopie_liegt,
             "Die Jahresdatei, wie sie außerhalb des Programms geändert wurde, liegt unverändert als \"%1\" "
             "daneben.")
+// A save of the last end that had nobody to ask and could note nowhere what it would keep
+// beside the year: %1 the year file, unchanged, %2 the file that holds the run's work.
+KAVELO_TEXT(App_texte, k_txt_beim_ende_daneben_gespeichert,
+            "Beim letzten Programmende wurde die Jahresdatei \"%1\" nicht ersetzt: Sie war nur teilweise geladen "
+            "oder außerhalb des Programms geändert, niemand konnte gefragt werden, und kein Vermerk darüber "
+            "konnte geschrieben werden. Sie bleibt unverändert; alles, was gebucht war, liegt als \"%2\" "
+            "daneben.")
+KAVELO_TEXT(App_texte, k_txt_daneben_gespeichert_was_tun,
+            "Um mit dieser Fassung weiterzuarbeiten, das Programm beenden und sie an die Stelle der Jahresdatei "
+            "setzen. Diese Meldung erscheint bei jedem Start, solange die Datei dort liegt.")
 KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
             "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
             "speichern.")

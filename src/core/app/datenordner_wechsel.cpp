@@ -322,6 +322,8 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(neues_jahr - 1);
+    // A later year the folder holds: its year before's later bookings reach it.
+    if (neues_jahr > bisher) Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr);
     if (neues_jahr > bisher)
         meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(neues_jahr), QString::number(bisher)),
                            neues_jahr > F::aktuelles_jahr.toInt() ? App_texte::k_txt_jahr_in_der_zukunft() : QString());

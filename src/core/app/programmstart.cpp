@@ -13,12 +13,15 @@
 #include "core/base/meldungen.h"
 #include "core/base/menuekonstanten.h"
 #include "core/program/hauptfenster_timer.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace Felder_dim {
 bool debug_flag = false;
@@ -193,7 +196,7 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
                            spaeter);
     else if (!spaeter.isEmpty())
         meldungen::meldung(spaeter);
-    Felder_dim::uebergangenes_jahr.clear();
+    const bool aus_dem_ordner = !std::exchange(Felder_dim::uebergangenes_jahr, QString()).isEmpty();
     if (!Felder_dim::uebergangene_dateien.isEmpty())
         meldungen::meldung(App_texte::k_txt_leere_jahresdatei_uebergangen().arg(
             QStringLiteral("\"%1\"").arg(Felder_dim::uebergangene_dateien.join(QStringLiteral("\", \""))),
@@ -237,6 +240,9 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
         if (vorjahr.gueltiges_jahr <= 1900)
             vorjahr.gueltiges_jahr = -(bearbeitet - 1);
     }
+    // A later year taken from the data folder: the settings' year's later bookings reach it.
+    if (aus_dem_ordner && wechsel != Jahreswechsel::Wechsel)
+        Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr());
     return wechsel;
 }
 

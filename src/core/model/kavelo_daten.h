@@ -343,6 +343,16 @@ public:
     bool voriges_jahr_laden(const QString& jahr);
     // Copies items, accounts, external accounts and holdings into the linked previous year.
     void in_altes_jahr_uebernehmen();
+    // A working year taken from the data folder whose opening balances differ from the closing
+    // balances of vorjahr (the year before, as its file holds them): each difference is carried
+    // into the opening balance as a booking dated in the previous year is. The accounts that
+    // changed, with the amount in their currency; none for a share account (its value is its holdings).
+    struct Vortrag {
+        QString konto;
+        double betrag = 0.0;
+        QString waehrung;
+    };
+    std::vector<Vortrag> vortrag_angleichen(KAVELO_daten& vorjahr);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
     void aendere_waehrung(int typ, int konto, const QString& waehrung);

@@ -5,7 +5,11 @@
 #include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/sema.h"
+#include "core/model/kavelo_daten_intern.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/waehrungsverwaltung.h"
 
+#include <cmath>
 #include <stdexcept>
 
 bool KAVELO_daten::voriges_jahr_laden(const QString& jahr)
@@ -60,4 +64,37 @@ void KAVELO_daten::in_altes_jahr_uebernehmen()
     v.naechste_buchungsnr = buchungsnr;
     voriges_jahr_geladen = true;
     v.fenster_flag = false;
+}
+
+std::vector<KAVELO_daten::Vortrag> KAVELO_daten::vortrag_angleichen(KAVELO_daten& vorjahr)
+{
+    namespace KD = Konstanten_definitionen;
+    using namespace kavelo_daten_intern;
+    std::vector<Vortrag> getragen;
+    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+        return getragen;
+    for (std::size_t n = 1; n < konton.size(); ++n) {
+        if (!konton[n] || konton[n]->zinsen.empty() || konton[n]->kontohaus_art >= KD::k_typ_invest_konto)
+            continue;
+        Konto_haushaltsdaten& konto = *konton[n];
+        const Konto_haushaltsdaten* alt = nullptr;
+        for (const auto& k : vorjahr.konton)
+            if (k && k->nr == konto.nr && !k->zinsen.empty())
+                alt = k.get();
+        if (!alt || alt->zinsen.front().zinssummen.size() <= 360 || konto.zinsen.front().zinssummen.empty())
+            continue;
+        const double betrag =
+            waehrungsverwaltung::runde(alt->zinsen.front().zinssummen[360] - konto.zinsen.front().zinssummen[0], 2);
+        if (std::abs(betrag) < 0.005)
+            continue;
+        // As a booking of the previous year: from the first day on, in the year's sums.
+        zinsdaten_uebernahme(static_cast<int>(n), betrag, min_datum, QString(), 0);
+        posten_im_fenster_aendern(KD::k_konto, static_cast<int>(n), false);
+        getragen.push_back({konto.namen.value(0), betrag, konto.waehrung});
+    }
+    if (!getragen.empty()) {
+        erstelle_bilanzsumme();
+        speicher_flag = true;
+    }
+    return getragen;
 }

@@ -6,6 +6,9 @@
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_betrag.h"
+#include "core/base/meldungen.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/grunddaten_block.h"
@@ -66,6 +69,22 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     neu->buchungsliste_neu_fuellen();
     zuhoerer().ausloesen();
     return Ergebnis::Gewechselt;
+}
+
+void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
+{
+    if (neu.gueltiges_jahr <= 1900)
+        return;
+    if (!vorjahr && neu.voriges_jahr_laden(QString::number(neu.gueltiges_jahr - 1)))
+        vorjahr = neu.voriges_jahr;
+    if (!vorjahr)
+        return;
+    QStringList konten;
+    for (const KAVELO_daten::Vortrag& v : neu.vortrag_angleichen(*vorjahr))
+        konten << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
+    if (!konten.isEmpty())
+        meldungen::meldung(allgemeine_text_definitionen::k_txt_vortrag_angeglichen().arg(
+            QString::number(neu.gueltiges_jahr), QString::number(vorjahr->gueltiges_jahr), konten.join(QStringLiteral(", "))));
 }
 
 int anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }

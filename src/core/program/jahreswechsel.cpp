@@ -149,6 +149,8 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         // A plan made for this year before the change counts here as well.
         plan_uebernehmen(*haushalts_daten[0]);
         haushalts_daten[0]->plansummen_berechnen();
+        // What the old year holds that the file's opening balances lack is carried into them.
+        Arbeitsjahr_wechsel::vortrag_uebernehmen(*haushalts_daten[0], alt);
         return Jahreswechsel::Geladen;
     }
 

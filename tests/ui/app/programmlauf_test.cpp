@@ -6,6 +6,7 @@
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/programm_sperre.h"
@@ -3572,6 +3573,111 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAnd
     EXPECT_EQ(formate(gespeichert), QStringList({volksbank_neu, sparkasse}));
     EXPECT_TRUE(gespeichert.contains("Neujahrsbrot"));
     EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
+}
+
+// Settings B over the data folder made the year change on 05.01.2027 and booked in 2027;
+// settings A still work in 2026 (clock 29.12.2026) when B's 2027 comes in, as a sync brings it,
+// and A books 12,34 on Giro into 2026. A's next start takes 2027 and carries the late booking
+// into Giro's opening balance, said once with the account and amount; so does A's midnight change
+// over B's 2027 while it runs. The quit writes 2027 with that balance; the start after says nothing.
+TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookingsInItsOpeningBalance)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+
+    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+    const double giro_b = giro();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2026 = lies(alt);
+    const QByteArray b_2027 = lies(neu);
+
+    const QString giro_name = QStringLiteral("Giro");
+    for (const char* weg : {"Start", "Mitternacht"}) {
+        SCOPED_TRACE(weg);
+        const bool mitternacht = QByteArray(weg) == "Mitternacht";
+        // A in 2026, before B's 2027 is there.
+        schreibe(alt, b_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(mitternacht ? "20261231" : "20261229");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        schreibe(neu, b_2027);
+        const double vorher = giro();
+        buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"));
+        const double spaet = giro() - vorher;
+        ASSERT_NEAR(std::abs(spaet), 12.34, 0.001);
+        if (mitternacht) {
+            // The entry panel closed, the date check runs again.
+            Haushalts_window* w = Haushalts_window::instanz();
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+            QTimer* takt = w->datum_ueberpruefung_qt;
+            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+            meldungen.dialoge.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+            // On the day B booked, as B's balance was taken.
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+            QMetaObject::invokeMethod(takt, "timeout");
+        } else {
+            meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+            strg_q();
+            ASSERT_EQ(beendet, 1);
+            beendet = 0;
+            programm_weg::weg();
+            EXPECT_TRUE(lies(alt).contains("Nachz"));
+            EXPECT_EQ(lies(neu), b_2027);
+            meldungen.dialoge.clear();
+            meldungen.antworten.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+            starten_mit_fenster();
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+        EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        const QString gesagt = allgemeine_text_definitionen::k_txt_vortrag_angeglichen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("%1 %2 EUR").arg(giro_name, Dienstprogramme::betrag_systemform(spaet)));
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+
+        // Written with the carried balance: the next start finds nothing to carry.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            EXPECT_FALSE(d.text.startsWith(gesagt.left(30))) << d.text.toStdString();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+    }
 }
 
 // A data folder change to a folder whose 2026 is whole beside a 2027 file that holds no year

@@ -73,18 +73,39 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
 
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
 {
+    namespace T = allgemeine_text_definitionen;
     if (neu.gueltiges_jahr <= 1900)
         return;
     if (!vorjahr && neu.voriges_jahr_laden(QString::number(neu.gueltiges_jahr - 1)))
         vorjahr = neu.voriges_jahr;
     if (!vorjahr)
         return;
-    QStringList konten;
-    for (const KAVELO_daten::Vortrag& v : neu.vortrag_angleichen(*vorjahr))
-        konten << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
-    if (!konten.isEmpty())
-        meldungen::meldung(allgemeine_text_definitionen::k_txt_vortrag_angeglichen().arg(
-            QString::number(neu.gueltiges_jahr), QString::number(vorjahr->gueltiges_jahr), konten.join(QStringLiteral(", "))));
+    std::vector<KAVELO_daten::Vortrag> sicher, unsicher;
+    for (KAVELO_daten::Vortrag& v : neu.vortrag_unterschiede(*vorjahr))
+        (v.sicher ? sicher : unsicher).push_back(std::move(v));
+    const auto liste = [](const std::vector<KAVELO_daten::Vortrag>& konten) {
+        QStringList zeilen;
+        for (const KAVELO_daten::Vortrag& v : konten)
+            zeilen << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
+        return zeilen.join(QStringLiteral(", "));
+    };
+    const QString jahr = QString::number(neu.gueltiges_jahr);
+    const QString alt = QString::number(vorjahr->gueltiges_jahr);
+    neu.vortrag_tragen(sicher);
+    if (!sicher.empty())
+        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)));
+    if (unsicher.empty())
+        return;
+    // The year's file carried bookings of the old year in already: the same may be in both.
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
+    d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+    d.knopf_ok = T::k_txt_vortrag_uebertragen();
+    d.knopf_abbruch = T::k_txt_vortrag_nicht_uebertragen();
+    // Nobody to ask: the year stays as its file holds it.
+    if (meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok && !meldungen::antwortet_niemand())
+        neu.vortrag_tragen(unsicher);
 }
 
 int anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }

@@ -347,15 +347,17 @@ struct Hauptfensterlauf : Programmlauf {
             return nullptr;
         return qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
     }
-    // A booking of today on the first item, typed into the entry panel and taken with OK.
-    void buchen(const QString& text, const QString& betrag)
+    // A booking of today (or of the date given) on the first item, typed into the entry panel
+    // and taken with OK.
+    void buchen(const QString& text, const QString& betrag, const QString& datum = {})
     {
         Haushalts_window* w = Haushalts_window::instanz();
         const int zeilen = w->anzeige->topLevelItemCount();
         if (!w->Eingabe_ok->isVisible())
             QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
         QApplication::processEvents();
-        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClicks(w->Datumeingabe, datum.isEmpty() ? Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy"))
+                                                          : datum);
         tasten::zeichen_tippen(w->Texteingabe, text);
         QTest::keyClicks(w->Betragseingabe, betrag);
         w->haushaltstyp->setCurrentIndex(1);
@@ -3677,6 +3679,102 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
         strg_q();
         beendet = 0;
         programm_weg::weg();
+    }
+}
+
+// B's 2027 carried a booking of 2026 into its opening balance already (typed in 2027 with a
+// date of 30.12.2026); A's 2026 lacks it and holds a late booking of its own. A's start over
+// B's 2027 cannot tell whether the same booking is in both: it names the account and the
+// difference and asks. "Übertragen" carries it, "Nicht übertragen" and nobody leave 2027 as its
+// file holds it.
+TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyAsksBeforeCarrying)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const double vor_dem_vorjahr = giro();
+    buchen(QStringLiteral("Nachtrag von B"), QStringLiteral("7,00"), QStringLiteral("30.12.2026"));
+    const double giro_b = giro();
+    ASSERT_NEAR(std::abs(giro_b - vor_dem_vorjahr), 7.0, 0.001);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+
+    struct Fall {
+        const char* name;
+        std::deque<Antwort> antworten;
+        bool niemand = false;
+        bool getragen = false;
+    };
+    const Fall faelle[] = {
+        // The later year's notice, then the question.
+        {"Übertragen", {Antwort::Ok, Antwort::Ok}, false, true},
+        {"Nicht übertragen", {Antwort::Ok, Antwort::Abbruch}},
+        {"niemand antwortet", {}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(alt, a_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        const double vorher = giro();
+        buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"));
+        const double spaet = giro() - vorher;
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        ASSERT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        schreibe(neu, b_2027);
+
+        meldungen.dialoge.clear();
+        meldungen.antworten = fall.antworten;
+        // Nobody answers at the question only: the start itself is someone's.
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        if (fall.niemand)
+            eingriff.emplace(meldungen, [](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.knopf_ok == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
+                    meldungen::niemand_antwortet();
+                return std::nullopt;
+            });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+        starten_mit_fenster();
+        eingriff.reset();
+        meldungen::jemand_antwortet();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        const double unterschied = waehrungsverwaltung::runde(vor_dem_vorjahr + spaet - giro_b, 2);
+        const QString gefragt = allgemeine_text_definitionen::k_txt_vortrag_unsicher().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(unterschied)));
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
+        EXPECT_NEAR(giro(), fall.getragen ? giro_b + unterschied : giro_b, 0.001);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        if (!fall.getragen)
+            EXPECT_EQ(lies(neu).count("Nachz"), 0);
     }
 }
 

@@ -3580,8 +3580,8 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAnd
 // Settings B over the data folder made the year change on 05.01.2027 and booked in 2027;
 // settings A still work in 2026 (clock 29.12.2026) when B's 2027 comes in, as a sync brings it,
 // and A books 12,34 on Giro into 2026. A's next start takes 2027 and carries the late booking
-// into Giro's opening balance, said once with the account and amount; so does A's midnight change
-// over B's 2027 while it runs. The quit writes 2027 with that balance; the start after says nothing.
+// into Giro's opening balance, said once with the account and amount; so do A's midnight change
+// over B's 2027 while it runs and A's change to a folder that holds both years. The quit writes 2027 with that balance; the start after says nothing.
 TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookingsInItsOpeningBalance)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -3608,9 +3608,12 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
     const QByteArray b_2027 = lies(neu);
 
     const QString giro_name = QStringLiteral("Giro");
-    for (const char* weg : {"Start", "Mitternacht"}) {
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    for (const char* weg : {"Start", "Mitternacht", "Ordnerwechsel"}) {
         SCOPED_TRACE(weg);
         const bool mitternacht = QByteArray(weg) == "Mitternacht";
+        const bool ordnerwechsel = QByteArray(weg) == "Ordnerwechsel";
         // A in 2026, before B's 2027 is there.
         schreibe(alt, b_2026);
         QFile::remove(neu);
@@ -3648,7 +3651,33 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
             meldungen.dialoge.clear();
             meldungen.antworten.clear();
             Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
-            starten_mit_fenster();
+            if (!ordnerwechsel) {
+                starten_mit_fenster();
+            } else {
+                // Both years in another folder; A, still in 2026 on its own folder, changes to it.
+                schreibe(sync + QStringLiteral("KAVELO2026.kvd"), lies(alt));
+                schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
+                schreibe(alt, b_2026);
+                QFile::remove(neu);
+                schreibe(einstellungsdatei(), einstellungen_a);
+                starten_mit_fenster();
+                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+                QPointer<Einstellungen> e = einstellungen_oeffnen();
+                ASSERT_NE(e, nullptr);
+                meldungen.ordner = {sync};
+                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+                ASSERT_EQ(e->Verzeichnis->text(), sync);
+                meldungen.dialoge.clear();
+                QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QApplication::processEvents();
+                ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+                // On the day B booked, as B's balance was taken.
+                QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+                QMetaObject::invokeMethod(takt, "timeout");
+            }
         }
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
         EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);

@@ -369,6 +369,8 @@ enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, au
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
+enum class Vermerkort { frei, ohne_einstellungsordner, nirgends };
+
 struct Signalfall {
     const char* name;
     Steht steht;
@@ -383,6 +385,9 @@ struct Signalfall {
     bool alle_signale = true;
     // The road whose question stands, a real message box, when the signal comes.
     Weg weg = Weg::keiner;
+    // Where the note for the next start can go: without room in the settings folder (the note's
+    // name taken by a folder, which stops root too), beside the year; or nowhere.
+    Vermerkort vermerk = Vermerkort::frei;
 };
 const Signalfall signalfaelle[] = {
     {"gebucht", Steht::nichts, Scheitern::nicht},
@@ -404,6 +409,13 @@ const Signalfall signalfaelle[] = {
     {"teilweise-mitternacht", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::mitternacht},
     // "… wurde außerhalb des Programms geändert. Soll sie überschrieben werden?" stands.
     {"aussen-strg-s", Steht::nichts, Scheitern::aussen, false, false, false, false, Weg::strg_s},
+    // The same without room in the settings folder for the note; then with room for it nowhere.
+    {"teilweise-strg-s-einstellungen-voll", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s,
+     Vermerkort::ohne_einstellungsordner},
+    {"aussen-strg-s-einstellungen-voll", Steht::nichts, Scheitern::aussen, false, false, false, false, Weg::strg_s,
+     Vermerkort::ohne_einstellungsordner},
+    {"teilweise-strg-s-kein-vermerk", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s,
+     Vermerkort::nirgends},
     // The midnight year change's save failed: its notice stands.
     {"mitternacht-meldung", Steht::nichts, Scheitern::jahreswechsel, false, false, false, false, Weg::mitternacht},
     // That notice stands, the folder still full: the signal's save fails and its message stands;
@@ -953,6 +965,12 @@ int main(int argc, char** argv)
                 // The year change's notice stands: the next save would succeed.
                 if (fall.scheitern == Scheitern::jahreswechsel)
                     QDir(neu).removeRecursively();
+                const QString vermerk_einstellungen = QFileInfo(einstellungsdatei).absolutePath() + QStringLiteral("/naechster_start");
+                const QString vermerk_daten = ordner + QStringLiteral(".kavelo-naechster-start");
+                if (fall.vermerk != Vermerkort::frei)
+                    QDir().mkpath(vermerk_einstellungen + QStringLiteral("/voll"));
+                if (fall.vermerk == Vermerkort::nirgends)
+                    QDir().mkpath(vermerk_daten + QStringLiteral("/voll"));
                 if (!fall.strg_q)
                     kind.senden();
                 if (fall.scheitern == Scheitern::voller_ordner) {
@@ -976,12 +994,20 @@ int main(int argc, char** argv)
                     QDir(neu).removeRecursively();
                 }
                 const int status = kind.status();
-                const QByteArray nachher = lies(jahresdatei);
+                // The room comes back before the next start.
+                QDir(vermerk_einstellungen).removeRecursively();
+                QDir(vermerk_daten).removeRecursively();
+                const bool nirgends = fall.vermerk == Vermerkort::nirgends;
+                const QString daneben = jahresdatei + QStringLiteral(".beim-ende-gespeichert");
+                // Named nowhere: the year file stays as it stood, the work lies beside it.
+                const QByteArray nachher = lies(nirgends ? daneben : jahresdatei);
                 pruefen(status == 0, wie + QStringLiteral(": das Programm endet mit %1").arg(status));
                 pruefen(frei(ordner) && frei(Programm_sperre::standard_ordner()), wie + QStringLiteral(": eine Sperre bleibt"));
                 pruefen(nachher.contains("Probe") && auftrag_gebucht(nachher) && !nachher.contains("Ungebucht"),
                         wie + QStringLiteral(": die Arbeit ist nicht wie gebucht in der Jahresdatei"));
-                pruefen(lies(teilweise_kopie) == (fall.teilweise ? vorher : QByteArray("<fehlt>")),
+                pruefen(!nirgends || lies(jahresdatei) == vorher,
+                        wie + QStringLiteral(": die Jahresdatei ist ersetzt, obwohl kein Vermerk die Kopie nennt"));
+                pruefen(lies(teilweise_kopie) == (fall.teilweise && !nirgends ? vorher : QByteArray("<fehlt>")),
                         wie + QStringLiteral(": die teilweise gelesene Jahresdatei liegt nicht unverändert daneben"));
                 pruefen(lies(aussen_kopie) == (fall.scheitern == Scheitern::aussen ? vorher : QByteArray("<fehlt>")),
                         wie + QStringLiteral(": die außerhalb geänderte Jahresdatei liegt nicht unverändert daneben"));
@@ -993,7 +1019,10 @@ int main(int argc, char** argv)
                 // The next start says what the signal's end could tell nobody, once.
                 const char* text = nullptr;
                 QString erklaerung;
-                if (fall.teilweise) {
+                if (nirgends) {
+                    text = "daneben";
+                    erklaerung = App_texte::k_txt_daneben_gespeichert_was_tun();
+                } else if (fall.teilweise) {
                     text = "teilweise";
                     erklaerung = App_texte::k_txt_teilweise_kopie_liegt().arg(teilweise_kopie);
                 } else if (fall.scheitern == Scheitern::aussen) {
@@ -1006,14 +1035,16 @@ int main(int argc, char** argv)
                 }
                 if (text) {
                     const QString erwartet =
-                        std::strcmp(text, "teilweise") == 0
+                        std::strcmp(text, "daneben") == 0
+                            ? App_texte::k_txt_beim_ende_daneben_gespeichert().arg(jahresdatei, daneben)
+                        : std::strcmp(text, "teilweise") == 0
                             ? App_texte::k_txt_beim_ende_teilweise_gespeichert().arg(jahr_text, jahresdatei)
                         : std::strcmp(text, "aussen") == 0
                             ? App_texte::k_txt_beim_ende_aussen_geaendert_gespeichert().arg(jahr_text, jahresdatei)
                             : App_texte::k_txt_beim_ende_gespeichert_ohne_sicherung().arg(jahr_text, jahresdatei);
                     const int n = kind_starten(argv[0], k_vermerk, {erwartet, erklaerung});
                     pruefen(n == 0, wie + QStringLiteral(": der nächste Start endet mit %1").arg(n));
-                    pruefen(!QFile::exists(QFileInfo(einstellungsdatei).absolutePath() + QStringLiteral("/naechster_start")),
+                    pruefen(!QFile::exists(vermerk_einstellungen) && !QFile::exists(vermerk_daten),
                             wie + QStringLiteral(": der Vermerk für den nächsten Start bleibt"));
                     if (fall.scheitern == Scheitern::sicherung)
                         pruefen(lies(sicherung) == vorher && !QFile::exists(alte_fassung),
@@ -1022,6 +1053,7 @@ int main(int argc, char** argv)
                 QFile::remove(teilweise_kopie);
                 QFile::remove(aussen_kopie);
                 QFile::remove(alte_fassung);
+                QFile::remove(daneben);
                 // A run over midnight leaves the next year and the settings of it: back to this year.
                 if (fall.weg == Weg::mitternacht) {
                     QFile::remove(naechstes_jahr);

@@ -134,6 +134,19 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
 KAVELO_TEXT(App_texte, k_txt_neueres_jahr_im_ordner,
             "Der Datenordner enthält schon Daten des Jahres %1. Es wird das Jahr %1 bearbeitet, nicht das Jahr "
             "%2.")
+// Files of later years that hold no year (empty or too short); %1 the files, %2 the year worked in.
+KAVELO_TEXT(App_texte, k_txt_leere_jahresdatei_uebergangen,
+            "Die Datei %1 enthält kein Jahr (sie ist leer oder zu kurz für eine Jahresdatei) und wurde "
+            "übergangen. Sie bleibt unverändert; es wird das Jahr %2 bearbeitet.")
+// A later year's file was refused; %1 the file, then its backup, %2 the year the program can go on in.
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_abgelehnt,
+            "Die Jahresdatei \"%1\" wurde nicht geladen und bleibt unverändert.")
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_was_tun,
+            "Sie können die Datei durch ihre Sicherungskopie ersetzen und das Programm neu starten, oder im "
+            "Jahr %1 weiterarbeiten; die Datei bleibt dann unverändert daneben liegen.")
+KAVELO_TEXT(App_texte, k_txt_spaeteres_jahr_ohne_sicherung_was_tun,
+            "Sie können im Jahr %1 weiterarbeiten; die Datei bleibt dann unverändert daneben liegen.")
+KAVELO_TEXT(App_texte, k_txt_im_jahr_weiterarbeiten, "Im Jahr %1 weiterarbeiten")
 KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
 KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")
@@ -157,6 +170,16 @@ KAVELO_TEXT(App_texte, k_txt_beim_ende_aussen_geaendert_gespeichert,
 KAVELO_TEXT(App_texte, k_txt_aussen_kopie_liegt,
             "Die Jahresdatei, wie sie außerhalb des Programms geändert wurde, liegt unverändert als \"%1\" "
             "daneben.")
+// A save of the last end that had nobody to ask and could note nowhere what it would keep
+// beside the year: %1 the year file, unchanged, %2 the file that holds the run's work.
+KAVELO_TEXT(App_texte, k_txt_beim_ende_daneben_gespeichert,
+            "Beim letzten Programmende wurde die Jahresdatei \"%1\" nicht ersetzt: Sie war nur teilweise geladen "
+            "oder außerhalb des Programms geändert, niemand konnte gefragt werden, und kein Vermerk darüber "
+            "konnte geschrieben werden. Sie bleibt unverändert; alles, was gebucht war, liegt als \"%2\" "
+            "daneben.")
+KAVELO_TEXT(App_texte, k_txt_daneben_gespeichert_was_tun,
+            "Um mit dieser Fassung weiterzuarbeiten, das Programm beenden und sie an die Stelle der Jahresdatei "
+            "setzen. Diese Meldung erscheint bei jedem Start, solange die Datei dort liegt.")
 KAVELO_TEXT(App_texte, k_txt_nicht_alles_gespeichert,
             "Es konnten nicht alle Daten gespeichert werden. Die Änderungen bleiben erhalten; bitte erneut "
             "speichern.")

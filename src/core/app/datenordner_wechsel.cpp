@@ -12,6 +12,7 @@
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -160,12 +161,47 @@ bool sperre_nehmen(const QString& ordner)
 
 namespace {
 
-// The working year's, also while the clock lies before it; a later year the folder holds instead.
+// A later year's file of a new folder, refused, that the user chose to leave beside at this
+// folder change (empty: none).
+QString daneben;
+
+QString datei_des_jahres(const QString& ordner, int jahr) {
+    return ordner + K::k_dateiname_KAVELO + QString::number(jahr) + QStringLiteral(".kvd");
+}
+
+// The working year's, also while the clock lies before it; a later year the folder holds instead,
+// unless it is the one left beside.
 int jahr_im_ordner(const QString& ordner) {
-    return std::max(Dienstprogramme::laufendes_jahr(), F::neuestes_datenjahr(ordner));
+    const int laufend = Dienstprogramme::laufendes_jahr();
+    const int neuestes = F::neuestes_datenjahr(ordner);
+    if (neuestes > laufend && !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, neuestes)))
+        return laufend;
+    return std::max(laufend, neuestes);
+}
+
+// Files of later years the new folder holds that hold no year: said once, left as they are.
+void leere_jahre_melden(const QString& ordner, int jahr) {
+    const QStringList leer = F::leere_datenjahre_nach(ordner, std::max(jahr, F::aktuelles_jahr.toInt()));
+    if (leer.isEmpty()) return;
+    meldungen::meldung(App_texte::k_txt_leere_jahresdatei_uebergangen().arg(
+        QStringLiteral("\"%1\"").arg(leer.join(QStringLiteral("\", \""))), QString::number(jahr)));
 }
 
 } // namespace
+
+bool spaeteres_jahr_im_ordner(const QString& ordner) { return jahr_im_ordner(ordner) > Dienstprogramme::laufendes_jahr(); }
+
+bool spaeteres_jahr_daneben_lassen(const QString& ordner) {
+    if (!spaeteres_jahr_im_ordner(ordner)) return false;
+    const QString datei = datendatei(ordner);
+    if (!programmstart::neben_abgelehntem_jahr_weiter(datei, Dienstprogramme::laufendes_jahr(),
+                                                      KAVELO_daten_texte::k_txt_abbrechen()))
+        return false;
+    daneben = datei;
+    return true;
+}
+
+void daneben_vergessen() { daneben.clear(); }
 
 QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + QString::number(jahr_im_ordner(ordner)) + QStringLiteral(".kvd");
@@ -204,7 +240,12 @@ bool vor_dem_wechsel_speichern() {
          .abgelehnt = App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(F::grunddatei_pfad)});
 }
 
-bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
+namespace {
+
+// One load of the new folder's year; nochmal when its later year was refused and the user chose
+// the working year's instead.
+bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen, bool& nochmal) {
+    nochmal = false;
     auto& liste = F::haushalts_daten;
     // An open editor holds the old working year: the switch waits until it is closed.
     if (!F::neuer_start && !F::Eingabe_flag) {
@@ -249,6 +290,11 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
         const QString datei = neu->datei_name + QStringLiteral(".kvd");
         neu.reset();
         vorher.zurueck();
+        // A later year refused: the working year's file of that folder where the user chooses it.
+        if (neues_jahr > bisher) {
+            nochmal = spaeteres_jahr_daneben_lassen(ordner);
+            return false;
+        }
         programmstart::jahresdatei_abgelehnt_melden(
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(datei, F::grunddatei_pfad), datei);
         return false;
@@ -276,13 +322,30 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     K::datensatz_vorhanden_flag = false;
     arbeitsjahr->dauersuch(0);
     liste[1]->gueltiges_jahr = -(neues_jahr - 1);
+    // A later year the folder holds: its year before's later bookings reach it.
+    if (neues_jahr > bisher) Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr);
     if (neues_jahr > bisher)
         meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(neues_jahr), QString::number(bisher)),
                            neues_jahr > F::aktuelles_jahr.toInt() ? App_texte::k_txt_jahr_in_der_zukunft() : QString());
+    leere_jahre_melden(ordner, neues_jahr);
     return true;
 }
 
+} // namespace
+
+bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
+    bool nochmal = false;
+    bool ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    // The new folder's lock of the first try is given back before the second.
+    if (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    daneben_vergessen();
+    return ok;
+}
+
 bool jahre_umziehen(const QString& ordner) {
+    struct Vergessen {
+        ~Vergessen() { daneben_vergessen(); }
+    } vergessen;
     Programm_sperre neue_sperre;
     if (!neue_sperre_nehmen(ordner, neue_sperre)) return false;
     std::vector<Alter_stand> alt;
@@ -295,7 +358,7 @@ bool jahre_umziehen(const QString& ordner) {
     QStringList ziele;
     for (const Alter_stand& a : alt)
         ziele << ordner + K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) + QStringLiteral(".kvd");
-    if (F::neuestes_datenjahr(ordner) > Dienstprogramme::laufendes_jahr())
+    if (spaeteres_jahr_im_ordner(ordner))
         ziele << datendatei(ordner);
     for (const QString& ziel : ziele) {
         if (!QFileInfo(ziel).isFile()) continue;

@@ -379,6 +379,17 @@ void vermerke_melden()
             return;
         }
     }
+    // The work of an end that could note nothing lies beside its year: said while it lies there.
+    for (const QString& kopie : startvermerk::kopien_dieser_laeufe()) {
+        meldungen::Dialog d;
+        d.art = meldungen::Dialog::Art::Warnung;
+        const qsizetype ende = kopie.lastIndexOf(QLatin1String(startvermerk::k_endung_dieser_lauf));
+        d.text = App_texte::k_txt_beim_ende_daneben_gespeichert().arg(kopie.left(ende), kopie);
+        d.erklaerung = App_texte::k_txt_daneben_gespeichert_was_tun();
+        meldungen::hinweis(d);
+        if (!prog_ende_flag)
+            return;
+    }
 }
 
 void ende_setzen(Ende e) { ende() = std::move(e); }

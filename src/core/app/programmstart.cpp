@@ -11,12 +11,17 @@
 #include "core/program/jahreswechsel.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
+#include "core/base/menuekonstanten.h"
+#include "core/program/hauptfenster_timer.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/jahresstart_zustand.h"
 #include "core/model/kavelo_daten.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace Felder_dim {
 bool debug_flag = false;
@@ -103,12 +108,42 @@ void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei)
     meldungen::hinweis(d);
 }
 
+namespace {
+
+// The file of the new year that the start left beside the old one, refused (empty: none).
+QString neben_abgelehnter_datei;
+
+bool arbeitsjahr_abgelehnt(const KAVELO_daten* jahr)
+{
+    // A refused file may have filled the set before it was refused; a file that was not there
+    // leaves it without a year.
+    return !jahr || jahr->laden_fehlgeschlagen || jahr->gueltiges_jahr <= 1900;
+}
+
+} // namespace
+
+bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString& nein_knopf)
+{
+    const QString sicherung = datei.chopped(4) + QStringLiteral(".kvb");
+    const bool mit_sicherung = QFileInfo(sicherung).isFile();
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(datei);
+    const QString jahr_text = QString::number(jahr);
+    d.erklaerung = (mit_sicherung ? App_texte::k_txt_sicherung_bleibt().arg(sicherung) + QLatin1Char(' ') +
+                                        App_texte::k_txt_spaeteres_jahr_was_tun().arg(jahr_text)
+                                  : App_texte::k_txt_keine_sicherung().arg(sicherung) + QLatin1Char(' ') +
+                                        App_texte::k_txt_spaeteres_jahr_ohne_sicherung_was_tun().arg(jahr_text));
+    d.knopf_ok = App_texte::k_txt_im_jahr_weiterarbeiten().arg(jahr_text);
+    d.knopf_abbruch = nein_knopf;
+    return meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok &&
+           !meldungen::antwortet_niemand();
+}
+
 bool abgelehntes_arbeitsjahr_melden()
 {
     const KAVELO_daten* jahr = arbeitsjahr();
-    // A refused file may have filled the set before it was refused; a file that was not there
-    // leaves it without a year.
-    if (jahr && !jahr->laden_fehlgeschlagen && jahr->gueltiges_jahr > 1900)
+    if (!arbeitsjahr_abgelehnt(jahr))
         return false;
     const QString datei = (jahr ? jahr->datei_name : QString()) + QStringLiteral(".kvd");
     jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
@@ -118,8 +153,22 @@ bool abgelehntes_arbeitsjahr_melden()
 bool arbeitsjahr_laden()
 {
     Buchungs_bearbeitung::init();
+    neben_abgelehnter_datei.clear();
     if (KAVELO_daten* jahr = arbeitsjahr()) {
         jahr->Init(Felder_dim::bearbeitetes_jahr, Felder_dim::neuer_start);
+        // A later year the data folder holds, refused: the settings' year where the user chooses it.
+        if (!Felder_dim::neuer_start && !Felder_dim::uebergangenes_jahr.isEmpty() && arbeitsjahr_abgelehnt(jahr)) {
+            const QString datei = jahr->datei_name + QStringLiteral(".kvd");
+            const int einstellungsjahr = Felder_dim::uebergangenes_jahr.toInt();
+            if (!neben_abgelehntem_jahr_weiter(datei, einstellungsjahr, Menuekonstanten::k_men_quit()))
+                return false;
+            neben_abgelehnter_datei = datei;
+            if (!Felder_dim::einstellungsjahr_nehmen())
+                return false;
+            Felder_dim::haushalts_daten.front() = std::make_unique<KAVELO_daten>();
+            jahr = arbeitsjahr();
+            jahr->Init(Felder_dim::bearbeitetes_jahr, false);
+        }
         if (!Felder_dim::neuer_start && abgelehntes_arbeitsjahr_melden())
             return false;
     }
@@ -136,7 +185,7 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
     // A year that holds no data (its file was not read) is never changed into another. The
     // clock's own year decides: a year change follows the calendar, and a working year ahead
     // of the clock is only warned about.
-    const Jahreswechsel wechsel = jahr->gueltiges_jahr > 1900
+    Jahreswechsel wechsel = jahr->gueltiges_jahr > 1900
                                       ? jahreswechsel(jahr->gueltiges_jahr, Felder_dim::aktuelles_jahr.toInt())
                                       : Jahreswechsel::Keiner;
     const QString spaeter = wechsel == Jahreswechsel::Spaeteres_jahr ? App_texte::k_txt_jahr_in_der_zukunft() : QString();
@@ -147,14 +196,35 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
                            spaeter);
     else if (!spaeter.isEmpty())
         meldungen::meldung(spaeter);
-    Felder_dim::uebergangenes_jahr.clear();
-    if (wechsel == Jahreswechsel::Wechsel) {
+    const bool aus_dem_ordner = !std::exchange(Felder_dim::uebergangenes_jahr, QString()).isEmpty();
+    if (!Felder_dim::uebergangene_dateien.isEmpty())
+        meldungen::meldung(App_texte::k_txt_leere_jahresdatei_uebergangen().arg(
+            QStringLiteral("\"%1\"").arg(Felder_dim::uebergangene_dateien.join(QStringLiteral("\", \""))),
+            QString::number(jahr->gueltiges_jahr)));
+    Felder_dim::uebergangene_dateien.clear();
+    // On the old year's last day, its balances of that day.
+    const auto im_alten_jahr = [jahr] {
+        Hauptfenster_timer::im_alten_jahr_weiter(*jahr, Felder_dim::aktuelles_jahr.toInt());
+        jahr->als_arbeitsjahr_beginnen();
+        // The load may have reached that day already: the window shows its month all the same.
+        jahr->anzeige_monat = jahr->aktueller_monat;
+        return Jahreswechsel::Keiner;
+    };
+    // The new year's file the user chose to leave beside the old year is not tried again.
+    const bool daneben = wechsel == Jahreswechsel::Wechsel && !neben_abgelehnter_datei.isEmpty() &&
+                         QFileInfo(neben_abgelehnter_datei) == QFileInfo(Felder_dim::neue_jahresdatei());
+    if (daneben) {
+        wechsel = im_alten_jahr();
+    } else if (wechsel == Jahreswechsel::Wechsel) {
         switch (Felder_dim::jahres_wechsel(zeige_status)) {
-        // The new year's file that the change cannot load ends the start as every refused year does.
+        // The new year's file that the change cannot load: the old year where the user chooses it,
+        // else the start ends as every refused year does.
         case Felder_dim::Jahreswechsel::Fehlgeschlagen: {
             const QString datei = Felder_dim::neue_jahresdatei();
-            jahresdatei_abgelehnt_melden(App_texte::k_txt_jahr_nicht_geladen_ende().arg(datei), datei);
-            return Jahreswechsel::Abgelehnt;
+            if (!neben_abgelehntem_jahr_weiter(datei, jahr->gueltiges_jahr, Menuekonstanten::k_men_quit()))
+                return Jahreswechsel::Abgelehnt;
+            wechsel = im_alten_jahr();
+            break;
         }
         // The old year could not be written: the user was told, and the start ends on its files.
         case Felder_dim::Jahreswechsel::Nicht_gespeichert:
@@ -170,6 +240,9 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
         if (vorjahr.gueltiges_jahr <= 1900)
             vorjahr.gueltiges_jahr = -(bearbeitet - 1);
     }
+    // A later year taken from the data folder: the settings' year's later bookings reach it.
+    if (aus_dem_ordner && wechsel != Jahreswechsel::Wechsel)
+        Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr());
     return wechsel;
 }
 

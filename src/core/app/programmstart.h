@@ -40,7 +40,10 @@ Jahreswechsel jahreswechsel(int geladenes_jahr, int kalenderjahr);
 // Empties the result slots, loads the working year's file and takes the home currency.
 // A file read only in part stays protected from saving, and the user is told so. False when
 // the file was refused or not read (its backup not taken): the user was told that the file
-// and its backup stay as they are, and the start must end without a main window.
+// and its backup stay as they are, and the start must end without a main window. A later year
+// of the data folder the start took in place of the settings' year that is refused is asked
+// about instead (neben_abgelehntem_jahr_weiter): the settings' year is loaded where the user
+// chooses it.
 bool arbeitsjahr_laden();
 // True when the working year holds no loaded file; the user is then told that the program
 // ends and that the file and its backup stay as they are.
@@ -48,11 +51,18 @@ bool abgelehntes_arbeitsjahr_melden();
 // The message text about a year file (ending in ".kvd") that was not loaded, and below it
 // whether its backup is there and stays as it is.
 void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei);
+// A later year's file was refused (at the start, or at a folder change): says which file, that
+// it and its backup stay as they are, and what the user can do. True when the user goes on in
+// jahr beside it; nobody to answer (an end signal) answers no, as nein_knopf does.
+bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString& nein_knopf);
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
-// user was warned. Abgelehnt: the new year's file was refused, the user was told that the
-// program ends and that the file and its backup stay as they are; or the old year's save
+// user was warned. A new year's file the change cannot load is asked about
+// (neben_abgelehntem_jahr_weiter): going on, the old year stays the working year on its last
+// day, without a change (Keiner). Abgelehnt: the user chose to end there; or the old year's save
 // failed, said with the save's own message; no main window was made, and the start must end.
+// A later year taken from the data folder gets the settings' year's later bookings carried
+// into its opening balances (Arbeitsjahr_wechsel::vortrag_uebernehmen).
 // zeige_status shows the status word of the year change in the start window.
 Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status = {});
 // Books the standing orders due up to the working year's current date and starts the

@@ -99,6 +99,22 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vorjahresdaten_gefunden,
             "Habe Daten aus dem Vorjahr gefunden ! Jahreswechsel durchführen oder weiter ?")
 // The running program's change of year could not load the new year's file; %1 the new year,
 // %2 the file, %3 the year the program stays on.
+// A year taken from the data folder got the old year's later bookings carried into its opening
+// balances; %1 the year, %2 the old year, %3 the accounts with their amounts.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_angeglichen,
+            "Die Anfangsbestände des Jahres %1 wichen von den Endbeständen des Jahres %2 ab, wie dessen Datei sie "
+            "enthält. Der Unterschied wurde in die Anfangsbestände übertragen: %3.")
+// The same where the year's file already carries later bookings of the old year in: %1 the
+// year, %2 the old year, %3 the accounts with their amounts.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher,
+            "Die Anfangsbestände des Jahres %1 weichen von den Endbeständen des Jahres %2 ab, wie dessen Datei sie "
+            "enthält: %3.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher_erklaerung,
+            "In die Anfangsbestände wurden schon nachträgliche Buchungen des Jahres %1 übertragen, wohl auf einem "
+            "anderen Computer. Ob dieselben Buchungen in beiden Jahren stehen, lässt sich nicht erkennen. Wird der "
+            "Unterschied nicht übertragen, bleibt das Jahr %2, wie seine Datei es enthält.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_nicht_uebertragen, "Nicht übertragen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_abgelehnt,
             "Der Jahreswechsel nach %1 wurde nicht durchgeführt: Die Jahresdatei \"%2\" wurde nicht geladen und "
             "bleibt unverändert. Das Programm arbeitet weiter im Jahr %3. Bitte die Datei prüfen; beim nächsten "

@@ -3,6 +3,7 @@
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr char k_teilweise[] = "teilweise";
 constexpr char k_sicherung[] = "sicherung";
 constexpr char k_aussen[] = "aussen";
+constexpr char k_datei_im_datenordner[] = ".kavelo-naechster-start";
 
 const char* kennung(Art art)
 {
@@ -59,11 +61,11 @@ bool lies(const QByteArray& z, Vermerk& v)
     return zahl && !v.datei.isEmpty() && !v.kopie.isEmpty();
 }
 
-std::vector<Vermerk> alle()
+std::vector<Vermerk> alle_aus(const QString& pfad)
 {
     std::vector<Vermerk> liste;
-    QFile f(datei());
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+    QFile f(pfad);
+    if (pfad.isEmpty() || !f.open(QIODevice::ReadOnly))
         return liste;
     for (const QByteArray& z : f.readAll().split('\n')) {
         Vermerk v;
@@ -71,6 +73,33 @@ std::vector<Vermerk> alle()
             liste.push_back(std::move(v));
     }
     return liste;
+}
+
+// The note file beside a year file.
+QString datei_neben(const QString& kvd)
+{
+    return kvd.isEmpty() ? QString() : QFileInfo(kvd).absolutePath() + QLatin1Char('/') + QLatin1String(k_datei_im_datenordner);
+}
+
+// The note added to the notes of one file, written whole or not at all; true when the file
+// holds it.
+bool in_datei(const QString& pfad, const Vermerk& vermerk)
+{
+    if (pfad.isEmpty())
+        return false;
+    QByteArray inhalt;
+    if (QFileInfo::exists(pfad)) {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        inhalt = f.readAll();
+    }
+    const std::vector<Vermerk> liste = alle_aus(pfad);
+    if (std::find(liste.begin(), liste.end(), vermerk) != liste.end())
+        return true;
+    if (!inhalt.isEmpty() && !inhalt.endsWith('\n'))
+        inhalt += '\n';
+    return Dienstprogramme::sicher_speichern(pfad, inhalt + zeile(vermerk));
 }
 
 } // namespace
@@ -108,25 +137,44 @@ QString datei()
     return ordner.isEmpty() ? QString() : ordner + QStringLiteral("naechster_start");
 }
 
-void notieren(const Vermerk& vermerk)
+QString datei_im_datenordner()
 {
-    const std::vector<Vermerk> liste = alle();
-    if (datei().isEmpty() || std::find(liste.begin(), liste.end(), vermerk) != liste.end())
-        return;
-    QFile f(datei());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    f.write(zeile(vermerk));
-    f.flush();
-    static_cast<void>(::fsync(f.handle()));
+    const QString& ordner = Felder_dim::grunddatei_pfad;
+    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(QLatin1String(k_datei_im_datenordner));
+}
+
+bool notieren(const Vermerk& vermerk)
+{
+    // The settings folder first; without room there, beside the year.
+    return in_datei(datei(), vermerk) || in_datei(datei_neben(vermerk.datei), vermerk);
 }
 
 std::vector<Vermerk> nehmen()
 {
-    std::vector<Vermerk> liste = alle();
-    if (!datei().isEmpty())
-        QFile::remove(datei());
+    std::vector<Vermerk> liste;
+    for (const QString& pfad : {datei(), datei_im_datenordner()}) {
+        for (Vermerk& v : alle_aus(pfad))
+            if (std::find(liste.begin(), liste.end(), v) == liste.end())
+                liste.push_back(std::move(v));
+        if (!pfad.isEmpty())
+            QFile::remove(pfad);
+    }
     return liste;
+}
+
+QString kopie_dieses_laufs(const QString& kvd) { return kopie_mit_endung(kvd, k_endung_dieser_lauf); }
+
+QStringList kopien_dieser_laeufe()
+{
+    const QString& ordner = Felder_dim::grunddatei_pfad;
+    if (ordner.isEmpty())
+        return {};
+    const QDir dir(ordner);
+    QStringList kopien;
+    const QString muster = QStringLiteral("KAVELO????.kvd") + QLatin1String(k_endung_dieser_lauf);
+    for (const QString& name : dir.entryList({muster, muster + QStringLiteral("-*")}, QDir::Files, QDir::Name))
+        kopien << dir.filePath(name);
+    return kopien;
 }
 
 } // namespace startvermerk

@@ -1,9 +1,10 @@
 #pragma once
-// Notes for the next start, in the settings folder beside the settings file: what a save that
-// had nobody to ask left beside a year (the year file as it stood, with lines its load could not
+// Notes for the next start, in the settings folder beside the settings file (without room
+// there, beside the year file): what a save that had nobody to ask left beside a year (the year file as it stood, with lines its load could not
 // read, or as another program had changed it), and a backup that an end without a message could
 // not make. The next start says each once and removes the note.
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,12 +33,22 @@ QString kopie_aussen_geaendert(const QString& kvd);
 // The kept copy of a note of that kind.
 QString kopie_fuer(Art art, const QString& kvd);
 
-// Adds a note (one noted already is not added twice). A failure to write it never stops the
-// work that notes it.
-void notieren(const Vermerk& vermerk);
-// The notes left, in the order noted; the note file is removed.
+// Where a save with nobody to ask puts the run's work when no note can name the copy it would
+// keep: beside the year file, which stays as it is; "-2", "-3" … as above. The next start names
+// each such file it finds in the data folder, at every start while it lies there.
+inline constexpr char k_endung_dieser_lauf[] = ".beim-ende-gespeichert";
+QString kopie_dieses_laufs(const QString& kvd);
+QStringList kopien_dieser_laeufe();
+
+// Adds a note (one noted already is not added twice), in the settings folder or, without room
+// there, beside the year file. False when it could be written nowhere: nothing is noted then.
+bool notieren(const Vermerk& vermerk);
+// The notes left in both places (the data folder's: Felder_dim::grunddatei_pfad), in the order
+// noted; the note files are removed.
 std::vector<Vermerk> nehmen();
 // The note file; empty while the settings folder is unknown.
 QString datei();
+// The note file of the data folder; empty while it is unknown.
+QString datei_im_datenordner();
 
 } // namespace startvermerk

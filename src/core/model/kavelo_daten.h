@@ -343,6 +343,22 @@ public:
     bool voriges_jahr_laden(const QString& jahr);
     // Copies items, accounts, external accounts and holdings into the linked previous year.
     void in_altes_jahr_uebernehmen();
+    // A working year taken from the data folder whose opening balances differ from the closing
+    // balances of vorjahr (the year before, as its file holds them): the accounts that differ,
+    // with the amount in their currency (none for a share account: its value is its holdings).
+    // sicher: the opening balance is still the one the year change gave it (no booking of the
+    // previous year was carried into it since), so that the difference is what vorjahr gained
+    // afterwards; otherwise the same booking may be in both.
+    struct Vortrag {
+        int position = 0;
+        QString konto;
+        double betrag = 0.0;
+        QString waehrung;
+        bool sicher = false;
+    };
+    std::vector<Vortrag> vortrag_unterschiede(KAVELO_daten& vorjahr);
+    // Carries each difference into the opening balance as a booking dated in the previous year is.
+    void vortrag_tragen(const std::vector<Vortrag>& unterschiede);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
     void aendere_waehrung(int typ, int konto, const QString& waehrung);

@@ -376,8 +376,12 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             QFileInfo::exists(sicherung_fehlt->alte_fassung))
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
-        if (ueber.behalten)
-            startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
+        // Where no note can be written, the file stays as it is and the run's work goes beside it.
+        QString ziel = pfad;
+        if (ueber.behalten && !startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}})) {
+            ziel = startvermerk::kopie_dieses_laufs(pfad);
+            sicherungs_pfad.clear();
+        }
 
         // The complete text is built first; a line that cannot be written ends the save here.
         // A locked (read-only) data or backup file is unlocked first, as the rotation always did.
@@ -391,7 +395,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
         // led by its encoding line behind the check line.
         for (bool utf8 = false;; utf8 = true) {
             spur(QStringLiteral("speichern: datei oeffnen"));
-            Ausgabe datei(pfad, gleich != nullptr);
+            Ausgabe datei(ziel, gleich != nullptr);
             jahresdatei_pruefung::Summe summe;
             QByteArray bytes;
             // The booking being written, for the trace of a failed save.
@@ -562,14 +566,14 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             // Only once the new file is complete does the old one become the backup.
             QString fehler;
             bool ersetzt = false;
-            datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), pfad));
+            datei.gespeichert_als(KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(gueltiges_jahr), ziel));
             const bool gut = datei.abschliessen(sicherungs_pfad, &fehler, &ersetzt);
             if (ersetzt && !gut)
                 sicherung_fehlt = Sicherung_fehlt{sicherungs_pfad,
                                                   Dienstprogramme::zweiter_name_von(sicherungs_pfad), fehler};
             else if (gut && !sicherungs_pfad.isEmpty())
                 sicherung_fehlt.reset();
-            if (ersetzt) {
+            if (ersetzt && ziel == pfad) {
                 // The file now holds what this run wrote, whatever failed after the replacement.
                 datei_stand = {pfad, dateizugriff::stand_ohne_pruefsumme(pfad), true, false, false, {}};
                 datei_stand.stand.pruefsumme = summe.pruefsumme_mit(summe.zeile());

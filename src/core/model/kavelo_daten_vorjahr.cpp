@@ -5,7 +5,10 @@
 #include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/sema.h"
+#include "core/base/konstanten_definitionen.h"
+#include "core/model/waehrungsverwaltung.h"
 
+#include <cmath>
 #include <stdexcept>
 
 bool KAVELO_daten::voriges_jahr_laden(const QString& jahr)
@@ -60,4 +63,46 @@ void KAVELO_daten::in_altes_jahr_uebernehmen()
     v.naechste_buchungsnr = buchungsnr;
     voriges_jahr_geladen = true;
     v.fenster_flag = false;
+}
+
+std::vector<KAVELO_daten::Vortrag> KAVELO_daten::vortrag_unterschiede(KAVELO_daten& vorjahr)
+{
+    namespace KD = Konstanten_definitionen;
+    std::vector<Vortrag> unterschiede;
+    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+        return unterschiede;
+    for (std::size_t n = 1; n < konton.size(); ++n) {
+        if (!konton[n] || konton[n]->zinsen.empty() || konton[n]->kontohaus_art >= KD::k_typ_invest_konto)
+            continue;
+        const Konto_haushaltsdaten& konto = *konton[n];
+        const Konto_haushaltsdaten* alt = nullptr;
+        for (const auto& k : vorjahr.konton)
+            if (k && k->nr == konto.nr && !k->zinsen.empty())
+                alt = k.get();
+        if (!alt || alt->zinsen.front().zinssummen.size() <= 360 || konto.zinsen.front().zinssummen.empty())
+            continue;
+        const double anfang = konto.zinsen.front().zinssummen[0];
+        const double betrag = waehrungsverwaltung::runde(alt->zinsen.front().zinssummen[360] - anfang, 2);
+        if (std::abs(betrag) < 0.005)
+            continue;
+        const double beim_wechsel =
+            monat_out_bin(KD::k_konto, static_cast<int>(n), KD::k_pos_kto_stand_vorjahr, QString());
+        unterschiede.push_back({static_cast<int>(n), konto.namen.value(0), betrag, konto.waehrung,
+                                std::abs(waehrungsverwaltung::runde(anfang - beim_wechsel, 2)) < 0.005});
+    }
+    return unterschiede;
+}
+
+void KAVELO_daten::vortrag_tragen(const std::vector<Vortrag>& unterschiede)
+{
+    namespace KD = Konstanten_definitionen;
+    for (const Vortrag& v : unterschiede) {
+        // As a booking of the previous year: from the first day on, in the year's sums.
+        zinsdaten_uebernahme(v.position, v.betrag, min_datum, QString(), 0);
+        posten_im_fenster_aendern(KD::k_konto, v.position, false);
+    }
+    if (unterschiede.empty())
+        return;
+    erstelle_bilanzsumme();
+    speicher_flag = true;
 }

@@ -6,6 +6,9 @@
 #include "core/model/dienstprogramme_jahre.h"
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_betrag.h"
+#include "core/base/meldungen.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/grunddaten_block.h"
@@ -65,6 +68,43 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     neu->buchungsliste_neu_fuellen();
     zuhoerer().ausloesen();
     return Ergebnis::Gewechselt;
+}
+
+void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
+{
+    namespace T = allgemeine_text_definitionen;
+    if (neu.gueltiges_jahr <= 1900)
+        return;
+    if (!vorjahr && neu.voriges_jahr_laden(QString::number(neu.gueltiges_jahr - 1)))
+        vorjahr = neu.voriges_jahr;
+    if (!vorjahr)
+        return;
+    std::vector<KAVELO_daten::Vortrag> sicher, unsicher;
+    for (KAVELO_daten::Vortrag& v : neu.vortrag_unterschiede(*vorjahr))
+        (v.sicher ? sicher : unsicher).push_back(std::move(v));
+    const auto liste = [](const std::vector<KAVELO_daten::Vortrag>& konten) {
+        QStringList zeilen;
+        for (const KAVELO_daten::Vortrag& v : konten)
+            zeilen << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
+        return zeilen.join(QStringLiteral(", "));
+    };
+    const QString jahr = QString::number(neu.gueltiges_jahr);
+    const QString alt = QString::number(vorjahr->gueltiges_jahr);
+    neu.vortrag_tragen(sicher);
+    if (!sicher.empty())
+        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)));
+    if (unsicher.empty())
+        return;
+    // The year's file carried bookings of the old year in already: the same may be in both.
+    meldungen::Dialog d;
+    d.art = meldungen::Dialog::Art::Warnung;
+    d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
+    d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+    d.knopf_ok = T::k_txt_vortrag_uebertragen();
+    d.knopf_abbruch = T::k_txt_vortrag_nicht_uebertragen();
+    // Nobody to ask: the year stays as its file holds it.
+    if (meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok && !meldungen::antwortet_niemand())
+        neu.vortrag_tragen(unsicher);
 }
 
 int anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }

@@ -37,6 +37,12 @@ enum class Ergebnis { Gewechselt, Nicht_gespeichert };
 // writes are done: no notice stands between the writes of a change.
 Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung);
 
+// The working year neu, taken from the data folder: the closing balances of the year before
+// (vorjahr, or its file loaded as the previous year) go into its opening balances where they
+// differ (KAVELO_daten::vortrag_angleichen), and the user is told once which accounts changed
+// and by how much.
+void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr = nullptr);
+
 // The windows that hold the old working year or household hear of every switch. The sign-on
 // returns the number to sign off with.
 int anmelden(std::function<void()> rueckruf);

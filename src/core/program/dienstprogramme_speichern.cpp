@@ -52,9 +52,10 @@ void vermerken(const std::vector<KAVELO_daten*>& jahre)
 {
     for (KAVELO_daten* jahr : jahre) {
         KAVELO_daten::Sicherung_fehlt& s = *jahr->sicherung_fehlt;
-        s.gesagt = true;
-        startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr,
-                                jahr->datei_name + QStringLiteral(".kvd"), s.sicherung, s.alte_fassung, s.grund});
+        // A note written nowhere is not taken as told.
+        s.gesagt = startvermerk::notieren({startvermerk::Art::Sicherung, jahr->gueltiges_jahr,
+                                           jahr->datei_name + QStringLiteral(".kvd"), s.sicherung, s.alte_fassung,
+                                           s.grund});
     }
 }
 

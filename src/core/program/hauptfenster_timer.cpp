@@ -84,6 +84,12 @@ void jahreswechsel_zuruecksetzen()
     ungesehene_ablehnung.clear();
 }
 
+void im_alten_jahr_weiter(const KAVELO_daten& jahr, int neues_jahr)
+{
+    abgelehntes_jahr = neues_jahr;
+    im_alten_jahr_bleiben(jahr);
+}
+
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
 {
     if (Felder_dim::haushalts_daten.empty() || !Felder_dim::haushalts_daten[0] || !Felder_dim::datumf)

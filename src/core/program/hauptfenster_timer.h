@@ -30,6 +30,9 @@ extern QString pruef_datum;
 void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer);
 // Forgets a refused change of year (a new run).
 void jahreswechsel_zuruecksetzen();
+// The start goes on in the old year beside the refused file of the new one: the change is not
+// tried again in this run, and the program's today is the old year's last day.
+void im_alten_jahr_weiter(const KAVELO_daten& jahr, int neues_jahr);
 
 // The automatic-saving countdown, once a minute. A failing save is reported once and tried
 // again after 1, 2, 4 … minutes (at most the saving interval), not at every run.

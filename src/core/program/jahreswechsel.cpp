@@ -16,6 +16,7 @@
 #include "core/model/plan_zeile.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/sema.h"
+#include "core/settings/einstellungen_datei.h"
 
 #include <QFileInfo>
 
@@ -170,10 +171,11 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     Arbeitsjahr_wechsel::Schritt schritt;
     schritt.umschalten = vorne_einsetzen;
 
-    // A file of the new year is never replaced: it is loaded instead.
+    // A file of the new year is never replaced: it is loaded instead. One that holds no year
+    // counts as missing (the new year's save asks before it writes over it).
     auto vorhanden = std::make_unique<KAVELO_daten>();
     vorhanden->erstelle_dateinamen(QString::number(jahr), QString());
-    if (QFileInfo::exists(datendatei(*vorhanden))) {
+    if (datenjahr_vorhanden(datendatei(*vorhanden))) {
         if (!vorhanden->laden() || vorhanden->laden_fehlgeschlagen) return Jahreswechsel::Fehlgeschlagen;
         alt->aktuelles_datum_festlegen(QString::number(alt->max_datum), false);
         alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
@@ -188,6 +190,8 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         // A plan made for this year before the change counts here as well.
         plan_uebernehmen(*haushalts_daten[0]);
         haushalts_daten[0]->plansummen_berechnen();
+        // What the old year holds that the file's opening balances lack is carried into them.
+        Arbeitsjahr_wechsel::vortrag_uebernehmen(*haushalts_daten[0], alt);
         return Jahreswechsel::Geladen;
     }
 

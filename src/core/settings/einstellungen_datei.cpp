@@ -14,12 +14,14 @@
 #include "core/settings/daten_wandlung_grunddaten.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <map>
 
 namespace Felder_dim {
 namespace {
@@ -178,17 +180,46 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
     return mit_trenner(ordner) + K::k_dateiname_KAVELO + jahr + endung;
 }
 
-int neuestes_datenjahr(const QString& ordner) {
-    if (ordner.isEmpty()) return 0;
+bool datenjahr_vorhanden(const QString& datei) {
+    const auto mit_daten = [](const QString& name) {
+        const QFileInfo info(name);
+        return info.isFile() && info.size() > 50;
+    };
+    if (mit_daten(datei)) return true;
+    return datei.endsWith(QLatin1String(".kvd")) && QFileInfo(datei).isFile() &&
+           mit_daten(datei.chopped(4) + QStringLiteral(".kvb"));
+}
+
+namespace {
+
+// The year data files of the folder, by year.
+std::map<int, QString> datenjahre(const QString& ordner) {
+    std::map<int, QString> jahre;
+    if (ordner.isEmpty()) return jahre;
     static const QRegularExpression name(QStringLiteral("^") + K::k_dateiname_KAVELO +
                                          QStringLiteral("([0-9]{4})\\.kvd$"));
-    int neuestes = 0;
-    const QStringList dateien =
-        QDir(ordner).entryList({K::k_dateiname_KAVELO + QStringLiteral("????.kvd")}, QDir::Files);
+    const QDir dir(ordner);
+    const QStringList dateien = dir.entryList({K::k_dateiname_KAVELO + QStringLiteral("????.kvd")}, QDir::Files);
     for (const QString& datei : dateien)
         if (const auto treffer = name.match(datei); treffer.hasMatch())
-            neuestes = std::max(neuestes, treffer.captured(1).toInt());
+            jahre[treffer.captured(1).toInt()] = dir.filePath(datei);
+    return jahre;
+}
+
+} // namespace
+
+int neuestes_datenjahr(const QString& ordner) {
+    int neuestes = 0;
+    for (const auto& [jahr, datei] : datenjahre(ordner))
+        if (datenjahr_vorhanden(datei)) neuestes = jahr;
     return neuestes;
+}
+
+QStringList leere_datenjahre_nach(const QString& ordner, int jahr) {
+    QStringList leer;
+    for (const auto& [j, datei] : datenjahre(ordner))
+        if (j > jahr && !datenjahr_vorhanden(datei)) leer << datei;
+    return leer;
 }
 
 QStringList zerlege_in_zeilen(const QString& text) {

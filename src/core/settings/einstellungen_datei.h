@@ -50,9 +50,16 @@ QString datendatei_name(const QString& ordner, const QString& jahr, const QStrin
 // The folder with a '/' at its end.
 QString mit_trenner(const QString& ordner);
 
+// A year data file of 50 bytes or less holds no year: it counts as missing, unless a backup of
+// its year lies beside it (its load offers that backup).
+bool datenjahr_vorhanden(const QString& datei);
+
 // The latest year whose data file ("KAVELO" and four digits, ".kvd") the folder holds, read
-// or not; 0 when it holds none.
+// or not, a file that counts as missing left out; 0 when it holds none.
 int neuestes_datenjahr(const QString& ordner);
+
+// The data files of years after jahr that the folder holds but that count as missing.
+QStringList leere_datenjahre_nach(const QString& ordner, int jahr);
 
 // The characters of a settings value that the settings file cannot give back as they are
 // (its character set lacks them, they end a line, or they separate the fields of the value's

@@ -19,18 +19,22 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Felder_dim {
 
 bool lade_timer_aus = false;
 bool programm_ende_verlangt = false;
 QString uebergangenes_jahr;
+QStringList uebergangene_dateien;
 
 void startpruefung_zuruecksetzen() {
     lade_timer_aus = false;
     programm_ende_verlangt = false;
     uebergangenes_jahr.clear();
+    uebergangene_dateien.clear();
 }
 
 namespace {
@@ -111,12 +115,27 @@ bool einstellungen_auswerten() {
         // Written with the settings at the end of the start.
         inf_daten[0] = QStringLiteral("JAHR:") + jahr;
     }
+    // Files of later years that hold no year are passed over; the start says so once (the
+    // clock's year is the year change's, which asks before it writes over such a file).
+    if (mit_namen && !datendatei_name(ordner, jahr, k_kvd).isEmpty())
+        uebergangene_dateien = leere_datenjahre_nach(ordner, std::max(jahr.toInt(), datum().jahr()));
     K::grunddatei_name = datendatei_name(ordner, jahr, k_kvd);
     neuer_start = hole_grunddaten(aeltere_datei);
     return neuer_start;
 }
 
 } // namespace
+
+bool einstellungsjahr_nehmen() {
+    if (uebergangenes_jahr.isEmpty()) return false;
+    const QString jahr = std::exchange(uebergangenes_jahr, QString());
+    bearbeitetes_jahr = jahr;
+    sichere_inf_zeilen();
+    inf_daten[0] = QStringLiteral("JAHR:") + jahr;
+    K::grunddatei_name = datendatei_name(grunddatei_pfad, jahr, k_kvd);
+    neuer_start = hole_grunddaten();
+    return !neuer_start && !programm_ende_verlangt;
+}
 
 QString standard_datenordner() {
     QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -3,6 +3,7 @@
 // preferences of the old program generation), names the working year's data file and reads
 // its basic data. Its result and flags choose the start road of the application.
 #include <QString>
+#include <QStringList>
 
 namespace Felder_dim {
 
@@ -17,7 +18,14 @@ extern bool lade_timer_aus;          // the start window's loading timer is to s
 extern bool programm_ende_verlangt;  // the user chose to end the program in the folder question
 extern QString uebergangenes_jahr;   // the settings' working year, when the data folder holds a
                                      // later one that the start takes instead (empty: none)
+extern QStringList uebergangene_dateien; // files of later years the start passed over: they hold
+                                         // no year (said once at the start)
 void startpruefung_zuruecksetzen();
+
+// The later year the start took was refused: the start goes on in the settings' year
+// (uebergangenes_jahr), its basic data read. False when there is none to go back to, or its
+// file cannot be taken either (the missing-file check may have asked).
+bool einstellungsjahr_nehmen();
 
 // The default data folder of a first start: Documents + "Kavelo/".
 QString standard_datenordner();

@@ -611,7 +611,13 @@ bool Einstellungen::neuer_datei_pfad() {
     const QString ordner = F::mit_trenner(Verzeichnis->text());
     // Also the folder a first start proposes.
     if (!F::datenordner_speicherbar(ordner)) return false;
-    const QString datei = datenordner_wechsel::datendatei(ordner);
+    datenordner_wechsel::daneben_vergessen();
+    QString datei = datenordner_wechsel::datendatei(ordner);
+    // A later year that cannot be taken: the working year's file of that folder where the user chooses it.
+    if (!datenordner_wechsel::gueltige_daten(datei) && datenordner_wechsel::spaeteres_jahr_im_ordner(ordner)) {
+        if (!datenordner_wechsel::spaeteres_jahr_daneben_lassen(ordner)) return false;
+        datei = datenordner_wechsel::datendatei(ordner);
+    }
     if (!datenordner_wechsel::gueltige_daten(datei)) {
         // A running program moves its years into the new folder, so settings and files agree.
         if (!F::neuer_start) return datenordner_wechsel::jahre_umziehen(ordner);

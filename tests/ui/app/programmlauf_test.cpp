@@ -6,6 +6,7 @@
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dienstprogramme_betrag.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/programm_sperre.h"
@@ -346,15 +347,17 @@ struct Hauptfensterlauf : Programmlauf {
             return nullptr;
         return qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
     }
-    // A booking of today on the first item, typed into the entry panel and taken with OK.
-    void buchen(const QString& text, const QString& betrag)
+    // A booking of today (or of the date given) on the first item, typed into the entry panel
+    // and taken with OK.
+    void buchen(const QString& text, const QString& betrag, const QString& datum = {})
     {
         Haushalts_window* w = Haushalts_window::instanz();
         const int zeilen = w->anzeige->topLevelItemCount();
         if (!w->Eingabe_ok->isVisible())
             QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
         QApplication::processEvents();
-        QTest::keyClicks(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClicks(w->Datumeingabe, datum.isEmpty() ? Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy"))
+                                                          : datum);
         tasten::zeichen_tippen(w->Texteingabe, text);
         QTest::keyClicks(w->Betragseingabe, betrag);
         w->haushaltstyp->setCurrentIndex(1);
@@ -2957,11 +2960,15 @@ namespace {
 
 using Antwort = meldungen::Antwort;
 
-// The file of the clock's year is there but empty, or holds one line (a copy or a sync that broke
-// off): the start's change of year cannot load it and ends the start as every refused year does,
-// whether the settings name the year before or the clock's year (the start's question, answered
-// "Starte Jahreswechsel"). No main window, no standing order booked, nothing written.
-TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTheStart)
+// A file of a later year in the data folder that holds no year (empty, one line, 50 bytes) or
+// that the loader refuses (cut, damaged, empty beside a backup the user declines) never locks the
+// household out. One that holds no year is passed over, said once; the start works in the
+// settings' year as it would without it, a year change at a clock in that year building the year
+// (its save asks before it writes over the file). A refused one is said with its file, its backup
+// and what the user can do; "Im Jahr 2026 weiterarbeiten" goes on in 2026 beside it, also with the
+// clock in 2027 (on 2026's last day), "Programmende" and nobody end the start. What is not worked
+// in stays as it was; the quit writes 2026 and settings that name 2026.
+TEST_F(Hauptfensterlauf, ALaterYearsFileThatHoldsNoYearOrIsRefusedNeverLocksTheStartOut)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
     jahr = 2026;
@@ -2969,55 +2976,110 @@ TEST_F(Hauptfensterlauf, AFileOfTheClocksYearTheStartsYearChangeCannotLoadEndsTh
     const QByteArray vorjahr = lies(jahresdatei());
     const QByteArray einstellungen = lies(einstellungsdatei());
     ASSERT_EQ(einstellungen.count("JAHR:2026\r"), 1);
-    const QByteArray einstellungen_2027 = QByteArray(einstellungen).replace("JAHR:2026\r", "JAHR:2027\r");
     const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
     const QString kvb = ordner + QStringLiteral("KAVELO2027.kvb");
     const QByteArray eine_zeile = vorjahr.left(vorjahr.indexOf('\r') + 1);
     ASSERT_GT(eine_zeile.size(), 1);
     ASSERT_LE(eine_zeile.size(), 50);
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    enum class Erwartet { Uebergangen, Weiter, Ende, Neues_jahr };
     struct Fall {
         const char* name;
-        QByteArray einstellungen;
         QByteArray datei;
-        std::optional<QByteArray> sicherung;
+        const char* uhr;
         std::deque<Antwort> antworten;
-        const char* uhr = "20270111";
+        Erwartet erwartet;
+        bool mit_sicherung = false;
+        bool niemand = false;
     };
-    // The clock still in 2026: the start ends at the later year the folder holds all the same.
     const Fall faelle[] = {
-        {"leer", einstellungen, {}, std::nullopt, {}},
-        {"eine Zeile", einstellungen, eine_zeile, std::nullopt, {}},
-        {"abgeschnitten", einstellungen, vorjahr.left(vorjahr.size() / 2), std::nullopt, {}},
-        {"leer, Sicherung abgelehnt", einstellungen, {}, vorjahr, {Antwort::Abbruch}},
-        {"leer, die Einstellungen nennen 2027", einstellungen_2027, {}, std::nullopt, {}},
-        {"eine Zeile, die Einstellungen nennen 2027", einstellungen_2027, eine_zeile, std::nullopt, {}},
-        {"leer, die Uhr im alten Jahr", einstellungen, {}, std::nullopt, {}, "20261229"},
-        {"abgeschnitten, die Uhr im alten Jahr", einstellungen, vorjahr.left(vorjahr.size() / 2), std::nullopt, {},
-         "20261229"},
+        {"leer", {}, "20261229", {}, Erwartet::Uebergangen},
+        {"eine Zeile", eine_zeile, "20261229", {}, Erwartet::Uebergangen},
+        {"50 Bytes", vorjahr.left(50), "20261229", {}, Erwartet::Uebergangen},
+        {"abgeschnitten", vorjahr.left(vorjahr.size() / 2), "20261229", {Antwort::Ok, Antwort::Ok}, Erwartet::Weiter},
+        {"beschädigt", beschaedigt, "20261229", {Antwort::Ok, Antwort::Ok}, Erwartet::Weiter},
+        {"beschädigt, Programmende", beschaedigt, "20261229", {Antwort::Ok, Antwort::Abbruch}, Erwartet::Ende},
+        {"beschädigt, niemand antwortet", beschaedigt, "20261229", {}, Erwartet::Ende, false, true},
+        {"leer, Sicherung abgelehnt", {}, "20261229", {Antwort::Abbruch, Antwort::Ok}, Erwartet::Weiter, true},
+        {"abgeschnitten, die Uhr in 2027", vorjahr.left(vorjahr.size() / 2), "20270111", {Antwort::Ok, Antwort::Ok},
+         Erwartet::Weiter},
+        {"beschädigt, die Uhr in 2027, Programmende", beschaedigt, "20270111", {Antwort::Ok, Antwort::Abbruch},
+         Erwartet::Ende},
+        {"leer, die Uhr in 2027", {}, "20270111", {}, Erwartet::Neues_jahr},
     };
+    const QString weiter_knopf = App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026"));
+    Programm_menue leiste;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        schreibe(einstellungsdatei(), fall.einstellungen);
+        schreibe(einstellungsdatei(), einstellungen);
         schreibe(jahresdatei(), vorjahr);
         schreibe(neu, fall.datei);
         QFile::remove(kvb);
-        if (fall.sicherung)
-            schreibe(kvb, *fall.sicherung);
+        if (fall.mit_sicherung)
+            schreibe(kvb, vorjahr);
         meldungen.dialoge.clear();
         meldungen.antworten = fall.antworten;
         Hauptfenster_timer::pruef_datum = QString::fromLatin1(fall.uhr);
-        start_endet_an(neu);
-        QStringList texte;
-        for (const meldungen::Dialog& d : meldungen.dialoge)
-            texte << d.text;
-        if (fall.einstellungen == einstellungen_2027) {
-            EXPECT_EQ(texte.value(0), allgemeine_text_definitionen::k_txt_vorjahresdaten_gefunden());
+        if (fall.niemand)
+            meldungen::niemand_antwortet();
+        if (fall.erwartet == Erwartet::Ende) {
+            start_endet();
+            beendet = 0;
+            meldungen::jemand_antwortet();
+            Hauptfenster_verbindung::fabrik_setzen({});
+            delete Haushalts_window::instanz();
+            programm_weg::weg();
+        } else {
+            starten_mit_fenster();
         }
-        EXPECT_TRUE(texte.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(neu))) << texte.join('|').toStdString();
-        EXPECT_EQ(lies(neu), fall.datei);
-        EXPECT_EQ(lies(kvb), fall.sicherung.value_or("<fehlt>"));
-        EXPECT_EQ(lies(jahresdatei()), vorjahr);
-        EXPECT_EQ(lies(einstellungsdatei()), fall.einstellungen);
+        QStringList texte, knoepfe;
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
+            texte << d.text;
+            knoepfe << d.knopf_ok;
+        }
+        const QString gesagt = texte.join('|');
+        const QString uebergangen =
+            App_texte::k_txt_leere_jahresdatei_uebergangen().arg(QStringLiteral("\"%1\"").arg(neu), QStringLiteral("2026"));
+        // Nobody sees what is said: the questions get their answers for nobody at once.
+        const bool abgelehnt = (fall.erwartet == Erwartet::Weiter || fall.erwartet == Erwartet::Ende) && !fall.niemand;
+        EXPECT_EQ(texte.count(uebergangen), fall.erwartet == Erwartet::Uebergangen ? 1 : 0) << gesagt.toStdString();
+        EXPECT_EQ(texte.count(App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(neu)), abgelehnt ? 1 : 0)
+            << gesagt.toStdString();
+        EXPECT_EQ(knoepfe.count(weiter_knopf), abgelehnt ? 1 : 0);
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            if (d.knopf_ok == weiter_knopf)
+                EXPECT_EQ(d.erklaerung,
+                          (fall.mit_sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb) + u' ' +
+                                                    App_texte::k_txt_spaeteres_jahr_was_tun().arg(QStringLiteral("2026"))
+                                              : App_texte::k_txt_keine_sicherung().arg(kvb) + u' ' +
+                                                    App_texte::k_txt_spaeteres_jahr_ohne_sicherung_was_tun().arg(
+                                                        QStringLiteral("2026"))));
+        EXPECT_FALSE(texte.contains(App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu))) << gesagt.toStdString();
+        if (fall.erwartet == Erwartet::Ende) {
+            EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
+        } else {
+            const int erwartetes_jahr = fall.erwartet == Erwartet::Neues_jahr ? 2027 : 2026;
+            EXPECT_EQ(arbeitsjahr().gueltiges_jahr, erwartetes_jahr);
+            const bool im_jahr_2027 = QByteArray(fall.uhr).startsWith("2027");
+            EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(),
+                      erwartetes_jahr == 2027 ? QStringLiteral("Januar 2027") : QStringLiteral("Dezember 2026"));
+            if (im_jahr_2027 && erwartetes_jahr == 2026)
+                EXPECT_EQ(Haushalts_window::instanz()->kontodatum->text(), QStringLiteral("31.12.2026"));
+            meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+            strg_q();
+            EXPECT_EQ(beendet, 1);
+            beendet = 0;
+            programm_weg::weg();
+            EXPECT_TRUE(lies(einstellungsdatei()).contains(
+                QByteArray("JAHR:") + QByteArray::number(erwartetes_jahr) + '\r'));
+            EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
+        }
+        if (fall.erwartet == Erwartet::Neues_jahr) {
+            EXPECT_TRUE(lies(neu).contains("\rG\t")) << lies(neu).left(80).toStdString();
+        } else {
+            EXPECT_EQ(lies(neu), fall.datei);
+            EXPECT_EQ(lies(kvb), fall.mit_sicherung ? vorjahr : QByteArray("<fehlt>"));
+        }
     }
 }
 
@@ -3199,18 +3261,19 @@ TEST_F(Hauptfensterlauf, AStartInTheNextYearBeginsASharesPricesWithItsLastPriceA
 // At midnight the running program's change of year meets a file of the new year it cannot load:
 // the user is told once, the program stays on the old year, on its last day and under that
 // year's heading, and its timer does not try again. A booking typed then goes into the old
-// year's file at the quit, the new year's file stays as it was, and the next start ends at it.
+// year's file at the quit, the new year's file stays as it was, and the next start asks about it.
 TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesTheProgramOnTheOldYear)
 {
     Felder_dim::datumf->init(QStringLiteral("20261231"));
     jahr = 2026;
     fixture_anlegen(false);
     const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
     const QByteArray einstellungen = lies(einstellungsdatei());
     Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
     starten_mit_fenster();
-    // The new year's file comes while the program runs (a start would end at it).
-    schreibe(neu, {});
+    // The new year's file comes while the program runs (a start would ask about it).
+    schreibe(neu, beschaedigt);
     Haushalts_window* w = Haushalts_window::instanz();
     KAVELO_daten* alt = &arbeitsjahr();
     EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
@@ -3247,15 +3310,20 @@ TEST_F(Hauptfensterlauf, ANewYearsFileTheMidnightYearChangeCannotLoadLeavesThePr
     beenden_und_weg();
     EXPECT_EQ(speicherfragen(), 1);
     EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
-    EXPECT_EQ(lies(neu), QByteArray());
+    EXPECT_EQ(lies(neu), beschaedigt);
     EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO2027.kvb")));
     EXPECT_EQ(lies(einstellungsdatei()).count("JAHR:2026\r"), einstellungen.count("JAHR:2026\r"));
 
+    // The next start asks about it; "Programmende" ends there.
     meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Abbruch};
     Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
-    start_endet_an(neu);
+    start_endet();
+    EXPECT_EQ(meldungen.dialoge.value(meldungen.dialoge.size() - 1).text,
+              App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(neu));
+    programm_weg::weg();
     EXPECT_TRUE(lies(jahresdatei()).contains("Silvesterrest"));
-    EXPECT_EQ(lies(neu), QByteArray());
+    EXPECT_EQ(lies(neu), beschaedigt);
 }
 
 // A midnight change refused while nobody answers (an end signal's save, which then fails, so
@@ -3268,7 +3336,7 @@ TEST_F(Hauptfensterlauf, AMidnightRefusalSaidToNobodyIsSaidAgainOnceSomeoneIsThe
     const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
     Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
     starten_mit_fenster();
-    schreibe(neu, {});
+    schreibe(neu, QByteArray("X\tkein Jahr\r").repeated(20));
     Haushalts_window* w = Haushalts_window::instanz();
     QTimer* takt = w->datum_ueberpruefung_qt;
     ASSERT_TRUE(takt->isActive());
@@ -3507,6 +3575,334 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAnd
     EXPECT_EQ(formate(gespeichert), QStringList({volksbank_neu, sparkasse}));
     EXPECT_TRUE(gespeichert.contains("Neujahrsbrot"));
     EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
+}
+
+// Settings B over the data folder made the year change on 05.01.2027 and booked in 2027;
+// settings A still work in 2026 (clock 29.12.2026) when B's 2027 comes in, as a sync brings it,
+// and A books 12,34 on Giro into 2026. A's next start takes 2027 and carries the late booking
+// into Giro's opening balance, said once with the account and amount; so do A's midnight change
+// over B's 2027 while it runs and A's change to a folder that holds both years. The quit writes 2027 with that balance; the start after says nothing.
+TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookingsInItsOpeningBalance)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+
+    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+    const double giro_b = giro();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2026 = lies(alt);
+    const QByteArray b_2027 = lies(neu);
+
+    const QString giro_name = QStringLiteral("Giro");
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    for (const char* weg : {"Start", "Mitternacht", "Ordnerwechsel"}) {
+        SCOPED_TRACE(weg);
+        const bool mitternacht = QByteArray(weg) == "Mitternacht";
+        const bool ordnerwechsel = QByteArray(weg) == "Ordnerwechsel";
+        // A in 2026, before B's 2027 is there.
+        schreibe(alt, b_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(mitternacht ? "20261231" : "20261229");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        schreibe(neu, b_2027);
+        const double vorher = giro();
+        buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"));
+        const double spaet = giro() - vorher;
+        ASSERT_NEAR(std::abs(spaet), 12.34, 0.001);
+        if (mitternacht) {
+            // The entry panel closed, the date check runs again.
+            Haushalts_window* w = Haushalts_window::instanz();
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+            QTimer* takt = w->datum_ueberpruefung_qt;
+            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+            meldungen.dialoge.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+            // On the day B booked, as B's balance was taken.
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+            QMetaObject::invokeMethod(takt, "timeout");
+        } else {
+            meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+            strg_q();
+            ASSERT_EQ(beendet, 1);
+            beendet = 0;
+            programm_weg::weg();
+            EXPECT_TRUE(lies(alt).contains("Nachz"));
+            EXPECT_EQ(lies(neu), b_2027);
+            meldungen.dialoge.clear();
+            meldungen.antworten.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+            if (!ordnerwechsel) {
+                starten_mit_fenster();
+            } else {
+                // Both years in another folder; A, still in 2026 on its own folder, changes to it.
+                schreibe(sync + QStringLiteral("KAVELO2026.kvd"), lies(alt));
+                schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
+                schreibe(alt, b_2026);
+                QFile::remove(neu);
+                schreibe(einstellungsdatei(), einstellungen_a);
+                starten_mit_fenster();
+                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+                QPointer<Einstellungen> e = einstellungen_oeffnen();
+                ASSERT_NE(e, nullptr);
+                meldungen.ordner = {sync};
+                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+                ASSERT_EQ(e->Verzeichnis->text(), sync);
+                meldungen.dialoge.clear();
+                QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QApplication::processEvents();
+                ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+                // On the day B booked, as B's balance was taken.
+                QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+                QMetaObject::invokeMethod(takt, "timeout");
+            }
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), 1);
+        EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        const QString gesagt = allgemeine_text_definitionen::k_txt_vortrag_angeglichen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("%1 %2 EUR").arg(giro_name, Dienstprogramme::betrag_systemform(spaet)));
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+
+        // Written with the carried balance: the next start finds nothing to carry.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            EXPECT_FALSE(d.text.startsWith(gesagt.left(30))) << d.text.toStdString();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+    }
+}
+
+// B's 2027 carried a booking of 2026 into its opening balance already (typed in 2027 with a
+// date of 30.12.2026); A's 2026 lacks it and holds a late booking of its own. A's start over
+// B's 2027 cannot tell whether the same booking is in both: it names the account and the
+// difference and asks. "Übertragen" carries it, "Nicht übertragen" and nobody leave 2027 as its
+// file holds it.
+TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyAsksBeforeCarrying)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const double vor_dem_vorjahr = giro();
+    buchen(QStringLiteral("Nachtrag von B"), QStringLiteral("7,00"), QStringLiteral("30.12.2026"));
+    const double giro_b = giro();
+    ASSERT_NEAR(std::abs(giro_b - vor_dem_vorjahr), 7.0, 0.001);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+
+    struct Fall {
+        const char* name;
+        std::deque<Antwort> antworten;
+        bool niemand = false;
+        bool getragen = false;
+    };
+    const Fall faelle[] = {
+        // The later year's notice, then the question.
+        {"Übertragen", {Antwort::Ok, Antwort::Ok}, false, true},
+        {"Nicht übertragen", {Antwort::Ok, Antwort::Abbruch}},
+        {"niemand antwortet", {}, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(alt, a_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        const double vorher = giro();
+        buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"));
+        const double spaet = giro() - vorher;
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        ASSERT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        schreibe(neu, b_2027);
+
+        meldungen.dialoge.clear();
+        meldungen.antworten = fall.antworten;
+        // Nobody answers at the question only: the start itself is someone's.
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        if (fall.niemand)
+            eingriff.emplace(meldungen, [](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.knopf_ok == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
+                    meldungen::niemand_antwortet();
+                return std::nullopt;
+            });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+        starten_mit_fenster();
+        eingriff.reset();
+        meldungen::jemand_antwortet();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        const double unterschied = waehrungsverwaltung::runde(vor_dem_vorjahr + spaet - giro_b, 2);
+        const QString gefragt = allgemeine_text_definitionen::k_txt_vortrag_unsicher().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(unterschied)));
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
+        EXPECT_NEAR(giro(), fall.getragen ? giro_b + unterschied : giro_b, 0.001);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        if (!fall.getragen)
+            EXPECT_EQ(lies(neu).count("Nachz"), 0);
+    }
+}
+
+// A data folder change to a folder whose 2026 is whole beside a 2027 file that holds no year
+// (empty, one line) or that the program refuses (damaged, without its basic-data line; cut, with
+// it): the one that holds no year is passed over, said once, and the change goes into the
+// folder's 2026; a refused one is said with what the user can do, "Im Jahr 2026 weiterarbeiten"
+// goes into the folder's 2026 beside it, "Abbrechen" leaves the old folder in force. The 2027
+// file stays as it was.
+TEST_F(Hauptfensterlauf, AFolderChangeOverALaterYearThatHoldsNoYearOrIsRefusedGoesOnInTheWorkingYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    const QByteArray gut_b = lies(jahresdatei());
+    const QString neu = b + QStringLiteral("KAVELO2027.kvd");
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    fixture_anlegen(false);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QByteArray jahr_a = lies(jahresdatei());
+
+    enum class Erwartet { Uebergangen, Weiter, Abgebrochen };
+    struct Fall {
+        const char* name;
+        QByteArray datei;
+        std::deque<Antwort> antworten;
+        Erwartet erwartet;
+    };
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    const Fall faelle[] = {
+        {"leer", {}, {}, Erwartet::Uebergangen},
+        {"eine Zeile", gut_b.left(gut_b.indexOf('\r') + 1), {}, Erwartet::Uebergangen},
+        {"beschädigt", beschaedigt, {Antwort::Ok}, Erwartet::Weiter},
+        {"beschädigt, abgebrochen", beschaedigt, {Antwort::Abbruch}, Erwartet::Abgebrochen},
+        {"abgeschnitten", gut_b.left(gut_b.size() * 6 / 10), {Antwort::Ok, Antwort::Ok}, Erwartet::Weiter},
+        {"abgeschnitten, abgebrochen", gut_b.left(gut_b.size() * 6 / 10), {Antwort::Ok, Antwort::Abbruch},
+         Erwartet::Abgebrochen},
+    };
+    const QString weiter_knopf = App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schreibe(a + QStringLiteral("KAVELO2026.kvd"), jahr_a);
+        schreibe(b + QStringLiteral("KAVELO2026.kvd"), gut_b);
+        schreibe(neu, fall.datei);
+        schreibe(einstellungsdatei(), einstellungen);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        Haushalts_window::als_hauptfenster_einrichten();
+        Programm_menue leiste;
+        starten();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.dialoge.clear();
+        meldungen.ordner = {b};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), b);
+        meldungen.antworten = fall.antworten;
+        QTimer::singleShot(0, [] {
+            if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
+                QTest::mouseClick(f->PushButton2, Qt::LeftButton);
+        });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QStringList texte, knoepfe;
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
+            texte << d.text;
+            knoepfe << d.knopf_ok;
+        }
+        const QString gesagt = texte.join('|');
+        EXPECT_EQ(texte.count(App_texte::k_txt_leere_jahresdatei_uebergangen().arg(QStringLiteral("\"%1\"").arg(neu),
+                                                                                   QStringLiteral("2026"))),
+                  fall.erwartet == Erwartet::Uebergangen ? 1 : 0)
+            << gesagt.toStdString();
+        EXPECT_EQ(knoepfe.count(weiter_knopf), fall.erwartet == Erwartet::Uebergangen ? 0 : 1) << gesagt.toStdString();
+        EXPECT_FALSE(texte.contains(App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(neu, a))) << gesagt.toStdString();
+        const bool gewechselt = fall.erwartet != Erwartet::Abgebrochen;
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, gewechselt ? b : a);
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        EXPECT_EQ(arbeitsjahr().datei_name, (gewechselt ? b : a) + QStringLiteral("KAVELO2026"));
+        EXPECT_TRUE(zeigt(w->konten_ListBox, gewechselt ? QStringLiteral("Konto B") : QStringLiteral("Kasse")));
+        if (e)
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        beenden_und_weg();
+        EXPECT_TRUE(lies(einstellungsdatei()).contains(("PFAD:" + (gewechselt ? b : a)).toUtf8()));
+        EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2026\r"));
+        EXPECT_EQ(lies(neu), fall.datei);
+        EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2027.kvb")));
+    }
 }
 
 // A data folder change to a folder whose year file the program refuses (cut, of NUL bytes,

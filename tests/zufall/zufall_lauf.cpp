@@ -99,7 +99,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
                                  zeile);
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text, 3); !t.isEmpty()) {
             if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
                 treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
                                                     "eine Zeile entfernte und die Prüfzeilen stimmen")
@@ -108,11 +108,11 @@ struct Laufmeldungen final : meldungen::Dienst {
         }
         treiber.vor_der_meldung(d.text, !d.knopf_abbruch.isEmpty());
         const meldungen::Antwort antwort = echt.zeige(d);
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text, 1);
             t.size() == 1)
             treiber.aussen_frage_gesehen(t[0], antwort == meldungen::Antwort::Ok);
         // The question names the year and its file.
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text, 2);
             t.size() == 2)
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)

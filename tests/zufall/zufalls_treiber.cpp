@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_intern.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/fensterbearbeitung.h"
@@ -330,14 +331,22 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
-QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze) {
     QString muster = QStringLiteral("^");
     qsizetype bis = 0;
+    int gefunden = 0;
     QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
     while (platz.hasNext()) {
         const QRegularExpressionMatch m = platz.next();
         muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
         bis = m.capturedEnd();
+        ++gefunden;
+    }
+    if (gefunden != plaetze) {
+        std::printf("ZUFALL-INTERNER-FEHLER: die Vorlage \"%s\" hat %d Platz/Plätze, der Test liest %d\n",
+                    qPrintable(vorlage), gefunden, plaetze);
+        std::fflush(stdout);
+        std::_Exit(1);
     }
     muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
     const QRegularExpressionMatch m =
@@ -437,13 +446,13 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                              }};
     };
     for (const QString& t : {text, erklaerung}) {
-        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_nicht_gespeichert_weiter(), t); p.size() == 2)
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_nicht_gespeichert_weiter(), t, 2); p.size() == 2)
             weiter_im_jahr(p[1].toInt());
-        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_abgelehnt(), t); p.size() == 3)
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_abgelehnt(), t, 3); p.size() == 3)
             weiter_im_jahr(p[2].toInt());
     }
     // "... bleibt unverändert": the file has not been written since the last step.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_nicht_gespeichert(), text); p.size() == 2) {
+    if (const QStringList p = teile_der_vorlage(T::k_txt_nicht_gespeichert(), text, 2); p.size() == 2) {
         const QString pfad = QFileInfo(p[1]).absoluteFilePath();
         const auto it = datei_marken_.find(pfad);
         if (it != datei_marken_.end() && it->second != zeitstempel_der_datei(pfad))
@@ -451,7 +460,7 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     }
     // The backup "bleibt unverändert" in the question before a save over a partly read year:
     // there is one, and the save leaves it as it is.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_speichern_frage(), text);
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_speichern_frage(), text, 2);
         p.size() == 2 && erklaerung.contains(T::k_txt_teilweise_speichern_erklaerung())) {
         const QString kvb = QFileInfo(p[1]).absoluteFilePath().chopped(4) + QStringLiteral(".kvb");
         const QString vorher = zeitstempel_der_datei(kvb);
@@ -482,12 +491,12 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     };
     namespace AT = App_texte;
     for (const QString& vorlage : {AT::k_txt_ordnerwechsel_abgebrochen(), AT::k_txt_ordnerwechsel_fenster_offen()})
-        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 1) ordner_bleibt(p[0]);
+        if (const QStringList p = teile_der_vorlage(vorlage, text, 1); p.size() == 1) ordner_bleibt(p[0]);
     for (const QString& vorlage : {AT::k_txt_ordner_nicht_beschrieben(), AT::k_txt_ordnerwechsel_jahr_abgelehnt(),
                                    AT::k_txt_ordner_datei_vorhanden()})
-        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 2) ordner_bleibt(p[1]);
+        if (const QStringList p = teile_der_vorlage(vorlage, text, 2); p.size() == 2) ordner_bleibt(p[1]);
     // "... gespeichert": the file was written in this road, or by the program before.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_jahr_gespeichert(), text); p.size() == 2) {
+    if (const QStringList p = teile_der_vorlage(T::k_txt_jahr_gespeichert(), text, 2); p.size() == 2) {
         const QString pfad = QFileInfo(p[1]).absoluteFilePath();
         const auto marke = datei_marken_.find(pfad);
         const QString jetzt = zeitstempel_der_datei(pfad);
@@ -502,27 +511,32 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                  return Programm_ende::frage_noetig() ? QString()
                                                                       : QStringLiteral("alles ist gespeichert");
                              }};
-    // A count of lines not read: the year loaded from that file has as many.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text); p.size() == 2) {
+    // A count of lines not read: the year loaded from that file has as many, each counted once,
+    // and those written again whole (%3) are the kept ones that are neither cut nor written in part.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text, 3); p.size() == 3) {
         const QString pfad = QFileInfo(p[0]).absoluteFilePath();
-        const int anzahl = p[1].toInt();
-        aussagen_ << Aussage{meldung, [pfad, anzahl] {
+        const int entfallen = p[1].toInt();
+        const int ganz = p[2].toInt();
+        aussagen_ << Aussage{meldung, [pfad, entfallen, ganz] {
                                  for (const auto& j : Felder_dim::haushalts_daten) {
                                      if (!j || j->datei_name.isEmpty()) continue;
                                      const QString d = QFileInfo(j->datei_name).absoluteFilePath();
                                      if ((d + QStringLiteral(".kvd") != pfad && d + QStringLiteral(".kvb") != pfad) ||
                                          j->laden_fehlgeschlagen || j->nicht_gelesene_zeilen.empty())
                                          continue;
-                                     // Counted with the lines kept, or only those the save drops
-                                     // something of (a line written in part among them).
+                                     const auto z = kavelo_daten_intern::gelesene_zeilen(*j);
+                                     std::set<qsizetype> in_teilen(z.teilweise.begin(), z.teilweise.end());
+                                     in_teilen.insert(j->datei_stand.abgeschnittene_zeilen.begin(),
+                                                      j->datei_stand.abgeschnittene_zeilen.end());
+                                     int soll_ganz = 0;
+                                     for (qsizetype zeile : z.behalten)
+                                         soll_ganz += in_teilen.count(zeile) ? 0 : 1;
                                      const int alle = static_cast<int>(j->nicht_gelesene_zeilen.size());
-                                     const auto& st = j->datei_stand;
-                                     const int entfallen = alle - static_cast<int>(st.behaltene_zeilen.size() -
-                                                                                   st.abgeschnittene_zeilen.size());
-                                     if (anzahl != alle && anzahl != entfallen)
-                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, %2 davon entfallen")
+                                     if (entfallen + ganz != alle || ganz != soll_ganz)
+                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, davon %2 ganz "
+                                                               "wieder geschrieben")
                                              .arg(alle)
-                                             .arg(entfallen);
+                                             .arg(soll_ganz);
                                  }
                                  return QString();
                              }};
@@ -1912,6 +1926,37 @@ void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& 
     }
 }
 
+// A line run on into the next holds the next record whole (its bytes as before the damage, end
+// mark and all, behind a record cut off): that booking is read, whatever the line is named.
+void Treiber::ganze_saetze_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen) {
+    QFile vorher(beschaedigt_vorher_);
+    if (!vorher.open(QIODevice::ReadOnly)) return;
+    QSet<QString> gelesen;
+    for (const auto& b : jahr.index_feld)
+        if (b) gelesen << satz_schluessel(*b);
+    QList<QByteArray> heile;
+    for (QByteArray z : vorher.readAll().split('\r')) {
+        if (z.startsWith('\n')) z.remove(0, 1);
+        if (z.startsWith("B\t") && z.endsWith('\x01')) heile << z;
+    }
+    for (qsizetype n = 1; n <= zeilen.size(); ++n) {
+        QByteArray zeile = zeilen[n - 1];
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+        if (!zeile.startsWith("B\t") && !zeile.startsWith("D\t")) continue;
+        for (const QByteArray& satz : heile) {
+            if (satz.size() >= zeile.size() || !zeile.endsWith(satz)) continue;
+            const QByteArrayList f = satz.split('\t');
+            const QString schluessel = satz_schluessel(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
+            if (!gelesen.contains(schluessel))
+                fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: Zeile %1 von %2 läuft in die Buchung vom %3 (Nummer %4), "
+                                            "die ganz dasteht, aber nicht gelesen ist")
+                                 .arg(n)
+                                 .arg(QFileInfo(jahr.datei_stand.pfad).absoluteFilePath())
+                                 .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2])));
+        }
+    }
+}
+
 // The bookings of the damaged year that name an item or account whose line the damaged file
 // holds and the load did not read: each is a line reported as not read, as is each such line.
 void Treiber::verweise_pruefen() {
@@ -1953,8 +1998,10 @@ void Treiber::verweise_pruefen() {
             entfallen += in_teilen ? std::max(1, saetze - 1) : std::max(1, saetze);
         }
         if (QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt &&
-            !jahr->laden_fehlgeschlagen)
+            !jahr->laden_fehlgeschlagen) {
             behaltene_pruefen(*jahr, zeilen);
+            ganze_saetze_pruefen(*jahr, zeilen);
+        }
     }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
         gelesen + entfallen + abgelehnte_buchungen_ < beschaedigt_saetze_)

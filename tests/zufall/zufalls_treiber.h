@@ -73,7 +73,9 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
 // The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
-QStringList teile_der_vorlage(const QString& vorlage, const QString& text);
+// plaetze is the count the reader takes: a template that no longer has as many ends the run
+// (ZUFALL-INTERNER-FEHLER), so a check never goes quiet when its template changes.
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze);
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -157,7 +159,7 @@ public:
     // the file holds but the load did not read must be among the lines reported as not read.
     // Each of the saetze bookings and standing orders the year held before the damage (its bytes
     // in vorher) is read or named as dropped, and each booking a line named as kept still holds
-    // is read (ZUFALL-ZEILEN).
+    // is read, as is each booking a line run on into the next holds whole (ZUFALL-ZEILEN).
     void beschaedigt_geladen(const QString& pfad, const QString& kopie, int saetze, const QString& vorher) {
         beschaedigt_pfad_ = pfad;
         beschaedigt_kopie_ = kopie;
@@ -311,6 +313,7 @@ private:
     int abgelehnte_buchungen_ = 0; // standing orders whose booking the start refused
     void verweise_pruefen();
     void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
+    void ganze_saetze_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
 
     struct Aussage {
         QString meldung;

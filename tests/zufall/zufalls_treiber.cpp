@@ -1222,7 +1222,7 @@ void Treiber::knopf_druecken(QWidget* fenster) {
 
 // A whole booking as a user types it in the entry window: accounts and item clicked in their
 // lists, date, amount and text typed into their fields, then "Buchen".
-void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
+void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     const QPointer<Haushalts_eingabe> e(eingabe);
     const long long vorher = schritte_begonnen;
     const auto weiter = [&] {
@@ -1240,7 +1240,7 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
         klick(liste->viewport(), r.center());
     }
     const QDate heute = programm_heute();
-    const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
+    const QDate tag = datum.isValid() ? datum : QDate(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
     ++getippte_buchungen_;
     const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
                              QString::fromUtf8("Łódź Café %1")};
@@ -2059,15 +2059,20 @@ void Treiber::verweise_pruefen() {
 // --- The main window against the year ---
 
 void Treiber::anzeige_pruefen() {
-    if (++anzeige_schritte_ % 25 != 0) return;
+    const QDate nach_tag = anzeige_nach_tag_;
+    if (++anzeige_schritte_ % 25 != 0 && !nach_tag.isValid()) return;
     Haushalts_window* h = Haushalts_window::instanz();
     KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
     if (!h || !hauptfenster() || !jahr || h->speicher != jahr || !h->update || jahr->laden_fehlgeschlagen ||
         jahr->beschaeftigt != 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         pruef_tiefe_ > 0 || Felder_dim::programm_start || signal_phase_ != 0 || ende_phase_) {
         anzeige_falsch_ = 0;
+        // (A signal or the end: the day's check is not made.)
+        if (signal_phase_ != 0 || ende_phase_) anzeige_nach_tag_ = QDate();
         return;
     }
+    anzeige_nach_tag_ = QDate();
+    if (nach_tag.isValid()) ++arten_[QStringLiteral("anzeige_nach_tag")];
     namespace KD = Konstanten_definitionen;
     const QString symbol = waehrungsverwaltung::e_waehrung(KD::anzeige_waehrung);
     QStringList falsch;
@@ -2108,10 +2113,14 @@ void Treiber::anzeige_pruefen() {
         anzeige_falsch_ = 0;
         return;
     }
-    // Three checks in a row (75 steps): what a refresh still to come would mend is no fault.
-    if (++anzeige_falsch_ < 3) return;
-    fehlschlagen(QStringLiteral("ZUFALL-ANZEIGE: das Hauptfenster zeigt%1: %2")
-                     .arg(Haushalts_eingabe::offene_instanz() ? QStringLiteral(" bei offener Buchungseingabe") : QString(),
+    // Three checks in a row (75 steps): what a refresh still to come would mend is no fault. After
+    // the date check moved to a day with a booking on it, that check was the refresh.
+    if (++anzeige_falsch_ < 3 && !nach_tag.isValid()) return;
+    fehlschlagen(QStringLiteral("ZUFALL-ANZEIGE: das Hauptfenster zeigt%1%2: %3")
+                     .arg(nach_tag.isValid() ? QStringLiteral(" nach dem Wechsel auf den %1 (mit Buchungen an dem Tag)")
+                                                   .arg(nach_tag.toString(QStringLiteral("dd.MM.yyyy")))
+                                             : QString(),
+                          Haushalts_eingabe::offene_instanz() ? QStringLiteral(" bei offener Buchungseingabe") : QString(),
                           falsch.mid(0, 4).join(QStringLiteral("; "))));
 }
 
@@ -2320,6 +2329,28 @@ bool Treiber::mitternacht_handeln() {
         mitternacht_phase_ = 1;
         return false;
     }
+    // Shortly before a jump to the next day of the year, a booking dated on that day (its balance
+    // counts from then on), typed in the booking form, opened from the main window's menu.
+    const QDate neuer_tag = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+    if (mitternacht_phase_ == 1 && !morgen_gebucht_ && vorgaben_.mitternacht == QStringLiteral("tag") &&
+        aktionen_ + 30 >= mitternacht_bei_ && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget()) {
+        for (QWidget* w : sichtbare_fenster())
+            if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) {
+                morgen_gebucht_ = true;
+                ++arten_[QStringLiteral("morgen_gebucht")];
+                ++aktionen_;
+                buchung_tippen(e, neuer_tag);
+                return true;
+            }
+        if (QWidget* haupt = hauptfenster(); haupt && zufall(2) == 0) {
+            ++aktionen_;
+            protokoll(QStringLiteral("#%1 %2Buchungen eingeben (für den %3)")
+                          .arg(aktionen_.load())
+                          .arg(fenster_name(haupt), neuer_tag.toString(QStringLiteral("dd.MM.yyyy"))));
+            if (eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) return true;
+        }
+    }
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
@@ -2415,6 +2446,12 @@ void Treiber::nach_datumspruefung() {
                       .arg(h->Haushaltsdatum->text())
                       .arg(arbeitsjahr);
     ++arten_[QStringLiteral("mitternacht_geprueft")];
+    if (jahr)
+        for (const auto& b : jahr->index_feld)
+            if (b && b->datum == heute.year() * 10000 + heute.month() * 100 + heute.day()) {
+                anzeige_nach_tag_ = heute;
+                break;
+            }
     protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
                   .arg(arbeitsjahr)
                   .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),

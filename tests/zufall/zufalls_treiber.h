@@ -204,7 +204,8 @@ private:
     void anderes_fenster();
     bool fenster_mit_menue_oeffnen();
     bool menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag);
-    void buchung_tippen(Haushalts_eingabe* eingabe);
+    // datum: the booking's date (else a random day of the year so far).
+    void buchung_tippen(Haushalts_eingabe* eingabe, QDate datum = {});
     void editieren(QWidget* fenster);
     void aktien_buchen(depot_uebersicht* depot);
 
@@ -219,9 +220,14 @@ private:
     void aussen_pruefen();
     // The main window's balance rows, "Bilanzsumme" and item rows against the year's data (also
     // while an editor stays open); a difference that stays for some checks fails the run.
+    // After a date check that moved to a day with a booking dated on it, the rows are compared at
+    // the first calm step, and a difference fails at once (the check ran the refresh).
     void anzeige_pruefen();
     int anzeige_schritte_ = 0;
     int anzeige_falsch_ = 0;
+    QDate anzeige_nach_tag_;
+    // Before a jump of the clock to the next day of the year: a booking dated on that day typed.
+    bool morgen_gebucht_ = false;
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
     // Called after each run of the main window's date-check timer: what the program then holds

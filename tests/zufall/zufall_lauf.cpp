@@ -912,6 +912,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Text (leer, nichts, ein Bild, ihr Besitzer beendet)\n"
                 "  --schnitt-ende    jede Zeile, die in die nächste läuft, ist die vorletzte Buchungszeile, und das\n"
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
+                "  --mitten-beenden  öfter ein Text, den ein Raster oder Formular ablehnt, mitten in der Eingabe,\n"
+                "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -933,7 +935,7 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // the file written from outside (--signal-aussen), every line run on into the next cut behind its
 // record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
 // one that the file's end cuts (--schnitt-ende), pastes more often into a text area from a
-// clipboard without text (--einfuegen-ohne-text).
+// clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -943,6 +945,7 @@ struct Steuerung {
     bool schnitt_spaet = false;
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
+    bool mitten_beenden = false;
 };
 Steuerung steuerung;
 
@@ -1167,6 +1170,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
+    steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1198,6 +1202,7 @@ int main(int argc, char** argv) {
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
+        vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1584,6 +1589,7 @@ int main(int argc, char** argv) {
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
+        if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
             }))

@@ -33,6 +33,7 @@
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -49,6 +50,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
@@ -822,6 +824,15 @@ void Treiber::schritt() {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        // Some ends come in the middle of an edit the window refuses, by Ctrl+Q in that window.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+            zufall(100) < (vorgaben_.mitten_beenden ? 60 : 10))
+            for (QWidget* w : sichtbare_fenster())
+                if (w->isActiveWindow() && menue_leiste::leiste(w) && mitten_beenden(w, 3)) {
+                    beenden_verlangt_ms_ = jetzt_ms();
+                    ++beenden_versuche_;
+                    return;
+                }
         // Half of the ends come with a menu of the active window open, as a user leaves one open.
         if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() && zufall(2) == 0) {
             menue_offen_beenden_ = true;
@@ -1019,6 +1030,9 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
     if (zufall(100) < 5) return editieren(fenster);
+    if (fenster != hauptfenster() && zufall(100) < (vorgaben_.mitten_beenden ? 30 : 2) &&
+        mitten_beenden(fenster, zufall(3)))
+        return;
     const bool ohne_text = vorgaben_.einfuegen_ohne_text;
     if (zufall(100) < (ohne_text ? 15 : 4) || (einfuegen_bald_ > 0 && einfuegen_bald_-- > 0)) return einfuegen(fenster);
     if (zufall(1000) < 4) return von_aussen_schreiben();
@@ -1351,6 +1365,86 @@ void Treiber::editieren(QWidget* fenster) {
                   .arg(fenster_name(fenster),
                        QKeySequence(QKeyCombination(Qt::ControlModifier, k)).toString(), beschreibung(ziel)));
     taste(ziel, k, Qt::ControlModifier);
+}
+
+bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
+    const auto sichtbar = [fenster](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == fenster; };
+    QList<QAbstractItemView*> raster;
+    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>())
+        if (sichtbar(v) && v->model() && v->model()->rowCount() > 0 && v->model()->columnCount() > 0 &&
+            v->editTriggers() != QAbstractItemView::NoEditTriggers)
+            raster << v;
+    QList<QLineEdit*> felder;
+    for (QLineEdit* f : fenster->findChildren<QLineEdit*>()) {
+        bool im_raster = false;
+        for (QWidget* e = f->parentWidget(); e && !im_raster; e = e->parentWidget())
+            im_raster = qobject_cast<QAbstractItemView*>(e) || qobject_cast<QComboBox*>(e) ||
+                        qobject_cast<QAbstractSpinBox*>(e);
+        if (sichtbar(f) && !f->isReadOnly() && !im_raster) felder << f;
+    }
+    if (raster.isEmpty() && felder.isEmpty()) return false;
+    const QPointer<QWidget> f(fenster);
+    const long long vorher = schritte_begonnen;
+    static const char* const texte[] = {"x", "12x", "1,2,3", "-", "9999999999999999"};
+    const QString text = QString::fromLatin1(texte[zufall(std::size(texte))]);
+    QPointer<QWidget> editor;
+    QString wo;
+    if (!raster.isEmpty() && (felder.isEmpty() || zufall(3) != 0)) {
+        QAbstractItemView* v = raster[zufall(static_cast<int>(raster.size()))];
+        QAbstractItemModel* m = v->model();
+        QModelIndex zelle;
+        for (int versuch = 0; versuch < 8 && !zelle.isValid(); ++versuch) {
+            const QModelIndex i = m->index(zufall(std::min(m->rowCount(), 40)), zufall(m->columnCount()));
+            if (m->flags(i) & Qt::ItemIsEditable) zelle = i;
+        }
+        if (!zelle.isValid()) return false;
+        v->scrollTo(zelle);
+        const QRect r = v->visualRect(zelle);
+        if (!r.isValid() || !v->viewport()->rect().contains(r.center())) return false;
+        wo = QStringLiteral("%1, Zelle %2/%3").arg(beschreibung(v)).arg(zelle.row()).arg(zelle.column());
+        protokoll(QStringLiteral("#%1 %2Doppelklick auf %3").arg(aktionen_.load()).arg(fenster_name(fenster), wo));
+        doppelklick(v->viewport(), r.center());
+        if (!f || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || fokus == v || !v->isAncestorOf(fokus)) return true;
+        editor = fokus;
+    } else {
+        QLineEdit* feld = felder[zufall(static_cast<int>(felder.size()))];
+        wo = beschreibung(feld);
+        klick(feld, feld->rect().center());
+        if (!f || schritte_begonnen != vorher || QApplication::activeModalWidget() || !feld->hasFocus()) return true;
+        taste(feld, Qt::Key_A, Qt::ControlModifier);
+        editor = feld;
+    }
+    for (QChar c : text) {
+        if (!editor || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+        zeichen(editor, c);
+    }
+    if (!f || !editor || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+    ++arten_[QStringLiteral("mitten_beendet")];
+    static const char* const wege[] = {"Endeknopf", "Strg+W", "Schliessfeld", "Strg+Q"};
+    protokoll(QStringLiteral("#%1 %2\"%3\" in %4 getippt, dann %5")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), text, wo, QString::fromLatin1(wege[weg])));
+    if (weg == 0) {
+        // The window's own button that ends it (the end of the editing, closing, cancelling).
+        static const QStringList enden = {QStringLiteral("Bearbeitungsende"), QStringLiteral("Ende"),
+                                          QStringLiteral("Schließen"), QStringLiteral("Abbrechen"),
+                                          QStringLiteral("Fertig"), QStringLiteral("Beenden")};
+        for (QPushButton* k : fenster->findChildren<QPushButton*>())
+            if (sichtbar(k) && enden.contains(ohne_kuerzelzeichen(k->text()).trimmed())) {
+                klick(k, k->rect().center());
+                return true;
+            }
+        weg = 2;
+    }
+    if (weg == 1)
+        taste(editor, Qt::Key_W, Qt::ControlModifier);
+    else if (weg == 2)
+        fenster->close();
+    else
+        taste(editor, Qt::Key_Q, Qt::ControlModifier);
+    return true;
 }
 
 // An item chosen from a menu of the window's own bar as a user clicks it: the menu opened, the
@@ -2332,23 +2426,51 @@ bool Treiber::mitternacht_handeln() {
     // Shortly before a jump to the next day of the year, a booking dated on that day (its balance
     // counts from then on), typed in the booking form, opened from the main window's menu.
     const QDate neuer_tag = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
-    if (mitternacht_phase_ == 1 && !morgen_gebucht_ && vorgaben_.mitternacht == QStringLiteral("tag") &&
-        aktionen_ + 30 >= mitternacht_bei_ && !QApplication::activeModalWidget() &&
-        !QApplication::activePopupWidget()) {
-        for (QWidget* w : sichtbare_fenster())
-            if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) {
-                morgen_gebucht_ = true;
-                ++arten_[QStringLiteral("morgen_gebucht")];
-                ++aktionen_;
-                buchung_tippen(e, neuer_tag);
+    const auto gebucht_am = [](QDate tag) {
+        const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
+        if (!jahr) return false;
+        const int datum = tag.year() * 10000 + tag.month() * 100 + tag.day();
+        return std::any_of(jahr->index_feld.begin(), jahr->index_feld.end(),
+                           [datum](const auto& b) { return b && b->datum == datum; });
+    };
+    if (mitternacht_phase_ == 1 && morgen_versuche_ < 8 && vorgaben_.mitternacht == QStringLiteral("tag") &&
+        aktionen_ + 40 >= mitternacht_bei_ && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget() && !gebucht_am(neuer_tag)) {
+        Haushalts_window* h = Haushalts_window::instanz();
+        if (h && hauptfenster() && zufall(2) == 0) {
+            ++morgen_versuche_;
+            ++aktionen_;
+            // The main window's own entry panel, opened first where it is closed.
+            if (!h->Datumeingabe->isVisible()) {
+                protokoll(QStringLiteral("#%1 %2Eingabe öffnen").arg(aktionen_.load()).arg(fenster_name(h)));
+                klick(h->eingabe_oeffnen_schliessen, h->eingabe_oeffnen_schliessen->rect().center());
                 return true;
             }
-        if (QWidget* haupt = hauptfenster(); haupt && zufall(2) == 0) {
-            ++aktionen_;
-            protokoll(QStringLiteral("#%1 %2Buchungen eingeben (für den %3)")
+            ++arten_[QStringLiteral("morgen_gebucht")];
+            const QString betrag = QStringLiteral("%1,%2").arg(1 + zufall(500)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+            protokoll(QStringLiteral("#%1 %2Buchung %3, %4 im Hauptfenster")
                           .arg(aktionen_.load())
-                          .arg(fenster_name(haupt), neuer_tag.toString(QStringLiteral("dd.MM.yyyy"))));
-            if (eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) return true;
+                          .arg(fenster_name(h), neuer_tag.toString(QStringLiteral("dd.MM.yyyy")), betrag));
+            const QPointer<Haushalts_window> haupt(h);
+            const long long vorher = schritte_begonnen;
+            const auto weiter = [&] { return haupt && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
+            for (auto [feld, wert] : {std::pair{h->Datumeingabe, neuer_tag.toString(QStringLiteral("dd.MM.yyyy"))},
+                                      {h->Texteingabe, QStringLiteral("Morgen %1").arg(morgen_versuche_)},
+                                      {h->Betragseingabe, betrag}}) {
+                if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return true;
+                klick(feld, feld->rect().center());
+                taste(feld, Qt::Key_A, Qt::ControlModifier);
+                for (QChar c : wert)
+                    if (weiter()) zeichen(feld, c);
+            }
+            // An item of the household: the first one after "none", chosen by key.
+            if (!weiter()) return true;
+            if (h->haushaltstyp->currentIndex() == 0 && h->haushaltstyp->isEnabled()) {
+                h->haushaltstyp->setFocus(Qt::TabFocusReason);
+                taste(h->haushaltstyp, Qt::Key_Down);
+            }
+            if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
+            return true;
         }
     }
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {

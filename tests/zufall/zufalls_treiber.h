@@ -65,6 +65,9 @@ struct Vorgaben {
     // Pastes steered at a text area (the booking detail opened more often) from a clipboard
     // without text: an empty one, an owner with nothing or an image, or one gone.
     bool einfuegen_ohne_text = false;
+    // Edits ended in the middle steered: more often a grid cell or field given a text it
+    // refuses, the window then ended at once (its end button, Ctrl+W, the close box, Ctrl+Q).
+    bool mitten_beenden = false;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -207,6 +210,10 @@ private:
     // datum: the booking's date (else a random day of the year so far).
     void buchung_tippen(Haushalts_eingabe* eingabe, QDate datum = {});
     void editieren(QWidget* fenster);
+    // A cell of the window's grid or a field of its form given a text it refuses, the edit left
+    // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,
+    // the end road's); false where the window has nothing to edit.
+    bool mitten_beenden(QWidget* fenster, int weg);
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
@@ -226,8 +233,9 @@ private:
     int anzeige_schritte_ = 0;
     int anzeige_falsch_ = 0;
     QDate anzeige_nach_tag_;
-    // Before a jump of the clock to the next day of the year: a booking dated on that day typed.
-    bool morgen_gebucht_ = false;
+    // Before a jump of the clock to the next day of the year: a booking dated on that day typed
+    // (tries until the year holds one).
+    int morgen_versuche_ = 0;
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
     // Called after each run of the main window's date-check timer: what the program then holds

@@ -1369,6 +1369,14 @@ void Treiber::editieren(QWidget* fenster) {
 
 bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
     const auto sichtbar = [fenster](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == fenster; };
+    // Half of the time another page of the window's tabs first, by a click on its tab.
+    for (QTabWidget* reiter : fenster->findChildren<QTabWidget*>())
+        if (sichtbar(reiter) && reiter->count() > 1 && zufall(2) == 0) {
+            const int seite = zufall(reiter->count());
+            if (seite != reiter->currentIndex() && reiter->isTabEnabled(seite))
+                klick(reiter->tabBar(), reiter->tabBar()->tabRect(seite).center());
+            if (QApplication::activeModalWidget()) return true;
+        }
     QList<QAbstractItemView*> raster;
     for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>())
         if (sichtbar(v) && v->model() && v->model()->rowCount() > 0 && v->model()->columnCount() > 0 &&

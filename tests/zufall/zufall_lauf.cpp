@@ -1203,6 +1203,8 @@ int main(int argc, char** argv) {
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+        vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
+        vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1590,6 +1592,10 @@ int main(int argc, char** argv) {
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
+        arg(QStringLiteral("--erwartetes-jahr"));
+        arg(QString::number(w));
+        arg(QStringLiteral("--einstellungsjahr"));
+        arg(QString::number(einstellungen.jahr));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
             }))

@@ -416,6 +416,7 @@ const KAVELO_daten* arbeitsjahr() {
 } // namespace
 
 void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
+    if (!startjahr_geprueft_) startjahr_meldungen_ << text << erklaerung;
     // The refusal of a change of year, as the message or as what it says below a failed save.
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
     if (text.startsWith(abgelehnt) || erklaerung.startsWith(abgelehnt)) ablehnung_gemeldet_ = true;
@@ -1620,8 +1621,41 @@ void Treiber::ende_handeln() {
 
 // A household window stands only over a working year that loaded, and of the clock's year or a
 // later one (a year the start could not change into is never worked in).
+// Once the start is done: it works in the folder's newest year (where that file loaded) and, where
+// that is later than the settings' year, has said so.
+void Treiber::startjahr_pruefen() {
+    if (startjahr_geprueft_ || vorgaben_.erwartetes_jahr <= 1900 || Felder_dim::programm_start ||
+        start_window::offen() || QApplication::activeModalWidget() || pruef_tiefe_ > 0 || mitternacht_phase_ >= 2)
+        return;
+    startjahr_geprueft_ = true;
+    const KAVELO_daten* jahr = arbeitsjahr();
+    if (!jahr || jahr->datei_name.isEmpty()) return;
+    // A clock past that year: the start changed into the clock's year (where it refused, that is
+    // checked elsewhere).
+    const int uhrjahr = Felder_dim::aktuelles_jahr.toInt();
+    if (uhrjahr > vorgaben_.erwartetes_jahr && ablehnung_gemeldet_) return;
+    const int soll = std::max(vorgaben_.erwartetes_jahr, uhrjahr);
+    const QString datei = QFileInfo(QFileInfo(jahr->datei_name).absolutePath() +
+                                    QStringLiteral("/KAVELO%1.kvd").arg(soll)).absoluteFilePath();
+    // A newest file that did not load is another question (what the start then works in).
+    if (startjahr_meldungen_.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei))) return;
+    QStringList falsch;
+    if (jahr->gueltiges_jahr != soll)
+        falsch << QStringLiteral("der Start arbeitet im Jahr %1, die neueste Jahresdatei des Ordners ist die des Jahres %2")
+                      .arg(jahr->gueltiges_jahr)
+                      .arg(soll);
+    const QString satz = App_texte::k_txt_neueres_jahr_im_ordner().arg(soll).arg(vorgaben_.einstellungsjahr);
+    if (vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr && vorgaben_.einstellungsjahr > 1900 &&
+        soll == vorgaben_.erwartetes_jahr && !startjahr_meldungen_.contains(satz))
+        falsch << QStringLiteral("ohne die Meldung \"%1\"").arg(satz);
+    ++arten_[QStringLiteral("startjahr_geprueft")];
+    if (!falsch.isEmpty())
+        fehlschlagen(QStringLiteral("ZUFALL-JAHR: %1").arg(falsch.join(QStringLiteral("; "))));
+}
+
 void Treiber::hauptfenster_pruefen() {
     if (!hauptfenster()) return;
+    startjahr_pruefen();
     verweise_pruefen();
     // Inside a date check's message the change of year is half done; its end is checked.
     if (pruef_tiefe_ > 0) return;

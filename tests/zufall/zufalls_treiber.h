@@ -68,6 +68,10 @@ struct Vorgaben {
     // Edits ended in the middle steered: more often a grid cell or field given a text it
     // refuses, the window then ended at once (its end button, Ctrl+W, the close box, Ctrl+Q).
     bool mitten_beenden = false;
+    // The year the start is to work in, as the folder gives it: the newest year file beside the
+    // settings' year (einstellungsjahr); 0: not checked.
+    int erwartetes_jahr = 0;
+    int einstellungsjahr = 0;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -287,6 +291,10 @@ private:
 
     std::map<QString, int> arten_;
     bool hauptfenster_gesehen_ = false;
+    // The start's working year checked against the folder's newest year file, once.
+    bool startjahr_geprueft_ = false;
+    QStringList startjahr_meldungen_;
+    void startjahr_pruefen();
     int sonder_bei_ = -1;  // the action at which the start's kind begins
     int signal_phase_ = 0; // 1: Ctrl+Q typed, the question awaited; 2: sent, the end awaited
     int signal_ = 0;

@@ -8,6 +8,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
@@ -1070,6 +1071,10 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (qobject_cast<QMainWindow*>(fenster) && zufall(100) < 4 &&
         menue_eintrag_waehlen(fenster, QStringLiteral("Eingaben"), QStringLiteral("Eingabe von Depotdaten")))
         return;
+    // Steered at edits ended in the middle: the window with the balance grid opened more often.
+    if (fenster == hauptfenster() && vorgaben_.mitten_beenden && zufall(100) < 8 &&
+        menue_eintrag_waehlen(fenster, QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()))
+        return;
     const int w = zufall(100);
     if (w < 20)
         menue_oeffnen(fenster);
@@ -1370,19 +1375,35 @@ void Treiber::editieren(QWidget* fenster) {
 
 bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
     const auto sichtbar = [fenster](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == fenster; };
+    const QPointer<QWidget> f(fenster);
     // Half of the time another page of the window's tabs first, by a click on its tab.
     for (QTabWidget* reiter : fenster->findChildren<QTabWidget*>())
         if (sichtbar(reiter) && reiter->count() > 1 && zufall(2) == 0) {
             const int seite = zufall(reiter->count());
             if (seite != reiter->currentIndex() && reiter->isTabEnabled(seite))
                 klick(reiter->tabBar(), reiter->tabBar()->tabRect(seite).center());
-            if (QApplication::activeModalWidget()) return true;
+            if (!f || QApplication::activeModalWidget()) return true;
         }
-    QList<QAbstractItemView*> raster;
-    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>())
-        if (sichtbar(v) && v->model() && v->model()->rowCount() > 0 && v->model()->columnCount() > 0 &&
-            v->editTriggers() != QAbstractItemView::NoEditTriggers)
-            raster << v;
+    // Half of the time another entry of one of its choice lists first (an account, an item: what
+    // fills a grid), by key.
+    QList<QComboBox*> listen;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>())
+        if (sichtbar(c) && !c->isEditable() && c->count() > 1) listen << c;
+    if (!listen.isEmpty() && zufall(2) == 0) {
+        QComboBox* c = listen[zufall(static_cast<int>(listen.size()))];
+        c->setFocus(Qt::TabFocusReason);
+        taste(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        if (!f || QApplication::activeModalWidget()) return true;
+    }
+    // The grids' cells that take an edit (of their first rows).
+    QList<QPair<QAbstractItemView*, QModelIndex>> zellen;
+    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!sichtbar(v) || !m || v->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+        for (int z = 0; z < std::min(m->rowCount(), 60); ++z)
+            for (int sp = 0; sp < std::min(m->columnCount(), 20); ++sp)
+                if (const QModelIndex i = m->index(z, sp); m->flags(i) & Qt::ItemIsEditable) zellen.append({v, i});
+    }
     QList<QLineEdit*> felder;
     for (QLineEdit* f : fenster->findChildren<QLineEdit*>()) {
         bool im_raster = false;
@@ -1391,22 +1412,14 @@ bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
                         qobject_cast<QAbstractSpinBox*>(e);
         if (sichtbar(f) && !f->isReadOnly() && !im_raster) felder << f;
     }
-    if (raster.isEmpty() && felder.isEmpty()) return false;
-    const QPointer<QWidget> f(fenster);
+    if (zellen.isEmpty() && felder.isEmpty()) return false;
     const long long vorher = schritte_begonnen;
     static const char* const texte[] = {"x", "12x", "1,2,3", "-", "9999999999999999"};
     const QString text = QString::fromLatin1(texte[zufall(std::size(texte))]);
     QPointer<QWidget> editor;
     QString wo;
-    if (!raster.isEmpty() && (felder.isEmpty() || zufall(3) != 0)) {
-        QAbstractItemView* v = raster[zufall(static_cast<int>(raster.size()))];
-        QAbstractItemModel* m = v->model();
-        QModelIndex zelle;
-        for (int versuch = 0; versuch < 8 && !zelle.isValid(); ++versuch) {
-            const QModelIndex i = m->index(zufall(std::min(m->rowCount(), 40)), zufall(m->columnCount()));
-            if (m->flags(i) & Qt::ItemIsEditable) zelle = i;
-        }
-        if (!zelle.isValid()) return false;
+    if (!zellen.isEmpty() && (felder.isEmpty() || zufall(4) != 0)) {
+        const auto [v, zelle] = zellen[zufall(static_cast<int>(zellen.size()))];
         v->scrollTo(zelle);
         const QRect r = v->visualRect(zelle);
         if (!r.isValid() || !v->viewport()->rect().contains(r.center())) return false;

@@ -1377,8 +1377,11 @@ bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
     const auto sichtbar = [fenster](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == fenster; };
     const QPointer<QWidget> f(fenster);
     // Half of the time another page of the window's tabs first, by a click on its tab.
-    for (QTabWidget* reiter : fenster->findChildren<QTabWidget*>())
-        if (sichtbar(reiter) && reiter->count() > 1 && zufall(2) == 0) {
+    QList<QPointer<QTabWidget>> alle_reiter;
+    for (QTabWidget* r : fenster->findChildren<QTabWidget*>())
+        alle_reiter << r;
+    for (const QPointer<QTabWidget>& reiter : std::as_const(alle_reiter))
+        if (reiter && sichtbar(reiter) && reiter->count() > 1 && zufall(2) == 0) {
             const int seite = zufall(reiter->count());
             if (seite != reiter->currentIndex() && reiter->isTabEnabled(seite))
                 klick(reiter->tabBar(), reiter->tabBar()->tabRect(seite).center());

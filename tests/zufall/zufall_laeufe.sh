@@ -47,6 +47,8 @@ for ((i = 0; i < laeufe; ++i)); do
     arten[$name]=$((arten[$name] + anzahl))
   done
   if grep -aq '^ZUFALL-HAENGER' "$log"; then art=Hänger; haenger=$((haenger + 1))
+  elif [ "$rc" -ne 0 ] && grep -aq '^SUMMARY: \(Address\|Leak\|UndefinedBehavior\)Sanitizer' "$log"; then
+    art="Sanitizer: $(grep -a -m1 '^SUMMARY: ' "$log" | sed 's/^SUMMARY: //' | cut -c1-200)"; abstuerze=$((abstuerze + 1))
   elif [ "$rc" -gt 128 ] || grep -aq '^ZUFALL-ABSTURZ' "$log"; then
     # The signal the run itself ended with, else the one its crashed start names.
     if [ "$rc" -gt 128 ]; then sig=$((rc - 128))

@@ -19,6 +19,7 @@
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
@@ -59,6 +60,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -568,11 +570,12 @@ void mit_signal(const Signalfall& fall, int signal)
                     QStringLiteral("die Datei des Arbeitsjahres %1 steht ohne %2").arg(arbeitsjahr.gueltiges_jahr)
                         .arg(auftrag ? QStringLiteral("Einstellungen") : QStringLiteral("Dauerauftrag")));
         }
-        // The failed save's message names the file and why, in the save's own words.
+        // The failed save's message names the file and why, in the save's own words: a folder
+        // stands where the new copy is made.
         if (const qsizetype i = meldungstexte.indexOf(App_texte::k_txt_speichern_fehlgeschlagen()); i >= 0) {
             const QString e = erklaerungen.at(i);
             const QString datei = Felder_dim::haushalts_daten.front()->datei_name + QStringLiteral(".kvd");
-            pruefen(e.contains(datei),
+            pruefen(e.contains(dateizugriff::fehlertext(EEXIST, datei)),
                     QStringLiteral("die Meldung des misslungenen Speicherns nennt die Datei oder den Grund nicht: ") + e);
         }
     });

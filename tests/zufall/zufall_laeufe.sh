@@ -47,7 +47,13 @@ for ((i = 0; i < laeufe; ++i)); do
     arten[$name]=$((arten[$name] + anzahl))
   done
   if grep -aq '^ZUFALL-HAENGER' "$log"; then art=Hänger; haenger=$((haenger + 1))
-  elif [ "$rc" -gt 128 ] || grep -aq '^ZUFALL-ABSTURZ' "$log"; then art="Absturz (Signal $((rc - 128)))"; abstuerze=$((abstuerze + 1))
+  elif [ "$rc" -ne 0 ] && grep -aq '^SUMMARY: \(Address\|Leak\|UndefinedBehavior\)Sanitizer' "$log"; then
+    art="Sanitizer: $(grep -a -m1 '^SUMMARY: ' "$log" | sed 's/^SUMMARY: //' | cut -c1-200)"; abstuerze=$((abstuerze + 1))
+  elif [ "$rc" -gt 128 ] || grep -aq '^ZUFALL-ABSTURZ' "$log"; then
+    # The signal the run itself ended with, else the one its crashed start names.
+    if [ "$rc" -gt 128 ]; then sig=$((rc - 128))
+    else sig=$(grep -a -m1 -o '^ZUFALL-ABSTURZ: .*Signal [0-9]*' "$log" | grep -o '[0-9]*$'); fi
+    art="Absturz (Signal ${sig:-?})"; abstuerze=$((abstuerze + 1))
   elif grep -aq '^ZUFALL-INTERNER-FEHLER' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-INTERNER-FEHLER' "$log" | cut -c1-200)"; intern=$((intern + 1))
   elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log"; then

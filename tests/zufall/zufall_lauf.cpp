@@ -99,7 +99,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
                                  zeile);
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text); !t.isEmpty()) {
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text, 3); !t.isEmpty()) {
             if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
                 treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
                                                     "eine Zeile entfernte und die Prüfzeilen stimmen")
@@ -108,11 +108,11 @@ struct Laufmeldungen final : meldungen::Dienst {
         }
         treiber.vor_der_meldung(d.text, !d.knopf_abbruch.isEmpty());
         const meldungen::Antwort antwort = echt.zeige(d);
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), d.text, 1);
             t.size() == 1)
             treiber.aussen_frage_gesehen(t[0], antwort == meldungen::Antwort::Ok);
         // The question names the year and its file.
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text, 2);
             t.size() == 2)
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
@@ -912,6 +912,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Text (leer, nichts, ein Bild, ihr Besitzer beendet)\n"
                 "  --schnitt-ende    jede Zeile, die in die nächste läuft, ist die vorletzte Buchungszeile, und das\n"
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
+                "  --mitten-beenden  öfter ein Text, den ein Raster oder Formular ablehnt, mitten in der Eingabe,\n"
+                "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -933,7 +935,7 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // the file written from outside (--signal-aussen), every line run on into the next cut behind its
 // record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
 // one that the file's end cuts (--schnitt-ende), pastes more often into a text area from a
-// clipboard without text (--einfuegen-ohne-text).
+// clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -943,6 +945,7 @@ struct Steuerung {
     bool schnitt_spaet = false;
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
+    bool mitten_beenden = false;
 };
 Steuerung steuerung;
 
@@ -1167,6 +1170,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_spaet = schalter_da(argc, argv, "--schnitt-spaet");
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
+    steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1198,6 +1202,9 @@ int main(int argc, char** argv) {
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
+        vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+        vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
+        vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1584,6 +1591,11 @@ int main(int argc, char** argv) {
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
+        if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
+        arg(QStringLiteral("--erwartetes-jahr"));
+        arg(QString::number(w));
+        arg(QStringLiteral("--einstellungsjahr"));
+        arg(QString::number(einstellungen.jahr));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
             }))

@@ -8,8 +8,10 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
+#include "core/base/menuekonstanten_shell.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_intern.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/fensterbearbeitung.h"
@@ -32,6 +34,7 @@
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -48,6 +51,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
@@ -330,14 +334,22 @@ void absturz_melden_einrichten() {
     std::signal(SIGUSR2, bei_haenger);
 }
 
-QStringList teile_der_vorlage(const QString& vorlage, const QString& text) {
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze) {
     QString muster = QStringLiteral("^");
     qsizetype bis = 0;
+    int gefunden = 0;
     QRegularExpressionMatchIterator platz = QRegularExpression(QStringLiteral("%\\d")).globalMatch(vorlage);
     while (platz.hasNext()) {
         const QRegularExpressionMatch m = platz.next();
         muster += QRegularExpression::escape(vorlage.mid(bis, m.capturedStart() - bis)) + QStringLiteral("(.*)");
         bis = m.capturedEnd();
+        ++gefunden;
+    }
+    if (gefunden != plaetze) {
+        std::printf("ZUFALL-INTERNER-FEHLER: die Vorlage \"%s\" hat %d Platz/Plätze, der Test liest %d\n",
+                    qPrintable(vorlage), gefunden, plaetze);
+        std::fflush(stdout);
+        std::_Exit(1);
     }
     muster += QRegularExpression::escape(vorlage.mid(bis)) + QStringLiteral("$");
     const QRegularExpressionMatch m =
@@ -405,6 +417,7 @@ const KAVELO_daten* arbeitsjahr() {
 } // namespace
 
 void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
+    if (!startjahr_geprueft_) startjahr_meldungen_ << text << erklaerung;
     // The refusal of a change of year, as the message or as what it says below a failed save.
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
     if (text.startsWith(abgelehnt) || erklaerung.startsWith(abgelehnt)) ablehnung_gemeldet_ = true;
@@ -437,13 +450,13 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                              }};
     };
     for (const QString& t : {text, erklaerung}) {
-        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_nicht_gespeichert_weiter(), t); p.size() == 2)
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_nicht_gespeichert_weiter(), t, 2); p.size() == 2)
             weiter_im_jahr(p[1].toInt());
-        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_abgelehnt(), t); p.size() == 3)
+        if (const QStringList p = teile_der_vorlage(A::k_txt_jahreswechsel_abgelehnt(), t, 3); p.size() == 3)
             weiter_im_jahr(p[2].toInt());
     }
     // "... bleibt unverändert": the file has not been written since the last step.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_nicht_gespeichert(), text); p.size() == 2) {
+    if (const QStringList p = teile_der_vorlage(T::k_txt_nicht_gespeichert(), text, 2); p.size() == 2) {
         const QString pfad = QFileInfo(p[1]).absoluteFilePath();
         const auto it = datei_marken_.find(pfad);
         if (it != datei_marken_.end() && it->second != zeitstempel_der_datei(pfad))
@@ -451,7 +464,7 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     }
     // The backup "bleibt unverändert" in the question before a save over a partly read year:
     // there is one, and the save leaves it as it is.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_speichern_frage(), text);
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_speichern_frage(), text, 2);
         p.size() == 2 && erklaerung.contains(T::k_txt_teilweise_speichern_erklaerung())) {
         const QString kvb = QFileInfo(p[1]).absoluteFilePath().chopped(4) + QStringLiteral(".kvb");
         const QString vorher = zeitstempel_der_datei(kvb);
@@ -482,12 +495,12 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     };
     namespace AT = App_texte;
     for (const QString& vorlage : {AT::k_txt_ordnerwechsel_abgebrochen(), AT::k_txt_ordnerwechsel_fenster_offen()})
-        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 1) ordner_bleibt(p[0]);
+        if (const QStringList p = teile_der_vorlage(vorlage, text, 1); p.size() == 1) ordner_bleibt(p[0]);
     for (const QString& vorlage : {AT::k_txt_ordner_nicht_beschrieben(), AT::k_txt_ordnerwechsel_jahr_abgelehnt(),
                                    AT::k_txt_ordner_datei_vorhanden()})
-        if (const QStringList p = teile_der_vorlage(vorlage, text); p.size() == 2) ordner_bleibt(p[1]);
+        if (const QStringList p = teile_der_vorlage(vorlage, text, 2); p.size() == 2) ordner_bleibt(p[1]);
     // "... gespeichert": the file was written in this road, or by the program before.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_jahr_gespeichert(), text); p.size() == 2) {
+    if (const QStringList p = teile_der_vorlage(T::k_txt_jahr_gespeichert(), text, 2); p.size() == 2) {
         const QString pfad = QFileInfo(p[1]).absoluteFilePath();
         const auto marke = datei_marken_.find(pfad);
         const QString jetzt = zeitstempel_der_datei(pfad);
@@ -502,27 +515,32 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                  return Programm_ende::frage_noetig() ? QString()
                                                                       : QStringLiteral("alles ist gespeichert");
                              }};
-    // A count of lines not read: the year loaded from that file has as many.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text); p.size() == 2) {
+    // A count of lines not read: the year loaded from that file has as many, each counted once,
+    // and those written again whole (%3) are the kept ones that are neither cut nor written in part.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text, 3); p.size() == 3) {
         const QString pfad = QFileInfo(p[0]).absoluteFilePath();
-        const int anzahl = p[1].toInt();
-        aussagen_ << Aussage{meldung, [pfad, anzahl] {
+        const int entfallen = p[1].toInt();
+        const int ganz = p[2].toInt();
+        aussagen_ << Aussage{meldung, [pfad, entfallen, ganz] {
                                  for (const auto& j : Felder_dim::haushalts_daten) {
                                      if (!j || j->datei_name.isEmpty()) continue;
                                      const QString d = QFileInfo(j->datei_name).absoluteFilePath();
                                      if ((d + QStringLiteral(".kvd") != pfad && d + QStringLiteral(".kvb") != pfad) ||
                                          j->laden_fehlgeschlagen || j->nicht_gelesene_zeilen.empty())
                                          continue;
-                                     // Counted with the lines kept, or only those the save drops
-                                     // something of (a line written in part among them).
+                                     const auto z = kavelo_daten_intern::gelesene_zeilen(*j);
+                                     std::set<qsizetype> in_teilen(z.teilweise.begin(), z.teilweise.end());
+                                     in_teilen.insert(j->datei_stand.abgeschnittene_zeilen.begin(),
+                                                      j->datei_stand.abgeschnittene_zeilen.end());
+                                     int soll_ganz = 0;
+                                     for (qsizetype zeile : z.behalten)
+                                         soll_ganz += in_teilen.count(zeile) ? 0 : 1;
                                      const int alle = static_cast<int>(j->nicht_gelesene_zeilen.size());
-                                     const auto& st = j->datei_stand;
-                                     const int entfallen = alle - static_cast<int>(st.behaltene_zeilen.size() -
-                                                                                   st.abgeschnittene_zeilen.size());
-                                     if (anzahl != alle && anzahl != entfallen)
-                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, %2 davon entfallen")
+                                     if (entfallen + ganz != alle || ganz != soll_ganz)
+                                         return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, davon %2 ganz "
+                                                               "wieder geschrieben")
                                              .arg(alle)
-                                             .arg(entfallen);
+                                             .arg(soll_ganz);
                                  }
                                  return QString();
                              }};
@@ -808,6 +826,15 @@ void Treiber::schritt() {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        // Some ends come in the middle of an edit the window refuses, by Ctrl+Q in that window.
+        if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+            zufall(100) < (vorgaben_.mitten_beenden ? 60 : 10))
+            for (QWidget* w : sichtbare_fenster())
+                if (w->isActiveWindow() && menue_leiste::leiste(w) && mitten_beenden(w, 3)) {
+                    beenden_verlangt_ms_ = jetzt_ms();
+                    ++beenden_versuche_;
+                    return;
+                }
         // Half of the ends come with a menu of the active window open, as a user leaves one open.
         if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() && zufall(2) == 0) {
             menue_offen_beenden_ = true;
@@ -1005,6 +1032,9 @@ void Treiber::im_fenster(QWidget* fenster) {
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
     if (zufall(100) < 5) return editieren(fenster);
+    if (fenster != hauptfenster() && zufall(100) < (vorgaben_.mitten_beenden ? 30 : 2) &&
+        mitten_beenden(fenster, zufall(3)))
+        return;
     const bool ohne_text = vorgaben_.einfuegen_ohne_text;
     if (zufall(100) < (ohne_text ? 15 : 4) || (einfuegen_bald_ > 0 && einfuegen_bald_-- > 0)) return einfuegen(fenster);
     if (zufall(1000) < 4) return von_aussen_schreiben();
@@ -1040,6 +1070,10 @@ void Treiber::im_fenster(QWidget* fenster) {
     }
     if (qobject_cast<QMainWindow*>(fenster) && zufall(100) < 4 &&
         menue_eintrag_waehlen(fenster, QStringLiteral("Eingaben"), QStringLiteral("Eingabe von Depotdaten")))
+        return;
+    // Steered at edits ended in the middle: the window with the balance grid opened more often.
+    if (fenster == hauptfenster() && vorgaben_.mitten_beenden && zufall(100) < 8 &&
+        menue_eintrag_waehlen(fenster, QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()))
         return;
     const int w = zufall(100);
     if (w < 20)
@@ -1208,7 +1242,7 @@ void Treiber::knopf_druecken(QWidget* fenster) {
 
 // A whole booking as a user types it in the entry window: accounts and item clicked in their
 // lists, date, amount and text typed into their fields, then "Buchen".
-void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
+void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     const QPointer<Haushalts_eingabe> e(eingabe);
     const long long vorher = schritte_begonnen;
     const auto weiter = [&] {
@@ -1226,7 +1260,7 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe) {
         klick(liste->viewport(), r.center());
     }
     const QDate heute = programm_heute();
-    const QDate tag(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
+    const QDate tag = datum.isValid() ? datum : QDate(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
     ++getippte_buchungen_;
     const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
                              QString::fromUtf8("Łódź Café %1")};
@@ -1337,6 +1371,105 @@ void Treiber::editieren(QWidget* fenster) {
                   .arg(fenster_name(fenster),
                        QKeySequence(QKeyCombination(Qt::ControlModifier, k)).toString(), beschreibung(ziel)));
     taste(ziel, k, Qt::ControlModifier);
+}
+
+bool Treiber::mitten_beenden(QWidget* fenster, int weg) {
+    const auto sichtbar = [fenster](QWidget* w) { return w->isVisible() && w->isEnabled() && w->window() == fenster; };
+    const QPointer<QWidget> f(fenster);
+    // Half of the time another page of the window's tabs first, by a click on its tab.
+    QList<QPointer<QTabWidget>> alle_reiter;
+    for (QTabWidget* r : fenster->findChildren<QTabWidget*>())
+        alle_reiter << r;
+    for (const QPointer<QTabWidget>& reiter : std::as_const(alle_reiter))
+        if (reiter && sichtbar(reiter) && reiter->count() > 1 && zufall(2) == 0) {
+            const int seite = zufall(reiter->count());
+            if (seite != reiter->currentIndex() && reiter->isTabEnabled(seite))
+                klick(reiter->tabBar(), reiter->tabBar()->tabRect(seite).center());
+            if (!f || QApplication::activeModalWidget()) return true;
+        }
+    // Half of the time another entry of one of its choice lists first (an account, an item: what
+    // fills a grid), by key.
+    QList<QComboBox*> listen;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>())
+        if (sichtbar(c) && !c->isEditable() && c->count() > 1) listen << c;
+    if (!listen.isEmpty() && zufall(2) == 0) {
+        QComboBox* c = listen[zufall(static_cast<int>(listen.size()))];
+        c->setFocus(Qt::TabFocusReason);
+        taste(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        if (!f || QApplication::activeModalWidget()) return true;
+    }
+    // The grids' cells that take an edit (of their first rows).
+    QList<QPair<QAbstractItemView*, QModelIndex>> zellen;
+    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!sichtbar(v) || !m || v->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+        for (int z = 0; z < std::min(m->rowCount(), 60); ++z)
+            for (int sp = 0; sp < std::min(m->columnCount(), 20); ++sp)
+                if (const QModelIndex i = m->index(z, sp); m->flags(i) & Qt::ItemIsEditable) zellen.append({v, i});
+    }
+    QList<QLineEdit*> felder;
+    for (QLineEdit* f : fenster->findChildren<QLineEdit*>()) {
+        bool im_raster = false;
+        for (QWidget* e = f->parentWidget(); e && !im_raster; e = e->parentWidget())
+            im_raster = qobject_cast<QAbstractItemView*>(e) || qobject_cast<QComboBox*>(e) ||
+                        qobject_cast<QAbstractSpinBox*>(e);
+        if (sichtbar(f) && !f->isReadOnly() && !im_raster) felder << f;
+    }
+    if (zellen.isEmpty() && felder.isEmpty()) return false;
+    const long long vorher = schritte_begonnen;
+    static const char* const texte[] = {"x", "12x", "1,2,3", "-", "9999999999999999"};
+    const QString text = QString::fromLatin1(texte[zufall(std::size(texte))]);
+    QPointer<QWidget> editor;
+    QString wo;
+    if (!zellen.isEmpty() && (felder.isEmpty() || zufall(4) != 0)) {
+        const auto [v, zelle] = zellen[zufall(static_cast<int>(zellen.size()))];
+        v->scrollTo(zelle);
+        const QRect r = v->visualRect(zelle);
+        if (!r.isValid() || !v->viewport()->rect().contains(r.center())) return false;
+        wo = QStringLiteral("%1, Zelle %2/%3").arg(beschreibung(v)).arg(zelle.row()).arg(zelle.column());
+        protokoll(QStringLiteral("#%1 %2Doppelklick auf %3").arg(aktionen_.load()).arg(fenster_name(fenster), wo));
+        doppelklick(v->viewport(), r.center());
+        if (!f || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || fokus == v || !v->isAncestorOf(fokus)) return true;
+        editor = fokus;
+    } else {
+        QLineEdit* feld = felder[zufall(static_cast<int>(felder.size()))];
+        wo = beschreibung(feld);
+        klick(feld, feld->rect().center());
+        if (!f || schritte_begonnen != vorher || QApplication::activeModalWidget() || !feld->hasFocus()) return true;
+        taste(feld, Qt::Key_A, Qt::ControlModifier);
+        editor = feld;
+    }
+    for (QChar c : text) {
+        if (!editor || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+        zeichen(editor, c);
+    }
+    if (!f || !editor || schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+    ++arten_[QStringLiteral("mitten_beendet")];
+    static const char* const wege[] = {"Endeknopf", "Strg+W", "Schliessfeld", "Strg+Q"};
+    protokoll(QStringLiteral("#%1 %2\"%3\" in %4 getippt, dann %5")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(fenster), text, wo, QString::fromLatin1(wege[weg])));
+    if (weg == 0) {
+        // The window's own button that ends it (the end of the editing, closing, cancelling).
+        static const QStringList enden = {QStringLiteral("Bearbeitungsende"), QStringLiteral("Ende"),
+                                          QStringLiteral("Schließen"), QStringLiteral("Abbrechen"),
+                                          QStringLiteral("Fertig"), QStringLiteral("Beenden")};
+        for (QPushButton* k : fenster->findChildren<QPushButton*>())
+            if (sichtbar(k) && enden.contains(ohne_kuerzelzeichen(k->text()).trimmed())) {
+                klick(k, k->rect().center());
+                return true;
+            }
+        weg = 2;
+    }
+    if (weg == 1)
+        taste(editor, Qt::Key_W, Qt::ControlModifier);
+    else if (weg == 2)
+        fenster->close();
+    else
+        taste(editor, Qt::Key_Q, Qt::ControlModifier);
+    return true;
 }
 
 // An item chosen from a menu of the window's own bar as a user clicks it: the menu opened, the
@@ -1504,8 +1637,41 @@ void Treiber::ende_handeln() {
 
 // A household window stands only over a working year that loaded, and of the clock's year or a
 // later one (a year the start could not change into is never worked in).
+// Once the start is done: it works in the folder's newest year (where that file loaded) and, where
+// that is later than the settings' year, has said so.
+void Treiber::startjahr_pruefen() {
+    if (startjahr_geprueft_ || vorgaben_.erwartetes_jahr <= 1900 || Felder_dim::programm_start ||
+        start_window::offen() || QApplication::activeModalWidget() || pruef_tiefe_ > 0 || mitternacht_phase_ >= 2)
+        return;
+    startjahr_geprueft_ = true;
+    const KAVELO_daten* jahr = arbeitsjahr();
+    if (!jahr || jahr->datei_name.isEmpty()) return;
+    // A clock past that year: the start changed into the clock's year (where it refused, that is
+    // checked elsewhere).
+    const int uhrjahr = Felder_dim::aktuelles_jahr.toInt();
+    if (uhrjahr > vorgaben_.erwartetes_jahr && ablehnung_gemeldet_) return;
+    const int soll = std::max(vorgaben_.erwartetes_jahr, uhrjahr);
+    const QString datei = QFileInfo(QFileInfo(jahr->datei_name).absolutePath() +
+                                    QStringLiteral("/KAVELO%1.kvd").arg(soll)).absoluteFilePath();
+    // A newest file that did not load is another question (what the start then works in).
+    if (startjahr_meldungen_.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei))) return;
+    QStringList falsch;
+    if (jahr->gueltiges_jahr != soll)
+        falsch << QStringLiteral("der Start arbeitet im Jahr %1, die neueste Jahresdatei des Ordners ist die des Jahres %2")
+                      .arg(jahr->gueltiges_jahr)
+                      .arg(soll);
+    const QString satz = App_texte::k_txt_neueres_jahr_im_ordner().arg(soll).arg(vorgaben_.einstellungsjahr);
+    if (vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr && vorgaben_.einstellungsjahr > 1900 &&
+        soll == vorgaben_.erwartetes_jahr && !startjahr_meldungen_.contains(satz))
+        falsch << QStringLiteral("ohne die Meldung \"%1\"").arg(satz);
+    ++arten_[QStringLiteral("startjahr_geprueft")];
+    if (!falsch.isEmpty())
+        fehlschlagen(QStringLiteral("ZUFALL-JAHR: %1").arg(falsch.join(QStringLiteral("; "))));
+}
+
 void Treiber::hauptfenster_pruefen() {
     if (!hauptfenster()) return;
+    startjahr_pruefen();
     verweise_pruefen();
     // Inside a date check's message the change of year is half done; its end is checked.
     if (pruef_tiefe_ > 0) return;
@@ -1912,6 +2078,37 @@ void Treiber::behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& 
     }
 }
 
+// A line run on into the next holds the next record whole (its bytes as before the damage, end
+// mark and all, behind a record cut off): that booking is read, whatever the line is named.
+void Treiber::ganze_saetze_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen) {
+    QFile vorher(beschaedigt_vorher_);
+    if (!vorher.open(QIODevice::ReadOnly)) return;
+    QSet<QString> gelesen;
+    for (const auto& b : jahr.index_feld)
+        if (b) gelesen << satz_schluessel(*b);
+    QList<QByteArray> heile;
+    for (QByteArray z : vorher.readAll().split('\r')) {
+        if (z.startsWith('\n')) z.remove(0, 1);
+        if (z.startsWith("B\t") && z.endsWith('\x01')) heile << z;
+    }
+    for (qsizetype n = 1; n <= zeilen.size(); ++n) {
+        QByteArray zeile = zeilen[n - 1];
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+        if (!zeile.startsWith("B\t") && !zeile.startsWith("D\t")) continue;
+        for (const QByteArray& satz : heile) {
+            if (satz.size() >= zeile.size() || !zeile.endsWith(satz)) continue;
+            const QByteArrayList f = satz.split('\t');
+            const QString schluessel = satz_schluessel(QString::fromLatin1(f[1]), QString::fromLatin1(f[2]));
+            if (!gelesen.contains(schluessel))
+                fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: Zeile %1 von %2 läuft in die Buchung vom %3 (Nummer %4), "
+                                            "die ganz dasteht, aber nicht gelesen ist")
+                                 .arg(n)
+                                 .arg(QFileInfo(jahr.datei_stand.pfad).absoluteFilePath())
+                                 .arg(QString::fromLatin1(f[1]), QString::fromLatin1(f[2])));
+        }
+    }
+}
+
 // The bookings of the damaged year that name an item or account whose line the damaged file
 // holds and the load did not read: each is a line reported as not read, as is each such line.
 void Treiber::verweise_pruefen() {
@@ -1953,8 +2150,10 @@ void Treiber::verweise_pruefen() {
             entfallen += in_teilen ? std::max(1, saetze - 1) : std::max(1, saetze);
         }
         if (QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt &&
-            !jahr->laden_fehlgeschlagen)
+            !jahr->laden_fehlgeschlagen) {
             behaltene_pruefen(*jahr, zeilen);
+            ganze_saetze_pruefen(*jahr, zeilen);
+        }
     }
     if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
         gelesen + entfallen + abgelehnte_buchungen_ < beschaedigt_saetze_)
@@ -2012,15 +2211,20 @@ void Treiber::verweise_pruefen() {
 // --- The main window against the year ---
 
 void Treiber::anzeige_pruefen() {
-    if (++anzeige_schritte_ % 25 != 0) return;
+    const QDate nach_tag = anzeige_nach_tag_;
+    if (++anzeige_schritte_ % 25 != 0 && !nach_tag.isValid()) return;
     Haushalts_window* h = Haushalts_window::instanz();
     KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
     if (!h || !hauptfenster() || !jahr || h->speicher != jahr || !h->update || jahr->laden_fehlgeschlagen ||
         jahr->beschaeftigt != 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         pruef_tiefe_ > 0 || Felder_dim::programm_start || signal_phase_ != 0 || ende_phase_) {
         anzeige_falsch_ = 0;
+        // (A signal or the end: the day's check is not made.)
+        if (signal_phase_ != 0 || ende_phase_) anzeige_nach_tag_ = QDate();
         return;
     }
+    anzeige_nach_tag_ = QDate();
+    if (nach_tag.isValid()) ++arten_[QStringLiteral("anzeige_nach_tag")];
     namespace KD = Konstanten_definitionen;
     const QString symbol = waehrungsverwaltung::e_waehrung(KD::anzeige_waehrung);
     QStringList falsch;
@@ -2061,10 +2265,14 @@ void Treiber::anzeige_pruefen() {
         anzeige_falsch_ = 0;
         return;
     }
-    // Three checks in a row (75 steps): what a refresh still to come would mend is no fault.
-    if (++anzeige_falsch_ < 3) return;
-    fehlschlagen(QStringLiteral("ZUFALL-ANZEIGE: das Hauptfenster zeigt%1: %2")
-                     .arg(Haushalts_eingabe::offene_instanz() ? QStringLiteral(" bei offener Buchungseingabe") : QString(),
+    // Three checks in a row (75 steps): what a refresh still to come would mend is no fault. After
+    // the date check moved to a day with a booking on it, that check was the refresh.
+    if (++anzeige_falsch_ < 3 && !nach_tag.isValid()) return;
+    fehlschlagen(QStringLiteral("ZUFALL-ANZEIGE: das Hauptfenster zeigt%1%2: %3")
+                     .arg(nach_tag.isValid() ? QStringLiteral(" nach dem Wechsel auf den %1 (mit Buchungen an dem Tag)")
+                                                   .arg(nach_tag.toString(QStringLiteral("dd.MM.yyyy")))
+                                             : QString(),
+                          Haushalts_eingabe::offene_instanz() ? QStringLiteral(" bei offener Buchungseingabe") : QString(),
                           falsch.mid(0, 4).join(QStringLiteral("; "))));
 }
 
@@ -2273,6 +2481,56 @@ bool Treiber::mitternacht_handeln() {
         mitternacht_phase_ = 1;
         return false;
     }
+    // Shortly before a jump to the next day of the year, a booking dated on that day (its balance
+    // counts from then on), typed in the booking form, opened from the main window's menu.
+    const QDate neuer_tag = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+    const auto gebucht_am = [](QDate tag) {
+        const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten[0].get();
+        if (!jahr) return false;
+        const int datum = tag.year() * 10000 + tag.month() * 100 + tag.day();
+        return std::any_of(jahr->index_feld.begin(), jahr->index_feld.end(),
+                           [datum](const auto& b) { return b && b->datum == datum; });
+    };
+    if (mitternacht_phase_ == 1 && morgen_versuche_ < 8 && vorgaben_.mitternacht == QStringLiteral("tag") &&
+        aktionen_ + 40 >= mitternacht_bei_ && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget() && !gebucht_am(neuer_tag)) {
+        Haushalts_window* h = Haushalts_window::instanz();
+        if (h && hauptfenster() && zufall(2) == 0) {
+            ++morgen_versuche_;
+            ++aktionen_;
+            // The main window's own entry panel, opened first where it is closed.
+            if (!h->Datumeingabe->isVisible()) {
+                protokoll(QStringLiteral("#%1 %2Eingabe öffnen").arg(aktionen_.load()).arg(fenster_name(h)));
+                klick(h->eingabe_oeffnen_schliessen, h->eingabe_oeffnen_schliessen->rect().center());
+                return true;
+            }
+            ++arten_[QStringLiteral("morgen_gebucht")];
+            const QString betrag = QStringLiteral("%1,%2").arg(1 + zufall(500)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+            protokoll(QStringLiteral("#%1 %2Buchung %3, %4 im Hauptfenster")
+                          .arg(aktionen_.load())
+                          .arg(fenster_name(h), neuer_tag.toString(QStringLiteral("dd.MM.yyyy")), betrag));
+            const QPointer<Haushalts_window> haupt(h);
+            const long long vorher = schritte_begonnen;
+            const auto weiter = [&] { return haupt && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
+            for (auto [feld, wert] : {std::pair{h->Datumeingabe, neuer_tag.toString(QStringLiteral("dd.MM.yyyy"))},
+                                      {h->Texteingabe, QStringLiteral("Morgen %1").arg(morgen_versuche_)},
+                                      {h->Betragseingabe, betrag}}) {
+                if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return true;
+                klick(feld, feld->rect().center());
+                taste(feld, Qt::Key_A, Qt::ControlModifier);
+                for (QChar c : wert)
+                    if (weiter()) zeichen(feld, c);
+            }
+            // An item of the household: the first one after "none", chosen by key.
+            if (!weiter()) return true;
+            if (h->haushaltstyp->currentIndex() == 0 && h->haushaltstyp->isEnabled()) {
+                h->haushaltstyp->setFocus(Qt::TabFocusReason);
+                taste(h->haushaltstyp, Qt::Key_Down);
+            }
+            if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
+            return true;
+        }
+    }
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
@@ -2368,6 +2626,12 @@ void Treiber::nach_datumspruefung() {
                       .arg(h->Haushaltsdatum->text())
                       .arg(arbeitsjahr);
     ++arten_[QStringLiteral("mitternacht_geprueft")];
+    if (jahr)
+        for (const auto& b : jahr->index_feld)
+            if (b && b->datum == heute.year() * 10000 + heute.month() * 100 + heute.day()) {
+                anzeige_nach_tag_ = heute;
+                break;
+            }
     protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
                   .arg(arbeitsjahr)
                   .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),

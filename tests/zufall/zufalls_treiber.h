@@ -65,6 +65,13 @@ struct Vorgaben {
     // Pastes steered at a text area (the booking detail opened more often) from a clipboard
     // without text: an empty one, an owner with nothing or an image, or one gone.
     bool einfuegen_ohne_text = false;
+    // Edits ended in the middle steered: more often a grid cell or field given a text it
+    // refuses, the window then ended at once (its end button, Ctrl+W, the close box, Ctrl+Q).
+    bool mitten_beenden = false;
+    // The year the start is to work in, as the folder gives it: the newest year file beside the
+    // settings' year (einstellungsjahr); 0: not checked.
+    int erwartetes_jahr = 0;
+    int einstellungsjahr = 0;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -73,7 +80,9 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
 // The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
-QStringList teile_der_vorlage(const QString& vorlage, const QString& text);
+// plaetze is the count the reader takes: a template that no longer has as many ends the run
+// (ZUFALL-INTERNER-FEHLER), so a check never goes quiet when its template changes.
+QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze);
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -157,7 +166,7 @@ public:
     // the file holds but the load did not read must be among the lines reported as not read.
     // Each of the saetze bookings and standing orders the year held before the damage (its bytes
     // in vorher) is read or named as dropped, and each booking a line named as kept still holds
-    // is read (ZUFALL-ZEILEN).
+    // is read, as is each booking a line run on into the next holds whole (ZUFALL-ZEILEN).
     void beschaedigt_geladen(const QString& pfad, const QString& kopie, int saetze, const QString& vorher) {
         beschaedigt_pfad_ = pfad;
         beschaedigt_kopie_ = kopie;
@@ -202,8 +211,13 @@ private:
     void anderes_fenster();
     bool fenster_mit_menue_oeffnen();
     bool menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag);
-    void buchung_tippen(Haushalts_eingabe* eingabe);
+    // datum: the booking's date (else a random day of the year so far).
+    void buchung_tippen(Haushalts_eingabe* eingabe, QDate datum = {});
     void editieren(QWidget* fenster);
+    // A cell of the window's grid or a field of its form given a text it refuses, the edit left
+    // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,
+    // the end road's); false where the window has nothing to edit.
+    bool mitten_beenden(QWidget* fenster, int weg);
     void aktien_buchen(depot_uebersicht* depot);
 
     void waechter();
@@ -217,9 +231,15 @@ private:
     void aussen_pruefen();
     // The main window's balance rows, "Bilanzsumme" and item rows against the year's data (also
     // while an editor stays open); a difference that stays for some checks fails the run.
+    // After a date check that moved to a day with a booking dated on it, the rows are compared at
+    // the first calm step, and a difference fails at once (the check ran the refresh).
     void anzeige_pruefen();
     int anzeige_schritte_ = 0;
     int anzeige_falsch_ = 0;
+    QDate anzeige_nach_tag_;
+    // Before a jump of the clock to the next day of the year: a booking dated on that day typed
+    // (tries until the year holds one).
+    int morgen_versuche_ = 0;
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
     // Called after each run of the main window's date-check timer: what the program then holds
@@ -271,6 +291,10 @@ private:
 
     std::map<QString, int> arten_;
     bool hauptfenster_gesehen_ = false;
+    // The start's working year checked against the folder's newest year file, once.
+    bool startjahr_geprueft_ = false;
+    QStringList startjahr_meldungen_;
+    void startjahr_pruefen();
     int sonder_bei_ = -1;  // the action at which the start's kind begins
     int signal_phase_ = 0; // 1: Ctrl+Q typed, the question awaited; 2: sent, the end awaited
     int signal_ = 0;
@@ -311,6 +335,7 @@ private:
     int abgelehnte_buchungen_ = 0; // standing orders whose booking the start refused
     void verweise_pruefen();
     void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
+    void ganze_saetze_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);
 
     struct Aussage {
         QString meldung;

@@ -483,21 +483,19 @@ TEST_F(Schaden, EineAbgeschnitteneUndMitDerNaechstenVerbundeneZeileNimmtKeinFeld
                     ASSERT_TRUE(d->laden());
                     ASSERT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{zeile});
                     // The second record is whole: taken always. The cut one only where it lost
-                    // no more than its end mark (and, of the older form, fields it may lack);
-                    // never where its last field ran on into the next record.
+                    // no more than its end mark; never where its last field ran on into the next
+                    // record.
                     EXPECT_EQ(d->datei_stand.behaltene_zeilen, std::vector<qsizetype>{zeile});
                     d->speicher_flag = true;
                     d->speichern();
                     ASSERT_EQ(meldungen.dialoge.size(), 2);
                     EXPECT_EQ(meldungen.dialoge[1].knopf_ok, DT::k_txt_speichern());
                     const QList<QByteArray> gespeichert = saetze_von(zeilen_von(lies(kvd())));
-                    const bool erster = gespeichert.contains(saetze[erste]);
-                    if (n > buchungssatz::k_anzahl || (n == buchungssatz::k_anzahl && mit_tab)) {
-                        EXPECT_TRUE(erster);
-                    }
-                    if (!mit_tab) {
-                        EXPECT_FALSE(erster);
-                    }
+                    // The cut record is taken only where it kept every field with its TAB, in
+                    // both forms: ended by the next record rather than its own mark, a shorter
+                    // one may have lost fields.
+                    const bool erster = mit_tab && n >= buchungssatz::k_anzahl;
+                    EXPECT_EQ(gespeichert.contains(saetze[erste]), erster);
                     // Every record as it stood, none made of both lines.
                     QList<QByteArray> erwartet = saetze;
                     if (!erster) erwartet.removeAt(erste);

@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QEventLoop>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QTableView>
 #include <QTest>
@@ -251,13 +250,16 @@ TEST_F(Importfenster, AWindowClosedBeforeItsFirstStepAsksForNoFile)
         if (auto* z = dynamic_cast<importformat_festlegen*>(w); z && z->isVisible())
             f = z;
     ASSERT_FALSE(f.isNull());
-    // The key comes in the main loop, as from the screen, and its step is due before the loop
-    // takes the window away.
+    // The key comes in the main loop, as from the screen, once its step is due (as on a busy
+    // machine): the loop then meets the step before it takes the window away.
     QEventLoop schleife;
     QTimer::singleShot(0, &schleife, [&] {
+        const bool steht_an = f->Timer3->isActive();
+        while (f->Timer3->remainingTime() > 0) {
+        }
         QTest::keyClick(f->anzeige, Qt::Key_W, Qt::ControlModifier);
-        QThread::msleep(10);
         schleife.quit();
+        EXPECT_TRUE(steht_an) << "der erste Schritt stand nicht an";
     });
     schleife.exec();
     EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));

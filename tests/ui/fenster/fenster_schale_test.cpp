@@ -710,6 +710,7 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
         {"Men_Aufli_haus", offenes_fenster<Auflistung>},
         {"men_rechner", offenes_fenster<Rechner>},
+        {"MenDatenImport", offenes_fenster<im_exportauswahl>},
     };
     for (const auto& [eintrag, offen] : faelle) {
         SCOPED_TRACE(eintrag);
@@ -794,6 +795,12 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
+        // The review is placed by the program, not in the free spot the desktop found.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data())) {
+            (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= 12; }, 8000);
+            EXPECT_LE((f->frameGeometry().center() - frei.center()).manhattanLength(), 12)
+                << testing::PrintToString(f->frameGeometry());
+        }
         f->close();
     }
     ImportZuordnung::import_lauf = {};

@@ -97,13 +97,20 @@ struct Betragsfelder : panel_fixture::Test {
     {
         haushaltsplanung* f = haushaltsplanung::instanz();
         f->show();
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitFor([f] { return QApplication::activeWindow() == f; }, 5000));
         f->Haushaltsposten_wahl->setCurrentIndex(miete);
         QLineEdit* feld = f->variable_kosten[12];
-        feld->setFocus();
+        // The field leaves its focus only in the active window: the window in front, the
+        // field focused, before the keys.
+        EXPECT_TRUE(QTest::qWaitFor([f, feld] {
+            if (QApplication::activeWindow() != f)
+                QApplication::setActiveWindow(f);
+            else if (QApplication::focusWidget() != feld)
+                tasten::tippen(feld, QString());
+            return QApplication::activeWindow() == f && QApplication::focusWidget() == feld;
+        }, 5000));
         tasten::tippen(feld, betrag);
         QTest::keyClick(feld, Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([feld] { return QApplication::focusWidget() != feld; }, 5000));
         QApplication::processEvents();
         const double wert = f->plan().plan_summen(1, 1, miete, 12);
         EXPECT_EQ(feld->text(), QString::number(wert, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));

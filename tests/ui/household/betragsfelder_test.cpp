@@ -7,6 +7,7 @@
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/planning/haushaltsplanung.h"
+#include "ui/tools/waehrungs_rechner.h"
 #include "core/model/index_datum.h"
 #include "support/meldungen_fake.h"
 #include "support/tasten.h"
@@ -27,7 +28,8 @@ struct Betragsfelder : panel_fixture::Test {
     void TearDown() override
     {
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<dauer_eingabe*>(t))
+            if (dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<dauer_eingabe*>(t)
+                || dynamic_cast<waehrungs_rechner*>(t))
                 t->close();
         if (haushaltsplanung::offen())
             delete haushaltsplanung::instanz();
@@ -91,6 +93,19 @@ struct Betragsfelder : panel_fixture::Test {
         EXPECT_TRUE(QTest::qWaitFor([p] { return !p || !p->bearbeitung->isActive(); }, 5000));
         return d().dauerauftraegen.size() > vorher ? d().dauerauftraegen.back()->betraege[0] : 0.0;
     }
+    // The currency calculator from the home currency into itself.
+    double rechner(const QString& betrag)
+    {
+        App::_Men_waehrungsrechner_Action();
+        waehrungs_rechner* r = waehrungs_rechner::instanz();
+        if (!r)
+            return NAN;
+        for (int i = 0; i < 2; ++i)
+            r->Waehrung(i)->setCurrentIndex(0);
+        tasten::tippen(r->betrag(0), betrag);
+        QTest::mouseClick(r->berechnen, Qt::LeftButton);
+        return r->betrag(1)->text().toDouble();
+    }
     // December's variable cost of the rent in the household plan, the field left with Tab; the
     // field then shows the amount in force.
     double plan(const QString& betrag)
@@ -131,6 +146,7 @@ TEST_F(Betragsfelder, ReadTheThousandsMarkOrRefuseInWords)
         {"Buchungseingabe", &Betragsfelder::eingabefenster},
         {"Dauerauftrag", &Betragsfelder::dauerauftrag},
         {"Haushaltsplanung", &Betragsfelder::plan},
+        {"Währungsrechner", &Betragsfelder::rechner},
     };
     const struct {
         const char* getippt;
@@ -166,7 +182,8 @@ TEST_F(Betragsfelder, ReadTheThousandsMarkOrRefuseInWords)
             if (haushaltsplanung::offen())
                 delete haushaltsplanung::instanz();
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<dauer_eingabe*>(t))
+                if (dynamic_cast<Haushalts_eingabe*>(t) || dynamic_cast<dauer_eingabe*>(t)
+                    || dynamic_cast<waehrungs_rechner*>(t))
                     t->close();
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

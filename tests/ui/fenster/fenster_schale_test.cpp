@@ -820,12 +820,10 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
-        // The review is placed by the program, not in the free spot the desktop found.
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data())) {
-            (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= 12; }, 8000);
-            EXPECT_LE((f->frameGeometry().center() - frei.center()).manhattanLength(), 12)
-                << testing::PrintToString(f->frameGeometry());
-        }
+        // The review is placed by the program, not in the free spot the desktop found: its
+        // settled frame stands centred.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data()))
+            EXPECT_LE((r.center() - frei.center()).manhattanLength(), 12) << testing::PrintToString(r);
         f->close();
     }
     ImportZuordnung::import_lauf = {};

@@ -292,7 +292,7 @@ QString Haushaltssummen::autodaten_uebernehmen(const Autofelder& texte)
                            {texte.liter_jahr, KD::k_pos_haus_liter_stand_gesamt, true}};
     double werte[4] = {};
     for (int i = 0; i < 4; ++i) {
-        const QString n = Dienstprogramme::betrags_test(felder[i].text, felder[i].liter ? 3 : 1, 3);
+        const QString n = Dienstprogramme::eingabe_test(felder[i].text, felder[i].liter ? 3 : 1);
         if (n.startsWith(QLatin1Char('M')))
             return n;
         double w = n.toDouble();

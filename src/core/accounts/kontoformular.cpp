@@ -266,7 +266,7 @@ QString Formular::hole_neue_texte(const Werte& w)
             continue;
         }
         if (pagepanel_schalter != 0 && i == 13) {
-            const QString t = Dienstprogramme::betrags_test(w.ausgabe_aufschlag, 2, 0);
+            const QString t = Dienstprogramme::eingabe_test(w.ausgabe_aufschlag, 2);
             const double faktor = ist_fehler(t) ? 0.0 : t.toDouble() / 100.0 + 1.0;
             if (ist_fehler(t))
                 fehler = t;
@@ -279,7 +279,7 @@ QString Formular::hole_neue_texte(const Werte& w)
                 continue;
             }
             element = QStringLiteral("-1");
-            const QString kurs = Dienstprogramme::betrags_test(w.aktien_ein[3], 2, 0);
+            const QString kurs = Dienstprogramme::eingabe_test(w.aktien_ein[3], 2);
             if (ist_fehler(kurs))
                 fehler = kurs;
             else if (w.aktien_ein[0].trimmed().isEmpty()
@@ -298,7 +298,7 @@ QString Formular::hole_neue_texte(const Werte& w)
             if (text.trimmed().isEmpty()) {
                 element.clear();
             } else {
-                const QString t = Dienstprogramme::betrags_test(text, dezimalen, 0);
+                const QString t = Dienstprogramme::eingabe_test(text, dezimalen);
                 if (ist_fehler(t))
                     fehler = t;
                 else

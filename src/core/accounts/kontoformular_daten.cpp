@@ -162,7 +162,7 @@ void Formular::fondsschritte(const Werte& w)
     const int p = index_zeiger_alt;
     if (ganz(eingabe[14]) < 0) {
         kurs_datum kurs;
-        kurs.z_kurs = Dienstprogramme::betrags_test(w.aktien_ein[3], 2, 0).toDouble();
+        kurs.z_kurs = Dienstprogramme::eingabe_test(w.aktien_ein[3], 2).toDouble();
         kurs.name = w.aktien_ein[0].trimmed();
         kurs.isin = w.aktien_ein[1].trimmed();
         kurs.wkn = w.aktien_ein[2].trimmed();

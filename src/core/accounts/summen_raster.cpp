@@ -9,7 +9,7 @@ namespace summen_raster {
 
 QString normiert(const QString& text)
 {
-    return Dienstprogramme::betrags_test(text, 2, 3);
+    return Dienstprogramme::eingabe_test(text, 2);
 }
 
 QString zelltext(double wert)

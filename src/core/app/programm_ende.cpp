@@ -71,8 +71,6 @@ Weiter& fenster_fragen()
     return w;
 }
 
-QString datei_von(const KAVELO_daten& jahr) { return jahr.datei_name + QStringLiteral(".kvd"); }
-
 // What the end roads say after their save: a failure or a cancel keeps the program running.
 Dienstprogramme::Speicherfolge ende_folge()
 {

@@ -62,6 +62,11 @@ QChar tausenderzeichen(QStringView text) {
     return punkt < komma ? QLatin1Char('.') : QLatin1Char(',');
 }
 
+QString eingabe_test(const QString& text, int dezimalen)
+{
+    return betrags_test(text, dezimalen, 3);
+}
+
 QString betrag_mit_komma(double wert, QChar komma) {
     const double gerundet = std::round(wert * 100.0) / 100.0;
     QString t = QString::number(std::fabs(gerundet), 'f', 2);

@@ -13,6 +13,10 @@ QString betrags_test(const QString& text, int dezimalen, int modus);
 // The thousands separator of a grouped number as betrags_test takes it: of point and comma,
 // when both stand in the text, the one that first stands further left; else a null QChar.
 QChar tausenderzeichen(QStringView text);
+// A number typed into a field, read as the first start's setup reads it: betrags_test in
+// mode 3, so "2.345,67" and "2,345.67" keep their thousands. Every field that takes an
+// amount, a rate, a price or a limit reads it this way.
+QString eingabe_test(const QString& text, int dezimalen);
 
 // An amount as "-#########0.00" shows it: rounded to two decimals, the given decimal mark, no
 // grouping, "-" only before a negative value.

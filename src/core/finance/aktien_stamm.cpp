@@ -92,7 +92,7 @@ Ergebnis aktienuebernahme(int aktien_index, const Eingabe& e, const QString& wae
     int erster_tag = 0;
     double preis = 0.0;
     if (index < 0) {
-        const QString geprueft = Dienstprogramme::betrags_test(e.kurs, 2, 0);
+        const QString geprueft = Dienstprogramme::eingabe_test(e.kurs, 2);
         if (geprueft.startsWith(QLatin1Char('M'))) {
             ergebnis.art = Ergebnis::fehler;
             ergebnis.text = geprueft;

@@ -112,8 +112,8 @@ Zusatzdaten zusatzdaten_uebernehmen(KAVELO_daten& jahr, depot_aktie& h, const QS
                                     const QString& stopp_waehrung)
 {
     Zusatzdaten r;
-    QString v = Dienstprogramme::betrags_test(verkauf, 2, 0);
-    QString s = Dienstprogramme::betrags_test(stopp, 2, 0);
+    QString v = Dienstprogramme::eingabe_test(verkauf, 2);
+    QString s = Dienstprogramme::eingabe_test(stopp, 2);
     if (v.startsWith(QLatin1Char('M'))) {
         r.fehler = v;
         return r;

@@ -241,7 +241,7 @@ Pruefung zusatzwaehrungen_pruefen(zusatz_betraege::Zeilen& zeilen, Buchungs_form
         p.fehler = text;
         return p;
     }
-    p.betrag = Dienstprogramme::betrags_test(text, 2, 0);
+    p.betrag = Dienstprogramme::eingabe_test(text, 2);
     if (ist_fehler(p.betrag)) {
         p.fehler = p.betrag;
         p.betrag.clear();
@@ -262,7 +262,7 @@ Einbuchung einbuchen(KAVELO_daten& speicher, int depot_nr, const QString& datum_
 
     double preis = 0.0;
     QString form_waehrung;
-    const QString geprueft = Dienstprogramme::betrags_test(preis_text, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(preis_text, 2);
     if (ist_fehler(geprueft)) {
         fehler.append(geprueft);
     } else {

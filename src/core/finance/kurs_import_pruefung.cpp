@@ -81,7 +81,7 @@ std::vector<Zeile> belege_anzeige_mit_importdaten(Import_daten& lauf, const impo
                     fehlerhaft = true;
                 }
             } else if (f == Z::f_kurs) {
-                const QString p = Dienstprogramme::betrags_test(t, 2, 0);
+                const QString p = Dienstprogramme::eingabe_test(t, 2);
                 if (!ist_fehler(p)) {
                     satz.setze(f, p);
                     t = p;
@@ -141,7 +141,7 @@ Ergebnis import_daten_uebernehmen(Import_daten& lauf, const import_spalten::Spal
             satz.setze(spalten.i_heading[i], a.zellen.value(static_cast<int>(i)).trimmed());
 
         bool fehlerhaft = false;
-        const QString p = Dienstprogramme::betrags_test(satz.feld(Z::f_kurs), 2, 0);
+        const QString p = Dienstprogramme::eingabe_test(satz.feld(Z::f_kurs), 2);
         // A price of 0 is no price: the store would pass it over without a word.
         if (ist_fehler(p) || std::abs(p.toDouble()) < 0.005)
             fehlerhaft = true;

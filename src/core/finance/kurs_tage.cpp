@@ -108,7 +108,7 @@ Uebernahme uebernehme_neue_eingaben(int aktien_index, int monat, int jahr, const
         return ergebnis;
     std::vector<double> preise;
     for (int r = 0; r < eingaben.size(); ++r) {
-        const QString geprueft = Dienstprogramme::betrags_test(eingaben[r], 5, 0);
+        const QString geprueft = Dienstprogramme::eingabe_test(eingaben[r], 5);
         if (geprueft.startsWith(QLatin1Char('M'))) {
             ergebnis.fehler_nr = geprueft;
             ergebnis.fehler_zeile = r;

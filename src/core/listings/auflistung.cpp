@@ -23,7 +23,7 @@ namespace KD = Konstanten_definitionen;
 
 QString such_kriterien_setzen(such_ergebnisse& suche, const Such_eingabe& e)
 {
-    const QString betrag = e.nach_betrag ? Dienstprogramme::betrags_test(e.betrag, 2, 0) : QString();
+    const QString betrag = e.nach_betrag ? Dienstprogramme::eingabe_test(e.betrag, 2) : QString();
     if (betrag.startsWith(QLatin1Char('M')))
         return betrag;
     suche.such_art = -1000;

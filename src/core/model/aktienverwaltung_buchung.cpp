@@ -24,13 +24,13 @@ QString aktien_daten_holen(const Aktienseite& seite)
 {
     QString anzahl = QStringLiteral("0");
     if (seite.anzahl_aktiv && !seite.anzahl.isEmpty())
-        anzahl = Dienstprogramme::betrags_test(seite.anzahl, 4, 5);
+        anzahl = Dienstprogramme::eingabe_test(seite.anzahl, 4);
     if (anzahl.startsWith(QLatin1Char('M')))
         return anzahl;
 
     QString kurs = QStringLiteral("0");
     if (!seite.kurs.isEmpty())
-        kurs = Dienstprogramme::betrags_test(seite.kurs, 2, 3);
+        kurs = Dienstprogramme::eingabe_test(seite.kurs, 2);
     if (kurs.startsWith(QLatin1Char('M')))
         return kurs;
 

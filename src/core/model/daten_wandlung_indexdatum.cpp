@@ -23,7 +23,7 @@ bool ist_fehler(const QString& text) { return text.startsWith(QLatin1Char('M'));
 // field holds a valid amount afterwards.
 bool betragsfeld(zerlegter_datensatz& satz, int feld, int dezimalen)
 {
-    QString ergebnis = Dienstprogramme::betrags_test(satz.feld(feld), dezimalen, 0);
+    QString ergebnis = Dienstprogramme::eingabe_test(satz.feld(feld), dezimalen);
     if (!ist_fehler(ergebnis) && !Dienstprogramme::betrag_summierbar(ergebnis))
         ergebnis = Konstanten_definitionen::fehler_nr_betrag();
     if (ist_fehler(ergebnis)) {

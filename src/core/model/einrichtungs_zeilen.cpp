@@ -149,7 +149,7 @@ Ergebnis posten_zeile(const Posten_formular& f, bool ist_fest)
     const QString name = ohne_trenner(f.name);
     QString art = QString::number(f.art < 0 ? 0 : f.art);
     if (f.art == 2) {
-        const QString strecke = Dienstprogramme::betrags_test(f.strecke, 2, 3);
+        const QString strecke = Dienstprogramme::eingabe_test(f.strecke, 2);
         if (strecke.startsWith(QLatin1Char('M')))
             return {false, QString(), k_txt_tachostand_falsch()};
         art = QStringLiteral("2:") + QString::number(f.einheit) + QLatin1Char(':') + strecke;
@@ -197,13 +197,13 @@ bool zinsen_fuer_art(int art) { return art >= 1 && art <= 5; }
 Ergebnis konto_zeile(const Konto_formular& f)
 {
     QString meldung;
-    const QString stand = Dienstprogramme::betrags_test(f.kontostand, 2, 3);
+    const QString stand = Dienstprogramme::eingabe_test(f.kontostand, 2);
     if (stand.startsWith(QLatin1Char('M')))
         meldung = Transl::C05582873();
     auto zins = [&](const QString& text, const QString& fehler) {
         if (!f.zinsen_aktiv)
             return QStringLiteral("0");
-        const QString wert = Dienstprogramme::betrags_test(text, 3, 3);
+        const QString wert = Dienstprogramme::eingabe_test(text, 3);
         if (wert.startsWith(QLatin1Char('M')))
             meldung += Konstanten_definitionen::k_txt_zeilenumbruch + fehler;
         return wert;

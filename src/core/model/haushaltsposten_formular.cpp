@@ -66,7 +66,7 @@ bool Haushaltsposten_formular::art_wechsel_verboten(int gespeichert, int neu)
 
 QString Haushaltsposten_formular::strecke_umrechnen(const QString& text, int neue_einheit)
 {
-    const QString betrag = Dienstprogramme::betrags_test(text, 2, 3);
+    const QString betrag = Dienstprogramme::eingabe_test(text, 2);
     if (betrag.startsWith(QLatin1Char('M')))
         return betrag;
     return daten_wandlung::normiere_double_betrag(
@@ -139,7 +139,7 @@ void Haushaltsposten_formular::hole_neue_texte(const Haushaltsposten_eingaben& f
     strecke_aktiv_ = f.strecke_aktiv;
     if (!f.strecke_aktiv || eingabe[10].isEmpty())
         return;
-    const QString betrag = Dienstprogramme::betrags_test(eingabe[10], 2, 3);
+    const QString betrag = Dienstprogramme::eingabe_test(eingabe[10], 2);
     if (betrag.startsWith(QLatin1Char('M'))) {
         eingabe[10] = betrag;
         return;

@@ -141,7 +141,7 @@ Tagesliste tagesliste(int waehrungs_index, int monat, int jahr)
 
 QString pruefe_kurs(const QString& text)
 {
-    const QString v = Dienstprogramme::betrags_test(text, 5, 0);
+    const QString v = Dienstprogramme::eingabe_test(text, 5);
     if (v.startsWith(QLatin1Char('M')))
         return v;
     return QLocale::c().toDouble(v) < 0.0 ? KD::fehler_nr_betrag() : QString();
@@ -196,7 +196,7 @@ Uebernahme uebernehme_neue_eingaben(std::vector<Zeile>& zeilen, const Uebernahme
         if (z.fehler_spalte < 0) {
             const QString text = z.zellen.value(kurs_spalte);
             fehler = pruefe_kurs(text);
-            const double kurs = fehler.isEmpty() ? QLocale::c().toDouble(Dienstprogramme::betrags_test(text, 5, 0)) : 0.0;
+            const double kurs = fehler.isEmpty() ? QLocale::c().toDouble(Dienstprogramme::eingabe_test(text, 5)) : 0.0;
             if (fehler.isEmpty() && art.import && kurs == 0.0)
                 fehler = KD::fehler_nr_aktuellen_kurs_eingeben();
             if (!fehler.isEmpty())

@@ -171,7 +171,7 @@ Waehrungs_definition::Ergebnis Waehrungs_definition::hole_waehrung()
         return {KD::fehler_nr_mindestens_1_Buchstabe(), {}};
     double kurs = 0.0;
     if (aktiv[k_kurs]) {
-        const QString geprueft = Dienstprogramme::betrags_test(felder[k_kurs], 5, 0);
+        const QString geprueft = Dienstprogramme::eingabe_test(felder[k_kurs], 5);
         if (geprueft.startsWith(QLatin1Char('M')))
             return {geprueft, {}};
         kurs = QLocale::c().toDouble(geprueft);

@@ -326,7 +326,7 @@ Haushaltsplan::Formularwaehrung Haushaltsplan::waehrung_wechseln(const QString& 
     const QString tag = Felder_dim::datumf->datum_zu_hexdatum(false, datum);
     if (tag.startsWith(QLatin1Char('M')))
         return {betrag, bisher, tag};
-    const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(betrag, 2);
     if (geprueft.startsWith(QLatin1Char('M')))
         return {betrag, bisher, geprueft};
     return {waehrungsverwaltung::waehrungs_umrechnung_neu(geprueft, bisher, gewaehlt, tag), gewaehlt, QString()};

@@ -135,7 +135,7 @@ std::vector<QString> Haushaltsplan::erzeuge_plansummen_daten()
 
 bool Haushaltsplan::neue_summen_berechnen(int posten, int feld, const QString& text)
 {
-    const QString geprueft = Dienstprogramme::betrags_test(text, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(text, 2);
     if (geprueft.startsWith(QLatin1Char('M')))
         return false;
     if (plan_summen.neue_summen_berechnen(posten, feld, geprueft.toDouble()))

@@ -297,7 +297,7 @@ Kontovorschau::Formularwaehrung Kontovorschau::waehrung_wechseln(const QString& 
 {
     if (gewaehlt == bisher || !umschalt || betrag.isEmpty())
         return {betrag, gewaehlt, QString()};
-    const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(betrag, 2);
     if (geprueft.startsWith(QLatin1Char('M')))
         return {betrag, bisher, geprueft};
     return {waehrungsverwaltung::waehrungs_umrechnung_neu(geprueft, bisher, gewaehlt, QString()), gewaehlt, QString()};

@@ -17,7 +17,7 @@ namespace KD = Konstanten_definitionen;
 
 QString umrechnen(const QString& text, int dezimalen, bool nach_zweiter, double (*rechne)(double, int))
 {
-    const QString geprueft = Dienstprogramme::betrags_test(text, dezimalen, 3);
+    const QString geprueft = Dienstprogramme::eingabe_test(text, dezimalen);
     if (geprueft.startsWith(QLatin1Char('M')))
         return geprueft;
     // Mode 1 into the base unit, any other into the second unit.

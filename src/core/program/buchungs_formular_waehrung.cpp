@@ -54,7 +54,7 @@ Betrag_und_datum betrag_und_datum(const QString& betrag, const QString& datum)
         r.datum.clear();
         return r;
     }
-    r.betrag = Dienstprogramme::betrags_test(betrag.isEmpty() ? QStringLiteral("0") : betrag, 2, 0);
+    r.betrag = Dienstprogramme::eingabe_test(betrag.isEmpty() ? QStringLiteral("0") : betrag, 2);
     if (r.betrag.startsWith(QLatin1Char('M'))) {
         r.fehler = r.betrag;
         r.betrag.clear();
@@ -123,7 +123,7 @@ Waehrungswahl waehrung_waehlen(const QString& bisher, const QString& gewaehlt, b
     Waehrungswahl r{gewaehlt, betrag, QString()};
     if (gleiche_waehrung(gewaehlt, bisher) || !umschalt || betrag.isEmpty())
         return r;
-    const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(betrag, 2);
     if (geprueft.startsWith(QLatin1Char('M'))) {
         r.waehrung = bisher;
         r.fehler = geprueft;

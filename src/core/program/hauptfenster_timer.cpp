@@ -104,6 +104,9 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
     const int alter_jahrestag = jahr->aktuelles_datum;
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
+    // On a new day: whether the files held everything before the run derives its figures.
+    const bool war_gesichert = Dienstprogramme::laufendes_datum() != altes_heute
+                               && !Dienstprogramme::aenderungen_fuer_die_dateien();
     // The clock's own year: the calendar turning past the working year starts the change.
     const int neues_jahr = Felder_dim::aktuelles_jahr.toInt();
     const bool jahr_vorbei = jahr->gueltiges_jahr > 1900 && jahr->gueltiges_jahr < neues_jahr;
@@ -152,6 +155,12 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         }
         if (Felder_dim::eingabe_sperre_flag)
             jahr->dauersuch(0);
+        // What the run derived by itself (a new day's or month's balances) is no work of the
+        // user's: with nothing else unsaved it is written now, as the year change writes its
+        // files, and the quit finds nothing to ask about. A year read in part waits for consent.
+        if (war_gesichert && jahr->nicht_gelesene_zeilen.empty() && !meldungen::antwortet_niemand()
+            && Dienstprogramme::aenderungen_fuer_die_dateien())
+            Dienstprogramme::melden(Dienstprogramme::alles_sichern(), {});
     }
     if (timer.periode() < 6000)
         timer.setze_periode(6000);

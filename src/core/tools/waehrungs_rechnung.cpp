@@ -33,7 +33,7 @@ Zeilen waehrungs_zeilen()
 
 Ergebnis berechne_waehrung(const QString& betrag, const QString& von, const QString& nach)
 {
-    const QString geprueft = Dienstprogramme::betrags_test(betrag, 2, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(betrag, 2);
     if (geprueft.startsWith(QLatin1Char('M')))
         return {daten_wandlung::normiere_double_betrag(0.0, 2), geprueft};
     double wert = QLocale::c().toDouble(geprueft);

@@ -149,7 +149,7 @@ void buchungs_ueberpruefung::untertyp_Change()
 {
     if (untertyp->currentIndex() >= 0)
         Gutschrift->setChecked(BF::gutschrift_nach_regel(guthaben_posten, untertyp->currentIndex() == 1));
-    autodaten_flag = auto_posten_flag && BF::ist_kraftstoff(untertyp->currentText());
+    formular_begleiter::autodaten_setzen(*this, auto_posten_flag && BF::ist_kraftstoff(untertyp->currentText()));
 }
 
 void buchungs_ueberpruefung::Waehrungswahl_Change()

@@ -321,7 +321,7 @@ void edit_auswahl::untertyp_Change()
         return;
     if (gewaehlter_haushaltsposten > 1)
         Gutschrift->setChecked(BF::gutschrift_nach_regel(guthaben_posten, r == 1));
-    autodaten_flag = auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r));
+    formular_begleiter::autodaten_setzen(*this, auto_posten_flag && BF::ist_kraftstoff(untertyp->itemText(r)));
 }
 
 // --- Second currency ---

@@ -481,14 +481,37 @@ void beim_zeigen_zentrieren(QWidget* fenster)
 constexpr const char* k_rahmen_offen = "kavelo_rahmen_offen";       // shown, not yet seen framed
 constexpr const char* k_rahmen_geplant = "kavelo_rahmen_geplant";   // a look is due
 constexpr const char* k_mittig_von = "kavelo_mittig_von";           // the frame centring last moved
+constexpr const char* k_rahmen_blicke = "kavelo_rahmen_blicke";     // looks at a shown window not yet framed
+
+void rahmen_bald_pruefen(QWidget* w);
+
+// The window manager may name the frame after the window's last event of its framing (its
+// place, its exposure): a shown window without its frame is looked at again a moment later, for
+// some seconds at most (a screen without a window manager frames nothing).
+void spaeter_nochmal(QWidget* f)
+{
+    constexpr int k_blicke = 400, k_abstand_ms = 25;
+    const int blicke = f->property(k_rahmen_blicke).toInt();
+    if (blicke >= k_blicke)
+        return;
+    f->setProperty(k_rahmen_blicke, blicke + 1);
+    QTimer::singleShot(k_abstand_ms, f, [g = QPointer<QWidget>(f)] {
+        if (g && g->property(k_rahmen_offen).toBool())
+            rahmen_bald_pruefen(g);
+    });
+}
 
 void rahmen_pruefen(QWidget* f)
 {
     if (!f->isVisible() || !f->property(k_rahmen_offen).toBool())
         return;
     const QWindow* h = f->windowHandle();
-    if (!h || !h->isExposed() || f->frameGeometry() == f->geometry())
+    if (!h || !h->isExposed())
         return;
+    if (f->frameGeometry() == f->geometry()) {
+        spaeter_nochmal(f);
+        return;
+    }
     if (f->property(k_mittig).isValid()) {
         const QRect r = f->frameGeometry();
         if (wo_zentriert(f) && !steht_mittig(f) && f->property(k_mittig_von).toRect() != r) {
@@ -501,6 +524,7 @@ void rahmen_pruefen(QWidget* f)
     }
     f->setProperty(k_rahmen_offen, QVariant());
     f->setProperty(k_mittig_von, QVariant());
+    f->setProperty(k_rahmen_blicke, QVariant());
     auf_bildschirm(f);
 }
 
@@ -525,6 +549,7 @@ void rahmen_abwarten_unter_fenstermanager(QWidget* w)
         return;
     w->setProperty(k_rahmen_offen, true);
     w->setProperty(k_mittig_von, QVariant());
+    w->setProperty(k_rahmen_blicke, QVariant());
     rahmen_bald_pruefen(w);
 }
 

@@ -178,6 +178,9 @@ void autofelder_bauen(QLineEdit*& strecke, QComboBox*& streckenwahl, QLineEdit*&
     streckenwahl = control<QComboBox>(box, o, l.streckenwahl.x(), l.streckenwahl.y(), 143, 20, 10);
     liter = control<QLineEdit>(box, o, l.liter.x(), l.liter.y(), 56, 20, 11);
     einheit = control<QComboBox>(box, o, l.einheit.x(), l.einheit.y(), 108, 20, 10);
+    // Until a fuel sub-item is chosen nothing typed here would be kept.
+    for (QWidget* c : std::initializer_list<QWidget*>{strecke, streckenwahl, liter, einheit})
+        c->setEnabled(false);
     if (anker)
         for (QWidget* c : std::initializer_list<QWidget*>{strecke, streckenwahl, liter, einheit})
             anker->setzen(c, "LT");

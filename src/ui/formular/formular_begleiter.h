@@ -88,6 +88,16 @@ void autofelder_bauen(Form& w, QWidget* box, QPoint o, const Auto_lagen& l, fens
     autofelder_bauen(w.gefahrene_strecke, w.Streckenwahl, w.getankte_liter, w.Liter_Meilen, box, o, l, anker);
 }
 
+// The car row takes input only while its data are kept: for a fuel sub-item of a car item.
+template <class Form>
+void autodaten_setzen(Form& w, bool an)
+{
+    w.autodaten_flag = an;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.gefahrene_strecke, w.Streckenwahl, w.getankte_liter, w.Liter_Meilen})
+        if (c)
+            c->setEnabled(an);
+}
+
 // The fields every entry form reads from its controls of the same names: text, amount and its
 // currency (by code), the credit and interest boxes, tax category, voucher number and the car data.
 template <class Form>

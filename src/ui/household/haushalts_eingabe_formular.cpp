@@ -157,7 +157,7 @@ void Haushalts_eingabe::Untertyp_Change()
         return;
     const int r = formular_begleiter::untertyp_gewaehlt(*this);
     const QTreeWidgetItem* z = r >= 0 ? Untertyp->topLevelItem(r) : nullptr;
-    autodaten_flag = auto_posten_flag && z && BF::ist_kraftstoff(z->text(0));
+    formular_begleiter::autodaten_setzen(*this, auto_posten_flag && z && BF::ist_kraftstoff(z->text(0)));
 }
 
 void Haushalts_eingabe::Jahreswahl_Change()

@@ -8,6 +8,7 @@
 #include "core/import/importformate.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/dienstprogramme_listen.h"
+#include "ui/fenster/fenster_einpassen.h"
 #include "ui/fenster/fenster_inhalt.h"
 #include "ui/fenster/fenster_layout.h"
 #include "ui/fenster/tab_folge.h"
@@ -79,6 +80,7 @@ im_exportauswahl::im_exportauswahl() : QWidget(nullptr, Qt::Window)
     setTabOrder(konten, Abbruch);
     setTabOrder(Abbruch, importieren);
     fenster_inhalt::leiste_einsetzen(this);
+    fenster_einpassen::mittig(this);
     // A changed catalogue renumbers the rows: the pop-up follows it.
     hoerer_ = Importformate::bei_aenderung([this] {
         const QString alt = gewaehltes_format_;

@@ -99,6 +99,9 @@ ImportZuordnung::ImportZuordnung()
     Layout();
     aufbauen(true, false);
     initialisiere_fenster();
+    // Placed by the program, whole on the screen: beside another window a desktop's free spot
+    // may lie lower than the window is high.
+    fenster_einpassen::mittig(this);
     im_aufbau_ = false;
     Timer1->start();
     jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { arbeitsjahr_gewechselt(); });

@@ -188,11 +188,11 @@ void ImportZuordnung::untertypen_belegen()
 
 void ImportZuordnung::autodaten_zeigen()
 {
+    formular_begleiter::autodaten_setzen(*this, autodaten_flag);
+    // The labels go with their fields.
     for (QWidget* c : std::initializer_list<QWidget*>{gefahrene_strecke, Streckenwahl, getankte_liter, Liter_Meilen,
-                                                      StaticText12}) {
+                                                      StaticText11, StaticText12})
         c->setVisible(autodaten_flag);
-        c->setEnabled(autodaten_flag);
-    }
 }
 
 // --- Choices ---

@@ -7,6 +7,8 @@
 #include "core/base/such_fenster_texte.h"
 #include "ui/listings/auflistung.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,6 +78,8 @@ Such_fenster::Such_fenster(Auflistung* fenster) : QWidget(fenster, Qt::Tool), fe
     schale_.abbruch_mit(Abbruch);
     text->setEnabled(false);
     betrag->setEnabled(false);
+    suche_nach_text->installEventFilter(this);
+    suche_nach_betrag->installEventFilter(this);
     freigaben();
     setFixedSize(sizeHint().expandedTo(QSize(405, 176)));
 }
@@ -115,6 +119,24 @@ void Such_fenster::suche_ausfuehren()
             return;
     }
     fenster_->schliesse_such_fenster();
+}
+
+bool Such_fenster::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || (o != suche_nach_text && o != suche_nach_betrag))
+        return QWidget::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    auto* box = static_cast<QCheckBox*>(o);
+    const QString zeichen = k->text();
+    // Space ticks the box itself; shortcuts stay what they are.
+    if (box->isChecked() || zeichen.isEmpty() || !zeichen.at(0).isPrint() || zeichen.at(0).isSpace()
+        || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return QWidget::eventFilter(o, e);
+    box->setChecked(true);
+    QLineEdit* feld = box == suche_nach_text ? text : betrag;
+    feld->setFocus();
+    QCoreApplication::sendEvent(feld, e);
+    return true;
 }
 
 void Such_fenster::closeEvent(QCloseEvent* e)

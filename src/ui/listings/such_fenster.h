@@ -28,11 +28,13 @@ public:
     void suche_ausfuehren();
     // Shown and in front with the keys in its first search field: the text field, or the amount
     // field, whichever takes input; with neither ticked the box "Suche nach Text", whose tick
-    // puts the cursor into its field.
+    // puts the cursor into its field, as does a character typed there.
     void zeigen_mit_fokus();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A character typed on an unticked search box ticks it and goes into its field.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void freigaben();

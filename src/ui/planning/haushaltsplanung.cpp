@@ -9,6 +9,7 @@
 #include "core/base/fensterbearbeitung_spalten.h"
 #include "core/base/haushalts_eingabe_texte.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/kontodaten_texte.h"
 #include "core/base/meldungen.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -665,8 +667,12 @@ void haushaltsplanung::neue_summen_berechnen(int feld)
     if (i < 2)
         return;
     const double vorher = plan_.plan_summen(1, 1, i, feld);
-    if (!plan_.neue_summen_berechnen(i, feld, variable_kosten[static_cast<std::size_t>(feld)]->text())) {
-        QApplication::beep();
+    QLineEdit* f = variable_kosten[static_cast<std::size_t>(feld)];
+    if (!plan_.neue_summen_berechnen(i, feld, f->text())) {
+        // The field shows the amount in force again; the refusal is said after the focus change
+        // that read it, and not at all once the window is gone.
+        f->setText(plan_anzeige::betrag(vorher, QLocale().decimalPoint().at(0)));
+        QTimer::singleShot(0, this, [] { fehler_zeigen(KD::fehler_nr_betrag()); });
         return;
     }
     if (plan_.plan_summen(1, 1, i, feld) != vorher || feld == 0)

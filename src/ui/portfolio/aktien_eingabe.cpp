@@ -494,7 +494,7 @@ void aktien_eingabe::anzeige_CellLostFocus(int zeile, int spalte)
     QTableWidgetItem* item = anzeige->item(zeile, spalte);
     if (!item)
         return;
-    const QString geprueft = Dienstprogramme::betrags_test(item->text(), 5, 0);
+    const QString geprueft = Dienstprogramme::eingabe_test(item->text(), 5);
     if (!geprueft.startsWith(QLatin1Char('M')))
         return;
     // The caution dialog within this window, as every typed value's error.

@@ -37,6 +37,8 @@
 #include "ui/tools/ueberpruefung.h"
 #include "ui/tools/waehrungs_rechner.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,6 +217,8 @@ void Einstellungen::_CreateControls0() {
     Minuten = control<QLineEdit>(seite1, s, 267, 108, 31, 21);
     Minuten->setText(QStringLiteral("5"));
     Minuten->setMaxLength(2);
+    // Digits only, typed or pasted.
+    Minuten->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Minuten));
     StaticText3 = label(seite1, s, 307, 113, 60, 16, E::k_txt_minuten());
 
     GroupBox2 = gruppe(seite1, s, 20, 137, 471, 132, E::k_txt_Anzeigeeinstellungen());

@@ -53,7 +53,7 @@ TEST_F(Aktienstamm, UnvollstaendigeEingabenAendernNichts)
         {eingabe("", "DE1", "", ""), E::meldung, "Aktienname und ISIN müssen ausgefüllt sein"},
         {eingabe("   ", "DE1", "", ""), E::meldung, "Aktienname und ISIN müssen ausgefüllt sein"},
         {eingabe("Basis", "DE1", "", "", "12.123"), E::fehler, "M002"},
-        {eingabe("Basis", "DE1", "", "", "1.234,5"), E::fehler, "M002"},
+        {eingabe("Basis", "DE1", "", "", "1.234.5"), E::fehler, "M002"},
         {eingabe("Basis", "DE1", "", "", "12a"), E::fehler, "M002"},
         {eingabe("Basis", "DE1", "", "", ""), E::fehler, "M002"},
     };

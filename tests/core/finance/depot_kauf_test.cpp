@@ -238,7 +238,7 @@ TEST_F(Depotkauf, BookingInCollectsEveryErrorAndSetsUpNoShare)
     const std::pair<std::pair<QString, QString>, QStringList> faelle[] = {
         {{"", seite(-1, "0", "0", "EUR", "Neu")}, {"M002", "M000"}},
         {{"0", seite(1, "5", "20")}, {"M000"}},
-        {{"1.234,50", seite(-1, "5", "0", "EUR", "Neu", "KURZ")}, {"M002", "M026"}},
+        {{"1.234.50", seite(-1, "5", "0", "EUR", "Neu", "KURZ")}, {"M002", "M026"}},
         {{"100", seite(-1, "0", "0", "EUR", "Neu")}, {"M000"}},
     };
     for (const auto& [eingabe, fehler] : faelle) {

@@ -76,7 +76,7 @@ TEST_F(Kurstage, GetippteKurseWerdenGeprueftBevorEtwasGeschriebenWird)
     aktie(0).kurs[0].kurse[62] = 12.3456;
     const kurs_tage::Tagesliste t = kurs_tage::tagesliste(0, 3, 2024);
     EXPECT_EQ(t.kurse[1], "12.35");
-    for (const char* falsch : {"1.234,56", "12.123456", "12a", ""}) {
+    for (const char* falsch : {"1.234.56", "12.123456", "12a", ""}) {
         SCOPED_TRACE(falsch);
         QStringList ein = t.kurse;
         ein[0] = "11";

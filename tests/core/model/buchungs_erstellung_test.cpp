@@ -118,7 +118,8 @@ TEST_F(Builder, BetragsFelder)
         const char* ergebnis; // normalised field, or the error
     };
     const Fall faelle[] = {
-        {F::f_betrag, "12,5", "12.50"},   {F::f_betrag, "-3", "-3.00"},    {F::f_betrag, "1.234,56", "M002"},
+        {F::f_betrag, "12,5", "12.50"},   {F::f_betrag, "-3", "-3.00"},    {F::f_betrag, "1.234,56", "1234.56"},
+        {F::f_betrag, "1.234.56", "M002"},
         {F::f_betrag, "1,234", "M002"},   {F::f_betrag, "1-2", "M002"},    {F::f_betrag2, "7.1", "7.10"},
         {F::f_betrag4, "x", "M002"},      {F::f_anzahl, "1,5", "1.5000"},  {F::f_kurs, "1.23456", "M002"},
     };

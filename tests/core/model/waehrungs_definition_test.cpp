@@ -69,7 +69,7 @@ TEST_F(Waehrungsdefinition, RateChecksOfAnOfferedCurrency)
         const char* kurs;
         const char* fehler;
     } faelle[] = {{"", "M002"}, {"0", "M020"}, {"0,00", "M020"}, {"1,234567", "M002"},
-                  {"1.234,5", "M002"}, {"-2", "M002"}};
+                  {"1.234.5", "M002"}, {"-2", "M002"}};
     for (const auto& f : faelle) {
         form.waehle(zeile_mit(QStringLiteral("USD")));
         EXPECT_FALSE(form.aktiv[Waehrungs_definition::k_code]);

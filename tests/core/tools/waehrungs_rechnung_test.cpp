@@ -55,7 +55,8 @@ TEST_F(Waehrungsrechnung, Conversion)
         {"100", "EUR", "USD", "125.00", ""},
         {"100", "EUR", "CAD", "150.00", ""}, // same symbol as USD, own rate
         {"100", "EUR", "XBT", "200.00", ""}, // a symbol holding "-"
-        {"1.234,56", "EUR", "USD", "0.00", "M002"},
+        {"1.234,56", "EUR", "USD", "1543.20", ""},
+        {"1.234.56", "EUR", "USD", "0.00", "M002"},
         {"1,234", "EUR", "USD", "0.00", "M002"},
         {"", "EUR", "USD", "0.00", "M002"},
         {"5-", "EUR", "USD", "0.00", "M002"},

@@ -289,11 +289,18 @@ TEST_F(Planungsfenster, DerTextEinesGeplantenDauerauftragsBleibtBeiSchrift14Lesb
     konto_waehlen(f->Quellkonto[1], giro);
     QTest::keyClicks(f->wiederholung_alle, QStringLiteral("1"));
     f->buchen[1]->click();
-    QApplication::processEvents();
     QTreeWidget* l = f->buchungen_und_dauerauftraege[1];
+    const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    // The list refills and fits its columns in the events after the booking: waited for, with
+    // the window's timers, rather than for one turn of the event loop.
+    ASSERT_TRUE(zeitgeber_abwarten(f));
+    (void)QTest::qWaitFor([&] {
+        return l->topLevelItemCount() == 2
+            && l->columnWidth(5) >= l->fontMetrics().horizontalAdvance(QStringLiteral("Strom")) + rand
+            && texte_pruefung::zerschnittene_zellen(f).isEmpty();
+    }, fenster_frist::ms);
     ASSERT_EQ(l->topLevelItemCount(), 2);
     ASSERT_EQ(l->topLevelItem(1)->text(5), QStringLiteral("Strom"));
-    const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
     EXPECT_GE(l->columnWidth(5), l->fontMetrics().horizontalAdvance(QStringLiteral("Strom")) + rand);
     EXPECT_EQ(texte_pruefung::zerschnittene_zellen(f), QStringList());
 }

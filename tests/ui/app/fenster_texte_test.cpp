@@ -522,8 +522,12 @@ TEST_P(Fenstertexte, EveryTextFitsAndTheWindowIsOnTheScreen)
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_EQ(schirm, QRect(0, 0, 1280, 800));
     }
-    // A window manager frames and moves the window a moment later.
-    (void)QTest::qWaitFor([&] { return schirm.contains(f->frameGeometry()); }, 2000);
+    // A window manager frames the window a moment later, and the program moves it then: waited
+    // for until it is framed and on the screen (on a loaded machine that may take seconds).
+    const bool ohne_rahmen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    (void)QTest::qWaitFor([&] {
+        return (ohne_rahmen || f->frameGeometry() != f->geometry()) && schirm.contains(f->frameGeometry());
+    }, fenster_frist::ms);
     const QRect r = f->frameGeometry();
     EXPECT_TRUE(schirm.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

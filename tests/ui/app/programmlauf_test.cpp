@@ -4932,3 +4932,59 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhoseSaveIsDeclinedOrFailsSaysWhichFileAnd
     }
     arbeitsjahr().speicher_flag = false;
 }
+
+namespace {
+
+// The running program over a month's end, nothing typed: the new month's balances the run
+// derived by itself are written at once; an untouched Ctrl+Q asks nothing and writes nothing
+// more, and the next start finds them in the year file. Something unsaved of the user's keeps
+// the question.
+struct Monatsende : Hauptfensterlauf {
+    // The run over the end of November; getippt: an account renamed before, not saved.
+    void lauf(bool getippt)
+    {
+        Felder_dim::datumf->init(QStringLiteral("20261130"));
+        jahr = 2026;
+        gebucht = true;
+        // Saved in November: December's balance of the first account is not computed yet (as a
+        // depot's value is only at the month's end).
+        vor_dem_speichern = [](KAVELO_daten& d) { d.konton[1]->monats_summen[12] = 0.0; };
+        fixture_anlegen(false);
+        Programm_menue leiste;
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261130");
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        QTimer* takt = w->datum_ueberpruefung_qt;
+        ASSERT_TRUE(takt->isActive());
+        ASSERT_FALSE(Dienstprogramme::aenderungen_fuer_die_dateien());
+        if (getippt) {
+            arbeitsjahr().b_typ_in(Konstanten_definitionen::k_konto, 1, 0, QStringLiteral("Bargeld"));
+            arbeitsjahr().speicher_flag = true;
+        }
+        const QByteArray vorher = lies(jahresdatei());
+        meldungen.dialoge.clear();
+
+        int ticks = 0;
+        QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261201");
+        takt->start(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10000));
+        EXPECT_TRUE(meldungen.dialoge.isEmpty()) << dialogtexte(meldungen).join(u'|').toStdString();
+        EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+        const QByteArray nachher = lies(jahresdatei());
+        EXPECT_EQ(nachher != vorher, !getippt) << "written at once only when nothing else was unsaved";
+        EXPECT_EQ(Dienstprogramme::aenderungen_fuer_die_dateien(), getippt);
+
+        meldungen.antworten = {meldungen::Antwort::Alternativ};  // "Programmende" where asked
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        EXPECT_EQ(speicherfragen(), getippt ? 1 : 0) << dialogtexte(meldungen).join(u'|').toStdString();
+        EXPECT_TRUE(lies(jahresdatei()) == nachher);
+    }
+};
+
+TEST_F(Monatsende, AnUntouchedRunWritesTheNewBalancesAtOnceAndItsQuitAsksNothing) { lauf(false); }
+
+TEST_F(Monatsende, WithSomethingOfTheUsersUnsavedTheQuitStillAsks) { lauf(true); }
+
+} // namespace

@@ -287,6 +287,31 @@ TEST_F(Fensterschale, TheSearchWindowOpensWithTheKeysInItsFirstSearchField)
     EXPECT_FALSE(s->isVisible());
 }
 
+// Typed right after Ctrl+F, a text lands in the text field: the box it was typed on is ticked.
+// The same on the amount's box.
+TEST_F(Fensterschale, WhatIsTypedRightAfterCtrlFGoesIntoTheSearchField)
+{
+    auto* liste = static_cast<Auflistung*>(oeffnen("Men_Aufli_haus", offenes_fenster<Auflistung>));
+    ASSERT_NE(liste, nullptr);
+    Such_fenster* s = liste->such_fenster;
+    menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::activeWindow() == s && QApplication::focusWidget(); }, 5000));
+    for (const QChar c : QStringLiteral("Kino"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_TRUE(s->suche_nach_text->isChecked());
+    EXPECT_EQ(s->text->text(), QStringLiteral("Kino"));
+    EXPECT_EQ(QApplication::focusWidget(), s->text);
+
+    s->suche_nach_betrag->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([s] { return QApplication::focusWidget() == s->suche_nach_betrag; }, 5000));
+    for (const QChar c : QStringLiteral("12,5"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_TRUE(s->suche_nach_betrag->isChecked());
+    EXPECT_EQ(s->betrag->text(), QStringLiteral("12,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s->isVisible());
+}
+
 TEST_F(Fensterschale, CtrlSInTheRateWindowSavesTheYear)
 {
     auto* kurse = oeffnen("menwaehrungseingabe", offenes_fenster<waehrungs_eingabe>);
@@ -710,6 +735,7 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
         {"MenPlan_Kont", offenes_fenster<Kontoplanung>},
         {"Men_Aufli_haus", offenes_fenster<Auflistung>},
         {"men_rechner", offenes_fenster<Rechner>},
+        {"MenDatenImport", offenes_fenster<im_exportauswahl>},
     };
     for (const auto& [eintrag, offen] : faelle) {
         SCOPED_TRACE(eintrag);
@@ -794,6 +820,10 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
+        // The review is placed by the program, not in the free spot the desktop found: its
+        // settled frame stands centred.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data()))
+            EXPECT_LE((r.center() - frei.center()).manhattanLength(), 12) << testing::PrintToString(r);
         f->close();
     }
     ImportZuordnung::import_lauf = {};

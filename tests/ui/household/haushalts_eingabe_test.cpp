@@ -10,6 +10,7 @@
 #include "ui/formular/feste_texte.h"
 #include "ui/household/texte_eingeben.h"
 #include "ui/formular/waehrungs_betraege.h"
+#include "support/tasten.h"
 #include "support/zeitgeber.h"
 
 #include "support/zu_enge_texte.h"
@@ -690,6 +691,50 @@ TEST_F(Eingabefenster, TypedDatesFollowTheOrderInForce)
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The car row takes input only for a fuel sub-item, whose booking keeps it; for any other
+// sub-item of the car item it would be dropped, so it is not offered.
+TEST_F(Eingabefenster, TheCarRowTakesInputOnlyForAFuelSubItem)
+{
+    Haushalts_eingabe* f = menue();
+    const auto frei = [f] {
+        return f->gefahrene_strecke->isEnabled() + f->Streckenwahl->isEnabled() + f->getankte_liter->isEnabled()
+            + f->Liter_Meilen->isEnabled();
+    };
+    EXPECT_EQ(frei(), 0) << "no item chosen";
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, auto_item - 1);
+    ASSERT_GE(f->Untertyp->topLevelItemCount(), 2);
+    for (int r = 0; r < f->Untertyp->topLevelItemCount(); ++r) {
+        const QString name = f->Untertyp->topLevelItem(r)->text(0);
+        SCOPED_TRACE(name.toStdString());
+        QTest::mouseClick(f->Untertyp->viewport(), Qt::LeftButton, {},
+                          f->Untertyp->visualItemRect(f->Untertyp->topLevelItem(r)).center());
+        EXPECT_EQ(frei(), name == QStringLiteral("Benzin") ? 4 : 0);
+    }
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, miete - 1);
+    EXPECT_EQ(frei(), 0) << "another item";
+
+    // Benzin: what is typed is booked with it.
+    Haushalts_eingabe::waehlen(f->Haushaltstyp, auto_item - 1);
+    for (int r = 0; r < f->Untertyp->topLevelItemCount(); ++r)
+        if (f->Untertyp->topLevelItem(r)->text(0) == QStringLiteral("Benzin"))
+            Haushalts_eingabe::waehlen(f->Untertyp, r);
+    ASSERT_EQ(frei(), 4);
+    tippen(f, "12.03.2024", "Tanken", "60");
+    tasten::tippen(f->gefahrene_strecke, QStringLiteral("45650"));
+    tasten::tippen(f->getankte_liter, QStringLiteral("38,5"));
+    const std::size_t vorher = d().eingabenn.size();
+    buchen(f);
+    ASSERT_EQ(d().eingabenn.size(), vorher + 1);
+    const auto& b = d().eingabenn[d().eingabenn.size() - 2];  // the list ends in a null
+    ASSERT_TRUE(b);
+    const QString autodaten = b->e_auto_daten;
+    EXPECT_TRUE(autodaten.startsWith(QStringLiteral("45650.00"))) << autodaten.toStdString();
 }
 
 } // namespace

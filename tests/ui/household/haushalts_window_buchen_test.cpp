@@ -309,7 +309,7 @@ TEST_F(Panel, AWrongAmountAndReturnBringOneMessage)
     tasten::tippen(w->Datumeingabe, "14.03.2024");
     tasten::tippen(w->Texteingabe, "Miete");
     const qsizetype boxen = meldungen.dialoge.size();
-    tasten::tippen(w->Betragseingabe, "3.124,56");
+    tasten::tippen(w->Betragseingabe, "3.124.56");
     QTest::keyClick(w->Betragseingabe, Qt::Key_Return);
     zeitgeber_abwarten(w);
     // The field's own message, the focus back in the field, nothing stored and no list of errors.

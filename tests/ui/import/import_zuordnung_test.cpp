@@ -316,14 +316,16 @@ TEST_F(Importpruefung, FuelOfACarItemShowsTheCarDataRow)
     };
     ImportZuordnung* w = oeffnen();
     ASSERT_NE(w, nullptr);
+    // No label without its field.
     EXPECT_TRUE(w->gefahrene_strecke->isHidden());
-    EXPECT_FALSE(w->StaticText11->isHidden());
+    EXPECT_TRUE(w->StaticText11->isHidden());
     waehlen(w, 0);
     EXPECT_EQ(w->untertyp->currentText(), "Benzin");
     EXPECT_TRUE(w->autodaten_flag);
     EXPECT_FALSE(w->gefahrene_strecke->isHidden());
     EXPECT_TRUE(w->getankte_liter->isEnabled());
     EXPECT_FALSE(w->StaticText12->isHidden());
+    EXPECT_FALSE(w->StaticText11->isHidden());
     w->gefahrene_strecke->setText(QStringLiteral("12500"));
     w->getankte_liter->setText(QStringLiteral("40"));
     w->buchen->click();

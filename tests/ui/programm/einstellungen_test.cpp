@@ -53,6 +53,7 @@
 #include "ui/planning/haushalts_auswertung.h"
 #include "ui/tools/waehrungs_rechner.h"
 
+#include <QClipboard>
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
@@ -306,6 +307,16 @@ TEST_F(Voreinstellungen, AtAFirstStartTheFormOffersANewInstallation) {
     EXPECT_EQ(e->waehrung_ein[2]->text(), QStringLiteral("Abc"));
     QTest::keyClicks(e->Minuten, QStringLiteral("123"));
     EXPECT_EQ(e->Minuten->text().size(), 2);
+    // The minutes take digits only, typed and pasted.
+    e->Minuten->clear();
+    QTest::keyClicks(e->Minuten, QStringLiteral("1a "));
+    EXPECT_EQ(e->Minuten->text(), QStringLiteral("1"));
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(e->Minuten, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->Minuten->text(), QStringLiteral("1"));
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    QTest::keyClick(e->Minuten, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->Minuten->text(), QStringLiteral("15"));
     // An own currency needs its code and display text.
     e->bearbeite_eingabe();
     EXPECT_TRUE(e);

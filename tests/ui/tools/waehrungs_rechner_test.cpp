@@ -39,12 +39,12 @@ TEST_F(Waehrungsfenster, ConvertsHidesAndEnds)
     QTest::keyClick(w->betrag(0), Qt::Key_Return);
     EXPECT_EQ(w->betrag(1)->text(), QStringLiteral("51.13"));
 
-    w->betrag(0)->setText(QStringLiteral("1.234,56"));
+    w->betrag(0)->setText(QStringLiteral("1.234.56"));
     QTest::mouseClick(w->berechnen, Qt::LeftButton);
     ASSERT_EQ(meldungen.dialoge.size(), 1);
     EXPECT_EQ(meldungen.dialoge.front().text, QStringLiteral("Falscher Betrag !"));
     EXPECT_EQ(w->betrag(1)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(w->betrag(0)->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(w->betrag(0)->text(), QStringLiteral("1.234.56"));
 
     w->betrag(0)->setText(QStringLiteral("-5"));
     QTest::mouseClick(w->berechnen, Qt::LeftButton);

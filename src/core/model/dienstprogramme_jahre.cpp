@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Dienstprogramme {
@@ -124,11 +125,14 @@ int laufendes_datum(int uhrdatum)
 {
     const auto& liste = Felder_dim::haushalts_daten;
     const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    // A working year ahead of the clock: its own day, or its first while it has none yet.
-    if (uhrdatum > 0 && arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && uhrdatum < arbeitsjahr->min_datum)
-        return arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum ? arbeitsjahr->aktuelles_datum
-                                                                     : arbeitsjahr->gueltiges_jahr * 10000 + 101;
-    return uhrdatum;
+    if (uhrdatum <= 0 || !arbeitsjahr || arbeitsjahr->gueltiges_jahr < 1900)
+        return uhrdatum;
+    // The day the working year has reached (its first while it has none yet): the year's
+    // bookings reach up to it, so the present day never lies behind it.
+    const int jahrestag = arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum
+                              ? arbeitsjahr->aktuelles_datum
+                              : arbeitsjahr->gueltiges_jahr * 10000 + 101;
+    return std::max(uhrdatum, jahrestag);
 }
 
 int laufendes_datum()

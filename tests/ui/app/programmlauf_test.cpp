@@ -1593,9 +1593,10 @@ TEST_F(Hauptfensterlauf, AWorkingYearAheadOfTheClockKeepsItsSettingsTaxTextsAndF
 }
 
 // A working year ahead of the clock whose own day lies past the clock's midnight into it: from
-// that midnight on the main window shows the clock's day under its month, and a booking typed
-// without a date takes that day; the days after follow the clock.
-TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadShowsAndBooksTheClocksDay)
+// that midnight on the main window keeps the day and month the year has reached, and a booking
+// typed without a date takes that day, until the clock passes it; from then on the window follows
+// the clock.
+TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadKeepsTheYearsDayUntilTheClockPassesIt)
 {
     struct Fall {
         const char* tag;  // the year's own day, as its file holds it
@@ -1611,40 +1612,44 @@ TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadShows
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-        const QString eigener_tag = QDate::fromString(QString::fromLatin1(fall.tag), QStringLiteral("yyyyMMdd"))
-                                        .toString(QStringLiteral("dd.MM.yyyy"));
-        EXPECT_EQ(w->kontodatum->text(), eigener_tag);
+        const auto text = [](const QString& tag) {
+            return QDate::fromString(tag, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        const QString eigener_tag = QString::fromLatin1(fall.tag);
+        EXPECT_EQ(w->kontodatum->text(), text(eigener_tag));
         EXPECT_EQ(w->Haushaltsdatum->text(), QString::fromUtf8(fall.ueberschrift));
         QTimer* takt = w->datum_ueberpruefung_qt;
         ASSERT_TRUE(takt->isActive());
 
-        for (const char* uhr : {"20270101", "20270102"}) {
+        for (const char* uhr : {"20270101", "20270102", "20270103"}) {
             SCOPED_TRACE(uhr);
             Hauptfenster_timer::pruef_datum = QString::fromLatin1(uhr);
             QMetaObject::invokeMethod(takt, "timeout");
-            const QDate heute = QDate::fromString(QString::fromLatin1(uhr), QStringLiteral("yyyyMMdd"));
-            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
-            EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+            const QString heute = std::max(QString::fromLatin1(uhr), eigener_tag);
+            const bool vorbei = QString::fromLatin1(uhr) > eigener_tag;
+            EXPECT_EQ(w->kontodatum->text(), text(heute));
+            EXPECT_EQ(w->Haushaltsdatum->text(), QString::fromUtf8(vorbei ? "Januar 2027" : fall.ueberschrift));
             EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            EXPECT_EQ(arbeitsjahr().aktuelles_datum, heute.toInt());
 
             // A booking typed without a date.
-            const QString text = QStringLiteral("Brot") + QString::fromLatin1(uhr).right(2);
+            const QString eintrag = QStringLiteral("Brot") + QString::fromLatin1(uhr).right(2);
             const int zeilen = w->anzeige->topLevelItemCount();
             if (!w->Eingabe_ok->isVisible())
                 QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
             QApplication::processEvents();
             w->Datumeingabe->clear();
-            tasten::zeichen_tippen(w->Texteingabe, text);
+            tasten::zeichen_tippen(w->Texteingabe, eintrag);
             QTest::keyClicks(w->Betragseingabe, QStringLiteral("2,50"));
             w->haushaltstyp->setCurrentIndex(1);
             QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
             int datum = 0;
             for (const auto& b : arbeitsjahr().index_feld)
-                if (b && b->e_text == text)
+                if (b && b->e_text == eintrag)
                     datum = b->datum;
-            EXPECT_EQ(datum, QString::fromLatin1(uhr).toInt());
-            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
+            EXPECT_EQ(datum, heute.toInt());
+            EXPECT_EQ(w->kontodatum->text(), text(heute));
         }
         beenden_und_weg();
         EXPECT_TRUE(lies(jahresdatei()).contains("Brot01"));

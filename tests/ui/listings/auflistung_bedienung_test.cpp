@@ -206,6 +206,40 @@ TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
     d().voriges_jahr_geladen = false;
 }
 
+// The clock in the working year but behind the day the year has reached (a start or folder
+// change over a year worked on further): the current month and the whole year list every
+// booking the year holds, its item sums count them, and an account ends on that day's balance.
+TEST_F(Listenbedienung, WithTheClockBehindTheYearsOwnDayEveryBookingOfTheYearIsListed)
+{
+    Felder_dim::datumf->init(QStringLiteral("20240301"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    buche(20240110, miete, 10.0, 2);
+    buche(20240305, miete, 20.0, 2);
+    buche(20240315, miete, 30.0, 2);
+    ASSERT_EQ(d().aktuelles_datum, 20240315);
+    Auflistung* w = vorne();
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    EXPECT_EQ(w->von->text(), QStringLiteral("15.03"));
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "15.03.2024"}));
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"10.01.2024", "05.03.2024", "15.03.2024"}));
+
+    art_waehlen(w, 3);
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-60,00"));
+
+    Auflistung* konto = oeffnen(KD::k_konto);
+    klick(konto->auflistung_ausfuehren_button);
+    const int letzte = konto->lauf.tabelle.zeilen() - 1;
+    ASSERT_GE(letzte, 0);
+    EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
+    EXPECT_EQ(zelle(konto, letzte, 0), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(daten(konto), (QStringList{"05.03.2024", "15.03.2024"}));
+}
+
 // The grid lines, the list font and its size chosen in the preferences are those of the next
 // listing's result list.
 TEST_F(Listenbedienung, TheResultListTakesTheListSettingsOfThePreferences)

@@ -138,6 +138,9 @@ public:
         // Of behaltene_zeilen, those run on into the next line whose cut-off record was left
         // out: written again in part.
         std::vector<qsizetype> abgeschnittene_zeilen{};
+        // A booking of the file was left out at its load: its amounts are still in the
+        // stored sums and balances, which a save makes anew from the bookings.
+        bool buchung_entfallen = false;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over

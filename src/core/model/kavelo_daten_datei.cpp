@@ -27,6 +27,7 @@
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
+#include "core/model/summen_nachrechnung.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,11 +248,32 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             return u;
         }
     }
-    if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
+    if (nicht_gelesene_zeilen.empty())
+        return u;
+    // The sums and balances of a year whose load left out a booking still count it: the save
+    // writes them as the bookings it writes make them.
+    std::unique_ptr<KAVELO_daten> nachgerechnet;
+    try {
+        if (datei_stand.buchung_entfallen)
+            nachgerechnet = summen_nachrechnung::kopie(*this);
+    } catch (const std::exception&) {
+        nachgerechnet.reset();
+    }
+    const bool summen_neu = nachgerechnet &&
+                            summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, false);
+    const auto summen_angleichen = [&] {
+        if (!summen_neu)
+            return;
+        summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, true);
+        initiere_fenster_neu();
+    };
+    if (QFileInfo::exists(pfad)) {
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
-        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + sicherung_bleibt(pfad);
+        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) +
+                           (summen_neu ? QLatin1Char(' ') + T::k_txt_teilweise_summen_neu() : QString()) +
+                           sicherung_bleibt(pfad);
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
         if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
@@ -261,6 +283,7 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
             u.behalten = startvermerk::Art::Teilweise;
     }
+    summen_angleichen();
     return u;
 }
 

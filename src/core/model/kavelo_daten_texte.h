@@ -63,6 +63,9 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_abgeschnitten,
             "Teilweise übernommen: Zeile %1. In diesen Zeilen ist eine Buchung oder ein Dauerauftrag abgeschnitten "
             "und läuft in den nächsten Satz über; geschrieben werden nur die vollständigen Sätze der Zeile, der "
             "abgeschnittene fehlt nach dem Speichern in der Jahresdatei.")
+// Behind the lines of a save over a partly read year whose stored sums count more than its bookings.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_summen_neu,
+            "Die Summen der Posten und die Kontostände werden dabei aus den gelesenen Buchungen neu berechnet.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,

@@ -13,6 +13,7 @@
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/kavelo_daten_intern.h"
+#include "core/model/summen_probe.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"
 
@@ -377,9 +378,13 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         d->speicher_flag = true;
         d->speichern();
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        // No backup stands beside the year: the question names none.
+        // No backup stands beside the year: the question names none. A booking left out takes
+        // its amounts out of the sums the save writes.
         ASSERT_FALSE(QFileInfo::exists(kvb()));
-        EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text);
+        const bool ohne_buchung = f.buchungen < 2;
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung,
+                  zeilen_text + (ohne_buchung ? QLatin1Char(' ') + DT::k_txt_teilweise_summen_neu() : QString()));
+        if (ohne_buchung) EXPECT_EQ(summen_probe::abweichende_summen(*d), QStringList());
         const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
         // Each booking taken comes back as it stood, a line of its own.
         QList<QByteArray> buchungen;
@@ -1256,6 +1261,9 @@ TEST_F(Schaden, UnlesbareLandeswaehrungAendertDieHaushaltssummenNicht) {
     z[0].replace("\t2023\t", "\t2024\t");
     ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
     z[1].replace(0, 5, "W\tEU\xA0\xB1\xC2");
+    // Its bookings would name the lost code and be left out with their amounts: the stored sums
+    // alone are what a conversion would change.
+    z.erase(std::remove_if(z.begin(), z.end(), [](const QByteArray& l) { return l.startsWith("B\t"); }), z.end());
     const auto lebensmittel = [](const QByteArray& l) { return l.startsWith("H\t2\t1\t"); };
     const auto posten_vorher = std::find_if(z.begin(), z.end(), lebensmittel);
     ASSERT_NE(posten_vorher, z.end());

@@ -61,6 +61,7 @@
 #include "core/model/aktien.h"
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/depot_aktie.h"
+#include "core/model/summen_probe.h"
 #include "support/zelle_tippen.h"
 
 #include <QApplication>
@@ -1908,9 +1909,11 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        // No backup stands beside the year: the question names none.
+        // No backup stands beside the year: the question names none. The cut booking's amounts
+        // leave the sums with it.
         ASSERT_FALSE(QFileInfo::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)));
-        EXPECT_EQ(frage->erklaerung, zeilen_text);
+        EXPECT_EQ(frage->erklaerung,
+                  zeilen_text + (ganz ? QString() : QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_summen_neu()));
         const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
         EXPECT_TRUE(gespeichert.contains(buchungszeilen[0]));
         EXPECT_EQ(gespeichert.contains(buchungszeilen[1]), ganz);
@@ -1924,6 +1927,50 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
         beendet = 0;
         programm_weg::weg();
     }
+}
+
+// A booking line not read (cut, the file sealed again) whose amount the stored sums still
+// count: the save question says the sums are made anew, and after "Speichern" at Ctrl+Q every
+// item sum and account balance of the next start is what the bookings in the file add up to.
+TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWrites)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    *b = b->left(b->size() / 2);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    starten_mit_fenster();
+    ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 0);
+    // The stored sums still hold the baker's 12,50 on Kasse and Lebensmittel.
+    const QStringList abweichend = summen_probe::abweichende_summen(arbeitsjahr());
+    EXPECT_TRUE(abweichend.contains(QStringLiteral("Lebensmittel")) && abweichend.contains(QStringLiteral("Kasse")))
+        << abweichend.join(u',').toStdString();
+    meldungen.dialoge.clear();
+    umbenennen_und_speichern_trotz_teil(2, strg_q);
+    const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+        return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+    });
+    ASSERT_NE(frage, meldungen.dialoge.end());
+    EXPECT_TRUE(frage->erklaerung.contains(KAVELO_daten_texte::k_txt_teilweise_summen_neu())) << frage->erklaerung.toStdString();
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    EXPECT_EQ(arbeitsjahr().haushaltn[3]->monats_summen[0], 0.0);
+    EXPECT_EQ(arbeitsjahr().haushaltn[2]->monats_summen[0], -500.0);
+    const int heute = arbeitsjahr().aktuelles_jul_datum;
+    EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(2, heute).toDouble(), 0.0);
+    EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(1, heute).toDouble(), -500.0);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
 }
 
 // "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the

@@ -487,7 +487,7 @@ Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& re
     const std::size_t zeilen = befund.geduldet + auftraege;
     befund.sauber = befund.geladen &&
                     (d.isEmpty() || (zeilen > 0 && d.size() == 1 && jahr.nicht_gelesene_zeilen.size() == zeilen &&
-                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(0).arg(zeilen)));
+                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(0).arg(zeilen).arg(0)));
     befund.geduldet = zeilen;
     return befund;
 }

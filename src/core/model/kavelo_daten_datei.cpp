@@ -219,8 +219,13 @@ QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO
     std::vector<qsizetype> in_teilen;
     std::set_union(z.teilweise.begin(), z.teilweise.end(), z.abgeschnitten.begin(), z.abgeschnitten.end(),
                    std::back_inserter(in_teilen));
+    // Each line once: dropped, written again whole, or written in part.
     const std::size_t ganz = z.behalten.size() - in_teilen.size();
-    return KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(z.nicht_gelesen.size() - ganz).arg(ganz);
+    return KAVELO_daten_texte::k_txt_teilweise_geladen()
+        .arg(pfad)
+        .arg(z.nicht_gelesen.size() - z.behalten.size())
+        .arg(ganz)
+        .arg(in_teilen.size());
 }
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it

@@ -46,10 +46,10 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_zeile, "Zeile %1: %2")
 // Parts of the year file named in the save progress window while they are written.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_externe_konten, "externe Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_interne_konten, "interne Konten")
-// %2 the lines of which a save drops something, %3 those it writes again whole.
+// %2 the lines a save drops, %3 those it writes again whole, %4 those it writes in part.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
             "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden, %3 "
-            "Zeile(n) wurden gemeldet, aber übernommen.")
+            "Zeile(n) wurden gemeldet, aber übernommen, %4 Zeile(n) wurden nur zum Teil übernommen.")
 // What a save over a partly read file does with its lines not read: %1 lists them.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_entfallen,
             "Nicht gelesen: Zeile %1. Diese Zeilen fehlen nach dem Speichern in der Jahresdatei.")

@@ -281,7 +281,8 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
         EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
                                                  .arg(kvd())
                                                  .arg(f.nicht_gelesen.size() - f.behalten.size())
-                                                 .arg(f.behalten.size()));
+                                                 .arg(f.behalten.size())
+                                                 .arg(0));
         // The save writes the kept bookings and the order with their numbers; the file it
         // writes loads whole.
         meldungen.dialoge.clear();
@@ -366,12 +367,14 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
             kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise, f.abgeschnitten);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
         EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
-        // Counted apart: the lines of which the save drops something, those it writes again whole.
-        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size() - f.abgeschnitten.size());
+        // Each line counted once, as the save writes it: dropped, again whole, or in part.
+        const qsizetype in_teilen = static_cast<qsizetype>(f.teilweise.size() + f.abgeschnitten.size());
+        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size()) - in_teilen;
         EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
                                                  .arg(kvd())
-                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size()) - ganz)
-                                                 .arg(ganz));
+                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size() - f.behalten.size()))
+                                                 .arg(ganz)
+                                                 .arg(in_teilen));
 
         meldungen.dialoge.clear();
         meldungen.antworten = {Antwort::Ok};
@@ -681,7 +684,7 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
         ASSERT_TRUE(d->laden());
         EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{16});
         ASSERT_GE(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0));
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0).arg(0));
         ASSERT_EQ(d->index_feld.size(), f.genommen ? 2u : 1u);
         if (f.genommen) {
             EXPECT_EQ(d->index_feld[1]->waehrung[0], QStringLiteral("EUR"));

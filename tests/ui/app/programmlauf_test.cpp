@@ -1180,7 +1180,7 @@ TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsers
     // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
     starten();
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0));
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0).arg(0));
     EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
     beenden_und_weg();
@@ -4060,7 +4060,7 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNew
         return std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(),
                             [&](const meldungen::Dialog& d) { return d.text == text; });
     };
-    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1));
+    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1).arg(0));
     ASSERT_NE(start, meldungen.dialoge.end());
     EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
     const auto gefragt = gezeigt(frage);

@@ -284,6 +284,8 @@ public:
     struct Ueberschreiben {
         bool sicherung = false;
         std::optional<startvermerk::Art> behalten;
+        // The kept copy is noted for the next start (nobody was there to be told).
+        bool vermerken = false;
     };
     Ueberschreiben darf_ueberschreiben(const QString& pfad);
     // The save; with gleich set, nothing is written and *gleich tells whether the file on disk

@@ -250,6 +250,7 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
             u.behalten = startvermerk::Art::Aussen;
+            u.vermerken = true;
             return u;
         }
     }
@@ -273,11 +274,18 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         initiere_fenster_neu();
     };
     if (QFileInfo::exists(pfad)) {
+        // The file as it stands, with the lines not read, is kept beside the year under its own
+        // name; a refused file or one of the older form has a copy of its own already.
+        const bool eigene_kopie = bekannt && (datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen);
+        const bool kopie = QFileInfo(pfad).isFile() && !eigene_kopie;
         meldungen::Dialog frage;
         frage.art = meldungen::Dialog::Art::Warnung;
         frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
         frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) +
                            (summen_neu ? QLatin1Char(' ') + T::k_txt_teilweise_summen_neu() : QString()) +
+                           (kopie ? QLatin1Char(' ') +
+                                        T::k_txt_teilweise_kopie_bleibt().arg(startvermerk::kopie_teilweise_geladen(pfad))
+                                  : QString()) +
                            sicherung_bleibt(pfad);
         frage.knopf_ok = T::k_txt_speichern();
         frage.knopf_abbruch = T::k_txt_abbrechen();
@@ -285,8 +293,12 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
         u.sicherung = false;
         // A backup read in place of a refused file keeps that file beside the year anyway.
-        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
+        // Nobody to answer: the next start names the copy; the user asked was told of it here.
+        const bool niemand = meldungen::antwortet_niemand();
+        if (kopie || (niemand && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))) {
             u.behalten = startvermerk::Art::Teilweise;
+            u.vermerken = niemand;
+        }
     }
     summen_angleichen();
     return u;
@@ -404,7 +416,7 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             QFileInfo::exists(sicherung_fehlt->alte_fassung))
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
-        if (ueber.behalten)
+        if (ueber.behalten && ueber.vermerken)
             startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}});
 
         // The complete text is built first; a line that cannot be written ends the save here.

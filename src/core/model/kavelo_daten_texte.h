@@ -66,6 +66,9 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_abgeschnitten,
 // Behind the lines of a save over a partly read year whose stored sums count more than its bookings.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_summen_neu,
             "Die Summen der Posten und die Kontostände werden dabei aus den gelesenen Buchungen neu berechnet.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_kopie_bleibt,
+            "Die Jahresdatei, wie sie jetzt ist, mit den Zeilen, die nicht gelesen werden konnten, bleibt unverändert "
+            "als \"%1\" daneben erhalten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,

@@ -381,12 +381,17 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         d->speicher_flag = true;
         d->speichern();
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        // No backup stands beside the year: the question names none. A booking left out takes
-        // its amounts out of the sums the save writes.
+        // No backup stands beside the year: the question names none, but the copy of the file
+        // as it stood that the save keeps. A booking left out takes its amounts out of the sums
+        // the save writes.
         ASSERT_FALSE(QFileInfo::exists(kvb()));
         const bool ohne_buchung = f.buchungen < 2;
+        const QString kopie = kvd() + QStringLiteral(".teilweise-geladen");
         EXPECT_EQ(meldungen.dialoge[0].erklaerung,
-                  zeilen_text + (ohne_buchung ? QLatin1Char(' ') + DT::k_txt_teilweise_summen_neu() : QString()));
+                  zeilen_text + (ohne_buchung ? QLatin1Char(' ') + DT::k_txt_teilweise_summen_neu() : QString()) +
+                      QLatin1Char(' ') + DT::k_txt_teilweise_kopie_bleibt().arg(kopie));
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));
+        QFile::remove(kopie);
         if (ohne_buchung) EXPECT_EQ(summen_probe::abweichende_summen(*d), QStringList());
         const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
         // Each booking taken comes back as it stood, a line of its own.

@@ -1850,8 +1850,12 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        EXPECT_EQ(frage->erklaerung,
-                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        const QString kopie = jahresdatei() + QStringLiteral(".teilweise-geladen");
+        EXPECT_EQ(frage->erklaerung, zeilen_text + QLatin1Char(' ') +
+                                         KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().arg(kopie) +
+                                         QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        QFile::remove(kopie);
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));
@@ -1909,17 +1913,24 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        // No backup stands beside the year: the question names none. The cut booking's amounts
-        // leave the sums with it.
+        // No backup stands beside the year: the question names none, but the copy of the file as
+        // it stood that the save keeps. The cut booking's amounts leave the sums with it.
         ASSERT_FALSE(QFileInfo::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)));
+        const QString kopie = jahresdatei() + QStringLiteral(".teilweise-geladen");
         EXPECT_EQ(frage->erklaerung,
-                  zeilen_text + (ganz ? QString() : QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_summen_neu()));
+                  zeilen_text + (ganz ? QString() : QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_summen_neu()) +
+                      QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().arg(kopie));
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
         EXPECT_TRUE(gespeichert.contains(buchungszeilen[0]));
         EXPECT_EQ(gespeichert.contains(buchungszeilen[1]), ganz);
 
+        // The user was told of the copy at the question: the next start names it no more.
         meldungen.dialoge.clear();
         starten_mit_fenster();
+        for (const auto& d : meldungen.dialoge)
+            EXPECT_FALSE(d.erklaerung.contains(kopie) || d.text.contains(kopie)) << d.text.toStdString();
+        QFile::remove(kopie);
         EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
         EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);

@@ -341,6 +341,12 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
          [&](auto& z) { z[16] = z[16].first(z[16].size() / 2); verbinde(z, 15, 2); }, true, {16}, {16}, 1, 1, 1, {},
          {16}, 14},
         {"Buchung mit einem Rest verbunden", [](auto& z) { z[15] += "\x01K\t"; }, true, {16}, {}, 1, 1, 1},
+        // A whole booking run on into a record start cut before its date's TAB: the booking is
+        // taken, only the cut piece left out.
+        {"Buchung mit einem angefangenen Satz ohne TAB", [](auto& z) { z[15] += "B\t20230210"; }, true, {16}, {16}, 2, 1,
+         1, {}, {16}},
+        {"Buchung mit einem angefangenen Satz ohne Datum", [](auto& z) { z[15] += "B\t2023"; }, true, {16}, {16}, 2, 1,
+         1, {}, {16}},
         {"Dauerauftrag ohne Endemarke", [](auto& z) { z[14].chop(1); }, true, {15}, {15}, 2, 1, 1},
         {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
         {"Kontozeile halbiert, kein Arbeitsjahr", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, false,
@@ -385,7 +391,7 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         // as it stood that the save keeps. A booking left out takes its amounts out of the sums
         // the save writes.
         ASSERT_FALSE(QFileInfo::exists(kvb()));
-        const bool ohne_buchung = f.buchungen < 2;
+        const bool ohne_buchung = f.buchungen < 2 || !f.abgeschnitten.empty();
         const QString kopie = kvd() + QStringLiteral(".teilweise-geladen");
         EXPECT_EQ(meldungen.dialoge[0].erklaerung,
                   zeilen_text + (ohne_buchung ? QLatin1Char(' ') + DT::k_txt_teilweise_summen_neu() : QString()) +

@@ -85,8 +85,13 @@ int lade_neue_haushaltsdaten(bool laden, int jahr)
         arbeitsjahr->voriges_jahr = daten;
         arbeitsjahr->voriges_jahr_geladen = true;
     }
-    if (daten->gueltiges_jahr != laufendes_jahr(heutiges_jahr()))
+    // The plan sums follow from the year's own figures: a year loaded to be read is not changed
+    // by them, and a save leaves its file alone.
+    if (daten->gueltiges_jahr != laufendes_jahr(heutiges_jahr())) {
+        const bool markiert = daten->speicher_flag;
         daten->plansummen_berechnen();
+        daten->speicher_flag = markiert;
+    }
     return slot;
 }
 

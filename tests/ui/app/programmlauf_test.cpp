@@ -54,6 +54,7 @@
 #include "ui/programm/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/listings/auflistung.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/tools/rechner.h"
 #include "ui/portfolio/aktien_eingabe.h"
@@ -1980,6 +1981,86 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWr
     EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(2, heute).toDouble(), 0.0);
     EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(1, heute).toDouble(), -500.0);
     strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
+// A household of three years the program wrote itself; a listing over all of them loads the two
+// before the working year to read them; one booking and Ctrl+S: only the working year's file is
+// written and backed up, the years read keep their files untouched and get no backup, and the
+// quit asks nothing more.
+TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
+{
+    const int heute = jahr;
+    const auto datei = [this](int j) { return ordner + QStringLiteral("KAVELO%1.kvd").arg(j); };
+    for (const int j : {heute - 2, heute - 1}) {
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QString::number(j * 10000 + 1228));
+        start_dateien::einstellungen_schreiben(ordner);
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(2, zweites_konto);
+        EXPECT_TRUE(d.uebernehme_datensatz(start_dateien::buchung(d, j * 10000 + 105, 1, 2, 400.0, QStringLiteral("Miete")),
+                                           Buchungsmodus::neu));
+        EXPECT_TRUE(d.uebernehme_datensatz(
+            start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
+        d.eingabenn.assign(1, nullptr);
+        d.erstelle_dateinamen(QString::number(j), QString());
+        d.speicher_flag = true;
+        d.speichern();
+        ASSERT_TRUE(QFile::exists(datei(j)));
+        programmzustand::zuruecksetzen();
+    }
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    gebucht = true;
+    fixture_anlegen(false);
+    // The household began with the first of the three years.
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    start_dateien::einstellungen_schreiben(ordner);
+    Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl((heute - 2) * 10000 + 101, 8);
+    Felder_dim::speichere_inf_daten();
+    programmzustand::zuruecksetzen();
+    Felder_dim::datumf.reset();
+    const QByteArray alt[] = {lies(datei(heute - 2)), lies(datei(heute - 1))};
+    const QDateTime zeit[] = {QFileInfo(datei(heute - 2)).lastModified(), QFileInfo(datei(heute - 1)).lastModified()};
+
+    Programm_menue leiste;
+    Auflistung::fabrik_einrichten();
+    starten_mit_fenster();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+    ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
+    auto* liste = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(fenster_frist::belichtet(liste));
+    tasten::tippen(liste->von, QStringLiteral("01.01"));
+    liste->auflistungsjahr[1]->setCurrentText(QString::number(heute - 2));
+    tasten::tippen(liste->bis, QStringLiteral("31.12"));
+    liste->auflistungsjahr[2]->setCurrentText(QString::number(heute));
+    QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
+    int gelistet = 0;
+    for (int r = 0; r < liste->lauf.tabelle.zeilen(); ++r)
+        gelistet += liste->lauf.lade_einen_datensatz(r) ? 1 : 0;
+    EXPECT_EQ(gelistet, 6);
+    EXPECT_GE(Felder_dim::haushalts_daten.size(), 3u);
+    liste->close();
+
+    buchen(QStringLiteral("Milch"), QStringLiteral("1,00"));
+    meldungen.dialoge.clear();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Milch"));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute)));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(heute - 2 + i);
+        EXPECT_TRUE(lies(datei(heute - 2 + i)) == alt[i]);
+        EXPECT_EQ(QFileInfo(datei(heute - 2 + i)).lastModified(), zeit[i]);
+        EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute - 2 + i)));
+    }
+    meldungen.dialoge.clear();
+    strg_q();
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
     beendet = 0;
     programm_weg::weg();
 }

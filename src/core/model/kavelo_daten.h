@@ -272,7 +272,8 @@ public:
     // Whether a save now would change more of the year's own file than its window places and the
     // day the year has reached (its G line's date): both taken as the file holds them.
     bool speichern_aendert_daten();
-    // Writes a year whose save would change nothing of its file but the window places, when
+    // Writes the present year (the one whose file carries the settings block), when its save
+    // would change nothing of its file but the window places, when
     // they differ from those of its file and that file is the one this set last loaded cleanly
     // or wrote; the marks of such a year (a load marks the current year) go with the write.
     // True when it wrote; throws Speicherfehler as speichern does.

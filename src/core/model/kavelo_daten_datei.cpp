@@ -349,6 +349,9 @@ bool KAVELO_daten::speichern_aendert_daten() {
 }
 
 bool KAVELO_daten::fensterlagen_speichern() {
+    // Only the present year's file carries the places (in its settings block): a year loaded to
+    // be read has none to write.
+    if (gueltiges_jahr != Dienstprogramme::laufendes_jahr()) return false;
     if (laden_fehlgeschlagen || datei_name.isEmpty() || !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
         return false;
     // A marked year goes only when its save would write the file's own data again (as after the

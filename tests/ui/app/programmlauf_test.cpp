@@ -2003,60 +2003,82 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
         EXPECT_TRUE(d.uebernehme_datensatz(
             start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
         d.eingabenn.assign(1, nullptr);
+        // Saved again once it is over, as a past year (its day its last one, no settings block).
+        Felder_dim::datumf->init();
+        Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
+        d.aktuelles_datum_festlegen(QString::number(j * 10000 + 1231), false);
         d.erstelle_dateinamen(QString::number(j), QString());
         d.speicher_flag = true;
         d.speichern();
         ASSERT_TRUE(QFile::exists(datei(j)));
+        ASSERT_FALSE(lies(datei(j)).contains("\rI\t"));
+        QFile::remove(ordner + QStringLiteral("KAVELO%1.kvb").arg(j));
         programmzustand::zuruecksetzen();
     }
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init();
     gebucht = true;
+    // The household began with the first of the three years, its euro with it.
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl((heute - 2) * 10000 + 101, 8);
+        Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
+        Felder_dim::speichere_inf_daten();
+    };
     fixture_anlegen(false);
-    // The household began with the first of the three years.
-    Felder_dim::datumf = std::make_unique<Datum>();
-    Felder_dim::datumf->init();
-    start_dateien::einstellungen_schreiben(ordner);
-    Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl((heute - 2) * 10000 + 101, 8);
-    Felder_dim::speichere_inf_daten();
-    programmzustand::zuruecksetzen();
-    Felder_dim::datumf.reset();
     const QByteArray alt[] = {lies(datei(heute - 2)), lies(datei(heute - 1))};
     const QDateTime zeit[] = {QFileInfo(datei(heute - 2)).lastModified(), QFileInfo(datei(heute - 1)).lastModified()};
 
     Programm_menue leiste;
     Auflistung::fabrik_einrichten();
-    starten_mit_fenster();
-    Haushalts_window* w = Haushalts_window::instanz();
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
-    ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
-    auto* liste = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
-    ASSERT_NE(liste, nullptr);
-    ASSERT_TRUE(fenster_frist::belichtet(liste));
-    tasten::tippen(liste->von, QStringLiteral("01.01"));
-    liste->auflistungsjahr[1]->setCurrentText(QString::number(heute - 2));
-    tasten::tippen(liste->bis, QStringLiteral("31.12"));
-    liste->auflistungsjahr[2]->setCurrentText(QString::number(heute));
-    QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
-    int gelistet = 0;
-    for (int r = 0; r < liste->lauf.tabelle.zeilen(); ++r)
-        gelistet += liste->lauf.lade_einen_datensatz(r) ? 1 : 0;
-    EXPECT_EQ(gelistet, 6);
-    EXPECT_GE(Felder_dim::haushalts_daten.size(), 3u);
-    liste->close();
+    // A listing over the three years, as the user runs it from the main window.
+    const auto alle_jahre_listen = [&] {
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+        ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
+        auto* liste = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+        ASSERT_NE(liste, nullptr);
+        ASSERT_TRUE(fenster_frist::belichtet(liste));
+        tasten::tippen(liste->von, QStringLiteral("01.01"));
+        liste->auflistungsjahr[1]->setCurrentText(QString::number(heute - 2));
+        tasten::tippen(liste->bis, QStringLiteral("31.12"));
+        liste->auflistungsjahr[2]->setCurrentText(QString::number(heute));
+        QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
+        int gelistet = 0;
+        for (int r = 0; r < liste->lauf.tabelle.zeilen(); ++r)
+            gelistet += liste->lauf.lade_einen_datensatz(r) ? 1 : 0;
+        EXPECT_EQ(gelistet, 6);
+        EXPECT_GE(Felder_dim::haushalts_daten.size(), 3u);
+        liste->close();
+    };
+    const auto unberuehrt = [&] {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(heute - 2 + i);
+            EXPECT_TRUE(lies(datei(heute - 2 + i)) == alt[i]);
+            EXPECT_EQ(QFileInfo(datei(heute - 2 + i)).lastModified(), zeit[i]);
+            EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute - 2 + i)));
+        }
+    };
 
+    // Nothing booked: the quit asks nothing and writes no year.
+    alle_jahre_listen();
+    meldungen.dialoge.clear();
+    strg_q();
+    EXPECT_EQ(speicherfragen(), 0);
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    unberuehrt();
+
+    alle_jahre_listen();
+    Haushalts_window* w = Haushalts_window::instanz();
     buchen(QStringLiteral("Milch"), QStringLiteral("1,00"));
     meldungen.dialoge.clear();
     menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
     EXPECT_TRUE(lies(jahresdatei()).contains("Milch"));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute)));
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(heute - 2 + i);
-        EXPECT_TRUE(lies(datei(heute - 2 + i)) == alt[i]);
-        EXPECT_EQ(QFileInfo(datei(heute - 2 + i)).lastModified(), zeit[i]);
-        EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute - 2 + i)));
-    }
+    unberuehrt();
     meldungen.dialoge.clear();
     strg_q();
     EXPECT_EQ(speicherfragen(), 0);

@@ -4,6 +4,7 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/base/programm_sperre.h"
 #include "core/app/programmzustand.h"
 #include "support/meldungen_fake.h"
 
@@ -220,6 +221,15 @@ TEST_F(Dateizugriff, JederGrundWirdInWortenGesagt) {
     EXPECT_EQ(dateizugriff::fehlertext(9999, datei),
               QStringLiteral("\"/daten/KAVELO2024.kvd\" konnte nicht geschrieben werden: Das Betriebssystem meldet "
                              "einen unbekannten Fehler (Nummer 9999)."));
+
+    // The lock in a data folder whose name a file has taken.
+    {
+        QFile f(pfad("kein_ordner"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Programm_sperre sperre;
+    EXPECT_EQ(sperre.nehmen(pfad("kein_ordner")), Programm_sperre::Ergebnis::Fehler);
+    EXPECT_EQ(sperre.grund(), QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(pfad("kein_ordner")));
 
     // A year file whose name a folder has taken.
     ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("belegt/KAVELO2024.kvd/innen")));

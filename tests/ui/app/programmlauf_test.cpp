@@ -2061,14 +2061,19 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
         }
     };
 
+    // Ctrl+Q: no question, the program ends.
+    const auto ohne_frage_beenden = [this] {
+        meldungen.dialoge.clear();
+        strg_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    };
+
     // Nothing booked: the quit asks nothing and writes no year.
     alle_jahre_listen();
-    meldungen.dialoge.clear();
-    strg_q();
-    EXPECT_EQ(speicherfragen(), 0);
-    EXPECT_EQ(beendet, 1);
-    beendet = 0;
-    programm_weg::weg();
+    ohne_frage_beenden();
     unberuehrt();
 
     alle_jahre_listen();
@@ -2079,12 +2084,7 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
     EXPECT_TRUE(lies(jahresdatei()).contains("Milch"));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute)));
     unberuehrt();
-    meldungen.dialoge.clear();
-    strg_q();
-    EXPECT_EQ(speicherfragen(), 0);
-    EXPECT_EQ(beendet, 1);
-    beendet = 0;
-    programm_weg::weg();
+    ohne_frage_beenden();
 }
 
 // "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the

@@ -92,6 +92,19 @@ struct Listenbedienung : listenfenster::Listenfenster {
                 d << zelle(w, r, 0);
         return d;
     }
+    // An account's listing run with its own button; its last row is the balance of the day given.
+    static Auflistung* konto_endet_am(const QString& tag)
+    {
+        Auflistung* konto = oeffnen(KD::k_konto);
+        klick(konto->auflistung_ausfuehren_button);
+        const int letzte = konto->lauf.tabelle.zeilen() - 1;
+        EXPECT_GE(letzte, 0);
+        if (letzte < 0)
+            return konto;
+        EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
+        EXPECT_EQ(zelle(konto, letzte, 0), tag);
+        return konto;
+    }
     // The "Datei" menu of the window's own menu bar, opened by a click and closed again, so
     // that the window has set its items.
     static QMenu* datei_menue(Auflistung* w)
@@ -196,12 +209,7 @@ TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
     EXPECT_EQ(w->lauf.tabelle.koepfe(), (QStringList{"Posten", "Wä.", "Jahressumme", "Januar", "Februar", "März", " "}));
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-30,00"));
     // An account's listing of the working year ends on the balance of its own present day.
-    Auflistung* konto = oeffnen(KD::k_konto);
-    klick(konto->auflistung_ausfuehren_button);
-    const int letzte = konto->lauf.tabelle.zeilen() - 1;
-    ASSERT_GE(letzte, 0);
-    EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
-    EXPECT_EQ(zelle(konto, letzte, 0), QStringLiteral("15.03.2024"));
+    konto_endet_am(QStringLiteral("15.03.2024"));
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
 }
@@ -231,13 +239,7 @@ TEST_F(Listenbedienung, WithTheClockBehindTheYearsOwnDayEveryBookingOfTheYearIsL
     klick(w->auflistung_ausfuehren_button);
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-60,00"));
 
-    Auflistung* konto = oeffnen(KD::k_konto);
-    klick(konto->auflistung_ausfuehren_button);
-    const int letzte = konto->lauf.tabelle.zeilen() - 1;
-    ASSERT_GE(letzte, 0);
-    EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
-    EXPECT_EQ(zelle(konto, letzte, 0), QStringLiteral("15.03.2024"));
-    EXPECT_EQ(daten(konto), (QStringList{"05.03.2024", "15.03.2024"}));
+    EXPECT_EQ(daten(konto_endet_am(QStringLiteral("15.03.2024"))), (QStringList{"05.03.2024", "15.03.2024"}));
 }
 
 // The grid lines, the list font and its size chosen in the preferences are those of the next

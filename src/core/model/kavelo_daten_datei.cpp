@@ -254,7 +254,7 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             return u;
         }
     }
-    if (nicht_gelesene_zeilen.empty())
+    if (nicht_gelesene_zeilen.empty() || !QFileInfo::exists(pfad))
         return u;
     // The sums and balances of a year whose load left out a booking still count it: the save
     // writes them as the bookings it writes make them.
@@ -267,40 +267,35 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
     }
     const bool summen_neu = nachgerechnet &&
                             summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, false);
-    const auto summen_angleichen = [&] {
-        if (!summen_neu)
-            return;
+    // The file as it stands, with the lines not read, is kept beside the year under its own
+    // name; a refused file or one of the older form has a copy of its own already.
+    const bool eigene_kopie = bekannt && (datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen);
+    const bool kopie = QFileInfo(pfad).isFile() && !eigene_kopie;
+    meldungen::Dialog frage;
+    frage.art = meldungen::Dialog::Art::Warnung;
+    frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
+    frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) +
+                       (summen_neu ? QLatin1Char(' ') + T::k_txt_teilweise_summen_neu() : QString()) +
+                       (kopie ? QLatin1Char(' ') +
+                                    T::k_txt_teilweise_kopie_bleibt().arg(startvermerk::kopie_teilweise_geladen(pfad))
+                              : QString()) +
+                       sicherung_bleibt(pfad);
+    frage.knopf_ok = T::k_txt_speichern();
+    frage.knopf_abbruch = T::k_txt_abbrechen();
+    if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
+        throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+    u.sicherung = false;
+    // A backup read in place of a refused file keeps that file beside the year anyway.
+    // Nobody to answer: the next start names the copy; the user asked was told of it here.
+    const bool niemand = meldungen::antwortet_niemand();
+    if (kopie || (niemand && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))) {
+        u.behalten = startvermerk::Art::Teilweise;
+        u.vermerken = niemand;
+    }
+    if (summen_neu) {
         summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, true);
         initiere_fenster_neu();
-    };
-    if (QFileInfo::exists(pfad)) {
-        // The file as it stands, with the lines not read, is kept beside the year under its own
-        // name; a refused file or one of the older form has a copy of its own already.
-        const bool eigene_kopie = bekannt && (datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen);
-        const bool kopie = QFileInfo(pfad).isFile() && !eigene_kopie;
-        meldungen::Dialog frage;
-        frage.art = meldungen::Dialog::Art::Warnung;
-        frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
-        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) +
-                           (summen_neu ? QLatin1Char(' ') + T::k_txt_teilweise_summen_neu() : QString()) +
-                           (kopie ? QLatin1Char(' ') +
-                                        T::k_txt_teilweise_kopie_bleibt().arg(startvermerk::kopie_teilweise_geladen(pfad))
-                                  : QString()) +
-                           sicherung_bleibt(pfad);
-        frage.knopf_ok = T::k_txt_speichern();
-        frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
-            throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
-        u.sicherung = false;
-        // A backup read in place of a refused file keeps that file beside the year anyway.
-        // Nobody to answer: the next start names the copy; the user asked was told of it here.
-        const bool niemand = meldungen::antwortet_niemand();
-        if (kopie || (niemand && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))) {
-            u.behalten = startvermerk::Art::Teilweise;
-            u.vermerken = niemand;
-        }
     }
-    summen_angleichen();
     return u;
 }
 

@@ -99,7 +99,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
                                  zeile);
-        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text, 3); !t.isEmpty()) {
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_geladen(), d.text, 4); !t.isEmpty()) {
             if (ganz_zu_laden.contains(QFileInfo(t[0]).absoluteFilePath()))
                 treiber.fehlschlagen(QStringLiteral("ZUFALL-TEILWEISE: %1 lädt nur teilweise, obwohl der Schaden nur "
                                                     "eine Zeile entfernte und die Prüfzeilen stimmen")
@@ -487,7 +487,7 @@ Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& re
     const std::size_t zeilen = befund.geduldet + auftraege;
     befund.sauber = befund.geladen &&
                     (d.isEmpty() || (zeilen > 0 && d.size() == 1 && jahr.nicht_gelesene_zeilen.size() == zeilen &&
-                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(0).arg(zeilen)));
+                                     d[0].text == KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(0).arg(zeilen).arg(0)));
     befund.geduldet = zeilen;
     return befund;
 }

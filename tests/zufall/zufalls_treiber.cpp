@@ -516,12 +516,14 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                                                       : QStringLiteral("alles ist gespeichert");
                              }};
     // A count of lines not read: the year loaded from that file has as many, each counted once,
-    // and those written again whole (%3) are the kept ones that are neither cut nor written in part.
-    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text, 3); p.size() == 3) {
+    // those written again whole (%3) are the kept ones that are neither cut nor written in part,
+    // and those written in part (%4) the kept ones that are.
+    if (const QStringList p = teile_der_vorlage(T::k_txt_teilweise_geladen(), text, 4); p.size() == 4) {
         const QString pfad = QFileInfo(p[0]).absoluteFilePath();
         const int entfallen = p[1].toInt();
         const int ganz = p[2].toInt();
-        aussagen_ << Aussage{meldung, [pfad, entfallen, ganz] {
+        const int teil = p[3].toInt();
+        aussagen_ << Aussage{meldung, [pfad, entfallen, ganz, teil] {
                                  for (const auto& j : Felder_dim::haushalts_daten) {
                                      if (!j || j->datei_name.isEmpty()) continue;
                                      const QString d = QFileInfo(j->datei_name).absoluteFilePath();
@@ -535,12 +537,14 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
                                      int soll_ganz = 0;
                                      for (qsizetype zeile : z.behalten)
                                          soll_ganz += in_teilen.count(zeile) ? 0 : 1;
+                                     const int soll_teil = static_cast<int>(z.behalten.size()) - soll_ganz;
                                      const int alle = static_cast<int>(j->nicht_gelesene_zeilen.size());
-                                     if (entfallen + ganz != alle || ganz != soll_ganz)
+                                     if (entfallen + ganz + teil != alle || ganz != soll_ganz || teil != soll_teil)
                                          return QStringLiteral("das Jahr hat %1 nicht gelesene Zeilen, davon %2 ganz "
-                                                               "wieder geschrieben")
+                                                               "und %3 in Teilen wieder geschrieben")
                                              .arg(alle)
-                                             .arg(soll_ganz);
+                                             .arg(soll_ganz)
+                                             .arg(soll_teil);
                                  }
                                  return QString();
                              }};

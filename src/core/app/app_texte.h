@@ -113,6 +113,7 @@ KAVELO_TEXT(App_texte, k_txt_ordner_umgezogen_erklaerung,
             "wird, geht nur in den neuen Ordner.")
 // A file the move into a new data folder could not take along: %1 the file, %2 where to, %3 why.
 KAVELO_TEXT(App_texte, k_txt_datei_nicht_kopiert, "Die Datei \"%1\" konnte nicht nach \"%2\" kopiert werden: %3")
+KAVELO_TEXT(App_texte, k_txt_mitnahme_nicht_lesbar, "\"%1\" konnte nicht gelesen werden.")
 KAVELO_TEXT(App_texte, k_txt_ordner_nicht_beschrieben,
             "Die Daten konnten nicht in den neuen Datenordner %1 geschrieben werden. Der Datenordner bleibt "
             "%2.")

@@ -3,6 +3,8 @@
 #include "core/app/app_texte.h"
 #include "core/app/programmstart.h"
 #include "core/base/datum.h"
+#include "core/base/dateizugriff.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -427,8 +430,16 @@ bool jahre_umziehen(const QString& ordner) {
     for (const QString& name : mitnehmen) {
         const QString ziel = ordner + name;
         QFile quelle(alter_ordner.filePath(name));
-        if (QFileInfo::exists(ziel) || !quelle.copy(ziel))
-            return zuruecknehmen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle.fileName(), ziel, quelle.errorString()));
+        // Why, in the save's own words: a name taken, the file unreadable, or what the write met.
+        QString grund;
+        if (QFileInfo::exists(ziel))
+            grund = dateizugriff::fehlertext(EEXIST, ziel);
+        else if (!quelle.open(QIODevice::ReadOnly))
+            grund = App_texte::k_txt_mitnahme_nicht_lesbar().arg(quelle.fileName());
+        else
+            Dienstprogramme::sicher_speichern(ziel, quelle.readAll(), QString(), &grund);
+        if (!grund.isEmpty())
+            return zuruecknehmen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle.fileName(), ziel, grund));
         angelegt << ziel;
         geschrieben << name;
     }

@@ -86,6 +86,68 @@ QString fehlertext(int fehler_nr, const QString& pfad)
         return T::k_txt_ordner_fehlt().arg(ordner);
     case EIO:
         return T::k_txt_ein_ausgabefehler().arg(pfad);
+    case EEXIST:
+        return T::k_txt_name_vergeben().arg(pfad);
+    case EISDIR:
+    case ENOTEMPTY:
+        return T::k_txt_ist_ordner().arg(pfad);
+    case ENAMETOOLONG:
+        return T::k_txt_name_zu_lang().arg(pfad);
+    case ELOOP:
+        return T::k_txt_zu_viele_verknuepfungen().arg(pfad);
+    case EXDEV:
+        return T::k_txt_anderer_datentraeger().arg(pfad);
+    case EMLINK:
+        return T::k_txt_zu_viele_eintraege().arg(pfad);
+    case EBUSY:
+    case ETXTBSY:
+        return T::k_txt_belegt().arg(pfad);
+    case EMFILE:
+    case ENFILE:
+        return T::k_txt_zu_viele_offen().arg(pfad);
+    case ENOMEM:
+        return T::k_txt_kein_speicher().arg(pfad);
+    case EINVAL:
+    case EILSEQ:
+        return T::k_txt_name_ungueltig().arg(pfad);
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+    case ENOSYS:
+        return T::k_txt_nicht_unterstuetzt().arg(pfad);
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EINTR:
+    case EDEADLK:
+        return T::k_txt_voruebergehend().arg(pfad);
+    case ENOLCK:
+        return T::k_txt_nicht_sperrbar().arg(pfad);
+    case ESTALE:
+    case ETIMEDOUT:
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENOLINK:
+    case EREMOTEIO:
+        return T::k_txt_netz_weg().arg(pfad);
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        return T::k_txt_datentraeger_weg().arg(pfad);
+    case EOVERFLOW:
+        return T::k_txt_zu_gross().arg(pfad);
+    case EBADF:
+    case EFAULT:
+    case ESPIPE:
+    case EPIPE:
+        return T::k_txt_interner_fehler().arg(pfad);
     default:
         return T::k_txt_anderer_fehler().arg(pfad).arg(fehler_nr);
     }

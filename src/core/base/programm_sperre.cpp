@@ -1,8 +1,16 @@
 #include "core/base/programm_sperre.h"
 
+#include "core/base/dateizugriff.h"
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,11 +60,42 @@ QString Programm_sperre::standard_ordner()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+namespace {
+
+// Why the lock file in pfad cannot be made: the folder made or the file opened again by hand,
+// the system's reason in words.
+QString sperr_grund(const QString& pfad, const QString& datei)
+{
+    if (pfad.isEmpty())
+        return dateizugriff::fehlertext(ENOENT, QStringLiteral("kavelo.lock"));
+    const QByteArray ordner = QFile::encodeName(pfad);
+    struct stat info {};
+    if (::stat(ordner.constData(), &info) != 0)
+        return dateizugriff::fehlertext(errno, datei);
+    if (!S_ISDIR(info.st_mode))
+        return dateizugriff::fehlertext(ENOTDIR, datei);
+    const QByteArray name = QFile::encodeName(datei);
+    const bool da = ::access(name.constData(), F_OK) == 0;
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return dateizugriff::fehlertext(errno, datei);
+    ::close(fd);
+    if (!da)
+        ::unlink(name.constData());
+    return dateizugriff::fehlertext(EIO, datei);
+}
+
+} // namespace
+
 Programm_sperre::Ergebnis Programm_sperre::nehmen(const QString& ordner)
 {
+    grund_.clear();
     const QString pfad = ordner.isEmpty() ? standard_ordner() : ordner;
-    if (pfad.isEmpty() || !QDir().mkpath(pfad))
+    const QString datei = QDir(pfad).filePath(QStringLiteral("kavelo.lock"));
+    if (pfad.isEmpty() || !QDir().mkpath(pfad)) {
+        grund_ = sperr_grund(pfad, datei);
         return Ergebnis::Fehler;
+    }
     if (ist_ordner(pfad))
         return Ergebnis::Genommen;
     // The program's own folder as its data folder: the program's lock, held here, is that
@@ -65,11 +104,15 @@ Programm_sperre::Ergebnis Programm_sperre::nehmen(const QString& ordner)
         freigeben();
         return Ergebnis::Genommen;
     }
-    auto neu = std::make_unique<QLockFile>(QDir(pfad).filePath(QStringLiteral("kavelo.lock")));
+    auto neu = std::make_unique<QLockFile>(datei);
     // Never stale by age; a lock whose program has ended is recognised by its process.
     neu->setStaleLockTime(0);
-    if (!neu->tryLock(0))
-        return neu->error() == QLockFile::LockFailedError ? Ergebnis::Laeuft_schon : Ergebnis::Fehler;
+    if (!neu->tryLock(0)) {
+        if (neu->error() == QLockFile::LockFailedError)
+            return Ergebnis::Laeuft_schon;
+        grund_ = sperr_grund(pfad, datei);
+        return Ergebnis::Fehler;
+    }
     freigeben();
     sperre_ = std::move(neu);
     ordner_ = kanonisch(pfad);

@@ -16,6 +16,8 @@ public:
     // named as a folder while the program's own lock is held there counts as taken (that lock
     // guards it).
     Ergebnis nehmen(const QString& ordner = QString());
+    // Why the last nehmen gave Fehler, in words with the file's or folder's name; empty otherwise.
+    const QString& grund() const { return grund_; }
     bool gehalten() const { return sperre_ && sperre_->isLocked(); }
     // This lock is the folder's (any path form of it).
     bool ist_ordner(const QString& ordner) const;
@@ -36,4 +38,5 @@ public:
 private:
     std::unique_ptr<QLockFile> sperre_;
     QString ordner_;
+    QString grund_;
 };

@@ -183,9 +183,9 @@ bool checke_stop_kurse()
     if (!arbeitsjahr)
         return false;
     const std::vector<std::shared_ptr<depot_aktie>> bestaende = arbeitsjahr->aktien_depot_daten;
+    // Today's price is that of the day the working year has reached.
     int heute_datum = Felder_dim::m_aktuelles_datum;
-    // With the clock before the working year, today's price is that of the year's current day.
-    if (heute_datum > 0 && Dienstprogramme::laufendes_jahr(heute_datum / 10000) > heute_datum / 10000)
+    if (heute_datum > 0)
         heute_datum = waehrungsverwaltung::heutiges_datum();
     const QString& tab = KD::k_txt_tab;
 

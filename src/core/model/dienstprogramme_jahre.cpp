@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Dienstprogramme {
@@ -84,8 +85,13 @@ int lade_neue_haushaltsdaten(bool laden, int jahr)
         arbeitsjahr->voriges_jahr = daten;
         arbeitsjahr->voriges_jahr_geladen = true;
     }
-    if (daten->gueltiges_jahr != laufendes_jahr(heutiges_jahr()))
+    // The plan sums follow from the year's own figures: a year loaded to be read is not changed
+    // by them, and a save leaves its file alone.
+    if (daten->gueltiges_jahr != laufendes_jahr(heutiges_jahr())) {
+        const bool markiert = daten->speicher_flag;
         daten->plansummen_berechnen();
+        daten->speicher_flag = markiert;
+    }
     return slot;
 }
 
@@ -124,11 +130,14 @@ int laufendes_datum(int uhrdatum)
 {
     const auto& liste = Felder_dim::haushalts_daten;
     const KAVELO_daten* arbeitsjahr = liste.empty() ? nullptr : liste.front().get();
-    // A working year ahead of the clock: its own day, or its first while it has none yet.
-    if (uhrdatum > 0 && arbeitsjahr && arbeitsjahr->gueltiges_jahr >= 1900 && uhrdatum < arbeitsjahr->min_datum)
-        return arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum ? arbeitsjahr->aktuelles_datum
-                                                                     : arbeitsjahr->gueltiges_jahr * 10000 + 101;
-    return uhrdatum;
+    if (uhrdatum <= 0 || !arbeitsjahr || arbeitsjahr->gueltiges_jahr < 1900)
+        return uhrdatum;
+    // The day the working year has reached (its first while it has none yet): the year's
+    // bookings reach up to it, so the present day never lies behind it.
+    const int jahrestag = arbeitsjahr->aktuelles_datum > arbeitsjahr->min_datum
+                              ? arbeitsjahr->aktuelles_datum
+                              : arbeitsjahr->gueltiges_jahr * 10000 + 101;
+    return std::max(uhrdatum, jahrestag);
 }
 
 int laufendes_datum()

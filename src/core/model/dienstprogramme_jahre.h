@@ -38,8 +38,9 @@ int checke_haushaltsdaten_jahr_geladen(int jahr_oder_datum);
 int laufendes_jahr(int kalenderjahr);
 // The same for the clock of the date object (Felder_dim::datumf; without it Felder_dim::aktuelles_jahr).
 int laufendes_jahr();
-// Today as YYYYMMDD (Felder_dim::datumf), or the working year's current date when the clock
-// lies before the working year (its first day while it has no day of its own yet).
+// The program's present day as YYYYMMDD: today (Felder_dim::datumf), or the day the working year
+// has reached when the clock lies behind it (its first day while it has no day of its own yet).
+// Every listing, sum and window asks it for the day up to which the working year's bookings reach.
 int laufendes_datum();
 // The same for the clock's date uhrdatum (YYYYMMDD).
 int laufendes_datum(int uhrdatum);

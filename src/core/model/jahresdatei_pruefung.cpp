@@ -550,6 +550,16 @@ std::vector<QByteArray> verbundene_zeilen(QByteArrayView zeile, int jahr, bool s
             datum = ist_ziffer(zeile[k]);
         if (datum) anfaenge.push_back(i - 1);
     }
+    // A record begun behind the last one's end mark and cut before its date's TAB (the file
+    // ended there): a start of its own, the piece behind it left out.
+    for (qsizetype p = std::max<qsizetype>(1, n - 10); p + 1 < n; ++p) {
+        if (zeile[p - 1] != '\x01' || !satzanfang(p)) continue;
+        bool ziffern = true;
+        for (qsizetype k = p + 2; ziffern && k < n; ++k)
+            ziffern = ist_ziffer(zeile[k]);
+        if (ziffern && (anfaenge.empty() || anfaenge.back() < p)) anfaenge.push_back(p);
+        break;
+    }
     if (anfaenge.empty()) return teile;
     // From the line's end backwards: the fewest pieces left out from a start on, and the next step.
     struct Weg {

@@ -138,6 +138,9 @@ public:
         // Of behaltene_zeilen, those run on into the next line whose cut-off record was left
         // out: written again in part.
         std::vector<qsizetype> abgeschnittene_zeilen{};
+        // A booking of the file was left out at its load: its amounts are still in the
+        // stored sums and balances, which a save makes anew from the bookings.
+        bool buchung_entfallen = false;
     };
     Jahresdatei_stand datei_stand;
     // Lines of the last load that the readers could not take (a partial load); a save over
@@ -269,7 +272,8 @@ public:
     // Whether a save now would change more of the year's own file than its window places and the
     // day the year has reached (its G line's date): both taken as the file holds them.
     bool speichern_aendert_daten();
-    // Writes a year whose save would change nothing of its file but the window places, when
+    // Writes the present year (the one whose file carries the settings block), when its save
+    // would change nothing of its file but the window places, when
     // they differ from those of its file and that file is the one this set last loaded cleanly
     // or wrote; the marks of such a year (a load marks the current year) go with the write.
     // True when it wrote; throws Speicherfehler as speichern does.
@@ -281,6 +285,8 @@ public:
     struct Ueberschreiben {
         bool sicherung = false;
         std::optional<startvermerk::Art> behalten;
+        // The kept copy is noted for the next start (nobody was there to be told).
+        bool vermerken = false;
     };
     Ueberschreiben darf_ueberschreiben(const QString& pfad);
     // The save; with gleich set, nothing is written and *gleich tells whether the file on disk

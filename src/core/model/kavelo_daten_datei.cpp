@@ -27,6 +27,7 @@
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
+#include "core/model/summen_nachrechnung.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,8 +219,13 @@ QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO
     std::vector<qsizetype> in_teilen;
     std::set_union(z.teilweise.begin(), z.teilweise.end(), z.abgeschnitten.begin(), z.abgeschnitten.end(),
                    std::back_inserter(in_teilen));
+    // Each line once: dropped, written again whole, or written in part.
     const std::size_t ganz = z.behalten.size() - in_teilen.size();
-    return KAVELO_daten_texte::k_txt_teilweise_geladen().arg(pfad).arg(z.nicht_gelesen.size() - ganz).arg(ganz);
+    return KAVELO_daten_texte::k_txt_teilweise_geladen()
+        .arg(pfad)
+        .arg(z.nicht_gelesen.size() - z.behalten.size())
+        .arg(ganz)
+        .arg(in_teilen.size());
 }
 
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
@@ -244,22 +250,51 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
             u.behalten = startvermerk::Art::Aussen;
+            u.vermerken = true;
             return u;
         }
     }
-    if (!nicht_gelesene_zeilen.empty() && QFileInfo::exists(pfad)) {
-        meldungen::Dialog frage;
-        frage.art = meldungen::Dialog::Art::Warnung;
-        frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
-        frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) + sicherung_bleibt(pfad);
-        frage.knopf_ok = T::k_txt_speichern();
-        frage.knopf_abbruch = T::k_txt_abbrechen();
-        if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
-            throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
-        u.sicherung = false;
-        // A backup read in place of a refused file keeps that file beside the year anyway.
-        if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))
-            u.behalten = startvermerk::Art::Teilweise;
+    if (nicht_gelesene_zeilen.empty() || !QFileInfo::exists(pfad))
+        return u;
+    // The sums and balances of a year whose load left out a booking still count it: the save
+    // writes them as the bookings it writes make them.
+    std::unique_ptr<KAVELO_daten> nachgerechnet;
+    try {
+        if (datei_stand.buchung_entfallen)
+            nachgerechnet = summen_nachrechnung::kopie(*this);
+    } catch (const std::exception&) {
+        nachgerechnet.reset();
+    }
+    const bool summen_neu = nachgerechnet &&
+                            summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, false);
+    // The file as it stands, with the lines not read, is kept beside the year under its own
+    // name; a refused file or one of the older form has a copy of its own already.
+    const bool eigene_kopie = bekannt && (datei_stand.abgelehnt || datei_stand.ohne_pruefzeilen);
+    const bool kopie = QFileInfo(pfad).isFile() && !eigene_kopie;
+    meldungen::Dialog frage;
+    frage.art = meldungen::Dialog::Art::Warnung;
+    frage.text = T::k_txt_teilweise_speichern_frage().arg(jahr, pfad);
+    frage.erklaerung = kavelo_daten_intern::teilweise_gelesene_zeilen(*this) +
+                       (summen_neu ? QLatin1Char(' ') + T::k_txt_teilweise_summen_neu() : QString()) +
+                       (kopie ? QLatin1Char(' ') +
+                                    T::k_txt_teilweise_kopie_bleibt().arg(startvermerk::kopie_teilweise_geladen(pfad))
+                              : QString()) +
+                       sicherung_bleibt(pfad);
+    frage.knopf_ok = T::k_txt_speichern();
+    frage.knopf_abbruch = T::k_txt_abbrechen();
+    if (meldungen::frage(frage, meldungen::Antwort::Ok) != meldungen::Antwort::Ok)
+        throw Speichern_abgelehnt(T::k_txt_nicht_gespeichert().arg(jahr, pfad).toStdString());
+    u.sicherung = false;
+    // A backup read in place of a refused file keeps that file beside the year anyway.
+    // Nobody to answer: the next start names the copy; the user asked was told of it here.
+    const bool niemand = meldungen::antwortet_niemand();
+    if (kopie || (niemand && QFileInfo(pfad).isFile() && !(bekannt && datei_stand.abgelehnt))) {
+        u.behalten = startvermerk::Art::Teilweise;
+        u.vermerken = niemand;
+    }
+    if (summen_neu) {
+        summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, true);
+        initiere_fenster_neu();
     }
     return u;
 }
@@ -309,6 +344,9 @@ bool KAVELO_daten::speichern_aendert_daten() {
 }
 
 bool KAVELO_daten::fensterlagen_speichern() {
+    // Only the present year's file carries the places (in its settings block): a year loaded to
+    // be read has none to write.
+    if (gueltiges_jahr != Dienstprogramme::laufendes_jahr()) return false;
     if (laden_fehlgeschlagen || datei_name.isEmpty() || !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
         return false;
     // A marked year goes only when its save would write the file's own data again (as after the
@@ -377,8 +415,10 @@ void KAVELO_daten::speichern_oder_vergleichen(const QString& name, bool* gleich)
             sicherungs_pfad.clear();
         // The copy's exact name is noted before it comes into being: the next start names it.
         // Where no note can be written, the file stays as it is and the run's work goes beside it.
+        // A copy the user was told of in the save's own question needs no note.
         QString ziel = pfad;
-        if (ueber.behalten && !startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}})) {
+        if (ueber.behalten && ueber.vermerken &&
+            !startvermerk::notieren({*ueber.behalten, gueltiges_jahr, pfad, sicherungs_pfad, {}, {}})) {
             ziel = startvermerk::kopie_dieses_laufs(pfad);
             sicherungs_pfad.clear();
         }

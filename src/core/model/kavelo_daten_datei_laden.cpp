@@ -95,6 +95,8 @@ struct Lesung {
     std::vector<qsizetype> behaltene_buchungen;
     // Of behalten, the lines run on into the next whose cut-off record was left out.
     std::vector<qsizetype> abgeschnitten;
+    // Of nicht_gelesen, the booking lines (and bookings not put in).
+    std::vector<qsizetype> buchungszeilen;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
     QStringList auffaellig;        // what such a file shows of damage although it loads
@@ -102,6 +104,15 @@ struct Lesung {
     QStringList codes_ohne_waehrung;
     std::optional<QStringList> fensterlagen; // what its settings record holds
 };
+
+// Whether a booking of the file was left out: a booking line not read and not taken, or a
+// cut-off record of a line run on into the next.
+bool buchung_entfallen(const Lesung& l) {
+    if (!l.abgeschnitten.empty()) return true;
+    return std::any_of(l.buchungszeilen.begin(), l.buchungszeilen.end(), [&l](qsizetype z) {
+        return std::find(l.behalten.begin(), l.behalten.end(), z) == l.behalten.end();
+    });
+}
 
 // The year that the base name ends with; 0 for the template or a name without one.
 int jahr_des_namens(const QString& basis) {
@@ -480,6 +491,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     bool abgeschnitten = false;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
+        if (art == 'B') l_.buchungszeilen.push_back(nummer);
         eigener_fehler(roh_zeile.bytes, art);
         // A booking with a readable date whose fields stand whole is still taken: it stays
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
@@ -504,6 +516,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     } catch (const std::exception& e) {
         if (grund.isEmpty()) {
             nicht_gelesen(nummer, T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())));
+            if (art == 'B') l_.buchungszeilen.push_back(nummer);
             eigener_fehler(roh_zeile.bytes, art);
         }
     }
@@ -536,6 +549,7 @@ void Zeilenlauf::buchung_einsetzen(buchungs_zeiger buchung, qsizetype nummer, co
     const int stelle = in_folge ? d_.sortiere_daten_satz_ein(buchung, Einsortierung::geladen) : d_.buchung_anhaengen(buchung);
     if (stelle < 0) {
         if (grund.isEmpty()) nicht_gelesen(nummer, T::k_txt_grund_nicht_eingefuegt());
+        l_.buchungszeilen.push_back(nummer);
         return;
     }
     if (!grund.isEmpty()) {
@@ -940,6 +954,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.behaltene_auftraege = l.behaltene_auftraege;
         datei_stand.behaltene_buchungen = l.behaltene_buchungen;
         datei_stand.abgeschnittene_zeilen = l.abgeschnitten;
+        datei_stand.buchung_entfallen = buchung_entfallen(l);
         nicht_gelesene_zeilen = l.nicht_gelesen;
         if (!l.auffaellig.isEmpty() || (l.ohne_pruefzeilen && !l.nicht_gelesen.empty()))
             melde_auffaellig(pfad, l.auffaellig, *this);
@@ -983,6 +998,7 @@ bool KAVELO_daten::laden(const QString& name) {
         datei_stand.behaltene_auftraege = s.behaltene_auftraege;
         datei_stand.behaltene_buchungen = s.behaltene_buchungen;
         datei_stand.abgeschnittene_zeilen = s.abgeschnitten;
+        datei_stand.buchung_entfallen = buchung_entfallen(s);
         nicht_gelesene_zeilen = s.nicht_gelesen;
         speicher_flag = true;
         if (!s.nicht_gelesen.empty()) melde_teilweise(sicherung, *this);

@@ -46,10 +46,10 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_zeile, "Zeile %1: %2")
 // Parts of the year file named in the save progress window while they are written.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_externe_konten, "externe Konten")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_interne_konten, "interne Konten")
-// %2 the lines of which a save drops something, %3 those it writes again whole.
+// %2 the lines a save drops, %3 those it writes again whole, %4 those it writes in part.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_geladen,
             "Die Jahresdatei \"%1\" wurde nur teilweise geladen: %2 Zeile(n) konnten nicht gelesen werden, %3 "
-            "Zeile(n) wurden gemeldet, aber übernommen.")
+            "Zeile(n) wurden gemeldet, aber übernommen, %4 Zeile(n) wurden nur zum Teil übernommen.")
 // What a save over a partly read file does with its lines not read: %1 lists them.
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_entfallen,
             "Nicht gelesen: Zeile %1. Diese Zeilen fehlen nach dem Speichern in der Jahresdatei.")
@@ -63,6 +63,12 @@ KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_abgeschnitten,
             "Teilweise übernommen: Zeile %1. In diesen Zeilen ist eine Buchung oder ein Dauerauftrag abgeschnitten "
             "und läuft in den nächsten Satz über; geschrieben werden nur die vollständigen Sätze der Zeile, der "
             "abgeschnittene fehlt nach dem Speichern in der Jahresdatei.")
+// Behind the lines of a save over a partly read year whose stored sums count more than its bookings.
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_summen_neu,
+            "Die Summen der Posten und die Kontostände werden dabei aus den gelesenen Buchungen neu berechnet.")
+KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_kopie_bleibt,
+            "Die Jahresdatei, wie sie jetzt ist, mit den Zeilen, die nicht gelesen werden konnten, bleibt unverändert "
+            "als \"%1\" daneben erhalten.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_erklaerung,
             "Das Jahr wird nur nach Ihrer Zustimmung über diese Datei gespeichert.")
 KAVELO_TEXT(KAVELO_daten_texte, k_txt_teilweise_speichern_frage,

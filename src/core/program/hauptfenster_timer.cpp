@@ -100,8 +100,6 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         return;
     Lauf_sperre lauf(prueft);
     const int alter_tag = jahr->aktuelles_jul_datum;
-    const int altes_heute = Dienstprogramme::laufendes_datum();
-    const int alter_jahrestag = jahr->aktuelles_datum;
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
     // On a new day: whether the files held everything before the run derives its figures.
@@ -136,18 +134,13 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
     }
     if (!jahr_vorbei || abgelehntes_jahr > 0) {
         jahr->aktuelles_datum_festlegen(QString(), false);
-        // The program's today moves on with the year's day number, and is the clock's day once
-        // the clock reaches a year whose own day lies ahead of it: the window shows it.
+        // The program's today is the day the year has reached: it moves on with the year's day
+        // number, and the window shows it.
         const int heute = Dienstprogramme::laufendes_datum();
-        const bool hinter_dem_jahrestag =
-            heute != altes_heute && (heute < jahr->aktuelles_datum || altes_heute < alter_jahrestag);
-        if (alter_tag < jahr->aktuelles_jul_datum || hinter_dem_jahrestag) {
+        if (alter_tag < jahr->aktuelles_jul_datum) {
             Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
-            for (int k = 1; alter_tag < jahr->aktuelles_jul_datum && k < static_cast<int>(jahr->konton.size()); ++k)
+            for (int k = 1; k < static_cast<int>(jahr->konton.size()); ++k)
                 jahr->datiere_tages_kontostand_auf(k, alter_tag, 360);
-            const int monat = heute / 100 % 100;
-            if (heute < jahr->aktuelles_datum && monat != jahr->anzeige_monat)
-                jahr->anzeige_monat = monat;
             // Bookings dated ahead reach today's balances, a new month the rows' month sums:
             // the window's rows are filled again from the year.
             jahr->initiere_fenster_neu();

@@ -266,8 +266,10 @@ int App::starten()
 {
     const auto sperre = sperre_.nehmen();
     if (sperre != Programm_sperre::Ergebnis::Genommen) {
-        meldungen::meldung(sperre == Programm_sperre::Ergebnis::Laeuft_schon ? App_texte::k_txt_laeuft_schon()
-                                                                               : App_texte::k_txt_sperre_fehlt());
+        if (sperre == Programm_sperre::Ergebnis::Laeuft_schon)
+            meldungen::meldung(App_texte::k_txt_laeuft_schon());
+        else
+            meldungen::meldung(App_texte::k_txt_sperre_fehlt(), sperre_.grund());
         return 1;
     }
     signale_empfangen();

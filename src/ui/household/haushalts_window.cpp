@@ -515,14 +515,14 @@ void Haushalts_window::posten_ins_fenster(const QString& text)
     QString datum = text;
     if (datum.isEmpty()) {
         const int m = std::clamp(speicher->anzeige_monat, 0, 12);
-        // The working year and its date when the clock lies before it.
+        // The working year when the clock lies before it.
         const int kalender = Felder_dim::aktuelles_jahr.toInt();
         const int jahr = Dienstprogramme::laufendes_jahr(kalender);
         const QString jahr_text = jahr != kalender ? QString::number(jahr) : Felder_dim::aktuelles_jahr;
         Haushaltsdatum->setText(KD::monate.value(m).left(12).trimmed() + QLatin1Char(' ') + jahr_text);
+        // The day the working year has reached.
         if (Felder_dim::datumf)
-            datum = jahr != kalender ? Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum())
-                                     : Felder_dim::datumf->ak_datum(false);
+            datum = Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum());
     }
     kontodatum->setText(datum);
     update = true;

@@ -15,6 +15,9 @@
 #include "core/model/kavelo_daten.h"
 #include "support/qstring_drucken.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 namespace F = Felder_dim;
@@ -111,6 +114,34 @@ TEST_F(Datenordner, AFailedWriteIntoTheNewFolderKeepsTheOldOne) {
     EXPECT_EQ(pfad_zeile(), QStringLiteral("PFAD:") + a);
     EXPECT_EQ(F::grunddatei_pfad, a);
     EXPECT_EQ(F::haushalts_daten.front()->datei_name, a + QStringLiteral("KAVELO2004"));
+    EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
+}
+
+TEST_F(Datenordner, AFileThatCannotBeCarriedIntoTheNewFolderIsNamedWithItsReasonInWords) {
+    arbeitsjahr_in_a();
+    {
+        QFile f(a + QStringLiteral("KAVELO2002.kvb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("MITNAHME");
+    }
+    // The network folder goes while the backup is carried over.
+    dateizugriff::eingriffe().schreiben = [](int fd, const char* daten, unsigned long n) -> long {
+        if (QByteArrayView(daten, static_cast<qsizetype>(n)).startsWith("MITNAHME")) {
+            errno = ESTALE;
+            return -1;
+        }
+        return ::write(fd, daten, n);
+    };
+    EXPECT_FALSE(W::jahre_umziehen(b));
+    ASSERT_EQ(fake_->dialoge.size(), 1);
+    EXPECT_EQ(fake_->dialoge[0].text, App_texte::k_txt_ordner_nicht_beschrieben().arg(b, a));
+    const QString ziel = b + QStringLiteral("KAVELO2002.kvb");
+    EXPECT_EQ(fake_->dialoge[0].erklaerung,
+              App_texte::k_txt_datei_nicht_kopiert().arg(a + QStringLiteral("KAVELO2002.kvb"), ziel,
+                                                         dateizugriff::fehlertext(ESTALE, ziel)));
+    EXPECT_TRUE(fake_->dialoge[0].erklaerung.contains(QStringLiteral("Netzwerkordner ist nicht mehr erreichbar")));
+    EXPECT_EQ(F::grunddatei_pfad, a);
+    EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2004.kvd")));
 }
 

@@ -4,10 +4,12 @@
 #include "core/base/dateizugriff.h"
 #include "core/base/dateizugriff_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
+#include "core/base/programm_sperre.h"
 #include "core/app/programmzustand.h"
 #include "support/meldungen_fake.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -192,6 +194,50 @@ TEST_F(Dateizugriff, FehlertexteSindDeutsch) {
         EXPECT_EQ(grund, QStringLiteral("Der Ordner \"%1\" ist schreibgeschützt.").arg(pfad("nur_lesen")));
         ::chmod(QFile::encodeName(pfad("nur_lesen")).constData(), 0755);
     }
+}
+
+// Every reason a save, a copy, a move or a lock can meet is said in words with the file's name
+// (or its folder's), none as a bare number.
+TEST_F(Dateizugriff, JederGrundWirdInWortenGesagt) {
+    const QString datei = QStringLiteral("/daten/KAVELO2024.kvd");
+    const int gruende[] = {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, ENOENT, ENOTDIR, EIO, EEXIST, EISDIR,
+                           ENOTEMPTY, ENAMETOOLONG, ELOOP, EXDEV, EMLINK, EBUSY, ETXTBSY, EMFILE, ENFILE, ENOMEM,
+                           EINVAL, EILSEQ, ENOTSUP, EOPNOTSUPP, ENOSYS, EAGAIN, EWOULDBLOCK, EINTR, EDEADLK, ENOLCK,
+                           ESTALE, ETIMEDOUT, ENOTCONN, ECONNRESET, EHOSTDOWN, ENETDOWN, ENXIO, ENODEV, ENOMEDIUM,
+                           EOVERFLOW, EBADF, EFAULT, ESPIPE, EPIPE};
+    const QRegularExpression zahl(QStringLiteral("\\d"));
+    for (const int nr : gruende) {
+        SCOPED_TRACE(nr);
+        const QString text = dateizugriff::fehlertext(nr, datei);
+        EXPECT_TRUE(text.contains(QStringLiteral("\"/daten/KAVELO2024.kvd\"")) || text.contains(QStringLiteral("\"/daten\"")))
+            << text.toStdString();
+        // No digit but those of the file's name.
+        EXPECT_FALSE(QString(text).remove(QStringLiteral("KAVELO2024")).contains(zahl)) << text.toStdString();
+    }
+    EXPECT_EQ(dateizugriff::fehlertext(EISDIR, datei),
+              QStringLiteral("\"/daten/KAVELO2024.kvd\" konnte nicht geschrieben werden: Unter diesem Namen steht ein "
+                             "Ordner."));
+    // A reason the program has no words for still names the file and says what the number is.
+    EXPECT_EQ(dateizugriff::fehlertext(9999, datei),
+              QStringLiteral("\"/daten/KAVELO2024.kvd\" konnte nicht geschrieben werden: Das Betriebssystem meldet "
+                             "einen unbekannten Fehler (Nummer 9999)."));
+
+    // The lock in a data folder whose name a file has taken.
+    {
+        QFile f(pfad("kein_ordner"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Programm_sperre sperre;
+    EXPECT_EQ(sperre.nehmen(pfad("kein_ordner")), Programm_sperre::Ergebnis::Fehler);
+    EXPECT_EQ(sperre.grund(), QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(pfad("kein_ordner")));
+
+    // A year file whose name a folder has taken.
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("belegt/KAVELO2024.kvd/innen")));
+    QString grund;
+    EXPECT_FALSE(Dienstprogramme::sicher_speichern(pfad("belegt/KAVELO2024.kvd"), "x", QString(), &grund));
+    EXPECT_TRUE(grund.startsWith(QStringLiteral("\"%1\" konnte nicht geschrieben werden: Unter diesem Namen steht")
+                                     .arg(pfad("belegt/KAVELO2024.kvd"))))
+        << grund.toStdString();
 }
 
 TEST_F(Dateizugriff, Crc32UndDateistand) {

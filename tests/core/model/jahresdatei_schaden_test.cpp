@@ -13,6 +13,7 @@
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/kavelo_daten_intern.h"
+#include "core/model/summen_probe.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"
 
@@ -280,7 +281,8 @@ TEST_F(Schaden, BuchungMitUnbekanntemKontoWirdNurNebenEinerBeschaedigtenZeileGem
         EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
                                                  .arg(kvd())
                                                  .arg(f.nicht_gelesen.size() - f.behalten.size())
-                                                 .arg(f.behalten.size()));
+                                                 .arg(f.behalten.size())
+                                                 .arg(0));
         // The save writes the kept bookings and the order with their numbers; the file it
         // writes loads whole.
         meldungen.dialoge.clear();
@@ -339,6 +341,12 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
          [&](auto& z) { z[16] = z[16].first(z[16].size() / 2); verbinde(z, 15, 2); }, true, {16}, {16}, 1, 1, 1, {},
          {16}, 14},
         {"Buchung mit einem Rest verbunden", [](auto& z) { z[15] += "\x01K\t"; }, true, {16}, {}, 1, 1, 1},
+        // A whole booking run on into a record start cut before its date's TAB: the booking is
+        // taken, only the cut piece left out.
+        {"Buchung mit einem angefangenen Satz ohne TAB", [](auto& z) { z[15] += "B\t20230210"; }, true, {16}, {16}, 2, 1,
+         1, {}, {16}},
+        {"Buchung mit einem angefangenen Satz ohne Datum", [](auto& z) { z[15] += "B\t2023"; }, true, {16}, {16}, 2, 1,
+         1, {}, {16}},
         {"Dauerauftrag ohne Endemarke", [](auto& z) { z[14].chop(1); }, true, {15}, {15}, 2, 1, 1},
         {"Dauerauftrag ohne Endemarke, kein Arbeitsjahr", [](auto& z) { z[14].chop(1); }, false, {15}, {}, 2, 1, 0},
         {"Kontozeile halbiert, kein Arbeitsjahr", [](auto& z) { z[10] = z[10].first(z[10].size() / 2); }, false,
@@ -365,21 +373,32 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
             kavelo_daten_intern::teilweise_gelesene_zeilen(f.nicht_gelesen, f.behalten, f.teilweise, f.abgeschnitten);
         ASSERT_EQ(meldungen.dialoge.size(), 1);
         EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text + QLatin1Char(' ') + DT::k_txt_teilweise_erklaerung());
-        // Counted apart: the lines of which the save drops something, those it writes again whole.
-        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size() - f.teilweise.size() - f.abgeschnitten.size());
+        // Each line counted once, as the save writes it: dropped, again whole, or in part.
+        const qsizetype in_teilen = static_cast<qsizetype>(f.teilweise.size() + f.abgeschnitten.size());
+        const qsizetype ganz = static_cast<qsizetype>(f.behalten.size()) - in_teilen;
         EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen()
                                                  .arg(kvd())
-                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size()) - ganz)
-                                                 .arg(ganz));
+                                                 .arg(static_cast<qsizetype>(f.nicht_gelesen.size() - f.behalten.size()))
+                                                 .arg(ganz)
+                                                 .arg(in_teilen));
 
         meldungen.dialoge.clear();
         meldungen.antworten = {Antwort::Ok};
         d->speicher_flag = true;
         d->speichern();
         ASSERT_EQ(meldungen.dialoge.size(), 1);
-        // No backup stands beside the year: the question names none.
+        // No backup stands beside the year: the question names none, but the copy of the file
+        // as it stood that the save keeps. A booking left out takes its amounts out of the sums
+        // the save writes.
         ASSERT_FALSE(QFileInfo::exists(kvb()));
-        EXPECT_EQ(meldungen.dialoge[0].erklaerung, zeilen_text);
+        const bool ohne_buchung = f.buchungen < 2 || !f.abgeschnitten.empty();
+        const QString kopie = kvd() + QStringLiteral(".teilweise-geladen");
+        EXPECT_EQ(meldungen.dialoge[0].erklaerung,
+                  zeilen_text + (ohne_buchung ? QLatin1Char(' ') + DT::k_txt_teilweise_summen_neu() : QString()) +
+                      QLatin1Char(' ') + DT::k_txt_teilweise_kopie_bleibt().arg(kopie));
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));
+        QFile::remove(kopie);
+        if (ohne_buchung) EXPECT_EQ(summen_probe::abweichende_summen(*d), QStringList());
         const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
         // Each booking taken comes back as it stood, a line of its own.
         QList<QByteArray> buchungen;
@@ -674,7 +693,7 @@ TEST_F(Schaden, HalbierteBuchungszeileWirdNurMitIhrenGanzenFeldernGenommen) {
         ASSERT_TRUE(d->laden());
         EXPECT_EQ(d->nicht_gelesene_zeilen, std::vector<qsizetype>{16});
         ASSERT_GE(meldungen.dialoge.size(), 1);
-        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0));
+        EXPECT_EQ(meldungen.dialoge[0].text, DT::k_txt_teilweise_geladen().arg(kvd()).arg(f.genommen ? 0 : 1).arg(f.genommen ? 1 : 0).arg(0));
         ASSERT_EQ(d->index_feld.size(), f.genommen ? 2u : 1u);
         if (f.genommen) {
             EXPECT_EQ(d->index_feld[1]->waehrung[0], QStringLiteral("EUR"));
@@ -1254,6 +1273,9 @@ TEST_F(Schaden, UnlesbareLandeswaehrungAendertDieHaushaltssummenNicht) {
     z[0].replace("\t2023\t", "\t2024\t");
     ASSERT_TRUE(z[1].startsWith("W\tEUR\t"));
     z[1].replace(0, 5, "W\tEU\xA0\xB1\xC2");
+    // Its bookings would name the lost code and be left out with their amounts: the stored sums
+    // alone are what a conversion would change.
+    z.erase(std::remove_if(z.begin(), z.end(), [](const QByteArray& l) { return l.startsWith("B\t"); }), z.end());
     const auto lebensmittel = [](const QByteArray& l) { return l.startsWith("H\t2\t1\t"); };
     const auto posten_vorher = std::find_if(z.begin(), z.end(), lebensmittel);
     ASSERT_NE(posten_vorher, z.end());

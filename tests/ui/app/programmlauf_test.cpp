@@ -55,6 +55,7 @@
 #include "ui/programm/start_window.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/listings/auflistung.h"
 #include "ui/import/im_exportauswahl.h"
 #include "ui/tools/rechner.h"
 #include "ui/portfolio/aktien_eingabe.h"
@@ -62,6 +63,7 @@
 #include "core/model/aktien.h"
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/depot_aktie.h"
+#include "core/model/summen_probe.h"
 #include "support/zelle_tippen.h"
 
 #include <QApplication>
@@ -1182,7 +1184,7 @@ TEST_F(Programmlauf, AHalvedBookingLineIsNotSavedWithoutItsCurrencyAfterTheUsers
     // Every question answered yes: the partial load, "Speichern" at the quit, "Trotzdem speichern?".
     starten();
     ASSERT_FALSE(meldungen.dialoge.isEmpty());
-    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0));
+    EXPECT_EQ(meldungen.dialoge[0].text, KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(1).arg(0).arg(0));
     EXPECT_EQ(arbeitsjahr().index_feld.size(), 1u);
     EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
     beenden_und_weg();
@@ -1596,9 +1598,10 @@ TEST_F(Hauptfensterlauf, AWorkingYearAheadOfTheClockKeepsItsSettingsTaxTextsAndF
 }
 
 // A working year ahead of the clock whose own day lies past the clock's midnight into it: from
-// that midnight on the main window shows the clock's day under its month, and a booking typed
-// without a date takes that day; the days after follow the clock.
-TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadShowsAndBooksTheClocksDay)
+// that midnight on the main window keeps the day and month the year has reached, and a booking
+// typed without a date takes that day, until the clock passes it; from then on the window follows
+// the clock.
+TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadKeepsTheYearsDayUntilTheClockPassesIt)
 {
     struct Fall {
         const char* tag;  // the year's own day, as its file holds it
@@ -1614,40 +1617,44 @@ TEST_F(Hauptfensterlauf, TheClocksMidnightIntoAWorkingYearWhoseDayLiesAheadShows
         starten_mit_fenster();
         Haushalts_window* w = Haushalts_window::instanz();
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-        const QString eigener_tag = QDate::fromString(QString::fromLatin1(fall.tag), QStringLiteral("yyyyMMdd"))
-                                        .toString(QStringLiteral("dd.MM.yyyy"));
-        EXPECT_EQ(w->kontodatum->text(), eigener_tag);
+        const auto text = [](const QString& tag) {
+            return QDate::fromString(tag, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        const QString eigener_tag = QString::fromLatin1(fall.tag);
+        EXPECT_EQ(w->kontodatum->text(), text(eigener_tag));
         EXPECT_EQ(w->Haushaltsdatum->text(), QString::fromUtf8(fall.ueberschrift));
         QTimer* takt = w->datum_ueberpruefung_qt;
         ASSERT_TRUE(takt->isActive());
 
-        for (const char* uhr : {"20270101", "20270102"}) {
+        for (const char* uhr : {"20270101", "20270102", "20270103"}) {
             SCOPED_TRACE(uhr);
             Hauptfenster_timer::pruef_datum = QString::fromLatin1(uhr);
             QMetaObject::invokeMethod(takt, "timeout");
-            const QDate heute = QDate::fromString(QString::fromLatin1(uhr), QStringLiteral("yyyyMMdd"));
-            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
-            EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+            const QString heute = std::max(QString::fromLatin1(uhr), eigener_tag);
+            const bool vorbei = QString::fromLatin1(uhr) > eigener_tag;
+            EXPECT_EQ(w->kontodatum->text(), text(heute));
+            EXPECT_EQ(w->Haushaltsdatum->text(), QString::fromUtf8(vorbei ? "Januar 2027" : fall.ueberschrift));
             EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            EXPECT_EQ(arbeitsjahr().aktuelles_datum, heute.toInt());
 
             // A booking typed without a date.
-            const QString text = QStringLiteral("Brot") + QString::fromLatin1(uhr).right(2);
+            const QString eintrag = QStringLiteral("Brot") + QString::fromLatin1(uhr).right(2);
             const int zeilen = w->anzeige->topLevelItemCount();
             if (!w->Eingabe_ok->isVisible())
                 QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
             QApplication::processEvents();
             w->Datumeingabe->clear();
-            tasten::zeichen_tippen(w->Texteingabe, text);
+            tasten::zeichen_tippen(w->Texteingabe, eintrag);
             QTest::keyClicks(w->Betragseingabe, QStringLiteral("2,50"));
             w->haushaltstyp->setCurrentIndex(1);
             QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([w, zeilen] { return w->anzeige->topLevelItemCount() > zeilen; }, 5000));
             int datum = 0;
             for (const auto& b : arbeitsjahr().index_feld)
-                if (b && b->e_text == text)
+                if (b && b->e_text == eintrag)
                     datum = b->datum;
-            EXPECT_EQ(datum, QString::fromLatin1(uhr).toInt());
-            EXPECT_EQ(w->kontodatum->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
+            EXPECT_EQ(datum, heute.toInt());
+            EXPECT_EQ(w->kontodatum->text(), text(heute));
         }
         beenden_und_weg();
         EXPECT_TRUE(lies(jahresdatei()).contains("Brot01"));
@@ -1847,8 +1854,12 @@ TEST_F(Hauptfensterlauf, AYearThatLostAnAccountOrItemLineNamesTheBookingsThatNam
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        EXPECT_EQ(frage->erklaerung,
-                  zeilen_text + QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        const QString kopie = jahresdatei() + QStringLiteral(".teilweise-geladen");
+        EXPECT_EQ(frage->erklaerung, zeilen_text + QLatin1Char(' ') +
+                                         KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().arg(kopie) +
+                                         QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_speichern_erklaerung());
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+        QFile::remove(kopie);
         const QByteArray gespeichert = lies(jahresdatei());
         EXPECT_TRUE(gespeichert.contains("Bargeld"));
         EXPECT_TRUE(gespeichert.contains("cker\t"));
@@ -1906,15 +1917,24 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
             return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
         });
         ASSERT_NE(frage, meldungen.dialoge.end());
-        // No backup stands beside the year: the question names none.
+        // No backup stands beside the year: the question names none, but the copy of the file as
+        // it stood that the save keeps. The cut booking's amounts leave the sums with it.
         ASSERT_FALSE(QFileInfo::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(jahr)));
-        EXPECT_EQ(frage->erklaerung, zeilen_text);
+        const QString kopie = jahresdatei() + QStringLiteral(".teilweise-geladen");
+        EXPECT_EQ(frage->erklaerung,
+                  zeilen_text + (ganz ? QString() : QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_summen_neu()) +
+                      QLatin1Char(' ') + KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().arg(kopie));
+        EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(zeilen.join('\r')));
         const QByteArrayList gespeichert = lies(jahresdatei()).split('\r');
         EXPECT_TRUE(gespeichert.contains(buchungszeilen[0]));
         EXPECT_EQ(gespeichert.contains(buchungszeilen[1]), ganz);
 
+        // The user was told of the copy at the question: the next start names it no more.
         meldungen.dialoge.clear();
         starten_mit_fenster();
+        for (const auto& d : meldungen.dialoge)
+            EXPECT_FALSE(d.erklaerung.contains(kopie) || d.text.contains(kopie)) << d.text.toStdString();
+        QFile::remove(kopie);
         EXPECT_TRUE(teilweise(jahresdatei()).isEmpty()) << teilweise(jahresdatei()).join(u'|').toStdString();
         EXPECT_EQ(buchungen_mit(QStringLiteral("Januarmiete")), 1);
         EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), ganz ? 1 : 0);
@@ -1922,6 +1942,152 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
         beendet = 0;
         programm_weg::weg();
     }
+}
+
+// A booking line not read (cut, the file sealed again) whose amount the stored sums still
+// count: the save question says the sums are made anew, and after "Speichern" at Ctrl+Q every
+// item sum and account balance of the next start is what the bookings in the file add up to.
+TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWrites)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    *b = b->left(b->size() / 2);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    starten_mit_fenster();
+    ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 0);
+    // The stored sums still hold the baker's 12,50 on Kasse and Lebensmittel.
+    const QStringList abweichend = summen_probe::abweichende_summen(arbeitsjahr());
+    EXPECT_TRUE(abweichend.contains(QStringLiteral("Lebensmittel")) && abweichend.contains(QStringLiteral("Kasse")))
+        << abweichend.join(u',').toStdString();
+    meldungen.dialoge.clear();
+    umbenennen_und_speichern_trotz_teil(2, strg_q);
+    const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+        return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+    });
+    ASSERT_NE(frage, meldungen.dialoge.end());
+    EXPECT_TRUE(frage->erklaerung.contains(KAVELO_daten_texte::k_txt_teilweise_summen_neu())) << frage->erklaerung.toStdString();
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    EXPECT_EQ(arbeitsjahr().haushaltn[3]->monats_summen[0], 0.0);
+    EXPECT_EQ(arbeitsjahr().haushaltn[2]->monats_summen[0], -500.0);
+    const int heute = arbeitsjahr().aktuelles_jul_datum;
+    EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(2, heute).toDouble(), 0.0);
+    EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(1, heute).toDouble(), -500.0);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
+// A household of three years the program wrote itself; a listing over all of them loads the two
+// before the working year to read them; one booking and Ctrl+S: only the working year's file is
+// written and backed up, the years read keep their files untouched and get no backup, and the
+// quit asks nothing more.
+TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
+{
+    const int heute = jahr;
+    const auto datei = [this](int j) { return ordner + QStringLiteral("KAVELO%1.kvd").arg(j); };
+    for (const int j : {heute - 2, heute - 1}) {
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QString::number(j * 10000 + 1228));
+        start_dateien::einstellungen_schreiben(ordner);
+        KAVELO_daten& d = start_dateien::arbeitsjahr_anlegen(2, zweites_konto);
+        EXPECT_TRUE(d.uebernehme_datensatz(start_dateien::buchung(d, j * 10000 + 105, 1, 2, 400.0, QStringLiteral("Miete")),
+                                           Buchungsmodus::neu));
+        EXPECT_TRUE(d.uebernehme_datensatz(
+            start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
+        d.eingabenn.assign(1, nullptr);
+        // Saved again once it is over, as a past year (its day its last one, no settings block).
+        Felder_dim::datumf->init();
+        Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
+        d.aktuelles_datum_festlegen(QString::number(j * 10000 + 1231), false);
+        d.erstelle_dateinamen(QString::number(j), QString());
+        d.speicher_flag = true;
+        d.speichern();
+        ASSERT_TRUE(QFile::exists(datei(j)));
+        ASSERT_FALSE(lies(datei(j)).contains("\rI\t"));
+        QFile::remove(ordner + QStringLiteral("KAVELO%1.kvb").arg(j));
+        programmzustand::zuruecksetzen();
+    }
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    gebucht = true;
+    // The household began with the first of the three years, its euro with it.
+    vor_dem_speichern = [&](KAVELO_daten&) {
+        Felder_dim::e_first_date = daten_wandlung::normierte_hexzahl((heute - 2) * 10000 + 101, 8);
+        Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
+        Felder_dim::speichere_inf_daten();
+    };
+    fixture_anlegen(false);
+    const QByteArray alt[] = {lies(datei(heute - 2)), lies(datei(heute - 1))};
+    const QDateTime zeit[] = {QFileInfo(datei(heute - 2)).lastModified(), QFileInfo(datei(heute - 1)).lastModified()};
+
+    Programm_menue leiste;
+    Auflistung::fabrik_einrichten();
+    // A listing over the three years, as the user runs it from the main window.
+    const auto alle_jahre_listen = [&] {
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_A);
+        ASSERT_FALSE(Felder_dim::alle_auflistungs_fenster.empty());
+        auto* liste = dynamic_cast<Auflistung*>(Felder_dim::alle_auflistungs_fenster.back());
+        ASSERT_NE(liste, nullptr);
+        ASSERT_TRUE(fenster_frist::belichtet(liste));
+        tasten::tippen(liste->von, QStringLiteral("01.01"));
+        liste->auflistungsjahr[1]->setCurrentText(QString::number(heute - 2));
+        tasten::tippen(liste->bis, QStringLiteral("31.12"));
+        liste->auflistungsjahr[2]->setCurrentText(QString::number(heute));
+        QTest::mouseClick(liste->auflistung_ausfuehren_button, Qt::LeftButton);
+        int gelistet = 0;
+        for (int r = 0; r < liste->lauf.tabelle.zeilen(); ++r)
+            gelistet += liste->lauf.lade_einen_datensatz(r) ? 1 : 0;
+        EXPECT_EQ(gelistet, 6);
+        EXPECT_GE(Felder_dim::haushalts_daten.size(), 3u);
+        liste->close();
+    };
+    const auto unberuehrt = [&] {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(heute - 2 + i);
+            EXPECT_TRUE(lies(datei(heute - 2 + i)) == alt[i]);
+            EXPECT_EQ(QFileInfo(datei(heute - 2 + i)).lastModified(), zeit[i]);
+            EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute - 2 + i)));
+        }
+    };
+
+    // Ctrl+Q: no question, the program ends.
+    const auto ohne_frage_beenden = [this] {
+        meldungen.dialoge.clear();
+        strg_q();
+        EXPECT_EQ(speicherfragen(), 0);
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    };
+
+    // Nothing booked: the quit asks nothing and writes no year.
+    alle_jahre_listen();
+    ohne_frage_beenden();
+    unberuehrt();
+
+    alle_jahre_listen();
+    Haushalts_window* w = Haushalts_window::instanz();
+    buchen(QStringLiteral("Milch"), QStringLiteral("1,00"));
+    meldungen.dialoge.clear();
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_S);
+    EXPECT_TRUE(lies(jahresdatei()).contains("Milch"));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("KAVELO%1.kvb").arg(heute)));
+    unberuehrt();
+    ohne_frage_beenden();
 }
 
 // "Konto endgültig entfernen" of a deleted account the baker's booking still names, through the
@@ -4404,7 +4570,7 @@ TEST_F(Hauptfensterlauf, AStartsYearChangeNamesAKeptStandingOrderAsKeptAndTheNew
         return std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(),
                             [&](const meldungen::Dialog& d) { return d.text == text; });
     };
-    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1));
+    const auto start = gezeigt(KAVELO_daten_texte::k_txt_teilweise_geladen().arg(jahresdatei()).arg(0).arg(1).arg(0));
     ASSERT_NE(start, meldungen.dialoge.end());
     EXPECT_TRUE(start->erklaerung.startsWith(behalten)) << start->erklaerung.toStdString();
     const auto gefragt = gezeigt(frage);

@@ -92,6 +92,19 @@ struct Listenbedienung : listenfenster::Listenfenster {
                 d << zelle(w, r, 0);
         return d;
     }
+    // An account's listing run with its own button; its last row is the balance of the day given.
+    static Auflistung* konto_endet_am(const QString& tag)
+    {
+        Auflistung* konto = oeffnen(KD::k_konto);
+        klick(konto->auflistung_ausfuehren_button);
+        const int letzte = konto->lauf.tabelle.zeilen() - 1;
+        EXPECT_GE(letzte, 0);
+        if (letzte < 0)
+            return konto;
+        EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
+        EXPECT_EQ(zelle(konto, letzte, 0), tag);
+        return konto;
+    }
     // The "Datei" menu of the window's own menu bar, opened by a click and closed again, so
     // that the window has set its items.
     static QMenu* datei_menue(Auflistung* w)
@@ -196,14 +209,37 @@ TEST_F(Listenbedienung, WithTheClockBeforeTheWorkingYearEachYearIsListedWhole)
     EXPECT_EQ(w->lauf.tabelle.koepfe(), (QStringList{"Posten", "Wä.", "Jahressumme", "Januar", "Februar", "März", " "}));
     EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-30,00"));
     // An account's listing of the working year ends on the balance of its own present day.
-    Auflistung* konto = oeffnen(KD::k_konto);
-    klick(konto->auflistung_ausfuehren_button);
-    const int letzte = konto->lauf.tabelle.zeilen() - 1;
-    ASSERT_GE(letzte, 0);
-    EXPECT_EQ(zelle(konto, letzte, 5), QStringLiteral("Kontostand"));
-    EXPECT_EQ(zelle(konto, letzte, 0), QStringLiteral("15.03.2024"));
+    konto_endet_am(QStringLiteral("15.03.2024"));
     d().voriges_jahr = nullptr;
     d().voriges_jahr_geladen = false;
+}
+
+// The clock in the working year but behind the day the year has reached (a start or folder
+// change over a year worked on further): the current month and the whole year list every
+// booking the year holds, its item sums count them, and an account ends on that day's balance.
+TEST_F(Listenbedienung, WithTheClockBehindTheYearsOwnDayEveryBookingOfTheYearIsListed)
+{
+    Felder_dim::datumf->init(QStringLiteral("20240301"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2024");
+    buche(20240110, miete, 10.0, 2);
+    buche(20240305, miete, 20.0, 2);
+    buche(20240315, miete, 30.0, 2);
+    ASSERT_EQ(d().aktuelles_datum, 20240315);
+    Auflistung* w = vorne();
+    EXPECT_EQ(w->monat->currentText(), QStringLiteral("März"));
+    EXPECT_EQ(w->von->text(), QStringLiteral("15.03"));
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"05.03.2024", "15.03.2024"}));
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(daten(w), (QStringList{"10.01.2024", "05.03.2024", "15.03.2024"}));
+
+    art_waehlen(w, 3);
+    w->gesamtes_jahr->click();
+    klick(w->auflistung_ausfuehren_button);
+    EXPECT_EQ(zelle(w, miete, 2), QStringLiteral("-60,00"));
+
+    EXPECT_EQ(daten(konto_endet_am(QStringLiteral("15.03.2024"))), (QStringList{"05.03.2024", "15.03.2024"}));
 }
 
 // The grid lines, the list font and its size chosen in the preferences are those of the next

@@ -100,6 +100,7 @@ void datum_ueberpruefung(Datums_anzeige& anzeige, Datums_timer& timer)
         return;
     Lauf_sperre lauf(prueft);
     const int alter_tag = jahr->aktuelles_jul_datum;
+    const int altes_heute = Dienstprogramme::laufendes_datum();
     Felder_dim::datumf->init(pruef_datum);
     Felder_dim::aktuelles_jahr = Felder_dim::datumf->aktuelles_jahr();
     // On a new day: whether the files held everything before the run derives its figures.

@@ -107,7 +107,6 @@ Kontodaten* Kontodaten::instanz()
     if (!offenes && !Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front()) {
         Kontodaten* w = new Kontodaten(*Felder_dim::haushalts_daten.front(), std::make_unique<Menue_sperre>());
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->ebene_ = jahreswechsel_hinweis::ebene();
         w->jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([w] { w->arbeitsjahr_gewechselt(); });
         offenes = w;
     }
@@ -139,7 +138,7 @@ Kontodaten::~Kontodaten()
 }
 
 // The accounts shown and the form are the year's that ended: the window ends, and says so when
-// typed input goes with it. It takes nothing more: its own dialogs return first.
+// typed input goes with it. Its own dialogs are cancelled and return before it is deleted.
 void Kontodaten::arbeitsjahr_gewechselt()
 {
     if (geschlossen_)
@@ -148,7 +147,7 @@ void Kontodaten::arbeitsjahr_gewechselt()
     jahreswechsel_nr_ = 0;
     if (werte() != form_.geladene_werte())
         jahreswechsel_hinweis::fenster_geschlossen(this);
-    jahreswechsel_hinweis::schliessen(this, ebene_);
+    close();
 }
 
 void Kontodaten::erstelle_controls()

@@ -143,7 +143,6 @@ private:
     int waehrung_zeile_ = -1;  // the currency row as placed  // the household row whose sub-items Untertyp lists
     bool geschlossen_ = false;
     int jahreswechsel_nr_ = 0;  // signed on only over the working year
-    int ebene_ = 0;             // the event loop depth the window opened at
 
 private:
     Fenster_schale schale_{this};

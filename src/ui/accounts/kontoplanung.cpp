@@ -479,7 +479,6 @@ void Kontoplanung::Event_Open()
         setGeometry(Hauptfenster_layout::fenster_geometrie(x_y, verfuegbar, Felder_dim::max_x_pos, Felder_dim::max_y_pos));
     }
     vor_dem_speichern_.emplace([this] { lage_merken(); });
-    ebene_ = jahreswechsel_hinweis::ebene();
     jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] {
         if (geschlossen_)
             return;
@@ -487,7 +486,7 @@ void Kontoplanung::Event_Open()
         jahreswechsel_nr_ = 0;
         if (plan_.konten_uebernommen())
             jahreswechsel_hinweis::fenster_geschlossen(this);
-        jahreswechsel_hinweis::schliessen(this, ebene_);
+        close();
     });
     belegt_ = true;
     // The open handlers of the controls.

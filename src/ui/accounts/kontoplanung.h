@@ -156,7 +156,6 @@ private:
     bool geschlossen_ = false;
     // The preview is made on copies of the year it opened on: a change of working year ends it.
     int jahreswechsel_nr_ = 0;
-    int ebene_ = 0;  // the event loop depth the window opened at
     // Signed on once the stored place is read: a save writes the window's place as it is now.
     std::optional<Dienstprogramme::Vor_dem_speichern> vor_dem_speichern_;
     fenster_layout::Anker_liste anker_; // following the content area

@@ -5,8 +5,6 @@
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 
-#include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,28 +30,6 @@ void eingaben_verworfen(QWidget* fenster)
 void fenster_geschlossen(QWidget* fenster)
 {
     sagen(allgemeine_text_definitionen::k_txt_jahreswechsel_fenster_geschlossen(), fenster);
-}
-
-int ebene() { return QThread::currentThread()->loopLevel(); }
-
-void schliessen(QWidget* fenster, int eigene)
-{
-    if (!fenster)
-        return;
-    if (ebene() <= eigene) {
-        fenster->close();
-        return;
-    }
-    auto* warten = new QTimer(fenster);
-    warten->setInterval(20);
-    QObject::connect(warten, &QTimer::timeout, fenster, [warten, f = QPointer<QWidget>(fenster), eigene] {
-        if (!f || ebene() > eigene)
-            return;
-        warten->stop();
-        warten->deleteLater();
-        f->close();
-    });
-    warten->start();
 }
 
 } // namespace jahreswechsel_hinweis

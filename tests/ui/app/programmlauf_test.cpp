@@ -3213,13 +3213,14 @@ TEST_F(Hauptfensterlauf, ALaterYearsFileThatHoldsNoYearOrIsRefusedNeverLocksTheS
             << gesagt.toStdString();
         EXPECT_EQ(knoepfe.count(weiter_knopf), abgelehnt ? 1 : 0);
         for (const meldungen::Dialog& d : meldungen.dialoge)
-            if (d.knopf_ok == weiter_knopf)
+            if (d.knopf_ok == weiter_knopf) {
                 EXPECT_EQ(d.erklaerung,
                           (fall.mit_sicherung ? App_texte::k_txt_sicherung_bleibt().arg(kvb) + u' ' +
                                                     App_texte::k_txt_spaeteres_jahr_was_tun().arg(QStringLiteral("2026"))
                                               : App_texte::k_txt_keine_sicherung().arg(kvb) + u' ' +
                                                     App_texte::k_txt_spaeteres_jahr_ohne_sicherung_was_tun().arg(
                                                         QStringLiteral("2026"))));
+            }
         EXPECT_FALSE(texte.contains(App_texte::k_txt_jahr_nicht_geladen_ende().arg(neu))) << gesagt.toStdString();
         if (fall.erwartet == Erwartet::Ende) {
             EXPECT_EQ(lies(einstellungsdatei()), einstellungen);
@@ -3229,8 +3230,9 @@ TEST_F(Hauptfensterlauf, ALaterYearsFileThatHoldsNoYearOrIsRefusedNeverLocksTheS
             const bool im_jahr_2027 = QByteArray(fall.uhr).startsWith("2027");
             EXPECT_EQ(Haushalts_window::instanz()->Haushaltsdatum->text(),
                       erwartetes_jahr == 2027 ? QStringLiteral("Januar 2027") : QStringLiteral("Dezember 2026"));
-            if (im_jahr_2027 && erwartetes_jahr == 2026)
+            if (im_jahr_2027 && erwartetes_jahr == 2026) {
                 EXPECT_EQ(Haushalts_window::instanz()->kontodatum->text(), QStringLiteral("31.12.2026"));
+            }
             meldungen.antworten = {Antwort::Ok, Antwort::Ok};
             strg_q();
             EXPECT_EQ(beendet, 1);
@@ -3968,8 +3970,9 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
         strg_q();
         beendet = 0;
         programm_weg::weg();
-        if (!fall.getragen)
+        if (!fall.getragen) {
             EXPECT_EQ(lies(neu).count("Nachz"), 0);
+        }
     }
 }
 
@@ -4832,8 +4835,6 @@ TEST_F(Hauptfensterlauf, TheShareWindowOpenOverMidnightOffersTheNewYearsMonths)
     arbeitsjahr().speicher_flag = false;
 }
 
-} // namespace
-
 // The running program over midnight: the date check's own timer finds the new year, the window
 // turns to it and both year files and the settings are written. Nothing is left marked: an
 // untouched Ctrl+Q ends without a question and leaves every file as the change wrote it, and
@@ -5063,8 +5064,9 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhoseSaveIsDeclinedOrFailsSaysWhichFileAnd
         if (fall.sicherung)
             schreibe(kvb, vorher);
         const QString neu = jahresdatei() + QStringLiteral(".kavelo-neu");
-        if (fall.ordner_im_weg)
+        if (fall.ordner_im_weg) {
             ASSERT_TRUE(QDir().mkpath(neu));
+        }
         QPointer<Einstellungen> e = einstellungen_oeffnen();
         ASSERT_NE(e, nullptr);
         meldungen.ordner = {b};
@@ -5098,8 +5100,6 @@ TEST_F(Hauptfensterlauf, AFolderChangeWhoseSaveIsDeclinedOrFailsSaysWhichFileAnd
     }
     arbeitsjahr().speicher_flag = false;
 }
-
-namespace {
 
 // The running program over a month's end, nothing typed: the new month's balances the run
 // derived by itself are written at once; an untouched Ctrl+Q asks nothing and writes nothing

@@ -374,8 +374,9 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
     EXPECT_EQ(d().index_feld.size(), buchungen);
     EXPECT_EQ(d().haushaltn[miete]->monats_summen, posten);
     // A save at the quit brings the balances up to its day.
-    if (ende != Schleifen_ende::Strg_q)
+    if (ende != Schleifen_ende::Strg_q) {
         EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen, konto);
+    }
     EXPECT_EQ(beendet, ende == Schleifen_ende::Strg_q ? 1 : 0);
     Programm_ende::ende_setzen({});
 }

@@ -822,8 +822,9 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
         // The review is placed by the program, not in the free spot the desktop found: its
         // settled frame stands centred.
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data()))
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data())) {
             EXPECT_LE((r.center() - frei.center()).manhattanLength(), 12) << testing::PrintToString(r);
+        }
         f->close();
     }
     ImportZuordnung::import_lauf = {};

@@ -511,6 +511,9 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pfad = QFileInfo(it.next()).absoluteFilePath();
+        // A file of 50 bytes or less that no save of the run wrote holds no year: the program
+        // counts it as missing.
+        if (QFileInfo(pfad).size() <= 50 && !gespeichert.count(pfad)) continue;
         if (std::none_of(geschuetzt.begin(), geschuetzt.end(), [&](const auto& g) {
                 return QFileInfo(g.first).absoluteFilePath() == pfad && wie_die_kopie(pfad, g.second);
             }))
@@ -1524,10 +1527,14 @@ int main(int argc, char** argv) {
                 }
                 const QString kopie = kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
                 schreibe(kopie, bytes);
-                arg(QStringLiteral("--unberuehrt"));
-                arg(voll);
-                arg(kopie);
-                erwartung = QStringLiteral("abgelehnt");
+                // A file of 50 bytes or less holds no year, unless a backup beside it does: the
+                // change builds the new year and asks before it writes over that file.
+                if (bytes.size() > 50 || QFileInfo(neu_kvb).size() > 50) {
+                    arg(QStringLiteral("--unberuehrt"));
+                    arg(voll);
+                    arg(kopie);
+                    erwartung = QStringLiteral("abgelehnt");
+                }
             } else if (wahl == 4 || wahl == 5) {
                 // Every write fails from the clock's jump on: the change is refused, said, and the
                 // program stays on the old year; the new year's file stays as it was (or absent).

@@ -574,9 +574,13 @@ void Treiber::vor_der_meldung(const QString& text, bool frage) {
 void Treiber::aussen_frage_gesehen(const QString& pfad, bool ja) {
     // Only a user's answer agrees: the end signal's answer is nobody's.
     if (ja && signal_phase_ != 2) aussen_erlaubt_[QFileInfo(pfad).absoluteFilePath()] = true;
-    // Not overwritten by the date check after the clock's jump: the old year stays unsaved, so
-    // that check refuses the change of year.
-    if (!ja && signal_phase_ != 2 && mitternacht_phase_ == 2 && pruef_tiefe_ > 0 && pruefung_echt_)
+    // The old year not overwritten by the date check after the clock's jump: it stays unsaved,
+    // so that check refuses the change of year. The new year's file declined leaves the change
+    // made, the new year unsaved.
+    const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+    const bool altes_jahr = danach.isValid() &&
+                            QFileInfo(pfad).fileName().endsWith(QString::number(danach.year() - 1) + QStringLiteral(".kvd"));
+    if (!ja && altes_jahr && signal_phase_ != 2 && mitternacht_phase_ == 2 && pruef_tiefe_ > 0 && pruefung_echt_)
         aussen_abgelehnt_ = true;
 }
 
@@ -2159,7 +2163,11 @@ void Treiber::verweise_pruefen() {
             ganze_saetze_pruefen(*jahr, zeilen);
         }
     }
-    if (jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad && !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
+    // A file of 50 bytes or less holds no year: the program counts it as missing and asks before
+    // it writes over it; what the damage took from it no start can read.
+    const bool ohne_jahr = QFileInfo(beschaedigt_kopie_).size() <= 50;
+    if (jahr && !ohne_jahr && QFileInfo(jahr->datei_stand.pfad).absoluteFilePath() == pfad &&
+        !jahr->datei_stand.abgelehnt && !jahr->laden_fehlgeschlagen &&
         gelesen + entfallen + abgelehnte_buchungen_ < beschaedigt_saetze_)
         fehlschlagen(QStringLiteral("ZUFALL-ZEILEN: %1 hielt vor dem Schaden %2 Buchungen und Daueraufträge; gelesen sind %3, "
                                     "als nicht gelesen genannt %4 Zeilen: %5 verschwinden ohne ein Wort")

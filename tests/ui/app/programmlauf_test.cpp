@@ -3979,7 +3979,8 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
 // Wochenmarkt, which B's 2027 booked on. "Übernehmen" takes it into 2027; "Nicht übernehmen"
 // leaves 2027 as its file holds it (an order B deleted stays deleted); with nobody to answer,
 // 2027 stays as it is and 2026's file keeps the order. At midnight 2026's file holds it from
-// the change's write on.
+// the change's write on. Wochenmarkt changed by A in 2026 instead is named as changed there and
+// taken in with 2027's next date.
 TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrdersItLacks)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -4022,6 +4023,7 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
         Weg weg;
         Antwort antwort;
         bool niemand = false;
+        bool aendern = false;
     };
     const Fall faelle[] = {
         {"Start, Übernehmen", Weg::Start, Antwort::Ok},
@@ -4030,14 +4032,23 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
         {"Start, Nicht übernehmen", Weg::Start, Antwort::Abbruch},
         {"Mitternacht, niemand antwortet", Weg::Mitternacht, Antwort::Ok, true},
         {"Start, niemand antwortet", Weg::Start, Antwort::Ok, true},
+        {"Mitternacht, geändert, Übernehmen", Weg::Mitternacht, Antwort::Ok, false, true},
     };
     const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(sync));
-    const QString gefragt = allgemeine_text_definitionen::k_txt_auftraege_fehlen().arg(
-        QStringLiteral("2027"), QStringLiteral("2026"),
-        QStringLiteral("%1 %2 EUR").arg(strom, Dienstprogramme::betrag_systemform(85.0)));
+    const auto betrag_von = [](const QString& text) {
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            if (a && a->e_text == text) return std::pair<double, int>(a->betraege[0], a->datum);
+        return std::pair<double, int>(0.0, 0);
+    };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        const QString name = fall.aendern ? QStringLiteral("Wochenmarkt") : strom;
+        const QString gefragt = allgemeine_text_definitionen::k_txt_auftraege_fehlen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("%1 %2 EUR").arg(name, Dienstprogramme::betrag_systemform(fall.aendern ? 45.0 : 85.0)) +
+                (fall.aendern ? QStringLiteral(" (%1)").arg(allgemeine_text_definitionen::k_txt_auftrag_dort_anders())
+                              : QString()));
         const bool mitternacht = fall.weg == Weg::Mitternacht;
         // A in 2026, before B's 2027 is there.
         schreibe(alt, a_2026);
@@ -4049,9 +4060,15 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
         starten_mit_fenster();
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
         schreibe(neu, b_2027);
-        auto auftrag = start_dateien::buchung(arbeitsjahr(), 20270110, 1, 3, 85.0, strom);
-        auftrag->dauerauftrags_wiederholung = 1;
-        arbeitsjahr().uebernehme_dauerauftrag(auftrag);
+        if (fall.aendern) {
+            for (const auto& a : arbeitsjahr().dauerauftraegen)
+                if (a && a->e_text == name) a->betraege[0] = 45.0;
+            arbeitsjahr().dauer_speicher_flag = arbeitsjahr().speicher_flag = true;
+        } else {
+            auto auftrag = start_dateien::buchung(arbeitsjahr(), 20270110, 1, 3, 85.0, strom);
+            auftrag->dauerauftrags_wiederholung = 1;
+            arbeitsjahr().uebernehme_dauerauftrag(auftrag);
+        }
 
         std::optional<Meldungen_mit_eingriff> eingriff;
         eingriff.emplace(meldungen, [&fall](const meldungen::Dialog& d) -> std::optional<Antwort> {
@@ -4068,7 +4085,7 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
             Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
             QMetaObject::invokeMethod(takt, "timeout");
             // From the change's writes on, 2026's file holds the order.
-            EXPECT_TRUE(lies(alt).contains("Stromabschlag"));
+            EXPECT_TRUE(lies(alt).contains(name.toUtf8()));
         } else {
             eingriff.reset();
             meldungen.antworten = {Antwort::Ok, Antwort::Ok};
@@ -4119,8 +4136,12 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
             texte << d.text;
         EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
         const bool getragen = fall.antwort == Antwort::Ok && !fall.niemand;
-        EXPECT_EQ(auftraege_mit(strom), getragen ? 1 : 0);
+        EXPECT_EQ(auftraege_mit(strom), getragen && !fall.aendern ? 1 : 0);
         EXPECT_EQ(auftraege_mit(QStringLiteral("Wochenmarkt")), 1);
+        // Changed: A's amount, on the date B's 2027 has booked it up to.
+        if (fall.aendern) {
+            EXPECT_EQ(betrag_von(name), (std::pair<double, int>(45.0, 20270205)));
+        }
         const QString jahr_2026 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2026.kvd") : alt;
         const QString jahr_2027 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2027.kvd") : neu;
         meldungen.antworten = {Antwort::Ok, Antwort::Ok};
@@ -4128,10 +4149,11 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
         EXPECT_EQ(beendet, 1);
         beendet = 0;
         programm_weg::weg();
-        EXPECT_EQ(lies(jahr_2027).contains("Stromabschlag"), getragen);
+        EXPECT_EQ(lies(jahr_2027).contains("Stromabschlag"), getragen && !fall.aendern);
         // Not chosen away: the old year's file still holds it.
-        if (fall.antwort == Antwort::Ok)
-            EXPECT_TRUE(lies(jahr_2026).contains("Stromabschlag"));
+        if (fall.antwort == Antwort::Ok) {
+            EXPECT_TRUE(lies(jahr_2026).contains(name.toUtf8()));
+        }
 
         // Taken in: the next start finds nothing to ask.
         if (getragen) {
@@ -4139,7 +4161,10 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
             Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
             starten_mit_fenster();
             EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-            EXPECT_EQ(auftraege_mit(strom), 1);
+            EXPECT_EQ(auftraege_mit(name), 1);
+            if (fall.aendern) {
+                EXPECT_EQ(betrag_von(name).first, 45.0);
+            }
             for (const meldungen::Dialog& d : meldungen.dialoge)
                 EXPECT_NE(d.text, gefragt);
             meldungen.antworten = {Antwort::Ok, Antwort::Ok};

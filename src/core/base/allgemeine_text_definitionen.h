@@ -115,6 +115,20 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher_erklaerung,
             "Unterschied nicht übertragen, bleibt das Jahr %2, wie seine Datei es enthält.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_nicht_uebertragen, "Nicht übertragen")
+// A working year taken from the data folder lacks standing orders of the old year: %1 the
+// year, %2 the old year, %3 the orders with their amounts.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_fehlen,
+            "Im Jahr %1 fehlen Daueraufträge des Jahres %2, wie dessen Datei sie enthält, oder sie stehen dort "
+            "anders: %3.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_fehlen_erklaerung,
+            "Sie wurden wohl im Jahr %2 angelegt oder geändert, nachdem das Jahr %1 auf einem anderen Computer "
+            "entstand; dort können sie auch mit Absicht gelöscht oder geändert worden sein. Werden sie übernommen, "
+            "gelten sie im Jahr %1 so, wie das Jahr %2 sie enthält. Werden sie nicht übernommen, bleibt das Jahr %1, "
+            "wie seine Datei es enthält.")
+// After an order of the list above: it stands changed in the year.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftrag_dort_anders, "dort anders")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_uebernehmen, "Übernehmen")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_nicht_uebernehmen, "Nicht übernehmen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_abgelehnt,
             "Der Jahreswechsel nach %1 wurde nicht durchgeführt: Die Jahresdatei \"%2\" wurde nicht geladen und "
             "bleibt unverändert. Das Programm arbeitet weiter im Jahr %3. Bitte die Datei prüfen; beim nächsten "

@@ -68,6 +68,9 @@ public:
     bool dauer_speicher_flag = false;      // standing orders changed
     bool als_vorjahr = false;              // written by a year change as the previous year it becomes
     bool auftraege_im_neuen_jahr = false;  // with als_vorjahr: the new year built from it carries its orders on
+    // Its file keeps its standing orders though it is not the working year: the working year
+    // lacks some of them (or holds them changed) and the user has not chosen.
+    bool auftraege_behalten = false;
     bool in_bearbeitung = false;           // one of the year's bookings is open in an entry window
     int letzter_monat = 0;                 // month of letztes_datum
     bool aufdatierungs_flag = false;
@@ -365,6 +368,17 @@ public:
     std::vector<Vortrag> vortrag_unterschiede(KAVELO_daten& vorjahr);
     // Carries each difference into the opening balance as a booking dated in the previous year is.
     void vortrag_tragen(const std::vector<Vortrag>& unterschiede);
+    // The standing orders of vorjahr (the year before, as its data hold them) this year lacks:
+    // alt the old year's order, hier this year's order of the same number that differs from it
+    // (none: missing). An order counts as the same whatever its next date and number.
+    struct Auftragsunterschied {
+        buchungs_zeiger alt;
+        buchungs_zeiger hier;
+    };
+    std::vector<Auftragsunterschied> auftrags_unterschiede(const KAVELO_daten& vorjahr) const;
+    // Takes each old order into this year, in place of its changed form; a date this year has
+    // booked past is kept.
+    void auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
     void aendere_waehrung(int typ, int konto, const QString& waehrung);

@@ -173,9 +173,9 @@ QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizety
 }
 
 bool KAVELO_daten::traegt_dauerauftraege() const {
-    return !als_vorjahr &&
-           (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
-            (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this));
+    return auftraege_behalten ||
+           (!als_vorjahr && (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
+            (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this)));
 }
 
 kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const KAVELO_daten& jahr) {

@@ -5,9 +5,12 @@
 #include "core/base/felder_dim.h"
 #include "core/model/daten_wandlung_felder.h"
 #include "core/model/sema.h"
+#include "core/model/daten_wandlung_buchung.h"
+#include "core/model/daten_wandlung_indexdatum.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/waehrungsverwaltung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -105,4 +108,70 @@ void KAVELO_daten::vortrag_tragen(const std::vector<Vortrag>& unterschiede)
         return;
     erstelle_bilanzsumme();
     speicher_flag = true;
+}
+
+namespace {
+
+// What an order is, without where it stands: its next date and running number move with its
+// bookings and its year.
+QByteArray auftrags_inhalt(const index_datum& auftrag)
+{
+    const buchungs_zeiger kopie = daten_wandlung::index_datum_uebergeben(&auftrag);
+    kopie->datum = 0;
+    kopie->record_nr = 0;
+    kopie->kontroll_flag = 0;
+    kopie->edit_flag = false;
+    kopie->dauer_auftrags_flag = false;
+    QByteArray inhalt;
+    daten_wandlung::haenge_postendaten_utf8_an(inhalt, *kopie);
+    return inhalt;
+}
+
+} // namespace
+
+std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschiede(const KAVELO_daten& vorjahr) const
+{
+    std::vector<Auftragsunterschied> unterschiede;
+    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+        return unterschiede;
+    std::vector<QByteArray> hier;
+    for (const auto& a : dauerauftraegen)
+        if (a)
+            hier.push_back(auftrags_inhalt(*a));
+    for (const auto& alt : vorjahr.dauerauftraegen) {
+        if (!alt || std::find(hier.begin(), hier.end(), auftrags_inhalt(*alt)) != hier.end())
+            continue;
+        buchungs_zeiger gleiche_nr;
+        if (alt->record_nr > 0)
+            for (const auto& a : dauerauftraegen)
+                if (a && a->record_nr == alt->record_nr)
+                    gleiche_nr = a;
+        // A missing order this year booked on its next date ran out here (once, or at its end).
+        if (!gleiche_nr && std::any_of(index_feld.begin(), index_feld.end(), [&alt](const buchungs_zeiger& b) {
+                return b && b->datum == alt->datum && b->e_text == alt->e_text && b->q_konto == alt->q_konto &&
+                       b->z_konto == alt->z_konto && b->haushaltstyp == alt->haushaltstyp &&
+                       std::abs(b->betraege[0] - alt->betraege[0]) < 0.005;
+            }))
+            continue;
+        unterschiede.push_back({alt, gleiche_nr});
+    }
+    return unterschiede;
+}
+
+void KAVELO_daten::auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede)
+{
+    for (const Auftragsunterschied& u : unterschiede) {
+        buchungs_zeiger auftrag = daten_wandlung::index_datum_uebergeben(u.alt);
+        auftrag->edit_flag = false;
+        auftrag->kontroll_flag = 0;
+        if (u.hier) {
+            // This year booked the order up to its own date already.
+            auftrag->datum = std::max(auftrag->datum, u.hier->datum);
+            auftrag->record_nr = u.hier->record_nr;
+            entferne_dauerauftrag(*u.hier);
+        } else if (suche_dauerauftrag_nach_nr(auftrag->record_nr) >= 0) {
+            auftrag->record_nr = 0;
+        }
+        uebernehme_dauerauftrag(auftrag);
+    }
 }

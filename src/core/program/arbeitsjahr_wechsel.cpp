@@ -93,18 +93,55 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
     neu.vortrag_tragen(sicher);
     if (!sicher.empty())
         meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)));
-    if (unsicher.empty())
+    if (!unsicher.empty()) {
+        // The year's file carried bookings of the old year in already: the same may be in both.
+        meldungen::Dialog d;
+        d.art = meldungen::Dialog::Art::Warnung;
+        d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
+        d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+        d.knopf_ok = T::k_txt_vortrag_uebertragen();
+        d.knopf_abbruch = T::k_txt_vortrag_nicht_uebertragen();
+        // Nobody to ask: the year stays as its file holds it.
+        if (meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok && !meldungen::antwortet_niemand())
+            neu.vortrag_tragen(unsicher);
+    }
+    auftraege_uebernehmen(neu, *vorjahr);
+}
+
+void auftraege_uebernehmen(KAVELO_daten& neu, KAVELO_daten& vorjahr)
+{
+    namespace T = allgemeine_text_definitionen;
+    const std::vector<KAVELO_daten::Auftragsunterschied> unterschiede = neu.auftrags_unterschiede(vorjahr);
+    if (unterschiede.empty())
         return;
-    // The year's file carried bookings of the old year in already: the same may be in both.
+    // Until the user chooses, every write of the old year keeps its orders.
+    vorjahr.auftraege_behalten = true;
+    QStringList zeilen;
+    for (const KAVELO_daten::Auftragsunterschied& u : unterschiede) {
+        QString zeile = QStringLiteral("%1 %2 %3").arg(u.alt->e_text.text(),
+                                                       Dienstprogramme::betrag_systemform(u.alt->betraege[0]),
+                                                       u.alt->waehrung[0]);
+        if (u.hier)
+            zeile += QStringLiteral(" (%1)").arg(T::k_txt_auftrag_dort_anders());
+        zeilen << zeile;
+    }
+    const QString jahr = QString::number(neu.gueltiges_jahr);
+    const QString alt = QString::number(vorjahr.gueltiges_jahr);
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
-    d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
-    d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
-    d.knopf_ok = T::k_txt_vortrag_uebertragen();
-    d.knopf_abbruch = T::k_txt_vortrag_nicht_uebertragen();
-    // Nobody to ask: the year stays as its file holds it.
-    if (meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok && !meldungen::antwortet_niemand())
-        neu.vortrag_tragen(unsicher);
+    d.text = T::k_txt_auftraege_fehlen().arg(jahr, alt, zeilen.join(QStringLiteral(", ")));
+    d.erklaerung = T::k_txt_auftraege_fehlen_erklaerung().arg(jahr, alt);
+    d.knopf_ok = T::k_txt_auftraege_uebernehmen();
+    d.knopf_abbruch = T::k_txt_auftraege_nicht_uebernehmen();
+    const bool ja = meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok;
+    // Nobody to ask: the working year stays as its file holds it, and the old year's file keeps
+    // the orders, so that none is lost nor comes back unchosen.
+    if (meldungen::antwortet_niemand())
+        return;
+    if (ja)
+        neu.auftraege_tragen(unterschiede);
+    else
+        vorjahr.auftraege_behalten = false;
 }
 
 int anmelden(std::function<void()> rueckruf) { return zuhoerer().anmelden(std::move(rueckruf)); }

@@ -39,9 +39,15 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung);
 
 // The working year neu, taken from the data folder: the closing balances of the year before
 // (vorjahr, or its file loaded as the previous year) go into its opening balances where they
-// differ (KAVELO_daten::vortrag_angleichen), and the user is told once which accounts changed
+// differ (KAVELO_daten::vortrag_unterschiede), and the user is told once which accounts changed
 // and by how much.
+// Then its standing orders (auftraege_uebernehmen).
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr = nullptr);
+
+// The standing orders of vorjahr that neu lacks or holds changed (KAVELO_daten::
+// auftrags_unterschiede) are named once with their amounts; the user chooses whether neu takes
+// them. Until then, and for nobody to ask, vorjahr's file keeps its orders (auftraege_behalten).
+void auftraege_uebernehmen(KAVELO_daten& neu, KAVELO_daten& vorjahr);
 
 // The windows that hold the old working year or household hear of every switch. The sign-on
 // returns the number to sign off with.

@@ -182,7 +182,9 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
         schritt.eigene_grunddaten = true;
-        // The new year's file holds its own standing orders: the old year goes without them.
+        // The new year's file holds its own standing orders: the old year goes without them,
+        // unless it holds some the new year lacks, which the user is asked about after the switch.
+        if (!schritt.neu->auftrags_unterschiede(*alt).empty()) alt->auftraege_behalten = true;
         schritt.speichern = [alt] { als_vorjahr_speichern(*alt, false); };
         if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
             return Jahreswechsel::Nicht_gespeichert;

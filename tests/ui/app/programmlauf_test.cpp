@@ -3976,6 +3976,212 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
     }
 }
 
+// B made 2027 by the year change from 2026 with its monthly order Wochenmarkt; A, still in 2026,
+// then adds the order Stromabschlag. A later year taken from the folder (at the start, at
+// midnight, at a folder change) names the order once with its amount, and nothing of
+// Wochenmarkt, which B's 2027 booked on. "Übernehmen" takes it into 2027; "Nicht übernehmen"
+// leaves 2027 as its file holds it (an order B deleted stays deleted); with nobody to answer,
+// 2027 stays as it is and 2026's file keeps the order. At midnight 2026's file holds it from
+// the change's write on. Wochenmarkt changed by A in 2026 instead is named as changed there and
+// taken in with 2027's next date.
+TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrdersItLacks)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20261205;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const QString strom = QStringLiteral("Stromabschlag");
+    const auto auftraege_mit = [](const QString& text) {
+        int n = 0;
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            if (a && a->e_text == text) ++n;
+        return n;
+    };
+
+    // B: the start's year change, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(auftraege_mit(QStringLiteral("Wochenmarkt")), 1);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_FALSE(b_2027.contains("Stromabschlag"));
+
+    enum class Weg { Start, Mitternacht, Ordnerwechsel };
+    struct Fall {
+        const char* name;
+        Weg weg;
+        Antwort antwort;
+        bool niemand = false;
+        bool aendern = false;
+    };
+    const Fall faelle[] = {
+        {"Start, Übernehmen", Weg::Start, Antwort::Ok},
+        {"Mitternacht, Übernehmen", Weg::Mitternacht, Antwort::Ok},
+        {"Ordnerwechsel, Übernehmen", Weg::Ordnerwechsel, Antwort::Ok},
+        {"Start, Nicht übernehmen", Weg::Start, Antwort::Abbruch},
+        {"Mitternacht, niemand antwortet", Weg::Mitternacht, Antwort::Ok, true},
+        {"Start, niemand antwortet", Weg::Start, Antwort::Ok, true},
+        {"Mitternacht, geändert, Übernehmen", Weg::Mitternacht, Antwort::Ok, false, true},
+    };
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    const auto betrag_von = [](const QString& text) {
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            if (a && a->e_text == text) return std::pair<double, int>(a->betraege[0], a->datum);
+        return std::pair<double, int>(0.0, 0);
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString name = fall.aendern ? QStringLiteral("Wochenmarkt") : strom;
+        const QString gefragt = allgemeine_text_definitionen::k_txt_auftraege_fehlen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("%1 %2 EUR").arg(name, Dienstprogramme::betrag_systemform(fall.aendern ? 45.0 : 85.0)) +
+                (fall.aendern ? QStringLiteral(" (%1)").arg(allgemeine_text_definitionen::k_txt_auftrag_dort_anders())
+                              : QString()));
+        const bool mitternacht = fall.weg == Weg::Mitternacht;
+        // A in 2026, before B's 2027 is there.
+        schreibe(alt, a_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(mitternacht ? "20261231" : "20261229");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        schreibe(neu, b_2027);
+        if (fall.aendern) {
+            for (const auto& a : arbeitsjahr().dauerauftraegen)
+                if (a && a->e_text == name) a->betraege[0] = 45.0;
+            arbeitsjahr().dauer_speicher_flag = arbeitsjahr().speicher_flag = true;
+        } else {
+            auto auftrag = start_dateien::buchung(arbeitsjahr(), 20270110, 1, 3, 85.0, strom);
+            auftrag->dauerauftrags_wiederholung = 1;
+            arbeitsjahr().uebernehme_dauerauftrag(auftrag);
+        }
+
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        eingriff.emplace(meldungen, [&fall](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (d.knopf_ok != allgemeine_text_definitionen::k_txt_auftraege_uebernehmen())
+                return std::nullopt;
+            if (fall.niemand)
+                meldungen::niemand_antwortet();
+            return fall.antwort;
+        });
+        if (mitternacht) {
+            QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+            meldungen.dialoge.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+            // From the change's writes on, 2026's file holds the order.
+            EXPECT_TRUE(lies(alt).contains(name.toUtf8()));
+        } else {
+            eingriff.reset();
+            meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+            strg_q();
+            ASSERT_EQ(beendet, 1);
+            beendet = 0;
+            programm_weg::weg();
+            ASSERT_TRUE(lies(alt).contains("Stromabschlag"));
+            meldungen.dialoge.clear();
+            meldungen.antworten.clear();
+            eingriff.emplace(meldungen, [&fall](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.knopf_ok != allgemeine_text_definitionen::k_txt_auftraege_uebernehmen())
+                    return std::nullopt;
+                if (fall.niemand)
+                    meldungen::niemand_antwortet();
+                return fall.antwort;
+            });
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+            if (fall.weg == Weg::Start) {
+                starten_mit_fenster();
+            } else {
+                // Both years in another folder; A, still in 2026 on its own folder, changes to it.
+                schreibe(sync + QStringLiteral("KAVELO2026.kvd"), lies(alt));
+                schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
+                schreibe(alt, a_2026);
+                QFile::remove(neu);
+                schreibe(einstellungsdatei(), einstellungen_a);
+                starten_mit_fenster();
+                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+                QPointer<Einstellungen> e = einstellungen_oeffnen();
+                ASSERT_NE(e, nullptr);
+                meldungen.ordner = {sync};
+                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+                ASSERT_EQ(e->Verzeichnis->text(), sync);
+                meldungen.dialoge.clear();
+                QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QApplication::processEvents();
+                ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+            }
+        }
+        eingriff.reset();
+        meldungen::jemand_antwortet();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
+        const bool getragen = fall.antwort == Antwort::Ok && !fall.niemand;
+        EXPECT_EQ(auftraege_mit(strom), getragen && !fall.aendern ? 1 : 0);
+        EXPECT_EQ(auftraege_mit(QStringLiteral("Wochenmarkt")), 1);
+        // Changed: A's amount, on the date B's 2027 has booked it up to.
+        if (fall.aendern) {
+            EXPECT_EQ(betrag_von(name), (std::pair<double, int>(45.0, 20270205)));
+        }
+        const QString jahr_2026 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2026.kvd") : alt;
+        const QString jahr_2027 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2027.kvd") : neu;
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(lies(jahr_2027).contains("Stromabschlag"), getragen && !fall.aendern);
+        // Not chosen away: the old year's file still holds it.
+        if (fall.antwort == Antwort::Ok) {
+            EXPECT_TRUE(lies(jahr_2026).contains(name.toUtf8()));
+        }
+
+        // Taken in: the next start finds nothing to ask.
+        if (getragen) {
+            meldungen.dialoge.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
+            starten_mit_fenster();
+            EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            EXPECT_EQ(auftraege_mit(name), 1);
+            if (fall.aendern) {
+                EXPECT_EQ(betrag_von(name).first, 45.0);
+            }
+            for (const meldungen::Dialog& d : meldungen.dialoge)
+                EXPECT_NE(d.text, gefragt);
+            meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+            strg_q();
+            beendet = 0;
+            programm_weg::weg();
+        }
+        if (fall.weg == Weg::Ordnerwechsel) {
+            QFile::remove(sync + QStringLiteral("KAVELO2026.kvd"));
+            QFile::remove(sync + QStringLiteral("KAVELO2027.kvd"));
+        }
+    }
+}
+
 // A data folder change to a folder whose 2026 is whole beside a 2027 file that holds no year
 // (empty, one line) or that the program refuses (damaged, without its basic-data line; cut, with
 // it): the one that holds no year is passed over, said once, and the change goes into the

@@ -398,7 +398,9 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
                       QLatin1Char(' ') + DT::k_txt_teilweise_kopie_bleibt().arg(kopie));
         EXPECT_TRUE(lies(kopie) == jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(zusammen(z))));
         QFile::remove(kopie);
-        if (ohne_buchung) EXPECT_EQ(summen_probe::abweichende_summen(*d), QStringList());
+        if (ohne_buchung) {
+            EXPECT_EQ(summen_probe::abweichende_summen(*d), QStringList());
+        }
         const QList<QByteArray> gespeichert = zeilen_von(lies(kvd()));
         // Each booking taken comes back as it stood, a line of its own.
         QList<QByteArray> buchungen;

@@ -574,9 +574,9 @@ TEST_F(Mitternacht, TheItemEditorWhoseMessageStandsAtMidnightGoesOnInTheNewYear)
 }
 
 // Ctrl+K: the account editor's own message box stands at midnight, and the date check's timer
-// runs inside its loop; the window ends once the box is answered, and the next Ctrl+K opens on
-// the new year.
-TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItIsAnswered)
+// runs inside its loop; the window ends once the box has returned (answered, or closed as
+// cancelled by the change), never under it, and the next Ctrl+K opens on the new year.
+TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItHasReturned)
 {
     menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_K);
     QPointer<Kontodaten> k = offen<Kontodaten>();
@@ -586,7 +586,7 @@ TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItIsAnsw
     QTimer* takt = w->datum_ueberpruefung_qt;
     int ticks = 0;
     const auto zaehler = QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
-    bool beantwortet = false;
+    bool gestanden = false;
     QTimer waechter;
     waechter.setInterval(5);
     QObject::connect(&waechter, &QTimer::timeout, [&] {
@@ -598,13 +598,13 @@ TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItIsAnsw
             return;
         if (Hauptfenster_timer::pruef_datum != QStringLiteral("20270101")) {
             Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            gestanden = true;
             takt->start(1);
             return;
         }
         if (ticks == 0)
             return;
         waechter.stop();
-        beantwortet = true;
         box->accept();
     });
     waechter.start();
@@ -612,7 +612,9 @@ TEST_F(Mitternacht, TheAccountEditorWhoseMessageStandsAtMidnightEndsOnceItIsAnsw
     QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
     meldungen::installieren(&meldungen);
     QObject::disconnect(zaehler);
-    ASSERT_TRUE(beantwortet);
+    waechter.stop();
+    ASSERT_TRUE(gestanden);
+    EXPECT_GT(ticks, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return k.isNull(); }, 5000));
     EXPECT_EQ(jahr().gueltiges_jahr, 2027);
     EXPECT_TRUE(Felder_dim::Eingabe_flag);

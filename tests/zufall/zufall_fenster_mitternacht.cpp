@@ -297,11 +297,12 @@ bool Treiber::nachtfenster_danach() {
             n.phase = 6;
             return false;
         }
+        // Its main action in two of three (five of six when the window was asked for by name).
         const Fensterart& a = *n.art;
         KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
         if (!jahr) return false;
         ++aktionen_;
-        if (a.tat != Tat::keine && zufall(3) != 0) {
+        if (a.tat != Tat::keine && zufall(6) >= (vorgaben_.nachtfenster.isEmpty() ? 2 : 1)) {
             n.phase = 4;
             n.jahr = jahr->gueltiges_jahr;
             const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
@@ -336,8 +337,9 @@ bool Treiber::nachtfenster_danach() {
             }
             return true;
         }
-        // Closed untouched, by its close box or Ctrl+W.
-        n.phase = 5;
+        // Closed untouched, by its close box or Ctrl+W; checked once the date check has run (a
+        // window that holds it lets the change come at its close, which writes the files).
+        n.phase = gelaufen ? 5 : 6;
         ++arten_[QStringLiteral("nachtfenster_unberuehrt")];
         n.frage_vorher = Programm_ende::frage_noetig();
         for (const auto& j : Felder_dim::haushalts_daten)

@@ -918,7 +918,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
-                "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts)\n"
+                "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
+                "                    geht jeder Jahreswechsel der Art mitternacht durch\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -1470,7 +1471,10 @@ int main(int argc, char** argv) {
         } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
-            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : ohne_sperre[z(5)];
+            // A window asked for by name over midnight: a change of year that goes through.
+            const QString fenster = text(argc, argv, "--nachtfenster");
+            const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
+            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : wechsel ? z(2) : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);

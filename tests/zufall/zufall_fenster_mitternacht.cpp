@@ -165,7 +165,8 @@ QString text_des_schluessels(const QString& s) {
 int Treiber::nachtfenster_vor_dem_sprung() {
     if (!nachtfenster_) {
         nachtfenster_ = std::make_shared<Nachtfenster>();
-        const QString gewollt = vorgaben_.nachtfenster;
+        // A name asked for, with ":zu" closed untouched after the jump.
+        const QString gewollt = vorgaben_.nachtfenster.section(QLatin1Char(':'), 0, 0);
         if (gewollt == QStringLiteral("aus") || (gewollt.isEmpty() && zufall(10) < 3)) return 0;
         int summe = 0;
         for (const Fensterart& a : fensterarten)
@@ -302,7 +303,8 @@ bool Treiber::nachtfenster_danach() {
         KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
         if (!jahr) return false;
         ++aktionen_;
-        if (a.tat != Tat::keine && zufall(6) >= (vorgaben_.nachtfenster.isEmpty() ? 2 : 1)) {
+        const bool zu = vorgaben_.nachtfenster.endsWith(QStringLiteral(":zu"));
+        if (a.tat != Tat::keine && !zu && zufall(6) >= (vorgaben_.nachtfenster.isEmpty() ? 2 : 1)) {
             n.phase = 4;
             n.jahr = jahr->gueltiges_jahr;
             const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));

@@ -919,7 +919,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
-                "                    geht jeder Jahreswechsel der Art mitternacht durch\n"
+                "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
+                "                    nach dem Sprung unberührt\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)

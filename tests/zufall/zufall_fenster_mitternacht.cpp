@@ -132,6 +132,7 @@ struct Treiber::Nachtfenster {
     int jahr = 0;
     bool altes_jahr_vorbei = false; // the year changed before the action
     QString posten;
+    QList<int> posten_vorher; // the years that held an item of its name before
     std::map<int, QStringList> schluessel_vorher;
     QStringList neue_schluessel;
     QStringList marken;
@@ -318,6 +319,8 @@ bool Treiber::nachtfenster_danach() {
                 if (!e || !e->Name->isVisible() || !e->Name->isEnabled()) return true;
                 n.posten = QStringLiteral("Nacht%1").arg(1 + zufall(9999));
                 n.marken = {n.posten};
+                for (const auto& j : Felder_dim::haushalts_daten)
+                    if (j && hat_posten(*j, n.posten)) n.posten_vorher << j->gueltiges_jahr;
                 protokoll(QStringLiteral("#%1 %2Posten \"%3\" übernehmen (nach Mitternacht, Arbeitsjahr %4)")
                               .arg(aktionen_.load())
                               .arg(name_von(e), n.posten)
@@ -403,7 +406,7 @@ void Treiber::nachtfenster_pruefen(bool am_ende) {
         QStringList anderswo;
         if (!n.posten.isEmpty()) {
             for (const auto& j : Felder_dim::haushalts_daten)
-                if (j && j->gueltiges_jahr < n.jahr && hat_posten(*j, n.posten))
+                if (j && j->gueltiges_jahr < n.jahr && hat_posten(*j, n.posten) && !n.posten_vorher.contains(j->gueltiges_jahr))
                     anderswo << QString::number(j->gueltiges_jahr);
             KAVELO_daten* a = jahr_nr(n.jahr);
             if (!anderswo.isEmpty() && !(a && hat_posten(*a, n.posten)))

@@ -879,7 +879,9 @@ std::vector<Art> arten_vorgabe() {
          "das Programm läuft über Mitternacht (Jahreswechsel ohne, mit guter, beschädigter oder leerer Datei "
          "des neuen Jahres) oder über einen Tageswechsel, durch die echte Datumsprüfung und das automatische "
          "Speichern (eine Minute kurz); geprüft: Arbeitsjahr, heutiger Tag, das Datum im Hauptfenster, die "
-         "Ablehnung, die Dateien"},
+         "Ablehnung, die Dateien; meist steht ein Fenster des Programms (manchmal mit Dialog) über den Sprung "
+         "offen, danach seine Haupttat (Posten, Buchung, Kauf) im Arbeitsjahr und seiner Datei, nicht in der "
+         "des alten Jahres, oder es schliesst unberührt, ohne Datei zu ändern oder Ungespeichertes zu lassen"},
         {"sperre", 8,
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
@@ -917,6 +919,11 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
                 "  --mitten-beenden  öfter ein Text, den ein Raster oder Formular ablehnt, mitten in der Eingabe,\n"
                 "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
+                "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
+                "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
+                "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
+                "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
+                "                    nach dem Sprung unberührt\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen):\n");
     for (const Art& a : arten)
@@ -1206,6 +1213,7 @@ int main(int argc, char** argv) {
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+        vorgaben.nachtfenster = text(argc, argv, "--nachtfenster");
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
         vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
         const int ergebnis = programmlauf(argc, argv, vorgaben);
@@ -1467,7 +1475,10 @@ int main(int argc, char** argv) {
         } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
-            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : ohne_sperre[z(5)];
+            // A window asked for by name over midnight: a change of year that goes through.
+            const QString fenster = text(argc, argv, "--nachtfenster");
+            const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
+            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : wechsel ? z(2) : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);
@@ -1599,6 +1610,10 @@ int main(int argc, char** argv) {
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
+        if (const QString f = text(argc, argv, "--nachtfenster"); !f.isEmpty()) {
+            arg(QStringLiteral("--nachtfenster"));
+            arg(f);
+        }
         arg(QStringLiteral("--erwartetes-jahr"));
         arg(QString::number(w));
         arg(QStringLiteral("--einstellungsjahr"));

@@ -642,6 +642,7 @@ Treiber::~Treiber() {
 }
 
 void Treiber::anhalten() {
+    if (wacht_) nachtfenster_pruefen(true);
     ablage_besitzer_beenden();
     wacht_ = false;
     if (waechter_.joinable()) waechter_.join();
@@ -2543,6 +2544,8 @@ bool Treiber::mitternacht_handeln() {
             return true;
         }
     }
+    if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_)
+        if (const int warten = nachtfenster_vor_dem_sprung()) return warten == 1;
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
@@ -2582,6 +2585,7 @@ bool Treiber::mitternacht_handeln() {
         mitternacht_ms_ = 0;
         sperre_aufheben();
     }
+    if (mitternacht_phase_ >= 2 && nachtfenster_danach()) return true;
     // A user who left the program over midnight does nothing for a moment.
     auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
     return mitternacht_offen() && jetzt - mitternacht_ms_ < 3 * vorgaben_.minute_ms + 500 && timer &&

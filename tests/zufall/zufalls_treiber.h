@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <pthread.h>
 #include <random>
 #include <thread>
@@ -72,6 +73,9 @@ struct Vorgaben {
     // settings' year (einstellungsjahr); 0: not checked.
     int erwartetes_jahr = 0;
     int einstellungsjahr = 0;
+    // The kind "mitternacht": the window open over the jump (zufall_fenster_mitternacht.cpp),
+    // by its name; empty: drawn by weight, "aus": none.
+    QString nachtfenster;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -242,6 +246,15 @@ private:
     int morgen_versuche_ = 0;
     // The kind "mitternacht", step by step; true while the user waits for the date check.
     bool mitternacht_handeln();
+    // A window of the program open over the jump, acted in after it (zufall_fenster_mitternacht.cpp):
+    // before the jump 0 (it comes now), 1 (it waits, the step taken), 2 (it waits, the step is the
+    // random actions'); after it true while it takes the step.
+    struct Nachtfenster;
+    std::shared_ptr<Nachtfenster> nachtfenster_;
+    int nachtfenster_vor_dem_sprung();
+    bool nachtfenster_danach();
+    void nachtfenster_pruefen(bool am_ende);
+    long long jetzt_ms_seit_sprung() const;
     // Called after each run of the main window's date-check timer: what the program then holds
     // and shows, once the clock has jumped.
     void nach_datumspruefung();

@@ -1,0 +1,490 @@
+// The kind "mitternacht" with a window of the program open over the clock's jump: opened
+// before it (drawn by weight), sometimes with a dialog of that window standing at the jump;
+// after the date check has run, the window's main action (an item taken over, a booking, a
+// purchase) or its close untouched. Checked: what the action made is in the working year's
+// data, and in its file once that is written, and nothing of it comes into the old year's file;
+// a window closed untouched changes no file and leaves nothing to save.
+#include "zufall/zufalls_treiber.h"
+
+#include "core/app/programm_ende.h"
+#include "core/base/datum.h"
+#include "core/base/felder_dim.h"
+#include "core/model/kavelo_daten.h"
+#include "support/menue_leiste.h"
+#include "ui/household/haushalts_eingabe.h"
+#include "ui/household/haushalts_window.h"
+#include "ui/household/haushaltsposteneingabe.h"
+#include "ui/portfolio/depot_uebersicht.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+namespace zufall {
+
+namespace {
+
+long long jetzt() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString name_von(const QWidget* w) {
+    return w ? QStringLiteral("[%1 \"%2\"] ").arg(QString::fromLatin1(w->window()->metaObject()->className()),
+                                                 w->window()->windowTitle().left(40))
+             : QString();
+}
+
+void druecken(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    const QPointer<QWidget> ziel(w);
+    QTest::keyPress(w, k, m);
+    if (ziel) QTest::keyRelease(ziel, k, m);
+}
+
+void anklicken(QWidget* w) {
+    const QPointer<QWidget> ziel(w);
+    const QPoint p = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    if (ziel) QTest::mouseRelease(ziel, Qt::LeftButton, {}, p);
+}
+
+QWidget* ziel_in(QWidget* fenster) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->window() == fenster) return f;
+    return fenster->focusWidget() ? fenster->focusWidget() : fenster;
+}
+
+Haushalts_window* haupt() {
+    Haushalts_window* h = Haushalts_window::instanz();
+    return h && h->isVisible() ? h : nullptr;
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString datei_von(const KAVELO_daten& jahr) {
+    return jahr.datei_name.isEmpty() ? QString() : QFileInfo(jahr.datei_name + QStringLiteral(".kvd")).absoluteFilePath();
+}
+
+KAVELO_daten* jahr_nr(int nr) {
+    for (const auto& j : Felder_dim::haushalts_daten)
+        if (j && j->gueltiges_jahr == nr) return j.get();
+    return nullptr;
+}
+
+bool hat_posten(const KAVELO_daten& d, const QString& name) {
+    return std::any_of(d.haushaltn.begin(), d.haushaltn.end(), [&](const auto& p) {
+        return p && p->anzeige_position >= 0 && p->namen.value(0).trimmed() == name;
+    });
+}
+
+bool ungespeichert(const KAVELO_daten& d) { return d.speicher_flag || d.dauer_speicher_flag; }
+
+// The windows, each opened from the main window by its menu item (and its shortcut, where it
+// has one); its main action, where the run does one.
+enum class Tat { keine, posten, buchung, kauf };
+struct Fensterart {
+    const char* name;
+    int gewicht;
+    const char* eintrag;
+    Qt::Key kuerzel;
+    Tat tat;
+};
+constexpr Fensterart fensterarten[] = {
+    {"posten", 5, "Menhaushapostein", Qt::Key_R, Tat::posten},
+    {"konto", 2, "MenEin_Kpost", Qt::Key_K, Tat::keine},
+    {"depot", 4, "Men_depoteingabe", Qt::Key_unknown, Tat::kauf},
+    {"buchung", 3, "MenKonto_ein", Qt::Key_E, Tat::buchung},
+    {"aktien", 2, "Men_aktiendaten", Qt::Key_unknown, Tat::keine},
+    {"plan", 2, "Mein_ein_plan", Qt::Key_unknown, Tat::keine},
+    {"dauer", 1, "Men_aufli_dauer", Qt::Key_unknown, Tat::keine},
+    {"vorschau", 1, "MenPlan_Kont", Qt::Key_unknown, Tat::keine},
+    {"steuer", 1, "Men_steuerlistung", Qt::Key_unknown, Tat::keine},
+    {"import", 1, "MenDatenImport", Qt::Key_I, Tat::keine}, // its file chooser stands at the jump
+};
+
+} // namespace
+
+struct Treiber::Nachtfenster {
+    const Fensterart* art = nullptr;
+    // 1 to open, 2 opened, 3 the clock jumped, 4 acted, 5 closed untouched, 6 watching the files
+    int phase = 0;
+    int versuche = 0;
+    bool menue_versucht = false;
+    QList<QPointer<QWidget>> vorher; // the windows shown before it opened
+    QPointer<QWidget> fenster;
+    // The action: the working year then, what it made (an item's name or the bookings' keys)
+    // and the texts of it that a year file holds.
+    int jahr = 0;
+    bool altes_jahr_vorbei = false; // the year changed before the action
+    QString posten;
+    QList<int> posten_vorher; // the years that held an item of its name before
+    std::map<int, QStringList> schluessel_vorher;
+    QStringList neue_schluessel;
+    QStringList marken;
+    std::map<QString, int> alte_anzahl; // the old year's file: how often each text stood in it
+    QString datei_marke;                // the working year's file when the action came
+    bool im_jahr_geprueft = false;
+    bool in_datei_gesehen = false;
+    // The untouched close: every year file's bytes and what was unsaved.
+    std::map<QString, QByteArray> dateien;
+    std::map<int, bool> offen_vorher;
+    bool frage_vorher = false;
+};
+
+namespace {
+int vorkommen(const QByteArray& bytes, const QString& text) {
+    const QByteArray t = text.toUtf8();
+    if (t.isEmpty()) return 0;
+    int n = 0;
+    for (qsizetype i = bytes.indexOf(t); i >= 0; i = bytes.indexOf(t, i + t.size()))
+        ++n;
+    return n;
+}
+QString text_des_schluessels(const QString& s) {
+    const auto m = QRegularExpression(QStringLiteral("\"(.*)\"$")).match(s);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+} // namespace
+
+// Before the jump: the window opened and awaited, then perhaps a dialog of it. 0: the jump
+// comes now; 1: it waits, this step taken; 2: it waits, the step is the random actions'.
+int Treiber::nachtfenster_vor_dem_sprung() {
+    if (!nachtfenster_) {
+        nachtfenster_ = std::make_shared<Nachtfenster>();
+        // A name asked for, with ":zu" closed untouched after the jump.
+        const QString gewollt = vorgaben_.nachtfenster.section(QLatin1Char(':'), 0, 0);
+        if (gewollt == QStringLiteral("aus") || (gewollt.isEmpty() && zufall(10) < 3)) return 0;
+        int summe = 0;
+        for (const Fensterart& a : fensterarten)
+            summe += a.gewicht;
+        int wurf = zufall(summe);
+        for (const Fensterart& a : fensterarten) {
+            if (gewollt.isEmpty() ? wurf < a.gewicht : gewollt == QLatin1String(a.name)) {
+                nachtfenster_->art = &a;
+                break;
+            }
+            wurf -= a.gewicht;
+        }
+        if (!nachtfenster_->art) return 0;
+        nachtfenster_->phase = 1;
+    }
+    Nachtfenster& n = *nachtfenster_;
+    const bool frei = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    Haushalts_window* h = haupt();
+    if (n.phase == 1) {
+        // A question of the random actions stands, or no main window: awaited a while, else
+        // midnight comes without.
+        if (!frei || !h) {
+            if (++n.versuche < 30) return 2;
+            n.phase = 0;
+            return 0;
+        }
+        // Its menu item locked while other windows stand: the user closes them first, one a step.
+        QAction* eintrag = nullptr;
+        if (QMenuBar* leiste = menue_leiste::leiste(h))
+            for (QAction* oben : leiste->actions())
+                if (oben->menu())
+                    for (QAction* a : oben->menu()->actions())
+                        if (a->objectName() == QLatin1String(n.art->eintrag)) eintrag = a;
+        if (eintrag && !eintrag->isEnabled() && ++n.versuche < 15) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != h && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
+                    w->windowType() != Qt::ToolTip && !qobject_cast<QMenu*>(w)) {
+                    ++aktionen_;
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Fenster über Mitternacht)")
+                                  .arg(aktionen_.load())
+                                  .arg(name_von(w)));
+                    w->close();
+                    return 1;
+                }
+            // The main window's own entry panel holds the others too.
+            if (h->Datumeingabe->isVisible()) {
+                ++aktionen_;
+                protokoll(QStringLiteral("#%1 %2Eingabe schliessen (vor dem Fenster über Mitternacht)")
+                              .arg(aktionen_.load())
+                              .arg(name_von(h)));
+                anklicken(h->eingabe_oeffnen_schliessen);
+                return 1;
+            }
+        }
+        n.versuche = 0;
+        n.phase = 2;
+        n.vorher.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) n.vorher << w;
+        ++aktionen_;
+        ++arten_[QStringLiteral("nachtfenster_") + QLatin1String(n.art->name)];
+        if (n.art->kuerzel != Qt::Key_unknown && zufall(2) == 0) {
+            protokoll(QStringLiteral("#%1 %2Strg+%3 (vor Mitternacht)")
+                          .arg(aktionen_.load())
+                          .arg(name_von(h), QKeySequence(n.art->kuerzel).toString()));
+            h->raise();
+            h->activateWindow();
+            druecken(ziel_in(h), n.art->kuerzel, Qt::ControlModifier);
+            return 1;
+        }
+        n.menue_versucht = true;
+        if (!eintrag_klicken(h, QLatin1String(n.art->eintrag))) n.phase = 0;
+        return n.phase != 0 ? 1 : 0;
+    }
+    if (n.phase != 2) return 0;
+    // The import's file chooser (or a question the window asked at its opening) stands at the jump.
+    if (!frei) {
+        n.phase = 3;
+        protokoll(QStringLiteral("-- ein Dialog steht beim Sprung der Uhr: %1")
+                      .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle()
+                                                             : QStringLiteral("(Menü)")));
+        return 0;
+    }
+    QWidget* f = QApplication::activeWindow();
+    if (f && std::any_of(n.vorher.begin(), n.vorher.end(), [f](const QPointer<QWidget>& v) { return v == f; })) f = nullptr;
+    if (!f) {
+        // The shortcut did not reach it: the menu item.
+        if (++n.versuche == 10 && h && !n.menue_versucht) {
+            n.menue_versucht = true;
+            ++aktionen_;
+            eintrag_klicken(h, QLatin1String(n.art->eintrag));
+            return 1;
+        }
+        if (n.versuche < 40) return 1;
+        protokoll(QStringLiteral("-- das Fenster \"%1\" kam nicht").arg(QLatin1String(n.art->name)));
+        n.phase = 0;
+        return 0;
+    }
+    n.fenster = f;
+    n.phase = 3;
+    // A third of the time a dialog of the window stands at the jump: its print dialog, from its
+    // own shortcut (the dialog's loop runs the next steps, the first of them jumps).
+    if (zufall(3) == 0) {
+        ++aktionen_;
+        protokoll(QStringLiteral("#%1 %2Strg+P (der Druckdialog steht beim Sprung der Uhr)")
+                      .arg(aktionen_.load())
+                      .arg(name_von(f)));
+        druecken(ziel_in(f), Qt::Key_P, Qt::ControlModifier);
+        return 1;
+    }
+    return 0;
+}
+
+// After the jump: once the date check has run (or the window holds it), the window's main action
+// or its close untouched, then the checks; true when it took the step.
+bool Treiber::nachtfenster_danach() {
+    if (!nachtfenster_ || nachtfenster_->phase < 3) return false;
+    Nachtfenster& n = *nachtfenster_;
+    const bool frei = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    nachtfenster_pruefen(false);
+    if (!frei || n.phase >= 6) return false;
+    auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
+    const bool gelaufen = mitternacht_phase_ == 3;
+    const bool gehalten = mitternacht_phase_ == 2 && timer && !timer->isActive() &&
+                          jetzt_ms_seit_sprung() > 3 * vorgaben_.minute_ms + 500;
+    if (n.phase == 3) {
+        if (!gelaufen && !gehalten) return false;
+        if (!n.fenster || !n.fenster->isVisible()) {
+            n.phase = 6;
+            return false;
+        }
+        // Its main action in two of three (five of six when the window was asked for by name).
+        const Fensterart& a = *n.art;
+        KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
+        if (!jahr) return false;
+        ++aktionen_;
+        const bool zu = vorgaben_.nachtfenster.endsWith(QStringLiteral(":zu"));
+        if (a.tat != Tat::keine && !zu && zufall(6) >= (vorgaben_.nachtfenster.isEmpty() ? 2 : 1)) {
+            n.phase = 4;
+            n.jahr = jahr->gueltiges_jahr;
+            const QDate danach = QDate::fromString(vorgaben_.uhr_danach, QStringLiteral("yyyyMMdd"));
+            n.altes_jahr_vorbei = n.jahr == danach.year() && vorgaben_.mitternacht != QStringLiteral("tag");
+            n.datei_marke = datei_von(*jahr);
+            for (const auto& j : Felder_dim::haushalts_daten)
+                if (j) n.schluessel_vorher[j->gueltiges_jahr] = buchungs_schluessel(*j);
+            ++arten_[QStringLiteral("nachtfenster_tat")];
+            if (a.tat == Tat::posten) {
+                auto* e = dynamic_cast<Haushaltsposteneingabe*>(n.fenster.data());
+                if (!e || !e->Name->isVisible() || !e->Name->isEnabled()) return true;
+                n.posten = QStringLiteral("Nacht%1").arg(1 + zufall(9999));
+                n.marken = {n.posten};
+                for (const auto& j : Felder_dim::haushalts_daten)
+                    if (j && hat_posten(*j, n.posten)) n.posten_vorher << j->gueltiges_jahr;
+                protokoll(QStringLiteral("#%1 %2Posten \"%3\" übernehmen (nach Mitternacht, Arbeitsjahr %4)")
+                              .arg(aktionen_.load())
+                              .arg(name_von(e), n.posten)
+                              .arg(n.jahr));
+                const QPointer<Haushaltsposteneingabe> w(e);
+                anklicken(e->Name);
+                druecken(e->Name, Qt::Key_A, Qt::ControlModifier);
+                druecken(e->Name, Qt::Key_Delete);
+                for (QChar c : n.posten)
+                    if (w && !QApplication::activeModalWidget())
+                        QTest::sendKeyEvent(QTest::Click, e->Name, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                            Qt::NoModifier);
+                if (w && !QApplication::activeModalWidget() && e->eingabe_ok->isEnabled()) anklicken(e->eingabe_ok);
+            } else if (a.tat == Tat::buchung) {
+                if (auto* e = dynamic_cast<Haushalts_eingabe*>(n.fenster.data()))
+                    buchung_tippen(e, Felder_dim::datumf ? Felder_dim::datumf->aktuelles_datum : QDate());
+            } else if (auto* d = dynamic_cast<depot_uebersicht*>(n.fenster.data())) {
+                aktien_buchen(d);
+            }
+            return true;
+        }
+        // Closed untouched, by its close box or Ctrl+W; checked once the date check has run (a
+        // window that holds it lets the change come at its close, which writes the files).
+        n.phase = gelaufen ? 5 : 6;
+        ++arten_[QStringLiteral("nachtfenster_unberuehrt")];
+        n.frage_vorher = Programm_ende::frage_noetig();
+        for (const auto& j : Felder_dim::haushalts_daten)
+            if (j) {
+                n.offen_vorher[j->gueltiges_jahr] = ungespeichert(*j);
+                if (const QString p = datei_von(*j); !p.isEmpty()) n.dateien[p] = lesen(p);
+            }
+        if (zufall(2) == 0) {
+            protokoll(QStringLiteral("#%1 %2Schliessfeld (unberührt nach Mitternacht)").arg(aktionen_.load()).arg(name_von(n.fenster)));
+            n.fenster->close();
+        } else {
+            protokoll(QStringLiteral("#%1 %2Strg+W (unberührt nach Mitternacht)").arg(aktionen_.load()).arg(name_von(n.fenster)));
+            druecken(ziel_in(n.fenster), Qt::Key_W, Qt::ControlModifier);
+        }
+        return true;
+    }
+    if (n.phase == 4 && n.im_jahr_geprueft) {
+        // Done with it, the user closes the window now and then (a window that holds the date
+        // check lets the change come).
+        n.phase = 6;
+        if (n.fenster && n.fenster->isVisible() && zufall(3) != 0) {
+            ++aktionen_;
+            protokoll(QStringLiteral("#%1 %2Schliessfeld (nach der Tat)").arg(aktionen_.load()).arg(name_von(n.fenster)));
+            n.fenster->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+long long Treiber::jetzt_ms_seit_sprung() const { return mitternacht_ms_ ? jetzt() - mitternacht_ms_ : 0; }
+
+// The checks of what the window did after the jump, at each step and at the end of the start.
+void Treiber::nachtfenster_pruefen(bool am_ende) {
+    if (!nachtfenster_) return;
+    Nachtfenster& n = *nachtfenster_;
+    const bool frei = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    if (n.phase == 5 && (frei || am_ende)) {
+        n.phase = 6;
+        QStringList falsch;
+        for (const auto& [pfad, bytes] : n.dateien)
+            if (lesen(pfad) != bytes) falsch << QStringLiteral("%1 geändert").arg(QFileInfo(pfad).fileName());
+        for (const auto& j : Felder_dim::haushalts_daten)
+            if (j && !n.offen_vorher[j->gueltiges_jahr] && ungespeichert(*j))
+                falsch << QStringLiteral("das Jahr %1 hat nun Ungespeichertes").arg(j->gueltiges_jahr);
+        if (!n.frage_vorher && Programm_ende::frage_noetig() && !am_ende)
+            falsch << QStringLiteral("das Programmende fragt nun nach dem Speichern");
+        protokoll(QStringLiteral("-- das Fenster \"%1\" unberührt geschlossen%2")
+                      .arg(QLatin1String(n.art->name), falsch.isEmpty() ? QString() : QStringLiteral(": ") + falsch.join(QStringLiteral(", "))));
+        if (!falsch.isEmpty())
+            fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: das Fenster \"%1\", nach Mitternacht unberührt geschlossen: %2")
+                             .arg(QLatin1String(n.art->name), falsch.join(QStringLiteral(", "))));
+        return;
+    }
+    if (n.phase < 4 || n.jahr == 0) return;
+    // What the action made, in the years in memory once no dialog of it stands.
+    if (!n.im_jahr_geprueft && (frei || am_ende)) {
+        n.im_jahr_geprueft = true;
+        QStringList anderswo;
+        if (!n.posten.isEmpty()) {
+            for (const auto& j : Felder_dim::haushalts_daten)
+                if (j && j->gueltiges_jahr < n.jahr && hat_posten(*j, n.posten) && !n.posten_vorher.contains(j->gueltiges_jahr))
+                    anderswo << QString::number(j->gueltiges_jahr);
+            KAVELO_daten* a = jahr_nr(n.jahr);
+            if (!anderswo.isEmpty() && !(a && hat_posten(*a, n.posten)))
+                fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: der Posten \"%1\", nach Mitternacht übernommen, steht im "
+                                            "Jahr %2 statt im Arbeitsjahr %3")
+                                 .arg(n.posten, anderswo.join(QStringLiteral(", ")))
+                                 .arg(n.jahr));
+            if (!(a && hat_posten(*a, n.posten))) n.marken.clear();
+        } else {
+            for (const auto& j : Felder_dim::haushalts_daten) {
+                if (!j) continue;
+                QStringList neu = buchungs_schluessel(*j);
+                for (const QString& s : n.schluessel_vorher[j->gueltiges_jahr])
+                    neu.removeOne(s);
+                if (neu.isEmpty()) continue;
+                if (j->gueltiges_jahr == n.jahr) {
+                    n.neue_schluessel = neu;
+                    for (const QString& s : neu)
+                        if (const QString t = text_des_schluessels(s); !t.isEmpty()) n.marken << t;
+                } else if (j->gueltiges_jahr < n.jahr) {
+                    anderswo << QStringLiteral("%1 (%2)").arg(j->gueltiges_jahr).arg(neu.join(QStringLiteral("; ")));
+                }
+            }
+            if (!anderswo.isEmpty())
+                fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: nach Mitternacht im Fenster \"%1\" gebucht (Arbeitsjahr %2), "
+                                            "neu im Jahr %3")
+                                 .arg(QLatin1String(n.art->name))
+                                 .arg(n.jahr)
+                                 .arg(anderswo.join(QStringLiteral(", "))));
+        }
+        protokoll(QStringLiteral("-- nach Mitternacht im Fenster \"%1\" gemacht: %2")
+                      .arg(QLatin1String(n.art->name),
+                           n.marken.isEmpty() ? QStringLiteral("nichts") : n.marken.join(QStringLiteral(", "))));
+        // The old year's file as it stood: what it holds of the texts.
+        if (n.altes_jahr_vorbei)
+            if (KAVELO_daten* alt = jahr_nr(n.jahr - 1))
+                if (const QString p = datei_von(*alt); !p.isEmpty()) {
+                    const QByteArray b = lesen(p);
+                    for (const QString& m : n.marken)
+                        n.alte_anzahl[m] = vorkommen(b, m);
+                    n.alte_anzahl[QStringLiteral("\x01") + p] = 0;
+                }
+    }
+    if (!n.im_jahr_geprueft || n.marken.isEmpty()) return;
+    // Nothing of it comes into the old year's file.
+    for (const auto& [schluessel, _] : n.alte_anzahl) {
+        if (!schluessel.startsWith(QLatin1Char('\x01'))) continue;
+        const QString pfad = schluessel.mid(1);
+        const QByteArray b = lesen(pfad);
+        for (const QString& m : n.marken)
+            if (const auto it = n.alte_anzahl.find(m); it != n.alte_anzahl.end() && vorkommen(b, m) > it->second)
+                fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: \"%1\", nach Mitternacht im Fenster \"%2\" im Arbeitsjahr %3 "
+                                            "gemacht, steht nun in der Datei des alten Jahres %4")
+                                 .arg(m, QLatin1String(n.art->name))
+                                 .arg(n.jahr)
+                                 .arg(QFileInfo(pfad).fileName()));
+    }
+    // The working year's file, once written with nothing left unsaved and the year still holding
+    // it, holds it.
+    KAVELO_daten* a = jahr_nr(n.jahr);
+    if (n.in_datei_gesehen || !a || ungespeichert(*a) || datei_von(*a) != n.datei_marke || n.datei_marke.isEmpty()) return;
+    if (!n.posten.isEmpty() ? !hat_posten(*a, n.posten) : [&] {
+            const QStringList jetzt_da = buchungs_schluessel(*a);
+            return std::any_of(n.neue_schluessel.begin(), n.neue_schluessel.end(),
+                               [&](const QString& s) { return !jetzt_da.contains(s); });
+        }())
+        return;
+    if (!selbst_geschrieben(n.datei_marke)) return;
+    const QByteArray b = lesen(n.datei_marke);
+    for (const QString& m : n.marken)
+        if (vorkommen(b, m) == 0)
+            fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: \"%1\", nach Mitternacht im Fenster \"%2\" im Arbeitsjahr %3 "
+                                        "gemacht, fehlt in dessen gespeicherter Datei %4")
+                             .arg(m, QLatin1String(n.art->name))
+                             .arg(n.jahr)
+                             .arg(QFileInfo(n.datei_marke).fileName()));
+    n.in_datei_gesehen = true;
+    protokoll(QStringLiteral("-- in der Datei des Arbeitsjahres %1 gefunden: %2").arg(n.jahr).arg(n.marken.join(QStringLiteral(", "))));
+}
+
+} // namespace zufall

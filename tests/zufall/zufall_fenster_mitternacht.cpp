@@ -94,8 +94,12 @@ bool hat_posten(const KAVELO_daten& d, const QString& name) {
 
 bool ungespeichert(const KAVELO_daten& d) { return d.speicher_flag || d.dauer_speicher_flag; }
 
+} // namespace
+
 // The windows, each opened from the main window by its menu item (and its shortcut, where it
-// has one); its main action, where the run does one.
+// has one); its main action, where the run does one. Named: the driver's state refers to them.
+namespace nachtfenster_arten {
+
 enum class Tat { keine, posten, buchung, kauf };
 struct Fensterart {
     const char* name;
@@ -117,7 +121,9 @@ constexpr Fensterart fensterarten[] = {
     {"import", 1, "MenDatenImport", Qt::Key_I, Tat::keine}, // its file chooser stands at the jump
 };
 
-} // namespace
+} // namespace nachtfenster_arten
+
+using namespace nachtfenster_arten;
 
 struct Treiber::Nachtfenster {
     const Fensterart* art = nullptr;

@@ -35,6 +35,7 @@ mutanten=(
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
+  "abbruch@jahres_wechsel@s/alt->speichern\(\);/als_vorjahr_speichern(*alt, true);/@--gewicht abbruch=300@ZUFALL-ABBRUCH-VERLOREN@die Reihenfolge der Schreibvorgänge des Jahreswechsels: das alte Jahr zuerst ganz, mit seinen Daueraufträgen"
   "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
 )
 

@@ -66,7 +66,7 @@ for ((i = 0; i < laeufe; ++i)); do
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))
   elif grep -aq '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log")"; abgelehnt=$((abgelehnt + 1))
-  elif grep -aq '^ZUFALL-VERLOREN' "$log"; then art="verlorene Speicherung"; verloren=$((verloren + 1))
+  elif grep -aq '^ZUFALL-VERLOREN\|^ZUFALL-ABBRUCH-VERLOREN' "$log"; then art="verlorene Speicherung$(grep -a -m1 '^ZUFALL-ABBRUCH-VERLOREN' "$log" | sed 's/^/: /' | cut -c1-200)"; verloren=$((verloren + 1))
   elif grep -aq '^ZUFALL-BESCHAEDIGT' "$log"; then art="beschädigte Jahresdatei"; beschaedigt=$((beschaedigt + 1))
   elif grep -aq '^ZUFALL-BUCHUNG-UNVOLLSTAENDIG' "$log"; then art="Buchung ohne Währung, Posten oder Konto"; unvollstaendig=$((unvollstaendig + 1))
   elif [ "$rc" -ne 0 ]; then art="Fehler $rc: $(grep -a -m1 '^ZUFALL-FEHLER' "$log")"; sonstige=$((sonstige + 1))

@@ -42,6 +42,7 @@
 #include "ui/app/app.h"
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
+#include "zufall/zufall_abbruch.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QCoreApplication>
@@ -702,6 +703,17 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             stand_schreiben(heim, stand);
         };
         treiber.bei_speicherung(stand_festhalten);
+        // The kind "abbruch": killed after a file change of the year change.
+        if (const int nach = static_cast<int>(zahl(argc, argv, "--abbruch", "", 0)); nach > 0) {
+            zufall::abbruch::einrichten(nach, text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
+                                        stand_festhalten);
+            if (text(argc, argv, "--abbruch-wo") == QStringLiteral("start"))
+                zufall::abbruch::scharf(QStringLiteral("am Start"), false);
+            else
+                zufall::beim_uhrsprung = [] {
+                    zufall::abbruch::scharf(QStringLiteral("an Mitternacht"), !ungespeicherte_daten().isEmpty());
+                };
+        }
 
         treiber.starten();
         code = app.starten();
@@ -881,6 +893,10 @@ std::vector<Art> arten_vorgabe() {
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
          "Programm bleibt im alten Jahr"},
+        {"abbruch", 8,
+         "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres) mit "
+         "SIGKILL nach einer gezogenen Dateiänderung; der nächste Start ohne Aktionen, danach geprüft: jeder "
+         "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -1272,12 +1288,17 @@ int main(int argc, char** argv) {
     const bool signal_erlaubt = std::any_of(arten.begin(), arten.end(), [](const Art& a) {
         return std::strcmp(a.name, "signal") == 0 && a.gewicht > 0;
     });
+    // The folder of a start killed in its year change: the next start is checked after it.
+    QString abbruch_offen;
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
+        const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
-        const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
+        const QByteArray rest = abbruch_pruefen.isEmpty()
+                                    ? QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start))
+                                    : QByteArray("0");
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
         std::vector<QByteArray> args = {argv[0], "--programmlauf", "--saat", saat, "--aktionen",
                                         rest,    "--takt",         takt};
@@ -1319,6 +1340,8 @@ int main(int argc, char** argv) {
             }
             wurf -= a.gewicht;
         }
+        // After a kill the start only starts and ends.
+        if (!abbruch_pruefen.isEmpty()) art = QStringLiteral("gewoehnlich");
         const Einstellungen_stand einstellungen = einstellungen_lesen();
         int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
         // A later year's file beside the settings' year is the one the program works in (a start
@@ -1336,6 +1359,30 @@ int main(int argc, char** argv) {
         QString ordner_ziel;
         QString uhr;
         bool mit_signal = false;
+        // The kind "abbruch": at the start (the clock in the next year) or at midnight (without or
+        // over a file of the next year); killed after its n-th file change.
+        int abbruch_weg = -1;
+        QString abbruch_wie;
+        QString abbruch_ordner;
+        if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
+            abbruch_weg = z(3);
+            abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
+            const int nach = 1 + z(6);
+            arg(QStringLiteral("--abbruch"));
+            arg(QString::number(nach));
+            arg(QStringLiteral("--abbruch-ordner"));
+            arg(abbruch_ordner);
+            arg(QStringLiteral("--abbruch-jahr"));
+            arg(QFileInfo(arbeitsjahr).absoluteFilePath());
+            arg(QStringLiteral("--abbruch-wo"));
+            arg(abbruch_weg == 0 ? QStringLiteral("start") : QStringLiteral("mitternacht"));
+            abbruch_wie = QStringLiteral("SIGKILL nach der Dateiänderung %1 des Jahreswechsels %2")
+                      .arg(nach)
+                      .arg(abbruch_weg == 0 ? QStringLiteral("am Start") : QStringLiteral("an Mitternacht"));
+            if (abbruch_weg == 0) uhr = datum_text(w + 1, 1, 1 + z(28));
+        } else if (art == QStringLiteral("abbruch")) {
+            art = QStringLiteral("gewoehnlich");
+        }
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             const bool naechstes = z(4) == 0;
@@ -1461,10 +1508,12 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg > 0) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
-            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : ohne_sperre[z(5)];
+            const int wahl = abbruch_weg > 0                  ? abbruch_weg - 1
+                             : art == QStringLiteral("sperre") ? 4 + z(2)
+                                                               : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);
@@ -1562,12 +1611,14 @@ int main(int argc, char** argv) {
             arg(danach);
             arg(QStringLiteral("--mitternacht"));
             arg(erwartung);
-        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0) {
             art = QStringLiteral("gewoehnlich");
         }
+        if (!abbruch_wie.isEmpty()) wie = abbruch_wie + (wie.isEmpty() ? QString() : QStringLiteral(", ") + wie);
         // A tenth of the other starts with a folder where the working year's backup goes: every
         // save writes the year but not its backup, and says so.
-        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && z(10) == 0) {
+        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && abbruch_pruefen.isEmpty() &&
+            z(10) == 0) {
             const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
             QFile::remove(kvb);
@@ -1582,7 +1633,7 @@ int main(int argc, char** argv) {
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
             art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
-            art == QStringLiteral("sperre"))
+            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner") || mit_signal) {
@@ -1606,7 +1657,7 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt &&
+        if (art != QStringLiteral("ende") && signal_erlaubt && abbruch_pruefen.isEmpty() && abbruch_weg < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
@@ -1655,7 +1706,10 @@ int main(int argc, char** argv) {
         aktionen += stand.aktionen;
         for (const auto& [name, anzahl] : stand.arten)
             gezaehlt[name] += anzahl;
-        if (WIFSIGNALED(status)) {
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && abbruch_weg >= 0 &&
+            zufall::abbruch::getoetet(abbruch_ordner)) {
+            abbruch_offen = abbruch_ordner;
+        } else if (WIFSIGNALED(status)) {
             std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
                         starts, WTERMSIG(status), aktionen);
             ergebnis = 3;
@@ -1663,8 +1717,8 @@ int main(int argc, char** argv) {
             std::printf("ZUFALL-FEHLER: der Programmstart %d endete mit %d\n", starts, WEXITSTATUS(status));
             ergebnis = WEXITSTATUS(status) == 1 ? 1 : 2;
         }
-        // No lock is left behind by a program that ended.
-        if (ergebnis == 0) {
+        // No lock is left behind by a program that ended (a killed one leaves its own).
+        if (ergebnis == 0 && abbruch_offen.isEmpty()) {
             QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -1696,7 +1750,12 @@ int main(int argc, char** argv) {
                          : std::next(it);
             stand_schreiben(heim, stand);
         }
-        if (ergebnis == 0 && aktionen >= vorgaben.aktionen) break;
+        // After the start that followed a kill: what the household held is in its working year.
+        if (ergebnis == 0 && !abbruch_pruefen.isEmpty()) {
+            const Einstellungen_stand nach = einstellungen_lesen();
+            if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr) != 0) ergebnis = 1;
+        }
+        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty()) break;
     }
     QString zaehlung;
     for (const Art& a : arten)

@@ -78,6 +78,8 @@
 
 namespace zufall {
 
+std::function<void()> beim_uhrsprung;
+
 namespace {
 
 // The log: the last lines in fixed buffers, readable from a signal handler.
@@ -2556,6 +2558,7 @@ bool Treiber::mitternacht_handeln() {
             gesperrt_ = true;
         }
         neues_jahr_pflanzen();
+        if (beim_uhrsprung) beim_uhrsprung();
         Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
         protokoll(QStringLiteral("#%1 -- die Uhr geht weiter auf %2%3 (Datumsprüfung %4)")
                       .arg(aktionen_.load())

@@ -84,6 +84,9 @@ QString buchungs_schluessel_von(const index_datum& b);
 // (ZUFALL-INTERNER-FEHLER), so a check never goes quiet when its template changes.
 QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze);
 
+// Called at the clock's jump of the kind "mitternacht", once the new year's file has come.
+extern std::function<void()> beim_uhrsprung;
+
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
 void protokoll_ausgeben();

@@ -36,6 +36,9 @@ mutanten=(
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
   "abbruch@jahres_wechsel@s/alt->speichern\(\);/als_vorjahr_speichern(*alt, true);/@--gewicht abbruch=300@ZUFALL-ABBRUCH-VERLOREN@die Reihenfolge der Schreibvorgänge des Jahreswechsels: das alte Jahr zuerst ganz, mit seinen Daueraufträgen"
+  "ohne_jahr@neuestes_datenjahr@s/if \(datenjahr_vorhanden\(datei\)\) neuestes = jahr;/neuestes = jahr;/@--gewicht spaeter=300@ZUFALL-SPAETER@das Übergehen einer späteren Jahresdatei, die kein Jahr enthält (leer, zu kurz)"
+  "aussperren@arbeitsjahr_laden@s/!Felder_dim::uebergangenes_jahr\.isEmpty\(\) && arbeitsjahr_abgelehnt\(jahr\)/false/@--gewicht spaeter=300@ZUFALL-SPAETER@die Wahl, neben einer abgelehnten späteren Jahresdatei im Jahr der Einstellungen weiterzuarbeiten, statt den Start auszusperren"
+  "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);//@--gewicht spaeter=300@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
   "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
 )
 

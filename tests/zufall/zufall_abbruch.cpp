@@ -21,6 +21,7 @@ namespace zufall::abbruch {
 namespace {
 
 int nach_ = 0;
+bool nur_jahresdateien_ = false; // only the renames onto year files counted
 int gezaehlt_ = 0;
 bool zaehlen_ = false;
 QString ordner_;
@@ -28,9 +29,12 @@ QString arbeitsjahr_;
 std::function<void()> vorher_;
 
 constexpr const char* k_getoetet = "getoetet";
+constexpr const char* k_im_speicher = "im-speicher.txt";
 
-void nach_der_aenderung(const char* ziel) {
-    if (!zaehlen_ || ++gezaehlt_ != nach_) return;
+void nach_der_aenderung(const char* ziel, bool umbenannt) {
+    if (!zaehlen_) return;
+    if (nur_jahresdateien_ && !(umbenannt && QFile::decodeName(ziel).endsWith(QLatin1String(".kvd")))) return;
+    if (++gezaehlt_ != nach_) return;
     const QString zeile = QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach der Dateiänderung %1 (%2)")
                               .arg(gezaehlt_)
                               .arg(QFile::decodeName(ziel));
@@ -87,8 +91,10 @@ Jahr laden(const QString& pfad) {
 
 } // namespace
 
-void einrichten(int nach, const QString& ordner, const QString& arbeitsjahr, std::function<void()> vorher) {
+void einrichten(int nach, bool nur_jahresdateien, const QString& ordner, const QString& arbeitsjahr,
+                std::function<void()> vorher) {
     nach_ = nach;
+    nur_jahresdateien_ = nur_jahresdateien;
     ordner_ = ordner;
     arbeitsjahr_ = arbeitsjahr;
     vorher_ = std::move(vorher);
@@ -96,23 +102,30 @@ void einrichten(int nach, const QString& ordner, const QString& arbeitsjahr, std
     auto& e = dateizugriff::eingriffe();
     e.umbenennen = [umbenennen = e.umbenennen](const char* von, const char* nach) {
         const int r = umbenennen(von, nach);
-        if (r == 0) nach_der_aenderung(nach);
+        if (r == 0) nach_der_aenderung(nach, true);
         return r;
     };
     e.verknuepfen = [verknuepfen = e.verknuepfen](const char* von, const char* nach) {
         const int r = verknuepfen(von, nach);
-        if (r == 0) nach_der_aenderung(nach);
+        if (r == 0) nach_der_aenderung(nach, false);
         return r;
     };
 }
 
 bool eingerichtet() { return nach_ > 0; }
 
-void scharf(const QString& wo, bool ungespeichert) {
+void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
     if (nach_ <= 0 || zaehlen_) return;
-    if (ungespeichert) {
-        protokoll(QStringLiteral("-- kein Abbruch %1: Ungespeichertes im Speicher").arg(wo));
-        return;
+    // What the working year holds in memory: a booking or order in its file and here too must stay.
+    if (im_speicher) {
+        QFile f(ordner_ + QLatin1String(k_im_speicher));
+        if (f.open(QIODevice::WriteOnly)) {
+            for (const QString& b : buchungs_schluessel(*im_speicher))
+                f.write(("B\t" + b + QLatin1Char('\n')).toUtf8());
+            for (const auto& d : im_speicher->dauerauftraegen)
+                if (d && d->dauerauftrags_wiederholung != 0)
+                    f.write(("D\t" + buchungs_schluessel_von(*d).section(QLatin1Char(' '), 1) + QLatin1Char('\n')).toUtf8());
+        }
     }
     // The working year's file and the next year's, where one stands.
     const QFileInfo alt(arbeitsjahr_);
@@ -130,7 +143,25 @@ bool getoetet(const QString& ordner) { return QFileInfo(ordner + QLatin1String(k
 int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr) {
     const QStringList vorher_dateien = QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files);
     if (!getoetet(ordner) || vorher_dateien.isEmpty()) return 0;
-    const Jahr vorher = laden(ordner + vorher_dateien.front());
+    Jahr vorher = laden(ordner + vorher_dateien.front());
+    // Only what the file held and memory too (a change not saved may go, a booking deleted and not
+    // saved may come back).
+    if (QFile f(ordner + QLatin1String(k_im_speicher)); f.open(QIODevice::ReadOnly)) {
+        QStringList b, d;
+        for (const QByteArray& z : f.readAll().split('\n')) {
+            const QString s = QString::fromUtf8(z);
+            if (s.startsWith(QLatin1String("B\t"))) b << s.mid(2);
+            if (s.startsWith(QLatin1String("D\t"))) d << s.mid(2);
+        }
+        const auto schnitt = [](const QStringList& a, QStringList rest) {
+            QStringList beide;
+            for (const QString& x : a)
+                if (rest.removeOne(x)) beide << x;
+            return beide;
+        };
+        vorher.buchungen = schnitt(vorher.buchungen, b);
+        vorher.auftraege = schnitt(vorher.auftraege, d);
+    }
     const int altes_jahr = vorher_dateien.front().mid(6, 4).toInt();
     const auto datei = [&](int jahr) {
         return QDir(datenordner).absoluteFilePath(QStringLiteral("KAVELO%1.kvd").arg(jahr));

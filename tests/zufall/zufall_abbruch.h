@@ -5,15 +5,19 @@
 
 #include <functional>
 
+class KAVELO_daten;
+
 namespace zufall::abbruch {
 
-// In the start: counts the file changes from abbruch_scharf() on and kills the process after the
-// nach-th one. ordner receives the working year's file as it stood when counting began, and a
-// note of the kill; vorher runs just before it (the run's stand written).
-void einrichten(int nach, const QString& ordner, const QString& arbeitsjahr, std::function<void()> vorher);
-// Counting begins (at the start, or at the clock's jump); refused, with a note, while the program
-// holds changes it has not saved (the year change would write more than the file held).
-void scharf(const QString& wo, bool ungespeichert);
+// In the start: counts the file changes (or only the renames onto year files) from scharf() on
+// and kills the process after the nach-th one. ordner receives the working year's file and the
+// next year's as they stood when counting began, and a note of the kill; vorher runs just before
+// it (the run's stand written).
+void einrichten(int nach, bool nur_jahresdateien, const QString& ordner, const QString& arbeitsjahr,
+                std::function<void()> vorher);
+// Counting begins (at the start, or at the clock's jump with the working year in memory, whose
+// bookings and orders are kept beside the file's).
+void scharf(const QString& wo, const KAVELO_daten* im_speicher);
 bool eingerichtet();
 
 // In the run, after the start that followed a kill: every standing order, the settings record

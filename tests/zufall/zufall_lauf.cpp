@@ -43,6 +43,7 @@
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufall_abbruch.h"
+#include "zufall/zufall_jahr_von_aussen.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -118,6 +120,7 @@ struct Laufmeldungen final : meldungen::Dienst {
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
+        zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -705,15 +708,24 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         treiber.bei_speicherung(stand_festhalten);
         // The kind "abbruch": killed after a file change of the year change.
         if (const int nach = static_cast<int>(zahl(argc, argv, "--abbruch", "", 0)); nach > 0) {
-            zufall::abbruch::einrichten(nach, text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
+            zufall::abbruch::einrichten(nach, schalter_da(argc, argv, "--abbruch-jahresdateien"),
+                                        text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
                                         stand_festhalten);
             if (text(argc, argv, "--abbruch-wo") == QStringLiteral("start"))
-                zufall::abbruch::scharf(QStringLiteral("am Start"), false);
+                zufall::abbruch::scharf(QStringLiteral("am Start"), nullptr);
             else
                 zufall::beim_uhrsprung = [] {
-                    zufall::abbruch::scharf(QStringLiteral("an Mitternacht"), !ungespeicherte_daten().isEmpty());
+                    const auto& jahre = Felder_dim::haushalts_daten;
+                    zufall::abbruch::scharf(QStringLiteral("an Mitternacht"), jahre.empty() ? nullptr : jahre.front().get());
                 };
         }
+
+        // The kind "spaeter": the later year's file comes before the first booking typed or after it.
+        if (const QString wann = text(argc, argv, "--spaeter-wann"); !wann.isEmpty())
+            zufall::bei_jedem_schritt = [&treiber, vorher = wann == QStringLiteral("vorher")] {
+                if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
+            };
+        zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--spaeter-meldungen"));
 
         treiber.starten();
         code = app.starten();
@@ -741,7 +753,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                                      : paare(argc, argv, "--ziel-geschuetzt");
         // (A backup loaded in place of the refused file makes the folder the program's.)
         const auto abgelehnt_im_ziel = treiber.im_ziel_gearbeitet() ? QList<std::pair<QString, QString>>() : ordner_kaputt;
-        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + abgelehnt_im_ziel + ziel_geschuetzt;
+        // A later year's file without a year, which the program passes over (or writes over, asked).
+        const auto daneben = paare(argc, argv, "--daneben");
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + abgelehnt_im_ziel + ziel_geschuetzt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
@@ -858,6 +872,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     return fehler > 0 ? 1 : code != 0 ? 2 : 0;
 }
 
+QString nach_text(int n) { return QStringLiteral("%1.").arg(n); }
+
 // The kinds of action beside the random ones, each drawn for a start by its weight.
 struct Art {
     const char* name;
@@ -897,6 +913,11 @@ std::vector<Art> arten_vorgabe() {
          "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres) mit "
          "SIGKILL nach einer gezogenen Dateiänderung; der nächste Start ohne Aktionen, danach geprüft: jeder "
          "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr"},
+        {"spaeter", 8,
+         "eine Datei des nächsten Jahres kommt von außen in den Datenordner (ganz, leer, kürzer als eine "
+         "Jahresdatei, abgeschnitten, beschädigt), vor oder nach einer Buchung ins alte Jahr oder an Mitternacht; "
+         "der nächste Start ohne Aktionen, geprüft: sein Jahr und seine Meldung, kein Aussperren, die "
+         "Anfangsbestände gegen die Endbestände des alten Jahres"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -1290,13 +1311,25 @@ int main(int argc, char** argv) {
     });
     // The folder of a start killed in its year change: the next start is checked after it.
     QString abbruch_offen;
+    // The clock of the killed start (at midnight: the new year's first day): the next start's.
+    QString abbruch_uhr;
+    // The later year's file of the kind "spaeter" and the start after it, which is checked.
+    struct Spaeter {
+        zufall::von_aussen::Datei art = zufall::von_aussen::Datei::Ganz;
+        QString datei;
+        QString kopie;
+        QString meldungen;
+    };
+    std::optional<Spaeter> spaeter_offen;
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
         const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
+        const std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
+        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value();
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
-        const QByteArray rest = abbruch_pruefen.isEmpty()
+        const QByteArray rest = !nur_starten
                                     ? QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start))
                                     : QByteArray("0");
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
@@ -1341,12 +1374,15 @@ int main(int argc, char** argv) {
             wurf -= a.gewicht;
         }
         // After a kill the start only starts and ends.
-        if (!abbruch_pruefen.isEmpty()) art = QStringLiteral("gewoehnlich");
+        if (nur_starten) art = QStringLiteral("gewoehnlich");
         const Einstellungen_stand einstellungen = einstellungen_lesen();
         int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
         // A later year's file beside the settings' year is the one the program works in (a start
         // that took it may have ended before it wrote the settings).
-        if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile())
+        // (A later file that is no year of the household stays aside.)
+        const bool ohne_jahr_daneben = spaeter_pruefen && spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz &&
+                                       wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie);
+        if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile() && !ohne_jahr_daneben)
             for (const QString& name : QDir(einstellungen.ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
                 w = std::max(w, name.mid(6, 4).toInt());
         const QString daten = einstellungen.ordner;
@@ -1365,23 +1401,99 @@ int main(int argc, char** argv) {
         QString abbruch_wie;
         QString abbruch_ordner;
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
-            abbruch_weg = z(3);
+            // At midnight over an existing next year's file a fourth of them.
+            abbruch_weg = z(4) == 0 ? 2 : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
-            const int nach = 1 + z(6);
+            // Half of them counting every file change, half only the renames onto year files.
+            const bool nur_jahresdateien = z(2) == 0;
+            const int nach = nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));
+            if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
             arg(QStringLiteral("--abbruch-ordner"));
             arg(abbruch_ordner);
             arg(QStringLiteral("--abbruch-jahr"));
             arg(QFileInfo(arbeitsjahr).absoluteFilePath());
             arg(QStringLiteral("--abbruch-wo"));
             arg(abbruch_weg == 0 ? QStringLiteral("start") : QStringLiteral("mitternacht"));
-            abbruch_wie = QStringLiteral("SIGKILL nach der Dateiänderung %1 des Jahreswechsels %2")
-                      .arg(nach)
+            abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 des Jahreswechsels %3")
+                      .arg(nach_text(nach), nur_jahresdateien ? QStringLiteral("Jahresdatei") : QStringLiteral("Dateiänderung"))
                       .arg(abbruch_weg == 0 ? QStringLiteral("am Start") : QStringLiteral("an Mitternacht"));
             if (abbruch_weg == 0) uhr = datum_text(w + 1, 1, 1 + z(28));
+            abbruch_uhr = abbruch_weg == 0 ? uhr : datum_text(w + 1, 1, 1);
         } else if (art == QStringLiteral("abbruch")) {
             art = QStringLiteral("gewoehnlich");
+        }
+        // The kind "spaeter": the next year's file made apart, then brought in during the start.
+        int spaeter_wann = -1;
+        if (art == QStringLiteral("spaeter") && QFileInfo(arbeitsjahr).isFile() && !QFileInfo::exists(jahresdatei(daten, w + 1))) {
+            namespace VA = zufall::von_aussen;
+            const auto datei_art = static_cast<VA::Datei>(z(VA::k_dateiarten));
+            spaeter_wann = z(3);
+            const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
+            QTemporaryDir abseits;
+            QStringList buchungen;
+            naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+            QByteArray bytes = lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1));
+            QString was = VA::name(datei_art);
+            switch (datei_art) {
+            case VA::Datei::Ganz:
+                stand.gespeichert[neu] = buchungen;
+                stand_schreiben(heim, stand);
+                break;
+            case VA::Datei::Leer: bytes.clear(); break;
+            case VA::Datei::Kurz:
+                bytes.truncate(z(51));
+                was += QStringLiteral(" (%1 Bytes)").arg(bytes.size());
+                break;
+            case VA::Datei::Abgeschnitten:
+                bytes.truncate(51 + z(static_cast<int>(bytes.size() / 2)));
+                was += QStringLiteral(" auf %1 Bytes").arg(bytes.size());
+                break;
+            case VA::Datei::Beschaedigt: {
+                const int ab = z(static_cast<int>(bytes.size()));
+                for (qsizetype i = ab; i < std::min<qsizetype>(bytes.size(), ab + 1 + z(64)); ++i)
+                    bytes[i] = '\0';
+                was += QStringLiteral(", Nullbytes ab %1").arg(ab);
+                break;
+            }
+            }
+            const QString kopie = kopien + QStringLiteral("%1-spaeter-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+            schreibe(kopie, bytes);
+            arg(QStringLiteral("--neues-jahr"));
+            arg(neu);
+            arg(kopie);
+            // (A file without a year the year change may write over, asked.)
+            const bool ohne_jahr = datei_art == VA::Datei::Leer || datei_art == VA::Datei::Kurz;
+            if (datei_art != VA::Datei::Ganz) {
+                arg(ohne_jahr ? QStringLiteral("--daneben") : QStringLiteral("--unberuehrt"));
+                arg(neu);
+                arg(kopie);
+            }
+            spaeter_offen = Spaeter{datei_art, neu, kopie, kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
+            if (spaeter_wann < 2) {
+                arg(QStringLiteral("--spaeter-wann"));
+                arg(spaeter_wann == 0 ? QStringLiteral("vorher") : QStringLiteral("nach"));
+            }
+            wie = QStringLiteral("die Datei %1 des nächsten Jahres %2 kommt %3")
+                      .arg(QFileInfo(neu).fileName(), was,
+                           spaeter_wann == 0   ? QStringLiteral("vor einer Buchung")
+                           : spaeter_wann == 1 ? QStringLiteral("nach einer Buchung")
+                                               : QStringLiteral("an Mitternacht"));
+        } else if (art == QStringLiteral("spaeter")) {
+            art = QStringLiteral("gewoehnlich");
+        }
+        // The start after it: the file stays aside where it is no year.
+        if (spaeter_pruefen) {
+            arg(QStringLiteral("--spaeter-meldungen"));
+            arg(spaeter_pruefen->meldungen);
+            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+                arg(spaeter_pruefen->art == zufall::von_aussen::Datei::Leer || spaeter_pruefen->art == zufall::von_aussen::Datei::Kurz
+                        ? QStringLiteral("--daneben")
+                        : QStringLiteral("--unberuehrt"));
+                arg(spaeter_pruefen->datei);
+                arg(spaeter_pruefen->kopie);
+            }
         }
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
@@ -1508,10 +1620,12 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg > 0) &&
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg > 0 ||
+                    spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
-            const int wahl = abbruch_weg > 0                  ? abbruch_weg - 1
+            const int wahl = spaeter_wann == 2                 ? 7
+                             : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
                                                                : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
@@ -1519,7 +1633,10 @@ int main(int argc, char** argv) {
             uhr = datum_text(w, 12, 31);
             QString danach = datum_text(w + 1, 1, 1);
             QString erwartung = QStringLiteral("wechsel");
-            if (wahl == 0) {
+            if (wahl == 7) {
+                // The kind "spaeter" at midnight: its file comes at the clock's jump.
+                erwartung = QStringLiteral("offen");
+            } else if (wahl == 0) {
                 wie = QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
                                               : QStringLiteral("ohne Datei des neuen Jahres");
             } else if (wahl == 1) {
@@ -1611,13 +1728,13 @@ int main(int argc, char** argv) {
             arg(danach);
             arg(QStringLiteral("--mitternacht"));
             arg(erwartung);
-        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0) {
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0 && spaeter_wann < 0) {
             art = QStringLiteral("gewoehnlich");
         }
         if (!abbruch_wie.isEmpty()) wie = abbruch_wie + (wie.isEmpty() ? QString() : QStringLiteral(", ") + wie);
         // A tenth of the other starts with a folder where the working year's backup goes: every
         // save writes the year but not its backup, and says so.
-        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && abbruch_pruefen.isEmpty() &&
+        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && !nur_starten && spaeter_wann < 0 &&
             z(10) == 0) {
             const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
@@ -1625,6 +1742,8 @@ int main(int argc, char** argv) {
             QDir().mkpath(kvb);
             wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("ein Ordner statt der Sicherungskopie");
         }
+        // After a kill the clock goes on from where it stood.
+        if (!abbruch_pruefen.isEmpty()) uhr = abbruch_uhr;
         // A working year other than the clock's is worked in on a day of its own.
         if (uhr.isEmpty() && w != uhrjahr) {
             const QDate heute = QDate::currentDate();
@@ -1633,7 +1752,7 @@ int main(int argc, char** argv) {
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
             art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
-            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch"))
+            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner") || mit_signal) {
@@ -1657,7 +1776,7 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt && abbruch_pruefen.isEmpty() && abbruch_weg < 0 &&
+        if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
@@ -1755,7 +1874,21 @@ int main(int argc, char** argv) {
             const Einstellungen_stand nach = einstellungen_lesen();
             if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr) != 0) ergebnis = 1;
         }
-        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty()) break;
+        if (ergebnis == 0 && spaeter_pruefen) {
+            const Einstellungen_stand nach = einstellungen_lesen();
+            if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei, nach.ordner,
+                                            nach.jahr, stand_lesen(heim).hauptfenster,
+                                            !wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) != 0)
+                ergebnis = 1;
+            // A file that is no year goes again.
+            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+                QFile::remove(spaeter_pruefen->datei);
+                stand = stand_lesen(heim);
+                stand.gespeichert.erase(spaeter_pruefen->datei);
+                stand_schreiben(heim, stand);
+            }
+        }
+        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty() && !spaeter_offen) break;
     }
     QString zaehlung;
     for (const Art& a : arten)

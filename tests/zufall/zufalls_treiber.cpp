@@ -79,6 +79,7 @@
 namespace zufall {
 
 std::function<void()> beim_uhrsprung;
+std::function<void()> bei_jedem_schritt;
 
 namespace {
 
@@ -683,6 +684,7 @@ void Treiber::schritt() {
     // this step opens.
     QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
     speicherstaende_pruefen();
+    if (bei_jedem_schritt) bei_jedem_schritt();
     hauptfenster_pruefen();
     aussagen_pruefen();
     anzeige_pruefen();

@@ -86,6 +86,8 @@ QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int p
 
 // Called at the clock's jump of the kind "mitternacht", once the new year's file has come.
 extern std::function<void()> beim_uhrsprung;
+// Called at each step of the driver, once the start window has closed.
+extern std::function<void()> bei_jedem_schritt;
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -116,6 +118,7 @@ public:
     int zufall(int n);
 
     int aktionen() const { return aktionen_; }
+    int getippte_buchungen() const { return getippte_buchungen_; }
     bool ende_erreicht() const { return ende_phase_; }
     // The year files and the bookings they held at their last save that the run saw.
     const std::map<QString, QStringList>& gespeichert() const { return gespeichert_; }

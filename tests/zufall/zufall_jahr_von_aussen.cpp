@@ -2,14 +2,17 @@
 
 #include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
+#include "core/base/startvermerk.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "zufall/zufalls_treiber.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -22,6 +25,7 @@ struct Gesehen {
     QString text;
     QString erklaerung;
     bool ok = false;
+    bool nach_signal = false;
 };
 
 QString einzeilig(QString s) { return s.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\t'), QLatin1Char(' ')); }
@@ -33,7 +37,7 @@ QList<Gesehen> lesen(const QString& datei) {
     for (const QByteArray& zeile : f.readAll().split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).split(QLatin1Char('\t'));
         if (teile.size() < 3) continue;
-        liste.append({teile[1], teile[2], teile[0] == QLatin1String("ok")});
+        liste.append({teile[1], teile[2], teile[0].startsWith(QLatin1String("ok")), teile[0].endsWith(QLatin1String("+signal"))});
     }
     return liste;
 }
@@ -67,11 +71,11 @@ QString name(Datei d) {
 
 void meldungen_mitschreiben(const QString& datei) { mitschrift_ = datei; }
 
-void meldung(const QString& text, const QString& erklaerung, bool ok) {
+void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_signal) {
     if (mitschrift_.isEmpty()) return;
     QFile f(mitschrift_);
     if (!f.open(QIODevice::Append)) return;
-    f.write((QString::fromLatin1(ok ? "ok" : "nein") + QLatin1Char('\t') + einzeilig(text) + QLatin1Char('\t') +
+    f.write((QString::fromLatin1(ok ? "ok" : "nein") + QLatin1String(nach_signal ? "+signal" : "") + QLatin1Char('\t') + einzeilig(text) + QLatin1Char('\t') +
              einzeilig(erklaerung) + QLatin1Char('\n'))
                 .toUtf8());
 }
@@ -144,6 +148,43 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
         std::printf("ZUFALL-SPAETER: %s\n", qPrintable(f));
     std::fflush(stdout);
     return falsch.isEmpty() ? 0 : 1;
+}
+
+QStringList behaltene(const QString& datenordner) {
+    QStringList liste;
+    for (const char* endung : {startvermerk::k_endung_teilweise_geladen, startvermerk::k_endung_aussen_geaendert,
+                               startvermerk::k_endung_dieser_lauf})
+        for (const QString& name :
+             QDir(datenordner).entryList({QStringLiteral("*") + QLatin1String(endung) + QStringLiteral("*")}, QDir::Files | QDir::Hidden))
+            liste << QDir(datenordner).absoluteFilePath(name);
+    liste.sort();
+    return liste;
+}
+
+int behaltene_pruefen(const QString& vorher, const QString& meldungen, const QStringList& dateien) {
+    const QList<Gesehen> gesehen = lesen(meldungen);
+    const QList<Gesehen> im_start = lesen(vorher);
+    int fehler = 0;
+    for (const QString& datei : dateien) {
+        const QString name = QFileInfo(datei).fileName();
+        // A copy its own question named before the signal the user was told of.
+        if (std::any_of(im_start.begin(), im_start.end(), [&](const Gesehen& g) {
+                return !g.nach_signal && (g.text.contains(name) || g.erklaerung.contains(name));
+            }))
+            continue;
+        const bool genannt = std::any_of(gesehen.begin(), gesehen.end(), [&](const Gesehen& g) {
+            return g.text.contains(name) || g.erklaerung.contains(name);
+        });
+        if (genannt) continue;
+        ++fehler;
+        std::printf("ZUFALL-VERMERK: die Datei %s, beim Signal bei vollem Einstellungsordner daneben behalten, nennt der "
+                    "nächste Start nicht (%lld Meldungen)\n",
+                    qPrintable(datei), static_cast<long long>(gesehen.size()));
+    }
+    std::printf("ZUFALL-HINWEIS: nach dem vollen Einstellungsordner geprüft: %lld daneben behaltene Dateien\n",
+                static_cast<long long>(dateien.size()));
+    std::fflush(stdout);
+    return fehler;
 }
 
 } // namespace zufall::von_aussen

@@ -12,7 +12,7 @@ QString name(Datei d);
 
 // In a start: every message and its answer written to the file (none: not written).
 void meldungen_mitschreiben(const QString& datei);
-void meldung(const QString& text, const QString& erklaerung, bool ok);
+void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_signal);
 
 // In the run, after the start that followed the file's arrival (its messages in meldungen): a
 // file that holds no year was passed over and said, a refused one said with the choice to go on,
@@ -21,5 +21,13 @@ void meldung(const QString& text, const QString& erklaerung, bool ok);
 // account that differs (ueberschrieben: the file holds other bytes than it came with). The count of faults.
 int pruefen(const QString& meldungen, Datei art, const QString& datei, const QString& datenordner, int arbeitsjahr,
             bool hauptfenster, bool ueberschrieben);
+
+// The copies a save for nobody keeps beside the year files of the folder (a partly read year, one
+// changed from outside, the run's work beside a year that stays), sorted.
+QStringList behaltene(const QString& datenordner);
+// After the start that followed a signal's save under a full settings folder: each of the copies
+// it kept is named by a message of that start (its messages in meldungen), unless a message of the
+// signal's start named it before the signal (its messages in vorher). The count of faults.
+int behaltene_pruefen(const QString& vorher, const QString& meldungen, const QStringList& dateien);
 
 } // namespace zufall::von_aussen

@@ -56,8 +56,8 @@ for ((i = 0; i < laeufe; ++i)); do
     art="Absturz (Signal ${sig:-?})"; abstuerze=$((abstuerze + 1))
   elif grep -aq '^ZUFALL-INTERNER-FEHLER' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-INTERNER-FEHLER' "$log" | cut -c1-200)"; intern=$((intern + 1))
-  elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log"; then
-    art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log" | cut -c1-220)"
+  elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log"; then
+    art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log" | cut -c1-220)"
     aussagen=$((aussagen + 1))
   elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-SPAETER' "$log"; then
     art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-SPAETER' "$log")"; jahr=$((jahr + 1))

@@ -120,7 +120,7 @@ struct Laufmeldungen final : meldungen::Dienst {
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
-        zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok);
+        zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -725,7 +725,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             zufall::bei_jedem_schritt = [&treiber, vorher = wann == QStringLiteral("vorher")] {
                 if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
             };
-        zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--spaeter-meldungen"));
+        zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
 
         treiber.starten();
         code = app.starten();
@@ -940,6 +940,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    abgeschnitten, nullbytes, bytes, halbiert, geleert, jahr, zeile, weiterlaufend\n"
                 "  --kaputt-signal P P %% der beschädigten Starts mit Endesignal (50)\n"
                 "  --ohne-sicherung P P %% der beschädigten Starts ohne Sicherungskopie (33)\n"
+                "  --voller-vermerk P P %% der Starts mit Endesignal bei vollem Einstellungsordner (50)\n"
                 "  --ordner-abgelehnt jeder Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten\n"
                 "  --signal-aussen   jedes Endesignal der Art signal bei der Frage über die von außen\n"
                 "                    geschriebene Jahresdatei\n"
@@ -983,6 +984,7 @@ struct Steuerung {
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
     bool mitten_beenden = false;
+    int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
 
@@ -1208,6 +1210,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
     steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+    steuerung.voller_vermerk = static_cast<int>(zahl(argc, argv, "--voller-vermerk", "", -1));
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1321,11 +1324,20 @@ int main(int argc, char** argv) {
         QString meldungen;
     };
     std::optional<Spaeter> spaeter_offen;
+    // The copies a signal's save kept beside under a full settings folder, and the messages of
+    // the start after it, which must name them.
+    struct Vermerk {
+        QStringList dateien;
+        QString im_start; // the messages of the signal's start
+        QString danach;   // and of the next
+    };
+    std::optional<Vermerk> vermerk_offen;
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
         const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
         const std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
-        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value();
+        const auto vermerk_pruefen = std::exchange(vermerk_offen, std::nullopt);
+        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value() || vermerk_pruefen.has_value();
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
@@ -1485,7 +1497,7 @@ int main(int argc, char** argv) {
         }
         // The start after it: the file stays aside where it is no year.
         if (spaeter_pruefen) {
-            arg(QStringLiteral("--spaeter-meldungen"));
+            arg(QStringLiteral("--meldungen-mitschreiben"));
             arg(spaeter_pruefen->meldungen);
             if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
                 arg(spaeter_pruefen->art == zufall::von_aussen::Datei::Leer || spaeter_pruefen->art == zufall::von_aussen::Datei::Kurz
@@ -1760,6 +1772,23 @@ int main(int argc, char** argv) {
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
         }
+        // Half of the starts with an end signal with the settings folder full where the start note
+        // goes (a folder on its name, which holds as root too): the note goes beside the year.
+        QString voller_vermerk;
+        QStringList behalten_vorher;
+        if ((art == QStringLiteral("signal") || mit_signal) &&
+            z(100) < (steuerung.voller_vermerk >= 0 ? steuerung.voller_vermerk : 50)) {
+            voller_vermerk = QFileInfo(einstellungsdatei()).absolutePath() + QStringLiteral("/naechster_start");
+            QDir().mkpath(voller_vermerk + QStringLiteral("/voll"));
+            behalten_vorher = zufall::von_aussen::behaltene(daten);
+            wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Einstellungsordner voll");
+            arg(QStringLiteral("--meldungen-mitschreiben"));
+            arg(kopien + QStringLiteral("%1-meldungen.txt").arg(starts));
+        }
+        if (vermerk_pruefen) {
+            arg(QStringLiteral("--meldungen-mitschreiben"));
+            arg(vermerk_pruefen->danach);
+        }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
         arg(QStringLiteral("--erwartetes-jahr"));
@@ -1869,6 +1898,19 @@ int main(int argc, char** argv) {
                          : std::next(it);
             stand_schreiben(heim, stand);
         }
+        // The room back; the copies kept beside in this start are named by the next.
+        if (!voller_vermerk.isEmpty()) {
+            QDir(voller_vermerk).removeRecursively();
+            QStringList neu;
+            for (const QString& d : zufall::von_aussen::behaltene(daten))
+                if (!behalten_vorher.contains(d)) neu << d;
+            if (!neu.isEmpty())
+                vermerk_offen = Vermerk{neu, kopien + QStringLiteral("%1-meldungen.txt").arg(starts),
+                                        kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1)};
+        }
+        if (ergebnis == 0 && vermerk_pruefen &&
+            zufall::von_aussen::behaltene_pruefen(vermerk_pruefen->im_start, vermerk_pruefen->danach, vermerk_pruefen->dateien) != 0)
+            ergebnis = 1;
         // After the start that followed a kill: what the household held is in its working year.
         if (ergebnis == 0 && !abbruch_pruefen.isEmpty()) {
             const Einstellungen_stand nach = einstellungen_lesen();
@@ -1888,7 +1930,7 @@ int main(int argc, char** argv) {
                 stand_schreiben(heim, stand);
             }
         }
-        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty() && !spaeter_offen) break;
+        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty() && !spaeter_offen && !vermerk_offen) break;
     }
     QString zaehlung;
     for (const Art& a : arten)

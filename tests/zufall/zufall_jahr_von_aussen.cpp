@@ -118,7 +118,9 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             falsch << QStringLiteral("der Start kam nach \"Weiterarbeiten\" über der Datei %1 nicht zum Hauptfenster").arg(name_der_datei);
         break;
     case Datei::Ganz:
-        if (arbeitsjahr >= spaeteres) {
+        // The household's later year is the working year (a start that took it may have ended
+        // before it wrote the settings).
+        if (arbeitsjahr >= spaeteres || QFileInfo(datei).isFile()) {
             // The old year's closing balances against the later year's opening ones.
             const auto alt = laden(QStringLiteral("%1/KAVELO%2.kvd").arg(datenordner).arg(spaeteres - 1));
             const auto neu = laden(QStringLiteral("%1/KAVELO%2.kvd").arg(datenordner).arg(spaeteres));

@@ -1702,10 +1702,12 @@ int main(int argc, char** argv) {
                 }
                 const QString kopie = kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
                 schreibe(kopie, bytes);
-                arg(QStringLiteral("--unberuehrt"));
+                // An empty file holds no year: the change is the clock's, which asks before it
+                // writes over the file.
+                arg(wahl == 3 ? QStringLiteral("--daneben") : QStringLiteral("--unberuehrt"));
                 arg(voll);
                 arg(kopie);
-                erwartung = QStringLiteral("abgelehnt");
+                erwartung = wahl == 3 ? QStringLiteral("offen") : QStringLiteral("abgelehnt");
             } else if (wahl == 4 || wahl == 5) {
                 // Every write fails from the clock's jump on: the change is refused, said, and the
                 // program stays on the old year; the new year's file stays as it was (or absent).

@@ -56,17 +56,17 @@ for ((i = 0; i < laeufe; ++i)); do
     art="Absturz (Signal ${sig:-?})"; abstuerze=$((abstuerze + 1))
   elif grep -aq '^ZUFALL-INTERNER-FEHLER' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-INTERNER-FEHLER' "$log" | cut -c1-200)"; intern=$((intern + 1))
-  elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log"; then
-    art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN' "$log" | cut -c1-220)"
+  elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log"; then
+    art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log" | cut -c1-220)"
     aussagen=$((aussagen + 1))
-  elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER' "$log"; then
-    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
+  elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER' "$log"; then
+    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log"; then
     art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))
   elif grep -aq '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log")"; abgelehnt=$((abgelehnt + 1))
-  elif grep -aq '^ZUFALL-VERLOREN' "$log"; then art="verlorene Speicherung"; verloren=$((verloren + 1))
+  elif grep -aq '^ZUFALL-VERLOREN\|^ZUFALL-ABBRUCH-VERLOREN' "$log"; then art="verlorene Speicherung$(grep -a -m1 '^ZUFALL-ABBRUCH-VERLOREN' "$log" | sed 's/^/: /' | cut -c1-200)"; verloren=$((verloren + 1))
   elif grep -aq '^ZUFALL-BESCHAEDIGT' "$log"; then art="beschädigte Jahresdatei"; beschaedigt=$((beschaedigt + 1))
   elif grep -aq '^ZUFALL-BUCHUNG-UNVOLLSTAENDIG' "$log"; then art="Buchung ohne Währung, Posten oder Konto"; unvollstaendig=$((unvollstaendig + 1))
   elif [ "$rc" -ne 0 ]; then art="Fehler $rc: $(grep -a -m1 '^ZUFALL-FEHLER' "$log")"; sonstige=$((sonstige + 1))

@@ -42,6 +42,8 @@
 #include "ui/app/app.h"
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
+#include "zufall/zufall_abbruch.h"
+#include "zufall/zufall_jahr_von_aussen.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +120,7 @@ struct Laufmeldungen final : meldungen::Dienst {
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
+        zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -705,6 +709,26 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             stand_schreiben(heim, stand);
         };
         treiber.bei_speicherung(stand_festhalten);
+        // The kind "abbruch": killed after a file change of the year change.
+        if (const int nach = static_cast<int>(zahl(argc, argv, "--abbruch", "", 0)); nach > 0) {
+            zufall::abbruch::einrichten(nach, schalter_da(argc, argv, "--abbruch-jahresdateien"),
+                                        text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
+                                        stand_festhalten);
+            if (text(argc, argv, "--abbruch-wo") == QStringLiteral("start"))
+                zufall::abbruch::scharf(QStringLiteral("am Start"), nullptr);
+            else
+                zufall::beim_uhrsprung = [] {
+                    const auto& jahre = Felder_dim::haushalts_daten;
+                    zufall::abbruch::scharf(QStringLiteral("an Mitternacht"), jahre.empty() ? nullptr : jahre.front().get());
+                };
+        }
+
+        // The kind "spaeter": the later year's file comes before the first booking typed or after it.
+        if (const QString wann = text(argc, argv, "--spaeter-wann"); !wann.isEmpty())
+            zufall::bei_jedem_schritt = [&treiber, vorher = wann == QStringLiteral("vorher")] {
+                if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
+            };
+        zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
 
         treiber.starten();
         code = app.starten();
@@ -732,7 +756,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                                                                      : paare(argc, argv, "--ziel-geschuetzt");
         // (A backup loaded in place of the refused file makes the folder the program's.)
         const auto abgelehnt_im_ziel = treiber.im_ziel_gearbeitet() ? QList<std::pair<QString, QString>>() : ordner_kaputt;
-        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + abgelehnt_im_ziel + ziel_geschuetzt;
+        // A later year's file without a year, which the program passes over (or writes over, asked).
+        const auto daneben = paare(argc, argv, "--daneben");
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + abgelehnt_im_ziel + ziel_geschuetzt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
@@ -849,6 +875,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     return fehler > 0 ? 1 : code != 0 ? 2 : 0;
 }
 
+QString nach_text(int n) { return QStringLiteral("%1.").arg(n); }
+
 // The kinds of action beside the random ones, each drawn for a start by its weight.
 struct Art {
     const char* name;
@@ -886,6 +914,15 @@ std::vector<Art> arten_vorgabe() {
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
          "Programm bleibt im alten Jahr"},
+        {"abbruch", 8,
+         "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres) mit "
+         "SIGKILL nach einer gezogenen Dateiänderung; der nächste Start ohne Aktionen, danach geprüft: jeder "
+         "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr"},
+        {"spaeter", 8,
+         "eine Datei des nächsten Jahres kommt von außen in den Datenordner (ganz, leer, kürzer als eine "
+         "Jahresdatei, abgeschnitten, beschädigt), vor oder nach einer Buchung ins alte Jahr oder an Mitternacht; "
+         "der nächste Start ohne Aktionen, geprüft: sein Jahr und seine Meldung, kein Aussperren, die "
+         "Anfangsbestände gegen die Endbestände des alten Jahres"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -908,6 +945,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    abgeschnitten, nullbytes, bytes, halbiert, geleert, jahr, zeile, weiterlaufend\n"
                 "  --kaputt-signal P P %% der beschädigten Starts mit Endesignal (50)\n"
                 "  --ohne-sicherung P P %% der beschädigten Starts ohne Sicherungskopie (33)\n"
+                "  --voller-vermerk P P %% der Starts mit Endesignal bei vollem Einstellungsordner (50)\n"
                 "  --ordner-abgelehnt jeder Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten\n"
                 "  --signal-aussen   jedes Endesignal der Art signal bei der Frage über die von außen\n"
                 "                    geschriebene Jahresdatei\n"
@@ -956,6 +994,7 @@ struct Steuerung {
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
     bool mitten_beenden = false;
+    int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
 
@@ -1181,6 +1220,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
     steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+    steuerung.voller_vermerk = static_cast<int>(zahl(argc, argv, "--voller-vermerk", "", -1));
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
         return 0;
@@ -1283,12 +1323,38 @@ int main(int argc, char** argv) {
     const bool signal_erlaubt = std::any_of(arten.begin(), arten.end(), [](const Art& a) {
         return std::strcmp(a.name, "signal") == 0 && a.gewicht > 0;
     });
+    // The folder of a start killed in its year change: the next start is checked after it.
+    QString abbruch_offen;
+    // The clock of the killed start (at midnight: the new year's first day): the next start's.
+    QString abbruch_uhr;
+    // The later year's file of the kind "spaeter" and the start after it, which is checked.
+    struct Spaeter {
+        zufall::von_aussen::Datei art = zufall::von_aussen::Datei::Ganz;
+        QString datei;
+        QString kopie;
+        QString meldungen;
+    };
+    std::optional<Spaeter> spaeter_offen;
+    // The copies a signal's save kept beside under a full settings folder, and the messages of
+    // the start after it, which must name them.
+    struct Vermerk {
+        QStringList dateien;
+        QString im_start; // the messages of the signal's start
+        QString danach;   // and of the next
+    };
+    std::optional<Vermerk> vermerk_offen;
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
+        const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
+        const std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
+        const auto vermerk_pruefen = std::exchange(vermerk_offen, std::nullopt);
+        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value() || vermerk_pruefen.has_value();
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
-        const QByteArray rest = QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start));
+        const QByteArray rest = !nur_starten
+                                    ? QByteArray::number(std::clamp(vorgaben.aktionen - aktionen, 1, je_start))
+                                    : QByteArray("0");
         const QByteArray takt = QByteArray::number(vorgaben.takt_ms);
         std::vector<QByteArray> args = {argv[0], "--programmlauf", "--saat", saat, "--aktionen",
                                         rest,    "--takt",         takt};
@@ -1330,11 +1396,16 @@ int main(int argc, char** argv) {
             }
             wurf -= a.gewicht;
         }
+        // After a kill the start only starts and ends.
+        if (nur_starten) art = QStringLiteral("gewoehnlich");
         const Einstellungen_stand einstellungen = einstellungen_lesen();
         int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
         // A later year's file beside the settings' year is the one the program works in (a start
         // that took it may have ended before it wrote the settings).
-        if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile())
+        // (A later file that is no year of the household stays aside.)
+        const bool ohne_jahr_daneben = spaeter_pruefen && spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz &&
+                                       wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie);
+        if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile() && !ohne_jahr_daneben)
             for (const QString& name : QDir(einstellungen.ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
                 w = std::max(w, name.mid(6, 4).toInt());
         const QString daten = einstellungen.ordner;
@@ -1347,6 +1418,106 @@ int main(int argc, char** argv) {
         QString ordner_ziel;
         QString uhr;
         bool mit_signal = false;
+        // The kind "abbruch": at the start (the clock in the next year) or at midnight (without or
+        // over a file of the next year); killed after its n-th file change.
+        int abbruch_weg = -1;
+        QString abbruch_wie;
+        QString abbruch_ordner;
+        if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
+            // At midnight over an existing next year's file a fourth of them.
+            abbruch_weg = z(4) == 0 ? 2 : z(2);
+            abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
+            // Half of them counting every file change, half only the renames onto year files.
+            const bool nur_jahresdateien = z(2) == 0;
+            const int nach = nur_jahresdateien ? 1 + z(3) : 1 + z(8);
+            arg(QStringLiteral("--abbruch"));
+            arg(QString::number(nach));
+            if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
+            arg(QStringLiteral("--abbruch-ordner"));
+            arg(abbruch_ordner);
+            arg(QStringLiteral("--abbruch-jahr"));
+            arg(QFileInfo(arbeitsjahr).absoluteFilePath());
+            arg(QStringLiteral("--abbruch-wo"));
+            arg(abbruch_weg == 0 ? QStringLiteral("start") : QStringLiteral("mitternacht"));
+            abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 des Jahreswechsels %3")
+                      .arg(nach_text(nach), nur_jahresdateien ? QStringLiteral("Jahresdatei") : QStringLiteral("Dateiänderung"))
+                      .arg(abbruch_weg == 0 ? QStringLiteral("am Start") : QStringLiteral("an Mitternacht"));
+            if (abbruch_weg == 0) uhr = datum_text(w + 1, 1, 1 + z(28));
+            abbruch_uhr = abbruch_weg == 0 ? uhr : datum_text(w + 1, 1, 1);
+        } else if (art == QStringLiteral("abbruch")) {
+            art = QStringLiteral("gewoehnlich");
+        }
+        // The kind "spaeter": the next year's file made apart, then brought in during the start.
+        int spaeter_wann = -1;
+        if (art == QStringLiteral("spaeter") && QFileInfo(arbeitsjahr).isFile() && !QFileInfo::exists(jahresdatei(daten, w + 1))) {
+            namespace VA = zufall::von_aussen;
+            const auto datei_art = static_cast<VA::Datei>(z(VA::k_dateiarten));
+            spaeter_wann = z(3);
+            const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
+            QTemporaryDir abseits;
+            QStringList buchungen;
+            naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+            QByteArray bytes = lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1));
+            QString was = VA::name(datei_art);
+            switch (datei_art) {
+            case VA::Datei::Ganz:
+                stand.gespeichert[neu] = buchungen;
+                stand_schreiben(heim, stand);
+                break;
+            case VA::Datei::Leer: bytes.clear(); break;
+            case VA::Datei::Kurz:
+                bytes.truncate(z(51));
+                was += QStringLiteral(" (%1 Bytes)").arg(bytes.size());
+                break;
+            case VA::Datei::Abgeschnitten:
+                bytes.truncate(51 + z(static_cast<int>(bytes.size() / 2)));
+                was += QStringLiteral(" auf %1 Bytes").arg(bytes.size());
+                break;
+            case VA::Datei::Beschaedigt: {
+                const int ab = z(static_cast<int>(bytes.size()));
+                for (qsizetype i = ab; i < std::min<qsizetype>(bytes.size(), ab + 1 + z(64)); ++i)
+                    bytes[i] = '\0';
+                was += QStringLiteral(", Nullbytes ab %1").arg(ab);
+                break;
+            }
+            }
+            const QString kopie = kopien + QStringLiteral("%1-spaeter-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
+            schreibe(kopie, bytes);
+            arg(QStringLiteral("--neues-jahr"));
+            arg(neu);
+            arg(kopie);
+            // (A file without a year the year change may write over, asked.)
+            const bool ohne_jahr = datei_art == VA::Datei::Leer || datei_art == VA::Datei::Kurz;
+            if (datei_art != VA::Datei::Ganz) {
+                arg(ohne_jahr ? QStringLiteral("--daneben") : QStringLiteral("--unberuehrt"));
+                arg(neu);
+                arg(kopie);
+            }
+            spaeter_offen = Spaeter{datei_art, neu, kopie, kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
+            if (spaeter_wann < 2) {
+                arg(QStringLiteral("--spaeter-wann"));
+                arg(spaeter_wann == 0 ? QStringLiteral("vorher") : QStringLiteral("nach"));
+            }
+            wie = QStringLiteral("die Datei %1 des nächsten Jahres %2 kommt %3")
+                      .arg(QFileInfo(neu).fileName(), was,
+                           spaeter_wann == 0   ? QStringLiteral("vor einer Buchung")
+                           : spaeter_wann == 1 ? QStringLiteral("nach einer Buchung")
+                                               : QStringLiteral("an Mitternacht"));
+        } else if (art == QStringLiteral("spaeter")) {
+            art = QStringLiteral("gewoehnlich");
+        }
+        // The start after it: the file stays aside where it is no year.
+        if (spaeter_pruefen) {
+            arg(QStringLiteral("--meldungen-mitschreiben"));
+            arg(spaeter_pruefen->meldungen);
+            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+                arg(spaeter_pruefen->art == zufall::von_aussen::Datei::Leer || spaeter_pruefen->art == zufall::von_aussen::Datei::Kurz
+                        ? QStringLiteral("--daneben")
+                        : QStringLiteral("--unberuehrt"));
+                arg(spaeter_pruefen->datei);
+                arg(spaeter_pruefen->kopie);
+            }
+        }
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             const bool naechstes = z(4) == 0;
@@ -1472,19 +1643,27 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre")) &&
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg > 0 ||
+                    spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
             // A window asked for by name over midnight: a change of year that goes through.
             const QString fenster = text(argc, argv, "--nachtfenster");
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
-            const int wahl = art == QStringLiteral("sperre") ? 4 + z(2) : wechsel ? z(2) : ohne_sperre[z(5)];
+            const int wahl = spaeter_wann == 2                 ? 7
+                             : abbruch_weg > 0                  ? abbruch_weg - 1
+                             : art == QStringLiteral("sperre") ? 4 + z(2)
+                             : wechsel                          ? z(2)
+                                                                : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);
             QString danach = datum_text(w + 1, 1, 1);
             QString erwartung = QStringLiteral("wechsel");
-            if (wahl == 0) {
+            if (wahl == 7) {
+                // The kind "spaeter" at midnight: its file comes at the clock's jump.
+                erwartung = QStringLiteral("offen");
+            } else if (wahl == 0) {
                 wie = QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
                                               : QStringLiteral("ohne Datei des neuen Jahres");
             } else if (wahl == 1) {
@@ -1539,13 +1718,12 @@ int main(int argc, char** argv) {
                 const QString kopie = kopien + QStringLiteral("%1-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
                 schreibe(kopie, bytes);
                 // A file of 50 bytes or less holds no year, unless a backup beside it does: the
-                // change builds the new year and asks before it writes over that file.
-                if (bytes.size() > 50 || QFileInfo(neu_kvb).size() > 50) {
-                    arg(QStringLiteral("--unberuehrt"));
-                    arg(voll);
-                    arg(kopie);
-                    erwartung = QStringLiteral("abgelehnt");
-                }
+                // change is the clock's, which asks before it writes over the file.
+                const bool ohne_jahr = bytes.size() <= 50 && QFileInfo(neu_kvb).size() <= 50;
+                arg(ohne_jahr ? QStringLiteral("--daneben") : QStringLiteral("--unberuehrt"));
+                arg(voll);
+                arg(kopie);
+                erwartung = ohne_jahr ? QStringLiteral("offen") : QStringLiteral("abgelehnt");
             } else if (wahl == 4 || wahl == 5) {
                 // Every write fails from the clock's jump on: the change is refused, said, and the
                 // program stays on the old year; the new year's file stays as it was (or absent).
@@ -1580,18 +1758,22 @@ int main(int argc, char** argv) {
             arg(danach);
             arg(QStringLiteral("--mitternacht"));
             arg(erwartung);
-        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende")) {
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0 && spaeter_wann < 0) {
             art = QStringLiteral("gewoehnlich");
         }
+        if (!abbruch_wie.isEmpty()) wie = abbruch_wie + (wie.isEmpty() ? QString() : QStringLiteral(", ") + wie);
         // A tenth of the other starts with a folder where the working year's backup goes: every
         // save writes the year but not its backup, and says so.
-        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && z(10) == 0) {
+        if (zurueck.empty() && ordner_ziel.isEmpty() && QFileInfo(arbeitsjahr).isFile() && !nur_starten && spaeter_wann < 0 &&
+            z(10) == 0) {
             const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
             zurueck.push_back({kvb, Datei_stand::von(kvb)});
             QFile::remove(kvb);
             QDir().mkpath(kvb);
             wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("ein Ordner statt der Sicherungskopie");
         }
+        // After a kill the clock goes on from where it stood.
+        if (!abbruch_pruefen.isEmpty()) uhr = abbruch_uhr;
         // A working year other than the clock's is worked in on a day of its own.
         if (uhr.isEmpty() && w != uhrjahr) {
             const QDate heute = QDate::currentDate();
@@ -1600,13 +1782,30 @@ int main(int argc, char** argv) {
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
             art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
-            art == QStringLiteral("sperre"))
+            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
             art == QStringLiteral("ordner") || mit_signal) {
             arg(QStringLiteral("--art"));
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
+        }
+        // Half of the starts with an end signal with the settings folder full where the start note
+        // goes (a folder on its name, which holds as root too): the note goes beside the year.
+        QString voller_vermerk;
+        QStringList behalten_vorher;
+        if ((art == QStringLiteral("signal") || mit_signal) &&
+            z(100) < (steuerung.voller_vermerk >= 0 ? steuerung.voller_vermerk : 50)) {
+            voller_vermerk = QFileInfo(einstellungsdatei()).absolutePath() + QStringLiteral("/naechster_start");
+            QDir().mkpath(voller_vermerk + QStringLiteral("/voll"));
+            behalten_vorher = zufall::von_aussen::behaltene(daten);
+            wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Einstellungsordner voll");
+            arg(QStringLiteral("--meldungen-mitschreiben"));
+            arg(kopien + QStringLiteral("%1-meldungen.txt").arg(starts));
+        }
+        if (vermerk_pruefen) {
+            arg(QStringLiteral("--meldungen-mitschreiben"));
+            arg(vermerk_pruefen->danach);
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
@@ -1628,7 +1827,7 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt &&
+        if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
@@ -1677,7 +1876,10 @@ int main(int argc, char** argv) {
         aktionen += stand.aktionen;
         for (const auto& [name, anzahl] : stand.arten)
             gezaehlt[name] += anzahl;
-        if (WIFSIGNALED(status)) {
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && abbruch_weg >= 0 &&
+            zufall::abbruch::getoetet(abbruch_ordner)) {
+            abbruch_offen = abbruch_ordner;
+        } else if (WIFSIGNALED(status)) {
             std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
                         starts, WTERMSIG(status), aktionen);
             ergebnis = 3;
@@ -1685,8 +1887,8 @@ int main(int argc, char** argv) {
             std::printf("ZUFALL-FEHLER: der Programmstart %d endete mit %d\n", starts, WEXITSTATUS(status));
             ergebnis = WEXITSTATUS(status) == 1 ? 1 : 2;
         }
-        // No lock is left behind by a program that ended.
-        if (ergebnis == 0) {
+        // No lock is left behind by a program that ended (a killed one leaves its own).
+        if (ergebnis == 0 && abbruch_offen.isEmpty()) {
             QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -1718,7 +1920,39 @@ int main(int argc, char** argv) {
                          : std::next(it);
             stand_schreiben(heim, stand);
         }
-        if (ergebnis == 0 && aktionen >= vorgaben.aktionen) break;
+        // The room back; the copies kept beside in this start are named by the next.
+        if (!voller_vermerk.isEmpty()) {
+            QDir(voller_vermerk).removeRecursively();
+            QStringList neu;
+            for (const QString& d : zufall::von_aussen::behaltene(daten))
+                if (!behalten_vorher.contains(d)) neu << d;
+            if (!neu.isEmpty())
+                vermerk_offen = Vermerk{neu, kopien + QStringLiteral("%1-meldungen.txt").arg(starts),
+                                        kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1)};
+        }
+        if (ergebnis == 0 && vermerk_pruefen &&
+            zufall::von_aussen::behaltene_pruefen(vermerk_pruefen->im_start, vermerk_pruefen->danach, vermerk_pruefen->dateien) != 0)
+            ergebnis = 1;
+        // After the start that followed a kill: what the household held is in its working year.
+        if (ergebnis == 0 && !abbruch_pruefen.isEmpty()) {
+            const Einstellungen_stand nach = einstellungen_lesen();
+            if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr) != 0) ergebnis = 1;
+        }
+        if (ergebnis == 0 && spaeter_pruefen) {
+            const Einstellungen_stand nach = einstellungen_lesen();
+            if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei, nach.ordner,
+                                            nach.jahr, stand_lesen(heim).hauptfenster,
+                                            !wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) != 0)
+                ergebnis = 1;
+            // A file that is no year goes again.
+            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+                QFile::remove(spaeter_pruefen->datei);
+                stand = stand_lesen(heim);
+                stand.gespeichert.erase(spaeter_pruefen->datei);
+                stand_schreiben(heim, stand);
+            }
+        }
+        if (ergebnis == 0 && aktionen >= vorgaben.aktionen && abbruch_offen.isEmpty() && !spaeter_offen && !vermerk_offen) break;
     }
     QString zaehlung;
     for (const Art& a : arten)

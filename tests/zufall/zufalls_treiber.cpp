@@ -78,6 +78,9 @@
 
 namespace zufall {
 
+std::function<void()> beim_uhrsprung;
+std::function<void()> bei_jedem_schritt;
+
 namespace {
 
 // The log: the last lines in fixed buffers, readable from a signal handler.
@@ -686,6 +689,7 @@ void Treiber::schritt() {
     // this step opens.
     QTimer::singleShot(vorgaben_.takt_ms, this, &Treiber::schritt);
     speicherstaende_pruefen();
+    if (bei_jedem_schritt) bei_jedem_schritt();
     hauptfenster_pruefen();
     aussagen_pruefen();
     anzeige_pruefen();
@@ -2567,6 +2571,7 @@ bool Treiber::mitternacht_handeln() {
             gesperrt_ = true;
         }
         neues_jahr_pflanzen();
+        if (beim_uhrsprung) beim_uhrsprung();
         Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
         protokoll(QStringLiteral("#%1 -- die Uhr geht weiter auf %2%3 (Datumsprüfung %4)")
                       .arg(aktionen_.load())

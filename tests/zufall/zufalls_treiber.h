@@ -88,6 +88,11 @@ QString buchungs_schluessel_von(const index_datum& b);
 // (ZUFALL-INTERNER-FEHLER), so a check never goes quiet when its template changes.
 QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int plaetze);
 
+// Called at the clock's jump of the kind "mitternacht", once the new year's file has come.
+extern std::function<void()> beim_uhrsprung;
+// Called at each step of the driver, once the start window has closed.
+extern std::function<void()> bei_jedem_schritt;
+
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
 void protokoll_ausgeben();
@@ -117,6 +122,7 @@ public:
     int zufall(int n);
 
     int aktionen() const { return aktionen_; }
+    int getippte_buchungen() const { return getippte_buchungen_; }
     bool ende_erreicht() const { return ende_phase_; }
     // The year files and the bookings they held at their last save that the run saw.
     const std::map<QString, QStringList>& gespeichert() const { return gespeichert_; }

@@ -16,7 +16,8 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
-# --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk) @ the failures that are its own @ what is taken back
+# --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
+# --abbruch-altes-jahr, --spaeter-ganz, --spaeter-ohne-jahr) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -35,10 +36,10 @@ mutanten=(
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
-  "abbruch@jahres_wechsel@s/alt->speichern\(\);/als_vorjahr_speichern(*alt, true);/@--gewicht abbruch=300@ZUFALL-ABBRUCH-VERLOREN@die Reihenfolge der Schreibvorgänge des Jahreswechsels: das alte Jahr zuerst ganz, mit seinen Daueraufträgen"
-  "ohne_jahr@neuestes_datenjahr@s/if \(datenjahr_vorhanden\(datei\)\) neuestes = jahr;/neuestes = jahr;/@--gewicht spaeter=300@ZUFALL-SPAETER@das Übergehen einer späteren Jahresdatei, die kein Jahr enthält (leer, zu kurz)"
+  "abbruch@jahres_wechsel@s/alt->speichern\(\);/als_vorjahr_speichern(*alt, true);/@--gewicht abbruch=300 --abbruch-altes-jahr@ZUFALL-ABBRUCH-VERLOREN@die Reihenfolge der Schreibvorgänge des Jahreswechsels: das alte Jahr zuerst ganz, mit seinen Daueraufträgen"
+  "ohne_jahr@neuestes_datenjahr@s/if \(datenjahr_vorhanden\(datei\)\) neuestes = jahr;/neuestes = jahr;/@--gewicht spaeter=300 --spaeter-ohne-jahr@ZUFALL-SPAETER@das Übergehen einer späteren Jahresdatei, die kein Jahr enthält (leer, zu kurz)"
   "aussperren@arbeitsjahr_laden@s/!Felder_dim::uebergangenes_jahr\.isEmpty\(\) && arbeitsjahr_abgelehnt\(jahr\)/false/@--gewicht spaeter=300@ZUFALL-SPAETER@die Wahl, neben einer abgelehnten späteren Jahresdatei im Jahr der Einstellungen weiterzuarbeiten, statt den Start auszusperren"
-  "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
+  "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-ganz@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
   "vermerk@notieren@s/ \|\| in_datei\(datei_neben\(vermerk\.datei\), vermerk\)//@--gewicht kaputt=300 --kaputt-signal 100 --gewicht signal=150 --signal-aussen --voller-vermerk 100@ZUFALL-VERMERK|ZUFALL-BEHALTEN|ZUFALL-AUSSEN|ZUFALL-VERLOREN@der Vermerk des Starts neben dem Jahr, wenn der Einstellungsordner keinen Platz hat"
   "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"

@@ -962,6 +962,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
+                "  --tag-mit-buchung die meisten Sprünge der Uhr der Art mitternacht auf einen Tag des Jahres mit\n"
+                "                    Buchungen\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
@@ -1668,9 +1670,13 @@ int main(int argc, char** argv) {
             // A window asked for by name over midnight: a change of year that goes through.
             const QString fenster = text(argc, argv, "--nachtfenster");
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
+            // Steered (--tag-mit-buchung): 3 of 4 a change of day onto a day with bookings.
+            const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
+                                         schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
             const int wahl = spaeter_wann == 2                 ? 7
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
+                             : tag_mit_buchung                  ? 6
                              : wechsel                          ? z(2)
                                                                 : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
@@ -1759,6 +1765,16 @@ int main(int argc, char** argv) {
             } else {
                 // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
                 QDate tag = QDate(w, 1, 1).addDays(z(364));
+                if (tag_mit_buchung) {
+                    // The day before one with a booking in the year's file, as last saved.
+                    QList<QDate> tage;
+                    const auto gespeichert = stand.gespeichert.find(QFileInfo(arbeitsjahr).absoluteFilePath());
+                    for (const QString& b : gespeichert == stand.gespeichert.end() ? QStringList() : gespeichert->second) {
+                        const QDate d = QDate::fromString(b.section(QLatin1Char(' '), 0, 0), QStringLiteral("yyyyMMdd"));
+                        if (d.isValid() && d.year() == w && d > QDate(w, 1, 1) && d.day() != 31) tage << d.addDays(-1);
+                    }
+                    if (!tage.isEmpty()) tag = tage[z(static_cast<int>(tage.size()))];
+                }
                 if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
                 uhr = datum_text(w, tag.month(), tag.day());
                 const QDate morgen = tag.addDays(1);

@@ -22,6 +22,7 @@ namespace {
 
 int nach_ = 0;
 bool nur_jahresdateien_ = false; // only the renames onto year files counted
+bool nur_arbeitsjahr_ = false;    // only the renames onto the working year's own file
 int gezaehlt_ = 0;
 bool zaehlen_ = false;
 QString ordner_;
@@ -34,6 +35,8 @@ constexpr const char* k_im_speicher = "im-speicher.txt";
 void nach_der_aenderung(const char* ziel, bool umbenannt) {
     if (!zaehlen_) return;
     if (nur_jahresdateien_ && !(umbenannt && QFile::decodeName(ziel).endsWith(QLatin1String(".kvd")))) return;
+    if (nur_arbeitsjahr_ && !(umbenannt && QFileInfo(QFile::decodeName(ziel)).fileName() == QFileInfo(arbeitsjahr_).fileName()))
+        return;
     if (++gezaehlt_ != nach_) return;
     const QString zeile = QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach der Dateiänderung %1 (%2)")
                               .arg(gezaehlt_)
@@ -91,10 +94,11 @@ Jahr laden(const QString& pfad) {
 
 } // namespace
 
-void einrichten(int nach, bool nur_jahresdateien, const QString& ordner, const QString& arbeitsjahr,
-                std::function<void()> vorher) {
+void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, const QString& ordner,
+                const QString& arbeitsjahr, std::function<void()> vorher) {
     nach_ = nach;
     nur_jahresdateien_ = nur_jahresdateien;
+    nur_arbeitsjahr_ = nur_arbeitsjahr;
     ordner_ = ordner;
     arbeitsjahr_ = arbeitsjahr;
     vorher_ = std::move(vorher);

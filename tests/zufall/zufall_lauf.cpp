@@ -712,7 +712,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // The kind "abbruch": killed after a file change of the year change.
         if (const int nach = static_cast<int>(zahl(argc, argv, "--abbruch", "", 0)); nach > 0) {
             zufall::abbruch::einrichten(nach, schalter_da(argc, argv, "--abbruch-jahresdateien"),
-                                        text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
+                                        schalter_da(argc, argv, "--abbruch-arbeitsjahr"), text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
                                         stand_festhalten);
             if (text(argc, argv, "--abbruch-wo") == QStringLiteral("start"))
                 zufall::abbruch::scharf(QStringLiteral("am Start"), nullptr);
@@ -957,6 +957,13 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
                 "  --mitten-beenden  öfter ein Text, den ein Raster oder Formular ablehnt, mitten in der Eingabe,\n"
                 "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
+                "  --abbruch-altes-jahr die meisten Abbrüche der Art abbruch gleich nach der ersten Schreibung des\n"
+                "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
+                "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
+                "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
+                "                    Programm läuft\n"
+                "  --tag-mit-buchung die meisten Sprünge der Uhr der Art mitternacht auf einen Tag des Jahres mit\n"
+                "                    Buchungen\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
@@ -1424,15 +1431,19 @@ int main(int argc, char** argv) {
         QString abbruch_wie;
         QString abbruch_ordner;
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
+            // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
+            // old year itself, in a change that builds the new year.
+            const bool altes_jahr = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them.
-            abbruch_weg = z(4) == 0 ? 2 : z(2);
+            abbruch_weg = altes_jahr ? z(2) : z(4) == 0 ? 2 : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
             // Half of them counting every file change, half only the renames onto year files.
-            const bool nur_jahresdateien = z(2) == 0;
-            const int nach = nur_jahresdateien ? 1 + z(3) : 1 + z(8);
+            const bool nur_jahresdateien = !altes_jahr && z(2) == 0;
+            const int nach = altes_jahr ? 1 : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));
             if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
+            if (altes_jahr) arg(QStringLiteral("--abbruch-arbeitsjahr"));
             arg(QStringLiteral("--abbruch-ordner"));
             arg(abbruch_ordner);
             arg(QStringLiteral("--abbruch-jahr"));
@@ -1440,7 +1451,9 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--abbruch-wo"));
             arg(abbruch_weg == 0 ? QStringLiteral("start") : QStringLiteral("mitternacht"));
             abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 des Jahreswechsels %3")
-                      .arg(nach_text(nach), nur_jahresdateien ? QStringLiteral("Jahresdatei") : QStringLiteral("Dateiänderung"))
+                      .arg(nach_text(nach), altes_jahr         ? QStringLiteral("Schreibung des alten Jahres")
+                                            : nur_jahresdateien ? QStringLiteral("Jahresdatei")
+                                                                : QStringLiteral("Dateiänderung"))
                       .arg(abbruch_weg == 0 ? QStringLiteral("am Start") : QStringLiteral("an Mitternacht"));
             if (abbruch_weg == 0) uhr = datum_text(w + 1, 1, 1 + z(28));
             abbruch_uhr = abbruch_weg == 0 ? uhr : datum_text(w + 1, 1, 1);
@@ -1451,8 +1464,15 @@ int main(int argc, char** argv) {
         int spaeter_wann = -1;
         if (art == QStringLiteral("spaeter") && QFileInfo(arbeitsjahr).isFile() && !QFileInfo::exists(jahresdatei(daten, w + 1))) {
             namespace VA = zufall::von_aussen;
-            const auto datei_art = static_cast<VA::Datei>(z(VA::k_dateiarten));
-            spaeter_wann = z(3);
+            // Steered (--spaeter-ganz, --spaeter-ohne-jahr): 3 of 4 files of that kind, coming
+            // while the program runs (the next start takes them, not a year change).
+            const bool ganz = schalter_da(argc, argv, "--spaeter-ganz"), ohne = schalter_da(argc, argv, "--spaeter-ohne-jahr");
+            const bool gelenkt = (ganz || ohne) && z(4) != 0;
+            const auto datei_art = !gelenkt           ? static_cast<VA::Datei>(z(VA::k_dateiarten))
+                                   : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
+                                   : z(2) == 0                    ? VA::Datei::Leer
+                                                                  : VA::Datei::Kurz;
+            spaeter_wann = gelenkt ? z(2) : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;
@@ -1650,9 +1670,13 @@ int main(int argc, char** argv) {
             // A window asked for by name over midnight: a change of year that goes through.
             const QString fenster = text(argc, argv, "--nachtfenster");
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
+            // Steered (--tag-mit-buchung): 3 of 4 a change of day onto a day with bookings.
+            const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
+                                         schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
             const int wahl = spaeter_wann == 2                 ? 7
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
+                             : tag_mit_buchung                  ? 6
                              : wechsel                          ? z(2)
                                                                 : ohne_sperre[z(5)];
             const QString neu = jahresdatei(daten, w + 1);
@@ -1741,6 +1765,16 @@ int main(int argc, char** argv) {
             } else {
                 // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
                 QDate tag = QDate(w, 1, 1).addDays(z(364));
+                if (tag_mit_buchung) {
+                    // The day before one with a booking in the year's file, as last saved.
+                    QList<QDate> tage;
+                    const auto gespeichert = stand.gespeichert.find(QFileInfo(arbeitsjahr).absoluteFilePath());
+                    for (const QString& b : gespeichert == stand.gespeichert.end() ? QStringList() : gespeichert->second) {
+                        const QDate d = QDate::fromString(b.section(QLatin1Char(' '), 0, 0), QStringLiteral("yyyyMMdd"));
+                        if (d.isValid() && d.year() == w && d > QDate(w, 1, 1) && d.day() != 31) tage << d.addDays(-1);
+                    }
+                    if (!tage.isEmpty()) tag = tage[z(static_cast<int>(tage.size()))];
+                }
                 if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
                 uhr = datum_text(w, tag.month(), tag.day());
                 const QDate morgen = tag.addDays(1);

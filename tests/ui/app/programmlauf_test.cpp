@@ -311,6 +311,31 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // Computer A, still in 2026 on its own folder, changes by the preferences to the folder sync
+    // that holds both years (jahr_2026 and b_2027); its own folder keeps a_2026 alone.
+    void zum_ordner_beider_jahre(const QString& sync, const QByteArray& jahr_2026, const QByteArray& b_2027,
+                                 const QString& alt, const QByteArray& a_2026, const QString& neu,
+                                 const QByteArray& einstellungen_a)
+    {
+        schreibe(sync + QStringLiteral("KAVELO2026.kvd"), jahr_2026);
+        schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
+        schreibe(alt, a_2026);
+        QFile::remove(neu);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.ordner = {sync};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), sync);
+        meldungen.dialoge.clear();
+        QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+    }
     // A start that ends in its loading step: the end without a main window.
     void start_endet()
     {
@@ -3823,24 +3848,8 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
                 starten_mit_fenster();
             } else {
                 // Both years in another folder; A, still in 2026 on its own folder, changes to it.
-                schreibe(sync + QStringLiteral("KAVELO2026.kvd"), lies(alt));
-                schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
-                schreibe(alt, b_2026);
-                QFile::remove(neu);
-                schreibe(einstellungsdatei(), einstellungen_a);
-                starten_mit_fenster();
-                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
-                QPointer<Einstellungen> e = einstellungen_oeffnen();
-                ASSERT_NE(e, nullptr);
-                meldungen.ordner = {sync};
-                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-                ASSERT_EQ(e->Verzeichnis->text(), sync);
-                meldungen.dialoge.clear();
-                QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
-                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QApplication::processEvents();
-                ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+                zum_ordner_beider_jahre(sync, lies(alt), b_2027, alt, b_2026, neu, einstellungen_a);
+                ASSERT_FALSE(HasFatalFailure());
                 // On the day B booked, as B's balance was taken.
                 QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
                 Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
@@ -4111,24 +4120,8 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
                 starten_mit_fenster();
             } else {
                 // Both years in another folder; A, still in 2026 on its own folder, changes to it.
-                schreibe(sync + QStringLiteral("KAVELO2026.kvd"), lies(alt));
-                schreibe(sync + QStringLiteral("KAVELO2027.kvd"), b_2027);
-                schreibe(alt, a_2026);
-                QFile::remove(neu);
-                schreibe(einstellungsdatei(), einstellungen_a);
-                starten_mit_fenster();
-                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
-                QPointer<Einstellungen> e = einstellungen_oeffnen();
-                ASSERT_NE(e, nullptr);
-                meldungen.ordner = {sync};
-                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-                ASSERT_EQ(e->Verzeichnis->text(), sync);
-                meldungen.dialoge.clear();
-                QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
-                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QApplication::processEvents();
-                ASSERT_EQ(Felder_dim::grunddatei_pfad, sync);
+                zum_ordner_beider_jahre(sync, lies(alt), b_2027, alt, a_2026, neu, einstellungen_a);
+                ASSERT_FALSE(HasFatalFailure());
             }
         }
         eingriff.reset();

@@ -518,8 +518,11 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         // A file of 50 bytes or less that no save of the run wrote holds no year: the program
         // counts it as missing.
         if (QFileInfo(pfad).size() <= 50 && !gespeichert.count(pfad)) continue;
+        // (Also the copy a folder change made of such a file, under the same name.)
         if (std::none_of(geschuetzt.begin(), geschuetzt.end(), [&](const auto& g) {
-                return QFileInfo(g.first).absoluteFilePath() == pfad && wie_die_kopie(pfad, g.second);
+                return (QFileInfo(g.first).absoluteFilePath() == pfad ||
+                        QFileInfo(g.first).fileName() == QFileInfo(pfad).fileName()) &&
+                       wie_die_kopie(pfad, g.second);
             }))
             pfade << pfad;
     }
@@ -758,7 +761,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const auto abgelehnt_im_ziel = treiber.im_ziel_gearbeitet() ? QList<std::pair<QString, QString>>() : ordner_kaputt;
         // A later year's file without a year, which the program passes over (or writes over, asked).
         const auto daneben = paare(argc, argv, "--daneben");
-        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + abgelehnt_im_ziel + ziel_geschuetzt;
+        // The damaged year of the folder changed to, worked in but not saved over, is the damage's.
+        QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + ordner_kaputt + ziel_geschuetzt;
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
@@ -813,7 +817,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             }
         // The settings name a data folder whose year loads, or the one before; the refused year
         // of a folder not changed to stays as it was.
-        if (ordner_gewechselt && !jahr_laedt(jahresdatei(nachher.ordner, nachher.jahr), reste_der_schaeden(heim))) {
+        // (A year the program said it read only in part, and left as the damage made it, is worked in.)
+        const QString ziel_jahr = jahresdatei(nachher.ordner, nachher.jahr);
+        const bool ziel_teilweise =
+            treiber.teilweise_gesehen(ziel_jahr) &&
+            std::any_of(ordner_kaputt.begin(), ordner_kaputt.end(), [&](const auto& g) {
+                return QFileInfo(g.first) == QFileInfo(ziel_jahr) && wie_die_kopie(ziel_jahr, g.second);
+            });
+        if (ordner_gewechselt && !ziel_teilweise && !jahr_laedt(ziel_jahr, reste_der_schaeden(heim))) {
             ++fehler;
             std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d "
                         "nicht lädt\n",
@@ -1422,6 +1433,12 @@ int main(int argc, char** argv) {
         // What a start over a damaged year put back afterwards.
         std::vector<std::pair<QString, Datei_stand>> zurueck;
         std::map<QString, QStringList> stand_zurueck;
+        // The damaged year of a folder changed to: file, damaged bytes, the year they were made of.
+        struct Ziel_zurueck {
+            QString pfad;
+            QByteArray beschaedigt, heil;
+        };
+        std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
         QString uhr;
         bool mit_signal = false;
@@ -1644,6 +1661,7 @@ int main(int argc, char** argv) {
                 beschaedigt(lies(arbeitsjahr), bytes);
                 const QString ziel = jahresdatei(ordner_ziel, w);
                 schreibe(ziel, bytes);
+                ziel_zurueck = Ziel_zurueck{QFileInfo(ziel).absoluteFilePath(), bytes, lies(arbeitsjahr)};
                 const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
                 if (z(2) == 0) {
                     QByteArray b = lies(arbeitsjahr);
@@ -1930,7 +1948,19 @@ int main(int argc, char** argv) {
                 ergebnis = 1;
             }
         }
-        // The damaged year back as it was before, with what it held then expected again.
+        // The damaged year back as it was before, with what it held then expected again; so too
+        // the copy a folder change made of it in the folder the settings now name.
+        {
+            const QString ordner_nachher = einstellungen_lesen().ordner;
+            const auto anzahl = zurueck.size();
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                const QString kopie = QDir(ordner_nachher).filePath(QFileInfo(zurueck[i].first).fileName());
+                if (QFileInfo(QFileInfo(zurueck[i].first).path()) != QFileInfo(ordner_nachher) &&
+                    QFileInfo(kopie).isFile() && QFileInfo(zurueck[i].first).isFile() &&
+                    lies(kopie) == lies(zurueck[i].first))
+                    zurueck.push_back({kopie, zurueck[i].second});
+            }
+        }
         for (const auto& [pfad, datei] : zurueck)
             datei.zurueck(pfad);
         if (!zurueck.empty()) {
@@ -1942,6 +1972,15 @@ int main(int argc, char** argv) {
                 else
                     stand.gespeichert.erase(voll);
             }
+            stand_schreiben(heim, stand);
+        }
+        // A folder changed to whose year the program read only in part and left as the damage
+        // made it: the year as it was before the damage, as a user who mended the file has it.
+        if (ziel_zurueck && QFileInfo(einstellungen_lesen().ordner) == QFileInfo(ordner_ziel) &&
+            QFileInfo(ziel_zurueck->pfad).isFile() && lies(ziel_zurueck->pfad) == ziel_zurueck->beschaedigt) {
+            schreibe(ziel_zurueck->pfad, ziel_zurueck->heil);
+            stand = stand_lesen(heim);
+            stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
         // A folder changed to is kept; one not taken goes.

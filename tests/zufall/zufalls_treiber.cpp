@@ -2011,6 +2011,10 @@ void Treiber::teilweise_geladen_gesehen(const QString& pfad) {
     teilweise_zuletzt_ = p;
 }
 
+bool Treiber::teilweise_gesehen(const QString& pfad) const {
+    return teilweise_.count(jahr_von(pfad)) > 0;
+}
+
 void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
     const QString p = jahr_von(pfad);
     auto it = teilweise_.find(p);

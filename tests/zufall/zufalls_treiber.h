@@ -168,6 +168,8 @@ public:
     // over such a file; a file the program wrote itself always loads whole. Fed by the run's
     // message service.
     void teilweise_geladen_gesehen(const QString& pfad);
+    // The program said this start that the file (or its backup) was loaded only in part.
+    bool teilweise_gesehen(const QString& pfad) const;
     void speicher_frage_gesehen(const QString& pfad, bool ja);
     // The file holds what the program last wrote there in this start.
     bool selbst_geschrieben(const QString& pfad) const;

@@ -461,6 +461,7 @@ void summendaten_aenderung::Berechne_haushaltsdaten_neu_Action()
         fortschritt::Warte_zeiger zeiger;
         neuberechnung_.haushaltssummen_uebernehmen(speicher_);
     }
+    speicher_.fenster_nach_uebernahme();
     Auswahl_Haushaltsposten_Change();
     haushalt_->uebernehmen_aktiv = true;
     haushalts_daten_uebernehmen->setEnabled(true);
@@ -473,6 +474,7 @@ void summendaten_aenderung::haushalts_daten_uebernehmen_Action()
                                      [&fehler] { Dienstprogramme::fehler(fehler->fehler); });
         return;
     }
+    speicher_.fenster_nach_uebernahme();
     haushalts_daten_uebernehmen->setEnabled(haushalt_->uebernehmen_aktiv);
 }
 
@@ -522,6 +524,7 @@ void summendaten_aenderung::konto_neu_berechnen_Action()
 void summendaten_aenderung::konto_aenderungen_uebernehmen_Action()
 {
     konten_->neue_konto_daten_uebernehmen();
+    speicher_.fenster_nach_uebernahme();
     zeige_konto();
 }
 
@@ -531,6 +534,7 @@ void summendaten_aenderung::summen_uebernehmen_Action()
                                                       gutschrift->isChecked(), zinsbuchung->isChecked());
     if (!fehler.isEmpty())
         fehler_zeigen(fehler);
+    speicher_.fenster_nach_uebernahme();
     zeige_konto();
 }
 
@@ -548,6 +552,7 @@ void summendaten_aenderung::checke_auf_abweichungen_Action()
     if (meldungen::frage(dialog, meldungen::Antwort::Abbruch) != meldungen::Antwort::Ok)
         return;
     konten_->jahresend_korrektur(*differenz, zinsbuchung->isChecked());
+    speicher_.fenster_nach_uebernahme();
     zeige_konto();
 }
 
@@ -717,6 +722,7 @@ void summendaten_aenderung::nach_satzaenderung()
 {
     // The copy's positions no longer match the year's; the next recompute builds it anew.
     neuberechnung_.verwerfen();
+    speicher_.fenster_nach_uebernahme();
     popups_belegen();
     Auswahl_Haushaltsposten_Change();
     Konten_auswahl_Change();

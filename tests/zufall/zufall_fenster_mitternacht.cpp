@@ -356,7 +356,10 @@ bool Treiber::nachtfenster_danach() {
         for (const auto& j : Felder_dim::haushalts_daten)
             if (j) {
                 n.offen_vorher[j->gueltiges_jahr] = ungespeichert(*j);
-                if (const QString p = datei_von(*j); !p.isEmpty()) n.dateien[p] = lesen(p);
+                // (A year unsaved before, such as the new year whose write over a file changed
+                // from outside was declined, may be saved after the close: its save is asked.)
+                if (const QString p = datei_von(*j); !p.isEmpty() && !n.offen_vorher[j->gueltiges_jahr])
+                    n.dateien[p] = lesen(p);
             }
         if (zufall(2) == 0) {
             protokoll(QStringLiteral("#%1 %2Schliessfeld (unberührt nach Mitternacht)").arg(aktionen_.load()).arg(name_von(n.fenster)));

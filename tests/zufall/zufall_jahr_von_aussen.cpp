@@ -241,14 +241,16 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             bool frage = false;
             bool ja = false;
         };
+        // (Only those over these two years: a start may meet an older pair first.)
         QList<Genannt> bestand, auftraege;
+        const auto ueber_diese = [&](const QString& vorlage, const QString& text) {
+            const QStringList t = teile_der_vorlage(vorlage, text, 3);
+            return !t.isEmpty() && t[0] == QString::number(spaeteres) && t[1] == QString::number(spaeteres - 1) ? t[2] : QString();
+        };
         for (const Gesehen& g : gesehen) {
-            if (const QStringList t = teile_der_vorlage(T::k_txt_vortrag_angeglichen(), g.text, 3); !t.isEmpty())
-                bestand.append({t[2], false, true});
-            if (const QStringList t = teile_der_vorlage(T::k_txt_vortrag_unsicher(), g.text, 3); !t.isEmpty())
-                bestand.append({t[2], true, g.ok});
-            if (const QStringList t = teile_der_vorlage(T::k_txt_auftraege_fehlen(), g.text, 3); !t.isEmpty())
-                auftraege.append({t[2], true, g.ok});
+            if (const QString l = ueber_diese(T::k_txt_vortrag_angeglichen(), g.text); !l.isEmpty()) bestand.append({l, false, true});
+            if (const QString l = ueber_diese(T::k_txt_vortrag_unsicher(), g.text); !l.isEmpty()) bestand.append({l, true, g.ok});
+            if (const QString l = ueber_diese(T::k_txt_auftraege_fehlen(), g.text); !l.isEmpty()) auftraege.append({l, true, g.ok});
         }
         // What differs afterwards was asked about with that amount and not taken; what was not
         // taken still differs so.

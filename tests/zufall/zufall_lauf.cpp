@@ -346,6 +346,12 @@ Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int
     QDir().mkpath(ordner);
     for (const QString& name : QDir(daten).entryList(QDir::Files | QDir::Hidden))
         if (name != QStringLiteral("kavelo.lock")) QFile::copy(daten + name, ordner + name);
+    // What the run's damages left in those files is known there too.
+    const QString schaeden = anderes.path() + QStringLiteral("/zufall-kopien/");
+    QDir().mkpath(schaeden);
+    const QString kopien = heim + QStringLiteral("/zufall-kopien/");
+    for (const QString& name : QDir(kopien).entryList({QStringLiteral("schaden-*")}, QDir::Files))
+        QFile::copy(kopien + name, schaeden + name);
     // Its own settings: these with its own data folder.
     const QString eigene = einstellungsdatei();
     const QString fremde = anderes.path() + eigene.mid(heim.size());

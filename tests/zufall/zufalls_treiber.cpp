@@ -1728,6 +1728,13 @@ int gebuchte() {
 
 bool Treiber::fremd_handeln() {
     if (fremd_tag_ >= vorgaben_.fremde_tage.size()) return false;
+    // A start that never comes to its main window ends as any other after a while.
+    if (fremd_ms_ == 0) fremd_ms_ = jetzt_ms();
+    if (!hauptfenster() && jetzt_ms() - fremd_ms_ > 60000) {
+        protokoll(QStringLiteral("-- [fremd] kein Hauptfenster nach 60 s"));
+        fremd_tag_ = static_cast<int>(vorgaben_.fremde_tage.size());
+        return false;
+    }
     if (QWidget* p = QApplication::activePopupWidget()) {
         protokoll(QStringLiteral("#%1 [fremd] Escape in %2").arg(aktionen_.load()).arg(beschreibung(p)));
         taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);

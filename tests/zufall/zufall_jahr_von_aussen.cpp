@@ -255,7 +255,7 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
         // What differs afterwards was asked about with that amount and not taken; what was not
         // taken still differs so.
         const auto abgleichen = [&](const QList<Genannt>& genannt, const QStringList& danach, const QString& was,
-                                    const QString& nein) {
+                                    const QString& ja, const QString& nein) {
             for (const QString& e : danach) {
                 const auto g = std::find_if(genannt.begin(), genannt.end(), [&](const Genannt& n) { return in_liste(n.liste, e); });
                 const bool abgelehnt = std::any_of(genannt.begin(), genannt.end(),
@@ -266,7 +266,7 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                                   .arg(spaeteres - 1)
                                   .arg(spaeteres)
                                   .arg(g == genannt.end() ? QStringLiteral("ohne dass eine Meldung es nennt")
-                                       : g->frage         ? QStringLiteral("obwohl die Frage danach so beantwortet wurde, dass es übernommen wird")
+                                       : g->frage         ? QStringLiteral("obwohl die Frage danach mit \"%1\" beantwortet wurde").arg(ja)
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }
             if (nein.isEmpty()) return;
@@ -277,9 +277,10 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                             falsch << QStringLiteral("%1 %2 ist nach \"%3\" nicht mehr so im Jahr %4").arg(was, e, nein).arg(spaeteres);
         };
         abgleichen(bestand, bestandsunterschiede(*alt, *neu), QStringLiteral("der Unterschied der Bestände"),
-                   T::k_txt_vortrag_nicht_uebertragen());
+                   T::k_txt_vortrag_uebertragen(), T::k_txt_vortrag_nicht_uebertragen());
         // (Orders not taken may leave the old year's file with its next write as the previous year.)
-        abgleichen(auftraege, auftragsunterschiede(*alt, *neu), QStringLiteral("der Dauerauftrag"), QString());
+        abgleichen(auftraege, auftragsunterschiede(*alt, *neu), QStringLiteral("der Dauerauftrag"),
+                   T::k_txt_auftraege_uebernehmen(), QString());
         std::printf("ZUFALL-HINWEIS: die Datei des anderen Computers: %lld ihrer Buchungen im Arbeitsjahr, %lld Meldungen über "
                     "Bestände, %lld über Daueraufträge\n",
                     static_cast<long long>(zufall::buchungs_schluessel(*fremd).size() - fehlen.size()),

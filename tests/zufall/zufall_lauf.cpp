@@ -336,6 +336,35 @@ Stand stand_lesen(const QString& heim) {
     return stand;
 }
 
+// One start of the program as a process of its own, waited for: its error output (alles: its
+// standard output too) into the file ausgabe, under the HOME heim (empty: this one). The wait
+// status, -1 when no process could be made.
+int prozess_laufen(const char* programm, std::vector<QByteArray>& args, const QByteArray& ausgabe, bool alles,
+                   const QByteArray& heim) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        if (!heim.isEmpty()) ::setenv("HOME", heim.constData(), 1);
+        if (const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
+            if (alles) ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        }
+        std::vector<char*> zeiger;
+        for (QByteArray& a : args)
+            zeiger.push_back(a.data());
+        zeiger.push_back(nullptr);
+        ::execv(programm, zeiger.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int jahr, int einstellungsjahr,
                                  const QStringList& tage, const Stand& hier, const QByteArray& saat,
                                  const QString& protokoll) {
@@ -368,31 +397,10 @@ Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int
                                     QStringLiteral("%1%2").arg(jahr + 1).arg(QStringLiteral("0101")).toLatin1(),
                                     "--erwartetes-jahr", QByteArray::number(jahr), "--einstellungsjahr",
                                     QByteArray::number(einstellungsjahr)};
-    const QByteArray ausgabe = QFile::encodeName(protokoll);
-    const QByteArray anderes_heim = QFile::encodeName(anderes.path());
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t kind = ::fork();
-    if (kind < 0) {
+    const int status = prozess_laufen(programm, args, QFile::encodeName(protokoll), true, QFile::encodeName(anderes.path()));
+    if (status < 0) {
         ergebnis.status = 2;
         return ergebnis;
-    }
-    if (kind == 0) {
-        ::setenv("HOME", anderes_heim.constData(), 1);
-        if (const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-            ::close(fd);
-        }
-        std::vector<char*> zeiger;
-        for (QByteArray& a : args)
-            zeiger.push_back(a.data());
-        zeiger.push_back(nullptr);
-        ::execv(programm, zeiger.data());
-        std::_Exit(127);
-    }
-    int status = 0;
-    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
     ergebnis.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
     const QString datei = QFileInfo(ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr + 1)).absoluteFilePath();
@@ -2012,24 +2020,8 @@ int main(int argc, char** argv) {
         const QString fehlerausgabe = kopien + QStringLiteral("start-%1.fehler").arg(starts);
         const QByteArray fehlerausgabe_pfad = QFile::encodeName(fehlerausgabe);
         QFile::remove(ende_pfad(heim));
-        std::fflush(stderr);
-        const pid_t kind = ::fork();
-        if (kind < 0) return 2;
-        if (kind == 0) {
-            if (const int fd = ::open(fehlerausgabe_pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
-                ::dup2(fd, STDERR_FILENO);
-                ::close(fd);
-            }
-            std::vector<char*> zeiger;
-            for (QByteArray& a : args)
-                zeiger.push_back(a.data());
-            zeiger.push_back(nullptr);
-            ::execv(argv[0], zeiger.data());
-            std::_Exit(127);
-        }
-        int status = 0;
-        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-        }
+        int status = prozess_laufen(argv[0], args, fehlerausgabe_pfad, false, QByteArray());
+        if (status < 0) return 2;
         const QByteArray fehlertext = lies(fehlerausgabe);
         std::fwrite(fehlertext.constData(), 1, static_cast<std::size_t>(fehlertext.size()), stderr);
         std::fflush(stderr);

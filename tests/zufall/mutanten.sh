@@ -17,7 +17,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
-# --abbruch-altes-jahr, --spaeter-ganz, --spaeter-ohne-jahr, --tag-mit-buchung) @ the failures that are its own @ what is taken back
+# --abbruch-altes-jahr, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -40,6 +40,7 @@ mutanten=(
   "ohne_jahr@neuestes_datenjahr@s/if \(datenjahr_vorhanden\(datei\)\) neuestes = jahr;/neuestes = jahr;/@--gewicht spaeter=300 --spaeter-ohne-jahr@ZUFALL-SPAETER@das Übergehen einer späteren Jahresdatei, die kein Jahr enthält (leer, zu kurz)"
   "aussperren@arbeitsjahr_laden@s/!Felder_dim::uebergangenes_jahr\.isEmpty\(\) && arbeitsjahr_abgelehnt\(jahr\)/false/@--gewicht spaeter=300@ZUFALL-SPAETER@die Wahl, neben einer abgelehnten späteren Jahresdatei im Jahr der Einstellungen weiterzuarbeiten, statt den Start auszusperren"
   "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-ganz@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
+  "fremdvortrag@vortrag_uebernehmen@s/neu\.vortrag_tragen\(unsicher\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-SPAETER@das Übertragen des Unterschieds nach \"Übertragen\" über einem späteren Jahr, in dessen Anfangsbestände ein anderer Computer schon Buchungen des alten Jahres übertrug"
   "vermerk@notieren@s/ \|\| in_datei\(datei_neben\(vermerk\.datei\), vermerk\)//@--gewicht kaputt=300 --kaputt-signal 100 --gewicht signal=150 --signal-aussen --voller-vermerk 100@ZUFALL-VERMERK|ZUFALL-BEHALTEN|ZUFALL-AUSSEN|ZUFALL-VERLOREN@der Vermerk des Starts neben dem Jahr, wenn der Einstellungsordner keinen Platz hat"
   "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"

@@ -241,6 +241,24 @@ void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchun
     schreibe(einstellungsdatei(), einstellungen);
 }
 
+struct Stand;
+Stand stand_lesen(const QString& heim);
+void stand_schreiben(const QString& heim, const Stand& stand);
+
+// A later year made from the same old year by another computer: a start of the program under a
+// HOME and settings of its own over a copy of the data folder as it stands, its clock on the new
+// year's first day (the start's own year change), the bookings of the days given typed in its
+// booking form, then Ctrl+Q and "Speichern". Its output goes to the file protokoll.
+struct Fremdes_jahr {
+    QByteArray bytes;      // its file of the year after jahr (empty: none)
+    QStringList buchungen; // the bookings that file held at its last save
+    int status = 0;        // the start's exit status (a signal: 128 + its number)
+};
+
+Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int jahr, int einstellungsjahr,
+                                 const QStringList& tage, const Stand& hier, const QByteArray& saat,
+                                 const QString& protokoll);
+
 // What one start of the program leaves for the next and for the run: the actions it did, the
 // saves it saw and the bookings each year file held at its last save. Kept in a file below the
 // run's HOME, written at every save seen, so that it also survives a crash.
@@ -316,6 +334,80 @@ Stand stand_lesen(const QString& heim) {
             *buchungen << wert;
     }
     return stand;
+}
+
+// One start of the program as a process of its own, waited for: its error output (alles: its
+// standard output too) into the file ausgabe, under the HOME heim (empty: this one). The wait
+// status, -1 when no process could be made.
+int prozess_laufen(const char* programm, std::vector<QByteArray>& args, const QByteArray& ausgabe, bool alles,
+                   const QByteArray& heim) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        if (!heim.isEmpty()) ::setenv("HOME", heim.constData(), 1);
+        if (const int fd = ::open(ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
+            if (alles) ::dup2(fd, STDOUT_FILENO);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+        }
+        std::vector<char*> zeiger;
+        for (QByteArray& a : args)
+            zeiger.push_back(a.data());
+        zeiger.push_back(nullptr);
+        ::execv(programm, zeiger.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int jahr, int einstellungsjahr,
+                                 const QStringList& tage, const Stand& hier, const QByteArray& saat,
+                                 const QString& protokoll) {
+    Fremdes_jahr ergebnis;
+    QTemporaryDir anderes;
+    const QString heim = QString::fromLocal8Bit(qgetenv("HOME"));
+    const QString ordner = anderes.path() + QStringLiteral("/Daten/");
+    QDir().mkpath(ordner);
+    for (const QString& name : QDir(daten).entryList(QDir::Files | QDir::Hidden))
+        if (name != QStringLiteral("kavelo.lock")) QFile::copy(daten + name, ordner + name);
+    // What the run's damages left in those files is known there too.
+    const QString schaeden = anderes.path() + QStringLiteral("/zufall-kopien/");
+    QDir().mkpath(schaeden);
+    const QString kopien = heim + QStringLiteral("/zufall-kopien/");
+    for (const QString& name : QDir(kopien).entryList({QStringLiteral("schaden-*")}, QDir::Files))
+        QFile::copy(kopien + name, schaeden + name);
+    // Its own settings: these with its own data folder.
+    const QString eigene = einstellungsdatei();
+    const QString fremde = anderes.path() + eigene.mid(heim.size());
+    QDir().mkpath(QFileInfo(fremde).absolutePath());
+    QString text = QString::fromUtf8(lies(eigene));
+    text.replace(QRegularExpression(QStringLiteral("PFAD:[^\r\n\t]*")), QStringLiteral("PFAD:") + ordner);
+    schreibe(fremde, text.toUtf8());
+    // The household's data passwords, which its start window asks for.
+    Stand stand;
+    stand.passwoerter = hier.passwoerter;
+    stand_schreiben(anderes.path(), stand);
+    std::vector<QByteArray> args = {programm, "--programmlauf", "--saat", saat, "--aktionen", "40", "--takt", "5", "--art",
+                                    "fremd", "--fremde-tage", tage.join(QLatin1Char(',')).toLatin1(), "--uhr",
+                                    QStringLiteral("%1%2").arg(jahr + 1).arg(QStringLiteral("0101")).toLatin1(),
+                                    "--erwartetes-jahr", QByteArray::number(jahr), "--einstellungsjahr",
+                                    QByteArray::number(einstellungsjahr)};
+    const int status = prozess_laufen(programm, args, QFile::encodeName(protokoll), true, QFile::encodeName(anderes.path()));
+    if (status < 0) {
+        ergebnis.status = 2;
+        return ergebnis;
+    }
+    ergebnis.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    const QString datei = QFileInfo(ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr + 1)).absoluteFilePath();
+    ergebnis.bytes = lies(datei);
+    const Stand danach = stand_lesen(anderes.path());
+    if (const auto it = danach.gespeichert.find(datei); it != danach.gespeichert.end()) ergebnis.buchungen = it->second;
+    return ergebnis;
 }
 
 // Why a booking of a loaded year is not whole: its currency, item or account unknown; empty when whole.
@@ -931,9 +1023,11 @@ std::vector<Art> arten_vorgabe() {
          "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr"},
         {"spaeter", 8,
          "eine Datei des nächsten Jahres kommt von außen in den Datenordner (ganz, leer, kürzer als eine "
-         "Jahresdatei, abgeschnitten, beschädigt), vor oder nach einer Buchung ins alte Jahr oder an Mitternacht; "
+         "Jahresdatei, abgeschnitten, beschädigt, oder vom Jahreswechsel eines anderen Computers über demselben "
+         "alten Jahr, mit Buchungen von dort), vor oder nach einer Buchung ins alte Jahr oder an Mitternacht; "
          "der nächste Start ohne Aktionen, geprüft: sein Jahr und seine Meldung, kein Aussperren, die "
-         "Anfangsbestände gegen die Endbestände des alten Jahres"},
+         "Anfangsbestände gegen die Endbestände des alten Jahres oder jedes abweichende Konto mit Betrag genannt "
+         "und die Antwort befolgt, ebenso die Daueraufträge, die Buchungen des anderen Computers im Arbeitsjahr"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -973,6 +1067,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
+                "  --spaeter-fremd   die meisten Dateien der Art spaeter vom Jahreswechsel eines anderen Computers\n"
+                "                    über demselben alten Jahr, mit einer Buchung von dort auch ins alte Jahr\n"
                 "  --tag-mit-buchung die meisten Sprünge der Uhr der Art mitternacht auf einen Tag des Jahres mit\n"
                 "                    Buchungen\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
@@ -1272,6 +1368,7 @@ int main(int argc, char** argv) {
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
         vorgaben.nachtfenster = text(argc, argv, "--nachtfenster");
+        vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
         vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
         const int ergebnis = programmlauf(argc, argv, vorgaben);
@@ -1421,7 +1518,7 @@ int main(int argc, char** argv) {
         // A later year's file beside the settings' year is the one the program works in (a start
         // that took it may have ended before it wrote the settings).
         // (A later file that is no year of the household stays aside.)
-        const bool ohne_jahr_daneben = spaeter_pruefen && spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz &&
+        const bool ohne_jahr_daneben = spaeter_pruefen && !zufall::von_aussen::mit_jahr(spaeter_pruefen->art) &&
                                        wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie);
         if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile() && !ohne_jahr_daneben)
             for (const QString& name : QDir(einstellungen.ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
@@ -1484,20 +1581,60 @@ int main(int argc, char** argv) {
             // Steered (--spaeter-ganz, --spaeter-ohne-jahr): 3 of 4 files of that kind, coming
             // while the program runs (the next start takes them, not a year change).
             const bool ganz = schalter_da(argc, argv, "--spaeter-ganz"), ohne = schalter_da(argc, argv, "--spaeter-ohne-jahr");
+            // (--spaeter-fremd: 3 of 4 made by another computer, each with a booking of its own in
+            // the old year, at any of the three times.)
+            const bool fremd_gelenkt = schalter_da(argc, argv, "--spaeter-fremd");
             const bool gelenkt = (ganz || ohne) && z(4) != 0;
-            const auto datei_art = !gelenkt           ? static_cast<VA::Datei>(z(VA::k_dateiarten))
-                                   : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
-                                   : z(2) == 0                    ? VA::Datei::Leer
-                                                                  : VA::Datei::Kurz;
+            // A fifth of them made by another computer's year change from the same old year.
+            const bool fremd = fremd_gelenkt ? z(4) != 0 : !gelenkt && z(5) == 0;
+            auto datei_art = fremd                        ? VA::Datei::Fremd
+                             : !gelenkt                   ? static_cast<VA::Datei>(z(VA::k_dateiarten))
+                             : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
+                             : z(2) == 0                    ? VA::Datei::Leer
+                                                            : VA::Datei::Kurz;
             spaeter_wann = gelenkt ? z(2) : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;
-            naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
-            QByteArray bytes = lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1));
-            QString was = VA::name(datei_art);
+            QByteArray bytes;
+            QString was;
+            if (datei_art == VA::Datei::Fremd) {
+                // Its bookings: on its first day, now and then a second, and (steered: always) one
+                // dated in the old year, which its year change carries into the opening balances.
+                QStringList tage = {datum_text(w + 1, 1, 1)};
+                const bool im_alten = fremd_gelenkt || z(2) == 0;
+                if (im_alten) tage << datum_text(w, 12, 1 + z(28));
+                if (z(2) == 0) tage << datum_text(w + 1, 1, 1);
+                const QString protokoll = kopien + QStringLiteral("%1-fremd.txt").arg(starts);
+                const Fremdes_jahr f = fremdes_jahr_machen(argv[0], daten, w, einstellungen.jahr, tage, stand,
+                                                           saat + "1", protokoll);
+                if (f.status != 0) {
+                    std::printf("ZUFALL-FREMD: der Start des anderen Computers (Jahreswechsel nach %d, Buchungen am %s) "
+                                "endete mit %d:\n",
+                                w + 1, qPrintable(tage.join(QStringLiteral(", "))), f.status);
+                    std::fwrite(lies(protokoll).constData(), 1, static_cast<std::size_t>(lies(protokoll).size()), stdout);
+                    ergebnis = f.status > 128 ? 3 : 1;
+                    break;
+                }
+                if (f.bytes.isEmpty()) {
+                    // No later year came of it: one made apart instead.
+                    std::printf("ZUFALL-HINWEIS: der Start des anderen Computers schrieb kein Jahr %d (%s)\n", w + 1,
+                                qPrintable(protokoll));
+                    datei_art = VA::Datei::Ganz;
+                } else {
+                    bytes = f.bytes;
+                    buchungen = f.buchungen;
+                    was = QStringLiteral("%1 (Buchungen am %2)").arg(VA::name(datei_art), tage.join(QStringLiteral(", ")));
+                }
+            }
+            if (bytes.isEmpty()) {
+                naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+                bytes = lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1));
+                was = VA::name(datei_art);
+            }
             switch (datei_art) {
             case VA::Datei::Ganz:
+            case VA::Datei::Fremd:
                 stand.gespeichert[neu] = buchungen;
                 stand_schreiben(heim, stand);
                 break;
@@ -1525,12 +1662,17 @@ int main(int argc, char** argv) {
             arg(kopie);
             // (A file without a year the year change may write over, asked.)
             const bool ohne_jahr = datei_art == VA::Datei::Leer || datei_art == VA::Datei::Kurz;
-            if (datei_art != VA::Datei::Ganz) {
+            if (!VA::mit_jahr(datei_art)) {
                 arg(ohne_jahr ? QStringLiteral("--daneben") : QStringLiteral("--unberuehrt"));
                 arg(neu);
                 arg(kopie);
             }
             spaeter_offen = Spaeter{datei_art, neu, kopie, kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
+            // The change at midnight takes the other computer's year: its questions are checked too.
+            if (datei_art == VA::Datei::Fremd && spaeter_wann == 2) {
+                arg(QStringLiteral("--meldungen-mitschreiben"));
+                arg(spaeter_offen->meldungen);
+            }
             if (spaeter_wann < 2) {
                 arg(QStringLiteral("--spaeter-wann"));
                 arg(spaeter_wann == 0 ? QStringLiteral("vorher") : QStringLiteral("nach"));
@@ -1547,7 +1689,7 @@ int main(int argc, char** argv) {
         if (spaeter_pruefen) {
             arg(QStringLiteral("--meldungen-mitschreiben"));
             arg(spaeter_pruefen->meldungen);
-            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+            if (!zufall::von_aussen::mit_jahr(spaeter_pruefen->art) && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
                 arg(spaeter_pruefen->art == zufall::von_aussen::Datei::Leer || spaeter_pruefen->art == zufall::von_aussen::Datei::Kurz
                         ? QStringLiteral("--daneben")
                         : QStringLiteral("--unberuehrt"));
@@ -1896,24 +2038,8 @@ int main(int argc, char** argv) {
         const QString fehlerausgabe = kopien + QStringLiteral("start-%1.fehler").arg(starts);
         const QByteArray fehlerausgabe_pfad = QFile::encodeName(fehlerausgabe);
         QFile::remove(ende_pfad(heim));
-        std::fflush(stderr);
-        const pid_t kind = ::fork();
-        if (kind < 0) return 2;
-        if (kind == 0) {
-            if (const int fd = ::open(fehlerausgabe_pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
-                ::dup2(fd, STDERR_FILENO);
-                ::close(fd);
-            }
-            std::vector<char*> zeiger;
-            for (QByteArray& a : args)
-                zeiger.push_back(a.data());
-            zeiger.push_back(nullptr);
-            ::execv(argv[0], zeiger.data());
-            std::_Exit(127);
-        }
-        int status = 0;
-        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-        }
+        int status = prozess_laufen(argv[0], args, fehlerausgabe_pfad, false, QByteArray());
+        if (status < 0) return 2;
         const QByteArray fehlertext = lies(fehlerausgabe);
         std::fwrite(fehlertext.constData(), 1, static_cast<std::size_t>(fehlertext.size()), stderr);
         std::fflush(stderr);
@@ -2013,12 +2139,12 @@ int main(int argc, char** argv) {
         }
         if (ergebnis == 0 && spaeter_pruefen) {
             const Einstellungen_stand nach = einstellungen_lesen();
-            if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei, nach.ordner,
-                                            nach.jahr, stand_lesen(heim).hauptfenster,
+            if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei,
+                                            spaeter_pruefen->kopie, nach.ordner, nach.jahr, stand_lesen(heim).hauptfenster,
                                             !wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) != 0)
                 ergebnis = 1;
             // A file that is no year goes again.
-            if (spaeter_pruefen->art != zufall::von_aussen::Datei::Ganz && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
+            if (!zufall::von_aussen::mit_jahr(spaeter_pruefen->art) && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
                 QFile::remove(spaeter_pruefen->datei);
                 stand = stand_lesen(heim);
                 stand.gespeichert.erase(spaeter_pruefen->datei);

@@ -725,6 +725,7 @@ void Treiber::schritt() {
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
     if (!vorgaben_.uhr_danach.isEmpty() && mitternacht_handeln()) return;
+    if (vorgaben_.art == QStringLiteral("fremd") && fremd_handeln()) return;
     if (ordner_phase_ != 0) {
         ordner_handeln();
         return;
@@ -1601,6 +1602,7 @@ void Treiber::ende_handeln() {
         // after a moment for the dialog to come up (also where one dialog's Return brings up
         // another).
         if (++ende_warten_ % 10 != 1) return;
+        if (vortrag_frage_beantworten(d, QStringLiteral("Ende: "))) return;
         // From the third try on, a user who wants to end takes the question's first answer (the
         // one that goes on: "Überschreiben", "Trotzdem speichern", ...).
         if (auto* box = qobject_cast<QMessageBox*>(d); box && beenden_versuche_ >= 3)
@@ -1712,6 +1714,98 @@ void Treiber::hauptfenster_pruefen() {
     // The kinds done so far still count.
     if (bei_speicherung_) bei_speicherung_();
     std::_Exit(1);
+}
+
+namespace {
+// The bookings of every year the program holds.
+int gebuchte() {
+    int n = 0;
+    for (const auto& j : Felder_dim::haushalts_daten)
+        if (j) n += static_cast<int>(std::count_if(j->index_feld.begin(), j->index_feld.end(), [](const auto& b) { return b != nullptr; }));
+    return n;
+}
+} // namespace
+
+bool Treiber::fremd_handeln() {
+    if (fremd_tag_ >= vorgaben_.fremde_tage.size()) return false;
+    // A start that never comes to its main window ends as any other after a while.
+    if (fremd_ms_ == 0) fremd_ms_ = jetzt_ms();
+    if (!hauptfenster() && jetzt_ms() - fremd_ms_ > 60000) {
+        protokoll(QStringLiteral("-- [fremd] kein Hauptfenster nach 60 s"));
+        fremd_tag_ = static_cast<int>(vorgaben_.fremde_tage.size());
+        return false;
+    }
+    if (QWidget* p = QApplication::activePopupWidget()) {
+        protokoll(QStringLiteral("#%1 [fremd] Escape in %2").arg(aktionen_.load()).arg(beschreibung(p)));
+        taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
+        return true;
+    }
+    // The start's notices and a refused booking's message: their default answer.
+    if (QWidget* d = QApplication::activeModalWidget()) {
+        if (ist_dateiwahl(d)) {
+            static_cast<QDialog*>(d)->reject();
+            return true;
+        }
+        protokoll(QStringLiteral("#%1 [fremd] %2Return").arg(aktionen_.load()).arg(fenster_name(d)));
+        taste(tippziel(d), Qt::Key_Return);
+        return true;
+    }
+    QWidget* haupt = hauptfenster();
+    if (!haupt || Felder_dim::programm_start || pruef_tiefe_ > 0) return true;
+    // The form books a moment after its button: the try is awaited a while.
+    const bool gebucht = fremd_versuche_ > 0 && gebuchte() > fremd_vorher_;
+    if (fremd_versuche_ > 0 && !gebucht && jetzt_ms() - fremd_ms_ < 500) return true;
+    // The last try booked (the count of bookings grew), or eight tries failed: the next day.
+    if (fremd_versuche_ > 0 && (gebucht || fremd_versuche_ >= 8)) {
+        protokoll(QStringLiteral("-- [fremd] %1 %2")
+                      .arg(vorgaben_.fremde_tage[fremd_tag_],
+                           gebucht ? QStringLiteral("gebucht") : QStringLiteral("nicht gebucht")));
+        ++fremd_tag_;
+        fremd_versuche_ = 0;
+        if (fremd_tag_ >= vorgaben_.fremde_tage.size()) {
+            // Then the end: Ctrl+Q and "Speichern".
+            aktionen_ = std::max(aktionen_.load(), vorgaben_.aktionen);
+            ende_phase_ = true;
+            ende_beginn_ms_ = jetzt_ms();
+            ende_handeln();
+            return true;
+        }
+    }
+    ++aktionen_;
+    Haushalts_eingabe* eingabe = nullptr;
+    for (QWidget* w : sichtbare_fenster())
+        if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) eingabe = e;
+    if (!eingabe) {
+        if (!eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) ++fremd_versuche_;
+        return true;
+    }
+    if (!eingabe->isActiveWindow()) {
+        eingabe->raise();
+        eingabe->activateWindow();
+        return true;
+    }
+    fremd_vorher_ = gebuchte();
+    fremd_ms_ = jetzt_ms();
+    ++fremd_versuche_;
+    ++arten_[QStringLiteral("fremd_buchung")];
+    buchung_tippen(eingabe, QDate::fromString(vorgaben_.fremde_tage[fremd_tag_], QStringLiteral("yyyyMMdd")));
+    return true;
+}
+
+bool Treiber::vortrag_frage_beantworten(QWidget* dialog, const QString& wo) {
+    namespace A = allgemeine_text_definitionen;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) return false;
+    QList<QAbstractButton*> knoepfe;
+    for (QAbstractButton* k : box->buttons())
+        for (const QString& t : {A::k_txt_vortrag_uebertragen(), A::k_txt_vortrag_nicht_uebertragen(),
+                                 A::k_txt_auftraege_uebernehmen(), A::k_txt_auftraege_nicht_uebernehmen()})
+            if (ohne_kuerzelzeichen(k->text()) == t) knoepfe << k;
+    if (knoepfe.size() != 2) return false;
+    QAbstractButton* k = knoepfe[zufall(2)];
+    protokoll(QStringLiteral("%1%2Knopf \"%3\"").arg(wo, fenster_name(dialog), ohne_kuerzelzeichen(k->text())));
+    klick(k, k->rect().center());
+    return true;
 }
 
 void Treiber::neues_jahr_pflanzen() {

@@ -76,6 +76,10 @@ struct Vorgaben {
     // The kind "mitternacht": the window open over the jump (zufall_fenster_mitternacht.cpp),
     // by its name; empty: drawn by weight, "aus": none.
     QString nachtfenster;
+    // The kind "fremd" (another computer's start over a copy of the data folder): the days
+    // (YYYYMMDD) of the bookings it types in the booking form, one after the other, before it
+    // ends by Ctrl+Q and "Speichern".
+    QStringList fremde_tage;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -274,6 +278,16 @@ private:
     bool passwort_beantworten();
     // The password typed into the password window, kept once it is set.
     void passwort_merken();
+
+    // The kind "fremd", step by step; true while it has bookings to type.
+    bool fremd_handeln();
+    int fremd_tag_ = 0;       // the day of fremde_tage now typed
+    int fremd_versuche_ = 0;  // tries at it
+    int fremd_vorher_ = 0;    // bookings of the loaded years before the try
+    long long fremd_ms_ = 0;  // and its time
+    // A question over a later year's balances or standing orders, answered by one of its two
+    // buttons at random; false where the dialog is no such question.
+    bool vortrag_frage_beantworten(QWidget* dialog, const QString& wo);
 
     // The kinds beside the random actions, step by step.
     void hauptfenster_pruefen();

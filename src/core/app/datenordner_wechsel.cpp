@@ -164,22 +164,21 @@ bool sperre_nehmen(const QString& ordner)
 
 namespace {
 
-// A later year's file of a new folder, refused, that the user chose to leave beside at this
-// folder change (empty: none).
+// The lowest of a new folder's later years' files, refused, that the user chose to leave beside
+// at this folder change (empty: none), and its year.
 QString daneben;
+int daneben_jahr = 0;
 
 QString datei_des_jahres(const QString& ordner, int jahr) {
     return ordner + K::k_dateiname_KAVELO + QString::number(jahr) + QStringLiteral(".kvd");
 }
 
 // The working year's, also while the clock lies before it; a later year the folder holds instead,
-// unless it is the one left beside.
+// the newest before the one left beside.
 int jahr_im_ordner(const QString& ordner) {
     const int laufend = Dienstprogramme::laufendes_jahr();
-    const int neuestes = F::neuestes_datenjahr(ordner);
-    if (neuestes > laufend && !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, neuestes)))
-        return laufend;
-    return std::max(laufend, neuestes);
+    const bool mit_daneben = !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, daneben_jahr));
+    return std::max(laufend, F::neuestes_datenjahr(ordner, mit_daneben ? daneben_jahr : 0));
 }
 
 // Files of later years the new folder holds that hold no year: said once, left as they are.
@@ -196,15 +195,21 @@ bool spaeteres_jahr_im_ordner(const QString& ordner) { return jahr_im_ordner(ord
 
 bool spaeteres_jahr_daneben_lassen(const QString& ordner) {
     if (!spaeteres_jahr_im_ordner(ordner)) return false;
+    const int jahr = jahr_im_ordner(ordner);
     const QString datei = datendatei(ordner);
-    if (!programmstart::neben_abgelehntem_jahr_weiter(datei, Dienstprogramme::laufendes_jahr(),
-                                                      KAVELO_daten_texte::k_txt_abbrechen()))
+    // The newest year of the folder before it, the working year's at the least.
+    const int darunter = std::max(Dienstprogramme::laufendes_jahr(), F::neuestes_datenjahr(ordner, jahr));
+    if (!programmstart::neben_abgelehntem_jahr_weiter(datei, darunter, KAVELO_daten_texte::k_txt_abbrechen()))
         return false;
     daneben = datei;
+    daneben_jahr = jahr;
     return true;
 }
 
-void daneben_vergessen() { daneben.clear(); }
+void daneben_vergessen() {
+    daneben.clear();
+    daneben_jahr = 0;
+}
 
 QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + QString::number(jahr_im_ordner(ordner)) + QStringLiteral(".kvd");
@@ -339,8 +344,9 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
     bool nochmal = false;
     bool ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
-    // The new folder's lock of the first try is given back before the second.
-    if (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    // The new folder's lock of each try is given back before the next; each goes to an earlier
+    // year, the working year's last.
+    while (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
     daneben_vergessen();
     return ok;
 }

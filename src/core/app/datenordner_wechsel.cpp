@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/base/programm_sperre.h"
+#include "core/base/startvermerk.h"
 #include "core/model/aktien.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/dienstprogramme_jahre.h"
@@ -270,6 +271,7 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
     F::e_protokoll.clear();
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* alt = liste.front().get();
+    const QString alter_ordner = F::grunddatei_pfad;
     const int bisher = Dienstprogramme::laufendes_jahr();
     const int neues_jahr = jahr_im_ordner(ordner);
     Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von();
@@ -321,6 +323,8 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
         F::bearbeitetes_jahr = QString::number(neues_jahr);
         F::inf_daten[0] = QStringLiteral("JAHR:") + F::bearbeitetes_jahr;
         F::inf_speicher_flag = true;
+        // A note for the next start beside the old folder's years goes where that start reads.
+        startvermerk::mitnehmen(alter_ordner);
     };
     Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), QString());
     KAVELO_daten* arbeitsjahr = liste.front().get();
@@ -453,8 +457,10 @@ bool jahre_umziehen(const QString& ordner) {
     if (anderer_ordner)
         meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),
                            App_texte::k_txt_ordner_umgezogen_erklaerung().arg(F::grunddatei_pfad));
+    const QString alter_pfad = F::grunddatei_pfad;
     ordner_setzen(ordner);
     sperre_wechseln(ordner, neue_sperre);
+    startvermerk::mitnehmen(alter_pfad);
     return true;
 }
 

@@ -4427,8 +4427,8 @@ TEST_F(Hauptfensterlauf, AFolderChangeOverALaterYearThatHoldsNoYearOrIsRefusedGo
 // over a year file changed from outside keeps that file beside the year and notes it beside the
 // year in data folder A; the settings cannot be written (their new copy's name taken), so the
 // program goes on, kept by "Abbrechen" at the quit question. With the settings writable again, a
-// change to folder B that holds data: the next start, in B, names the copy kept in A, and A holds
-// no note any more.
+// change to folder B that holds data, or to an empty folder that the years move into: the next
+// start, in the new folder, names the copy kept in A, and A holds no note any more.
 TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextStartInTheNewFolder)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -4445,71 +4445,82 @@ TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextSt
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init(QStringLiteral("20261228"));
     fixture_anlegen(false);
+    const QByteArray jahr_a = lies(jahresdatei());
     const QString einstellungen = einstellungsdatei();
+    const QByteArray einstellungen_a = lies(einstellungen);
     const QString einstellungsordner = QFileInfo(einstellungen).absolutePath();
     ASSERT_TRUE(QDir().mkpath(einstellungsordner + QStringLiteral("/naechster_start/voll")));
     const QString kopie = jahresdatei() + QLatin1String(startvermerk::k_endung_aussen_geaendert);
-
-    Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
-    Programm_menue leiste;
-    starten_mit_fenster();
-    Haushalts_window* w = Haushalts_window::instanz();
-    buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
-    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
-    // A changed setting the settings file cannot take now.
+    const QString vermerk_a = a + QStringLiteral(".kavelo-naechster-start");
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
     const QString gesperrt = einstellungen + QLatin1String(Dienstprogramme::k_endung_neue_fassung);
-    ASSERT_TRUE(QDir().mkpath(gesperrt + QStringLiteral("/voll")));
-    {
+    Programm_menue leiste;
+
+    for (const QString& ziel : {b, leer}) {
+        SCOPED_TRACE(ziel.toStdString());
+        schreibe(jahresdatei(), jahr_a);
+        schreibe(einstellungen, einstellungen_a);
+        QFile::remove(kopie);
+        ASSERT_TRUE(QDir(leer).removeRecursively() && QDir().mkpath(leer));
+        beendet = 0;
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+        // A changed setting the settings file cannot take now.
+        ASSERT_TRUE(QDir().mkpath(gesperrt + QStringLiteral("/voll")));
+        {
+            QPointer<Einstellungen> e = einstellungen_oeffnen();
+            ASSERT_NE(e, nullptr);
+            QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(Felder_dim::inf_speicher_flag);
+        // Another program changes the year file; then the signal.
+        schreibe(jahresdatei(), gut_b);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
+        Programm_ende::auf_signal();
+        ASSERT_TRUE(Programm_ende::prog_ende_flag);
+        ASSERT_EQ(beendet, 0);
+        ASSERT_EQ(lies(kopie), gut_b);
+        ASSERT_TRUE(QFile::exists(vermerk_a));
+
+        // Room again; the change to the other folder.
+        ASSERT_TRUE(QDir(gesperrt).removeRecursively());
         QPointer<Einstellungen> e = einstellungen_oeffnen();
         ASSERT_NE(e, nullptr);
-        QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
-        ASSERT_TRUE(e->Vorzeichenanzeige->isChecked());
+        meldungen.ordner = {ziel};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), ziel);
+        meldungen.antworten.clear();
+        QTimer::singleShot(0, [] {
+            if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
+                QTest::mouseClick(f->PushButton2, Qt::LeftButton);
+        });
         QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, ziel);
+        if (e)
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        beenden_und_weg();
+        ASSERT_TRUE(lies(einstellungen).contains(("PFAD:" + ziel).toUtf8()));
+        EXPECT_FALSE(QFile::exists(vermerk_a));
+
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, ziel);
+        QStringList gesagt;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            gesagt << d.text + u' ' + d.erklaerung;
+        EXPECT_EQ(gesagt.filter(kopie).size(), 1) << gesagt.join('|').toStdString();
+        beenden_und_weg();
     }
-    ASSERT_TRUE(Felder_dim::inf_speicher_flag);
-    // Another program changes the year file; then the signal.
-    schreibe(jahresdatei(), gut_b);
-    meldungen.dialoge.clear();
-    meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
-    Programm_ende::auf_signal();
-    ASSERT_TRUE(Programm_ende::prog_ende_flag);
-    ASSERT_EQ(beendet, 0);
-    ASSERT_EQ(lies(kopie), gut_b);
-    ASSERT_TRUE(QFile::exists(a + QStringLiteral(".kavelo-naechster-start")));
-
-    // Room again; the change to folder B with its data.
-    ASSERT_TRUE(QDir(gesperrt).removeRecursively());
-    QPointer<Einstellungen> e = einstellungen_oeffnen();
-    ASSERT_NE(e, nullptr);
-    meldungen.ordner = {b};
-    QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-    ASSERT_EQ(e->Verzeichnis->text(), b);
-    meldungen.antworten.clear();
-    QTimer::singleShot(0, [] {
-        if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
-            QTest::mouseClick(f->PushButton2, Qt::LeftButton);
-    });
-    QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-    ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
-    if (e)
-        QTest::mouseClick(e->abbruch, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    beenden_und_weg();
-    ASSERT_TRUE(lies(einstellungen).contains(("PFAD:" + b).toUtf8()));
-    EXPECT_FALSE(QFile::exists(a + QStringLiteral(".kavelo-naechster-start")));
-
-    meldungen.dialoge.clear();
-    starten_mit_fenster();
-    EXPECT_EQ(Felder_dim::grunddatei_pfad, b);
-    QStringList gesagt;
-    for (const meldungen::Dialog& d : meldungen.dialoge)
-        gesagt << d.text + u' ' + d.erklaerung;
-    EXPECT_EQ(gesagt.filter(kopie).size(), 1) << gesagt.join('|').toStdString();
-    beenden_und_weg();
 }
 
 // A data folder change to a folder whose year file the program refuses (cut, of NUL bytes,

@@ -10,6 +10,7 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/meldungen.h"
 #include "core/base/programm_sperre.h"
+#include "core/base/startvermerk.h"
 #include "core/model/aktien.h"
 #include "core/model/buchungs_bearbeitung.h"
 #include "core/model/dienstprogramme_jahre.h"
@@ -164,22 +165,21 @@ bool sperre_nehmen(const QString& ordner)
 
 namespace {
 
-// A later year's file of a new folder, refused, that the user chose to leave beside at this
-// folder change (empty: none).
+// The lowest of a new folder's later years' files, refused, that the user chose to leave beside
+// at this folder change (empty: none), and its year.
 QString daneben;
+int daneben_jahr = 0;
 
 QString datei_des_jahres(const QString& ordner, int jahr) {
     return ordner + K::k_dateiname_KAVELO + QString::number(jahr) + QStringLiteral(".kvd");
 }
 
 // The working year's, also while the clock lies before it; a later year the folder holds instead,
-// unless it is the one left beside.
+// the newest before the one left beside.
 int jahr_im_ordner(const QString& ordner) {
     const int laufend = Dienstprogramme::laufendes_jahr();
-    const int neuestes = F::neuestes_datenjahr(ordner);
-    if (neuestes > laufend && !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, neuestes)))
-        return laufend;
-    return std::max(laufend, neuestes);
+    const bool mit_daneben = !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, daneben_jahr));
+    return std::max(laufend, F::neuestes_datenjahr(ordner, mit_daneben ? daneben_jahr : 0));
 }
 
 // Files of later years the new folder holds that hold no year: said once, left as they are.
@@ -196,15 +196,21 @@ bool spaeteres_jahr_im_ordner(const QString& ordner) { return jahr_im_ordner(ord
 
 bool spaeteres_jahr_daneben_lassen(const QString& ordner) {
     if (!spaeteres_jahr_im_ordner(ordner)) return false;
+    const int jahr = jahr_im_ordner(ordner);
     const QString datei = datendatei(ordner);
-    if (!programmstart::neben_abgelehntem_jahr_weiter(datei, Dienstprogramme::laufendes_jahr(),
-                                                      KAVELO_daten_texte::k_txt_abbrechen()))
+    // The newest year of the folder before it, the working year's at the least.
+    const int darunter = std::max(Dienstprogramme::laufendes_jahr(), F::neuestes_datenjahr(ordner, jahr));
+    if (!programmstart::neben_abgelehntem_jahr_weiter(datei, darunter, KAVELO_daten_texte::k_txt_abbrechen()))
         return false;
     daneben = datei;
+    daneben_jahr = jahr;
     return true;
 }
 
-void daneben_vergessen() { daneben.clear(); }
+void daneben_vergessen() {
+    daneben.clear();
+    daneben_jahr = 0;
+}
 
 QString datendatei(const QString& ordner) {
     return ordner + K::k_dateiname_KAVELO + QString::number(jahr_im_ordner(ordner)) + QStringLiteral(".kvd");
@@ -265,6 +271,7 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
     F::e_protokoll.clear();
     if (liste.empty() || !liste.front()) liste.insert(liste.begin(), std::make_unique<KAVELO_daten>());
     KAVELO_daten* alt = liste.front().get();
+    const QString alter_ordner = F::grunddatei_pfad;
     const int bisher = Dienstprogramme::laufendes_jahr();
     const int neues_jahr = jahr_im_ordner(ordner);
     Stand_vor_dem_laden vorher = Stand_vor_dem_laden::von();
@@ -316,6 +323,8 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
         F::bearbeitetes_jahr = QString::number(neues_jahr);
         F::inf_daten[0] = QStringLiteral("JAHR:") + F::bearbeitetes_jahr;
         F::inf_speicher_flag = true;
+        // A note for the next start beside the old folder's years goes where that start reads.
+        startvermerk::mitnehmen(alter_ordner);
     };
     Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), QString());
     KAVELO_daten* arbeitsjahr = liste.front().get();
@@ -339,8 +348,9 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
     bool nochmal = false;
     bool ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
-    // The new folder's lock of the first try is given back before the second.
-    if (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    // The new folder's lock of each try is given back before the next; each goes to an earlier
+    // year, the working year's last.
+    while (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
     daneben_vergessen();
     return ok;
 }
@@ -447,8 +457,10 @@ bool jahre_umziehen(const QString& ordner) {
     if (anderer_ordner)
         meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),
                            App_texte::k_txt_ordner_umgezogen_erklaerung().arg(F::grunddatei_pfad));
+    const QString alter_pfad = F::grunddatei_pfad;
     ordner_setzen(ordner);
     sperre_wechseln(ordner, neue_sperre);
+    startvermerk::mitnehmen(alter_pfad);
     return true;
 }
 

@@ -19,13 +19,14 @@ Programm_sperre& sperre();
 bool sperre_nehmen(const QString& ordner);
 
 // The current year's data file in a folder (the folder ends with its separator): a later year's
-// the folder holds instead, unless the user chose to leave that one beside.
+// the folder holds instead; below one the user chose to leave beside, the newest before it.
 QString datendatei(const QString& ordner);
 // The folder holds a later year than the working year's, one that counts (datendatei names it).
 bool spaeteres_jahr_im_ordner(const QString& ordner);
 // That later year's file cannot be taken: says so and asks (programmstart::neben_abgelehntem_jahr_weiter);
-// true when the user goes on in the working year, whose file datendatei names from now on in
-// this folder change (until daneben_vergessen).
+// true when the user goes on in the newest year of the folder before it, the working year's at
+// the least, whose file datendatei names from now on in this folder change (until
+// daneben_vergessen).
 bool spaeteres_jahr_daneben_lassen(const QString& ordner);
 void daneben_vergessen();
 

@@ -156,14 +156,15 @@ bool arbeitsjahr_laden()
     neben_abgelehnter_datei.clear();
     if (KAVELO_daten* jahr = arbeitsjahr()) {
         jahr->Init(Felder_dim::bearbeitetes_jahr, Felder_dim::neuer_start);
-        // A later year the data folder holds, refused: the settings' year where the user chooses it.
-        if (!Felder_dim::neuer_start && !Felder_dim::uebergangenes_jahr.isEmpty() && arbeitsjahr_abgelehnt(jahr)) {
+        // A later year the data folder holds, refused: the newest year of the folder before it,
+        // down to the settings' year, where the user chooses it.
+        while (!Felder_dim::neuer_start && !Felder_dim::uebergangenes_jahr.isEmpty() && arbeitsjahr_abgelehnt(jahr)) {
             const QString datei = jahr->datei_name + QStringLiteral(".kvd");
-            const int einstellungsjahr = Felder_dim::uebergangenes_jahr.toInt();
-            if (!neben_abgelehntem_jahr_weiter(datei, einstellungsjahr, Menuekonstanten::k_men_quit()))
+            const int ausweichjahr = Felder_dim::ausweichjahr();
+            if (!neben_abgelehntem_jahr_weiter(datei, ausweichjahr, Menuekonstanten::k_men_quit()))
                 return false;
             neben_abgelehnter_datei = datei;
-            if (!Felder_dim::einstellungsjahr_nehmen())
+            if (!Felder_dim::ausweichjahr_nehmen(ausweichjahr))
                 return false;
             Felder_dim::haushalts_daten.front() = std::make_unique<KAVELO_daten>();
             jahr = arbeitsjahr();

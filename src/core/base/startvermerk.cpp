@@ -162,6 +162,21 @@ std::vector<Vermerk> nehmen()
     return liste;
 }
 
+bool mitnehmen(const QString& alter_ordner)
+{
+    const QString neu = datei_im_datenordner();
+    if (alter_ordner.isEmpty() || neu.isEmpty())
+        return true;
+    const QString alt = QDir(alter_ordner).filePath(QLatin1String(k_datei_im_datenordner));
+    if (!QFileInfo::exists(alt) || QFileInfo(alt) == QFileInfo(neu))
+        return true;
+    for (const Vermerk& v : alle_aus(alt))
+        if (!in_datei(datei(), v) && !in_datei(neu, v))
+            return false;
+    QFile::remove(alt);
+    return true;
+}
+
 QString kopie_dieses_laufs(const QString& kvd) { return kopie_mit_endung(kvd, k_endung_dieser_lauf); }
 
 QStringList kopien_dieser_laeufe()

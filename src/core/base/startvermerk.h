@@ -50,5 +50,10 @@ std::vector<Vermerk> nehmen();
 QString datei();
 // The note file of the data folder; empty while it is unknown.
 QString datei_im_datenordner();
+// The data folder changed from alter_ordner: the notes still beside its years go into the
+// settings folder or, without room there, the new data folder's note file, and the old note
+// file is removed once each of them is written there. False when one could be written nowhere
+// (the old file then stays).
+bool mitnehmen(const QString& alter_ordner);
 
 } // namespace startvermerk

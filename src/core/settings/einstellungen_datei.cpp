@@ -208,10 +208,12 @@ std::map<int, QString> datenjahre(const QString& ordner) {
 
 } // namespace
 
-int neuestes_datenjahr(const QString& ordner) {
+int neuestes_datenjahr(const QString& ordner, int vor) {
     int neuestes = 0;
-    for (const auto& [jahr, datei] : datenjahre(ordner))
+    for (const auto& [jahr, datei] : datenjahre(ordner)) {
+        if (vor > 0 && jahr >= vor) break;
         if (datenjahr_vorhanden(datei)) neuestes = jahr;
+    }
     return neuestes;
 }
 

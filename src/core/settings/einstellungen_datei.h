@@ -55,8 +55,9 @@ QString mit_trenner(const QString& ordner);
 bool datenjahr_vorhanden(const QString& datei);
 
 // The latest year whose data file ("KAVELO" and four digits, ".kvd") the folder holds, read
-// or not, a file that counts as missing left out; 0 when it holds none.
-int neuestes_datenjahr(const QString& ordner);
+// or not, a file that counts as missing left out; 0 when it holds none. With vor, the latest
+// before that year.
+int neuestes_datenjahr(const QString& ordner, int vor = 0);
 
 // The data files of years after jahr that the folder holds but that count as missing.
 QStringList leere_datenjahre_nach(const QString& ordner, int jahr);

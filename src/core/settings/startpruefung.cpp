@@ -126,14 +126,21 @@ bool einstellungen_auswerten() {
 
 } // namespace
 
-bool einstellungsjahr_nehmen() {
-    if (uebergangenes_jahr.isEmpty()) return false;
-    const QString jahr = std::exchange(uebergangenes_jahr, QString());
-    bearbeitetes_jahr = jahr;
+int ausweichjahr() {
+    return std::max(uebergangenes_jahr.toInt(), neuestes_datenjahr(grunddatei_pfad, bearbeitetes_jahr.toInt()));
+}
+
+bool ausweichjahr_nehmen(int jahr) {
+    if (uebergangenes_jahr.isEmpty() || jahr < uebergangenes_jahr.toInt()) return false;
+    const QString einstellungsjahr = uebergangenes_jahr;
+    const bool spaeter = jahr > einstellungsjahr.toInt();
+    if (!spaeter) uebergangenes_jahr.clear();
+    bearbeitetes_jahr = QString::number(jahr);
     sichere_inf_zeilen();
-    inf_daten[0] = QStringLiteral("JAHR:") + jahr;
-    K::grunddatei_name = datendatei_name(grunddatei_pfad, jahr, k_kvd);
-    neuer_start = hole_grunddaten();
+    inf_daten[0] = QStringLiteral("JAHR:") + bearbeitetes_jahr;
+    K::grunddatei_name = datendatei_name(grunddatei_pfad, bearbeitetes_jahr, k_kvd);
+    uebergangene_dateien = leere_datenjahre_nach(grunddatei_pfad, std::max(jahr, datum().jahr()));
+    neuer_start = hole_grunddaten(spaeter ? datendatei_name(grunddatei_pfad, einstellungsjahr, k_kvd) : QString());
     return !neuer_start && !programm_ende_verlangt;
 }
 

@@ -22,10 +22,13 @@ extern QStringList uebergangene_dateien; // files of later years the start passe
                                          // no year (said once at the start)
 void startpruefung_zuruecksetzen();
 
-// The later year the start took was refused: the start goes on in the settings' year
-// (uebergangenes_jahr), its basic data read. False when there is none to go back to, or its
-// file cannot be taken either (the missing-file check may have asked).
-bool einstellungsjahr_nehmen();
+// The later year the start took was refused: the year it can go on in instead, the newest year
+// of the data folder before it, the settings' year (uebergangenes_jahr) at the least.
+int ausweichjahr();
+// The start goes on in that year, its basic data read; a year after the settings' one stays a
+// later year of the folder (uebergangenes_jahr kept). False when there is none to go back to,
+// or its file cannot be taken either (the missing-file check may have asked).
+bool ausweichjahr_nehmen(int jahr);
 
 // The default data folder of a first start: Documents + "Kavelo/".
 QString standard_datenordner();

@@ -617,8 +617,9 @@ bool Einstellungen::neuer_datei_pfad() {
     if (!F::datenordner_speicherbar(ordner)) return false;
     datenordner_wechsel::daneben_vergessen();
     QString datei = datenordner_wechsel::datendatei(ordner);
-    // A later year that cannot be taken: the working year's file of that folder where the user chooses it.
-    if (!datenordner_wechsel::gueltige_daten(datei) && datenordner_wechsel::spaeteres_jahr_im_ordner(ordner)) {
+    // A later year that cannot be taken: the newest year of that folder before it, down to the
+    // working year's, where the user chooses it.
+    while (!datenordner_wechsel::gueltige_daten(datei) && datenordner_wechsel::spaeteres_jahr_im_ordner(ordner)) {
         if (!datenordner_wechsel::spaeteres_jahr_daneben_lassen(ordner)) return false;
         datei = datenordner_wechsel::datendatei(ordner);
     }

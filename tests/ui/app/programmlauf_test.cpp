@@ -2,6 +2,8 @@
 // them, the open event, the start window's loading, and the quit road with its question.
 #include "core/app/app_texte.h"
 #include "core/base/programm_sperre.h"
+#include "core/base/startvermerk.h"
+#include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/app/programm_ende.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -3888,6 +3890,154 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
     }
 }
 
+// Settings A name 2026; the folder holds A's 2026 with a late booking, B's whole 2027 and a 2028
+// the program refuses (damaged, or cut with 2027 cut too). The start and a folder change to a
+// folder of these years go on in the newest year below the refused one that is whole: "Im Jahr
+// 2027 weiterarbeiten", worked in as a later year of the folder (said once, the late booking
+// carried into its opening balance); where 2027 is refused too, "Im Jahr 2026 weiterarbeiten".
+// The quit writes settings that name the year worked in and leaves every refused file as it was;
+// the next start offers the same year and says nothing of a later year.
+TEST_F(Hauptfensterlauf, ARefusedLaterYearGoesOnInTheNewestWholeYearBelowIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+
+    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+    const double giro_b = giro();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2026 = lies(alt);
+    const QByteArray b_2027 = lies(neu);
+
+    // A, still in 2026 before B's 2027 is there, books late.
+    QFile::remove(neu);
+    schreibe(einstellungsdatei(), einstellungen_a);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    const double vorher = giro();
+    buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"));
+    const double spaet = giro() - vorher;
+    ASSERT_NEAR(std::abs(spaet), 12.34, 0.001);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray a_2026 = lies(alt);
+    ASSERT_NE(a_2026, b_2026);
+
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    const QByteArray b_2027_halb = b_2027.left(b_2027.size() / 2);
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    struct Fall {
+        const char* name;
+        bool ordnerwechsel;
+        QByteArray jahr_2027, jahr_2028;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"Start, 2028 beschädigt", false, b_2027, beschaedigt, 2027},
+        {"Start, 2028 und 2027 abgeschnitten", false, b_2027_halb, b_2027_halb, 2026},
+        {"Ordnerwechsel, 2028 beschädigt", true, b_2027, beschaedigt, 2027},
+        {"Ordnerwechsel, 2028 und 2027 abgeschnitten", true, b_2027_halb, b_2027_halb, 2026},
+    };
+    const auto knopf = [](int j) { return App_texte::k_txt_im_jahr_weiterarbeiten().arg(QString::number(j)); };
+    const QString spaeter_gesagt =
+        App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2027"), QStringLiteral("2026"));
+    const QString vortrag_gesagt = allgemeine_text_definitionen::k_txt_vortrag_angeglichen().arg(
+        QStringLiteral("2027"), QStringLiteral("2026"),
+        QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(spaet)));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString daten = fall.ordnerwechsel ? sync : ordner;
+        const QString jahr_2027 = daten + QStringLiteral("KAVELO2027.kvd");
+        const QString jahr_2028 = daten + QStringLiteral("KAVELO2028.kvd");
+        // No backups of the later years: an earlier case's save made one of 2027.
+        for (const QString& o : {ordner, sync})
+            for (const char* name : {"KAVELO2027.kvb", "KAVELO2028.kvb", "KAVELO2028.kvd"})
+                QFile::remove(o + QLatin1String(name));
+        schreibe(jahr_2028, fall.jahr_2028);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        if (fall.ordnerwechsel) {
+            zum_ordner_beider_jahre(sync, a_2026, fall.jahr_2027, alt, a_2026, neu, einstellungen_a);
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            schreibe(alt, a_2026);
+            schreibe(neu, fall.jahr_2027);
+            schreibe(einstellungsdatei(), einstellungen_a);
+            starten_mit_fenster();
+        }
+        QStringList texte, knoepfe;
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
+            texte << d.text;
+            knoepfe << d.knopf_ok;
+        }
+        const std::string gesagt = texte.join('|').toStdString();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, fall.erwartet) << gesagt;
+        EXPECT_EQ(texte.count(App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(jahr_2028)), 1) << gesagt;
+        EXPECT_EQ(knoepfe.count(knopf(2027)), 1) << gesagt;
+        EXPECT_EQ(knoepfe.count(knopf(2026)), fall.erwartet == 2026 ? 1 : 0) << gesagt;
+        EXPECT_EQ(texte.count(spaeter_gesagt), fall.erwartet == 2027 ? 1 : 0) << gesagt;
+        EXPECT_EQ(texte.count(vortrag_gesagt), fall.erwartet == 2027 ? 1 : 0) << gesagt;
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Neujahrsbrot")), fall.erwartet == 2027 ? 1 : 0);
+        EXPECT_EQ(buchungen_mit(QStringLiteral("Nachzügler")), fall.erwartet == 2026 ? 1 : 0);
+        if (fall.erwartet == 2027 && !fall.ordnerwechsel) {
+            EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        }
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        const QByteArray einstellungen = lies(einstellungsdatei());
+        EXPECT_TRUE(einstellungen.contains(QByteArray("JAHR:") + QByteArray::number(fall.erwartet) + '\r'));
+        EXPECT_TRUE(einstellungen.contains(("PFAD:" + daten).toUtf8()));
+        EXPECT_EQ(lies(jahr_2028), fall.jahr_2028);
+        if (fall.erwartet == 2026) {
+            EXPECT_EQ(lies(jahr_2027), fall.jahr_2027);
+        }
+
+        // The next start: the same year beside the refused one, with nothing said of a later year.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, fall.erwartet);
+        texte.clear();
+        knoepfe.clear();
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
+            texte << d.text;
+            knoepfe << d.knopf_ok;
+        }
+        EXPECT_EQ(knoepfe.count(knopf(2027)), 1) << texte.join('|').toStdString();
+        EXPECT_FALSE(texte.contains(spaeter_gesagt)) << texte.join('|').toStdString();
+        if (fall.erwartet == 2027) {
+            EXPECT_NEAR(giro(), giro_b + spaet, 0.001);
+        }
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(lies(jahr_2028), fall.jahr_2028);
+    }
+}
+
 // B's 2027 carried a booking of 2026 into its opening balance already (typed in 2027 with a
 // date of 30.12.2026); A's 2026 lacks it and holds a late booking of its own. A's start over
 // B's 2027 cannot tell whether the same booking is in both: it names the account and the
@@ -4270,6 +4420,106 @@ TEST_F(Hauptfensterlauf, AFolderChangeOverALaterYearThatHoldsNoYearOrIsRefusedGo
         EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2026\r"));
         EXPECT_EQ(lies(neu), fall.datei);
         EXPECT_FALSE(QFile::exists(b + QStringLiteral("KAVELO2027.kvb")));
+    }
+}
+
+// Without room in the settings folder for the start's note (a folder on its name), an end signal
+// over a year file changed from outside keeps that file beside the year and notes it beside the
+// year in data folder A; the settings cannot be written (their new copy's name taken), so the
+// program goes on, kept by "Abbrechen" at the quit question. With the settings writable again, a
+// change to folder B that holds data, or to an empty folder that the years move into: the next
+// start, in the new folder, names the copy kept in A, and A holds no note any more.
+TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextStartInTheNewFolder)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    const QString a = ordner;
+    ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    zweites_konto = QStringLiteral("Konto B");
+    fixture_anlegen(false);
+    const QString b = ordner;
+    const QByteArray gut_b = lies(jahresdatei());
+    ordner = a;
+    zweites_konto = QStringLiteral("Kasse");
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    fixture_anlegen(false);
+    const QByteArray jahr_a = lies(jahresdatei());
+    const QString einstellungen = einstellungsdatei();
+    const QByteArray einstellungen_a = lies(einstellungen);
+    const QString einstellungsordner = QFileInfo(einstellungen).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(einstellungsordner + QStringLiteral("/naechster_start/voll")));
+    const QString kopie = jahresdatei() + QLatin1String(startvermerk::k_endung_aussen_geaendert);
+    const QString vermerk_a = a + QStringLiteral(".kavelo-naechster-start");
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    const QString gesperrt = einstellungen + QLatin1String(Dienstprogramme::k_endung_neue_fassung);
+    Programm_menue leiste;
+
+    for (const QString& ziel : {b, leer}) {
+        SCOPED_TRACE(ziel.toStdString());
+        schreibe(jahresdatei(), jahr_a);
+        schreibe(einstellungen, einstellungen_a);
+        QFile::remove(kopie);
+        ASSERT_TRUE(QDir(leer).removeRecursively() && QDir().mkpath(leer));
+        beendet = 0;
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        Haushalts_window* w = Haushalts_window::instanz();
+        buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+        QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+        // A changed setting the settings file cannot take now.
+        ASSERT_TRUE(QDir().mkpath(gesperrt + QStringLiteral("/voll")));
+        {
+            QPointer<Einstellungen> e = einstellungen_oeffnen();
+            ASSERT_NE(e, nullptr);
+            QTest::mouseClick(e->Vorzeichenanzeige, Qt::LeftButton, {}, QPoint(8, e->Vorzeichenanzeige->height() / 2));
+            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(Felder_dim::inf_speicher_flag);
+        // Another program changes the year file; then the signal.
+        schreibe(jahresdatei(), gut_b);
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
+        Programm_ende::auf_signal();
+        ASSERT_TRUE(Programm_ende::prog_ende_flag);
+        ASSERT_EQ(beendet, 0);
+        ASSERT_EQ(lies(kopie), gut_b);
+        ASSERT_TRUE(QFile::exists(vermerk_a));
+
+        // Room again; the change to the other folder.
+        ASSERT_TRUE(QDir(gesperrt).removeRecursively());
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        ASSERT_NE(e, nullptr);
+        meldungen.ordner = {ziel};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        ASSERT_EQ(e->Verzeichnis->text(), ziel);
+        meldungen.antworten.clear();
+        QTimer::singleShot(0, [] {
+            if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
+                QTest::mouseClick(f->PushButton2, Qt::LeftButton);
+        });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, ziel);
+        if (e)
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        beenden_und_weg();
+        ASSERT_TRUE(lies(einstellungen).contains(("PFAD:" + ziel).toUtf8()));
+        EXPECT_FALSE(QFile::exists(vermerk_a));
+
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, ziel);
+        QStringList gesagt;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            gesagt << d.text + u' ' + d.erklaerung;
+        EXPECT_EQ(gesagt.filter(kopie).size(), 1) << gesagt.join('|').toStdString();
+        beenden_und_weg();
     }
 }
 

@@ -481,15 +481,21 @@ void mit_signal(const Signalfall& fall, int signal)
         return d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty();
     };
     // A real box; bei_platz: the user clicks its button once the data folder has space again.
-    const auto als_box = [neu = jahresdatei + QStringLiteral(".kavelo-neu")](const meldungen::Dialog& d,
-                                                                            bool bei_platz = false) {
-        QTimer::singleShot(0, qApp, [neu, bei_platz] {
+    const auto als_box = [neu = jahresdatei + QStringLiteral(".kavelo-neu"), &fall](const meldungen::Dialog& d,
+                                                                                   bool bei_platz = false) {
+        QTimer::singleShot(0, qApp, [neu, bei_platz, &fall] {
             QPointer<QWidget> box;
             if (QTest::qWaitFor([&box] {
                     box = QApplication::activeModalWidget();
                     return box && box->windowHandle() && box->windowHandle()->isExposed();
-                }, 10000))
+                }, 10000)) {
+                // After "Programmende" the signal comes once the end's own 200 ms have passed, as
+                // after a reader's pause: the notice still waits for its answer then. (A time, not a
+                // state: the end's timer leaves nothing to see while it holds back.)
+                if (fall.weg == Weg::strg_s_im_ende)
+                    QTest::qWait(1000);
                 melden(QStringLiteral("FRAGE"));
+            }
             if (!bei_platz)
                 return;
             const bool platz = QTest::qWaitFor([&neu] { return !QFileInfo::exists(neu); }, 30000);

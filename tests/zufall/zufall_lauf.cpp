@@ -768,6 +768,18 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // A later year's file without a year, which the program passes over (or writes over, asked).
         const auto daneben = paare(argc, argv, "--daneben");
         QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + abgelehnt_im_ziel + ziel_geschuetzt;
+        // A damaged file that another program wrote over afterwards, the damage carried into its
+        // bytes, and that the program has left as it was since (its saves declined, a folder
+        // changed away from it): still the damage's.
+        for (const auto& [pfad, kopie] : kaputt) {
+            const QByteArray fremd = treiber.von_aussen_unveraendert(QFileInfo(pfad).absoluteFilePath());
+            if (fremd.isEmpty() || kopie == QStringLiteral("-") || jahr_laedt(pfad, reste_der_schaeden(heim)) ||
+                !schreibe(kopie + QStringLiteral(".von-aussen"), fremd))
+                continue;
+            geschuetzt.append({pfad, kopie + QStringLiteral(".von-aussen")});
+            std::printf("ZUFALL-HINWEIS: %s hält, was ein anderes Programm über die Beschädigung schrieb: übergangen\n",
+                        qPrintable(QFileInfo(pfad).fileName()));
+        }
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,

@@ -167,6 +167,8 @@ public:
     // "Programmende" was the user's last word on saving: a later end signal rightly saves nothing.
     bool zuletzt_verworfen() const { return zuletzt_verworfen_ && !speichern_verloren_; }
     bool speichern_verloren() const { return speichern_verloren_; }
+    // What another program wrote into the file, while the file still holds just that; else empty.
+    QByteArray von_aussen_unveraendert(const QString& pfad) const;
     // The stands of the working year's file written after the end signal: path, its D lines
     // and whether it holds the settings record (I line).
     struct Form {

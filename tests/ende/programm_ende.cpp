@@ -366,8 +366,9 @@ void ohne_hauptfenster_und_ohne_fehlerweg()
 enum class Scheitern { nicht, voller_ordner, aussen, sicherung, jahreswechsel, jahreswechsel_voll };
 // The road whose question (or notice) stands over the year file when the signal comes: Ctrl+S,
 // Ctrl+Q's "Speichern", "Buchungen bearbeiten" (Ctrl+L), "Überprüfe Kontoeingaben" from the
-// menu, automatic saving, the clock running over midnight into the next year.
-enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, automatisch, mitternacht };
+// menu, automatic saving, the clock running over midnight into the next year; the main window's
+// close box answered "Programmende", then Ctrl+S in the calculator in front before the end.
+enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, automatisch, mitternacht, strg_s_im_ende };
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
@@ -424,6 +425,8 @@ const Signalfall signalfaelle[] = {
     // a second signal tries again, in vain. Once there is space the user closes the message and
     // answers the quit question "Speichern".
     {"mitternacht-voll", Steht::nichts, Scheitern::jahreswechsel_voll, false, true, false, false, Weg::mitternacht},
+    // "Programmende", then the user's Ctrl+S: its notice of the backup not made stands.
+    {"programmende-strg-s", Steht::nichts, Scheitern::sicherung, false, false, false, false, Weg::strg_s_im_ende},
 };
 
 const Signalfall* signalfall(const char* name)
@@ -467,7 +470,9 @@ void mit_signal(const Signalfall& fall, int signal)
     // The folder in the place of the year file's new copy stays through both signals.
     const bool bleibt_voll = fall.scheitern == Scheitern::jahreswechsel_voll;
     // The road's question or notice.
-    const auto frage_des_weges = [&fall, jahr](const meldungen::Dialog& d) {
+    const auto frage_des_weges = [&fall, jahr, jahresdatei](const meldungen::Dialog& d) {
+        if (fall.weg == Weg::strg_s_im_ende)
+            return d.text == KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(jahr), jahresdatei);
         if (fall.scheitern == Scheitern::jahreswechsel || fall.scheitern == Scheitern::jahreswechsel_voll)
             return d.erklaerung ==
                    allgemeine_text_definitionen::k_txt_jahreswechsel_nicht_gespeichert_weiter().arg(jahr + 1).arg(jahr);
@@ -476,15 +481,21 @@ void mit_signal(const Signalfall& fall, int signal)
         return d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty();
     };
     // A real box; bei_platz: the user clicks its button once the data folder has space again.
-    const auto als_box = [neu = jahresdatei + QStringLiteral(".kavelo-neu")](const meldungen::Dialog& d,
-                                                                            bool bei_platz = false) {
-        QTimer::singleShot(0, qApp, [neu, bei_platz] {
+    const auto als_box = [neu = jahresdatei + QStringLiteral(".kavelo-neu"), &fall](const meldungen::Dialog& d,
+                                                                                   bool bei_platz = false) {
+        QTimer::singleShot(0, qApp, [neu, bei_platz, &fall] {
             QPointer<QWidget> box;
             if (QTest::qWaitFor([&box] {
                     box = QApplication::activeModalWidget();
                     return box && box->windowHandle() && box->windowHandle()->isExposed();
-                }, 10000))
+                }, 10000)) {
+                // After "Programmende" the signal comes once the end's own 200 ms have passed, as
+                // after a reader's pause: the notice still waits for its answer then. (A time, not a
+                // state: the end's timer leaves nothing to see while it holds back.)
+                if (fall.weg == Weg::strg_s_im_ende)
+                    QTest::qWait(1000);
                 melden(QStringLiteral("FRAGE"));
+            }
             if (!bei_platz)
                 return;
             const bool platz = QTest::qWaitFor([&neu] { return !QFileInfo::exists(neu); }, 30000);
@@ -497,6 +508,18 @@ void mit_signal(const Signalfall& fall, int signal)
     };
     antwort = [&fall, frage_des_weges, als_box, bleibt_voll](const meldungen::Dialog& d) {
         const bool frage = d.knopf_alternativ == Menuekonstanten::k_men_quit();
+        // "Programmende"; the calculator in front keeps the keys, and the user presses Ctrl+S there.
+        if (frage && fall.weg == Weg::strg_s_im_ende) {
+            ++quitfragen;
+            QTimer::singleShot(0, qApp, [] {
+                QWidget* rechner = menue_leiste::offenes_fenster<Rechner>();
+                pruefen(rechner && QApplication::activeWindow() == rechner,
+                        QStringLiteral("der Rechner steht nach \"Programmende\" nicht vorne"));
+                if (rechner)
+                    QTest::keyClick(rechner, Qt::Key_S, Qt::ControlModifier);
+            });
+            return meldungen::Antwort::Alternativ;
+        }
         // Once the signal's save failed the user is asked: "Speichern".
         if (frage && (fall.strg_q || fall.weg == Weg::strg_q || bleibt_voll)) {
             ++quitfragen;
@@ -528,7 +551,7 @@ void mit_signal(const Signalfall& fall, int signal)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&fall, bleibt_voll, jahr] {
         const bool scheitert = fall.scheitern == Scheitern::voller_ordner;
         pruefen(quitfragen == (fall.steht == Steht::frage || fall.weg == Weg::strg_q || (scheitert && !fall.meldung_bleibt) ||
-                                       bleibt_voll
+                                       bleibt_voll || fall.weg == Weg::strg_s_im_ende
                                    ? 1
                                    : 0),
                 QStringLiteral("%1 Speicherfragen").arg(quitfragen));
@@ -544,8 +567,9 @@ void mit_signal(const Signalfall& fall, int signal)
             KAVELO_daten_texte::k_txt_jahr_gespeichert().arg(QString::number(Felder_dim::datumf->jahr()),
                                                               Felder_dim::haushalts_daten.front()->datei_name +
                                                                   QStringLiteral(".kvd")));
-        pruefen((gespeichert_ohne_sicherung >= 0) == fall.strg_q,
-                QStringLiteral("die Meldung des Speicherns ohne Sicherungskopie kam %1").arg(fall.strg_q ? "nicht" : "doch"));
+        const bool ohne_sicherung_gesagt = fall.strg_q || fall.weg == Weg::strg_s_im_ende;
+        pruefen((gespeichert_ohne_sicherung >= 0) == ohne_sicherung_gesagt,
+                QStringLiteral("die Meldung des Speicherns ohne Sicherungskopie kam %1").arg(ohne_sicherung_gesagt ? "nicht" : "doch"));
         if (gespeichert_ohne_sicherung >= 0) {
             const QString e = erklaerungen.at(gespeichert_ohne_sicherung);
             pruefen(e.contains(QStringLiteral(".kvb.kavelo-alt\"")) &&
@@ -556,6 +580,9 @@ void mit_signal(const Signalfall& fall, int signal)
                 QStringLiteral("%1 Meldungen des misslungenen Speicherns")
                     .arg(meldungstexte.count(App_texte::k_txt_speichern_fehlgeschlagen())));
         pruefen(ueberschreibfragen == 0, QStringLiteral("%1 Fragen nach dem Überschreiben").arg(ueberschreibfragen));
+        // The save asked for after "Programmende" is no failure.
+        pruefen(fall.steht == Steht::meldung || !meldungstexte.contains(App_texte::k_txt_nicht_alles_gespeichert()),
+                QStringLiteral("\"%1\" kam").arg(App_texte::k_txt_nicht_alles_gespeichert()));
         // The working year as its file holds it now, in its own form: its standing orders and its
         // settings record (a kill may come before anything else is written).
         if (fall.weg != Weg::keiner) {
@@ -634,6 +661,12 @@ void mit_signal(const Signalfall& fall, int signal)
                 Felder_dim::speicher_intervall_zaehler = 1;
                 Felder_dim::auto_speicher_flag = true;
                 haupt->speicher_timer->start(20);
+                break;
+            case Weg::strg_s_im_ende:
+                // The calculator in front, the main window's close box.
+                if (QWidget* rechner = menue_leiste::offenes_fenster<Rechner>())
+                    pruefen(menue_leiste::nach_vorne(rechner), QStringLiteral("der Rechner kommt nicht nach vorne"));
+                pruefen(schliessen_verlangen(haupt->windowHandle()), QStringLiteral("kein X-Server, der das Schließen ausrichtet"));
                 break;
             case Weg::mitternacht:
                 // The clock runs over midnight into the next year; the date check's minute made short.

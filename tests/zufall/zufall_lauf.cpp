@@ -40,12 +40,14 @@
 #include "support/start_dateien.h"
 #include "ui/programm/about_window.h"
 #include "ui/app/app.h"
+#include "ui/app/menue.h"
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufall_abbruch.h"
 #include "zufall/zufall_jahr_von_aussen.h"
 #include "zufall/zufalls_treiber.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -120,6 +122,9 @@ struct Laufmeldungen final : meldungen::Dienst {
             treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
+        if (d.text == App_texte::k_txt_im_ende_nicht_gespeichert() ||
+            d.erklaerung.endsWith(App_texte::k_txt_programm_wird_beendet()))
+            treiber.verwerfen_gesagt();
         zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
@@ -825,6 +830,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             };
         zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
 
+        // After the program's own handler of "Speichern", which has saved by then.
+        if (QAction* speichern = App::menue_leiste()->eintrag(QStringLiteral("MenDatSpeichern")))
+            QObject::connect(speichern, &QAction::triggered, &app,
+                             [&treiber] { treiber.speichern_gewaehlt(!ungespeicherte_daten().isEmpty()); });
         treiber.starten();
         code = app.starten();
         // A start that ended before its midnight leaves the new year's file as if it had come.
@@ -855,6 +864,18 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const auto daneben = paare(argc, argv, "--daneben");
         // The damaged year of the folder changed to, worked in but not saved over, is the damage's.
         QList<std::pair<QString, QString>> geschuetzt = kaputt + unberuehrt + daneben + ordner_kaputt + ziel_geschuetzt;
+        // A damaged file that another program wrote over afterwards, the damage carried into its
+        // bytes, and that the program has left as it was since (its saves declined, a folder
+        // changed away from it): still the damage's.
+        for (const auto& [pfad, kopie] : kaputt) {
+            const QByteArray fremd = treiber.von_aussen_unveraendert(QFileInfo(pfad).absoluteFilePath());
+            if (fremd.isEmpty() || kopie == QStringLiteral("-") || jahr_laedt(pfad, reste_der_schaeden(heim)) ||
+                !schreibe(kopie + QStringLiteral(".von-aussen"), fremd))
+                continue;
+            geschuetzt.append({pfad, kopie + QStringLiteral(".von-aussen")});
+            std::printf("ZUFALL-HINWEIS: %s hält, was ein anderes Programm über die Beschädigung schrieb: übergangen\n",
+                        qPrintable(QFileInfo(pfad).fileName()));
+        }
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
@@ -867,10 +888,11 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // (A signal while the start still ran: what the start booked comes again at the next. A
         // signal whose save failed left the program running: its later end was the user's, who
         // drops what is unsaved only by the quit question's "Programmende".)
+        // A signal after "Programmende" finds the end decided: nothing to save.
         const bool ueberstanden = treiber.signal_ueberstanden();
         if (treiber.gesendetes_signal() != 0 &&
             (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start() &&
-                           !(ueberstanden && treiber.verworfen())))) {
+                           !(ueberstanden && treiber.verworfen()) && !treiber.zuletzt_verworfen()))) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d%s endete das Programm mit %d%s\n",
                         treiber.gesendetes_signal(),
@@ -880,6 +902,13 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                             : qPrintable(QStringLiteral(", Ungespeichertes verloren%1: ")
                                              .arg(ueberstanden ? QStringLiteral(" ohne \"Programmende\"") : QString()) +
                                          ungespeichert.join(QStringLiteral(", "))));
+        }
+        // "Speichern" chosen after "Programmende" (a window still open) saves, or says why not.
+        if (treiber.speichern_verloren() && !ungespeichert.isEmpty()) {
+            ++fehler;
+            std::printf("ZUFALL-VERLOREN: \"Speichern\" nach \"Programmende\" gewählt, das Programm endete mit %d, "
+                        "ohne zu sagen, dass es nicht speicherte: %s\n",
+                        code, qPrintable(ungespeichert.join(QStringLiteral(", "))));
         }
         // A year refused at the start, and its backup, stay as they were.
         if (!treiber.hauptfenster_gesehen())

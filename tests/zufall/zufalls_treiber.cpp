@@ -2529,6 +2529,13 @@ void Treiber::von_aussen_schreiben() {
     if (teilweise_.count(pfad)) teilweise_bytes_[pfad] = bytes;
 }
 
+QByteArray Treiber::von_aussen_unveraendert(const QString& pfad) const {
+    const auto it = aussen_bytes_.find(pfad);
+    if (it == aussen_bytes_.end() || QFileInfo(pfad).size() != it->second.size() || lies_datei(pfad) != it->second)
+        return {};
+    return it->second;
+}
+
 // A file another program wrote is saved over only with a user's agreement; with nobody to ask
 // its bytes are kept beside it.
 void Treiber::aussen_pruefen() {

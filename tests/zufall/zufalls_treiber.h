@@ -153,8 +153,26 @@ public:
     // leaves something unsaved only by answering the quit question "Programmende".
     bool signal_ueberstanden() const { return signal_ueberstanden_; }
     // The quit question was answered "Programmende": what was unsaved then the user dropped.
-    void verworfen_gesehen() { verworfen_ = true; }
+    void verworfen_gesehen() {
+        verworfen_ = true;
+        zuletzt_verworfen_ = true;
+        verwerfen_gesagt_ = false;
+    }
     bool verworfen() const { return verworfen_; }
+    // A message of a save after "Programmende" that did not save (failed or declined): the end
+    // goes on with the rest unsaved.
+    void verwerfen_gesagt() { verwerfen_gesagt_ = true; }
+    // The menu item "Speichern" has run: after "Programmende", what it left unsaved without
+    // saying so is a save the user asked for and lost.
+    void speichern_gewaehlt(bool ungespeichert) {
+        if (zuletzt_verworfen_ && ungespeichert && !verwerfen_gesagt_) speichern_verloren_ = true;
+        verwerfen_gesagt_ = false;
+    }
+    // "Programmende" was the user's last word on saving: a later end signal rightly saves nothing.
+    bool zuletzt_verworfen() const { return zuletzt_verworfen_ && !speichern_verloren_; }
+    bool speichern_verloren() const { return speichern_verloren_; }
+    // What another program wrote into the file, while the file still holds just that; else empty.
+    QByteArray von_aussen_unveraendert(const QString& pfad) const;
     // The stands of the working year's file written after the end signal: path, its D lines
     // and whether it holds the settings record (I line).
     struct Form {
@@ -339,6 +357,9 @@ private:
     bool frage_nach_meldung_ = false;
     bool signal_ueberstanden_ = false;
     bool verworfen_ = false;
+    bool zuletzt_verworfen_ = false;
+    bool verwerfen_gesagt_ = false;
+    bool speichern_verloren_ = false;
     int ordner_phase_ = 0;
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;

@@ -152,6 +152,9 @@ KAVELO_TEXT(App_texte, k_txt_speichern_fehlgeschlagen,
             "Es konnten nicht alle Daten gespeichert werden. Das Programm wird nicht beendet.")
 KAVELO_TEXT(App_texte, k_txt_sicherung_jetzt_da, "Die Sicherungskopie \"%1\" ist jetzt vorhanden.")
 KAVELO_TEXT(App_texte, k_txt_programm_wird_beendet, "Das Programm wird beendet.")
+// "Speichern" asked for after "Programmende" failed: the end goes on.
+KAVELO_TEXT(App_texte, k_txt_im_ende_nicht_gespeichert,
+            "Es konnten nicht alle Daten gespeichert werden. Das Programm wird beendet.")
 KAVELO_TEXT(App_texte, k_txt_programm_wird_nicht_beendet, "Das Programm wird nicht beendet.")
 // The next start's notes of the last end, which had nobody to ask or to tell.
 KAVELO_TEXT(App_texte, k_txt_beim_ende_gespeichert_ohne_sicherung,

@@ -52,6 +52,8 @@ bool weiteres_signal = false;
 bool gesichert_beendet = false;
 // Counts the ends decided (beenden), so that a road learns of an end decided under its question.
 unsigned enden = 0;
+// A save the user asked for after the end was decided runs, with its messages.
+bool speichern_im_ende = false;
 
 Ende& ende()
 {
@@ -177,8 +179,19 @@ void programm_ende()
 
 bool alles_speichern()
 {
-    return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});
+    if (!Dienstprogramme::nichts_wird_mehr_gespeichert())
+        return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});
+    // The user's word after "Programmende": this save is made, and the end waits for it.
+    if (speichern_im_ende)
+        return false;
+    Lauf_sperre sperre(speichern_im_ende);
+    const Dienstprogramme::Speichern_nach_dem_ende frei;
+    return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_im_ende_nicht_gespeichert(),
+                                                  .abgelehnt = App_texte::k_txt_programm_wird_beendet(),
+                                                  .ohne_sicherung = App_texte::k_txt_programm_wird_beendet()});
 }
+
+bool ende_wartet() { return speichern_im_ende; }
 
 void beenden()
 {
@@ -254,9 +267,13 @@ bool systemereignis(const QString& klasse, const QString& kennung)
 bool auf_signal()
 {
     // Ending already, or this road's save runs: the running road decides. While its failed
-    // save's message stands, the message closes and the save is tried again.
-    if (!prog_ende_flag)
+    // save's message stands, the message closes and the save is tried again. A save the user
+    // asked for after the end was decided finishes on the answers for nobody.
+    if (!prog_ende_flag) {
+        if (speichern_im_ende)
+            meldungen::niemand_antwortet();
         return true;
+    }
     if (signal_laeuft) {
         if (signalmeldung_steht) {
             weiteres_signal = true;
@@ -403,6 +420,7 @@ void zuruecksetzen()
     signalmeldung_steht = false;
     weiteres_signal = false;
     gesichert_beendet = false;
+    speichern_im_ende = false;
     meldungen::zuruecksetzen();
 }
 

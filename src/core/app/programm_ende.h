@@ -26,8 +26,11 @@ void beenden();
 // The menu item "Speichern": saves everything unsaved. A failed save is reported to the user,
 // naming the file and why, and leaves the unsaved years changed; one the user declined is said
 // as such. A year saved without its backup is said and is saved. True when nothing is left
-// unsaved.
+// unsaved. Asked for after the end was decided ("Programmende", then "Speichern" in a window
+// still open), it saves all the same and says that the program ends.
 bool alles_speichern();
+// The decided end waits: a save asked for after the decision runs, or its message stands.
+bool ende_wartet();
 
 // The application's close event.
 void bei_schliessen();
@@ -54,7 +57,8 @@ bool systemereignis(const QString& klasse, const QString& kennung);
 // from outside is saved too, its file as it stood kept beside it; a backup that cannot be made
 // leaves the year saved and the program ends; the next start says each. A failed save leaves the
 // program running with its message, then the quit question; a signal during that save changes
-// nothing, one while its message stands closes it and tries again. While the program still starts
+// nothing, one while its message stands closes it and tries again. With the end decided it saves
+// nothing; a save the user asked for since then finishes, what it shows closed for nobody. While the program still starts
 // (or sets up its first year) nothing of the user's is unsaved: it ends at once. False while
 // something stood, a save or a road into a working year runs: the caller hands the signal over
 // again once that is done.

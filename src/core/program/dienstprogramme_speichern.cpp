@@ -233,6 +233,12 @@ bool vor_dem_oeffnen_speichern(KAVELO_daten& jahr)
 
 void nichts_mehr_speichern() { ende_beschlossen = true; }
 
+bool nichts_wird_mehr_gespeichert() { return ende_beschlossen; }
+
+Speichern_nach_dem_ende::Speichern_nach_dem_ende() : vorher_(std::exchange(ende_beschlossen, false)) {}
+
+Speichern_nach_dem_ende::~Speichern_nach_dem_ende() { ende_beschlossen = vorher_; }
+
 void speichern_zuruecksetzen()
 {
     auto_speichern_zuruecksetzen();

@@ -97,6 +97,20 @@ void fensterlagen_sichern();
 
 // The quit is decided: from now on automatisches_speichern writes nothing.
 void nichts_mehr_speichern();
+// nichts_mehr_speichern was called (and not reset).
+bool nichts_wird_mehr_gespeichert();
+// A save the user asks for after the quit was decided (the menu's "Speichern" in a window still
+// open): while it lives, automatisches_speichern writes as before the decision.
+class Speichern_nach_dem_ende {
+public:
+    Speichern_nach_dem_ende();
+    ~Speichern_nach_dem_ende();
+    Speichern_nach_dem_ende(const Speichern_nach_dem_ende&) = delete;
+    Speichern_nach_dem_ende& operator=(const Speichern_nach_dem_ende&) = delete;
+
+private:
+    bool vorher_;
+};
 
 // A save is running.
 bool speichern_laeuft();

@@ -77,6 +77,16 @@ namespace {
 App* laufend = nullptr;
 Menu* ersatz_leiste = nullptr;
 
+// The decided end: the loop ends once a save asked for since the decision is done (the loop's
+// end would close its messages unanswered).
+void schleife_beenden()
+{
+    if (Programm_ende::ende_wartet())
+        QTimer::singleShot(50, qApp, &schleife_beenden);
+    else
+        QCoreApplication::exit(0);
+}
+
 // Where the window kit finds the menu bar.
 Fenster_menue* programm_menue() { return App::menue_leiste(); }
 
@@ -672,8 +682,8 @@ void App::programm_beenden()
     KAVELO_daten* j = arbeitsjahr();
     if (hauptfenster_offen()) {
         j->stoppe_timer();
-        QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(200, qApp, &schleife_beenden);
         return;
     }
-    QCoreApplication::exit(0);
+    schleife_beenden();
 }

@@ -1858,7 +1858,7 @@ void Treiber::ordner_handeln() {
         if (!haupt) return;
         // (Of the kind "abbruch": a booking typed first, in the booking form, so that the change
         // has a changed year to write.)
-        if (const KAVELO_daten* jahr = arbeitsjahr(); vorgaben_.abbruch_ordner != 0 && ordner_buchungsversuche_ < 6 && jahr &&
+        if (const KAVELO_daten* jahr = arbeitsjahr(); vorgaben_.abbruch_ordner != 0 && ordner_buchungsversuche_ < 20 && jahr &&
                                                       !jahr->laden_fehlgeschlagen && !jahr->speicher_flag) {
             ++ordner_buchungsversuche_;
             for (QWidget* w : sichtbare_fenster())

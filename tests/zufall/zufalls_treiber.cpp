@@ -394,8 +394,8 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // The signal and the folder change come at a random action of the start.
     if (vorgaben_.art == QStringLiteral("signal") || vorgaben_.art == QStringLiteral("ordner"))
         sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
-    // (Before midnight: in the first half.)
-    if (vorgaben_.abbruch_ordner == 2) sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen / 2));
+    // (Of the kind "abbruch": early, before a random action ends the program, and before midnight.)
+    if (vorgaben_.abbruch_ordner != 0) sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen, 10)));
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
@@ -743,7 +743,8 @@ void Treiber::schritt() {
         ende_art_handeln();
         return;
     }
-    if (aktionen_ == sonder_bei_) {
+    // (The change of folder of the kind "abbruch" also once an action counted more than one.)
+    if (aktionen_ == sonder_bei_ || (vorgaben_.abbruch_ordner != 0 && sonder_bei_ >= 0 && aktionen_ > sonder_bei_)) {
         sonder_bei_ = -1;
         if (vorgaben_.art == QStringLiteral("ordner")) {
             ordner_phase_ = 1;
@@ -1858,8 +1859,18 @@ void Treiber::ordner_handeln() {
         if (!haupt) return;
         // (Of the kind "abbruch": a booking typed first, in the booking form, so that the change
         // has a changed year to write.)
-        if (const KAVELO_daten* jahr = arbeitsjahr(); vorgaben_.abbruch_ordner != 0 && ordner_buchungsversuche_ < 20 && jahr &&
-                                                      !jahr->laden_fehlgeschlagen && !jahr->speicher_flag) {
+        const KAVELO_daten* jahr = arbeitsjahr();
+        const auto buchungen = [jahr] {
+            return std::count_if(jahr->index_feld.begin(), jahr->index_feld.end(), [](const auto& b) { return b != nullptr; });
+        };
+        if (vorgaben_.abbruch_ordner != 0 && jahr && ordner_buchungen_vorher_ < 0) ordner_buchungen_vorher_ = buchungen();
+        if (vorgaben_.abbruch_ordner != 0 && ordner_buchungsversuche_ < 20 && jahr && !jahr->laden_fehlgeschlagen &&
+            buchungen() <= ordner_buchungen_vorher_) {
+            // (The form books on a timer of its own: the user looks before typing the next one; the
+            // change of folder has its own time after.)
+            ordner_ms_ = jetzt;
+            if (jetzt - ordner_buchung_ms_ < 300) return;
+            ordner_buchung_ms_ = jetzt;
             ++ordner_buchungsversuche_;
             for (QWidget* w : sichtbare_fenster())
                 if (auto* e = dynamic_cast<Haushalts_eingabe*>(w); e && QApplication::activeWindow() == e) {

@@ -336,6 +336,8 @@ private:
     int ordner_phase_ = 0;
     bool ordner_laeuft_ = false;  // the preferences' Ok of the change of folder has not returned
     int ordner_buchungsversuche_ = 0;
+    long long ordner_buchungen_vorher_ = -1; // the working year's bookings before the first try
+    long long ordner_buchung_ms_ = 0;
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;
     QString ordner_antwort_;

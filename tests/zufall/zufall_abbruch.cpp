@@ -300,6 +300,12 @@ int ordner_pruefen(const QString& ordner, bool hochgekommen) {
     QString hier;
     if (QFile f(ordner + QLatin1String(k_einstellungen)); f.open(QIODevice::ReadOnly)) hier = QString::fromUtf8(f.readAll()).trimmed();
     const bool umgeschaltet = QFileInfo(ordner + QLatin1String(k_umgeschaltet)).isFile() || (hier == neu && neu != alt);
+    // A change refused before a midnight: the old folder was the working one, whose year change
+    // the check of the working year follows.
+    if (!umgeschaltet && !QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files).isEmpty()) {
+        melden("ZUFALL-ABBRUCH-ORDNER", falsch_ordner);
+        return falsch_ordner.isEmpty() ? 0 : 1;
+    }
     QStringList umbenannt;
     if (QFile f(ordner + QLatin1String(k_umbenannt)); f.open(QIODevice::ReadOnly))
         umbenannt = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -17,7 +17,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
-# --abbruch-altes-jahr, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung) @ the failures that are its own @ what is taken back
+# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -36,6 +36,8 @@ mutanten=(
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
+  "ordnerwechsel@vor_dem_wechsel_speichern@anfang:return true;@--gewicht abbruch=300 --abbruch-ordnerwechsel@ZUFALL-ABBRUCH-VERLOREN@das Speichern jedes geänderten Jahres in den alten Ordner vor dem Ordnerwechsel: keine Buchung, die vor ihm getippt wurde, geht mit dem alten Jahr verloren"
+  "ordner_einstellungen@einmal_umladen@s/if \(!F::neuer_start && !vor_dem_wechsel_speichern\(\)\) return false;/if (!F::neuer_start) { const QString vorher = F::grunddatei_pfad; F::grunddatei_pfad = ordner; F::speichere_inf_daten(); F::grunddatei_pfad = vorher; } if (!F::neuer_start && !vor_dem_wechsel_speichern()) return false;/@--gewicht abbruch=300 --abbruch-ordnerwechsel@ZUFALL-ABBRUCH-ORDNER@die Reihenfolge des Ordnerwechsels: die Einstellungen nennen den neuen Ordner erst, wenn das alte Jahr in den alten geschrieben ist und das Programm im neuen arbeitet"
   "abbruch@jahres_wechsel@s/alt->speichern\(\);/als_vorjahr_speichern(*alt, true);/@--gewicht abbruch=300 --abbruch-altes-jahr@ZUFALL-ABBRUCH-VERLOREN@die Reihenfolge der Schreibvorgänge des Jahreswechsels: das alte Jahr zuerst ganz, mit seinen Daueraufträgen"
   "ohne_jahr@neuestes_datenjahr@s/if \(datenjahr_vorhanden\(datei\)\) neuestes = jahr;/neuestes = jahr;/@--gewicht spaeter=300 --spaeter-ohne-jahr@ZUFALL-SPAETER@das Übergehen einer späteren Jahresdatei, die kein Jahr enthält (leer, zu kurz)"
   "aussperren@arbeitsjahr_laden@s/!Felder_dim::uebergangenes_jahr\.isEmpty\(\) && arbeitsjahr_abgelehnt\(jahr\)/false/@--gewicht spaeter=300@ZUFALL-SPAETER@die Wahl, neben einer abgelehnten späteren Jahresdatei im Jahr der Einstellungen weiterzuarbeiten, statt den Start auszusperren"

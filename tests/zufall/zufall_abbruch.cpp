@@ -1,6 +1,7 @@
 #include "zufall/zufall_abbruch.h"
 
 #include "core/base/dateizugriff.h"
+#include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "zufall/zufalls_treiber.h"
@@ -29,26 +30,72 @@ QString ordner_;
 QString arbeitsjahr_;
 std::function<void()> vorher_;
 
+// The change of folder: the new folder, and the files renamed onto while counting.
+QString ziel_;
+QStringList umbenannt_;
+
 constexpr const char* k_getoetet = "getoetet";
 constexpr const char* k_im_speicher = "im-speicher.txt";
+// Of a change of folder: the old folder's year files at its Ok, the years in memory then, the
+// folders, the renamed files, the program in the new folder, the count of its file changes and
+// the settings after the kill.
+constexpr const char* k_alt = "ordner-alt/";
+constexpr const char* k_ordner_speicher = "ordner-speicher.txt";
+constexpr const char* k_ordner = "ordner.txt";
+constexpr const char* k_umbenannt = "umbenannt.txt";
+constexpr const char* k_umgeschaltet = "umgeschaltet";
+constexpr const char* k_zaehlung = "zaehlung";
+constexpr const char* k_einstellungen = "einstellungen.txt";
 
-void nach_der_aenderung(const char* ziel, bool umbenannt) {
-    if (!zaehlen_) return;
-    if (nur_jahresdateien_ && !(umbenannt && QFile::decodeName(ziel).endsWith(QLatin1String(".kvd")))) return;
-    if (nur_arbeitsjahr_ && !(umbenannt && QFileInfo(QFile::decodeName(ziel)).fileName() == QFileInfo(arbeitsjahr_).fileName()))
-        return;
-    if (++gezaehlt_ != nach_) return;
-    const QString zeile = QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach der Dateiänderung %1 (%2)")
-                              .arg(gezaehlt_)
-                              .arg(QFile::decodeName(ziel));
+QString mit_trenner(QString o) {
+    o = QFileInfo(o).absoluteFilePath();
+    return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/');
+}
+
+void notiz_in(const QString& ordner, const char* name, const QByteArray& text) {
+    QFile f(ordner + QLatin1String(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+}
+
+void notiz(const char* name, const QByteArray& text) { notiz_in(ordner_, name, text); }
+
+// What the kill leaves to the check: the files renamed onto, and whether the working year was
+// already the new folder's.
+void notizen() {
+    notiz(k_umbenannt, umbenannt_.join(QLatin1Char('\n')).toUtf8());
+    const auto& jahre = Felder_dim::haushalts_daten;
+    if (!ziel_.isEmpty() && !jahre.empty() && jahre.front() && !jahre.front()->datei_name.isEmpty() &&
+        mit_trenner(QFileInfo(jahre.front()->datei_name + QStringLiteral(".kvd")).path()) == ziel_)
+        notiz(k_umgeschaltet, "1");
+}
+
+void toeten(const QString& zeile) {
     protokoll(zeile);
-    QFile notiz(ordner_ + QLatin1String(k_getoetet));
-    if (notiz.open(QIODevice::WriteOnly)) notiz.write(zeile.toUtf8());
-    notiz.close();
+    notizen();
+    notiz(k_getoetet, zeile.toUtf8());
     if (vorher_) vorher_();
     std::printf("%s\n", qPrintable(zeile));
     std::fflush(stdout);
     ::kill(::getpid(), SIGKILL);
+}
+
+void nach_der_aenderung(const char* ziel, bool umbenannt) {
+    if (!zaehlen_) return;
+    if (umbenannt) umbenannt_ << QFileInfo(QFile::decodeName(ziel)).absoluteFilePath();
+    if (nur_jahresdateien_ && !(umbenannt && QFile::decodeName(ziel).endsWith(QLatin1String(".kvd")))) return;
+    if (nur_arbeitsjahr_ && !(umbenannt && QFileInfo(QFile::decodeName(ziel)).fileName() == QFileInfo(arbeitsjahr_).fileName()))
+        return;
+    if (++gezaehlt_ != nach_) return;
+    toeten(QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach der Dateiänderung %1 (%2)").arg(gezaehlt_).arg(QFile::decodeName(ziel)));
+}
+
+// The bookings and repeated standing orders of a year, as the check keys them.
+void schluessel_schreiben(QFile& f, const KAVELO_daten& jahr) {
+    for (const QString& b : buchungs_schluessel(jahr))
+        f.write(("B\t" + b + QLatin1Char('\n')).toUtf8());
+    for (const auto& d : jahr.dauerauftraegen)
+        if (d && d->dauerauftrags_wiederholung != 0)
+            f.write(("D\t" + buchungs_schluessel_von(*d).section(QLatin1Char(' '), 1) + QLatin1Char('\n')).toUtf8());
 }
 
 QByteArrayList saetze(const QString& pfad) {
@@ -123,13 +170,10 @@ void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
     // What the working year holds in memory: a booking or order in its file and here too must stay.
     if (im_speicher) {
         QFile f(ordner_ + QLatin1String(k_im_speicher));
-        if (f.open(QIODevice::WriteOnly)) {
-            for (const QString& b : buchungs_schluessel(*im_speicher))
-                f.write(("B\t" + b + QLatin1Char('\n')).toUtf8());
-            for (const auto& d : im_speicher->dauerauftraegen)
-                if (d && d->dauerauftrags_wiederholung != 0)
-                    f.write(("D\t" + buchungs_schluessel_von(*d).section(QLatin1Char(' '), 1) + QLatin1Char('\n')).toUtf8());
-        }
+        if (f.open(QIODevice::WriteOnly)) schluessel_schreiben(f, *im_speicher);
+        // (After a change of folder the working year is the new folder's.)
+        if (!im_speicher->datei_name.isEmpty())
+            arbeitsjahr_ = QFileInfo(im_speicher->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
     }
     // The working year's file and the next year's, where one stands.
     const QFileInfo alt(arbeitsjahr_);
@@ -144,9 +188,177 @@ void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
 
 bool getoetet(const QString& ordner) { return QFileInfo(ordner + QLatin1String(k_getoetet)).isFile(); }
 
-int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr) {
+void ordner_vorher(const QString& ziel, bool zaehlen) {
+    if (nach_ <= 0) return;
+    ziel_ = mit_trenner(ziel);
+    const QString alt = mit_trenner(Felder_dim::grunddatei_pfad);
+    QDir().mkpath(ordner_ + QLatin1String(k_alt));
+    for (const QString& name : QDir(alt).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
+        QFile::copy(alt + name, ordner_ + QLatin1String(k_alt) + name);
+    notiz(k_ordner, (alt + QLatin1Char('\n') + ziel_).toUtf8());
+    // The years in memory, by their files.
+    QFile f(ordner_ + QLatin1String(k_ordner_speicher));
+    if (f.open(QIODevice::WriteOnly))
+        for (const auto& jahr : Felder_dim::haushalts_daten)
+            if (jahr && jahr->gueltiges_jahr > 1900 && !jahr->laden_fehlgeschlagen && !jahr->datei_name.isEmpty() &&
+                !jahr->fixe_kosten_flag && !jahr->kontovorschau_flag) {
+                f.write(("P\t" + QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath() + QLatin1Char('\n')).toUtf8());
+                schluessel_schreiben(f, *jahr);
+            }
+    f.close();
+    if (!zaehlen || zaehlen_) return;
+    zaehlen_ = true;
+    protokoll(QStringLiteral("-- Abbruch am Ordnerwechsel nach %1 nach der Dateiänderung %2 scharf").arg(ziel_).arg(nach_));
+}
+
+void ordner_nachher() {
+    if (nach_ <= 0 || ziel_.isEmpty()) return;
+    if (!zaehlen_) {
+        notizen();
+        return;
+    }
+    notiz(k_zaehlung, QByteArray::number(gezaehlt_));
+    toeten(QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach dem Ende des Ordnerwechsels (%1 Dateiänderungen)").arg(gezaehlt_));
+}
+
+int gelernte_aenderungen(const QString& ordner) {
+    QFile f(ordner + QLatin1String(k_zaehlung));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+}
+
+namespace {
+// The old folder and the new one of a change of folder (empty: none).
+std::pair<QString, QString> ordner_der_aenderung(const QString& ordner) {
+    QFile f(ordner + QLatin1String(k_ordner));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QStringList z = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    return z.size() == 2 ? std::pair{z[0], z[1]} : std::pair<QString, QString>{};
+}
+
+void melden(const char* art, const QStringList& falsch) {
+    for (const QString& f : falsch.mid(0, 10))
+        std::printf("%s: %s\n", art, qPrintable(f));
+    std::fflush(stdout);
+}
+} // namespace
+
+int nach_dem_kill(const QString& ordner, const QString& datenordner, int arbeitsjahr) {
+    if (!getoetet(ordner)) return 0;
+    notiz_in(ordner, k_einstellungen, (mit_trenner(datenordner) + QLatin1Char('\n')).toUtf8());
+    QStringList falsch;
+    const QString datei = mit_trenner(datenordner) + QStringLiteral("KAVELO%1.kvd").arg(arbeitsjahr);
+    if (datenordner.isEmpty() || !QFileInfo(datenordner).isDir())
+        falsch << QStringLiteral("die Einstellungen nennen den Datenordner \"%1\", den es nicht gibt").arg(datenordner);
+    else if (arbeitsjahr <= 1900 || !QFileInfo(datei).isFile())
+        falsch << QStringLiteral("die Einstellungen nennen das Jahr %1, dessen Datei %2 fehlt").arg(arbeitsjahr).arg(datei);
+    const auto [alt, neu] = ordner_der_aenderung(ordner);
+    if (!alt.isEmpty() && !datenordner.isEmpty()) {
+        const QString hier = mit_trenner(datenordner);
+        if (hier != alt && hier != neu)
+            falsch << QStringLiteral("die Einstellungen nennen %1, weder den alten Ordner %2 noch den neuen %3").arg(hier, alt, neu);
+        if (hier == neu && hier != alt && !QFileInfo(ordner + QLatin1String(k_umgeschaltet)).isFile())
+            falsch << QStringLiteral("die Einstellungen nennen schon den neuen Ordner %1, das Programm arbeitete beim Abbruch "
+                                     "noch im alten %2")
+                          .arg(neu, alt);
+    }
+    melden("ZUFALL-ABBRUCH-ORDNER", falsch);
+    return falsch.isEmpty() ? 0 : 1;
+}
+
+namespace {
+QStringList schnitt(const QStringList& a, QStringList rest) {
+    QStringList beide;
+    for (const QString& x : a)
+        if (rest.removeOne(x)) beide << x;
+    return beide;
+}
+
+// After a change of folder: the start came up, and the old folder's year files hold what they
+// held and what memory held (all of it once the program had left the folder or written the file).
+int ordner_pruefen(const QString& ordner, bool hochgekommen) {
+    const auto [alt, neu] = ordner_der_aenderung(ordner);
+    if (alt.isEmpty()) return 0;
+    QStringList falsch_ordner, verloren;
+    if (!hochgekommen) falsch_ordner << QStringLiteral("der Start nach dem Abbruch kam nicht bis zu seinem Hauptfenster");
+    // The years in memory at the change's Ok, by their files; the first is the working year.
+    std::map<QString, Jahr> speicher;
+    QString arbeitsjahr;
+    if (QFile f(ordner + QLatin1String(k_ordner_speicher)); f.open(QIODevice::ReadOnly)) {
+        Jahr* j = nullptr;
+        for (const QByteArray& z : f.readAll().split('\n')) {
+            const QString s = QString::fromUtf8(z);
+            if (s.startsWith(QLatin1String("P\t"))) {
+                j = &speicher[s.mid(2)];
+                if (arbeitsjahr.isEmpty()) arbeitsjahr = s.mid(2);
+            } else if (j && s.startsWith(QLatin1String("B\t"))) {
+                j->buchungen << s.mid(2);
+            } else if (j && s.startsWith(QLatin1String("D\t"))) {
+                j->auftraege << s.mid(2);
+            }
+        }
+    }
+    QString hier;
+    if (QFile f(ordner + QLatin1String(k_einstellungen)); f.open(QIODevice::ReadOnly)) hier = QString::fromUtf8(f.readAll()).trimmed();
+    const bool umgeschaltet = QFileInfo(ordner + QLatin1String(k_umgeschaltet)).isFile() || (hier == neu && neu != alt);
+    // A change refused before a midnight: the old folder was the working one, whose year change
+    // the check of the working year follows.
+    if (!umgeschaltet && !QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files).isEmpty()) {
+        melden("ZUFALL-ABBRUCH-ORDNER", falsch_ordner);
+        return falsch_ordner.isEmpty() ? 0 : 1;
+    }
+    QStringList umbenannt;
+    if (QFile f(ordner + QLatin1String(k_umbenannt)); f.open(QIODevice::ReadOnly))
+        umbenannt = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList pfade;
+    for (const QString& name : QDir(ordner + QLatin1String(k_alt)).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
+        pfade << alt + name;
+    for (const auto& [pfad, _] : speicher)
+        if (QFileInfo(pfad).path() + QLatin1Char('/') == alt && !pfade.contains(pfad)) pfade << pfad;
+    for (const QString& pfad : pfade) {
+        const Jahr vorher = laden(ordner + QLatin1String(k_alt) + QFileInfo(pfad).fileName());
+        const auto im = speicher.find(pfad);
+        // Written, or left: every booking memory held; the working year with its orders.
+        const bool ganz = im != speicher.end() && (umgeschaltet || umbenannt.contains(pfad));
+        QStringList buchungen, auftraege;
+        if (ganz) {
+            buchungen = im->second.buchungen;
+            if (pfad == arbeitsjahr) auftraege = im->second.auftraege;
+        } else if (vorher.geladen) {
+            buchungen = im == speicher.end() ? vorher.buchungen : schnitt(vorher.buchungen, im->second.buchungen);
+            auftraege = im == speicher.end() ? vorher.auftraege : schnitt(vorher.auftraege, im->second.auftraege);
+        } else {
+            continue;
+        }
+        const Jahr jetzt = laden(pfad);
+        if (!jetzt.geladen) {
+            verloren << QStringLiteral("%1 des alten Ordners fehlt oder lädt nicht mehr ganz").arg(pfad);
+            continue;
+        }
+        QStringList rest = jetzt.buchungen;
+        for (const QString& b : buchungen)
+            if (!rest.removeOne(b))
+                verloren << QStringLiteral("die Buchung %1 fehlt in %2 des alten Ordners%3")
+                                .arg(b, pfad, ganz ? QStringLiteral(" (im Speicher beim Ordnerwechsel)") : QString());
+        QStringList rest_auftraege = jetzt.auftraege;
+        for (const QString& a : auftraege)
+            if (!rest_auftraege.removeOne(a))
+                verloren << QStringLiteral("der Dauerauftrag %1 fehlt in %2 des alten Ordners").arg(a, pfad);
+    }
+    std::printf("ZUFALL-HINWEIS: nach dem Abbruch am Ordnerwechsel von %s nach %s geprüft: %lld Jahresdateien des alten "
+                "Ordners, %s, Einstellungen: %s\n",
+                qPrintable(alt), qPrintable(neu), static_cast<long long>(pfade.size()),
+                umgeschaltet ? "das Programm arbeitete schon im neuen Ordner" : "noch im alten Ordner", qPrintable(hier));
+    melden("ZUFALL-ABBRUCH-ORDNER", falsch_ordner);
+    melden("ZUFALL-ABBRUCH-VERLOREN", verloren);
+    return falsch_ordner.isEmpty() && verloren.isEmpty() ? 0 : 1;
+}
+} // namespace
+
+int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, bool hochgekommen) {
+    if (!getoetet(ordner)) return 0;
+    const int im_ordner = ordner_pruefen(ordner, hochgekommen);
     const QStringList vorher_dateien = QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files);
-    if (!getoetet(ordner) || vorher_dateien.isEmpty()) return 0;
+    if (vorher_dateien.isEmpty()) return im_ordner;
     Jahr vorher = laden(ordner + vorher_dateien.front());
     // Only what the file held and memory too (a change not saved may go, a booking deleted and not
     // saved may come back).
@@ -157,12 +369,6 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr) 
             if (s.startsWith(QLatin1String("B\t"))) b << s.mid(2);
             if (s.startsWith(QLatin1String("D\t"))) d << s.mid(2);
         }
-        const auto schnitt = [](const QStringList& a, QStringList rest) {
-            QStringList beide;
-            for (const QString& x : a)
-                if (rest.removeOne(x)) beide << x;
-            return beide;
-        };
         vorher.buchungen = schnitt(vorher.buchungen, b);
         vorher.auftraege = schnitt(vorher.auftraege, d);
     }
@@ -206,7 +412,7 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr) 
     for (const QString& f : falsch.mid(0, 10))
         std::printf("ZUFALL-ABBRUCH-VERLOREN: %s\n", qPrintable(f));
     std::fflush(stdout);
-    return falsch.isEmpty() ? 0 : 1;
+    return falsch.isEmpty() && im_ordner == 0 ? 0 : 1;
 }
 
 } // namespace zufall::abbruch

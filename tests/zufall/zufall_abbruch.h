@@ -1,6 +1,7 @@
 #pragma once
 // The kind "abbruch": the start killed (SIGKILL) after the n-th file change (a rename or a second
-// name of the safe writer) of a year change, and the household checked after the next start.
+// name of the safe writer) of a year change or of a change of the data folder, and the household
+// checked after the next start.
 #include <QString>
 
 #include <functional>
@@ -20,10 +21,28 @@ void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, const QS
 void scharf(const QString& wo, const KAVELO_daten* im_speicher);
 bool eingerichtet();
 
+// A change of the data folder to ziel, at its Ok in the preferences (before anything of it is
+// written): the year files of the folder in force and the years in memory are kept beside; with
+// zaehlen the counting begins there.
+void ordner_vorher(const QString& ziel, bool zaehlen);
+// The change is done (its Ok returned): noted whether the program works in the new folder; while
+// still counting, killed now, after the change's last file change, whose count is noted.
+void ordner_nachher();
+// The file changes a change of folder made to its end, as its start noted them (0: not noted).
+int gelernte_aenderungen(const QString& ordner);
+
+// In the run, right after the kill: the settings name a folder that is there and a year whose
+// file it holds (at a change of folder: the old folder or the new one, the new one only once the
+// program worked there). The count of faults.
+int nach_dem_kill(const QString& ordner, const QString& datenordner, int arbeitsjahr);
+
 // In the run, after the start that followed a kill: every standing order, the settings record
 // and every booking of the file as it stood are in the working year's files (the settings' data
-// folder and year). The count of faults; none when the start was not killed.
-int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr);
+// folder and year). After a change of folder also: the start came up (hochgekommen), and every
+// year file of the old folder still loads and holds what it held and what memory held (once the
+// program had left that folder, or written the file, all that memory held). The count of faults;
+// none when the start was not killed.
+int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, bool hochgekommen);
 bool getoetet(const QString& ordner);
 
 } // namespace zufall::abbruch

@@ -59,8 +59,8 @@ for ((i = 0; i < laeufe; ++i)); do
   elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log"; then
     art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log" | cut -c1-220)"
     aussagen=$((aussagen + 1))
-  elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER' "$log"; then
-    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
+  elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER\|^ZUFALL-ABBRUCH-ORDNER' "$log"; then
+    art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER\|^ZUFALL-ABBRUCH-ORDNER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log"; then
     art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))

@@ -814,9 +814,17 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             zufall::abbruch::einrichten(nach, schalter_da(argc, argv, "--abbruch-jahresdateien"),
                                         schalter_da(argc, argv, "--abbruch-arbeitsjahr"), text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
                                         stand_festhalten);
-            if (text(argc, argv, "--abbruch-wo") == QStringLiteral("start"))
+            const QString wo = text(argc, argv, "--abbruch-wo");
+            // At a change of folder: counted from its Ok, or kept beside before a midnight.
+            if (const QString ziel = text(argc, argv, "--ordner"); !ziel.isEmpty()) {
+                zufall::vor_dem_ordnerwechsel = [ziel, zaehlen = wo == QStringLiteral("ordner")] {
+                    zufall::abbruch::ordner_vorher(ziel, zaehlen);
+                };
+                zufall::nach_dem_ordnerwechsel = [] { zufall::abbruch::ordner_nachher(); };
+            }
+            if (wo == QStringLiteral("start"))
                 zufall::abbruch::scharf(QStringLiteral("am Start"), nullptr);
-            else
+            else if (wo == QStringLiteral("mitternacht"))
                 zufall::beim_uhrsprung = [] {
                     const auto& jahre = Felder_dim::haushalts_daten;
                     zufall::abbruch::scharf(QStringLiteral("an Mitternacht"), jahre.empty() ? nullptr : jahre.front().get());
@@ -1047,9 +1055,11 @@ std::vector<Art> arten_vorgabe() {
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
          "Programm bleibt im alten Jahr"},
         {"abbruch", 8,
-         "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres) mit "
+         "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres, an "
+         "Mitternacht nach einem Ordnerwechsel) oder ein Ordnerwechsel in den Einstellungen nach einer Buchung, mit "
          "SIGKILL nach einer gezogenen Dateiänderung; der nächste Start ohne Aktionen, danach geprüft: jeder "
-         "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr"},
+         "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr, der Start "
+         "im Ordner und Jahr der Einstellungen, die es gibt, die Jahresdateien des alten Ordners ganz"},
         {"spaeter", 8,
          "eine Datei des nächsten Jahres kommt von außen in den Datenordner (ganz, leer, kürzer als eine "
          "Jahresdatei, abgeschnitten, beschädigt, oder vom Jahreswechsel eines anderen Computers über demselben "
@@ -1093,6 +1103,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
                 "  --abbruch-altes-jahr die meisten Abbrüche der Art abbruch gleich nach der ersten Schreibung des\n"
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
+                "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
+                "                    Einstellungen oder an Mitternacht nach einem\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1400,6 +1412,8 @@ int main(int argc, char** argv) {
         vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
         vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
+        vorgaben.abbruch_ordner = static_cast<int>(zahl(argc, argv, "--abbruch-ordnerweg", "", 0));
+        vorgaben.erwarteter_ordner = text(argc, argv, "--erwarteter-ordner");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
         // main()'s end behind the application object.
         Programm_ende::jahre_abgeben();
@@ -1471,6 +1485,14 @@ int main(int argc, char** argv) {
     QString abbruch_offen;
     // The clock of the killed start (at midnight: the new year's first day): the next start's.
     QString abbruch_uhr;
+    // The new folder of a change of folder killed: kept until the next start is checked.
+    QString abbruch_ziel;
+    // The file changes a change of folder made to its end, as the last one not killed earlier
+    // counted them (0: none seen yet).
+    int ordner_aenderungen = 0;
+    // The locks a killed start left: the next start takes over the one of its folder; another
+    // folder's stays until a start there.
+    QSet<QByteArray> tote_sperren;
     // The later year's file of the kind "spaeter" and the start after it, which is checked.
     struct Spaeter {
         zufall::von_aussen::Datei art = zufall::von_aussen::Datei::Ganz;
@@ -1577,12 +1599,17 @@ int main(int argc, char** argv) {
             // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
             // old year itself, in a change that builds the new year.
             const bool altes_jahr = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
-            // At midnight over an existing next year's file a fourth of them.
-            abbruch_weg = altes_jahr ? z(2) : z(4) == 0 ? 2 : z(2);
+            // Steered (--abbruch-ordnerwechsel): 3 of 4 at a change of folder.
+            const bool ordnerwechsel = !altes_jahr && schalter_da(argc, argv, "--abbruch-ordnerwechsel") && z(4) != 0;
+            // At midnight over an existing next year's file a fourth of them; a sixth at a change of
+            // the data folder (3), or after one at midnight (4).
+            abbruch_weg = altes_jahr ? z(2) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
-            // Half of them counting every file change, half only the renames onto year files.
-            const bool nur_jahresdateien = !altes_jahr && z(2) == 0;
-            const int nach = altes_jahr ? 1 : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
+            // Half of them counting every file change, half only the renames onto year files; at a
+            // change of folder every one of it, or its end (after its last).
+            const bool nur_jahresdateien = !altes_jahr && abbruch_weg != 3 && z(2) == 0;
+            const int nach = altes_jahr ? 1 : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
+                             : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));
             if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
@@ -1592,14 +1619,42 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--abbruch-jahr"));
             arg(QFileInfo(arbeitsjahr).absoluteFilePath());
             arg(QStringLiteral("--abbruch-wo"));
-            arg(abbruch_weg == 0 ? QStringLiteral("start") : QStringLiteral("mitternacht"));
-            abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 des Jahreswechsels %3")
+            arg(abbruch_weg == 0 ? QStringLiteral("start") : abbruch_weg == 3 ? QStringLiteral("ordner") : QStringLiteral("mitternacht"));
+            abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 %3")
                       .arg(nach_text(nach), altes_jahr         ? QStringLiteral("Schreibung des alten Jahres")
                                             : nur_jahresdateien ? QStringLiteral("Jahresdatei")
                                                                 : QStringLiteral("Dateiänderung"))
-                      .arg(abbruch_weg == 0 ? QStringLiteral("am Start") : QStringLiteral("an Mitternacht"));
+                      .arg(abbruch_weg == 0   ? QStringLiteral("des Jahreswechsels am Start")
+                           : abbruch_weg == 3 ? QStringLiteral("des Ordnerwechsels (oder nach seinem Ende)")
+                           : abbruch_weg == 4 ? QStringLiteral("des Jahreswechsels an Mitternacht nach einem Ordnerwechsel")
+                                              : QStringLiteral("des Jahreswechsels an Mitternacht"));
             if (abbruch_weg == 0) uhr = datum_text(w + 1, 1, 1 + z(28));
-            abbruch_uhr = abbruch_weg == 0 ? uhr : datum_text(w + 1, 1, 1);
+            abbruch_uhr = abbruch_weg == 0 ? uhr : abbruch_weg == 3 ? QString() : datum_text(w + 1, 1, 1);
+            if (abbruch_weg >= 3) {
+                // The change of folder through the preferences, with a booking typed before it, to a
+                // folder holding the household's working year (a fourth of those killed in the
+                // change: and a later year, made on another computer, which the change takes).
+                ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
+                QDir().mkpath(ordner_ziel);
+                QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
+                wie = ordner_ziel + QStringLiteral(" mit dem Jahr %1").arg(w);
+                if (abbruch_weg == 3 && z(4) == 0) {
+                    QTemporaryDir abseits;
+                    QStringList buchungen;
+                    naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+                    const QString spaeter = QFileInfo(jahresdatei(ordner_ziel, w + 1)).absoluteFilePath();
+                    schreibe(spaeter, lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1)));
+                    stand.gespeichert[spaeter] = buchungen;
+                    stand_schreiben(heim, stand);
+                    wie += QStringLiteral(" und dem späteren Jahr %1").arg(w + 1);
+                }
+                arg(QStringLiteral("--art"));
+                arg(QStringLiteral("ordner"));
+                arg(QStringLiteral("--ordner"));
+                arg(ordner_ziel);
+                arg(QStringLiteral("--abbruch-ordnerweg"));
+                arg(abbruch_weg == 3 ? QStringLiteral("1") : QStringLiteral("2"));
+            }
         } else if (art == QStringLiteral("abbruch")) {
             art = QStringLiteral("gewoehnlich");
         }
@@ -1852,8 +1907,8 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg > 0 ||
-                    spaeter_wann == 2) &&
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg == 1 ||
+                    abbruch_weg == 2 || abbruch_weg == 4 || spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
             // A window asked for by name over midnight: a change of year that goes through.
@@ -1863,6 +1918,7 @@ int main(int argc, char** argv) {
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
                                          schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
             const int wahl = spaeter_wann == 2                 ? 7
+                             : abbruch_weg == 4                 ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
                              : tag_mit_buchung                  ? 6
@@ -1877,8 +1933,9 @@ int main(int argc, char** argv) {
                 // The kind "spaeter" at midnight: its file comes at the clock's jump.
                 erwartung = QStringLiteral("offen");
             } else if (wahl == 0) {
-                wie = QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
-                                              : QStringLiteral("ohne Datei des neuen Jahres");
+                wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) +
+                       (QFileInfo(neu).isFile() ? QStringLiteral("mit der Datei des neuen Jahres")
+                                                : QStringLiteral("ohne Datei des neuen Jahres"));
             } else if (wahl == 1) {
                 wie = QStringLiteral("mit guter Datei des neuen Jahres");
                 if (!QFileInfo(neu).isFile()) {
@@ -2038,6 +2095,11 @@ int main(int argc, char** argv) {
         }
         arg(QStringLiteral("--erwartetes-jahr"));
         arg(QString::number(w));
+        // After a kill: the folder the settings name.
+        if (!abbruch_pruefen.isEmpty()) {
+            arg(QStringLiteral("--erwarteter-ordner"));
+            arg(einstellungen.ordner);
+        }
         arg(QStringLiteral("--einstellungsjahr"));
         arg(QString::number(einstellungen.jahr));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
@@ -2086,6 +2148,13 @@ int main(int argc, char** argv) {
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && abbruch_weg >= 0 &&
             zufall::abbruch::getoetet(abbruch_ordner)) {
             abbruch_offen = abbruch_ordner;
+            if (abbruch_weg >= 3) abbruch_ziel = ordner_ziel;
+            ordner_aenderungen = std::max(ordner_aenderungen, zufall::abbruch::gelernte_aenderungen(abbruch_ordner));
+            const Einstellungen_stand e = einstellungen_lesen();
+            if (zufall::abbruch::nach_dem_kill(abbruch_ordner, e.ordner, e.jahr) != 0) ergebnis = 1;
+            QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                tote_sperren << lies(it.next());
         } else if (WIFSIGNALED(status)) {
             std::printf("ZUFALL-ABSTURZ: der Programmstart %d endete mit dem Signal %d (nach %d Aktionen)\n",
                         starts, WTERMSIG(status), aktionen);
@@ -2099,7 +2168,9 @@ int main(int argc, char** argv) {
             QDirIterator it(heim, {QStringLiteral("kavelo.lock")}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
-                std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(it.next()));
+                const QString sperre = it.next();
+                if (tote_sperren.contains(lies(sperre))) continue;
+                std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(sperre));
                 ergebnis = 1;
             }
         }
@@ -2138,12 +2209,15 @@ int main(int argc, char** argv) {
             stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
-        // A folder changed to is kept; one not taken goes.
-        if (!ordner_ziel.isEmpty() && QFileInfo(einstellungen_lesen().ordner) != QFileInfo(ordner_ziel)) {
-            ordner_entfernen(ordner_ziel);
+        // A folder changed to is kept; one not taken goes (after a kill, once the next start is checked).
+        const QString zu_pruefen = abbruch_ziel.isEmpty() && abbruch_offen.isEmpty() ? ordner_ziel
+                                   : abbruch_offen.isEmpty()                         ? std::exchange(abbruch_ziel, QString())
+                                                                                     : QString();
+        if (!zu_pruefen.isEmpty() && QFileInfo(einstellungen_lesen().ordner) != QFileInfo(zu_pruefen)) {
+            ordner_entfernen(zu_pruefen);
             stand = stand_lesen(heim);
             for (auto it = stand.gespeichert.begin(); it != stand.gespeichert.end();)
-                it = it->first.startsWith(QFileInfo(ordner_ziel).absoluteFilePath())
+                it = it->first.startsWith(QFileInfo(zu_pruefen).absoluteFilePath())
                          ? stand.gespeichert.erase(it)
                          : std::next(it);
             stand_schreiben(heim, stand);
@@ -2164,7 +2238,7 @@ int main(int argc, char** argv) {
         // After the start that followed a kill: what the household held is in its working year.
         if (ergebnis == 0 && !abbruch_pruefen.isEmpty()) {
             const Einstellungen_stand nach = einstellungen_lesen();
-            if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr) != 0) ergebnis = 1;
+            if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr, stand_lesen(heim).hauptfenster) != 0) ergebnis = 1;
         }
         if (ergebnis == 0 && spaeter_pruefen) {
             const Einstellungen_stand nach = einstellungen_lesen();

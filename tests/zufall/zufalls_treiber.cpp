@@ -80,6 +80,8 @@ namespace zufall {
 
 std::function<void()> beim_uhrsprung;
 std::function<void()> bei_jedem_schritt;
+std::function<void()> vor_dem_ordnerwechsel;
+std::function<void()> nach_dem_ordnerwechsel;
 
 namespace {
 
@@ -392,6 +394,8 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // The signal and the folder change come at a random action of the start.
     if (vorgaben_.art == QStringLiteral("signal") || vorgaben_.art == QStringLiteral("ordner"))
         sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
+    // (Of the kind "abbruch": early, before a random action ends the program, and before midnight.)
+    if (vorgaben_.abbruch_ordner != 0) sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen, 10)));
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
@@ -740,7 +744,8 @@ void Treiber::schritt() {
         ende_art_handeln();
         return;
     }
-    if (aktionen_ == sonder_bei_) {
+    // (The change of folder of the kind "abbruch" also once an action counted more than one.)
+    if (aktionen_ == sonder_bei_ || (vorgaben_.abbruch_ordner != 0 && sonder_bei_ >= 0 && aktionen_ > sonder_bei_)) {
         sonder_bei_ = -1;
         if (vorgaben_.art == QStringLiteral("ordner")) {
             ordner_phase_ = 1;
@@ -1661,6 +1666,10 @@ void Treiber::startjahr_pruefen() {
     startjahr_geprueft_ = true;
     const KAVELO_daten* jahr = arbeitsjahr();
     if (!jahr || jahr->datei_name.isEmpty()) return;
+    if (const QString hier = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absolutePath();
+        !vorgaben_.erwarteter_ordner.isEmpty() && QFileInfo(hier) != QFileInfo(vorgaben_.erwarteter_ordner))
+        fehlschlagen(QStringLiteral("ZUFALL-ABBRUCH-ORDNER: der Start nach dem Abbruch arbeitet in %1, die Einstellungen nennen %2")
+                         .arg(hier, vorgaben_.erwarteter_ordner));
     // A clock past that year: the start changed into the clock's year (where it refused, that is
     // checked elsewhere).
     const int uhrjahr = Felder_dim::aktuelles_jahr.toInt();
@@ -1942,6 +1951,35 @@ void Treiber::ordner_handeln() {
         }
         QWidget* haupt = hauptfenster();
         if (!haupt) return;
+        // (Of the kind "abbruch": a booking typed first, in the booking form, so that the change
+        // has a changed year to write.)
+        const KAVELO_daten* jahr = arbeitsjahr();
+        const auto buchungen = [jahr] {
+            return std::count_if(jahr->index_feld.begin(), jahr->index_feld.end(), [](const auto& b) { return b != nullptr; });
+        };
+        if (vorgaben_.abbruch_ordner != 0 && jahr && ordner_buchungen_vorher_ < 0) ordner_buchungen_vorher_ = buchungen();
+        if (vorgaben_.abbruch_ordner != 0 && ordner_buchungsversuche_ < 20 && jahr && !jahr->laden_fehlgeschlagen &&
+            buchungen() <= ordner_buchungen_vorher_) {
+            // (The form books on a timer of its own: the user looks before typing the next one; the
+            // change of folder has its own time after.)
+            ordner_ms_ = jetzt;
+            if (jetzt - ordner_buchung_ms_ < 300) return;
+            ordner_buchung_ms_ = jetzt;
+            ++ordner_buchungsversuche_;
+            for (QWidget* w : sichtbare_fenster())
+                if (auto* e = dynamic_cast<Haushalts_eingabe*>(w); e && QApplication::activeWindow() == e) {
+                    ++aktionen_;
+                    return buchung_tippen(e);
+                }
+            if (QApplication::activeWindow() != haupt) {
+                haupt->raise();
+                haupt->activateWindow();
+                return;
+            }
+            ++aktionen_;
+            eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"));
+            return;
+        }
         // An open entry window holds the working year: the user closes the others first.
         if (!Felder_dim::Eingabe_flag)
             for (QWidget* w : sichtbare_fenster())
@@ -1964,7 +2002,7 @@ void Treiber::ordner_handeln() {
         // The found data taken mostly: the road where the folder's year is loaded.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w); frage && frage->isVisible()) {
-                QPushButton* k = zufall(3) != 0 ? frage->PushButton2 : frage->PushButton1;
+                QPushButton* k = zufall(3) != 0 || vorgaben_.abbruch_ordner != 0 ? frage->PushButton2 : frage->PushButton1;
                 protokoll(QStringLiteral("#%1 %2Knopf %3")
                               .arg(aktionen_.load())
                               .arg(fenster_name(frage), beschreibung(k)));
@@ -2000,7 +2038,11 @@ void Treiber::ordner_handeln() {
     // The question whether to take the data found there, awaited for 3 s.
     ordner_phase_ = 4;
     ordner_ms_ = jetzt - 7000;
+    if (vor_dem_ordnerwechsel) vor_dem_ordnerwechsel();
+    ordner_laeuft_ = true;
     klick(ok, ok->rect().center());
+    ordner_laeuft_ = false;
+    if (nach_dem_ordnerwechsel) nach_dem_ordnerwechsel();
 }
 
 // The end of the kind "ende": a tool window (calculator, currency calculator), the share window
@@ -2653,6 +2695,9 @@ bool Treiber::mitternacht_handeln() {
             return true;
         }
     }
+    // (The change of folder first, done.)
+    if (mitternacht_phase_ == 1 && vorgaben_.abbruch_ordner == 2 && (sonder_bei_ >= 0 || ordner_phase_ != 0 || ordner_laeuft_))
+        return false;
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_)
         if (const int warten = nachtfenster_vor_dem_sprung()) return warten == 1;
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {

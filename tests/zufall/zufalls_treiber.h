@@ -80,6 +80,12 @@ struct Vorgaben {
     // (YYYYMMDD) of the bookings it types in the booking form, one after the other, before it
     // ends by Ctrl+Q and "Speichern".
     QStringList fremde_tage;
+    // The kind "abbruch" at a change of folder (art "ordner"): 1 the change is the road killed,
+    // 2 it comes before the clock's jump to midnight. A booking is typed before it, and the data
+    // found are taken.
+    int abbruch_ordner = 0;
+    // The folder the start is to work in (the settings' after a kill); empty: not checked.
+    QString erwarteter_ordner;
 };
 
 // The bookings a year holds, one text each (date, accounts, item, cents, text), sorted.
@@ -96,6 +102,10 @@ QStringList teile_der_vorlage(const QString& vorlage, const QString& text, int p
 extern std::function<void()> beim_uhrsprung;
 // Called at each step of the driver, once the start window has closed.
 extern std::function<void()> bei_jedem_schritt;
+// Called just before the preferences' Ok of the kind "ordner" and once it has returned (the
+// change of folder done).
+extern std::function<void()> vor_dem_ordnerwechsel;
+extern std::function<void()> nach_dem_ordnerwechsel;
 
 // The log of the last actions; kept in fixed buffers so that the crash handler can print it.
 void protokoll(const QString& zeile);
@@ -361,6 +371,10 @@ private:
     bool verwerfen_gesagt_ = false;
     bool speichern_verloren_ = false;
     int ordner_phase_ = 0;
+    bool ordner_laeuft_ = false;  // the preferences' Ok of the change of folder has not returned
+    int ordner_buchungsversuche_ = 0;
+    long long ordner_buchungen_vorher_ = -1; // the working year's bookings before the first try
+    long long ordner_buchung_ms_ = 0;
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;
     QString ordner_antwort_;

@@ -17,7 +17,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
-# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung) @ the failures that are its own @ what is taken back
+# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -32,7 +32,7 @@ mutanten=(
   "ganzer_satz@verbundene_zeilen@s/if \(anfaenge\.empty\(\)\) return teile;/if (true) return teile;/@--gewicht kaputt=400 --schaden weiterlaufend=20 --ohne signal@ZUFALL-ZEILEN@die Teilung einer Zeile, die in die nächste läuft: ihr ganzer Satz hinter dem abgeschnittenen wird gelesen"
   "tagesanzeige@datum_ueberpruefung@s/jahr->initiere_fenster_neu\(\);//@--gewicht mitternacht=300 --tag-mit-buchung@ZUFALL-ANZEIGE@die Zeilen des Hauptfensters nach einem Tageswechsel, der Buchungen des neuen Tages in den Kontostand bringt"
   "spaeteres@einstellungen_auswerten@s/neuestes > jahr\.toInt\(\)/false/@--gewicht mitternacht=300 --gewicht uhr=100@ZUFALL-JAHR@die Regel des Starts: die neueste Jahresdatei des Ordners neben dem Jahr der Einstellungen ist das Arbeitsjahr, und er sagt es"
-  "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
+  "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300 --verweis-zeile --kaputt-signal 0@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"
   "ordner@umladen@s/neu->laden\(QString\(\)\)\s*&&\s*!neu->laden_fehlgeschlagen/(neu->laden(QString()) || true)/@--gewicht ordner=200 --ordner-abgelehnt@ZUFALL-ORDNER|ZUFALL-ABGELEHNT|ZUFALL-JAHR@die Weigerung des Ordnerwechsels zu einem Ordner, dessen Jahr nicht lädt"
   "start@abgelehntes_arbeitsjahr_melden@anfang:return false;@--gewicht kaputt=60 --schaden abgeschnitten=4 --schaden nullbytes=4 --schaden geleert=4 --ohne-sicherung 100@ZUFALL-ABGELEHNT|ZUFALL-JAHR|ZUFALL-INTERNER-FEHLER@die Weigerung des Starts über einem beschädigten Jahr"
@@ -44,7 +44,7 @@ mutanten=(
   "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-ganz@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
   "fremdvortrag@vortrag_uebernehmen@s/neu\.vortrag_tragen\(unsicher\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-SPAETER@das Übertragen des Unterschieds nach \"Übertragen\" über einem späteren Jahr, in dessen Anfangsbestände ein anderer Computer schon Buchungen des alten Jahres übertrug"
   "vermerk@notieren@s/ \|\| in_datei\(datei_neben\(vermerk\.datei\), vermerk\)//@--gewicht kaputt=300 --kaputt-signal 100 --gewicht signal=150 --signal-aussen --voller-vermerk 100@ZUFALL-VERMERK|ZUFALL-BEHALTEN|ZUFALL-AUSSEN|ZUFALL-VERLOREN@der Vermerk des Starts neben dem Jahr, wenn der Einstellungsordner keinen Platz hat"
-  "frage@KAVELO_daten::darf_ueberschreiben@s/!nicht_gelesene_zeilen\.empty\(\)/false/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
+  "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"
   "nachtunberuehrt@Haushaltsposteneingabe::closeEvent@s/jahr && geaendert_\\)/jahr)/@--gewicht mitternacht=400 --nachtfenster posten:zu@ZUFALL-NACHTFENSTER@der Haushaltsposteneditor, unberührt geschlossen, lässt das Jahr ungeändert"
 )

@@ -25,6 +25,7 @@
 #include "core/base/transl.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
+#include "core/model/buchungssatz_felder.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/konto_haushaltsdaten.h"
@@ -1112,6 +1113,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    über demselben alten Jahr, mit einer Buchung von dort auch ins alte Jahr\n"
                 "  --tag-mit-buchung die meisten Sprünge der Uhr der Art mitternacht auf einen Tag des Jahres mit\n"
                 "                    Buchungen\n"
+                "  --verweis-zeile   die meisten Schäden der Art kaputt halbieren im Arbeitsjahr unter neuen Prüfzeilen\n"
+                "                    eine Posten- oder Kontozeile, die eine Buchung oder ein Dauerauftrag nennt\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
@@ -1138,7 +1141,9 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // the file written from outside (--signal-aussen), every line run on into the next cut behind its
 // record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
 // one that the file's end cuts (--schnitt-ende), pastes more often into a text area from a
-// clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden).
+// clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden),
+// most damages an item's or account's line that bookings name, halved in the working year's file
+// (--verweis-zeile).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -1149,6 +1154,7 @@ struct Steuerung {
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
     bool mitten_beenden = false;
+    bool verweis_zeile = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
@@ -1177,7 +1183,9 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
     const bool versiegeln = z(2) == 0;
-    switch (schaden_ziehen(z)) {
+    int art = schaden_ziehen(z);
+    if (steuerung.verweis_zeile && z(4) != 0) art = 6;
+    switch (art) {
     case 7: {
         // A booking's or standing order's line cut after one of its fields and its CR, so that
         // it runs on into the next line (a sync tool, another writer's crash, an editor), the
@@ -1264,11 +1272,25 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         // An item's or account's line removed, the check lines made anew: as a file whose
         // line another program left out; the bookings naming it stay.
         QByteArrayList zeilen = jahresdatei_bytes::ohne_pruefzeilen(bytes).split('\r');
-        QList<qsizetype> wahl;
+        // (Steered: only lines whose item or account a booking or standing order names.)
+        QSet<QByteArray> genannt;
+        if (steuerung.verweis_zeile)
+            for (const QByteArray& zeile : zeilen) {
+                const QList<QByteArray> f = zeile.split('\t');
+                if (f.size() <= buchungssatz::z_konto || (f[0] != "B" && f[0] != "D")) continue;
+                const auto nummer = [&](int feld) { return QByteArray::number(std::abs(f[feld].toLongLong())); };
+                genannt << "H" + nummer(buchungssatz::haushaltstyp) << "K" + nummer(buchungssatz::q_konto)
+                        << "K" + nummer(buchungssatz::z_konto);
+            }
+        QList<qsizetype> wahl, genannte;
         for (qsizetype i = 0; i < zeilen.size(); ++i) {
             const QList<QByteArray> f = zeilen[i].split('\t');
-            if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && f[2].toInt() > 0) wahl << i;
+            if (f.size() > 2 && (f[0] == "H" || f[0] == "K") && f[2].toInt() > 0) {
+                wahl << i;
+                if (genannt.contains(f[0] + QByteArray::number(f[2].toInt()))) genannte << i;
+            }
         }
+        if (!genannte.isEmpty()) wahl = genannte;
         if (wahl.isEmpty()) {
             bytes.truncate(bytes.size() / 2);
             return QStringLiteral("ohne Posten und Konten, halbiert");
@@ -1277,7 +1299,7 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         const QList<QByteArray> f = zeilen[i].split('\t');
         // Or the line halved under new check lines: it is not read, and with it every booking
         // that names its item or account.
-        const bool halbiert = z(2) == 0;
+        const bool halbiert = steuerung.verweis_zeile || z(2) == 0;
         if (halbiert)
             zeilen[i].truncate(zeilen[i].size() / 2);
         else
@@ -1375,6 +1397,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
     steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+    steuerung.verweis_zeile = schalter_da(argc, argv, "--verweis-zeile");
     steuerung.voller_vermerk = static_cast<int>(zahl(argc, argv, "--voller-vermerk", "", -1));
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
@@ -1783,7 +1806,8 @@ int main(int argc, char** argv) {
         }
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
-            const bool naechstes = z(4) == 0;
+            // (Steered by --verweis-zeile: the working year, whose file the start loads.)
+            const bool naechstes = z(4) == 0 && !steuerung.verweis_zeile;
             const int jahr = naechstes ? w + 1 : w;
             const QString ziel = jahresdatei(daten, jahr);
             const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");

@@ -9,6 +9,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_fehler.h"
 #include "core/base/menuekonstanten_shell.h"
+#include "core/model/buchungssatz_felder.h"
 #include "core/model/jahresdatei_pruefung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
@@ -2343,22 +2344,38 @@ void Treiber::verweise_pruefen() {
         if (f[0] == "K" && jahr->nr_zu_index(KD::k_konto, n) == 0) konten << n;
     }
     if (posten.isEmpty() && konten.isEmpty()) return;
+    const auto nennt = [&](qint64 haus, qint64 q, qint64 z) {
+        return posten.contains(static_cast<int>(std::abs(haus))) || konten.contains(static_cast<int>(std::abs(q))) ||
+               konten.contains(static_cast<int>(std::abs(z)));
+    };
     qsizetype nennen = 0;
     for (const auto& b : jahr->index_feld)
-        if (b && aus_der_datei.contains(satz_schluessel(*b)) &&
-            (posten.contains(std::abs(b->haushaltstyp)) || konten.contains(std::abs(b->q_konto)) ||
-             konten.contains(std::abs(b->z_konto))))
+        if (b && aus_der_datei.contains(satz_schluessel(*b)) && nennt(b->haushaltstyp, b->q_konto, b->z_konto))
             ++nennen;
+    // A standing order that names them is a line of its own: as many as the loaded orders that
+    // name them, at most as many as the file's order lines that do.
+    qsizetype auftraege = 0, auftragszeilen = 0;
+    for (const auto& d : jahr->dauerauftraegen)
+        if (d && nennt(d->haushaltstyp, d->q_konto, d->z_konto)) ++auftraege;
+    for (QByteArray zeile : kopie_zeilen) {
+        if (zeile.startsWith('\n')) zeile.remove(0, 1);
+        const QList<QByteArray> f = zeile.split('\t');
+        if (f.size() > buchungssatz::z_konto && f[0] == "D" &&
+            nennt(f[buchungssatz::haushaltstyp].toLongLong(), f[buchungssatz::q_konto].toLongLong(),
+                  f[buchungssatz::z_konto].toLongLong()))
+            ++auftragszeilen;
+    }
+    nennen += std::min(auftraege, auftragszeilen);
     const qsizetype gemeldet = static_cast<qsizetype>(jahr->nicht_gelesene_zeilen.size());
     const qsizetype mindestens = nennen + posten.size() + konten.size();
     protokoll(QStringLiteral("-- teilweise geladen: %1 Zeilen nicht gelesen, %2 Posten- und Kontozeilen nicht gelesen, "
-                             "%3 Buchungen nennen sie")
+                             "%3 Buchungen und Daueraufträge nennen sie")
                   .arg(gemeldet)
                   .arg(posten.size() + konten.size())
                   .arg(nennen));
     if (gemeldet < mindestens)
         fehlschlagen(QStringLiteral("ZUFALL-VERWEIS: %1 wurde teilweise geladen, %2 Posten- oder Kontozeilen nicht "
-                                    "gelesen; %3 geladene Buchungen nennen sie, gemeldet sind aber nur %4 Zeilen")
+                                    "gelesen; %3 geladene Buchungen und Daueraufträge nennen sie, gemeldet sind aber nur %4 Zeilen")
                          .arg(pfad)
                          .arg(posten.size() + konten.size())
                          .arg(nennen)

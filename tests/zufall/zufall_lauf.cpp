@@ -1530,6 +1530,21 @@ int main(int argc, char** argv) {
         QStringList dateien;
         QString im_start; // the messages of the signal's start
         QString danach;   // and of the next
+        int aufgeschoben = 0; // starts that ended before they named the notes
+        QString ordner;       // the data folder the copies lie in
+    };
+    // The program's notes still name a copy: the start ended before it took them (at a question
+    // that comes first), or it works in another folder now; a later start there names them.
+    const auto vermerk_steht = [&](const Vermerk& v) {
+        const QString im_einstellungsordner = QFileInfo(einstellungsdatei()).absolutePath() + QStringLiteral("/naechster_start");
+        const QString im_datenordner = QDir(v.ordner).filePath(QStringLiteral(".kavelo-naechster-start"));
+        for (const QString& f : {im_einstellungsordner, im_datenordner}) {
+            if (!QFileInfo(f).isFile()) continue;
+            const QByteArray b = lies(f);
+            for (const QString& d : v.dateien)
+                if (b.contains(QFileInfo(d).fileName().toUtf8().toPercentEncoding())) return true;
+        }
+        return false;
     };
     std::optional<Vermerk> vermerk_offen;
     while (ergebnis == 0 && starts < hoechstens_starts) {
@@ -1537,7 +1552,9 @@ int main(int argc, char** argv) {
         const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
         const std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
         const auto vermerk_pruefen = std::exchange(vermerk_offen, std::nullopt);
-        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value() || vermerk_pruefen.has_value();
+        // (A start after one that ended before it named the notes goes on to its main window.)
+        const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value() ||
+                                 (vermerk_pruefen.has_value() && vermerk_pruefen->aufgeschoben == 0);
         const QByteArray saat = QByteArray::number(static_cast<unsigned long long>(
             vorgaben.saat * 1000003ULL + static_cast<unsigned long long>(starts)));
         // Each start ends through the user's end road after its share of the actions.
@@ -2254,11 +2271,23 @@ int main(int argc, char** argv) {
                 if (!behalten_vorher.contains(d)) neu << d;
             if (!neu.isEmpty())
                 vermerk_offen = Vermerk{neu, kopien + QStringLiteral("%1-meldungen.txt").arg(starts),
-                                        kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1)};
+                                        kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1), 0, daten};
         }
-        if (ergebnis == 0 && vermerk_pruefen &&
-            zufall::von_aussen::behaltene_pruefen(vermerk_pruefen->im_start, vermerk_pruefen->danach, vermerk_pruefen->dateien) != 0)
+        const bool anderer_ordner = vermerk_pruefen && QFileInfo(einstellungen_lesen().ordner) != QFileInfo(vermerk_pruefen->ordner);
+        if (ergebnis == 0 && vermerk_pruefen && anderer_ordner && vermerk_steht(*vermerk_pruefen)) {
+            std::printf("ZUFALL-HINWEIS: die Vermerke bleiben bei ihrem Ordner %s; der Start arbeitet in einem anderen\n",
+                        qPrintable(vermerk_pruefen->ordner));
+        } else if (ergebnis == 0 && vermerk_pruefen && !vermerk_offen && vermerk_pruefen->aufgeschoben < 3 &&
+                   vermerk_steht(*vermerk_pruefen)) {
+            std::printf("ZUFALL-HINWEIS: der Start endete, bevor er die Vermerke nannte; der nächste nennt sie\n");
+            vermerk_offen = Vermerk{vermerk_pruefen->dateien, vermerk_pruefen->im_start,
+                                    kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1), vermerk_pruefen->aufgeschoben + 1,
+                                    vermerk_pruefen->ordner};
+        } else if (ergebnis == 0 && vermerk_pruefen &&
+                   zufall::von_aussen::behaltene_pruefen(vermerk_pruefen->im_start, vermerk_pruefen->danach,
+                                                         vermerk_pruefen->dateien) != 0) {
             ergebnis = 1;
+        }
         // After the start that followed a kill: what the household held is in its working year.
         if (ergebnis == 0 && !abbruch_pruefen.isEmpty()) {
             const Einstellungen_stand nach = einstellungen_lesen();

@@ -313,6 +313,27 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // Computer B over the same folder: the year change on 05.01.2027, a booking in 2027,
+    // Ctrl+Q › "Speichern". Its files of both years, and Giro's balance there.
+    struct Jahre_von_b {
+        QByteArray jahr_2026, jahr_2027;
+        double giro = 0;
+    };
+    void b_wechselt_nach_2027(const QString& alt, const QString& neu, Jahre_von_b& b)
+    {
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+        b.giro = arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString());
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        strg_q();
+        ASSERT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        b.jahr_2026 = lies(alt);
+        b.jahr_2027 = lies(neu);
+    }
     // Computer A, still in 2026 on its own folder, changes by the preferences to the folder sync
     // that holds both years (jahr_2026 and b_2027); its own folder keeps a_2026 alone.
     void zum_ordner_beider_jahre(const QString& sync, const QByteArray& jahr_2026, const QByteArray& b_2027,
@@ -3649,18 +3670,11 @@ TEST_F(Hauptfensterlauf, AStartOverAFolderWhoseLatestYearIsNewerThanTheSettingsW
     ASSERT_EQ(formate(lies(alt)), QStringList({volksbank, sparkasse}));
     Programm_menue leiste;
 
-    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
-    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
-    starten_mit_fenster();
-    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
-    meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
-    strg_q();
-    ASSERT_EQ(beendet, 1);
-    beendet = 0;
-    programm_weg::weg();
-    const QByteArray b_2026 = lies(alt);
-    const QByteArray b_2027 = lies(neu);
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray b_2026 = b.jahr_2026;
+    const QByteArray b_2027 = b.jahr_2027;
     ASSERT_EQ(formate(b_2027), QStringList({volksbank, sparkasse}));
     ASSERT_TRUE(b_2027.contains("Neujahrsbrot"));
     ASSERT_TRUE(formate(b_2026).isEmpty());
@@ -3788,19 +3802,12 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderGetsTheOldYearsLateBookings
     Programm_menue leiste;
     const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
 
-    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
-    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
-    starten_mit_fenster();
-    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
-    const double giro_b = giro();
-    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
-    strg_q();
-    ASSERT_EQ(beendet, 1);
-    beendet = 0;
-    programm_weg::weg();
-    const QByteArray b_2026 = lies(alt);
-    const QByteArray b_2027 = lies(neu);
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    const double giro_b = b.giro;
+    const QByteArray b_2026 = b.jahr_2026;
+    const QByteArray b_2027 = b.jahr_2027;
 
     const QString giro_name = QStringLiteral("Giro");
     const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
@@ -3908,19 +3915,12 @@ TEST_F(Hauptfensterlauf, ARefusedLaterYearGoesOnInTheNewestWholeYearBelowIt)
     Programm_menue leiste;
     const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
 
-    // B: the year change, a booking in the new year, Ctrl+Q › "Speichern".
-    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
-    starten_mit_fenster();
-    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
-    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
-    const double giro_b = giro();
-    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
-    strg_q();
-    ASSERT_EQ(beendet, 1);
-    beendet = 0;
-    programm_weg::weg();
-    const QByteArray b_2026 = lies(alt);
-    const QByteArray b_2027 = lies(neu);
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    const double giro_b = b.giro;
+    const QByteArray b_2026 = b.jahr_2026;
+    const QByteArray b_2027 = b.jahr_2027;
 
     // A, still in 2026 before B's 2027 is there, books late.
     QFile::remove(neu);

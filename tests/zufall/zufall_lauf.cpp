@@ -609,6 +609,13 @@ bool jahr_laedt(const QString& pfad, const Schadensreste& reste) {
 int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& gespeichert,
                     const QList<std::pair<QString, QString>>& geschuetzt,
                     const std::function<bool(const QString&)>& selbst_geschrieben = {}) {
+    // Every damaged state the run made of a file (copies of its bytes): a year file that holds
+    // one of them byte for byte was not written by the program, wherever the program copied it.
+    QSet<QByteArray> schaeden;
+    for (QDirIterator k(heim + QStringLiteral("/zufall-kopien"), {QStringLiteral("*.kopie"), QStringLiteral("*.nachher")},
+                        QDir::Files);
+         k.hasNext();)
+        schaeden << lies(k.next());
     QStringList pfade;
     QDirIterator it(heim, {QStringLiteral("*.kvd")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -616,6 +623,9 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         // A file of 50 bytes or less that no save of the run wrote holds no year: the program
         // counts it as missing.
         if (QFileInfo(pfad).size() <= 50 && !gespeichert.count(pfad)) continue;
+        if (const auto g = gespeichert.find(pfad);
+            (g == gespeichert.end() || g->second.isEmpty()) && schaeden.contains(lies(pfad)) && !jahr_laedt(pfad, {}))
+            continue;
         // (Also the copy a folder change made of such a file, under the same name.)
         if (std::none_of(geschuetzt.begin(), geschuetzt.end(), [&](const auto& g) {
                 return (QFileInfo(g.first).absoluteFilePath() == pfad ||

@@ -3,6 +3,7 @@
 #include "core/base/meldungen.h"
 #include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
@@ -156,6 +157,9 @@ QString neue_jahresdatei() {
 
 Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_status) {
     if (!jahreswechsel_noetig()) return Jahreswechsel::Nicht_noetig;
+    // Nothing saves automatically until the last write and notice of the change: a question of
+    // one of its writes stands in a loop that runs the timers.
+    Dienstprogramme::Auto_speichern_pause pause;
     const int jahr = neues_jahr();
     KAVELO_daten* alt = haushalts_daten[0].get();
     namespace T = allgemeine_text_definitionen;

@@ -2,7 +2,9 @@
 #include "core/model/waehrungs_daten.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/program/hauptfenster_timer.h"
 #include "core/program/jahreswechsel.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/model/jahr_fixture.h"
 #include "core/base/dateizugriff.h"
@@ -394,6 +396,44 @@ TEST_F(Jahreswechsel_test, JedeDateiaenderungLaesstAuftragBuchungUndEinstellunge
     EXPECT_FALSE(hat_zeile(pfad + QStringLiteral("KAVELO2009.kvd"), "D\t", "Zeitung"));
     EXPECT_TRUE(hat_zeile(einstellungsdatei, "JAHR", "2010"));
     EXPECT_FALSE(Felder_dim::inf_speicher_flag);
+}
+
+} // namespace
+
+namespace {
+
+// The new year's file holds no year (a sync's placeholder): its write asks before it goes over
+// it. While that question stands, the automatic save's countdown comes due, as the box's own
+// loop runs its timers: it saves nothing, so the question is asked once and "Abbrechen" leaves
+// the file as it was.
+TEST_F(Jahreswechsel_test, TheAutomaticSaveWaitsWhileTheChangesQuestionStands) {
+    const QString platzhalter = pfad + QStringLiteral("KAVELO2010.kvd");
+    const QByteArray bytes("X\tkein Jahr\r");
+    {
+        QFile f(platzhalter);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    Felder_dim::programm_start = false;
+    Felder_dim::speicher_intervall = 1;
+    Felder_dim::speicher_intervall_zaehler = 1;
+    Felder_dim::auto_speicher_flag = true;
+    const QString frage = KAVELO_daten_texte::k_txt_aussen_geaendert_frage().arg(platzhalter);
+    int fragen = 0;
+    Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<meldungen::Antwort> {
+        if (d.text != frage) return std::nullopt;
+        ++fragen;
+        Hauptfenster_timer::Speicher_countdown countdown;
+        countdown.schritt();
+        return meldungen::Antwort::Abbruch;
+    });
+    Felder_dim::jahres_wechsel({});
+    EXPECT_EQ(fragen, 1);
+    QFile f(platzhalter);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    Felder_dim::speicher_intervall = 0;
+    Felder_dim::auto_speicher_flag = false;
 }
 
 } // namespace

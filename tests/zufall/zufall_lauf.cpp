@@ -90,6 +90,8 @@ struct Laufmeldungen final : meldungen::Dienst {
     anwendung::Meldungen_qt echt;
     // Year files whose damage must not make the load partial.
     QSet<QString> ganz_zu_laden;
+    // Year files refused whose backup the user had loaded in their place.
+    QSet<QString> sicherung_genommen;
     Laufmeldungen(zufall::Treiber& t, QString h) : treiber(t), heim(std::move(h)) {
         meldungen::installieren(this);
     }
@@ -127,6 +129,9 @@ struct Laufmeldungen final : meldungen::Dienst {
             d.erklaerung.endsWith(App_texte::k_txt_programm_wird_beendet()))
             treiber.verwerfen_gesagt();
         zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_datei_nicht_geladen(), d.text, 1);
+            t.size() == 1 && antwort == meldungen::Antwort::Ok && d.knopf_ok == KAVELO_daten_texte::k_txt_sicherung_laden())
+            sicherung_genommen << QFileInfo(t[0]).absoluteFilePath();
         const QString knopf = antwort == meldungen::Antwort::Ok          ? d.knopf_ok
                               : antwort == meldungen::Antwort::Abbruch   ? d.knopf_abbruch
                                                                          : d.knopf_alternativ;
@@ -964,7 +969,13 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             std::any_of(ordner_kaputt.begin(), ordner_kaputt.end(), [&](const auto& g) {
                 return QFileInfo(g.first) == QFileInfo(ziel_jahr) && wie_die_kopie(ziel_jahr, g.second);
             });
-        if (ordner_gewechselt && !ziel_teilweise && !jahr_laedt(ziel_jahr, reste_der_schaeden(heim))) {
+        // (Nor one refused whose backup the program took in its place: the next start offers it.)
+        const QString ziel_sicherung = ziel_jahr.chopped(4) + QStringLiteral(".kvb");
+        const bool sicherung_genommen = meldungsdienst.sicherung_genommen.contains(QFileInfo(ziel_jahr).absoluteFilePath()) &&
+                                        QFileInfo(ziel_sicherung).isFile() &&
+                                        jahr_laedt(ziel_sicherung, reste_der_schaeden(heim));
+        if (ordner_gewechselt && !ziel_teilweise && !sicherung_genommen &&
+            !jahr_laedt(ziel_jahr, reste_der_schaeden(heim))) {
             ++fehler;
             std::printf("ZUFALL-ORDNER: die Einstellungen nennen den Ordner %s (vorher %s), dessen Jahr %d "
                         "nicht lädt\n",

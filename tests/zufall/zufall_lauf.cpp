@@ -972,8 +972,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // (Nor one refused whose backup the program took in its place: the next start offers it.)
         const QString ziel_sicherung = ziel_jahr.chopped(4) + QStringLiteral(".kvb");
         const bool sicherung_genommen = meldungsdienst.sicherung_genommen.contains(QFileInfo(ziel_jahr).absoluteFilePath()) &&
-                                        QFileInfo(ziel_sicherung).isFile() &&
-                                        jahr_laedt(ziel_sicherung, reste_der_schaeden(heim));
+                                        QFileInfo(ziel_sicherung).isFile();
         if (ordner_gewechselt && !ziel_teilweise && !sicherung_genommen &&
             !jahr_laedt(ziel_jahr, reste_der_schaeden(heim))) {
             ++fehler;

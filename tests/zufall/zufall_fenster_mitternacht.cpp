@@ -425,8 +425,13 @@ void Treiber::nachtfenster_pruefen(bool am_ende) {
                               .arg(j->gueltiges_jahr);
         if (!n.frage_vorher && Programm_ende::frage_noetig() && !am_ende)
             falsch << QStringLiteral("das Programmende fragt nun nach dem Speichern");
-        protokoll(QStringLiteral("-- das Fenster \"%1\" unberührt geschlossen%2")
-                      .arg(QLatin1String(n.art->name), falsch.isEmpty() ? QString() : QStringLiteral(": ") + falsch.join(QStringLiteral(", "))));
+        QStringList offen;
+        for (const auto& [jahr, ja] : n.offen_vorher)
+            if (ja) offen << QString::number(jahr);
+        protokoll(QStringLiteral("-- das Fenster \"%1\" unberührt geschlossen%2%3")
+                      .arg(QLatin1String(n.art->name),
+                           offen.isEmpty() ? QString() : QStringLiteral(" (ungespeichert schon vorher: %1)").arg(offen.join(QStringLiteral(", "))),
+                           falsch.isEmpty() ? QString() : QStringLiteral(": ") + falsch.join(QStringLiteral(", "))));
         if (!falsch.isEmpty())
             fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: das Fenster \"%1\", nach Mitternacht unberührt geschlossen: %2")
                              .arg(QLatin1String(n.art->name), falsch.join(QStringLiteral(", "))));

@@ -3,7 +3,8 @@
 // after the date check has run, the window's main action (an item taken over, a booking, a
 // purchase) or its close untouched. Checked: what the action made is in the working year's
 // data, and in its file once that is written, and nothing of it comes into the old year's file;
-// a window closed untouched changes no file and leaves nothing to save.
+// a window closed untouched changes no file, leaves nothing to save and marks no year changed,
+// not even one unsaved before it.
 #include "zufall/zufalls_treiber.h"
 
 #include "core/app/programm_ende.h"

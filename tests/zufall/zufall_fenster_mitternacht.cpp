@@ -3,7 +3,8 @@
 // after the date check has run, the window's main action (an item taken over, a booking, a
 // purchase) or its close untouched. Checked: what the action made is in the working year's
 // data, and in its file once that is written, and nothing of it comes into the old year's file;
-// a window closed untouched changes no file and leaves nothing to save.
+// a window closed untouched changes no file, leaves nothing to save and marks no year changed,
+// not even one unsaved before it.
 #include "zufall/zufalls_treiber.h"
 
 #include "core/app/programm_ende.h"
@@ -146,9 +147,11 @@ struct Treiber::Nachtfenster {
     QString datei_marke;                // the working year's file when the action came
     bool im_jahr_geprueft = false;
     bool in_datei_gesehen = false;
-    // The untouched close: every year file's bytes and what was unsaved.
+    // The untouched close: every year file's bytes and what was unsaved, and the years the
+    // close itself marked changed.
     std::map<QString, QByteArray> dateien;
     std::map<int, bool> offen_vorher;
+    QList<int> vom_schliessen_markiert;
     bool frage_vorher = false;
 };
 
@@ -361,6 +364,17 @@ bool Treiber::nachtfenster_danach() {
                 if (const QString p = datei_von(*j); !p.isEmpty() && !n.offen_vorher[j->gueltiges_jahr])
                     n.dateien[p] = lesen(p);
             }
+        // What the close marks of its own, also in a year unsaved before: each year's change mark
+        // is taken off for the close (it runs through at once, with no loop of its own) and put
+        // back after it.
+        std::vector<std::pair<KAVELO_daten*, std::pair<bool, bool>>> vorher_markiert;
+        if (n.phase == 5)
+            for (const auto& j : Felder_dim::haushalts_daten)
+                if (j) {
+                    vorher_markiert.push_back({j.get(), {j->speicher_flag, j->dauer_speicher_flag}});
+                    j->speicher_flag = false;
+                }
+        const QPointer<QWidget> fenster = n.fenster;
         if (zufall(2) == 0) {
             protokoll(QStringLiteral("#%1 %2Schliessfeld (unberührt nach Mitternacht)").arg(aktionen_.load()).arg(name_von(n.fenster)));
             n.fenster->close();
@@ -368,6 +382,14 @@ bool Treiber::nachtfenster_danach() {
             protokoll(QStringLiteral("#%1 %2Strg+W (unberührt nach Mitternacht)").arg(aktionen_.load()).arg(name_von(n.fenster)));
             druecken(ziel_in(n.fenster), Qt::Key_W, Qt::ControlModifier);
         }
+        const bool zu_gegangen = !fenster || !fenster->isVisible();
+        for (const auto& j : Felder_dim::haushalts_daten)
+            for (const auto& [jahr, vorher] : vorher_markiert)
+                if (j.get() == jahr) {
+                    if (zu_gegangen && (jahr->speicher_flag || (!vorher.second && jahr->dauer_speicher_flag)))
+                        n.vom_schliessen_markiert << jahr->gueltiges_jahr;
+                    jahr->speicher_flag = jahr->speicher_flag || vorher.first;
+                }
         return true;
     }
     if (n.phase == 4 && n.im_jahr_geprueft) {
@@ -399,10 +421,18 @@ void Treiber::nachtfenster_pruefen(bool am_ende) {
         for (const auto& j : Felder_dim::haushalts_daten)
             if (j && !n.offen_vorher[j->gueltiges_jahr] && ungespeichert(*j))
                 falsch << QStringLiteral("das Jahr %1 hat nun Ungespeichertes").arg(j->gueltiges_jahr);
+            else if (j && n.offen_vorher[j->gueltiges_jahr] && n.vom_schliessen_markiert.contains(j->gueltiges_jahr))
+                falsch << QStringLiteral("das Schliessen hat das Jahr %1, ungespeichert schon vorher, als geändert markiert")
+                              .arg(j->gueltiges_jahr);
         if (!n.frage_vorher && Programm_ende::frage_noetig() && !am_ende)
             falsch << QStringLiteral("das Programmende fragt nun nach dem Speichern");
-        protokoll(QStringLiteral("-- das Fenster \"%1\" unberührt geschlossen%2")
-                      .arg(QLatin1String(n.art->name), falsch.isEmpty() ? QString() : QStringLiteral(": ") + falsch.join(QStringLiteral(", "))));
+        QStringList offen;
+        for (const auto& [jahr, ja] : n.offen_vorher)
+            if (ja) offen << QString::number(jahr);
+        protokoll(QStringLiteral("-- das Fenster \"%1\" unberührt geschlossen%2%3")
+                      .arg(QLatin1String(n.art->name),
+                           offen.isEmpty() ? QString() : QStringLiteral(" (ungespeichert schon vorher: %1)").arg(offen.join(QStringLiteral(", "))),
+                           falsch.isEmpty() ? QString() : QStringLiteral(": ") + falsch.join(QStringLiteral(", "))));
         if (!falsch.isEmpty())
             fehlschlagen(QStringLiteral("ZUFALL-NACHTFENSTER: das Fenster \"%1\", nach Mitternacht unberührt geschlossen: %2")
                              .arg(QLatin1String(n.art->name), falsch.join(QStringLiteral(", "))));

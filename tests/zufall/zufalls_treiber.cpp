@@ -2084,8 +2084,15 @@ bool Treiber::nach_ende_handeln() {
                 taste(tippziel(vorne), Qt::Key_Return);
             return true;
         }
-        if (!haupt) return aufgeben("kein Hauptfenster");
         if (neues_fenster_abwarten()) return true;
+        // The main window hidden: brought back from the window menu (without it the end would
+        // not wait for anything).
+        if (!haupt) {
+            if (++nach_ende_versuche_ > 20) return aufgeben("kein Hauptfenster");
+            for (QWidget* w : sichtbare_fenster())
+                if (menue_leiste::leiste(w) && eintrag_klicken(w, QStringLiteral("MenFen_haushalt"))) return true;
+            return aufgeben("kein Fenster mit Menüleiste");
+        }
     }
     Haushalts_eingabe* eingabe = nullptr;
     for (QWidget* w : sichtbare_fenster())
@@ -2094,9 +2101,10 @@ bool Treiber::nach_ende_handeln() {
     case 1:
         if (Programm_ende::frage_noetig()) {
             nach_ende_phase_ = 2;
+            nach_ende_versuche_ = 0;
             return true;
         }
-        if (++nach_ende_versuche_ > 12) return aufgeben("nichts ungespeichert");
+        if (++nach_ende_versuche_ > 20) return aufgeben("nichts ungespeichert");
         ++aktionen_;
         if (eingabe) {
             eingabe->raise();
@@ -2106,13 +2114,13 @@ bool Treiber::nach_ende_handeln() {
         }
         // The booking form opens only with no other entry window open: the others closed by
         // their close boxes, one at a time.
-        if (nach_ende_versuche_ % 2 == 0)
-            for (QWidget* w : sichtbare_fenster())
-                if (w != haupt) {
-                    protokoll(QStringLiteral("Ende: %1Schliessfeld (für das Buchungsformular)").arg(fenster_name(w)));
-                    w->close();
-                    return true;
-                }
+        for (QWidget* w : sichtbare_fenster())
+            if (w != haupt) {
+                protokoll(QStringLiteral("Ende: %1Schliessfeld (für das Buchungsformular)").arg(fenster_name(w)));
+                --nach_ende_versuche_;
+                w->close();
+                return true;
+            }
         haupt->raise();
         haupt->activateWindow();
         if (!eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) return aufgeben("kein Buchungsformular");
@@ -2188,7 +2196,7 @@ bool Treiber::nach_ende_handeln() {
         if (!f) return aufgeben("kein Fenster offen");
         nach_ende_phase_ = 6;
         nach_ende_signal_ = zufall(2) == 0;
-        const bool voll = zufall(3) == 0;
+        const bool voll = zufall(2) == 0;
         if (voll) {
             dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
                 errno = ENOSPC;

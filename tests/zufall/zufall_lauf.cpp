@@ -1122,6 +1122,10 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Dateiende schneidet die letzte hinter ihrem Datum ab\n"
                 "  --mitten-beenden  öfter ein Text, den ein Raster oder Formular ablehnt, mitten in der Eingabe,\n"
                 "                    und das Fenster gleich beendet (Endeknopf, Strg+W, Schliessfeld, Strg+Q)\n"
+                "  --speichern-nach-ende die meisten Enden mit Ungespeichertem über einem anderen Fenster als dem\n"
+                "                    Hauptfenster (Buchungsformular, Rechner): Strg+Q dort, \"Programmende\", gleich\n"
+                "                    danach Strg+S im noch offenen Fenster, manchmal mit scheiterndem Schreiben und\n"
+                "                    einem Signal, während seine Meldung steht\n"
                 "  --abbruch-altes-jahr die meisten Abbrüche der Art abbruch gleich nach der ersten Schreibung des\n"
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
                 "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
@@ -1162,6 +1166,7 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // record's last fields (--schnitt-spaet), every such line the last but one, run on into the last
 // one that the file's end cuts (--schnitt-ende), pastes more often into a text area from a
 // clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden),
+// most ends past "Programmende" with Ctrl+S in a window still open (--speichern-nach-ende),
 // most damages an item's or account's line that bookings name, halved in the working year's file
 // (--verweis-zeile).
 struct Steuerung {
@@ -1174,6 +1179,7 @@ struct Steuerung {
     bool schnitt_ende = false;
     bool einfuegen_ohne_text = false;
     bool mitten_beenden = false;
+    bool speichern_nach_ende = false;
     bool verweis_zeile = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
@@ -1417,6 +1423,7 @@ int main(int argc, char** argv) {
     steuerung.schnitt_ende = schalter_da(argc, argv, "--schnitt-ende");
     steuerung.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
     steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+    steuerung.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
     steuerung.verweis_zeile = schalter_da(argc, argv, "--verweis-zeile");
     steuerung.voller_vermerk = static_cast<int>(zahl(argc, argv, "--voller-vermerk", "", -1));
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
@@ -1451,6 +1458,7 @@ int main(int argc, char** argv) {
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
+        vorgaben.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
         vorgaben.nachtfenster = text(argc, argv, "--nachtfenster");
         vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
@@ -2150,6 +2158,7 @@ int main(int argc, char** argv) {
         }
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
+        if (steuerung.speichern_nach_ende) arg(QStringLiteral("--speichern-nach-ende"));
         if (const QString f = text(argc, argv, "--nachtfenster"); !f.isEmpty()) {
             arg(QStringLiteral("--nachtfenster"));
             arg(f);

@@ -31,6 +31,7 @@
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
@@ -712,6 +713,7 @@ void Treiber::schritt() {
         signal_handeln();
         return;
     }
+    if (nach_ende_phase_ != 0 && nach_ende_handeln()) return;
     if (ende_phase_) {
         ende_handeln();
         return;
@@ -846,6 +848,12 @@ void Treiber::schritt() {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
+        if (vorgaben_.speichern_nach_ende && zufall(4) != 0) {
+            nach_ende_phase_ = 1;
+            nach_ende_ms_ = ende_beginn_ms_;
+            nach_ende_handeln();
+            return;
+        }
         // Some ends come in the middle of an edit the window refuses, by Ctrl+Q in that window.
         if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
             zufall(100) < (vorgaben_.mitten_beenden ? 60 : 10))
@@ -2044,6 +2052,180 @@ void Treiber::ordner_handeln() {
     klick(ok, ok->rect().center());
     ordner_laeuft_ = false;
     if (nach_dem_ordnerwechsel) nach_dem_ordnerwechsel();
+}
+
+// The end past "Programmende": a booking typed where nothing is unsaved, a window other than the
+// main window brought to the front (the booking form, a calculator kept in front), Ctrl+Q there
+// and the quit question answered "Programmende", then Ctrl+S in that window while the program
+// still ends. Now and then every write fails for that save, and now and then an end signal
+// comes while the save's message stands. The end road takes over after it.
+bool Treiber::nach_ende_handeln() {
+    const long long jetzt = jetzt_ms();
+    const auto aufgeben = [&](const char* warum) {
+        protokoll(QStringLiteral("-- Speichern nach \"Programmende\" aufgegeben: %1").arg(QLatin1String(warum)));
+        nach_ende_phase_ = 0;
+        sperre_aufheben();
+        ende_beginn_ms_ = jetzt;
+        return false;
+    };
+    QWidget* haupt = hauptfenster();
+    QWidget* vorne = QApplication::activeModalWidget();
+    if (nach_ende_phase_ <= 3) {
+        if (jetzt - nach_ende_ms_ > 15000) return aufgeben("Zeit");
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
+            return true;
+        }
+        // (A message of the booking typed: taken as a user does.)
+        if (vorne) {
+            if (ist_dateiwahl(vorne))
+                static_cast<QDialog*>(vorne)->reject();
+            else
+                taste(tippziel(vorne), Qt::Key_Return);
+            return true;
+        }
+        if (neues_fenster_abwarten()) return true;
+        // The main window hidden: brought back from the window menu (without it the end would
+        // not wait for anything).
+        if (!haupt) {
+            if (++nach_ende_versuche_ > 20) return aufgeben("kein Hauptfenster");
+            for (QWidget* w : sichtbare_fenster())
+                if (menue_leiste::leiste(w) && eintrag_klicken(w, QStringLiteral("MenFen_haushalt"))) return true;
+            return aufgeben("kein Fenster mit Menüleiste");
+        }
+    }
+    Haushalts_eingabe* eingabe = nullptr;
+    for (QWidget* w : sichtbare_fenster())
+        if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) eingabe = e;
+    switch (nach_ende_phase_) {
+    case 1:
+        if (Programm_ende::frage_noetig()) {
+            nach_ende_phase_ = 2;
+            nach_ende_versuche_ = 0;
+            return true;
+        }
+        if (++nach_ende_versuche_ > 20) return aufgeben("nichts ungespeichert");
+        ++aktionen_;
+        if (eingabe) {
+            eingabe->raise();
+            eingabe->activateWindow();
+            buchung_tippen(eingabe);
+            return true;
+        }
+        // The booking form opens only with no other entry window open: the others closed by
+        // their close boxes, one at a time.
+        for (QWidget* w : sichtbare_fenster())
+            if (w != haupt) {
+                protokoll(QStringLiteral("Ende: %1Schliessfeld (für das Buchungsformular)").arg(fenster_name(w)));
+                --nach_ende_versuche_;
+                w->close();
+                return true;
+            }
+        haupt->raise();
+        haupt->activateWindow();
+        if (!eintrag_klicken(haupt, QStringLiteral("MenKonto_ein"))) return aufgeben("kein Buchungsformular");
+        return true;
+    case 2: {
+        QWidget* f = nach_ende_fenster_;
+        if (f && f->isVisible() && QApplication::activeWindow() == f) {
+            nach_ende_phase_ = 3;
+            return true;
+        }
+        if (f && f->isVisible()) {
+            f->raise();
+            f->activateWindow();
+            return true;
+        }
+        if (++nach_ende_versuche_ > 12) return aufgeben("kein Fenster vorn");
+        // The booking form of the booking just typed, or a calculator opened from the main window.
+        if (eingabe && zufall(2) == 0) {
+            nach_ende_fenster_ = eingabe;
+            return true;
+        }
+        static const char* const rechner[] = {"men_rechner", "Men_waehrungsrechner"};
+        if (QApplication::activeWindow() != haupt) {
+            haupt->raise();
+            haupt->activateWindow();
+            return true;
+        }
+        const QList<QWidget*> vorher = sichtbare_fenster();
+        if (!eintrag_klicken(haupt, QLatin1String(rechner[zufall(2)]))) return aufgeben("kein Rechner");
+        for (QWidget* w : sichtbare_fenster())
+            if (w != haupt && !vorher.contains(w)) nach_ende_fenster_ = w;
+        // (One already open is brought to the front by its item.)
+        if (!nach_ende_fenster_ && QApplication::activeWindow() != haupt) nach_ende_fenster_ = QApplication::activeWindow();
+        return true;
+    }
+    case 3: {
+        QWidget* f = nach_ende_fenster_;
+        if (!f || !f->isVisible() || !Programm_ende::frage_noetig()) {
+            nach_ende_phase_ = 1;
+            return true;
+        }
+        protokoll(QStringLiteral("Ende: %1Strg+Q, dann \"Programmende\" und Strg+S").arg(fenster_name(f)));
+        nach_ende_phase_ = 4;
+        nach_ende_ms_ = jetzt;
+        taste(tippziel(f), Qt::Key_Q, Qt::ControlModifier);
+        // The quit road has returned without "Programmende" (nothing asked, or cancelled): the end
+        // road goes on.
+        if (nach_ende_phase_ == 4) return aufgeben("ohne \"Programmende\"");
+        return true;
+    }
+    case 4: {
+        // Inside the quit road: its question answered "Programmende", another one taken.
+        if (jetzt - nach_ende_ms_ > 10000) return aufgeben("keine Frage beantwortet");
+        if (!vorne) return true;
+        QAbstractButton* ende = nullptr;
+        for (QAbstractButton* k : vorne->findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->text() == QStringLiteral("Programmende")) ende = k;
+        if (ende) {
+            protokoll(QStringLiteral("Ende: %1Knopf \"Programmende\"").arg(fenster_name(vorne)));
+            klick(ende, ende->rect().center());
+        } else {
+            protokoll(QStringLiteral("Ende: %1Return").arg(fenster_name(vorne)));
+            taste(tippziel(vorne), Qt::Key_Return);
+        }
+        return true;
+    }
+    case 5: {
+        // The end decided: Ctrl+S at once in the window still open.
+        if (!Dienstprogramme::nichts_wird_mehr_gespeichert()) return true;
+        QWidget* f = nach_ende_fenster_;
+        if (!f || !f->isVisible()) f = QApplication::activeWindow();
+        if (!f) f = haupt;
+        if (!f) return aufgeben("kein Fenster offen");
+        nach_ende_phase_ = 6;
+        nach_ende_signal_ = zufall(2) == 0;
+        const bool voll = zufall(2) == 0;
+        if (voll) {
+            dateizugriff::eingriffe().schreiben = [](int, const char*, unsigned long) -> long {
+                errno = ENOSPC;
+                return -1;
+            };
+            gesperrt_ = true;
+        }
+        ++arten_[QStringLiteral("speichern_nach_ende")];
+        protokoll(QStringLiteral("Ende: %1Strg+S nach \"Programmende\"%2%3")
+                      .arg(fenster_name(f), voll ? QStringLiteral(", jedes Schreiben scheitert") : QString(),
+                           nach_ende_signal_ ? QStringLiteral(", ein Signal bei seiner Meldung") : QString()));
+        taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+        sperre_aufheben();
+        nach_ende_phase_ = 0;
+        return true;
+    }
+    case 6:
+        // The save's message stands (its writes are done).
+        sperre_aufheben();
+        if (!vorne) return true;
+        if (nach_ende_signal_) {
+            nach_ende_phase_ = 0;
+            signal_senden();
+            return true;
+        }
+        nach_ende_phase_ = 0;
+        return false;
+    }
+    return false;
 }
 
 // The end of the kind "ende": a tool window (calculator, currency calculator), the share window

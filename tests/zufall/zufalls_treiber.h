@@ -69,6 +69,11 @@ struct Vorgaben {
     // Edits ended in the middle steered: more often a grid cell or field given a text it
     // refuses, the window then ended at once (its end button, Ctrl+W, the close box, Ctrl+Q).
     bool mitten_beenden = false;
+    // The end steered past "Programmende": something left unsaved, a window other than the main
+    // window in front (the booking form, a calculator), Ctrl+Q there and the quit question
+    // answered "Programmende", then at once Ctrl+S in that window still open; now and then the
+    // writes fail for that save, and now and then an end signal comes while its message stands.
+    bool speichern_nach_ende = false;
     // The year the start is to work in, as the folder gives it: the newest year file beside the
     // settings' year (einstellungsjahr); 0: not checked.
     int erwartetes_jahr = 0;
@@ -164,6 +169,7 @@ public:
     bool signal_ueberstanden() const { return signal_ueberstanden_; }
     // The quit question was answered "Programmende": what was unsaved then the user dropped.
     void verworfen_gesehen() {
+        if (nach_ende_phase_ == 4) nach_ende_phase_ = 5;
         verworfen_ = true;
         zuletzt_verworfen_ = true;
         verwerfen_gesagt_ = false;
@@ -323,6 +329,14 @@ private:
     void signal_handeln();
     void ordner_handeln();
     void ende_art_handeln();
+    // The end steered past "Programmende" (Vorgaben::speichern_nach_ende), step by step; false
+    // once it has given up or handed over to the end road.
+    bool nach_ende_handeln();
+    int nach_ende_phase_ = 0; // 1 unsaved, 2 window, 3 Ctrl+Q, 4 the question, 5 Ctrl+S, 6 its message
+    long long nach_ende_ms_ = 0;
+    int nach_ende_versuche_ = 0;
+    bool nach_ende_signal_ = false;
+    QPointer<QWidget> nach_ende_fenster_;
     bool eintrag_klicken(QWidget* fenster, const QString& name);
     void feld_tippen(QLineEdit* feld, const QString& wert);
 

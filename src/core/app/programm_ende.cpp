@@ -129,8 +129,10 @@ void ende_beschlossen()
 void programm_ende()
 {
     // A further request to end (a second signal, the close event) while the question or the
-    // save is on screen is the same request: it asks no second question.
-    if (laeuft)
+    // save is on screen is the same request: it asks no second question. So is one once the end
+    // is decided (Ctrl+Q again in a window still open): nothing saves any more but a "Speichern"
+    // of the menu.
+    if (laeuft || speichern_im_ende || Dienstprogramme::nichts_wird_mehr_gespeichert())
         return;
     Lauf_sperre sperre(laeuft);
     // No automatic save while a question about unsaved data is open: "Programmende" must

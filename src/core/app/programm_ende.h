@@ -18,7 +18,7 @@ meldungen::Dialog speicher_frage();
 
 // Asks when something is unsaved and acts on the answer. "Speichern" ends the program only
 // when everything reached the files (a backup that could not be made is said first); otherwise
-// the user is told and the program goes on.
+// the user is told and the program goes on. Once the end is decided it asks nothing.
 void programm_ende();
 // Ends without asking.
 void beenden();

@@ -502,6 +502,39 @@ TEST_F(Hauptfensterlauf, TheAutomaticSaveWaitsWhileTheQuitQuestionIsOpenAndStops
     EXPECT_FALSE(lies(jahresdatei()).contains("Eis"));
 }
 
+// Ctrl+Q again after "Programmende", while the program still ends, is the same request: no
+// second quit question, and no save tried and called failed ("Das Programm wird nicht beendet.").
+TEST_F(Hauptfensterlauf, CtrlQAgainAfterProgrammendeAsksNothingAndSaysNoFailedSave)
+{
+    fixture_anlegen(false);
+    Haushalts_window::als_hauptfenster_einrichten();
+    Programm_menue leiste;
+    starten();
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    const QByteArray vorher = lies(jahresdatei());
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    tasten::tippen(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+    tasten::tippen(w->Texteingabe, QStringLiteral("Eis"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5,00"));
+    tasten::zeile_waehlen(w->haushaltstyp, 1);
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->anzeige->topLevelItemCount() == 1; }, 5000));
+    // "Programmende"; a second question would be answered "Speichern".
+    meldungen.antworten = {meldungen::Antwort::Alternativ, meldungen::Antwort::Ok};
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    ASSERT_EQ(beendet, 1);
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_Q);
+    EXPECT_EQ(speicherfragen(), 1);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(Programm_ende::prog_ende_flag);
+    for (const auto& d : meldungen.dialoge)
+        EXPECT_NE(d.text, App_texte::k_txt_speichern_fehlgeschlagen());
+    EXPECT_EQ(lies(jahresdatei()), vorher);
+}
+
 // What the save window's name label shows when it is painted, each new text once.
 struct Gemalte_teile : QObject {
     QStringList texte;

@@ -3,6 +3,7 @@
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
 #include "core/base/datum.h"
+#include "core/program/dienstprogramme_speichern.h"
 #include "core/base/felder_dim.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/konstanten_definitionen.h"
@@ -363,7 +364,9 @@ TEST_F(Einrichtung, QuitEndsAtOnceOnlyDuringAFirstStart)
     EXPECT_EQ(beendet, 1);
     EXPECT_TRUE(meldungen.dialoge.isEmpty());
 
-    // Opened later in a normal run, with unsaved work: the save question comes first.
+    // Opened later in a normal run, with unsaved work: the save question comes first. (A run of
+    // its own: the end decided above is no more.)
+    Dienstprogramme::speichern_zuruecksetzen();
     Felder_dim::neuer_start = false;
     Felder_dim::inf_speicher_flag = true;  // changed settings
     meldungen.antworten.push_back(meldungen::Antwort::Abbruch);

@@ -92,6 +92,8 @@ struct Laufmeldungen final : meldungen::Dienst {
     QSet<QString> ganz_zu_laden;
     // Year files refused whose backup the user had loaded in their place.
     QSet<QString> sicherung_genommen;
+    // Year files of the older form without check lines that the program read with its notice.
+    QSet<QString> ohne_pruefzeile;
     Laufmeldungen(zufall::Treiber& t, QString h) : treiber(t), heim(std::move(h)) {
         meldungen::installieren(this);
     }
@@ -129,6 +131,9 @@ struct Laufmeldungen final : meldungen::Dienst {
             d.erklaerung.endsWith(App_texte::k_txt_programm_wird_beendet()))
             treiber.verwerfen_gesagt();
         zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
+        if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig(), d.text, 1);
+            t.size() == 1)
+            ohne_pruefzeile << QFileInfo(t[0]).absoluteFilePath();
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_datei_nicht_geladen(), d.text, 1);
             t.size() == 1 && antwort == meldungen::Antwort::Ok && d.knopf_ok == KAVELO_daten_texte::k_txt_sicherung_laden())
             sicherung_genommen << QFileInfo(t[0]).absoluteFilePath();
@@ -965,7 +970,8 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // (A year the program said it read only in part, and left as the damage made it, is worked in.)
         const QString ziel_jahr = jahresdatei(nachher.ordner, nachher.jahr);
         const bool ziel_teilweise =
-            treiber.teilweise_gesehen(ziel_jahr) &&
+            (treiber.teilweise_gesehen(ziel_jahr) ||
+             meldungsdienst.ohne_pruefzeile.contains(QFileInfo(ziel_jahr).absoluteFilePath())) &&
             std::any_of(ordner_kaputt.begin(), ordner_kaputt.end(), [&](const auto& g) {
                 return QFileInfo(g.first) == QFileInfo(ziel_jahr) && wie_die_kopie(ziel_jahr, g.second);
             });

@@ -120,7 +120,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         // The question names the year and its file.
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text, 2);
             t.size() == 2)
-            treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
+            treiber.speicher_frage_gesehen(t[1], d.erklaerung, antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
         if (d.text == App_texte::k_txt_im_ende_nicht_gespeichert() ||

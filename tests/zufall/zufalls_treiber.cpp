@@ -2152,7 +2152,7 @@ bool Treiber::teilweise_gesehen(const QString& pfad) const {
     return teilweise_.count(jahr_von(pfad)) > 0;
 }
 
-void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
+void Treiber::speicher_frage_gesehen(const QString& pfad, const QString& erklaerung, bool ja) {
     const QString p = jahr_von(pfad);
     auto it = teilweise_.find(p);
     // Also a year read in part whose load said so in another message (a file of the older form).
@@ -2170,6 +2170,14 @@ void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
     it->second = ja;
     // The question comes before the save: the file as it stands now is what is kept.
     teilweise_bytes_[p] = lies_datei(p);
+    // "... bleibt unverändert als X daneben erhalten": agreed to, the save keeps the file as X.
+    const QStringList satz = KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().split(QStringLiteral("%1"));
+    const qsizetype von = satz.size() == 2 ? erklaerung.indexOf(satz[0]) : -1;
+    const qsizetype bis = von < 0 ? -1 : erklaerung.indexOf(satz[1], von + satz[0].size());
+    if (ja && bis >= 0)
+        teilweise_kopie_[p] = QFileInfo(erklaerung.mid(von + satz[0].size(), bis - von - satz[0].size())).absoluteFilePath();
+    else
+        teilweise_kopie_.erase(p);
 }
 
 bool Treiber::selbst_geschrieben(const QString& pfad) const {
@@ -2897,8 +2905,20 @@ void Treiber::speicherstaende_pruefen() {
                     fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
                                                 "gespeichert")
                                      .arg(pfad));
+                // Agreed to: the copy the question named holds the file as it stood, byte for byte.
+                if (const auto k = teilweise_kopie_.find(pfad); t->second && k != teilweise_kopie_.end()) {
+                    const QFileInfo kopie(k->second);
+                    if (!kopie.isFile() || kopie.size() != vorher.size() || lies_datei(k->second) != vorher)
+                        fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und nach der "
+                                                    "Zustimmung gespeichert; die Frage sagte, die Datei bleibe als %2 "
+                                                    "daneben erhalten, aber %3")
+                                         .arg(pfad, k->second,
+                                              kopie.isFile() ? QStringLiteral("sie hält andere Bytes")
+                                                             : QStringLiteral("es gibt sie nicht")));
+                }
                 teilweise_.erase(t);
                 teilweise_bytes_.erase(pfad);
+                teilweise_kopie_.erase(pfad);
             }
             geschrieben_[pfad] = marke;
             // What the end signal's road writes: the working year's form (its standing orders

@@ -17,13 +17,13 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
-# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile) @ the failures that are its own @ what is taken back
+# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile, --kaputt-frage) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
   "mitternacht@datum_ueberpruefung@s/im_alten_jahr_bleiben\(\*jahr\);//@--gewicht mitternacht=150 --gewicht sperre=60@ZUFALL-UHR|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Weigerung des Jahreswechsels an Mitternacht: das Programm bleibt nicht auf dem alten Jahr"
   "einschritt@ausfuehren@s/return Ergebnis::Nicht_gespeichert;//@--gewicht sperre=150@ZUFALL-AUSSAGE|ZUFALL-UHR@der Halt des einen Schritts in ein Arbeitsjahr nach einem gescheiterten Speichern (O1)"
-  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --schaden zeile=4 --schaden weiterlaufend=6@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
+  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --kaputt-frage@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
   "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150 --signal-aussen@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
   "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120 --einfuegen-ohne-text@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
   "niemand@niemand_antwortet@anfang:niemand = true; return false;@--gewicht signal=300 --signal-aussen --gewicht kaputt=60 --kaputt-signal 100@ZUFALL-SIGNAL@die Antwort für niemanden: ein Endesignal schließt die stehende Frage oder Meldung"

@@ -569,6 +569,13 @@ void Treiber::aussagen_pruefen() {
 }
 
 void Treiber::vor_der_meldung(const QString& text, bool frage) {
+    if (vorgaben_.signal_teilweise && signal_ == 0 && signal_phase_ == 0 &&
+        teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), text, 2).size() == 2) {
+        ++arten_[QStringLiteral("signal_teilweise_frage")];
+        protokoll(QStringLiteral("#%1 -- ein Signal, während \"%2\" steht").arg(aktionen_.load()).arg(text.left(80)));
+        signal_senden();
+        return;
+    }
     if (vorgaben_.signal_bei_frage == 0 || signal_ != 0 || signal_phase_ != 0) return;
     const bool im_start = Felder_dim::programm_start || start_window::offen();
     if (vorgaben_.signal_bei_frage > 0 ? ++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage : !frage || im_start)
@@ -755,7 +762,7 @@ void Treiber::schritt() {
             return;
         }
         QWidget* f = QApplication::activeWindow();
-        if (vorgaben_.signal_aussen) {
+        if (vorgaben_.signal_aussen || (vorgaben_.signal_teilweise && signal_ == 0)) {
             // In the main window, brought to the front as a user clicks it, once the working year
             // holds a change to save (only a save meets the file written from outside); with a
             // dialog or menu in front, or nothing to save, at a later action.
@@ -786,6 +793,16 @@ void Treiber::schritt() {
                 return;
             }
             ++arten_[QStringLiteral("signal")];
+            if (!vorgaben_.signal_aussen) {
+                // Over a year read in part the save asks first, and the signal comes then; a year
+                // read whole gets it at once.
+                if (jahr->nicht_gelesene_zeilen.empty()) return signal_senden();
+                protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage vor dem Speichern").arg(aktionen_.load()));
+                ++aktionen_;
+                protokoll(QStringLiteral("#%1 %2Strg+S").arg(aktionen_.load()).arg(fenster_name(f)));
+                taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+                return;
+            }
             protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage über die Datei von außen").arg(aktionen_.load()));
             vorgaben_.signal_bei_frage = -1;
             ++aktionen_;

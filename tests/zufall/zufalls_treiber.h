@@ -63,6 +63,9 @@ struct Vorgaben {
     // The signal of the kind "signal" always over the working year's file written from outside
     // and saved at once, while the question whether to overwrite it stands.
     bool signal_aussen = false;
+    // The signal of the kind "signal" while the first question before a save over the working
+    // year read in part stands (the year holds a change, saved at once where no save asks first).
+    bool signal_teilweise = false;
     // Pastes steered at a text area (the booking detail opened more often) from a clipboard
     // without text: an empty one, an owner with nothing or an image, or one gone.
     bool einfuegen_ohne_text = false;

@@ -18,13 +18,13 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende) @ the failures that are its own @ what is taken back
+# --speichern-nach-ende, --kaputt-frage) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
   "mitternacht@datum_ueberpruefung@s/im_alten_jahr_bleiben\(\*jahr\);//@--gewicht mitternacht=150 --gewicht sperre=60@ZUFALL-UHR|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Weigerung des Jahreswechsels an Mitternacht: das Programm bleibt nicht auf dem alten Jahr"
   "einschritt@ausfuehren@s/return Ergebnis::Nicht_gespeichert;//@--gewicht sperre=150@ZUFALL-AUSSAGE|ZUFALL-UHR@der Halt des einen Schritts in ein Arbeitsjahr nach einem gescheiterten Speichern (O1)"
-  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --schaden zeile=4 --schaden weiterlaufend=6@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
+  "behalten@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Teilweise;/static_cast<void>(0);/@--gewicht kaputt=400 --kaputt-signal 100 --kaputt-frage@ZUFALL-BEHALTEN@die Kopie .teilweise-geladen eines nur teilweise gelesenen Jahres, das ohne Rückfrage gespeichert wird (O3)"
   "aussen@KAVELO_daten::darf_ueberschreiben@s/u\.behalten = startvermerk::Art::Aussen;//@--gewicht signal=150 --signal-aussen@ZUFALL-AUSSEN@die Kopie einer von außen geänderten Jahresdatei, die ein Endesignal überschreibt"
   "einfuegen@nur_text@s/if \(text\.isEmpty\(\) && html\.isEmpty\(\)\)\s*return nullptr;//@--gewicht gewoehnlich=120 --einfuegen-ohne-text@ZUFALL-ABSTURZ@der Schutz der Textbereiche vor einem Einfügen aus einer Zwischenablage ohne Text"
   "niemand@niemand_antwortet@anfang:niemand = true; return false;@--gewicht signal=300 --signal-aussen --gewicht kaputt=60 --kaputt-signal 100@ZUFALL-SIGNAL@die Antwort für niemanden: ein Endesignal schließt die stehende Frage oder Meldung"
@@ -45,7 +45,7 @@ mutanten=(
   "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-ganz@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
   "fremdvortrag@vortrag_uebernehmen@s/neu\.vortrag_tragen\(unsicher\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-SPAETER@das Übertragen des Unterschieds nach \"Übertragen\" über einem späteren Jahr, in dessen Anfangsbestände ein anderer Computer schon Buchungen des alten Jahres übertrug"
   "vermerk@notieren@s/ \|\| in_datei\(datei_neben\(vermerk\.datei\), vermerk\)//@--gewicht kaputt=300 --kaputt-signal 100 --gewicht signal=150 --signal-aussen --voller-vermerk 100@ZUFALL-VERMERK|ZUFALL-BEHALTEN|ZUFALL-AUSSEN|ZUFALL-VERLOREN@der Vermerk des Starts neben dem Jahr, wenn der Einstellungsordner keinen Platz hat"
-  "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
+  "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300 --kaputt-signal 100 --kaputt-frage@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"
   "nachtunberuehrt@Haushaltsposteneingabe::closeEvent@s/jahr && geaendert_\\)/jahr)/@--gewicht mitternacht=400 --nachtfenster posten:zu@ZUFALL-NACHTFENSTER@der Haushaltsposteneditor, unberührt geschlossen, lässt das Jahr ungeändert"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"

@@ -124,7 +124,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         // The question names the year and its file.
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), d.text, 2);
             t.size() == 2)
-            treiber.speicher_frage_gesehen(t[1], antwort == meldungen::Antwort::Ok);
+            treiber.speicher_frage_gesehen(t[1], d.erklaerung, antwort == meldungen::Antwort::Ok);
         if (d.text == Programm_ende::speicher_frage().text && antwort == meldungen::Antwort::Alternativ)
             treiber.verworfen_gesehen();
         if (d.text == App_texte::k_txt_im_ende_nicht_gespeichert() ||
@@ -1145,6 +1145,10 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Buchungen\n"
                 "  --verweis-zeile   die meisten Schäden der Art kaputt halbieren im Arbeitsjahr unter neuen Prüfzeilen\n"
                 "                    eine Posten- oder Kontozeile, die eine Buchung oder ein Dauerauftrag nennt\n"
+                "  --kaputt-frage    jeder Schaden eines Starts der Art kaputt mit Endesignal lässt das Jahr unter neuen\n"
+                "                    Prüfzeilen nur teilweise lesen (eine Zeile läuft in die nächste, oder eine Posten-\n"
+                "                    oder Kontozeile halbiert), und das Signal kommt, während die Frage vor dem\n"
+                "                    Speichern über dem Jahr steht (vorher eine Änderung, dann Strg+S)\n"
                 "  --nachtfenster NAME das Fenster, das in der Art mitternacht über den Sprung der Uhr offen steht\n"
                 "                    (posten, konto, depot, buchung, aktien, plan, dauer, vorschau, steuer, import;\n"
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
@@ -1174,7 +1178,8 @@ constexpr int schaden_arten = static_cast<int>(std::size(schaden_namen));
 // clipboard without text (--einfuegen-ohne-text), edits ended in the middle (--mitten-beenden),
 // most ends past "Programmende" with Ctrl+S in a window still open (--speichern-nach-ende),
 // most damages an item's or account's line that bookings name, halved in the working year's file
-// (--verweis-zeile).
+// (--verweis-zeile), the damage of every damaged start with an end signal one that leaves the year
+// read in part under new check lines, and the signal while its save's question stands (--kaputt-frage).
 struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
@@ -1187,6 +1192,7 @@ struct Steuerung {
     bool mitten_beenden = false;
     bool speichern_nach_ende = false;
     bool verweis_zeile = false;
+    bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
@@ -1210,13 +1216,15 @@ bool anteil(const std::function<int(int)>& z, int prozent, int n) {
 }
 
 // The damages of a year file's bytes; the name of the one done.
-QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
+// (teilweise: a damage that leaves the year read in part under new check lines.)
+QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall, bool teilweise = false) {
     const auto z = [&](qsizetype n) {
         return n <= 1 ? qsizetype(0) : static_cast<qsizetype>(zufall() % static_cast<std::uint64_t>(n));
     };
-    const bool versiegeln = z(2) == 0;
+    const bool versiegeln = teilweise || z(2) == 0;
     int art = schaden_ziehen(z);
     if (steuerung.verweis_zeile && z(4) != 0) art = 6;
+    if (teilweise) art = z(2) == 0 ? 6 : 7;
     switch (art) {
     case 7: {
         // A booking's or standing order's line cut after one of its fields and its CR, so that
@@ -1331,7 +1339,7 @@ QString beschaedigen(QByteArray& bytes, int jahr, std::mt19937_64& zufall) {
         const QList<QByteArray> f = zeilen[i].split('\t');
         // Or the line halved under new check lines: it is not read, and with it every booking
         // that names its item or account.
-        const bool halbiert = steuerung.verweis_zeile || z(2) == 0;
+        const bool halbiert = steuerung.verweis_zeile || teilweise || z(2) == 0;
         if (halbiert)
             zeilen[i].truncate(zeilen[i].size() / 2);
         else
@@ -1431,6 +1439,7 @@ int main(int argc, char** argv) {
     steuerung.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
     steuerung.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
     steuerung.verweis_zeile = schalter_da(argc, argv, "--verweis-zeile");
+    steuerung.kaputt_frage = schalter_da(argc, argv, "--kaputt-frage");
     steuerung.voller_vermerk = static_cast<int>(zahl(argc, argv, "--voller-vermerk", "", -1));
     if (schalter_da(argc, argv, "--help") || schalter_da(argc, argv, "-h")) {
         hilfe_ausgeben(arten);
@@ -1462,6 +1471,7 @@ int main(int argc, char** argv) {
         }
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
+        vorgaben.signal_teilweise = schalter_da(argc, argv, "--signal-teilweise");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
         vorgaben.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
@@ -1871,7 +1881,11 @@ int main(int argc, char** argv) {
             QFile::remove(zweit);
             const QByteArray heil = lies(QFileInfo(ziel).isFile() ? ziel : arbeitsjahr);
             QByteArray bytes = heil;
-            const QString schaden = beschaedigen(bytes, jahr, zufall);
+            // (Steered: the end signal drawn first, and its start's damage one that leaves a year
+            // read in part.)
+            std::optional<bool> signal_vorab;
+            if (steuerung.kaputt_frage) signal_vorab = signal_erlaubt && anteil(z, steuerung.kaputt_signal, 2);
+            const QString schaden = beschaedigen(bytes, jahr, zufall, signal_vorab.value_or(false));
             wie = QFileInfo(ziel).fileName() + QStringLiteral(" ") + schaden;
             const QString vorher = beschaedigt(heil, bytes);
             schreibe(ziel, bytes);
@@ -1919,7 +1933,7 @@ int main(int argc, char** argv) {
             }
             // Half of them with an end signal at a random action: a partly read year saved with
             // nobody to ask keeps its file beside it.
-            if (signal_erlaubt && anteil(z, steuerung.kaputt_signal, 2)) {
+            if (signal_vorab ? *signal_vorab : signal_erlaubt && anteil(z, steuerung.kaputt_signal, 2)) {
                 mit_signal = true;
                 wie += QStringLiteral(", mit Signal");
             }
@@ -2144,6 +2158,7 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--art"));
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
+            if (mit_signal && steuerung.kaputt_frage) arg(QStringLiteral("--signal-teilweise"));
         }
         // Half of the starts with an end signal with the settings folder full where the start note
         // goes (a folder on its name, which holds as root too): the note goes beside the year.
@@ -2189,7 +2204,8 @@ int main(int argc, char** argv) {
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
         if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
-            !(steuerung.signal_aussen && art == QStringLiteral("signal")) && z(4) == 0) {
+            !(steuerung.signal_aussen && art == QStringLiteral("signal")) && !(steuerung.kaputt_frage && mit_signal) &&
+            z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
             const int n = z(2) == 0 ? -1 : 1 + z(3);

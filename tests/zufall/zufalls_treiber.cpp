@@ -570,6 +570,13 @@ void Treiber::aussagen_pruefen() {
 }
 
 void Treiber::vor_der_meldung(const QString& text, bool frage) {
+    if (vorgaben_.signal_teilweise && signal_ == 0 && signal_phase_ == 0 &&
+        teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), text, 2).size() == 2) {
+        ++arten_[QStringLiteral("signal_teilweise_frage")];
+        protokoll(QStringLiteral("#%1 -- ein Signal, während \"%2\" steht").arg(aktionen_.load()).arg(text.left(80)));
+        signal_senden();
+        return;
+    }
     if (vorgaben_.signal_bei_frage == 0 || signal_ != 0 || signal_phase_ != 0) return;
     const bool im_start = Felder_dim::programm_start || start_window::offen();
     if (vorgaben_.signal_bei_frage > 0 ? ++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage : !frage || im_start)
@@ -757,7 +764,7 @@ void Treiber::schritt() {
             return;
         }
         QWidget* f = QApplication::activeWindow();
-        if (vorgaben_.signal_aussen) {
+        if (vorgaben_.signal_aussen || (vorgaben_.signal_teilweise && signal_ == 0)) {
             // In the main window, brought to the front as a user clicks it, once the working year
             // holds a change to save (only a save meets the file written from outside); with a
             // dialog or menu in front, or nothing to save, at a later action.
@@ -788,6 +795,16 @@ void Treiber::schritt() {
                 return;
             }
             ++arten_[QStringLiteral("signal")];
+            if (!vorgaben_.signal_aussen) {
+                // Over a year read in part the save asks first, and the signal comes then; a year
+                // read whole gets it at once.
+                if (jahr->nicht_gelesene_zeilen.empty()) return signal_senden();
+                protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage vor dem Speichern").arg(aktionen_.load()));
+                ++aktionen_;
+                protokoll(QStringLiteral("#%1 %2Strg+S").arg(aktionen_.load()).arg(fenster_name(f)));
+                taste(tippziel(f), Qt::Key_S, Qt::ControlModifier);
+                return;
+            }
             protokoll(QStringLiteral("#%1 -- das Signal kommt bei der Frage über die Datei von außen").arg(aktionen_.load()));
             vorgaben_.signal_bei_frage = -1;
             ++aktionen_;
@@ -2334,7 +2351,7 @@ bool Treiber::teilweise_gesehen(const QString& pfad) const {
     return teilweise_.count(jahr_von(pfad)) > 0;
 }
 
-void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
+void Treiber::speicher_frage_gesehen(const QString& pfad, const QString& erklaerung, bool ja) {
     const QString p = jahr_von(pfad);
     auto it = teilweise_.find(p);
     // Also a year read in part whose load said so in another message (a file of the older form).
@@ -2352,6 +2369,14 @@ void Treiber::speicher_frage_gesehen(const QString& pfad, bool ja) {
     it->second = ja;
     // The question comes before the save: the file as it stands now is what is kept.
     teilweise_bytes_[p] = lies_datei(p);
+    // "... bleibt unverändert als X daneben erhalten": agreed to, the save keeps the file as X.
+    const QStringList satz = KAVELO_daten_texte::k_txt_teilweise_kopie_bleibt().split(QStringLiteral("%1"));
+    const qsizetype von = satz.size() == 2 ? erklaerung.indexOf(satz[0]) : -1;
+    const qsizetype bis = von < 0 ? -1 : erklaerung.indexOf(satz[1], von + satz[0].size());
+    if (ja && bis >= 0)
+        teilweise_kopie_[p] = QFileInfo(erklaerung.mid(von + satz[0].size(), bis - von - satz[0].size())).absoluteFilePath();
+    else
+        teilweise_kopie_.erase(p);
 }
 
 bool Treiber::selbst_geschrieben(const QString& pfad) const {
@@ -3079,8 +3104,20 @@ void Treiber::speicherstaende_pruefen() {
                     fehlschlagen(QStringLiteral("ZUFALL-FRAGE: %1 wurde nur teilweise geladen und ohne Zustimmung "
                                                 "gespeichert")
                                      .arg(pfad));
+                // Agreed to: the copy the question named holds the file as it stood, byte for byte.
+                if (const auto k = teilweise_kopie_.find(pfad); t->second && k != teilweise_kopie_.end()) {
+                    const QFileInfo kopie(k->second);
+                    if (!kopie.isFile() || kopie.size() != vorher.size() || lies_datei(k->second) != vorher)
+                        fehlschlagen(QStringLiteral("ZUFALL-BEHALTEN: %1 wurde nur teilweise geladen und nach der "
+                                                    "Zustimmung gespeichert; die Frage sagte, die Datei bleibe als %2 "
+                                                    "daneben erhalten, aber %3")
+                                         .arg(pfad, k->second,
+                                              kopie.isFile() ? QStringLiteral("sie hält andere Bytes")
+                                                             : QStringLiteral("es gibt sie nicht")));
+                }
                 teilweise_.erase(t);
                 teilweise_bytes_.erase(pfad);
+                teilweise_kopie_.erase(pfad);
             }
             geschrieben_[pfad] = marke;
             // What the end signal's road writes: the working year's form (its standing orders

@@ -63,6 +63,9 @@ struct Vorgaben {
     // The signal of the kind "signal" always over the working year's file written from outside
     // and saved at once, while the question whether to overwrite it stands.
     bool signal_aussen = false;
+    // The signal of the kind "signal" while the first question before a save over the working
+    // year read in part stands (the year holds a change, saved at once where no save asks first).
+    bool signal_teilweise = false;
     // Pastes steered at a text area (the booking detail opened more often) from a clipboard
     // without text: an empty one, an owner with nothing or an image, or one gone.
     bool einfuegen_ohne_text = false;
@@ -208,7 +211,8 @@ public:
     void teilweise_geladen_gesehen(const QString& pfad);
     // The program said this start that the file (or its backup) was loaded only in part.
     bool teilweise_gesehen(const QString& pfad) const;
-    void speicher_frage_gesehen(const QString& pfad, bool ja);
+    // The question before a save over a year read in part, its explanation and its answer.
+    void speicher_frage_gesehen(const QString& pfad, const QString& erklaerung, bool ja);
     // The file holds what the program last wrote there in this start.
     bool selbst_geschrieben(const QString& pfad) const;
     // The working year damaged for this start (path and the damaged bytes' copy): checked once
@@ -410,6 +414,7 @@ private:
     std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
     std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
     std::map<QString, QByteArray> teilweise_bytes_; // and its bytes when the load said so
+    std::map<QString, QString> teilweise_kopie_;    // and the copy its agreed question said stays beside it
     QString teilweise_zuletzt_; // the file of the last message of a load in part
     QString beschaedigt_pfad_;
     QString beschaedigt_kopie_;

@@ -518,12 +518,15 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
         if (!geschrieben)
             fehlschlagen(QStringLiteral("ZUFALL-AUSSAGE: \"%1\", aber die Datei wurde nicht geschrieben").arg(meldung));
     }
-    // "... bitte erneut speichern": something is still unsaved.
-    if (text == App_texte::k_txt_nicht_alles_gespeichert())
-        aussagen_ << Aussage{meldung, [] {
-                                 return Programm_ende::frage_noetig() ? QString()
-                                                                      : QStringLiteral("alles ist gespeichert");
+    // "... bitte erneut speichern": something is still unsaved when it is said (the automatic
+    // save may write it while the message stands).
+    if (text == App_texte::k_txt_nicht_alles_gespeichert()) {
+        const bool offen = Programm_ende::frage_noetig();
+        aussagen_ << Aussage{meldung, [offen] {
+                                 return offen || Programm_ende::frage_noetig() ? QString()
+                                                                               : QStringLiteral("alles ist gespeichert");
                              }};
+    }
     // A count of lines not read: the year loaded from that file has as many, each counted once,
     // those written again whole (%3) are the kept ones that are neither cut nor written in part,
     // and those written in part (%4) the kept ones that are.
@@ -946,8 +949,13 @@ void Treiber::allein_pruefen() {
         allein_seit_ = 0;
         return;
     }
-    if (++allein_seit_ < 20) return;
     auto* h = static_cast<Haushalts_window*>(haupt);
+    // (The entry panel inside the main window holds the input lock while it is open.)
+    if (h->eingabe_offen()) {
+        allein_seit_ = 0;
+        return;
+    }
+    if (++allein_seit_ < 20) return;
     QStringList gesperrt;
     if (!Felder_dim::Eingabe_flag) gesperrt << QStringLiteral("die Eingabesperre steht");
     if (Dienstprogramme::auto_speichern_pausen() > 0) gesperrt << QStringLiteral("das automatische Speichern ruht");

@@ -179,7 +179,7 @@ QString datei_des_jahres(const QString& ordner, int jahr) {
 int jahr_im_ordner(const QString& ordner) {
     const int laufend = Dienstprogramme::laufendes_jahr();
     const bool mit_daneben = !daneben.isEmpty() && QFileInfo(daneben) == QFileInfo(datei_des_jahres(ordner, daneben_jahr));
-    return std::max(laufend, F::neuestes_datenjahr(ordner, mit_daneben ? daneben_jahr : 0));
+    return F::jahr_vor_abgelehntem(ordner, mit_daneben ? daneben_jahr : 0, laufend);
 }
 
 // Files of later years the new folder holds that hold no year: said once, left as they are.
@@ -199,7 +199,7 @@ bool spaeteres_jahr_daneben_lassen(const QString& ordner) {
     const int jahr = jahr_im_ordner(ordner);
     const QString datei = datendatei(ordner);
     // The newest year of the folder before it, the working year's at the least.
-    const int darunter = std::max(Dienstprogramme::laufendes_jahr(), F::neuestes_datenjahr(ordner, jahr));
+    const int darunter = F::jahr_vor_abgelehntem(ordner, jahr, Dienstprogramme::laufendes_jahr());
     if (!programmstart::neben_abgelehntem_jahr_weiter(datei, darunter, KAVELO_daten_texte::k_txt_abbrechen()))
         return false;
     daneben = datei;

@@ -217,6 +217,10 @@ int neuestes_datenjahr(const QString& ordner, int vor) {
     return neuestes;
 }
 
+int jahr_vor_abgelehntem(const QString& ordner, int abgelehnt, int mindestens) {
+    return std::max(mindestens, neuestes_datenjahr(ordner, abgelehnt));
+}
+
 QStringList leere_datenjahre_nach(const QString& ordner, int jahr) {
     QStringList leer;
     for (const auto& [j, datei] : datenjahre(ordner))

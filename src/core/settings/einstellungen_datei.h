@@ -58,6 +58,9 @@ bool datenjahr_vorhanden(const QString& datei);
 // or not, a file that counts as missing left out; 0 when it holds none. With vor, the latest
 // before that year.
 int neuestes_datenjahr(const QString& ordner, int vor = 0);
+// The year to go on in beside a refused later year of the folder: the newest before it,
+// mindestens at the least.
+int jahr_vor_abgelehntem(const QString& ordner, int abgelehnt, int mindestens);
 
 // The data files of years after jahr that the folder holds but that count as missing.
 QStringList leere_datenjahre_nach(const QString& ordner, int jahr);

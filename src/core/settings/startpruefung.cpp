@@ -127,7 +127,7 @@ bool einstellungen_auswerten() {
 } // namespace
 
 int ausweichjahr() {
-    return std::max(uebergangenes_jahr.toInt(), neuestes_datenjahr(grunddatei_pfad, bearbeitetes_jahr.toInt()));
+    return jahr_vor_abgelehntem(grunddatei_pfad, bearbeitetes_jahr.toInt(), uebergangenes_jahr.toInt());
 }
 
 bool ausweichjahr_nehmen(int jahr) {

@@ -368,16 +368,21 @@ public:
     std::vector<Vortrag> vortrag_unterschiede(KAVELO_daten& vorjahr);
     // Carries each difference into the opening balance as a booking dated in the previous year is.
     void vortrag_tragen(const std::vector<Vortrag>& unterschiede);
-    // The standing orders of vorjahr (the year before, as its data hold them) this year lacks:
-    // alt the old year's order, hier this year's order of the same number that differs from it
-    // (none: missing). An order counts as the same whatever its next date and number.
+    // The standing orders of vorjahr (the year before, as its data hold them) this year lacks,
+    // matched one for one by what they are, whatever their next dates and numbers (each year
+    // numbers its orders on its own). An old order this year booked on its next date ran out or
+    // ran on here and is not named. alt the old year's order; hier this year's order it stands
+    // changed as: the same text, accounts, household item and interval with another amount,
+    // currency, end or other field, when that kind is left unmatched once on each side (none:
+    // missing).
     struct Auftragsunterschied {
         buchungs_zeiger alt;
         buchungs_zeiger hier;
     };
     std::vector<Auftragsunterschied> auftrags_unterschiede(const KAVELO_daten& vorjahr) const;
-    // Takes each old order into this year, in place of its changed form; a date this year has
-    // booked past is kept.
+    // Takes each old order into this year with its own next date and, where its number is taken
+    // here, a new one; a changed form (hier) it replaces, keeping its number and a date this year
+    // has booked past. No other order of this year is touched.
     void auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.

@@ -127,6 +127,14 @@ QByteArray auftrags_inhalt(const index_datum& auftrag)
     return inhalt;
 }
 
+// The same order, whatever was changed in it since: its text, accounts, item and interval.
+bool gleiche_art(const index_datum& a, const index_datum& b)
+{
+    return a.e_text == b.e_text && a.q_konto == b.q_konto && a.z_konto == b.z_konto &&
+           a.haushaltstyp == b.haushaltstyp &&
+           static_cast<int>(a.dauerauftrags_wiederholung) == static_cast<int>(b.dauerauftrags_wiederholung);
+}
+
 } // namespace
 
 std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschiede(const KAVELO_daten& vorjahr) const
@@ -134,26 +142,41 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
     std::vector<Auftragsunterschied> unterschiede;
     if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
         return unterschiede;
-    std::vector<QByteArray> hier;
+    // This year's orders that no old order is, one for one.
+    std::vector<buchungs_zeiger> hier;
+    std::vector<QByteArray> hier_inhalt;
     for (const auto& a : dauerauftraegen)
-        if (a)
-            hier.push_back(auftrags_inhalt(*a));
+        if (a) {
+            hier.push_back(a);
+            hier_inhalt.push_back(auftrags_inhalt(*a));
+        }
+    std::vector<buchungs_zeiger> fehlend;
     for (const auto& alt : vorjahr.dauerauftraegen) {
-        if (!alt || std::find(hier.begin(), hier.end(), auftrags_inhalt(*alt)) != hier.end())
+        if (!alt)
             continue;
-        buchungs_zeiger gleiche_nr;
-        if (alt->record_nr > 0)
-            for (const auto& a : dauerauftraegen)
-                if (a && a->record_nr == alt->record_nr)
-                    gleiche_nr = a;
-        // A missing order this year booked on its next date ran out here (once, or at its end).
-        if (!gleiche_nr && std::any_of(index_feld.begin(), index_feld.end(), [&alt](const buchungs_zeiger& b) {
+        const auto gleich = std::find(hier_inhalt.begin(), hier_inhalt.end(), auftrags_inhalt(*alt));
+        if (gleich != hier_inhalt.end()) {
+            hier.erase(hier.begin() + (gleich - hier_inhalt.begin()));
+            hier_inhalt.erase(gleich);
+            continue;
+        }
+        // A missing order this year booked on its next date ran out here (once, or at its end),
+        // or was changed here after it ran on.
+        if (std::any_of(index_feld.begin(), index_feld.end(), [&alt](const buchungs_zeiger& b) {
                 return b && b->datum == alt->datum && b->e_text == alt->e_text && b->q_konto == alt->q_konto &&
                        b->z_konto == alt->z_konto && b->haushaltstyp == alt->haushaltstyp &&
                        std::abs(b->betraege[0] - alt->betraege[0]) < 0.005;
             }))
             continue;
-        unterschiede.push_back({alt, gleiche_nr});
+        fehlend.push_back(alt);
+    }
+    // Changed here: the one order of its kind left on each side.
+    for (const auto& alt : fehlend) {
+        const auto art = [&alt](const buchungs_zeiger& a) { return gleiche_art(*a, *alt); };
+        buchungs_zeiger geaendert;
+        if (std::count_if(fehlend.begin(), fehlend.end(), art) == 1 && std::count_if(hier.begin(), hier.end(), art) == 1)
+            geaendert = *std::find_if(hier.begin(), hier.end(), art);
+        unterschiede.push_back({alt, geaendert});
     }
     return unterschiede;
 }

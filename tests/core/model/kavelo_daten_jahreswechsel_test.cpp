@@ -232,6 +232,101 @@ TEST_F(Vorjahr, InsAlteJahrUebernehmen)
     EXPECT_EQ(v.min_datum, 20090000);
 }
 
+// The standing orders of the year before that a later year, made on another computer, lacks:
+// matched by what they are, whatever number each year gave them; taken with their own dates.
+TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
+{
+    struct Auftrag {
+        const char* text;
+        double betrag;
+        int datum;
+        int nr;
+        int wiederholung = 1;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Auftrag> alt, neu;
+        std::vector<Auftrag> gebucht; // bookings of the later year
+        QStringList genannt;          // "text" or "text (anders)"
+        QStringList danach;           // the later year's orders after taking them, any order: "text betrag datum"
+    };
+    const Auftrag handy{"Handyvertrag", 29.99, 20270128, 1};
+    const Auftrag spar{"Sparrate", 1000.0, 20270205, 2};
+    const Fall faelle[] = {
+        {"hier neu, dort andere mit seiner Nummer",
+         {{"Sparrate", 1000.0, 20270105, 1}, {"Zeitschrift", 9.9, 20270115, 2}, {"Handyvertrag", 29.99, 20270128, 3}},
+         {handy, spar}, {}, {"Zeitschrift"},
+         {"Handyvertrag 29.99 20270128", "Sparrate 1000 20270205", "Zeitschrift 9.9 20270115"}},
+        {"dort neu", {{"Handyvertrag", 29.99, 20270128, 2}}, {handy, {"Kino", 12.0, 20270110, 2}}, {}, {},
+         {"Handyvertrag 29.99 20270128", "Kino 12 20270110"}},
+        {"hier geändert", {{"Wochenmarkt", 45.0, 20270105, 1}, {"Handyvertrag", 29.99, 20270128, 2}},
+         {handy, {"Wochenmarkt", 40.0, 20270205, 2}}, {}, {"Wochenmarkt (anders)"},
+         {"Handyvertrag 29.99 20270128", "Wochenmarkt 45 20270205"}},
+        {"dort gelöscht", {handy, {"Miete", 500.0, 20270105, 2}}, {handy}, {}, {"Miete"},
+         {"Miete 500 20270105", "Handyvertrag 29.99 20270128"}},
+        {"hier gelöscht", {handy}, {handy, {"Miete", 500.0, 20270205, 2}}, {}, {},
+         {"Handyvertrag 29.99 20270128", "Miete 500 20270205"}},
+        {"dort ausgelaufen", {{"Einmalig", 100.0, 20270110, 1, 0}}, {}, {{"Einmalig", 100.0, 20270110, 0}}, {}, {}},
+        {"dort gebucht, dann geändert", {{"Miete", 500.0, 20270105, 1}}, {{"Miete", 520.0, 20270205, 1}},
+         {{"Miete", 500.0, 20270105, 0}}, {}, {"Miete 520 20270205"}},
+        {"zwei der gleichen Art", {{"Spende", 10.0, 20270110, 1}, {"Spende", 20.0, 20270110, 2}},
+         {{"Spende", 15.0, 20270210, 1}}, {}, {"Spende", "Spende"},
+         {"Spende 10 20270110", "Spende 20 20270110", "Spende 15 20270210"}},
+    };
+    const auto jahr = [](int j, const std::vector<Auftrag>& auftraege, const std::vector<Auftrag>& gebucht) {
+        auto d = jahr_fixture::neues_jahr(2, 2, j);
+        const auto satz = [&d](const Auftrag& a) {
+            auto b = neue_buchung();
+            b->e_text = QString::fromUtf8(a.text);
+            b->betraege[0] = a.betrag;
+            b->waehrung[0] = QStringLiteral("EUR");
+            b->datum = a.datum;
+            b->q_konto = d->konton[1]->nr;
+            b->z_konto = d->konton[2]->nr;
+            b->haushaltstyp = d->haushaltn[2]->nr;
+            b->vorzeichen = 1;
+            return b;
+        };
+        for (const Auftrag& a : auftraege) {
+            auto b = satz(a);
+            b->record_nr = a.nr;
+            b->dauerauftrags_wiederholung = a.wiederholung;
+            b->dauer_auftrags_flag = true;
+            d->dauerauftraegen.push_back(b);
+            d->dauer_auftrags_nr = std::max(d->dauer_auftrags_nr, a.nr);
+        }
+        d->anzahl_dauerauftraege = static_cast<int>(auftraege.size());
+        for (const Auftrag& a : gebucht)
+            d->index_feld.push_back(satz(a));
+        return d;
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto alt = jahr(2026, fall.alt, {});
+        auto neu = jahr(2027, fall.neu, fall.gebucht);
+        const auto unterschiede = neu->auftrags_unterschiede(*alt);
+        QStringList genannt;
+        for (const auto& u : unterschiede)
+            genannt << u.alt->e_text.text() + (u.hier ? QStringLiteral(" (anders)") : QString());
+        EXPECT_EQ(genannt, fall.genannt);
+        neu->auftraege_tragen(unterschiede);
+        QStringList danach;
+        std::vector<int> nummern;
+        for (const auto& a : neu->dauerauftraegen) {
+            danach << QStringLiteral("%1 %2 %3").arg(a->e_text.text()).arg(a->betraege[0]).arg(a->datum);
+            nummern.push_back(a->record_nr);
+        }
+        QStringList erwartet = fall.danach;
+        danach.sort();
+        erwartet.sort();
+        EXPECT_EQ(danach, erwartet);
+        std::sort(nummern.begin(), nummern.end());
+        EXPECT_EQ(std::adjacent_find(nummern.begin(), nummern.end()), nummern.end()) << "eine Nummer zweimal";
+        // Taken, the later year lacks nothing more.
+        EXPECT_TRUE(neu->auftrags_unterschiede(*alt).empty());
+    }
+}
+
 // ---- copier ----
 
 struct Kopierer : Wechsel {

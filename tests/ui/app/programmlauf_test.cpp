@@ -99,6 +99,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -4355,6 +4356,136 @@ TEST_F(Hauptfensterlauf, ALaterYearTakenFromTheFolderNamesTheOldYearsStandingOrd
             QFile::remove(sync + QStringLiteral("KAVELO2026.kvd"));
             QFile::remove(sync + QStringLiteral("KAVELO2027.kvd"));
         }
+    }
+}
+
+// The household's two computers over copies of one data folder. A's year change makes 2027
+// with Handyvertrag and Sparrate (Giro to Kasse); B, still in 2026, adds Zeitschrift by Ctrl+T,
+// so each year numbers its orders otherwise. B meets A's 2027: the question names Zeitschrift
+// alone, not as changed there; "Übernehmen" adds it with its own first date beside A's two
+// orders, which keep theirs; "Nicht übernehmen" leaves A's 2027 as it is.
+TEST_F(Hauptfensterlauf, TakingTheOldYearsOrdersIntoALaterYearKeepsThatYearsOwnOrdersAndEachDate)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261220"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        auto handy = start_dateien::buchung(d, 20261228, 1, 3, 29.99, QStringLiteral("Handyvertrag"));
+        handy->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(handy);
+        auto spar = start_dateien::buchung(d, 20270105, 1, 0, 1000.0, QStringLiteral("Sparrate"));
+        spar->z_konto = d.konton[2]->nr;
+        spar->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(spar);
+    };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto auftraege = [] {
+        QStringList liste;
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            if (a) liste << QStringLiteral("%1 %2").arg(a->e_text.text()).arg(a->datum);
+        liste.sort();
+        return liste;
+    };
+    const auto ende = [this] {
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        QStringList t;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            t << d.text + QStringLiteral(" [") + d.knopf_ok + QStringLiteral("]");
+        ASSERT_EQ(beendet, 1) << t.join('\n').toStdString();
+        beendet = 0;
+        programm_weg::weg();
+    };
+
+    // A: the start's year change on 10.01.2027, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270110");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(auftraege(), QStringList({"Handyvertrag 20270128", "Sparrate 20270205"}));
+    ende();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray a_2027 = lies(neu);
+
+    // B, on the same 2026 without A's 2027: Zeitschrift 9,90 monthly from 15.01.2027 by Ctrl+T.
+    schreibe(alt, a_2026);
+    QFile::remove(neu);
+    schreibe(einstellungsdatei(), einstellungen);
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(w));
+    menue_leiste::kuerzel(w->haus_ListBox, Qt::Key_T);
+    QPointer<dauer_eingabe> f = dauer_eingabe::offene_instanz();
+    ASSERT_NE(f, nullptr);
+    tasten::tippen(f->Datumeingabe, QStringLiteral("15.01.2027"));
+    tasten::tippen(f->Texteingabe, QStringLiteral("Zeitschrift"));
+    tasten::tippen(f->Betragseingabe, QStringLiteral("9,90"));
+    dauer_eingabe::waehlen(f->Quellkonto, 0);
+    dauer_eingabe::waehlen(f->Haushaltstyp, 2);
+    tasten::tippen(f->wiederholung_alle, QStringLiteral("1"));
+    f->monat_tag_wahl->setCurrentIndex(0);
+    QTest::mouseClick(f->Eingabe_ok, Qt::LeftButton);
+    f->close();
+    QApplication::processEvents();
+    ASSERT_EQ(auftraege(), QStringList({"Handyvertrag 20270128", "Sparrate 20270105", "Zeitschrift 20270115"}));
+    ende();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray b_2026 = lies(alt);
+    const QByteArray b_einstellungen = lies(einstellungsdatei());
+
+    const QString gefragt = allgemeine_text_definitionen::k_txt_auftraege_fehlen().arg(
+        QStringLiteral("2027"), QStringLiteral("2026"),
+        QStringLiteral("Zeitschrift %1 EUR").arg(Dienstprogramme::betrag_systemform(9.9)));
+    for (const Antwort antwort : {Antwort::Ok, Antwort::Abbruch}) {
+        SCOPED_TRACE(antwort == Antwort::Ok ? "Übernehmen" : "Nicht übernehmen");
+        // A's 2027 copied into B's folder; B starts on 30.12.2026.
+        schreibe(alt, b_2026);
+        schreibe(neu, a_2027);
+        schreibe(einstellungsdatei(), b_einstellungen);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        eingriff.emplace(meldungen, [antwort](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (d.knopf_ok != allgemeine_text_definitionen::k_txt_auftraege_uebernehmen())
+                return std::nullopt;
+            return antwort;
+        });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        starten_mit_fenster();
+        eingriff.reset();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            if (d.knopf_ok == allgemeine_text_definitionen::k_txt_auftraege_uebernehmen()) texte << d.text;
+        EXPECT_EQ(texte, QStringList{gefragt});
+        const QStringList erwartet = antwort == Antwort::Ok
+                                         ? QStringList({"Handyvertrag 20270128", "Sparrate 20270205", "Zeitschrift 20270115"})
+                                         : QStringList({"Handyvertrag 20270128", "Sparrate 20270205"});
+        EXPECT_EQ(auftraege(), erwartet);
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+
+        // What 2027's file holds: the next start finds it so and asks nothing.
+        meldungen.dialoge.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(auftraege(), erwartet);
+        std::set<int> nummern;
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            nummern.insert(a->record_nr);
+        EXPECT_EQ(nummern.size(), arbeitsjahr().dauerauftraegen.size());
+        if (antwort == Antwort::Ok) {
+            for (const meldungen::Dialog& d : meldungen.dialoge)
+                EXPECT_NE(d.text, gefragt);
+        }
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 

@@ -254,7 +254,9 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             return u;
         }
     }
-    if (nicht_gelesene_zeilen.empty() || !QFileInfo::exists(pfad))
+    // Also where no file stands at pfad (gone, or a year written into another folder): what the
+    // save drops is said first.
+    if (nicht_gelesene_zeilen.empty())
         return u;
     // The sums and balances of a year whose load left out a booking still count it: the save
     // writes them as the bookings it writes make them.

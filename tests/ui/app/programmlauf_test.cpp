@@ -398,6 +398,54 @@ struct Hauptfensterlauf : Programmlauf {
             return nullptr;
         return qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
     }
+    // A change of data folder as the user makes it: the preferences from the main window's bar,
+    // the folder chosen with their button, "Speichern"; "Ja" where the question about the data
+    // found there stands. The form, while it stays open.
+    QPointer<Einstellungen> ordner_wechseln(const QString& ziel)
+    {
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return e;
+        meldungen.ordner = {ziel};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        EXPECT_EQ(e->Verzeichnis->text(), ziel);
+        QTimer::singleShot(0, [] {
+            if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
+                QTest::mouseClick(f->PushButton2, Qt::LeftButton);
+        });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        return e;
+    }
+    // The year 2026 as on 28.12. in two folders: "Neu", with the accounts Giro and "Konto B", as
+    // another installation left it; then the data folder, with Giro and Kasse, this program's.
+    // The folder "Neu".
+    QString zweiter_ordner_mit_daten()
+    {
+        const QString daten = ordner;
+        ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkpath(ordner));
+        jahr = 2026;
+        zweites_konto = QStringLiteral("Konto B");
+        for (const QString& o : {ordner, daten}) {
+            ordner = o;
+            Felder_dim::datumf = std::make_unique<Datum>();
+            Felder_dim::datumf->init(QStringLiteral("20261228"));
+            fixture_anlegen(false);
+            zweites_konto = QStringLiteral("Kasse");
+        }
+        return heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+    }
+    // The texts and explanations of the messages so far, each as one line.
+    QStringList gesagt() const
+    {
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text + u' ' + d.erklaerung;
+        return texte;
+    }
     // A booking of today (or of the date given) on the first item, typed into the entry panel
     // and taken with OK.
     void buchen(const QString& text, const QString& betrag, const QString& datum = {})
@@ -4684,6 +4732,227 @@ TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextSt
             gesagt << d.text + u' ' + d.erklaerung;
         EXPECT_EQ(gesagt.filter(kopie).size(), 1) << gesagt.join('|').toStdString();
         beenden_und_weg();
+    }
+}
+
+// A change to a folder that holds data writes the old folder's year before the switch only where
+// something in it changed: untouched since the start, its file and its backup stay byte for byte;
+// with a booking, the file holds it and the backup is the file before.
+TEST_F(Hauptfensterlauf, AFolderChangeWritesTheOldYearOnlyWhereSomethingChanged)
+{
+    const QString b = zweiter_ordner_mit_daten();
+    const QString a = ordner;
+    const QByteArray jahr_a = lies(jahresdatei());
+    const QString kvb = a + QStringLiteral("KAVELO2026.kvb");
+    const QByteArray sicherung =
+        jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(jahr_a).replace("Kasse", "Alte Kasse"));
+    ASSERT_NE(sicherung, jahr_a);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    Programm_menue leiste;
+    for (const bool gebucht : {false, true}) {
+        SCOPED_TRACE(gebucht ? "gebucht" : "unverändert");
+        schreibe(jahresdatei(), jahr_a);
+        schreibe(kvb, sicherung);
+        schreibe(einstellungsdatei(), einstellungen);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        if (gebucht) {
+            Haushalts_window* w = Haushalts_window::instanz();
+            buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+        }
+        ordner_wechseln(b);
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+        if (gebucht) {
+            EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+            EXPECT_EQ(lies(kvb), jahr_a);
+        } else {
+            EXPECT_EQ(lies(jahresdatei()), jahr_a);
+            EXPECT_EQ(lies(kvb), sicherung);
+        }
+        beenden_und_weg();
+    }
+}
+
+// A move into an empty folder takes the copies the program keeps beside a year along, byte for
+// byte: the run's work that an end could note nowhere (said at every start while it lies there),
+// a partly read or outside-changed file as it stood, a file of the older form and its older
+// backup, a refused file. A file of the user's own stays behind. The next start, in the new
+// folder, names the run's work that lies there.
+TEST_F(Hauptfensterlauf, AMoveTakesTheCopiesKeptBesideAYearAlongAndTheNextStartThereNamesTheRunsWork)
+{
+    fixture_anlegen(false);
+    const QString a = ordner;
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(leer));
+    const QString name = QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString ende = name + QLatin1String(startvermerk::k_endung_dieser_lauf);
+    const QStringList laeufe{ende, ende + QStringLiteral("-2")};
+    const QStringList kopien = laeufe + QStringList{name + QStringLiteral(".teilweise-geladen"),
+                                                    name + QStringLiteral(".aussen-geaendert-3"),
+                                                    name + QStringLiteral(".vor-umstellung"), name + QStringLiteral(".abgelehnt"),
+                                                    QStringLiteral("KAVELO%1.kvb.vor-umstellung").arg(jahr)};
+    const QString eigene = name + QStringLiteral(".meins");
+    for (const QString& n : kopien + QStringList{eigene})
+        schreibe(a + n, "Inhalt von " + n.toUtf8());
+    const auto genannt = [this, &name, &laeufe](const QString& ordner_der_kopien) {
+        int n = 0;
+        for (const QString& kopie : laeufe)
+            n += gesagt().count(App_texte::k_txt_beim_ende_daneben_gespeichert().arg(ordner_der_kopien + name,
+                                                                                     ordner_der_kopien + kopie) +
+                                u' ' + App_texte::k_txt_daneben_gespeichert_was_tun());
+        return n;
+    };
+    Programm_menue leiste;
+    starten_mit_fenster();
+    ASSERT_EQ(genannt(a), 2) << gesagt().join('|').toStdString();
+    meldungen.dialoge.clear();
+    ordner_wechseln(leer);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+    for (const QString& n : kopien) {
+        EXPECT_EQ(lies(leer + n), "Inhalt von " + n.toUtf8()) << n.toStdString();
+        EXPECT_EQ(lies(a + n), "Inhalt von " + n.toUtf8()) << n.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(leer + eigene));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    for (const QString& n : kopien)
+        EXPECT_TRUE(meldungen.dialoge.last().text.contains(n)) << meldungen.dialoge.last().text.toStdString();
+    beenden_und_weg();
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_EQ(genannt(leer), 2) << gesagt().join('|').toStdString();
+    beenden_und_weg();
+}
+
+// A move of a partly read year into an empty folder asks "Trotzdem speichern?", naming the line
+// the save drops and the copy it keeps. "Speichern": the new folder holds the year as read and,
+// beside it, the file as it stood. "Abbrechen": the move is not made, the new folder stays empty,
+// the old folder and its file stay in force. An end signal while the question stands: the move
+// goes on with the answer for nobody, the file as it stood is kept beside the year, and the next
+// start names it. The old folder's file stays as it was in every case.
+TEST_F(Hauptfensterlauf, AMoveOfAPartlyReadYearAsksWhatItDropsAndKeepsTheFileAsItStood)
+{
+    fixture_anlegen(false);
+    const QString a = ordner;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    *b = b->left(b->size() / 2);
+    const QByteArray teilweise = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    const QString neu = leer + QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString kopie = neu + QLatin1String(startvermerk::k_endung_teilweise_geladen);
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), neu);
+    enum class Antwort_auf_frage { Speichern, Abbrechen, Niemand };
+    Programm_menue leiste;
+    for (const Antwort_auf_frage antwort : {Antwort_auf_frage::Speichern, Antwort_auf_frage::Abbrechen, Antwort_auf_frage::Niemand}) {
+        SCOPED_TRACE(static_cast<int>(antwort));
+        schreibe(jahresdatei(), teilweise);
+        schreibe(einstellungsdatei(), einstellungen);
+        ASSERT_TRUE(QDir(leer).removeRecursively() && QDir().mkpath(leer));
+        beendet = 0;
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().nicht_gelesene_zeilen.size(), 1u);
+        const QString entfaellt =
+            KAVELO_daten_texte::k_txt_teilweise_entfallen().arg(arbeitsjahr().nicht_gelesene_zeilen.front());
+        meldungen.dialoge.clear();
+        QStringList erklaerungen;
+        QPointer<Einstellungen> e;
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.text != frage)
+                    return std::nullopt;
+                erklaerungen << d.erklaerung;
+                if (antwort == Antwort_auf_frage::Niemand)
+                    Programm_ende::auf_signal();
+                return antwort == Antwort_auf_frage::Abbrechen ? Antwort::Abbruch : Antwort::Ok;
+            });
+            e = ordner_wechseln(leer);
+        }
+        ASSERT_EQ(erklaerungen.size(), 1) << gesagt().join('|').toStdString();
+        EXPECT_TRUE(erklaerungen[0].contains(entfaellt)) << erklaerungen[0].toStdString();
+        EXPECT_TRUE(erklaerungen[0].contains(kopie)) << erklaerungen[0].toStdString();
+        EXPECT_EQ(lies(jahresdatei()), teilweise);
+        if (antwort == Antwort_auf_frage::Abbrechen) {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+            EXPECT_TRUE(e && e->isVisible());
+            EXPECT_EQ(QDir(leer).entryList(QDir::Files | QDir::Hidden), QStringList{});
+            EXPECT_EQ(arbeitsjahr().datei_name + QStringLiteral(".kvd"), jahresdatei());
+            EXPECT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+            EXPECT_EQ(gesagt().last(), KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QString::number(jahr), jahresdatei()) +
+                                           u' ' + App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(a));
+            programm_weg::weg();
+            continue;
+        }
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+        EXPECT_EQ(lies(kopie), teilweise);
+        EXPECT_FALSE(lies(neu).contains("cker"));
+        EXPECT_TRUE(lies(neu).contains("Januarmiete"));
+        if (antwort == Antwort_auf_frage::Niemand) {
+            // The signal handed over again once the road that asked is done.
+            Programm_ende::auf_signal();
+            EXPECT_EQ(beendet, 1);
+            meldungen::jemand_antwortet();
+            programm_weg::weg();
+        } else {
+            beenden_und_weg();
+        }
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+        EXPECT_EQ(gesagt().filter(kopie).size(), antwort == Antwort_auf_frage::Niemand ? 1 : 0) << gesagt().join('|').toStdString();
+        EXPECT_EQ(lies(kopie), teilweise);
+        beenden_und_weg();
+    }
+}
+
+// A move into a folder that holds a later year of the household which the program refuses
+// (damaged) asks first: "Abbrechen" refuses the move, and nothing is written there; "Im Jahr …
+// weiterarbeiten" moves the years beside it. The later year's file stays as it was.
+TEST_F(Hauptfensterlauf, AMoveIntoAFolderWithARefusedLaterYearAsksAndCancelRefusesIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString a = ordner;
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString c = heim.filePath(QStringLiteral("Spaeter")) + QLatin1Char('/');
+    const QString spaeter = c + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    Programm_menue leiste;
+    for (const Antwort antwort : {Antwort::Abbruch, Antwort::Ok}) {
+        SCOPED_TRACE(antwort == Antwort::Ok ? "weiterarbeiten" : "Abbrechen");
+        schreibe(einstellungsdatei(), einstellungen);
+        ASSERT_TRUE(QDir(c).removeRecursively() && QDir().mkpath(c));
+        schreibe(spaeter, beschaedigt);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        meldungen.dialoge.clear();
+        meldungen.antworten = {antwort};
+        QPointer<Einstellungen> e = ordner_wechseln(c);
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(spaeter));
+        EXPECT_EQ(meldungen.dialoge.front().knopf_ok, App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026")));
+        EXPECT_EQ(lies(spaeter), beschaedigt);
+        if (antwort == Antwort::Abbruch) {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+            EXPECT_TRUE(e && e->isVisible());
+            EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("KAVELO2027.kvd")});
+        } else {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, c);
+            EXPECT_TRUE(lies(c + QStringLiteral("KAVELO2026.kvd")).contains("Januarmiete"));
+        }
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        if (e)
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        beenden_und_weg();
+        EXPECT_TRUE(lies(einstellungsdatei()).contains(("PFAD:" + (antwort == Antwort::Ok ? c : a)).toUtf8()));
     }
 }
 

@@ -859,7 +859,8 @@ TEST_F(Ordnerwechsel, TheFolderDialogStartsInTheDataFolder) {
 }
 
 TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
-    F::haushalts_daten.front()->speicher_flag = true;
+    F::haushalts_daten.front()->b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A neu"));
+    ASSERT_TRUE(F::haushalts_daten.front()->speicher_flag);
     QPointer<Einstellungen> e = Einstellungen::instanz();
     e->Verzeichnis->setText(b);
     ja_sagen();
@@ -867,7 +868,8 @@ TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
     e->eingabe_ok->click();
     dateizugriff::zuruecksetzen();
     EXPECT_TRUE(e);
-    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A neu"));
+    EXPECT_TRUE(F::haushalts_daten.front()->speicher_flag);
     EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:") + a);
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
 }

@@ -1307,6 +1307,7 @@ TEST_F(Voreinstellungen, AFirstStartRefusesAFolderTheSettingsFileCannotKeep) {
 
 } // namespace
 
+#include "support/datumspruefung.h"
 #include "support/start_dateien.h"
 
 namespace {
@@ -1351,19 +1352,10 @@ struct Erster_start_datum : Voreinstellungen, testing::WithParamInterface<Erster
         K::definiere_fehler();
         Haushalts_window::als_hauptfenster_einrichten();
     }
-    // The main window's date check runs once on the given day, as its own timer runs it; false
-    // when that timer does not run at all.
+    // The main window's date check runs once on the given day; false when it does not run.
     static bool datumspruefung(Haushalts_window* w, const QString& tag) {
-        QTimer* takt = w->datum_ueberpruefung_qt;
         uhr(tag);
-        if (!takt->isActive())
-            return false;
-        int ticks = 0;
-        const auto verbindung = QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
-        takt->start(1);
-        const bool lief = QTest::qWaitFor([&] { return ticks > 0; }, 10000);
-        QObject::disconnect(verbindung);
-        return lief;
+        return datumspruefung_laufen_lassen(w->datum_ueberpruefung_qt);
     }
     static int datum_von(const QString& text) {
         for (const auto& b : F::haushalts_daten.front()->index_feld)

@@ -261,6 +261,14 @@ void hauptfenster_zeigen()
         jahr->oeffne_fenster(QString(), 1);
 }
 
+void erstes_hauptfenster_zeigen()
+{
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        jahr->oeffne_fenster(QString(), 0);
+    dauerauftraege_buchen();
+    hauptfenster_zeigen();
+}
+
 void start_abschliessen()
 {
     Felder_dim::programm_start = false;

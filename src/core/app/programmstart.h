@@ -66,10 +66,13 @@ bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString
 // zeige_status shows the status word of the year change in the start window.
 Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status = {});
 // Books the standing orders due up to the working year's current date and starts the
-// main window's date timer.
+// main window's date timer. Every road to the main window takes it.
 void dauerauftraege_buchen();
 // Shows the main window of the year at its place.
 void hauptfenster_zeigen();
+// The main window at the end of a first start (the setup's finish, or the data found in the
+// chosen folder): made, the date check started as after every start, and shown.
+void erstes_hauptfenster_zeigen();
 // Ends the start and moves settings out of an outdated place.
 void start_abschliessen();
 // A start that ends before its end: the main window built for the year is hidden again.

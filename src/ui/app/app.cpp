@@ -384,9 +384,7 @@ void App::erster_start()
         }
         daten_wandlung::umlade_flag = false;
         Felder_dim::speichere_inf_daten();
-        KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
-        jahr.oeffne_fenster(QString(), 0);
-        jahr.oeffne_fenster(QString(), 1);
+        programmstart::erstes_hauptfenster_zeigen();
         Konstanten_definitionen::datensatz_vorhanden_flag = false;
         return;
     }

@@ -378,7 +378,9 @@ enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, au
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
-enum class Vermerkort { frei, ohne_einstellungsordner, nirgends };
+// einstellungen_voll: the settings folder has no room from the start on, for the settings file
+// as for the note.
+enum class Vermerkort { frei, ohne_einstellungsordner, nirgends, einstellungen_voll };
 
 struct Signalfall {
     const char* name;
@@ -425,6 +427,10 @@ const Signalfall signalfaelle[] = {
      Vermerkort::ohne_einstellungsordner},
     {"teilweise-strg-s-kein-vermerk", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s,
      Vermerkort::nirgends},
+    // The settings file cannot be written at all: the signal's end saves the year, keeps its copy
+    // and notes it beside the year, and ends; the settings stay as they were.
+    {"teilweise-einstellungen-voll", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::keiner,
+     Vermerkort::einstellungen_voll},
     // The midnight year change's save failed: its notice stands.
     {"mitternacht-meldung", Steht::nichts, Scheitern::jahreswechsel, false, false, false, false, Weg::mitternacht},
     // That notice stands, the folder still full: the signal's save fails and its message stands;
@@ -1163,6 +1169,10 @@ int main(int argc, char** argv)
                     QFile::remove(sicherung);
                     QDir().mkpath(sicherung + QStringLiteral("/voll"));
                 }
+                const QString einstellungen_neu = einstellungsdatei + QStringLiteral(".kavelo-neu");
+                const QByteArray einstellungen_davor = lies(einstellungsdatei);
+                if (fall.vermerk == Vermerkort::einstellungen_voll)
+                    QDir().mkpath(einstellungen_neu + QStringLiteral("/voll"));
                 Signalkind kind(argv[0], fall, signal);
                 const bool bereit = fall.steht == Steht::nichts && fall.weg == Weg::keiner;
                 if (!fall.strg_q && !kind.warte_auf(bereit ? "BEREIT" : "FRAGE")) {
@@ -1212,6 +1222,11 @@ int main(int argc, char** argv)
                 // The room comes back before the next start.
                 QDir(vermerk_einstellungen).removeRecursively();
                 QDir(vermerk_daten).removeRecursively();
+                if (fall.vermerk == Vermerkort::einstellungen_voll) {
+                    QDir(einstellungen_neu).removeRecursively();
+                    pruefen(lies(einstellungsdatei) == einstellungen_davor,
+                            wie + QStringLiteral(": die Einstellungen sind geändert, obwohl kein Platz war"));
+                }
                 const bool nirgends = fall.vermerk == Vermerkort::nirgends;
                 const QString daneben = jahresdatei + QStringLiteral(".beim-ende-gespeichert");
                 // Named nowhere: the year file stays as it stood, the work lies beside it.

@@ -132,9 +132,8 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-void weg()
+// The main window, active; the run ends with status 2 when it does not come.
+Haushalts_window* hauptfenster_abwarten()
 {
     QPointer<QWidget> haupt;
     if (!QTest::qWaitFor([&] {
@@ -144,6 +143,14 @@ void weg()
         melden(QStringLiteral("kein Hauptfenster"));
         std::_Exit(2);
     }
+    return static_cast<Haushalts_window*>(haupt.data());
+}
+
+QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+void weg()
+{
+    QPointer<QWidget> haupt = hauptfenster_abwarten();
     QWidget* liste = static_cast<Haushalts_window*>(haupt.data())->haus_ListBox;
     menue_leiste::kuerzel(liste, Qt::Key_S);
     menue_leiste::kuerzel(liste, Qt::Key_E);
@@ -462,14 +469,7 @@ void schreiben(const QString& pfad, const QByteArray& bytes);
 void mit_signal(const Signalfall& fall, int signal)
 {
     static_cast<void>(signal);
-    QPointer<Haushalts_window> haupt;
-    if (!QTest::qWaitFor([&] {
-            haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
-            return haupt && QApplication::activeWindow() == haupt;
-        }, 20000)) {
-        melden(QStringLiteral("kein Hauptfenster"));
-        std::_Exit(2);
-    }
+    QPointer<Haushalts_window> haupt = hauptfenster_abwarten();
     static int quitfragen = 0;
     static int ueberschreibfragen = 0;
     static int teilweise_fragen = 0;
@@ -815,20 +815,6 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
     return fehler ? 1 : 0;
 }
 
-// The main window, active; the run ends with status 2 when it does not come.
-Haushalts_window* hauptfenster_abwarten()
-{
-    QPointer<QWidget> haupt;
-    if (!QTest::qWaitFor([&] {
-            haupt = menue_leiste::offenes_fenster<Haushalts_window>();
-            return haupt && QApplication::activeWindow() == haupt;
-        }, 20000)) {
-        melden(QStringLiteral("kein Hauptfenster"));
-        std::_Exit(2);
-    }
-    return static_cast<Haushalts_window*>(haupt.data());
-}
-
 // The data folder, HOME's "Daten", on a file system of its own that fills up: a small tmpfs in a
 // user and mount namespace of this run (no root needed; the program's own folder in HOME keeps
 // its room). False, with why, where the system gives no such namespace.
@@ -984,14 +970,7 @@ int main(int argc, char** argv)
             const QString text = QString::fromLocal8Bit(argv[2]);
             const QString erklaerung = QString::fromLocal8Bit(argv[3]);
             QTimer::singleShot(0, &app, [text, erklaerung] {
-                QPointer<QWidget> haupt;
-                if (!QTest::qWaitFor([&] {
-                        haupt = menue_leiste::offenes_fenster<Haushalts_window>();
-                        return haupt && QApplication::activeWindow() == haupt;
-                    }, 20000)) {
-                    melden(QStringLiteral("kein Hauptfenster"));
-                    std::_Exit(2);
-                }
+                QPointer<QWidget> haupt = hauptfenster_abwarten();
                 const qsizetype i = meldungstexte.indexOf(text);
                 pruefen(i >= 0 && meldungstexte.count(text) == 1 && erklaerungen.at(i).endsWith(erklaerung),
                         QStringLiteral("der Start sagt nicht einmal \"%1\" / \"%2\"").arg(text, erklaerung));

@@ -4691,11 +4691,16 @@ TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextSt
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         ASSERT_TRUE(Felder_dim::inf_speicher_flag);
-        // Another program changes the year file; then the signal.
+        // Another program changes the year file; then the desktop session's save without leave
+        // to ask (the program goes on until the session ends it).
         schreibe(jahresdatei(), gut_b);
         meldungen.dialoge.clear();
-        meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
-        Programm_ende::auf_signal();
+        struct : Programm_ende::Sitzung {
+            bool darf_fragen() override { return false; }
+            void fragen_beendet() override {}
+            void abbrechen() override {}
+        } sitzung;
+        Programm_ende::sitzung_sichern(sitzung);
         ASSERT_TRUE(Programm_ende::prog_ende_flag);
         ASSERT_EQ(beendet, 0);
         ASSERT_EQ(lies(kopie), gut_b);

@@ -91,7 +91,8 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = QStringLiteral("G");
             break;
         case 1:
-            feld = hextext(aktuelles_datum);
+            // Never a day before the one the file held.
+            feld = hextext(std::max(aktuelles_datum, letztes_datum));
             break;
         case 2:
             feld = zahltext(gueltiges_jahr);

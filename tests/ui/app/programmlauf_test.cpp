@@ -2088,12 +2088,14 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
         EXPECT_TRUE(d.uebernehme_datensatz(
             start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
         d.eingabenn.assign(1, nullptr);
-        // Saved again once it is over, as a past year (its day its last one, no settings block).
+        // Saved again once it is over, as the previous year a change makes of it (its day its
+        // last one, no settings block).
         Felder_dim::datumf->init();
         Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
         d.aktuelles_datum_festlegen(QString::number(j * 10000 + 1231), false);
         d.erstelle_dateinamen(QString::number(j), QString());
         d.speicher_flag = true;
+        d.als_vorjahr = true;
         d.speichern();
         ASSERT_TRUE(QFile::exists(datei(j)));
         ASSERT_FALSE(lies(datei(j)).contains("\rI\t"));

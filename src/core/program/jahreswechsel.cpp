@@ -264,7 +264,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     schritt.speichern = [alt] {
         if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
             haushalts_daten[1]->speichern();
-        // Still the working year at slot 0: its file keeps the standing orders.
+        // Still the working year at slot 0: its file keeps the standing orders and the settings block.
         alt->speichern();
     };
     schritt.zuruecknehmen = [vorher] { vorher->zurueck(); };

@@ -14,6 +14,7 @@
 #include "core/base/programm_sperre.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
+#include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten_intern.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -2136,12 +2137,14 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
         EXPECT_TRUE(d.uebernehme_datensatz(
             start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
         d.eingabenn.assign(1, nullptr);
-        // Saved again once it is over, as a past year (its day its last one, no settings block).
+        // Saved again once it is over, as the previous year a change makes of it (its day its
+        // last one, no settings block).
         Felder_dim::datumf->init();
         Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
         d.aktuelles_datum_festlegen(QString::number(j * 10000 + 1231), false);
         d.erstelle_dateinamen(QString::number(j), QString());
         d.speicher_flag = true;
+        d.als_vorjahr = true;
         d.speichern();
         ASSERT_TRUE(QFile::exists(datei(j)));
         ASSERT_FALSE(lies(datei(j)).contains("\rI\t"));
@@ -3866,6 +3869,89 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAnd
     EXPECT_EQ(formate(gespeichert), QStringList({volksbank_neu, sparkasse}));
     EXPECT_TRUE(gespeichert.contains("Neujahrsbrot"));
     EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
+}
+
+// Settings B over the data folder made the year change on 05.01.2027 and booked on Giro there:
+// its 2027 file has reached 05.01.2027. This computer's clock says 02.01.2027 (the other clock
+// ran ahead, or this one was set back). A start in that 2027, and A's midnight change from 2026
+// over it while A runs: the main window shows the day the year has reached and Giro's balance
+// with the booking, the quit writes that day back, and so does the start after.
+TEST_F(Hauptfensterlauf, AYearWhoseFileReachedADayAheadOfTheClockIsShownAndSavedAtThatDay)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray einstellungen_b = lies(einstellungsdatei());
+    // The day of the G line, hexadecimal in its second field.
+    const auto tag_der_datei = [](const QByteArray& datei) {
+        for (const QByteArray& z : datei.split('\r'))
+            if (z.startsWith("G\t"))
+                return z.split('\t').value(1).toInt(nullptr, 16);
+        return 0;
+    };
+    ASSERT_EQ(tag_der_datei(b.jahr_2027), 20270105);
+    // B's booking moved Giro (the fixture's own bookings leave the balances alone).
+    ASSERT_NE(b.giro, 0.0);
+    const QString giro = daten_wandlung::normiere_double_betrag(b.giro, 2);
+    const auto zeigt_den_tag = [&] {
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(w->kontodatum->text(), QStringLiteral("05.01.2027"));
+        EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+        EXPECT_EQ(arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()), b.giro);
+        const QTreeWidgetItem* zeile = w->konten_ListBox->topLevelItem(0);
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_TRUE(zeile->text(0).contains(QStringLiteral("Giro")));
+        EXPECT_TRUE(zeile->text(1).startsWith(giro)) << zeile->text(1).toStdString() << " " << giro.toStdString();
+    };
+    const auto beenden = [&] {
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(tag_der_datei(lies(neu)), 20270105);
+    };
+    for (const char* weg : {"Start", "Mitternacht"}) {
+        SCOPED_TRACE(weg);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        if (QByteArray(weg) == "Start") {
+            schreibe(alt, b.jahr_2026);
+            schreibe(neu, b.jahr_2027);
+            schreibe(einstellungsdatei(), einstellungen_b);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+            starten_mit_fenster();
+        } else {
+            schreibe(alt, a_2026);
+            QFile::remove(neu);
+            schreibe(einstellungsdatei(), einstellungen_a);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+            starten_mit_fenster();
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+            // B's 2027 comes into the folder; the clock passes midnight.
+            schreibe(neu, b.jahr_2027);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(Haushalts_window::instanz()->datum_ueberpruefung_qt, "timeout");
+        }
+        zeigt_den_tag();
+        beenden();
+
+        // The next start on 02.01.2027.
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+        starten_mit_fenster();
+        zeigt_den_tag();
+        beenden();
+    }
 }
 
 // Settings B over the data folder made the year change on 05.01.2027 and booked in 2027;

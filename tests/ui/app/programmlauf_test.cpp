@@ -4302,6 +4302,58 @@ TEST_F(Hauptfensterlauf, ALaterYearIsComparedWithTheOldYearBroughtToItsEndFirst)
     }
 }
 
+// B made 2027 and then 2028 by its year changes while A still works in 2026. A's start over the
+// folder works in 2028 and says, with the later year, that 2028 was not compared with 2026, which
+// it does not follow directly, and what A must type again there; A's 2026 and B's 2027 stay as
+// their files hold them.
+TEST_F(Hauptfensterlauf, ALaterYearTwoYearsAheadSaysItIsNotComparedWithTheSettingsYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString neu_2028 = ordner + QStringLiteral("KAVELO2028.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+
+    schreibe(alt, a_2026);
+    schreibe(einstellungsdatei(), einstellungen_a);
+    meldungen.dialoge.clear();
+    meldungen.antworten.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280106");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    const QString gesagt =
+        App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2028"), QStringLiteral("2026")) + QLatin1Char(' ') +
+        App_texte::k_txt_neueres_jahr_nicht_verglichen().arg(QStringLiteral("2028"), QStringLiteral("2026"));
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_EQ(lies(alt), a_2026);
+    EXPECT_EQ(lies(neu), b_2027);
+    EXPECT_TRUE(QFile::exists(neu_2028));
+}
+
 // B made 2027 by the year change from 2026 with its monthly order Wochenmarkt; A, still in 2026,
 // then adds the order Stromabschlag. A later year taken from the folder (at the start, at
 // midnight, at a folder change) names the order once with its amount, and nothing of

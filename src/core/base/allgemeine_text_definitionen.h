@@ -113,7 +113,7 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher_erklaerung,
             "In die Anfangsbestände wurden schon nachträgliche Buchungen des Jahres %1 übertragen, wohl auf einem "
             "anderen Computer. Ob dieselben Buchungen in beiden Jahren stehen, lässt sich nicht erkennen. Wird der "
             "Unterschied nicht übertragen, bleibt das Jahr %2, wie seine Datei es enthält.")
-// After the accounts of both texts above, where the year holds a depot.
+// Below the accounts of both texts above, where the year holds a depot.
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_ohne_depots,
             "Depotkonten sind nicht dabei: Ihr Wert ergibt sich aus den Wertpapieren im Depot.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")

@@ -135,18 +135,19 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
     const bool mit_depot = std::any_of(neu.konton.begin(), neu.konton.end(), [](const auto& k) {
         return k && k->kontohaus_art >= Konstanten_definitionen::k_typ_invest_konto;
     });
-    const QString depots = mit_depot ? QLatin1Char(' ') + T::k_txt_vortrag_ohne_depots() : QString();
+    const QString depots = mit_depot ? T::k_txt_vortrag_ohne_depots() : QString();
     const QString jahr = QString::number(neu.gueltiges_jahr);
     const QString alt = QString::number(vorjahr->gueltiges_jahr);
     neu.vortrag_tragen(sicher);
     if (!sicher.empty())
-        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)) + depots);
+        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)), depots);
     if (!unsicher.empty()) {
         // The year's file carried bookings of the old year in already: the same may be in both.
         meldungen::Dialog d;
         d.art = meldungen::Dialog::Art::Warnung;
-        d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher)) + depots;
-        d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+        d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
+        d.erklaerung = (mit_depot ? depots + QLatin1Char(' ') : QString()) +
+                       T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
         // The default, Escape and nobody to ask: the year stays as its file holds it.
         d.knopf_ok = T::k_txt_vortrag_nicht_uebertragen();
         d.knopf_alternativ = T::k_txt_vortrag_uebertragen();

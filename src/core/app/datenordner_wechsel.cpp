@@ -357,7 +357,7 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
     // A later year the folder holds: its year before's later bookings reach it.
     if (neues_jahr > bisher) Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr);
     if (neues_jahr > bisher)
-        meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(neues_jahr), QString::number(bisher)),
+        meldungen::meldung(programmstart::neueres_jahr_text(neues_jahr, bisher),
                            neues_jahr > F::aktuelles_jahr.toInt() ? App_texte::k_txt_jahr_in_der_zukunft() : QString());
     leere_jahre_melden(ordner, neues_jahr);
     return true;

@@ -4209,8 +4209,8 @@ TEST_F(Hauptfensterlauf, ARefusedLaterYearGoesOnInTheNewestWholeYearBelowIt)
 // B's 2027 carried a booking of 2026 into its opening balance already (typed in 2027 with a
 // date of 30.12.2026); A's 2026 lacks it and holds a late booking of its own. A's start over
 // B's 2027 cannot tell whether the same booking is in both: it names the account and the
-// difference and asks. "Übertragen" carries it, "Nicht übertragen" and nobody leave 2027 as its
-// file holds it.
+// difference and asks. "Übertragen" carries it; the default "Nicht übertragen" (Return) and
+// nobody leave 2027 as its file holds it.
 TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyAsksBeforeCarrying)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -4245,8 +4245,8 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
     };
     const Fall faelle[] = {
         // The later year's notice, then the question.
-        {"Übertragen", {Antwort::Ok, Antwort::Ok}, false, true},
-        {"Nicht übertragen", {Antwort::Ok, Antwort::Abbruch}},
+        {"Übertragen", {Antwort::Ok, Antwort::Alternativ}, false, true},
+        {"Return", {Antwort::Ok, Antwort::Ok}},
         {"niemand antwortet", {}, true},
     };
     for (const Fall& fall : faelle) {
@@ -4275,7 +4275,7 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
         std::optional<Meldungen_mit_eingriff> eingriff;
         if (fall.niemand)
             eingriff.emplace(meldungen, [](const meldungen::Dialog& d) -> std::optional<Antwort> {
-                if (d.knopf_ok == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
+                if (d.knopf_alternativ == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
                     meldungen::niemand_antwortet();
                 return std::nullopt;
             });
@@ -4289,8 +4289,12 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
             QStringLiteral("2027"), QStringLiteral("2026"),
             QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(unterschied)));
         QStringList texte;
-        for (const meldungen::Dialog& d : meldungen.dialoge)
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
             texte << d.text;
+            if (d.text == gefragt) {
+                EXPECT_EQ(d.knopf_ok, allgemeine_text_definitionen::k_txt_vortrag_nicht_uebertragen());
+            }
+        }
         EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
         EXPECT_NEAR(giro(), fall.getragen ? giro_b + unterschied : giro_b, 0.001);
         meldungen.antworten = {Antwort::Ok, Antwort::Ok};
@@ -4301,6 +4305,188 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
             EXPECT_EQ(lies(neu).count("Nachz"), 0);
         }
     }
+}
+
+// A last ran before 28.12.2026: its 2026 holds the monthly rent order as due. B's year change on
+// 05.01.2027 booked the December rent into its 2026 and into 2027's opening balance, and B booked
+// 12,34 in 2027. Wherever A meets that 2027 (at a start on either side of the year's end, at
+// midnight, at a folder change) with Return at every question, A's 2026 is brought to its end
+// first: the rent is booked there once and its file holds it at once; 2027 stays as B left it,
+// Giro −512,34, and nothing is asked or said about its opening balances. A start over the same
+// 2026 beside a cut 2027 goes on in 2026 and books the rent no second time.
+TEST_F(Hauptfensterlauf, ALaterYearIsComparedWithTheOldYearBroughtToItsEndFirst)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261220"));
+    jahr = 2026;
+    const QString miete = QStringLiteral("Miete Dauerauftrag");
+    vor_dem_speichern = [&miete](KAVELO_daten& d) {
+        auto auftrag = start_dateien::buchung(d, 20261228, 1, 2, 500.0, miete);
+        auftrag->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(auftrag);
+    };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+    // The booking lines of the rent in a year file.
+    const auto mieten_in = [&miete](const QByteArray& datei) {
+        int n = 0;
+        for (const QByteArray& z : datei.split('\r'))
+            n += z.startsWith("B\t") && z.contains(miete.toUtf8());
+        return n;
+    };
+
+    // B: the start's year change, 12,34 booked in 2027, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("12,34"));
+    ASSERT_NEAR(giro(), -512.34, 0.001);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_EQ(mieten_in(lies(alt)), 1);
+    ASSERT_EQ(mieten_in(a_2026), 0);
+
+    enum class Weg { Start, Mitternacht, Ordnerwechsel };
+    struct Fall {
+        const char* name;
+        Weg weg;
+        const char* uhr;
+    };
+    const Fall faelle[] = {
+        {"Start am 29.12.2026", Weg::Start, "20261229"},
+        {"Start am 05.01.2027", Weg::Start, "20270105"},
+        {"Mitternacht", Weg::Mitternacht, "20261227"},
+        {"Ordnerwechsel", Weg::Ordnerwechsel, "20261230"},
+    };
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    const QString anfang = allgemeine_text_definitionen::k_txt_vortrag_unsicher().left(30);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString jahr_2026 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2026.kvd") : alt;
+        schreibe(alt, a_2026);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(fall.uhr);
+        if (fall.weg == Weg::Start) {
+            schreibe(neu, b_2027);
+            starten_mit_fenster();
+        } else if (fall.weg == Weg::Mitternacht) {
+            // Asleep from 27.12. until after midnight: nothing booked the rent meanwhile.
+            QFile::remove(neu);
+            starten_mit_fenster();
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+            schreibe(neu, b_2027);
+            QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+        } else {
+            zum_ordner_beider_jahre(sync, a_2026, b_2027, alt, a_2026, neu, einstellungen_a);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        if (fall.weg != Weg::Start) {
+            // On the day B booked, as B's balance was taken.
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+            QMetaObject::invokeMethod(Haushalts_window::instanz()->datum_ueberpruefung_qt, "timeout");
+        }
+        EXPECT_NEAR(giro(), -512.34, 0.001);
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_TRUE(texte.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(anfang))).isEmpty())
+            << texte.join('|').toStdString();
+        // Written before anything was compared.
+        EXPECT_EQ(mieten_in(lies(jahr_2026)), 1);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(mieten_in(lies(jahr_2026)), 1);
+
+        // That 2026 beside a cut 2027: "Im Jahr 2026 weiterarbeiten" books nothing again.
+        schreibe(alt, lies(jahr_2026));
+        schreibe(neu, b_2027.left(b_2027.size() / 2));
+        QFile::remove(ordner + QStringLiteral("KAVELO2027.kvb"));
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        EXPECT_EQ(buchungen_mit(miete), 1);
+        EXPECT_NEAR(giro(), -500.0, 0.001);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(mieten_in(lies(alt)), 1);
+        QFile::remove(sync + QStringLiteral("KAVELO2026.kvd"));
+        QFile::remove(sync + QStringLiteral("KAVELO2027.kvd"));
+    }
+}
+
+// B made 2027 and then 2028 by its year changes while A still works in 2026. A's start over the
+// folder works in 2028 and says, with the later year, that 2028 was not compared with 2026, which
+// it does not follow directly, and what A must type again there; A's 2026 and B's 2027 stay as
+// their files hold them.
+TEST_F(Hauptfensterlauf, ALaterYearTwoYearsAheadSaysItIsNotComparedWithTheSettingsYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString neu_2028 = ordner + QStringLiteral("KAVELO2028.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+
+    schreibe(alt, a_2026);
+    schreibe(einstellungsdatei(), einstellungen_a);
+    meldungen.dialoge.clear();
+    meldungen.antworten.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280106");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    const QString gesagt =
+        App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2028"), QStringLiteral("2026")) + QLatin1Char(' ') +
+        App_texte::k_txt_neueres_jahr_nicht_verglichen().arg(QStringLiteral("2028"), QStringLiteral("2026"));
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_EQ(lies(alt), a_2026);
+    EXPECT_EQ(lies(neu), b_2027);
+    EXPECT_TRUE(QFile::exists(neu_2028));
 }
 
 // B made 2027 by the year change from 2026 with its monthly order Wochenmarkt; A, still in 2026,

@@ -104,6 +104,10 @@ KAVELO_TEXT(App_texte, k_txt_ordnerwechsel_fenster_offen,
 KAVELO_TEXT(App_texte, k_txt_ordner_gesperrt,
             "Im Datenordner %1 arbeitet gerade ein anderes KAVELO. Ein zweites Programm darf nicht mit denselben "
             "Daten arbeiten; der Datenordner wird nicht gewechselt.")
+// The new data folder's lock cannot be made (no room, no write access); %1 the folder.
+KAVELO_TEXT(App_texte, k_txt_ordner_nicht_reserviert,
+            "Der Datenordner %1 kann nicht für dieses Programm reserviert werden; der Datenordner wird nicht "
+            "gewechselt.")
 KAVELO_TEXT(App_texte, k_txt_einstellungen_nicht_uebernommen,
             "Es gelten die Einstellungen der Daten im neuen Datenordner. Ihre übrigen Änderungen in den "
             "Voreinstellungen wurden nicht übernommen.")

@@ -131,13 +131,21 @@ struct Stand_vor_dem_laden {
 };
 
 // The new folder's lock beside the one held (none needed when it is the folder already
-// locked); false, with the user told, when another program holds it. A lock that cannot be
-// made at all (a folder without write access) leaves the program without one, as at the start.
+// locked); false, with the user told why, when another program holds it or it cannot be made
+// (no room, no write access): as at the start, no road works in a folder without its lock.
 bool neue_sperre_nehmen(const QString& ordner, Programm_sperre& neu)
 {
     if (sperre().ist_ordner(ordner)) return true;
-    if (neu.nehmen(ordner) != Programm_sperre::Ergebnis::Laeuft_schon) return true;
-    meldungen::meldung(App_texte::k_txt_ordner_gesperrt().arg(ordner));
+    switch (neu.nehmen(ordner)) {
+    case Programm_sperre::Ergebnis::Genommen:
+        return true;
+    case Programm_sperre::Ergebnis::Laeuft_schon:
+        meldungen::meldung(App_texte::k_txt_ordner_gesperrt().arg(ordner));
+        return false;
+    case Programm_sperre::Ergebnis::Fehler:
+        break;
+    }
+    meldungen::meldung(App_texte::k_txt_ordner_nicht_reserviert().arg(ordner), neu.grund());
     return false;
 }
 

@@ -822,16 +822,18 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         // desktop's placing), and stays there.
         const bool mittig = QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data());
         const auto abstand = [&frei](const QRect& r) { return (r.center() - frei.center()).manhattanLength(); };
-        if (mittig)
+        if (mittig) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return f && f->frameGeometry() != f->geometry() && abstand(f->frameGeometry()) <= 12; },
                                         fenster_frist::ms))
                 << "nach " << fenster_frist::ms << " ms steht der Rahmen bei " << testing::PrintToString(f->frameGeometry())
                 << " in " << testing::PrintToString(frei);
+        }
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
-        if (mittig)
+        if (mittig) {
             EXPECT_LE(abstand(r), 12) << testing::PrintToString(r);
+        }
         f->close();
     }
     ImportZuordnung::import_lauf = {};

@@ -10,11 +10,13 @@
 namespace Einstellungsjahr {
 namespace {
 
+// Its file holds it: nothing marked, or marks whose save would write the bytes it holds (a load
+// renumbers and marks the year).
 bool arbeitsjahr_gespeichert()
 {
     const auto& liste = Felder_dim::haushalts_daten;
-    const KAVELO_daten* jahr = liste.empty() ? nullptr : liste.front().get();
-    return !jahr || !(jahr->speicher_flag || jahr->dauer_speicher_flag);
+    KAVELO_daten* jahr = liste.empty() ? nullptr : liste.front().get();
+    return !jahr || !(jahr->speicher_flag || jahr->dauer_speicher_flag) || !jahr->speichern_aendert_daten();
 }
 
 } // namespace
@@ -59,7 +61,7 @@ Nachfrage::~Nachfrage()
     // Left by an exception or answered for nobody: the next start asks again.
     if (std::uncaught_exceptions() > ausnahmen_ || meldungen::antwortet_niemand())
         return;
-    if (bis_gespeichert() && !Felder_dim::programm_start)
+    if (bis_gespeichert() && !Felder_dim::programm_start && !Felder_dim::neuer_start)
         Felder_dim::speichere_inf_daten();
 }
 

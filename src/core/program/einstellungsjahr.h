@@ -24,7 +24,8 @@ bool gespeichert();
 
 // The questions of a comparison with the year before, held for its life: the hold at
 // jahr's year before; at its end, every question answered by someone, bis_gespeichert(), and
-// the settings written at once when it ended outside the start (which writes them itself).
+// the settings written at once when it ended outside the start and the first start's setup
+// (which write them themselves).
 class Nachfrage {
 public:
     explicit Nachfrage(const KAVELO_daten& jahr);

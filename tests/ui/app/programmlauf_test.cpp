@@ -5108,13 +5108,13 @@ TEST_F(Hauptfensterlauf, AYearChangeWhoseNewYearCannotBeWrittenLeavesTheSettings
 }
 
 // Settings B over the data folder made 2027 by the year change on 05.01.2027 and deleted the
-// monthly order "Miete Dauerauftrag" there. A, still in 2026, runs over midnight into B's 2027:
-// the change asks about the order, and an end signal comes while the question stands. The
-// settings still name 2026 and 2026's file keeps the order. The next start (05.01.2027) asks
-// again; a late receipt of 30.12.2026 and Ctrl+Q › "Speichern" leave the order where the answer
-// puts it: "Übernehmen" in 2027, "Nicht übernehmen" nowhere as chosen. The settings then name
-// 2027 and the start after asks nothing.
-TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalAtMidnightIsAskedAgainAtTheNextStart)
+// monthly order "Miete Dauerauftrag" there. A, still in 2026, meets B's 2027 at midnight or at a
+// change to a folder holding both years: the road asks about the order, and an end signal comes
+// while the question stands. The settings still name 2026 and 2026's file keeps the order. The
+// next start (05.01.2027) asks again; a late receipt of 30.12.2026 and Ctrl+Q › "Speichern"
+// leave the order where the answer puts it: "Übernehmen" in 2027, "Nicht übernehmen" nowhere as
+// chosen. The settings then name 2027 and the start after asks nothing.
+TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalIsAskedAgainAtTheNextStart)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
     jahr = 2026;
@@ -5160,23 +5160,34 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalAtMidnightIsAske
     const auto ist_die_frage = [](const meldungen::Dialog& d) {
         return d.knopf_ok == allgemeine_text_definitionen::k_txt_auftraege_uebernehmen();
     };
-    for (const Antwort antwort : {Antwort::Ok, Antwort::Abbruch}) {
-        const bool uebernehmen = antwort == Antwort::Ok;
-        SCOPED_TRACE(uebernehmen ? "Übernehmen" : "Nicht übernehmen");
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    struct Fall {
+        const char* name;
+        bool ordnerwechsel;
+        Antwort antwort;
+    };
+    const Fall faelle[] = {
+        {"Mitternacht, Übernehmen", false, Antwort::Ok},
+        {"Mitternacht, Nicht übernehmen", false, Antwort::Abbruch},
+        {"Ordnerwechsel, Übernehmen", true, Antwort::Ok},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool uebernehmen = fall.antwort == Antwort::Ok;
+        const QString daten = fall.ordnerwechsel ? sync : ordner;
+        const QString jahr_2026 = daten + QStringLiteral("KAVELO2026.kvd");
+        const QString jahr_2027 = daten + QStringLiteral("KAVELO2027.kvd");
+        for (const QString& o : {ordner, sync})
+            for (const char* name : {"KAVELO2026.kvb", "KAVELO2027.kvb", "KAVELO2027.kvd"})
+                QFile::remove(o + QLatin1String(name));
         schreibe(alt, a_2026);
-        QFile::remove(neu);
-        QFile::remove(ordner + QStringLiteral("KAVELO2026.kvb"));
-        QFile::remove(ordner + QStringLiteral("KAVELO2027.kvb"));
         schreibe(einstellungsdatei(), einstellungen_a);
         meldungen.dialoge.clear();
         meldungen.antworten.clear();
-        Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
-        starten_mit_fenster();
-        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
-        schreibe(neu, b_2027);
 
-        // Midnight; the signal comes while the question stands: it closes the question for
-        // nobody and comes again once the change is done, which saves and ends.
+        // The signal comes while the question stands: it closes the question for nobody and
+        // comes again once the road is done, which saves and ends.
         {
             Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
                 if (!ist_die_frage(d))
@@ -5184,10 +5195,20 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalAtMidnightIsAske
                 EXPECT_FALSE(Programm_ende::auf_signal());
                 return Antwort::Abbruch;
             });
-            QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
-            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
-            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
-            QMetaObject::invokeMethod(takt, "timeout");
+            if (fall.ordnerwechsel) {
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+                zum_ordner_beider_jahre(sync, a_2026, b_2027, alt, a_2026, neu, einstellungen_a);
+                ASSERT_FALSE(HasFatalFailure());
+            } else {
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+                starten_mit_fenster();
+                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+                schreibe(neu, b_2027);
+                QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+                ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+                QMetaObject::invokeMethod(takt, "timeout");
+            }
         }
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
         EXPECT_EQ(mal_gefragt(), 1);
@@ -5198,13 +5219,13 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalAtMidnightIsAske
         const QByteArray einstellungen = lies(einstellungsdatei());
         EXPECT_TRUE(einstellungen.contains("JAHR:2026\r"));
         EXPECT_FALSE(einstellungen.contains("JAHR:2027\r"));
-        EXPECT_TRUE(auftragszeile(lies(alt), "Miete Dauerauftrag"));
+        EXPECT_TRUE(auftragszeile(lies(jahr_2026), "Miete Dauerauftrag"));
 
         // The next start asks again; then the late receipt and Ctrl+Q › "Speichern".
         meldungen.dialoge.clear();
         {
             Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
-                return ist_die_frage(d) ? std::optional<Antwort>(antwort) : std::nullopt;
+                return ist_die_frage(d) ? std::optional<Antwort>(fall.antwort) : std::nullopt;
             });
             Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
             starten_mit_fenster();
@@ -5217,10 +5238,10 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalAtMidnightIsAske
         EXPECT_EQ(beendet, 1);
         beendet = 0;
         programm_weg::weg();
-        EXPECT_TRUE(lies(alt).contains("Nachz"));
-        EXPECT_TRUE(lies(neu).contains("Neujahrsbrot"));
-        EXPECT_EQ(auftragszeile(lies(neu), "Miete Dauerauftrag"), uebernehmen);
-        EXPECT_TRUE(uebernehmen || !auftragszeile(lies(alt), "Miete Dauerauftrag"));
+        EXPECT_TRUE(lies(jahr_2026).contains("Nachz"));
+        EXPECT_TRUE(lies(jahr_2027).contains("Neujahrsbrot"));
+        EXPECT_EQ(auftragszeile(lies(jahr_2027), "Miete Dauerauftrag"), uebernehmen);
+        EXPECT_TRUE(uebernehmen || !auftragszeile(lies(jahr_2026), "Miete Dauerauftrag"));
         EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
 
         // Answered and saved: the start after asks nothing.

@@ -20,6 +20,8 @@ int inf_daten_version = 0;
 int inf_datei_zeilen = 0;
 int inf_datei_version = 0;
 bool inf_speicher_flag = false;
+int inf_jahr_gehalten = 0;
+bool inf_jahr_bis_gespeichert = false;
 bool inf_daten_vorhanden_flag = false;
 bool keine_inf_daten_flag = false;
 bool inf_daten_laden_flag = false;
@@ -112,6 +114,8 @@ void zuruecksetzen() {
     inf_datei_zeilen = 0;
     inf_datei_version = 0;
     inf_speicher_flag = false;
+    inf_jahr_gehalten = 0;
+    inf_jahr_bis_gespeichert = false;
     inf_daten_vorhanden_flag = false;
     keine_inf_daten_flag = false;
     inf_daten_laden_flag = false;

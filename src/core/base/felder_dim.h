@@ -35,6 +35,8 @@ extern int inf_daten_version;        // settings version of line 10
 extern int inf_datei_zeilen;         // table lines of the settings file read, through its last filled one: kept at their place
 extern int inf_datei_version;        // settings version of the file read (line 10): the writer never writes a lower one
 extern bool inf_speicher_flag;       // settings changed, must be written
+extern int inf_jahr_gehalten;        // the year the settings file names instead of line 0's (0: line 0's): the year before a later working year not yet standing in its file
+extern bool inf_jahr_bis_gespeichert; // that hold ends with the working year's next save that leaves nothing of it unsaved
 extern bool inf_daten_vorhanden_flag; // settings interpreted at least once
 extern bool keine_inf_daten_flag;    // no settings file found at start
 extern bool inf_daten_laden_flag;    // the loaded year file may supply the settings record

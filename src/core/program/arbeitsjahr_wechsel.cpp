@@ -11,6 +11,7 @@
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/einstellungsjahr.h"
 #include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/grunddaten_block.h"
@@ -56,6 +57,8 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
         alt->eingabe_fenster_flag = false;
     }
     KAVELO_daten* neu = schritt.neu.get();
+    // The road switching now holds the settings at the year before where it needs to.
+    Einstellungsjahr::aufheben();
     schritt.umschalten(std::move(schritt.neu));
 
     // Slot 0 holds the new year now: the present-day rule asks it.
@@ -101,6 +104,7 @@ bool vorjahr_abschliessen(KAVELO_daten& alt)
 
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
 {
+    const Einstellungsjahr::Nachfrage nachfrage(neu);
     namespace T = allgemeine_text_definitionen;
     if (neu.gueltiges_jahr <= 1900)
         return;

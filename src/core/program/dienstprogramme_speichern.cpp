@@ -1,4 +1,5 @@
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/einstellungsjahr.h"
 
 #include "core/settings/einstellungen_datei.h"
 #include "core/base/felder_dim.h"
@@ -138,6 +139,8 @@ QString automatisches_speichern()
         }
     }
 
+    // The settings name a working year held back for its save once it stands in its file.
+    Einstellungsjahr::gespeichert();
     if (Felder_dim::inf_speicher_flag)
         Felder_dim::speichere_inf_daten();
     if (fehler) std::rethrow_exception(fehler);

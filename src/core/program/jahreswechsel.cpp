@@ -3,6 +3,7 @@
 #include "core/base/meldungen.h"
 #include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/einstellungsjahr.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
 #include "core/model/aktien.h"
@@ -171,6 +172,9 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         haushalts_daten.insert(haushalts_daten.begin(), std::move(neu));
         verbinde(*haushalts_daten[0], *alt, jahr);
         einstellungen_auf_neues_jahr(jahr);
+        // The settings file keeps the old year until the new one stands in its file, its
+        // questions answered.
+        Einstellungsjahr::halten(alt->gueltiges_jahr);
     };
     Arbeitsjahr_wechsel::Schritt schritt;
     schritt.umschalten = vorne_einsetzen;
@@ -278,8 +282,10 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     neu.plansummen_berechnen();
 
     // The new year works from here; a failed save of it is said as every failed save is, and
-    // it stays marked for the next one, the settings with it. The old year keeps its orders in
-    // its file until the new year's file stands.
+    // it stays marked for the next one. Until the new year's file stands, every write of the
+    // old year keeps its orders and the settings name it.
+    Einstellungsjahr::bis_gespeichert();
+    alt->auftraege_behalten = true;
     try {
         neu.speichern();
     } catch (const KAVELO_daten::Speicherfehler& f) {
@@ -287,6 +293,8 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
         Dienstprogramme::ohne_sicherung_melden(QString());
         return Jahreswechsel::Aufgebaut;
     }
+    alt->auftraege_behalten = false;
+    Einstellungsjahr::gespeichert();
     QStringList fehler;
     waehrungen_weg.zurueck();
     aktien_weg.zurueck();

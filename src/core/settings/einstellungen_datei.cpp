@@ -301,7 +301,10 @@ void speichere_inf_daten() {
     const int aus_der_datei = inf_weitere_zeilen.isEmpty() ? inf_datei_zeilen : k_anzahl_inf_zeilen;
     for (int i = 0; i < k_anzahl_inf_zeilen; ++i) {
         if (i >= aus_der_datei && i > k_immer_geschrieben && inf_daten.at(i).isEmpty()) break;
-        inhalt += mac_roman.encode(inf_daten.at(i));
+        // A held year stands in the file for the working year of line 0.
+        inhalt += mac_roman.encode(i == 0 && inf_jahr_gehalten > 0
+                                       ? QStringLiteral("JAHR:") + QString::number(inf_jahr_gehalten)
+                                       : inf_daten.at(i));
         inhalt += '\r';
     }
     for (const QString& zeile : inf_weitere_zeilen) {

@@ -127,6 +127,8 @@ struct Start_jahreswechsel : buchungs_fixture::Test {
     {
         Felder_dim::inf_speicher_flag = false;
         Dienstprogramme::automatisches_speichern();
+        // Nor the year the settings name once the new year is saved.
+        Felder_dim::inf_speicher_flag = false;
     }
 
     void speichern_und_neu_lesen()

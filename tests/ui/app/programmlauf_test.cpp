@@ -115,6 +115,15 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+// A standing-order line (D) of a year file that names text.
+bool auftragszeile(const QByteArray& datei, const char* text)
+{
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.startsWith("D\t") && z.contains(text))
+            return true;
+    return false;
+}
+
 void schreibe(const QString& pfad, const QByteArray& bytes)
 {
     QFile f(pfad);
@@ -5705,6 +5714,222 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeWhoseSaveFailsLeavesTheProgramOnTheO
     EXPECT_TRUE(QFile::exists(neu));
     ASSERT_GT(Felder_dim::haushalts_daten.size(), 1u);
     EXPECT_EQ(Felder_dim::haushalts_daten[1]->gueltiges_jahr, 2026);
+}
+
+// A year change whose new year cannot be written (a folder stands where its new copy goes, as
+// a full folder refuses it), at the start and at midnight: the program works on in the new year
+// and its failed save is said, but the settings keep naming the old year, also through Ctrl+Q's
+// save that fails again, so that a start now changes the year again from the old year's file.
+// With room again Ctrl+Q writes the new year, and the settings name it from then on.
+TEST_F(Hauptfensterlauf, AYearChangeWhoseNewYearCannotBeWrittenLeavesTheSettingsOnTheOldYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    vor_dem_speichern = [](KAVELO_daten& d) {
+        index_datum& auftrag = *d.dauerauftraegen.front();
+        auftrag.datum = 20261205;
+        auftrag.dauerauftrags_wiederholung = 1;
+    };
+    fixture_anlegen(true);
+    const QByteArray vorjahr = lies(jahresdatei());
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    ASSERT_TRUE(einstellungen.contains("JAHR:2026\r"));
+    ASSERT_TRUE(auftragszeile(vorjahr, "Wochenmarkt"));
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString sperre = neu + QLatin1String(Dienstprogramme::k_endung_neue_fassung);
+    Programm_menue leiste;
+    for (const bool mitternacht : {false, true}) {
+        SCOPED_TRACE(mitternacht ? "Mitternacht" : "Start");
+        schreibe(jahresdatei(), vorjahr);
+        schreibe(einstellungsdatei(), einstellungen);
+        QFile::remove(neu);
+        QFile::remove(ordner + QStringLiteral("KAVELO2027.kvb"));
+        QFile::remove(ordner + QStringLiteral("KAVELO2026.kvb"));
+        ASSERT_TRUE(QDir().mkpath(sperre + QStringLiteral("/voll")));
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(mitternacht ? "20261231" : "20270105");
+        starten_mit_fenster();
+        if (mitternacht) {
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+            QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+            ASSERT_TRUE(takt->isActive());
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_FALSE(QFile::exists(neu));
+        EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2026\r"));
+
+        // "Speichern" at Ctrl+Q fails on the new year: the program stays, the settings unmoved.
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 0) << dialogtexte(meldungen).join(u'|').toStdString();
+        EXPECT_FALSE(QFile::exists(neu));
+        const QByteArray nach_dem_fehler = lies(einstellungsdatei());
+        EXPECT_TRUE(nach_dem_fehler.contains("JAHR:2026\r")) << nach_dem_fehler.left(40).toStdString();
+        EXPECT_FALSE(nach_dem_fehler.contains("JAHR:2027\r"));
+        EXPECT_TRUE(auftragszeile(lies(jahresdatei()), "Wochenmarkt"));
+
+        ASSERT_TRUE(QDir(sperre).removeRecursively());
+        meldungen.dialoge.clear();
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1) << dialogtexte(meldungen).join(u'|').toStdString();
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_TRUE(auftragszeile(lies(neu), "Wochenmarkt"));
+        EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+    }
+}
+
+// Settings B over the data folder made 2027 by the year change on 05.01.2027 and deleted the
+// monthly order "Miete Dauerauftrag" there. A, still in 2026, meets B's 2027 at midnight or at a
+// change to a folder holding both years: the road asks about the order, and an end signal comes
+// while the question stands. The settings still name 2026 and 2026's file keeps the order. The
+// next start (05.01.2027) asks again; a late receipt of 30.12.2026 and Ctrl+Q › "Speichern"
+// leave the order where the answer puts it: "Übernehmen" in 2027, "Nicht übernehmen" nowhere as
+// chosen. The settings then name 2027 and the start after asks nothing.
+TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalIsAskedAgainAtTheNextStart)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    const QString miete = QStringLiteral("Miete Dauerauftrag");
+    vor_dem_speichern = [&miete](KAVELO_daten& d) {
+        auto auftrag = start_dateien::buchung(d, 20270115, 1, 3, 500.0, miete);
+        auftrag->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(auftrag);
+    };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    ASSERT_TRUE(auftragszeile(a_2026, "Miete Dauerauftrag"));
+    Programm_menue leiste;
+
+    // B: the start's year change, the order deleted, a booking, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(arbeitsjahr().dauerauftraegen.size(), 1u);
+    ASSERT_TRUE(arbeitsjahr().entferne_dauerauftrag(*arbeitsjahr().dauerauftraegen.front()));
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("2,50"));
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_FALSE(b_2027.contains("Miete Dauerauftrag"));
+    ASSERT_TRUE(b_2027.contains("Neujahrsbrot"));
+
+    const QString gefragt = allgemeine_text_definitionen::k_txt_auftraege_fehlen().arg(
+        QStringLiteral("2027"), QStringLiteral("2026"),
+        QStringLiteral("%1 %2 EUR").arg(miete, Dienstprogramme::betrag_systemform(500.0)));
+    const auto mal_gefragt = [this, &gefragt] {
+        int n = 0;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            n += d.text == gefragt;
+        return n;
+    };
+    const auto ist_die_frage = [](const meldungen::Dialog& d) {
+        return d.knopf_ok == allgemeine_text_definitionen::k_txt_auftraege_uebernehmen();
+    };
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    struct Fall {
+        const char* name;
+        bool ordnerwechsel;
+        Antwort antwort;
+    };
+    const Fall faelle[] = {
+        {"Mitternacht, Übernehmen", false, Antwort::Ok},
+        {"Mitternacht, Nicht übernehmen", false, Antwort::Abbruch},
+        {"Ordnerwechsel, Übernehmen", true, Antwort::Ok},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const bool uebernehmen = fall.antwort == Antwort::Ok;
+        const QString daten = fall.ordnerwechsel ? sync : ordner;
+        const QString jahr_2026 = daten + QStringLiteral("KAVELO2026.kvd");
+        const QString jahr_2027 = daten + QStringLiteral("KAVELO2027.kvd");
+        for (const QString& o : {ordner, sync})
+            for (const char* name : {"KAVELO2026.kvb", "KAVELO2027.kvb", "KAVELO2027.kvd"})
+                QFile::remove(o + QLatin1String(name));
+        schreibe(alt, a_2026);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+
+        // The signal comes while the question stands: it closes the question for nobody and
+        // comes again once the road is done, which saves and ends.
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (!ist_die_frage(d))
+                    return std::nullopt;
+                EXPECT_FALSE(Programm_ende::auf_signal());
+                return Antwort::Abbruch;
+            });
+            if (fall.ordnerwechsel) {
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+                zum_ordner_beider_jahre(sync, a_2026, b_2027, alt, a_2026, neu, einstellungen_a);
+                ASSERT_FALSE(HasFatalFailure());
+            } else {
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+                starten_mit_fenster();
+                ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+                schreibe(neu, b_2027);
+                QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+                ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+                Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+                QMetaObject::invokeMethod(takt, "timeout");
+            }
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(mal_gefragt(), 1);
+        EXPECT_TRUE(Programm_ende::auf_signal());
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        const QByteArray einstellungen = lies(einstellungsdatei());
+        EXPECT_TRUE(einstellungen.contains("JAHR:2026\r"));
+        EXPECT_FALSE(einstellungen.contains("JAHR:2027\r"));
+        EXPECT_TRUE(auftragszeile(lies(jahr_2026), "Miete Dauerauftrag"));
+
+        // The next start asks again; then the late receipt and Ctrl+Q › "Speichern".
+        meldungen.dialoge.clear();
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                return ist_die_frage(d) ? std::optional<Antwort>(fall.antwort) : std::nullopt;
+            });
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+            starten_mit_fenster();
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(mal_gefragt(), 1);
+        buchen(QStringLiteral("Nachzügler"), QStringLiteral("12,34"), QStringLiteral("30.12.2026"));
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_TRUE(lies(jahr_2026).contains("Nachz"));
+        EXPECT_TRUE(lies(jahr_2027).contains("Neujahrsbrot"));
+        EXPECT_EQ(auftragszeile(lies(jahr_2027), "Miete Dauerauftrag"), uebernehmen);
+        EXPECT_TRUE(uebernehmen || !auftragszeile(lies(jahr_2026), "Miete Dauerauftrag"));
+        EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+
+        // Answered and saved: the start after asks nothing.
+        meldungen.dialoge.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270106");
+        starten_mit_fenster();
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(mal_gefragt(), 0);
+        beenden_und_weg();
+        beendet = 0;
+    }
 }
 
 // A start in the next year over a year whose standing-order line lost its end mark (the file

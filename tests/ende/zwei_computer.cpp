@@ -298,11 +298,9 @@ int computer_b(int argc, char** argv, Tat tat)
 // A's clock on its road: the start and the folder change on one day, midnight from 31.12.2026.
 QString uhr_von_a(const Zeile& z)
 {
-    if (z.tat == Tat::Uhr_bei_a_zurueck)
-        return QStringLiteral("20270102");
     switch (z.weg) {
     case Weg::Start:
-        return tag(k_b_tag);
+        return z.tat == Tat::Uhr_bei_a_zurueck ? QStringLiteral("20270102") : tag(k_b_tag);
     case Weg::Mitternacht:
         return QStringLiteral("20261231");
     case Weg::Ordner:
@@ -648,13 +646,15 @@ int main(int argc, char** argv)
                 pruefen(niemand || lauf.status == 0, name + QStringLiteral(": As Lauf endet mit %1").arg(lauf.status));
                 pruefen(gefragt(lauf) == (mit_frage(tat) ? 1 : 0) || (niemand && gefragt(lauf) >= 1),
                         name + QStringLiteral(": As Lauf fragt %1-mal").arg(gefragt(lauf)));
-                // The question names only what differs: "dort anders" only for an order changed there.
-                const bool anders = lauf.ausgabe.contains(T::k_txt_auftrag_dort_anders().toUtf8());
-                pruefen(anders == (tat == Tat::Miete_bei_b_anders), name + QStringLiteral(": \"dort anders\" steht %1")
-                                                                             .arg(anders ? QStringLiteral("da") : QStringLiteral("nicht da")));
 
                 const Kind pruefung = kind_starten(argv[0], a, QStringList{QStringLiteral("--pruefen")} << zeile);
                 pruefen(pruefung.status == 0, name + QStringLiteral(": der Prüfstart endet mit %1").arg(pruefung.status));
+                // The question names only what differs: "(dort anders)" only for an order changed there.
+                const QByteArray dort_anders = QStringLiteral("(%1)").arg(T::k_txt_auftrag_dort_anders()).toUtf8();
+                const bool anders = lauf.ausgabe.contains(dort_anders) || pruefung.ausgabe.contains(dort_anders);
+                pruefen(anders == (tat == Tat::Miete_bei_b_anders), name + QStringLiteral(": \"%1\" steht %2")
+                                                                             .arg(QString::fromUtf8(dort_anders),
+                                                                                  anders ? QStringLiteral("da") : QStringLiteral("nicht da")));
 
                 // The files of the folder: the December rent booked once in 2026, no day moved back.
                 const QByteArray ende_2026 = lies(jahresdatei(daten(a), 2026)), ende_2027 = lies(jahresdatei(daten(a), 2027));

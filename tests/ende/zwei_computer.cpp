@@ -50,6 +50,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -85,7 +87,8 @@ enum class Tat {
     Nachtrag_bei_a,     // A: a late booking "Nachzahlung" 7,00 dated 30.12.2026
     Uhr_bei_a_zurueck,  // A's clock on 02.01.2027, B's year reached 05.01.2027
 };
-// How A answers the merge's question.
+// How A answers the merge's question: its button that takes over (the orders, the difference),
+// the one that leaves the later year as it is, or nobody.
 enum class Antwort { Ok, Abbruch, Niemand };
 
 struct Zeile {
@@ -144,10 +147,17 @@ QString jahresdatei(const QString& ordner, int jahr) { return ordner + QStringLi
 Antwort antwort = Antwort::Ok;
 QStringList fragen;
 
-bool ist_zusammenfuehrung(const meldungen::Dialog& d)
+// The button of the merge's question with one of the texts, as its answer (none: not such a question).
+std::optional<meldungen::Antwort> knopf(const meldungen::Dialog& d, const QStringList& texte)
 {
-    return d.knopf_ok == T::k_txt_auftraege_uebernehmen() || d.knopf_ok == T::k_txt_vortrag_uebertragen();
+    for (const auto& [text, antwort] : {std::pair{d.knopf_ok, meldungen::Antwort::Ok}, std::pair{d.knopf_abbruch, meldungen::Antwort::Abbruch},
+                                        std::pair{d.knopf_alternativ, meldungen::Antwort::Alternativ}})
+        if (!text.isEmpty() && texte.contains(text))
+            return antwort;
+    return std::nullopt;
 }
+const QStringList k_nehmen = {T::k_txt_auftraege_uebernehmen(), T::k_txt_vortrag_uebertragen()};
+const QStringList k_lassen = {T::k_txt_auftraege_nicht_uebernehmen(), T::k_txt_vortrag_nicht_uebertragen()};
 
 // The program's messages are written down; the merge's questions answered as the row says, every
 // other one with its default button.
@@ -157,14 +167,15 @@ struct Mitschrift final : meldungen::Dienst {
     meldungen::Antwort zeige(const meldungen::Dialog& d) override
     {
         melden(QStringLiteral("Meldung \"%1\"").arg(d.text));
-        if (!ist_zusammenfuehrung(d))
+        const auto nehmen = knopf(d, k_nehmen), lassen = knopf(d, k_lassen);
+        if (!nehmen || !lassen)
             return meldungen::Antwort::Ok;
         fragen << d.text;
         switch (antwort) {
         case Antwort::Ok:
-            return meldungen::Antwort::Ok;
+            return *nehmen;
         case Antwort::Abbruch:
-            return meldungen::Antwort::Abbruch;
+            return *lassen;
         case Antwort::Niemand:
             break;
         }

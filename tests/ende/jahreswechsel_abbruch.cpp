@@ -10,12 +10,15 @@
 // each kill, in a process of its own, works in 2027 with the standing order; after its end
 // (Ctrl+Q, saved) the folder the settings name holds the order (and the booking made elsewhere)
 // in the 2027 file and the booking in the 2026 file, the settings name 2027, and the other
-// folder still holds its booking and its order. Exit code 0: every check held; 1: a check
+// folder still holds its booking and its order. The household's renamed booking texts, tax
+// category and record format of its own are offered by every start after a kill and are in the
+// 2027 file its quit writes. Exit code 0: every check held; 1: a check
 // failed; 2: a program did not start or end.
 #include "core/app/app_texte.h"
 #include "core/base/dateizugriff.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
@@ -93,6 +96,24 @@ constexpr const char* k_anderswo = "anderswo";
 constexpr const char* k_wege = "--wege";
 constexpr int k_altes_jahr = 2026;
 constexpr int k_neues_jahr = 2027;
+
+// The user's own texts of the settings block: booking texts (Eingaben › Texte), a tax category
+// and a record format.
+const QStringList& eigene_texte()
+{
+    static const QStringList texte{QString::fromUtf8("Łódź ☕ Miete"), QString::fromUtf8("Straßenbahn")};
+    return texte;
+}
+const QString& eigene_steuer()
+{
+    static const QString steuer = QString::fromUtf8("1;Łódź ☕ Fortbildung");
+    return steuer;
+}
+const QString& eigenes_format()
+{
+    static const QString format = QString::fromUtf8("Łódź Bank\t0:0\t2:9:0;6:13\t046:0.1.2");
+    return format;
+}
 
 // The file changes counted so far, and the one before which the program is killed (0: none).
 bool zaehlen = false;
@@ -254,6 +275,12 @@ int pruefstart(int argc, char** argv)
             for (const auto& d : Felder_dim::haushalts_daten.front()->dauerauftraegen)
                 auftrag = auftrag || (d && d->e_text == QStringLiteral("Zeitung"));
             pruefen(auftrag, QStringLiteral("der Dauerauftrag fehlt im Arbeitsjahr"));
+            pruefen(Felder_dim::vorgefertigte_eingabe_texte == eigene_texte(),
+                    QStringLiteral("die Buchungstexte sind \"%1\"").arg(Felder_dim::vorgefertigte_eingabe_texte.join(u'|')));
+            pruefen(Felder_dim::steuer_texte.value(1) == eigene_steuer(),
+                    QStringLiteral("die Steuerkategorie ist \"%1\"").arg(Felder_dim::steuer_texte.value(1)));
+            pruefen(Konstanten_definitionen::import_beschreibung.contains(eigenes_format()),
+                    QStringLiteral("das eigene Satzformat fehlt"));
             menue_leiste::kuerzel(hauptfenster()->haus_ListBox, Qt::Key_Q);
         });
     });
@@ -363,6 +390,9 @@ int main(int argc, char** argv)
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init(QString::number(k_altes_jahr * 10000 + 1231));
     start_dateien::einstellungen_schreiben(ordner);
+    Felder_dim::vorgefertigte_eingabe_texte = eigene_texte();
+    Felder_dim::steuer_texte[1] = eigene_steuer();
+    Konstanten_definitionen::import_beschreibung << eigenes_format();
     KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
     jahr.erstelle_dateinamen(QString::number(k_altes_jahr), QString());
     jahr.sortiere_daten_satz_ein(start_dateien::buchung(jahr, k_altes_jahr * 10000 + 301, 1, 2, 12.0, QStringLiteral("Probe")),
@@ -377,8 +407,14 @@ int main(int argc, char** argv)
     const QByteArray jahr_vorher = lies(alte_datei(ordner));
     const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
     const QByteArray einstellungen_vorher = lies(einstellungsdatei);
+    // The block's lines with the user's own texts.
+    const auto hat_block = [](const QByteArray& datei) {
+        return hat_zeile(datei, "P\t", eigene_texte().front().toUtf8().constData()) &&
+               hat_zeile(datei, "S\t", eigene_steuer().toUtf8().constData()) &&
+               hat_zeile(datei, "F\t", "Łódź Bank");
+    };
     if (!hat_zeile(jahr_vorher, "D\t", "Zeitung") || !hat_zeile(jahr_vorher, "B\t", "Probe") ||
-        einstellungen_vorher.isEmpty()) {
+        !hat_block(jahr_vorher) || einstellungen_vorher.isEmpty()) {
         melden(QStringLiteral("der Haushalt lässt sich nicht anlegen"));
         return 2;
     }
@@ -427,6 +463,8 @@ int main(int argc, char** argv)
                     wie + QStringLiteral(": die Einstellungen nennen nicht einen der Datenordner und 2027"));
             pruefen(hat_zeile(lies(neue_datei(hier)), "D\t", "Zeitung"),
                     wie + QStringLiteral(": der Dauerauftrag fehlt in %1").arg(neue_datei(hier)));
+            pruefen(hat_block(lies(neue_datei(hier))),
+                    wie + QStringLiteral(": die eigenen Texte fehlen in %1").arg(neue_datei(hier)));
             pruefen(hat_zeile(lies(alte_datei(hier)), "B\t", "Probe"),
                     wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei(hier)));
             // The booking made elsewhere stays in the 2027 file it came with.

@@ -67,6 +67,9 @@
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -129,9 +132,8 @@ QByteArray lies(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
-QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-void weg()
+// The main window, active; the run ends with status 2 when it does not come.
+Haushalts_window* hauptfenster_abwarten()
 {
     QPointer<QWidget> haupt;
     if (!QTest::qWaitFor([&] {
@@ -141,6 +143,14 @@ void weg()
         melden(QStringLiteral("kein Hauptfenster"));
         std::_Exit(2);
     }
+    return static_cast<Haushalts_window*>(haupt.data());
+}
+
+QMenu* offenes_menue() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+void weg()
+{
+    QPointer<QWidget> haupt = hauptfenster_abwarten();
     QWidget* liste = static_cast<Haushalts_window*>(haupt.data())->haus_ListBox;
     menue_leiste::kuerzel(liste, Qt::Key_S);
     menue_leiste::kuerzel(liste, Qt::Key_E);
@@ -214,6 +224,9 @@ constexpr const char* k_abgelehnt = "--abgelehnte-jahresdatei";
 constexpr const char* k_signal = "--signal";
 constexpr const char* k_signal_beim_laden = "--signal-beim-laden";
 constexpr const char* k_vermerk = "--vermerk";
+constexpr const char* k_sperre_voll = "--sperre-auf-vollem-datentraeger";
+constexpr const char* k_bis_zum_hauptfenster = "--bis-zum-hauptfenster";
+constexpr const char* k_sperre_abgewiesen = "--sperre-abgewiesen";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -372,7 +385,9 @@ enum class Weg { keiner, strg_s, strg_q, buchungen_bearbeiten, kontoeingaben, au
 // What stands on screen when the signal comes: nothing, the quit question (Ctrl+Q pressed, not
 // answered), a message of the program's (one the menu's "Speichern" gives).
 enum class Steht { nichts, frage, meldung };
-enum class Vermerkort { frei, ohne_einstellungsordner, nirgends };
+// einstellungen_voll: the settings folder has no room from the start on, for the settings file
+// as for the note.
+enum class Vermerkort { frei, ohne_einstellungsordner, nirgends, einstellungen_voll };
 
 struct Signalfall {
     const char* name;
@@ -419,6 +434,10 @@ const Signalfall signalfaelle[] = {
      Vermerkort::ohne_einstellungsordner},
     {"teilweise-strg-s-kein-vermerk", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s,
      Vermerkort::nirgends},
+    // The settings file cannot be written at all: the signal's end saves the year, keeps its copy
+    // and notes it beside the year, and ends; the settings stay as they were.
+    {"teilweise-einstellungen-voll", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::keiner,
+     Vermerkort::einstellungen_voll},
     // The midnight year change's save failed: its notice stands.
     {"mitternacht-meldung", Steht::nichts, Scheitern::jahreswechsel, false, false, false, false, Weg::mitternacht},
     // That notice stands, the folder still full: the signal's save fails and its message stands;
@@ -450,14 +469,7 @@ void schreiben(const QString& pfad, const QByteArray& bytes);
 void mit_signal(const Signalfall& fall, int signal)
 {
     static_cast<void>(signal);
-    QPointer<Haushalts_window> haupt;
-    if (!QTest::qWaitFor([&] {
-            haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
-            return haupt && QApplication::activeWindow() == haupt;
-        }, 20000)) {
-        melden(QStringLiteral("kein Hauptfenster"));
-        std::_Exit(2);
-    }
+    QPointer<Haushalts_window> haupt = hauptfenster_abwarten();
     static int quitfragen = 0;
     static int ueberschreibfragen = 0;
     static int teilweise_fragen = 0;
@@ -803,6 +815,123 @@ int als_programm(int argc, char** argv, const std::function<void(App&)>& vorher)
     return fehler ? 1 : 0;
 }
 
+// The data folder, HOME's "Daten", on a file system of its own that fills up: a small tmpfs in a
+// user and mount namespace of this run (no root needed; the program's own folder in HOME keeps
+// its room). False, with why, where the system gives no such namespace.
+bool eigener_datentraeger(const QByteArray& ordner, QString& warum)
+{
+    const auto schreibe = [](const char* datei, const QByteArray& text) {
+        QFile f(QString::fromLatin1(datei));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !schreibe("/proc/self/setgroups", "deny") ||
+        !schreibe("/proc/self/uid_map", QByteArray::number(uid) + ' ' + QByteArray::number(uid) + " 1") ||
+        !schreibe("/proc/self/gid_map", QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1") ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("kavelo-test", ordner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0) {
+        warum = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Fills the folder's file system up to its last byte.
+void fuellen(const QString& ordner)
+{
+    static int n = 0;
+    const QByteArray name = QFile::encodeName(ordner + QStringLiteral("fuellung-%1").arg(++n));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const QByteArray block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.constData(), static_cast<size_t>(block.size())) == block.size()) {
+    }
+    pruefen(errno == ENOSPC, QStringLiteral("der Datenträger wird nicht voll: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void leeren(const QString& ordner)
+{
+    for (const QString& f : QDir(ordner).entryList({QStringLiteral("fuellung-*")}, QDir::Files))
+        QFile::remove(ordner + f);
+}
+
+// A crash (SIGKILL) leaves the lock in the data folder; the folder fills up. The next start
+// says that the folder cannot be reserved, and why in the words of the other failed writes,
+// never that KAVELO runs already, and ends; with room again, it takes the lock left behind over
+// without a word. A start without a lock left behind on the full folder ends the same way and
+// leaves no lock behind.
+int sperre_auf_vollem_datentraeger(int argc, char** argv)
+{
+    static QTemporaryDir heim;
+    if (!heim.isValid())
+        return 2;
+    const QString ordner = heim.path() + QStringLiteral("/Daten/");
+    QDir().mkpath(ordner);
+    QString warum;
+    if (!eigener_datentraeger(QFile::encodeName(ordner), warum)) {
+        std::printf("[  SKIPPED ] eigener-datentraeger fehlt (%s)\n", qPrintable(warum));
+        return 0;
+    }
+    qputenv("HOME", heim.path().toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    App::setOrganizationName(QStringLiteral("KAVELO"));
+    App::setOrganizationDomain(QStringLiteral("kavelo.de"));
+    App::setApplicationName(QStringLiteral("KAVELO"));
+    App app(argc, argv);
+    Felder_dim::datumf = std::make_unique<Datum>();
+    Felder_dim::datumf->init();
+    start_dateien::einstellungen_schreiben(ordner);
+    KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+    jahr.erstelle_dateinamen(QString::number(Felder_dim::datumf->jahr()), QString());
+    jahr.speicher_flag = true;
+    jahr.speichern();
+    const QString jahresdatei = jahr.datei_name + QStringLiteral(".kvd");
+    programmzustand::zuruecksetzen();
+    Felder_dim::datumf.reset();
+    const QString sperre = ordner + QStringLiteral("kavelo.lock");
+    const QString abgewiesen = dateizugriff::fehlertext(ENOSPC, sperre);
+
+    {
+        QProcess abbruch;
+        abbruch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        abbruch.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(k_bis_zum_hauptfenster), QStringLiteral("--bleibt")});
+        bool da = false;
+        while (!da && abbruch.waitForReadyRead(30000))
+            while (abbruch.canReadLine())
+                da = da || abbruch.readLine().trimmed() == "PROGRAMMENDE: HAUPTFENSTER";
+        pruefen(da, QStringLiteral("der erste Start kommt nicht zum Hauptfenster"));
+        abbruch.kill();
+        abbruch.waitForFinished();
+    }
+    const QByteArray verlassen = lies(sperre);
+    pruefen(verlassen != "<fehlt>", QStringLiteral("nach dem Abbruch liegt keine Sperre im Datenordner"));
+    fuellen(ordner);
+    const QByteArray jahr_vorher = lies(jahresdatei);
+    pruefen(kind_starten(argv[0], k_sperre_abgewiesen, {abgewiesen}) == 0,
+            QStringLiteral("der Start über der verlassenen Sperre auf dem vollen Datenträger"));
+    pruefen(lies(sperre) == verlassen && !QFile::exists(sperre + QStringLiteral(".rmlock")),
+            QStringLiteral("die verlassene Sperre ist verändert oder ein Rest liegt daneben"));
+    pruefen(lies(jahresdatei) == jahr_vorher, QStringLiteral("die Jahresdatei ist verändert"));
+
+    leeren(ordner);
+    pruefen(kind_starten(argv[0], k_bis_zum_hauptfenster) == 0, QStringLiteral("der Start mit Platz über der verlassenen Sperre"));
+    pruefen(frei(ordner) && !QFile::exists(sperre), QStringLiteral("mit Platz bleibt eine Sperre nach dem Ende"));
+
+    fuellen(ordner);
+    const QByteArray jahr_gespeichert = lies(jahresdatei);
+    pruefen(kind_starten(argv[0], k_sperre_abgewiesen, {abgewiesen}) == 0,
+            QStringLiteral("der Start ohne verlassene Sperre auf dem vollen Datenträger"));
+    pruefen(!QFile::exists(sperre) && !QFile::exists(sperre + QStringLiteral(".rmlock")),
+            QStringLiteral("nach dem abgewiesenen Start liegt eine Sperre im Datenordner"));
+    pruefen(lies(jahresdatei) == jahr_gespeichert, QStringLiteral("die Jahresdatei ist verändert"));
+    ::umount2(QFile::encodeName(ordner).constData(), MNT_DETACH);
+    melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
+    return fehler ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -841,20 +970,55 @@ int main(int argc, char** argv)
             const QString text = QString::fromLocal8Bit(argv[2]);
             const QString erklaerung = QString::fromLocal8Bit(argv[3]);
             QTimer::singleShot(0, &app, [text, erklaerung] {
-                QPointer<QWidget> haupt;
-                if (!QTest::qWaitFor([&] {
-                        haupt = menue_leiste::offenes_fenster<Haushalts_window>();
-                        return haupt && QApplication::activeWindow() == haupt;
-                    }, 20000)) {
-                    melden(QStringLiteral("kein Hauptfenster"));
-                    std::_Exit(2);
-                }
+                QPointer<QWidget> haupt = hauptfenster_abwarten();
                 const qsizetype i = meldungstexte.indexOf(text);
                 pruefen(i >= 0 && meldungstexte.count(text) == 1 && erklaerungen.at(i).endsWith(erklaerung),
                         QStringLiteral("der Start sagt nicht einmal \"%1\" / \"%2\"").arg(text, erklaerung));
                 menue_leiste::kuerzel(static_cast<Haushalts_window*>(haupt.data())->haus_ListBox, Qt::Key_Q);
             });
             QTimer::singleShot(30000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht"));
+                std::_Exit(2);
+            });
+        });
+    if (modus(k_sperre_voll))
+        return sperre_auf_vollem_datentraeger(argc, argv);
+    // A start to its main window, with nothing said before it; then Ctrl+Q, or (--bleibt) it
+    // waits to be killed.
+    if (modus(k_bis_zum_hauptfenster))
+        return als_programm(argc, argv, [bleibt = argc > 2](App& app) {
+            QTimer::singleShot(0, &app, [bleibt] {
+                Haushalts_window* haupt = hauptfenster_abwarten();
+                pruefen(meldungstexte.isEmpty(), QStringLiteral("der Start sagt \"%1\"").arg(meldungstexte.join(QStringLiteral("\", \""))));
+                melden(QStringLiteral("HAUPTFENSTER"));
+                if (!bleibt)
+                    menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
+            });
+            QTimer::singleShot(30000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht"));
+                std::_Exit(2);
+            });
+        });
+    // A start whose data folder's lock cannot be written: it says so, with the reason given, and
+    // ends before any main window.
+    if (modus(k_sperre_abgewiesen) && argc > 2)
+        return als_programm(argc, argv, [grund = QString::fromLocal8Bit(argv[2])](App& app) {
+            auto* waechter = new QTimer(&app);
+            QObject::connect(waechter, &QTimer::timeout, [] {
+                if (menue_leiste::offenes_fenster<Haushalts_window>()) {
+                    melden(QStringLiteral("FEHLER: ein Hauptfenster kam ohne die Sperre des Datenordners"));
+                    std::_Exit(1);
+                }
+            });
+            waechter->start(20);
+            QObject::connect(&app, &QCoreApplication::aboutToQuit, [grund] {
+                ohne_hauptfenster_und_ohne_fehlerweg();
+                pruefen(meldungstexte == QStringList{App_texte::k_txt_sperre_fehlt()} && erklaerungen.value(0) == grund,
+                        QStringLiteral("der Start sagt \"%1\" / \"%2\" statt \"%3\" / \"%4\"")
+                            .arg(meldungstexte.join(QStringLiteral("\", \"")), erklaerungen.join(QStringLiteral("\", \"")),
+                                 App_texte::k_txt_sperre_fehlt(), grund));
+            });
+            QTimer::singleShot(20000, &app, [] {
                 melden(QStringLiteral("das Programm endet nicht"));
                 std::_Exit(2);
             });
@@ -984,6 +1148,10 @@ int main(int argc, char** argv)
                     QFile::remove(sicherung);
                     QDir().mkpath(sicherung + QStringLiteral("/voll"));
                 }
+                const QString einstellungen_neu = einstellungsdatei + QStringLiteral(".kavelo-neu");
+                const QByteArray einstellungen_davor = lies(einstellungsdatei);
+                if (fall.vermerk == Vermerkort::einstellungen_voll)
+                    QDir().mkpath(einstellungen_neu + QStringLiteral("/voll"));
                 Signalkind kind(argv[0], fall, signal);
                 const bool bereit = fall.steht == Steht::nichts && fall.weg == Weg::keiner;
                 if (!fall.strg_q && !kind.warte_auf(bereit ? "BEREIT" : "FRAGE")) {
@@ -1033,6 +1201,11 @@ int main(int argc, char** argv)
                 // The room comes back before the next start.
                 QDir(vermerk_einstellungen).removeRecursively();
                 QDir(vermerk_daten).removeRecursively();
+                if (fall.vermerk == Vermerkort::einstellungen_voll) {
+                    QDir(einstellungen_neu).removeRecursively();
+                    pruefen(lies(einstellungsdatei) == einstellungen_davor,
+                            wie + QStringLiteral(": die Einstellungen sind geändert, obwohl kein Platz war"));
+                }
                 const bool nirgends = fall.vermerk == Vermerkort::nirgends;
                 const QString daneben = jahresdatei + QStringLiteral(".beim-ende-gespeichert");
                 // Named nowhere: the year file stays as it stood, the work lies beside it.

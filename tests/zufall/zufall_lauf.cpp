@@ -18,6 +18,7 @@
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
 #include "core/app/programmzustand.h"
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
@@ -130,7 +131,11 @@ struct Laufmeldungen final : meldungen::Dienst {
         if (d.text == App_texte::k_txt_im_ende_nicht_gespeichert() ||
             d.erklaerung.endsWith(App_texte::k_txt_programm_wird_beendet()))
             treiber.verwerfen_gesagt();
-        zufall::von_aussen::meldung(d.text, d.erklaerung, antwort == meldungen::Antwort::Ok, treiber.gesendetes_signal() != 0);
+        // Yes: the answer that takes what the question names, the first button or "Übertragen" as the third.
+        const bool ja = d.knopf_alternativ == allgemeine_text_definitionen::k_txt_vortrag_uebertragen()
+                            ? antwort == meldungen::Antwort::Alternativ
+                            : antwort == meldungen::Antwort::Ok;
+        zufall::von_aussen::meldung(d.text, d.erklaerung, ja, treiber.gesendetes_signal() != 0);
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig(), d.text, 1);
             t.size() == 1)
             ohne_pruefzeile << QFileInfo(t[0]).absoluteFilePath();

@@ -135,6 +135,13 @@ KAVELO_TEXT(App_texte, k_txt_jahr_in_der_zukunft,
 KAVELO_TEXT(App_texte, k_txt_neueres_jahr_im_ordner,
             "Der Datenordner enthält schon Daten des Jahres %1. Es wird das Jahr %1 bearbeitet, nicht das Jahr "
             "%2.")
+// After it, where that later year does not follow directly on the year passed over: %1 that
+// year, %2 the year passed over.
+KAVELO_TEXT(App_texte, k_txt_neueres_jahr_nicht_verglichen,
+            "Es wird nicht mit dem Jahr %2 verglichen, weil es nicht direkt darauf folgt: Buchungen und "
+            "Daueraufträge, die auf diesem Computer im Jahr %2 nach dem Jahreswechsel des anderen Computers "
+            "hinzukamen, fehlen im Jahr %1 und müssen dort von Hand nachgetragen werden. Das Jahr %2 bleibt, wie "
+            "seine Datei es enthält.")
 // Files of later years that hold no year (empty or too short); %1 the files, %2 the year worked in.
 KAVELO_TEXT(App_texte, k_txt_leere_jahresdatei_uebergangen,
             "Die Datei %1 enthält kein Jahr (sie ist leer oder zu kurz für eine Jahresdatei) und wurde "

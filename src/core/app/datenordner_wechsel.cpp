@@ -17,6 +17,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "core/model/jahresdatei_pruefung.h"
 #include "core/model/waehrungs_daten.h"
 #include "core/model/waehrungsverwaltung.h"
 #include "core/model/daten_wandlung_zustand.h"
@@ -31,9 +32,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -244,9 +247,26 @@ void ordner_setzen(const QString& ordner) {
 }
 
 bool vor_dem_wechsel_speichern() {
-    return Dienstprogramme::speichern_und_melden(
+    // A year whose save would write its file's data again (its window places and the day it
+    // reached aside) is left as its file holds it: the rewrite would only rotate its backup.
+    struct Ungeaendert {
+        KAVELO_daten* jahr;
+        bool speicher_flag, dauer_speicher_flag;
+    };
+    std::vector<Ungeaendert> ungeaendert;
+    for (KAVELO_daten* jahr : Dienstprogramme::zu_speichernde_jahre()) {
+        if (jahr->speichern_aendert_daten()) continue;
+        ungeaendert.push_back({jahr, jahr->speicher_flag, jahr->dauer_speicher_flag});
+        jahr->speicher_flag = jahr->dauer_speicher_flag = false;
+    }
+    const bool ok = Dienstprogramme::speichern_und_melden(
         {.fehlgeschlagen = App_texte::k_txt_ordnerwechsel_abgebrochen().arg(F::grunddatei_pfad),
          .abgelehnt = App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(F::grunddatei_pfad)});
+    for (const Ungeaendert& u : ungeaendert) {
+        u.jahr->speicher_flag = u.speicher_flag;
+        u.jahr->dauer_speicher_flag = u.dauer_speicher_flag;
+    }
+    return ok;
 }
 
 namespace {
@@ -337,7 +357,7 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
     // A later year the folder holds: its year before's later bookings reach it.
     if (neues_jahr > bisher) Arbeitsjahr_wechsel::vortrag_uebernehmen(*arbeitsjahr);
     if (neues_jahr > bisher)
-        meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(neues_jahr), QString::number(bisher)),
+        meldungen::meldung(programmstart::neueres_jahr_text(neues_jahr, bisher),
                            neues_jahr > F::aktuelles_jahr.toInt() ? App_texte::k_txt_jahr_in_der_zukunft() : QString());
     leere_jahre_melden(ordner, neues_jahr);
     return true;
@@ -354,6 +374,38 @@ bool umladen(const QString& ordner, const std::function<bool()>& fenster_schlies
     daneben_vergessen();
     return ok;
 }
+
+namespace {
+
+// A file a move takes along from the old folder: a year's file, backup or plan, or a copy the
+// program keeps beside a year's file or backup (numbered or not). The rests of an interrupted
+// save (new and second names) stay for that folder's next load to clear.
+bool geht_mit(const QString& name) {
+    const auto e = [](QLatin1StringView endung) { return QRegularExpression::escape(QString(endung)); };
+    static const QRegularExpression muster(
+        QStringLiteral("^%1[0-9]{4}\\.(kvd|kvb|kpl|kvd(%2|%3|%4|%5|%6)(-[0-9]+)?|kvb%5)$")
+            .arg(QRegularExpression::escape(K::k_dateiname_KAVELO), e(QLatin1StringView(startvermerk::k_endung_teilweise_geladen)),
+                 e(QLatin1StringView(startvermerk::k_endung_aussen_geaendert)),
+                 e(QLatin1StringView(startvermerk::k_endung_dieser_lauf)), e(jahresdatei_pruefung::k_endung_vor_umstellung),
+                 e(jahresdatei_pruefung::k_endung_abgelehnt)));
+    return muster.match(name).hasMatch();
+}
+
+// A file copied as it is; empty, or why not in the save's own words: a name taken, the file
+// unreadable, or what the write met.
+QString kopieren(const QString& von, const QString& nach) {
+    QFile quelle(von);
+    QString grund;
+    if (QFileInfo::exists(nach))
+        grund = dateizugriff::fehlertext(EEXIST, nach);
+    else if (!quelle.open(QIODevice::ReadOnly))
+        grund = App_texte::k_txt_mitnahme_nicht_lesbar().arg(von);
+    else
+        Dienstprogramme::sicher_speichern(nach, quelle.readAll(), QString(), &grund);
+    return grund;
+}
+
+} // namespace
 
 bool jahre_umziehen(const QString& ordner) {
     struct Vergessen {
@@ -379,21 +431,19 @@ bool jahre_umziehen(const QString& ordner) {
             App_texte::k_txt_ordnerwechsel_jahr_abgelehnt().arg(ziel, F::grunddatei_pfad), ziel);
         return false;
     }
-    // The household's other files go along: the years not loaded, the backups and the plans.
+    // The household's other files go along: the years not loaded, the backups, the plans and the
+    // copies kept beside a year.
     QStringList geschrieben;
     for (const Alter_stand& a : alt)
         geschrieben << K::k_dateiname_KAVELO + QString::number(a.jahr->gueltiges_jahr) + QStringLiteral(".kvd");
-    const QStringList muster{K::k_dateiname_KAVELO + QStringLiteral("????.kvd"),
-                             K::k_dateiname_KAVELO + QStringLiteral("????.kvb"),
-                             K::k_dateiname_KAVELO + QStringLiteral("????.kpl")};
     const QDir alter_ordner(F::grunddatei_pfad);
     const bool gleicher_ordner =
         !F::grunddatei_pfad.isEmpty() && QFileInfo(alter_ordner.absolutePath()) == QFileInfo(QDir(ordner).absolutePath());
     const bool anderer_ordner = !F::grunddatei_pfad.isEmpty() && !gleicher_ordner;
     QStringList mitnehmen;
     if (anderer_ordner)
-        for (const QString& name : alter_ordner.entryList(muster, QDir::Files))
-            if (!geschrieben.contains(name)) mitnehmen << name;
+        for (const QString& name : alter_ordner.entryList({K::k_dateiname_KAVELO + QStringLiteral("*")}, QDir::Files))
+            if (geht_mit(name) && !geschrieben.contains(name)) mitnehmen << name;
     // Nor over any other file of the household's kinds that the move, the years' next saves (their
     // backups) or the plan taken over into next year would write there: a folder that holds one
     // is refused before anything is written, the file named.
@@ -416,42 +466,59 @@ bool jahre_umziehen(const QString& ordner) {
             return false;
         }
     }
-    // What this move put into the new folder, removed again when it fails.
-    QStringList angelegt;
-    // The message names the file and why, in the save's own words.
-    const auto zuruecknehmen = [&](const QString& grund) {
-        for (const QString& datei : angelegt) QFile::remove(datei);
+    // While a save's question stands, nothing else writes the years and the date check waits.
+    Dienstprogramme::Auto_speichern_pause pause;
+    std::optional<Beschaeftigt_sperre> beschaeftigt;
+    if (!F::haushalts_daten.empty() && F::haushalts_daten.front()) beschaeftigt.emplace(*F::haushalts_daten.front());
+    // A failed move takes out every file of the household's names that it put into the new folder
+    // (a kept copy a year's save made there among them), and every year goes back to its files.
+    const QDir neuer_ordner(ordner);
+    const auto dateien_im_neuen_ordner = [&neuer_ordner] {
+        return neuer_ordner.entryList({K::k_dateiname_KAVELO + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    const QStringList schon_da = dateien_im_neuen_ordner();
+    const auto zuruecknehmen = [&] {
+        for (const QString& name : dateien_im_neuen_ordner())
+            if (!schon_da.contains(name)) QFile::remove(neuer_ordner.filePath(name));
         for (const Alter_stand& a : alt) a.zurueck();
+    };
+    // The message names the file and why, in the save's own words.
+    const auto fehlgeschlagen = [&](const QString& grund) {
+        zuruecknehmen();
         meldungen::meldung(App_texte::k_txt_ordner_nicht_beschrieben().arg(ordner, F::grunddatei_pfad), grund);
         return false;
     };
+    // The other files first: a year's save there then finds the copies taken along in place.
+    for (const QString& name : mitnehmen) {
+        const QString grund = kopieren(alter_ordner.filePath(name), ordner + name);
+        if (!grund.isEmpty())
+            return fehlgeschlagen(App_texte::k_txt_datei_nicht_kopiert().arg(alter_ordner.filePath(name), ordner + name, grund));
+        geschrieben << name;
+    }
     for (const Alter_stand& a : alt) {
         const QString jahr = QString::number(a.jahr->gueltiges_jahr);
         const QString ziel = ordner + K::k_dateiname_KAVELO + jahr + QStringLiteral(".kvd");
+        // A partly read year goes over as its file stands and is saved over that copy as over its
+        // file: the question names what the save drops, and the file as it stood stays beside it.
+        const QString quelle = a.jahr->datei_stand.pfad;
+        if (!a.jahr->nicht_gelesene_zeilen.empty() && QFileInfo(quelle).isFile()) {
+            const QString grund = kopieren(quelle, ziel);
+            if (!grund.isEmpty()) return fehlgeschlagen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle, ziel, grund));
+            a.jahr->datei_stand.pfad = ziel;
+        }
         a.jahr->erstelle_dateinamen(jahr, ordner);
         a.jahr->speicher_flag = true;
         try {
             a.jahr->speichern(QString());
+        } catch (const KAVELO_daten::Speichern_abgelehnt&) {
+            // Declined: nothing is written, and the year stays on its file in the old folder.
+            zuruecknehmen();
+            meldungen::meldung(KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(jahr, a.jahr->datei_name + QStringLiteral(".kvd")),
+                               App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(F::grunddatei_pfad));
+            return false;
         } catch (const std::exception& e) {
-            return zuruecknehmen(QString::fromUtf8(e.what()));
+            return fehlgeschlagen(QString::fromUtf8(e.what()));
         }
-        angelegt << ziel;
-    }
-    for (const QString& name : mitnehmen) {
-        const QString ziel = ordner + name;
-        QFile quelle(alter_ordner.filePath(name));
-        // Why, in the save's own words: a name taken, the file unreadable, or what the write met.
-        QString grund;
-        if (QFileInfo::exists(ziel))
-            grund = dateizugriff::fehlertext(EEXIST, ziel);
-        else if (!quelle.open(QIODevice::ReadOnly))
-            grund = App_texte::k_txt_mitnahme_nicht_lesbar().arg(quelle.fileName());
-        else
-            Dienstprogramme::sicher_speichern(ziel, quelle.readAll(), QString(), &grund);
-        if (!grund.isEmpty())
-            return zuruecknehmen(App_texte::k_txt_datei_nicht_kopiert().arg(quelle.fileName(), ziel, grund));
-        angelegt << ziel;
-        geschrieben << name;
     }
     // What went over is said, and that the old folder keeps its copies as they were.
     if (anderer_ordner)

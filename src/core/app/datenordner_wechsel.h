@@ -37,7 +37,8 @@ bool gueltige_daten(const QString& datei);
 // The folder and its data file become the data folder (settings line, folder, file name).
 void ordner_setzen(const QString& ordner);
 
-// Before the data folder changes, every changed year is saved where it was loaded from. False,
+// Before the data folder changes, every changed year is saved where it was loaded from (a year
+// whose save would write its file's data again is left as it is, with its backup). False,
 // with the user told the file and why (or that a save the user declined keeps the folder),
 // when something is left unsaved; a year saved without its backup is said and counts as saved.
 bool vor_dem_wechsel_speichern();
@@ -55,14 +56,17 @@ bool vor_dem_wechsel_speichern();
 // taken before anything is loaded from it; the old folder's goes with the switch.
 bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {});
 
-// The program runs and the new folder holds no data: the loaded years are written into it and
-// the household's other year, backup and plan files copied along, so that the settings and
-// the files agree. False, with the user told and nothing written, when the new folder already
-// holds a file of a loaded year (one that is no data this program can take). False, with the
-// user told, every year back on its old files and still
+// The program runs and the new folder holds no data: the household's other year, backup and
+// plan files and the copies kept beside a year are copied along, then the loaded years are
+// written into it, so that the settings and the files agree. A partly read year goes over as
+// its file stands and is saved over that copy with the save's own question, which names what
+// the save drops; the file as it stood stays beside it. False, with the user told and nothing
+// written, when the new folder already holds a file of a loaded year (one that is no data this
+// program can take). False, with the user told, every year back on its old files and still
 // marked as changed where it was, and nothing of the move left in the new folder, when one
-// could not be written, or another program holds the new folder's lock (taken before anything
-// is written there; the old folder's goes once the move is done).
+// could not be written, the user declined a year's save, or another program holds the new
+// folder's lock (taken before anything is written there; the old folder's goes once the move
+// is done).
 bool jahre_umziehen(const QString& ordner);
 
 } // namespace datenordner_wechsel

@@ -82,14 +82,19 @@ Dienstprogramme::Speicherfolge ende_folge()
 }
 
 // A save of an end with nobody to ask (a signal, a session end without leave to ask, what is
-// taken after the loop): true when everything reached the files; otherwise grund (when given)
-// receives the save's reason. A backup that could not be made is said at the next start.
+// taken after the loop): true when every year reached its file; otherwise grund (when given)
+// receives the save's reason. A settings file that could not be written alone holds no such
+// end: it keeps what it held (the working year, the data folder, the window places as last
+// written), and the next start goes from there. A backup that could not be made is said at the
+// next start.
 bool ohne_rueckfrage_speichern(QString* grund = nullptr)
 {
     const meldungen::Ohne_jemanden niemand;
     if (frage_noetig() && Dienstprogramme::aenderungen_fuer_die_dateien()) {
         const Dienstprogramme::Speicherausgang ausgang = Dienstprogramme::alles_sichern();
-        if (ausgang.art != Dienstprogramme::Speicherausgang::Art::Gespeichert) {
+        const bool nur_einstellungen = ausgang.art == Dienstprogramme::Speicherausgang::Art::Fehlgeschlagen &&
+                                       ausgang.jahre_gespeichert && ausgang.grund.isEmpty();
+        if (ausgang.art != Dienstprogramme::Speicherausgang::Art::Gespeichert && !nur_einstellungen) {
             if (grund)
                 *grund = ausgang.grund;
             return false;

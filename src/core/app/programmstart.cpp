@@ -140,6 +140,15 @@ bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString
            !meldungen::antwortet_niemand();
 }
 
+QString neueres_jahr_text(int jahr, int bisher)
+{
+    const QString neu = QString::number(jahr), alt = QString::number(bisher);
+    QString text = App_texte::k_txt_neueres_jahr_im_ordner().arg(neu, alt);
+    if (jahr > bisher + 1)
+        text += QLatin1Char(' ') + App_texte::k_txt_neueres_jahr_nicht_verglichen().arg(neu, alt);
+    return text;
+}
+
 bool abgelehntes_arbeitsjahr_melden()
 {
     const KAVELO_daten* jahr = arbeitsjahr();
@@ -192,9 +201,7 @@ Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& 
     const QString spaeter = wechsel == Jahreswechsel::Spaeteres_jahr ? App_texte::k_txt_jahr_in_der_zukunft() : QString();
     // The later year the data folder holds is said once, the warning about the clock below it.
     if (!Felder_dim::uebergangenes_jahr.isEmpty())
-        meldungen::meldung(App_texte::k_txt_neueres_jahr_im_ordner().arg(QString::number(jahr->gueltiges_jahr),
-                                                                         Felder_dim::uebergangenes_jahr),
-                           spaeter);
+        meldungen::meldung(neueres_jahr_text(jahr->gueltiges_jahr, Felder_dim::uebergangenes_jahr.toInt()), spaeter);
     else if (!spaeter.isEmpty())
         meldungen::meldung(spaeter);
     const bool aus_dem_ordner = !std::exchange(Felder_dim::uebergangenes_jahr, QString()).isEmpty();
@@ -259,6 +266,14 @@ void hauptfenster_zeigen()
 {
     if (KAVELO_daten* jahr = arbeitsjahr())
         jahr->oeffne_fenster(QString(), 1);
+}
+
+void erstes_hauptfenster_zeigen()
+{
+    if (KAVELO_daten* jahr = arbeitsjahr())
+        jahr->oeffne_fenster(QString(), 0);
+    dauerauftraege_buchen();
+    hauptfenster_zeigen();
 }
 
 void start_abschliessen()

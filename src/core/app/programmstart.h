@@ -55,6 +55,10 @@ void jahresdatei_abgelehnt_melden(const QString& text, const QString& datei);
 // it and its backup stay as they are, and what the user can do. True when the user goes on in
 // jahr beside it; nobody to answer (an end signal) answers no, as nein_knopf does.
 bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString& nein_knopf);
+// The notice that the data folder's later year jahr is worked in instead of bisher. A year that
+// does not follow directly on bisher is not compared with it (the carry compares with the year
+// just before only): the notice says so.
+QString neueres_jahr_text(int jahr, int bisher);
 // After the optional conversion: the year change decision and the main window of the
 // working year (created, not shown). Returns the decision; for a later loaded year the
 // user was warned. A new year's file the change cannot load is asked about
@@ -66,10 +70,13 @@ bool neben_abgelehntem_jahr_weiter(const QString& datei, int jahr, const QString
 // zeige_status shows the status word of the year change in the start window.
 Jahreswechsel arbeitsjahr_einrichten(const std::function<void(const QString&)>& zeige_status = {});
 // Books the standing orders due up to the working year's current date and starts the
-// main window's date timer.
+// main window's date timer. Every road to the main window takes it.
 void dauerauftraege_buchen();
 // Shows the main window of the year at its place.
 void hauptfenster_zeigen();
+// The main window at the end of a first start (the setup's finish, or the data found in the
+// chosen folder): made, the date check started as after every start, and shown.
+void erstes_hauptfenster_zeigen();
 // Ends the start and moves settings out of an outdated place.
 void start_abschliessen();
 // A start that ends before its end: the main window built for the year is hidden again.

@@ -113,6 +113,9 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher_erklaerung,
             "In die Anfangsbestände wurden schon nachträgliche Buchungen des Jahres %1 übertragen, wohl auf einem "
             "anderen Computer. Ob dieselben Buchungen in beiden Jahren stehen, lässt sich nicht erkennen. Wird der "
             "Unterschied nicht übertragen, bleibt das Jahr %2, wie seine Datei es enthält.")
+// Below the accounts of both texts above, where the year holds a depot.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_ohne_depots,
+            "Depotkonten sind nicht dabei: Ihr Wert ergibt sich aus den Wertpapieren im Depot.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_nicht_uebertragen, "Nicht übertragen")
 // A working year taken from the data folder lacks standing orders of the old year: %1 the

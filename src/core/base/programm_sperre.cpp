@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +65,9 @@ QString Programm_sperre::standard_ordner()
 
 namespace {
 
-// Why the lock file in pfad cannot be made: the folder made or the file opened again by hand,
-// the system's reason in words.
+// Why the lock file in pfad cannot be made: the folder checked, then a file of a lock's size
+// written where the lock goes (beside a lock left behind: where its replacement is prepared)
+// and removed again; the system's reason in words.
 QString sperr_grund(const QString& pfad, const QString& datei)
 {
     if (pfad.isEmpty())
@@ -74,15 +78,47 @@ QString sperr_grund(const QString& pfad, const QString& datei)
         return dateizugriff::fehlertext(errno, datei);
     if (!S_ISDIR(info.st_mode))
         return dateizugriff::fehlertext(ENOTDIR, datei);
-    const QByteArray name = QFile::encodeName(datei);
-    const bool da = ::access(name.constData(), F_OK) == 0;
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QString probe = QFileInfo::exists(datei) ? datei + QStringLiteral(".rmlock") : datei;
+    const QByteArray name = QFile::encodeName(probe);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return dateizugriff::fehlertext(errno, datei);
+        return dateizugriff::fehlertext(errno, errno == EEXIST ? probe : datei);
+    const bool geschrieben = dateizugriff::schreibe_alles(fd, QByteArray(256, '\n'));
+    const int nr = errno;
     ::close(fd);
-    if (!da)
-        ::unlink(name.constData());
-    return dateizugriff::fehlertext(EIO, datei);
+    ::unlink(name.constData());
+    return dateizugriff::fehlertext(geschrieben ? EIO : nr, datei);
+}
+
+// The lock file names a program that has ended, by QLockFile's own rule: written on this
+// computer, and in an earlier boot, or by a process that no longer runs or is another program
+// now. A lock that names no process counts as held.
+bool verlassen(const QLockFile& sperre, const QString& datei)
+{
+    qint64 pid = 0;
+    QString rechner, programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid <= 0)
+        return false;
+    // Behind pid, program and computer name: the computer's and the boot's id.
+    QFile f(datei);
+    QByteArrayList zeilen;
+    if (f.open(QIODevice::ReadOnly))
+        zeilen = f.read(4096).split('\n');
+    const QByteArray rechner_id = zeilen.value(3), boot_id = zeilen.value(4);
+    const QByteArray eigene_id = QSysInfo::machineUniqueId();
+    const bool hier = !rechner_id.isEmpty() && !eigene_id.isEmpty()
+                          ? rechner_id == eigene_id
+                          : rechner.isEmpty() || rechner == QSysInfo::machineHostName();
+    if (!hier)
+        return false;
+    if (!boot_id.isEmpty() && boot_id != QSysInfo::bootUniqueId())
+        return true;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    // The number taken again by another program.
+    const QFileInfo laeuft(QStringLiteral("/proc/%1/exe").arg(pid));
+    const QString name = QFileInfo(laeuft.symLinkTarget()).fileName().remove(QStringLiteral(" (deleted)"));
+    return !name.isEmpty() && !programm.isEmpty() && name != programm;
 }
 
 } // namespace
@@ -108,7 +144,9 @@ Programm_sperre::Ergebnis Programm_sperre::nehmen(const QString& ordner)
     // Never stale by age; a lock whose program has ended is recognised by its process.
     neu->setStaleLockTime(0);
     if (!neu->tryLock(0)) {
-        if (neu->error() == QLockFile::LockFailedError)
+        // A lock left behind that could not be replaced (no room for its successor) is no
+        // running program.
+        if (neu->error() == QLockFile::LockFailedError && !verlassen(*neu, datei))
             return Ergebnis::Laeuft_schon;
         grund_ = sperr_grund(pfad, datei);
         return Ergebnis::Fehler;

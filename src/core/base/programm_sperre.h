@@ -11,7 +11,8 @@ public:
     enum class Ergebnis { Genommen, Laeuft_schon, Fehler };
 
     // Takes the lock in the folder (empty: the program's data folder); a lock left behind
-    // by a program that no longer runs is taken over. The lock held before goes only once
+    // by a program that no longer runs is taken over, and where it cannot be (no room for the
+    // new one) that is Fehler, never Laeuft_schon. The lock held before goes only once
     // the new one is taken: a refused lock leaves it as it was. The program's data folder
     // named as a folder while the program's own lock is held there counts as taken (that lock
     // guards it).

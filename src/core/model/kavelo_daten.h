@@ -265,9 +265,15 @@ public:
     // Speicherfehler, with both change flags kept, when the save fails or the last load did. A
     // save that replaced the file but could not make its backup is made: sicherung_fehlt says so.
     void speichern(const QString& name = QString());
-    // Whether a save now writes the standing orders: the working year's file carries them, also
-    // after the calendar year has turned; a year that a change of year leaves behind, and every
-    // other year, carries none.
+    // What a save now writes goes by the year's role, never by the clock or the year in force:
+    // the working year's file (the set first in the year list) carries the household's block
+    // (settings, tax texts, booking texts, formats) and its standing orders, also while a change
+    // of year writes it before the switch; the previous year a change makes of it, and every
+    // other year in the list, carries neither. A set outside the list (a copy) goes by the
+    // present-day rule.
+    bool schreibt_als_arbeitsjahr() const;
+    // Whether a save now writes the standing orders: the working year's (schreibt_als_arbeitsjahr),
+    // and a year that keeps them for the user's choice (auftraege_behalten).
     bool traegt_dauerauftraege() const;
     // Whether a save now would change the year's own file: false when the flags are set but the
     // bytes it would write are those of the file as this run loaded or wrote it.
@@ -275,7 +281,7 @@ public:
     // Whether a save now would change more of the year's own file than its window places and the
     // day the year has reached (its G line's date): both taken as the file holds them.
     bool speichern_aendert_daten();
-    // Writes the present year (the one whose file carries the settings block), when its save
+    // Writes the working year (the one whose file carries the settings block), when its save
     // would change nothing of its file but the window places, when
     // they differ from those of its file and that file is the one this set last loaded cleanly
     // or wrote; the marks of such a year (a load marks the current year) go with the write.

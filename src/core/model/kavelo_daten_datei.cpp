@@ -7,7 +7,6 @@
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_datum.h"
-#include "core/model/dienstprogramme_jahre.h"
 #include "core/base/depot_konto_texte.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
@@ -20,6 +19,7 @@
 #include "core/model/daten_wandlung_aktien.h"
 #include "core/model/daten_wandlung_buchung.h"
 #include "core/model/daten_wandlung_felder.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/model/daten_wandlung_posten.h"
 #include "core/model/kavelo_daten_texte.h"
@@ -172,10 +172,19 @@ QString kavelo_daten_intern::teilweise_gelesene_zeilen(const std::vector<qsizety
     return teile.join(QLatin1Char(' '));
 }
 
+bool KAVELO_daten::schreibt_als_arbeitsjahr() const {
+    if (als_vorjahr) return false;
+    const auto& liste = Felder_dim::haushalts_daten;
+    // A set outside the year list has no role there (a copy, a tool writing one year alone):
+    // it goes by the present-day rule.
+    const bool in_der_liste = std::any_of(liste.begin(), liste.end(),
+                                          [this](const std::unique_ptr<KAVELO_daten>& d) { return d.get() == this; });
+    if (!in_der_liste) return gueltiges_jahr == Dienstprogramme::laufendes_jahr();
+    return liste.front().get() == this;
+}
+
 bool KAVELO_daten::traegt_dauerauftraege() const {
-    return auftraege_behalten ||
-           (!als_vorjahr && (gueltiges_jahr == Dienstprogramme::laufendes_jahr() ||
-            (!Felder_dim::haushalts_daten.empty() && Felder_dim::haushalts_daten.front().get() == this)));
+    return auftraege_behalten || schreibt_als_arbeitsjahr();
 }
 
 kavelo_daten_intern::Gelesene_zeilen kavelo_daten_intern::gelesene_zeilen(const KAVELO_daten& jahr) {
@@ -254,7 +263,9 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
             return u;
         }
     }
-    if (nicht_gelesene_zeilen.empty() || !QFileInfo::exists(pfad))
+    // Also where no file stands at pfad (gone, or a year written into another folder): what the
+    // save drops is said first.
+    if (nicht_gelesene_zeilen.empty())
         return u;
     // The sums and balances of a year whose load left out a booking still count it: the save
     // writes them as the bookings it writes make them.
@@ -344,9 +355,9 @@ bool KAVELO_daten::speichern_aendert_daten() {
 }
 
 bool KAVELO_daten::fensterlagen_speichern() {
-    // Only the present year's file carries the places (in its settings block): a year loaded to
+    // Only the working year's file carries the places (in its settings block): a year loaded to
     // be read has none to write.
-    if (gueltiges_jahr != Dienstprogramme::laufendes_jahr()) return false;
+    if (!schreibt_als_arbeitsjahr()) return false;
     if (laden_fehlgeschlagen || datei_name.isEmpty() || !datei_wie_zuletzt(datei_name + QStringLiteral(".kvd")))
         return false;
     // A marked year goes only when its save would write the file's own data again (as after the

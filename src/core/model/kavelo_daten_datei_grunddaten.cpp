@@ -91,7 +91,8 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = QStringLiteral("G");
             break;
         case 1:
-            feld = hextext(aktuelles_datum);
+            // Never a day before the one the file held.
+            feld = hextext(std::max(aktuelles_datum, letztes_datum));
             break;
         case 2:
             feld = zahltext(gueltiges_jahr);
@@ -130,9 +131,10 @@ QString KAVELO_daten::uebernehme_grunddaten() {
             feld = hextext(naechste_aktien_nr);
             break;
         case 17:
-            // The reader takes this mark in the present year as data generation 3; data not yet of
-            // it leave the field empty, so the next load finds the generation this one had.
-            if (gueltiges_jahr != gegenwartsjahr() || Felder_dim::kavelo_30_flag ||
+            // The reader takes this mark in the present year as data generation 3; the working
+            // year's data not yet of it leave the field empty, so the next load finds the
+            // generation this one had.
+            if (!schreibt_als_arbeitsjahr() || Felder_dim::kavelo_30_flag ||
                 daten_version >= KD::k_daten_version)
                 feld = QStringLiteral("300");
             break;
@@ -145,7 +147,8 @@ QString KAVELO_daten::uebernehme_grunddaten() {
     }
     if (zeile.size() < k_fuellschwelle) zeile += QString(k_fuelllaenge - zeile.size(), QLatin1Char(' '));
 
-    if (gueltiges_jahr == gegenwartsjahr())
+    // The household's settings, tax texts, booking texts and formats go with the working year.
+    if (schreibt_als_arbeitsjahr())
         return daten_wandlung::wandele_inf_daten_out() + KD::k_txt_zeilenumbruch_mac + zeile;
     return zeile;
 }

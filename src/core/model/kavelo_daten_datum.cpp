@@ -16,12 +16,17 @@ void KAVELO_daten::aktuelles_datum_festlegen(const QString& datum, bool)
 {
     const QString text = datum.isEmpty() ? Felder_dim::datumf->ak_datum(true) : datum;
     int neues_datum = ganzzahl(lies_zahl(text));
-    // A loaded year never moves past its own end (a timer tick on 1 January), nor before the
-    // day it was last worked on when the clock lies before the year.
+    // A loaded year never moves past its own end (a timer tick on 1 January), nor before its
+    // first day when the clock lies before the year, nor before the day its file reached: the
+    // file's bookings and balances reach up to it, whatever clock wrote it.
     if (gueltiges_jahr >= 1900 && max_datum > 0 && neues_datum > max_datum)
         neues_datum = max_datum;
-    if (gueltiges_jahr >= 1900 && min_datum > 0 && neues_datum < min_datum)
-        neues_datum = std::max(letztes_datum, min_datum + 101);
+    if (gueltiges_jahr >= 1900 && min_datum > 0) {
+        if (neues_datum < min_datum)
+            neues_datum = min_datum + 101;
+        if (letztes_datum <= max_datum)
+            neues_datum = std::max(neues_datum, letztes_datum);
+    }
     if (aktuelles_datum >= neues_datum)
         return;
     Beschaeftigt_sperre sperre(*this);

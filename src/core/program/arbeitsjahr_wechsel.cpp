@@ -8,10 +8,14 @@
 #include "core/model/kavelo_daten.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/dienstprogramme_betrag.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/base/meldungen.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/jahreswechsel.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/grunddaten_block.h"
+
+#include <algorithm>
 
 namespace Arbeitsjahr_wechsel {
 namespace {
@@ -70,6 +74,31 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     return Ergebnis::Gewechselt;
 }
 
+bool vorjahr_abschliessen(KAVELO_daten& alt)
+{
+    namespace KD = Konstanten_definitionen;
+    if (alt.gueltiges_jahr <= 1900 || alt.laden_fehlgeschlagen)
+        return false;
+    const std::size_t vorher = alt.index_feld.size();
+    alt.aktuelles_datum_festlegen(QString::number(alt.max_datum), false);
+    alt.neuer_monatskontostand(alt.letzter_monat, alt.aktueller_monat);
+    alt.dauersuch(alt.max_datum);
+    for (int k = 1; k < static_cast<int>(alt.konton.size()); ++k) {
+        if (!alt.konton[static_cast<std::size_t>(k)])
+            continue;
+        // The year after it takes the interest over into it without moving its dates here.
+        const int nr = alt.konton[static_cast<std::size_t>(k)]->nr;
+        const int uebernahme =
+            static_cast<int>(alt.monat_out_bin(KD::k_konto, k, KD::k_pos_zins_uebernahme_datum, QString()));
+        const bool gebucht = std::any_of(alt.index_feld.begin(), alt.index_feld.end(), [&](const buchungs_zeiger& b) {
+            return b && b->zinsbuchungsflag > 0 && b->q_konto == nr && b->datum >= uebernahme - 1;
+        });
+        if (!gebucht)
+            alt.zins_uebernahme_ueberpruefen(k, alt.max_datum);
+    }
+    return alt.index_feld.size() != vorher;
+}
+
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
 {
     namespace T = allgemeine_text_definitionen;
@@ -79,6 +108,20 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
         vorjahr = neu.voriges_jahr;
     if (!vorjahr)
         return;
+    if (vorjahr->gueltiges_jahr == neu.gueltiges_jahr - 1 && vorjahr != &neu) {
+        // Its file holds what its end booked before anything is compared; nothing saves meanwhile.
+        Dienstprogramme::Auto_speichern_pause pause;
+        const meldungen::Signal_wartet weg;
+        if (vorjahr_abschliessen(*vorjahr)) {
+            try {
+                Felder_dim::als_vorjahr_neben(*vorjahr, neu);
+            } catch (const KAVELO_daten::Speicherfehler& f) {
+                // Still marked: the next save writes it.
+                meldungen::meldung(QString::fromUtf8(f.what()));
+            }
+            Dienstprogramme::ohne_sicherung_melden(QString());
+        }
+    }
     std::vector<KAVELO_daten::Vortrag> sicher, unsicher;
     for (KAVELO_daten::Vortrag& v : neu.vortrag_unterschiede(*vorjahr))
         (v.sicher ? sicher : unsicher).push_back(std::move(v));
@@ -88,21 +131,28 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
             zeilen << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
         return zeilen.join(QStringLiteral(", "));
     };
+    // A depot's value comes from its holdings: its account is never carried.
+    const bool mit_depot = std::any_of(neu.konton.begin(), neu.konton.end(), [](const auto& k) {
+        return k && k->kontohaus_art >= Konstanten_definitionen::k_typ_invest_konto;
+    });
+    const QString depots = mit_depot ? T::k_txt_vortrag_ohne_depots() : QString();
     const QString jahr = QString::number(neu.gueltiges_jahr);
     const QString alt = QString::number(vorjahr->gueltiges_jahr);
     neu.vortrag_tragen(sicher);
     if (!sicher.empty())
-        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)));
+        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)), depots);
     if (!unsicher.empty()) {
         // The year's file carried bookings of the old year in already: the same may be in both.
         meldungen::Dialog d;
         d.art = meldungen::Dialog::Art::Warnung;
         d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
-        d.erklaerung = T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
-        d.knopf_ok = T::k_txt_vortrag_uebertragen();
-        d.knopf_abbruch = T::k_txt_vortrag_nicht_uebertragen();
-        // Nobody to ask: the year stays as its file holds it.
-        if (meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok && !meldungen::antwortet_niemand())
+        d.erklaerung = (mit_depot ? depots + QLatin1Char(' ') : QString()) +
+                       T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+        // The default, Escape and nobody to ask: the year stays as its file holds it.
+        d.knopf_ok = T::k_txt_vortrag_nicht_uebertragen();
+        d.knopf_alternativ = T::k_txt_vortrag_uebertragen();
+        if (meldungen::frage(d, meldungen::Antwort::Ok) == meldungen::Antwort::Alternativ &&
+            !meldungen::antwortet_niemand())
             neu.vortrag_tragen(unsicher);
     }
     auftraege_uebernehmen(neu, *vorjahr);

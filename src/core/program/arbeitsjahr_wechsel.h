@@ -37,10 +37,18 @@ enum class Ergebnis { Gewechselt, Nicht_gespeichert };
 // writes are done: no notice stands between the writes of a change.
 Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung);
 
-// The working year neu, taken from the data folder: the closing balances of the year before
-// (vorjahr, or its file loaded as the previous year) go into its opening balances where they
-// differ (KAVELO_daten::vortrag_unterschiede), and the user is told once which accounts changed
-// and by how much.
+// The old year brought to its own end as a change of year brings it: its last day reached, its
+// standing orders due by then booked, and the interest of each account taken over at its end
+// unless that booking stands in it already (booked there by the year after it). True when it
+// booked something.
+bool vorjahr_abschliessen(KAVELO_daten& alt);
+
+// The working year neu, taken from the data folder: the year before (vorjahr, or its file loaded
+// as the previous year) is brought to its end first (vorjahr_abschliessen) and written as the
+// previous year when that booked something. Then its closing balances go into neu's opening
+// balances where they differ (KAVELO_daten::vortrag_unterschiede): the user is told once which
+// accounts changed and by how much, or asked where neu carried late bookings in already (the
+// default and the answer for nobody leave neu as its file holds it).
 // Then its standing orders (auftraege_uebernehmen).
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr = nullptr);
 

@@ -99,7 +99,7 @@ void fensterlagen_sichern()
         return;
     vorarbeiten().ausloesen();
     Lauf_sperre sperre(laeuft);
-    // The calendar year's file carries them; each year's own bytes decide.
+    // The working year's file carries them; each year's own bytes decide.
     for (const auto& daten : Felder_dim::haushalts_daten) {
         if (!daten || !darf_gespeichert_werden(*daten))
             continue;

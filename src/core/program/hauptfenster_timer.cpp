@@ -63,7 +63,8 @@ Felder_dim::Jahreswechsel jahreswechsel_ausfuehren(Datums_anzeige& anzeige)
     warten.schliessen();
     Felder_dim::m_aktuelles_datum = Felder_dim::datumf->ak_datum(true).toInt();
     neu->initiere_fenster_neu();
-    anzeige.kontodatum_zeigen(Felder_dim::datumf->ak_datum(false));
+    // The day the new year has reached: a file of it written elsewhere may lie ahead of the clock.
+    anzeige.kontodatum_zeigen(Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()));
     return ergebnis;
 }
 

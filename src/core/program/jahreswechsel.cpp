@@ -181,15 +181,12 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     vorhanden->erstelle_dateinamen(QString::number(jahr), QString());
     if (datenjahr_vorhanden(datendatei(*vorhanden))) {
         if (!vorhanden->laden() || vorhanden->laden_fehlgeschlagen) return Jahreswechsel::Fehlgeschlagen;
-        alt->aktuelles_datum_festlegen(QString::number(alt->max_datum), false);
-        alt->neuer_monatskontostand(alt->letzter_monat, alt->aktueller_monat);
+        // The new year's file did not book what falls due at the old year's end.
+        Arbeitsjahr_wechsel::vorjahr_abschliessen(*alt);
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
         schritt.eigene_grunddaten = true;
-        // The new year's file holds its own standing orders: the old year goes without them,
-        // unless it holds some the new year lacks, which the user is asked about after the switch.
-        if (!schritt.neu->auftrags_unterschiede(*alt).empty()) alt->auftraege_behalten = true;
-        schritt.speichern = [alt] { als_vorjahr_speichern(*alt, false); };
+        schritt.speichern = [alt, neu = schritt.neu.get()] { als_vorjahr_neben(*alt, *neu); };
         if (Arbeitsjahr_wechsel::ausfuehren(std::move(schritt), erklaerung) != Arbeitsjahr_wechsel::Ergebnis::Gewechselt)
             return Jahreswechsel::Nicht_gespeichert;
         zuletzt_einstellungen_und_meldungen({});
@@ -264,7 +261,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     schritt.speichern = [alt] {
         if (haushalts_daten.size() > 1 && haushalts_daten[1] && haushalts_daten[1]->gueltiges_jahr > 0)
             haushalts_daten[1]->speichern();
-        // Still the working year at slot 0: its file keeps the standing orders.
+        // Still the working year at slot 0: its file keeps the standing orders and the settings block.
         alt->speichern();
     };
     schritt.zuruecknehmen = [vorher] { vorher->zurueck(); };
@@ -305,6 +302,13 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     aktien_weg.wieder_raus();
     zuletzt_einstellungen_und_meldungen(fehler);
     return Jahreswechsel::Aufgebaut;
+}
+
+void als_vorjahr_neben(KAVELO_daten& alt, const KAVELO_daten& neu) {
+    // The new year's file holds its own standing orders: the old year goes without them, unless
+    // it holds some the new year lacks.
+    if (!neu.auftrags_unterschiede(alt).empty()) alt.auftraege_behalten = true;
+    als_vorjahr_speichern(alt, false);
 }
 
 void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr) {

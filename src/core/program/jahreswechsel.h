@@ -30,4 +30,9 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
 // its own file names, dates and booking numbers. Items and accounts are prepared apart.
 void als_neues_jahr_einrichten(KAVELO_daten& jahr, int neues_jahr);
 
+// The old year written as the previous year beside neu, the year after it read from its file:
+// without its standing orders, unless neu lacks some of them or holds them changed (the user is
+// asked about those, Arbeitsjahr_wechsel::auftraege_uebernehmen). Throws KAVELO_daten::Speicherfehler.
+void als_vorjahr_neben(KAVELO_daten& alt, const KAVELO_daten& neu);
+
 } // namespace Felder_dim

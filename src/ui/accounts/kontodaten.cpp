@@ -141,13 +141,8 @@ Kontodaten::~Kontodaten()
 // typed input goes with it. Its own dialogs are cancelled and return before it is deleted.
 void Kontodaten::arbeitsjahr_gewechselt()
 {
-    if (geschlossen_)
-        return;
-    Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
-    jahreswechsel_nr_ = 0;
-    if (werte() != form_.geladene_werte())
-        jahreswechsel_hinweis::fenster_geschlossen(this);
-    close();
+    if (!geschlossen_)
+        jahreswechsel_hinweis::fenster_endet(this, jahreswechsel_nr_, werte() != form_.geladene_werte());
 }
 
 void Kontodaten::erstelle_controls()

@@ -480,13 +480,8 @@ void Kontoplanung::Event_Open()
     }
     vor_dem_speichern_.emplace([this] { lage_merken(); });
     jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] {
-        if (geschlossen_)
-            return;
-        Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_);
-        jahreswechsel_nr_ = 0;
-        if (plan_.konten_uebernommen())
-            jahreswechsel_hinweis::fenster_geschlossen(this);
-        close();
+        if (!geschlossen_)
+            jahreswechsel_hinweis::fenster_endet(this, jahreswechsel_nr_, plan_.konten_uebernommen());
     });
     belegt_ = true;
     // The open handlers of the controls.

@@ -107,6 +107,16 @@ void signal_annehmen()
         QTimer::singleShot(50, qApp, &signal_annehmen);
 }
 
+// A lock taken; otherwise why not is said (the start ends then).
+bool sperre_gesagt(Programm_sperre::Ergebnis ergebnis, const Programm_sperre& sperre)
+{
+    if (ergebnis == Programm_sperre::Ergebnis::Laeuft_schon)
+        meldungen::meldung(App_texte::k_txt_laeuft_schon());
+    else if (ergebnis == Programm_sperre::Ergebnis::Fehler)
+        meldungen::meldung(App_texte::k_txt_sperre_fehlt(), sperre.grund());
+    return ergebnis == Programm_sperre::Ergebnis::Genommen;
+}
+
 KAVELO_daten* arbeitsjahr()
 {
     auto& liste = Felder_dim::haushalts_daten;
@@ -274,14 +284,8 @@ void App::handler_binden(Menu& menue)
 
 int App::starten()
 {
-    const auto sperre = sperre_.nehmen();
-    if (sperre != Programm_sperre::Ergebnis::Genommen) {
-        if (sperre == Programm_sperre::Ergebnis::Laeuft_schon)
-            meldungen::meldung(App_texte::k_txt_laeuft_schon());
-        else
-            meldungen::meldung(App_texte::k_txt_sperre_fehlt(), sperre_.grund());
+    if (!sperre_gesagt(sperre_.nehmen(), sperre_))
         return 1;
-    }
     signale_empfangen();
     QTimer::singleShot(0, this, [] { Event_Open(); });
     const int code = exec();
@@ -326,8 +330,8 @@ void App::Event_Open()
     }
     // The year files are written by one program only, also across users of one data folder.
     if (!Felder_dim::neuer_start && !Felder_dim::grunddatei_pfad.isEmpty()) {
-        if (datenordner_wechsel::sperre().nehmen(Felder_dim::grunddatei_pfad) == Programm_sperre::Ergebnis::Laeuft_schon) {
-            meldungen::meldung(App_texte::k_txt_laeuft_schon());
+        Programm_sperre& sperre = datenordner_wechsel::sperre();
+        if (!sperre_gesagt(sperre.nehmen(Felder_dim::grunddatei_pfad), sperre)) {
             Programm_ende::beenden();
             return;
         }
@@ -384,9 +388,7 @@ void App::erster_start()
         }
         daten_wandlung::umlade_flag = false;
         Felder_dim::speichere_inf_daten();
-        KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
-        jahr.oeffne_fenster(QString(), 0);
-        jahr.oeffne_fenster(QString(), 1);
+        programmstart::erstes_hauptfenster_zeigen();
         Konstanten_definitionen::datensatz_vorhanden_flag = false;
         return;
     }

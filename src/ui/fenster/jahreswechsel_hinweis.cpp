@@ -4,9 +4,12 @@
 #include "core/base/felder_dim.h"
 #include "core/base/meldungen.h"
 #include "core/model/kavelo_daten.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace jahreswechsel_hinweis {
 namespace {
@@ -27,9 +30,12 @@ void eingaben_verworfen(QWidget* fenster)
     sagen(allgemeine_text_definitionen::k_txt_jahreswechsel_eingaben_verworfen(), fenster);
 }
 
-void fenster_geschlossen(QWidget* fenster)
+void fenster_endet(QWidget* fenster, int& jahreswechsel_nr, bool eingaben_offen)
 {
-    sagen(allgemeine_text_definitionen::k_txt_jahreswechsel_fenster_geschlossen(), fenster);
+    Arbeitsjahr_wechsel::abmelden(std::exchange(jahreswechsel_nr, 0));
+    if (eingaben_offen)
+        sagen(allgemeine_text_definitionen::k_txt_jahreswechsel_fenster_geschlossen(), fenster);
+    fenster->close();
 }
 
 } // namespace jahreswechsel_hinweis

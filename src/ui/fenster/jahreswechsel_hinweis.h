@@ -7,8 +7,8 @@ namespace jahreswechsel_hinweis {
 
 // The window now shows the new working year; what was typed in it is gone.
 void eingaben_verworfen(QWidget* fenster);
-// The window ended with the change; what was typed in it is gone.
-void fenster_geschlossen(QWidget* fenster);
-
+// The window ends with the change of working year: it signs off from the change (the number
+// becomes 0), says so when typed input that was not taken over goes with it, and closes.
+void fenster_endet(QWidget* fenster, int& jahreswechsel_nr, bool eingaben_offen);
 
 } // namespace jahreswechsel_hinweis

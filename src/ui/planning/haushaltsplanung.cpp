@@ -20,6 +20,7 @@
 #include "core/planning/plan_summen.h"
 #include "core/program/arbeitsjahr_wechsel.h"
 #include "ui/fenster/betragsfeld.h"
+#include "ui/fenster/jahreswechsel_hinweis.h"
 #include "ui/fenster/listen_fueller.h"
 #include "ui/fenster/listen_linien.h"
 #include "ui/fenster/listen_spalten.h"
@@ -175,7 +176,8 @@ haushaltsplanung::haushaltsplanung(KAVELO_daten& arbeitsjahr) : arbeitsjahr_(arb
                                                variable_kosten[0]);
     // The plan is made on a copy of the year it opened on: a change of year ends it, so that
     // no take-over writes it into the wrong year.
-    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden([this] { close(); });
+    jahreswechsel_nr_ = Arbeitsjahr_wechsel::anmelden(
+        [this] { jahreswechsel_hinweis::fenster_endet(this, jahreswechsel_nr_, eingaben_offen()); });
 }
 
 haushaltsplanung::~haushaltsplanung() { Arbeitsjahr_wechsel::abmelden(jahreswechsel_nr_); }
@@ -602,7 +604,30 @@ void haushaltsplanung::resizeEvent(QResizeEvent* e)
 void haushaltsplanung::closeEvent(QCloseEvent* e)
 {
     Dienstprogramme::melde_fuer_rechner_ab(index_fuer_rechner_);
+    // Closed, the window waits for its deletion without following a change of year.
+    Arbeitsjahr_wechsel::abmelden(std::exchange(jahreswechsel_nr_, 0));
     QWidget::closeEvent(e);
+}
+
+// Plan sums changed and not taken over, or a field typed into whose amount the plan does not
+// hold yet (a month not left, a planned booking's or standing order's form).
+bool haushaltsplanung::eingaben_offen() const
+{
+    if (plan_.daten_geaendert_flag)
+        return true;
+    const Plan_summen& t = plan_.plan_summen;
+    const QChar komma = QLocale().decimalPoint().at(0);
+    const int posten = gewaehlter_haushaltsposten;
+    for (int m = 0; m <= 12; ++m) {
+        const QLineEdit* f = variable_kosten[static_cast<std::size_t>(m)];
+        if (!f->isReadOnly() && posten >= 0 && posten <= t.hoechster_posten() &&
+            f->text() != plan_anzeige::betrag(t(1, 1, posten, m), komma))
+            return true;
+    }
+    std::vector<const QLineEdit*> formular{letztes_ausfuehrungsdatum, wiederholung_alle};
+    for (std::size_t i = 0; i < 2; ++i)
+        formular.insert(formular.end(), {Datumeingabe[i], Texteingabe[i], Betragseingabe[i]});
+    return std::any_of(formular.begin(), formular.end(), [](const QLineEdit* f) { return f && f->isModified(); });
 }
 
 bool haushaltsplanung::eventFilter(QObject* o, QEvent* e)

@@ -92,6 +92,8 @@ public:
     void speichere_als(const QString& pfad = QString());
     void lade_externe_daten(const QString& pfad = QString());
     void neue_planungssummen_uebernehmen();
+    // Typed input that the window holds and that neither the plan nor the year has taken over.
+    bool eingaben_offen() const;
     int gewaehlter_haushaltsposten = 0;
 
 protected:

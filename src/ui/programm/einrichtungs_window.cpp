@@ -3,6 +3,7 @@
 #include "core/base/kontodaten_texte.h"
 #include "core/app/app_texte.h"
 #include "core/app/programm_ende.h"
+#include "core/app/programmstart.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/dienstprogramme_fehler.h"
@@ -827,14 +828,12 @@ bool Einrichtungs_window::Weiter_Action()
         anzeige_fehler(App_texte::k_txt_jahr_nicht_gespeichert().arg(QString::fromUtf8(f.what())));
         return false;
     }
-    KAVELO_daten* w = liste.front().get();
     // The year is written in the data form of shares and depots, and so is the settings line:
     // the program works in that form from now on, without a restart.
     Felder_dim::kavelo_30_flag = true;
     Konstanten_definitionen::import_formate(false);  // the share fields of the import formats
     Felder_dim::speichere_inf_daten();
-    w->oeffne_fenster(QString(), 0);
-    w->oeffne_fenster(QString(), 1);
+    programmstart::erstes_hauptfenster_zeigen();
     Konstanten_definitionen::datensatz_vorhanden_flag = false;
     fertig_ = true;
     close();

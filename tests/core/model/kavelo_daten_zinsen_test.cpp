@@ -4,6 +4,7 @@
 #include "core/base/felder_dim.h"
 #include "core/model/datums_timer.h"
 #include "core/model/hauptfenster_verbindung.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "jahr_fixture.h"
 
 #include <numeric>
@@ -516,6 +517,36 @@ TEST_F(Uebernahme, EinunddreissigsterDezemberUndLeereUebernahme)
     d->zins_uebernahme_ueberpruefen(1, 20090701);
     EXPECT_EQ(zinsbuchungen().size(), 1u);
     EXPECT_EQ(zins(1).zins_uebernahme_datum, 20100630);
+}
+
+// The year brought to its own end, as a change of year brings it, books the interest taken over
+// at its end once: not again where the year after it booked that interest into it already, which
+// leaves the dates here as they were.
+TEST_F(Uebernahme, DasJahresendeBuchtDieZinsenDesJahresEinmal)
+{
+    for (const bool vom_folgejahr : {false, true}) {
+        SCOPED_TRACE(vom_folgejahr);
+        d->index_feld.clear();
+        zins(1).zins_periode = 4;
+        zins(1).zins_datum = 20091231;
+        zins(1).voriges_zinsdatum = 20090930;
+        zins(1).zins_uebernahme_datum = 20091231;
+        zins(1).zins_uebernahme_periode = 0;
+        stand(1, 1000);
+        if (vom_folgejahr) {
+            auto b = buchung(20091230, 7);
+            b->zinsbuchungsflag = 1;
+            b->q_konto = konto(1).nr;
+            b->betraege[0] = 9.0;
+            d->sortiere_daten_satz_ein(b, Einsortierung::geladen);
+        }
+        EXPECT_EQ(Arbeitsjahr_wechsel::vorjahr_abschliessen(*d), !vom_folgejahr);
+        const auto zb = zinsbuchungen();
+        ASSERT_EQ(zb.size(), 1u);
+        EXPECT_EQ(zb[0]->datum, 20091230);
+        EXPECT_EQ(zins(1).zins_uebernahme_datum, vom_folgejahr ? 20091231 : 20101231);
+        EXPECT_EQ(d->aktuelles_datum, 20091231);
+    }
 }
 
 TEST_F(Uebernahme, SollUndHabenGerundet)

@@ -15,12 +15,14 @@
 #include "core/model/hauptfenster_verbindung.h"
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
+#include "support/datumspruefung.h"
 #include "support/fenster_frist.h"
 #include "support/meldungen_fake.h"
 #include "support/menue_leiste.h"
 #include "support/programm_menue.h"
 #include "support/programm_weg.h"
 #include "support/start_dateien.h"
+#include "support/tasten.h"
 #include "core/model/jahr_fixture.h"
 #include "ui/accounts/buchungs_ueberpruefung.h"
 #include "ui/accounts/edit_auswahl.h"
@@ -38,6 +40,7 @@
 #include "ui/listings/steuer_listung.h"
 #include "ui/planning/fixe_kosten_berechnen.h"
 #include "ui/planning/haushalts_auswertung.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "ui/programm/start_window.h"
 #include "ui/tools/rechner.h"
 #include "ui/tools/waehrungs_rechner.h"
@@ -174,21 +177,15 @@ struct Mitternacht : testing::Test {
     // window's dialog nothing deferred is run beyond what the timer's tick does.
     bool mitternacht(bool aufraeumen = true)
     {
-        QTimer* takt = w->datum_ueberpruefung_qt;
         Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
-        if (!takt->isActive())
+        if (!datumspruefung_laufen_lassen(w->datum_ueberpruefung_qt))
             return false;
-        int ticks = 0;
-        const auto verbindung = QObject::connect(takt, &QTimer::timeout, takt, [&ticks] { ++ticks; });
-        takt->start(1);
-        const bool lief = QTest::qWaitFor([&] { return ticks > 0; }, 10000);
-        QObject::disconnect(verbindung);
         if (aufraeumen) {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         alt_nach_mitternacht = lies(datei(2026));
-        return lief;
+        return true;
     }
 
     // Ctrl+S in the main window: what is open to save goes into its file.
@@ -424,6 +421,47 @@ TEST_F(Mitternacht, TheAccountEditorEndsWithTheChangeAndOpensOnTheNewYear)
     EXPECT_FALSE(hat_konto(*vorjahr(), QStringLiteral("Sparbuch")));
     nur_im_neuen_jahr("Sparbuch");
 }
+
+// "Eingaben › Planungssummen eingeben": 3.000,00 typed into March of an item, the field left
+// by Tab or still in it. The window ends with the change at midnight and says that its input
+// is gone; neither year holds the sum.
+struct Plan_ueber_mitternacht : Mitternacht, testing::WithParamInterface<bool> {};
+
+TEST_P(Plan_ueber_mitternacht, ThePlanWindowEndsWithTheChangeAndSaysTheTypedSumIsGone)
+{
+    const bool verlassen = GetParam();
+    ASSERT_TRUE(menue(MK::k_txt_eingaben(), MK::k_txt_eingeben_von_planungssummen()));
+    QPointer<haushaltsplanung> p = offen<haushaltsplanung>();
+    ASSERT_TRUE(p);
+    const QString titel = p->windowTitle();
+    const int miete = p->Haushaltsposten_wahl->findText(QStringLiteral("Miete"), Qt::MatchContains);
+    ASSERT_EQ(miete, 2);
+    tasten::zeile_waehlen(p->Haushaltsposten_wahl, miete);
+    QLineEdit* maerz = p->variable_kosten[3];
+    ASSERT_FALSE(maerz->isReadOnly());
+    QTest::mouseClick(maerz, Qt::LeftButton);
+    QTest::keyClick(maerz, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(maerz, QStringLiteral("3.000,00"));
+    if (verlassen) {
+        QTest::keyClick(maerz, Qt::Key_Tab);
+        ASSERT_NE(p->plan().plan_summen(1, 1, miete, 3), 0.0);
+    }
+    ASSERT_TRUE(mitternacht());
+    ASSERT_EQ(jahr().gueltiges_jahr, 2027);
+    EXPECT_FALSE(p);
+    EXPECT_EQ(texte(), QStringList{allgemeine_text_definitionen::k_txt_jahreswechsel_fenster_geschlossen().arg(
+                           titel, QStringLiteral("2027"))});
+    EXPECT_EQ(jahr().monat_out_bin(KD::k_haus, miete, 13 + 3, QString()), 0.0);
+    EXPECT_EQ(vorjahr()->monat_out_bin(KD::k_haus, miete, 13 + 3, QString()), 0.0);
+    speichern();
+    EXPECT_TRUE(lies(datei(2026)) == alt_nach_mitternacht);
+    EXPECT_FALSE(lies(datei(2027)).contains("3000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planungssummen, Plan_ueber_mitternacht, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "FeldVerlassen" : "ImFeld");
+                         });
 
 // Ctrl+G: the standing-order listing lists the new year's orders; a deletion after midnight
 // takes the order out of the new year.
@@ -724,6 +762,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Mitternacht& m) -> QWidget* {
                        menue_leiste::kuerzel(m.w->haus_ListBox, Qt::Key_3);
                        return Mitternacht::offen<waehrungs_rechner>();
+                   }},
+        Unberuehrt{"Planungssummen",
+                   [](Mitternacht& m) -> QWidget* {
+                       return m.menue(MK::k_txt_eingaben(), MK::k_txt_eingeben_von_planungssummen())
+                                  ? Mitternacht::offen<haushaltsplanung>()
+                                  : nullptr;
                    }},
         Unberuehrt{"Kontoplanung",
                    [](Mitternacht& m) -> QWidget* {

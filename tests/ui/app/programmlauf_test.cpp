@@ -14,6 +14,7 @@
 #include "core/base/programm_sperre.h"
 #include "core/base/datum.h"
 #include "core/import/importformate.h"
+#include "core/model/daten_wandlung.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten_intern.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -397,6 +398,54 @@ struct Hauptfensterlauf : Programmlauf {
         if (!menue_leiste::waehlen(Haushalts_window::instanz(), {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}))
             return nullptr;
         return qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+    }
+    // A change of data folder as the user makes it: the preferences from the main window's bar,
+    // the folder chosen with their button, "Speichern"; "Ja" where the question about the data
+    // found there stands. The form, while it stays open.
+    QPointer<Einstellungen> ordner_wechseln(const QString& ziel)
+    {
+        QPointer<Einstellungen> e = einstellungen_oeffnen();
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return e;
+        meldungen.ordner = {ziel};
+        QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        EXPECT_EQ(e->Verzeichnis->text(), ziel);
+        QTimer::singleShot(0, [] {
+            if (gueltige_daten_gefunden* f = gueltige_daten_gefunden::instanz(); f && f->isVisible())
+                QTest::mouseClick(f->PushButton2, Qt::LeftButton);
+        });
+        QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        return e;
+    }
+    // The year 2026 as on 28.12. in two folders: "Neu", with the accounts Giro and "Konto B", as
+    // another installation left it; then the data folder, with Giro and Kasse, this program's.
+    // The folder "Neu".
+    QString zweiter_ordner_mit_daten()
+    {
+        const QString daten = ordner;
+        ordner = heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+        EXPECT_TRUE(QDir().mkpath(ordner));
+        jahr = 2026;
+        zweites_konto = QStringLiteral("Konto B");
+        for (const QString& o : {ordner, daten}) {
+            ordner = o;
+            Felder_dim::datumf = std::make_unique<Datum>();
+            Felder_dim::datumf->init(QStringLiteral("20261228"));
+            fixture_anlegen(false);
+            zweites_konto = QStringLiteral("Kasse");
+        }
+        return heim.filePath(QStringLiteral("Neu")) + QLatin1Char('/');
+    }
+    // The texts and explanations of the messages so far, each as one line.
+    QStringList gesagt() const
+    {
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text + u' ' + d.erklaerung;
+        return texte;
     }
     // A booking of today (or of the date given) on the first item, typed into the entry panel
     // and taken with OK.
@@ -2088,12 +2137,14 @@ TEST_F(Hauptfensterlauf, ASaveWritesOnlyTheYearsThatChangedNotThoseAListingRead)
         EXPECT_TRUE(d.uebernehme_datensatz(
             start_dateien::buchung(d, j * 10000 + 1210, 2, 3, 9.5, QString::fromUtf8("Bäcker")), Buchungsmodus::neu));
         d.eingabenn.assign(1, nullptr);
-        // Saved again once it is over, as a past year (its day its last one, no settings block).
+        // Saved again once it is over, as the previous year a change makes of it (its day its
+        // last one, no settings block).
         Felder_dim::datumf->init();
         Felder_dim::waehrungen.front()->erstes_einrichtungsdatum = (heute - 2) * 10000 + 101;
         d.aktuelles_datum_festlegen(QString::number(j * 10000 + 1231), false);
         d.erstelle_dateinamen(QString::number(j), QString());
         d.speicher_flag = true;
+        d.als_vorjahr = true;
         d.speichern();
         ASSERT_TRUE(QFile::exists(datei(j)));
         ASSERT_FALSE(lies(datei(j)).contains("\rI\t"));
@@ -3820,6 +3871,89 @@ TEST_F(Hauptfensterlauf, AMidnightYearChangeOverAnExistingYearKeepsItsFormatsAnd
     EXPECT_TRUE(lies(jahresdatei()).contains("Januarmiete"));
 }
 
+// Settings B over the data folder made the year change on 05.01.2027 and booked on Giro there:
+// its 2027 file has reached 05.01.2027. This computer's clock says 02.01.2027 (the other clock
+// ran ahead, or this one was set back). A start in that 2027, and A's midnight change from 2026
+// over it while A runs: the main window shows the day the year has reached and Giro's balance
+// with the booking, the quit writes that day back, and so does the start after.
+TEST_F(Hauptfensterlauf, AYearWhoseFileReachedADayAheadOfTheClockIsShownAndSavedAtThatDay)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray einstellungen_b = lies(einstellungsdatei());
+    // The day of the G line, hexadecimal in its second field.
+    const auto tag_der_datei = [](const QByteArray& datei) {
+        for (const QByteArray& z : datei.split('\r'))
+            if (z.startsWith("G\t"))
+                return z.split('\t').value(1).toInt(nullptr, 16);
+        return 0;
+    };
+    ASSERT_EQ(tag_der_datei(b.jahr_2027), 20270105);
+    // B's booking moved Giro (the fixture's own bookings leave the balances alone).
+    ASSERT_NE(b.giro, 0.0);
+    const QString giro = daten_wandlung::normiere_double_betrag(b.giro, 2);
+    const auto zeigt_den_tag = [&] {
+        Haushalts_window* w = Haushalts_window::instanz();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_EQ(w->kontodatum->text(), QStringLiteral("05.01.2027"));
+        EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Januar 2027"));
+        EXPECT_EQ(arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()), b.giro);
+        const QTreeWidgetItem* zeile = w->konten_ListBox->topLevelItem(0);
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_TRUE(zeile->text(0).contains(QStringLiteral("Giro")));
+        EXPECT_TRUE(zeile->text(1).startsWith(giro)) << zeile->text(1).toStdString() << " " << giro.toStdString();
+    };
+    const auto beenden = [&] {
+        meldungen.antworten = {meldungen::Antwort::Ok, meldungen::Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(tag_der_datei(lies(neu)), 20270105);
+    };
+    for (const char* weg : {"Start", "Mitternacht"}) {
+        SCOPED_TRACE(weg);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        if (QByteArray(weg) == "Start") {
+            schreibe(alt, b.jahr_2026);
+            schreibe(neu, b.jahr_2027);
+            schreibe(einstellungsdatei(), einstellungen_b);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+            starten_mit_fenster();
+        } else {
+            schreibe(alt, a_2026);
+            QFile::remove(neu);
+            schreibe(einstellungsdatei(), einstellungen_a);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+            starten_mit_fenster();
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+            // B's 2027 comes into the folder; the clock passes midnight.
+            schreibe(neu, b.jahr_2027);
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(Haushalts_window::instanz()->datum_ueberpruefung_qt, "timeout");
+        }
+        zeigt_den_tag();
+        beenden();
+
+        // The next start on 02.01.2027.
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+        starten_mit_fenster();
+        zeigt_den_tag();
+        beenden();
+    }
+}
+
 // Settings B over the data folder made the year change on 05.01.2027 and booked in 2027;
 // settings A still work in 2026 (clock 29.12.2026) when B's 2027 comes in, as a sync brings it,
 // and A books 12,34 on Giro into 2026. A's next start takes 2027 and carries the late booking
@@ -4075,8 +4209,8 @@ TEST_F(Hauptfensterlauf, ARefusedLaterYearGoesOnInTheNewestWholeYearBelowIt)
 // B's 2027 carried a booking of 2026 into its opening balance already (typed in 2027 with a
 // date of 30.12.2026); A's 2026 lacks it and holds a late booking of its own. A's start over
 // B's 2027 cannot tell whether the same booking is in both: it names the account and the
-// difference and asks. "Übertragen" carries it, "Nicht übertragen" and nobody leave 2027 as its
-// file holds it.
+// difference and asks. "Übertragen" carries it; the default "Nicht übertragen" (Return) and
+// nobody leave 2027 as its file holds it.
 TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyAsksBeforeCarrying)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -4111,8 +4245,8 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
     };
     const Fall faelle[] = {
         // The later year's notice, then the question.
-        {"Übertragen", {Antwort::Ok, Antwort::Ok}, false, true},
-        {"Nicht übertragen", {Antwort::Ok, Antwort::Abbruch}},
+        {"Übertragen", {Antwort::Ok, Antwort::Alternativ}, false, true},
+        {"Return", {Antwort::Ok, Antwort::Ok}},
         {"niemand antwortet", {}, true},
     };
     for (const Fall& fall : faelle) {
@@ -4141,7 +4275,7 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
         std::optional<Meldungen_mit_eingriff> eingriff;
         if (fall.niemand)
             eingriff.emplace(meldungen, [](const meldungen::Dialog& d) -> std::optional<Antwort> {
-                if (d.knopf_ok == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
+                if (d.knopf_alternativ == allgemeine_text_definitionen::k_txt_vortrag_uebertragen())
                     meldungen::niemand_antwortet();
                 return std::nullopt;
             });
@@ -4155,8 +4289,12 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
             QStringLiteral("2027"), QStringLiteral("2026"),
             QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(unterschied)));
         QStringList texte;
-        for (const meldungen::Dialog& d : meldungen.dialoge)
+        for (const meldungen::Dialog& d : meldungen.dialoge) {
             texte << d.text;
+            if (d.text == gefragt) {
+                EXPECT_EQ(d.knopf_ok, allgemeine_text_definitionen::k_txt_vortrag_nicht_uebertragen());
+            }
+        }
         EXPECT_EQ(texte.count(gefragt), 1) << texte.join('|').toStdString();
         EXPECT_NEAR(giro(), fall.getragen ? giro_b + unterschied : giro_b, 0.001);
         meldungen.antworten = {Antwort::Ok, Antwort::Ok};
@@ -4167,6 +4305,188 @@ TEST_F(Hauptfensterlauf, ALaterYearWhoseOpeningBalanceCarriedOldBookingsAlreadyA
             EXPECT_EQ(lies(neu).count("Nachz"), 0);
         }
     }
+}
+
+// A last ran before 28.12.2026: its 2026 holds the monthly rent order as due. B's year change on
+// 05.01.2027 booked the December rent into its 2026 and into 2027's opening balance, and B booked
+// 12,34 in 2027. Wherever A meets that 2027 (at a start on either side of the year's end, at
+// midnight, at a folder change) with Return at every question, A's 2026 is brought to its end
+// first: the rent is booked there once and its file holds it at once; 2027 stays as B left it,
+// Giro −512,34, and nothing is asked or said about its opening balances. A start over the same
+// 2026 beside a cut 2027 goes on in 2026 and books the rent no second time.
+TEST_F(Hauptfensterlauf, ALaterYearIsComparedWithTheOldYearBroughtToItsEndFirst)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261220"));
+    jahr = 2026;
+    const QString miete = QStringLiteral("Miete Dauerauftrag");
+    vor_dem_speichern = [&miete](KAVELO_daten& d) {
+        auto auftrag = start_dateien::buchung(d, 20261228, 1, 2, 500.0, miete);
+        auftrag->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(auftrag);
+    };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+    // The booking lines of the rent in a year file.
+    const auto mieten_in = [&miete](const QByteArray& datei) {
+        int n = 0;
+        for (const QByteArray& z : datei.split('\r'))
+            n += z.startsWith("B\t") && z.contains(miete.toUtf8());
+        return n;
+    };
+
+    // B: the start's year change, 12,34 booked in 2027, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    buchen(QStringLiteral("Neujahrsbrot"), QStringLiteral("12,34"));
+    ASSERT_NEAR(giro(), -512.34, 0.001);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+    ASSERT_EQ(mieten_in(lies(alt)), 1);
+    ASSERT_EQ(mieten_in(a_2026), 0);
+
+    enum class Weg { Start, Mitternacht, Ordnerwechsel };
+    struct Fall {
+        const char* name;
+        Weg weg;
+        const char* uhr;
+    };
+    const Fall faelle[] = {
+        {"Start am 29.12.2026", Weg::Start, "20261229"},
+        {"Start am 05.01.2027", Weg::Start, "20270105"},
+        {"Mitternacht", Weg::Mitternacht, "20261227"},
+        {"Ordnerwechsel", Weg::Ordnerwechsel, "20261230"},
+    };
+    const QString sync = heim.filePath(QStringLiteral("Sync")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(sync));
+    const QString anfang = allgemeine_text_definitionen::k_txt_vortrag_unsicher().left(30);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString jahr_2026 = fall.weg == Weg::Ordnerwechsel ? sync + QStringLiteral("KAVELO2026.kvd") : alt;
+        schreibe(alt, a_2026);
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QString::fromLatin1(fall.uhr);
+        if (fall.weg == Weg::Start) {
+            schreibe(neu, b_2027);
+            starten_mit_fenster();
+        } else if (fall.weg == Weg::Mitternacht) {
+            // Asleep from 27.12. until after midnight: nothing booked the rent meanwhile.
+            QFile::remove(neu);
+            starten_mit_fenster();
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+            schreibe(neu, b_2027);
+            QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+            ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+            QMetaObject::invokeMethod(takt, "timeout");
+        } else {
+            zum_ordner_beider_jahre(sync, a_2026, b_2027, alt, a_2026, neu, einstellungen_a);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        if (fall.weg != Weg::Start) {
+            // On the day B booked, as B's balance was taken.
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+            QMetaObject::invokeMethod(Haushalts_window::instanz()->datum_ueberpruefung_qt, "timeout");
+        }
+        EXPECT_NEAR(giro(), -512.34, 0.001);
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_TRUE(texte.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(anfang))).isEmpty())
+            << texte.join('|').toStdString();
+        // Written before anything was compared.
+        EXPECT_EQ(mieten_in(lies(jahr_2026)), 1);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        EXPECT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(mieten_in(lies(jahr_2026)), 1);
+
+        // That 2026 beside a cut 2027: "Im Jahr 2026 weiterarbeiten" books nothing again.
+        schreibe(alt, lies(jahr_2026));
+        schreibe(neu, b_2027.left(b_2027.size() / 2));
+        QFile::remove(ordner + QStringLiteral("KAVELO2027.kvb"));
+        schreibe(einstellungsdatei(), einstellungen_a);
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        EXPECT_EQ(buchungen_mit(miete), 1);
+        EXPECT_NEAR(giro(), -500.0, 0.001);
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        beendet = 0;
+        programm_weg::weg();
+        EXPECT_EQ(mieten_in(lies(alt)), 1);
+        QFile::remove(sync + QStringLiteral("KAVELO2026.kvd"));
+        QFile::remove(sync + QStringLiteral("KAVELO2027.kvd"));
+    }
+}
+
+// B made 2027 and then 2028 by its year changes while A still works in 2026. A's start over the
+// folder works in 2028 and says, with the later year, that 2028 was not compared with 2026, which
+// it does not follow directly, and what A must type again there; A's 2026 and B's 2027 stay as
+// their files hold them.
+TEST_F(Hauptfensterlauf, ALaterYearTwoYearsAheadSaysItIsNotComparedWithTheSettingsYear)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QString neu_2028 = ordner + QStringLiteral("KAVELO2028.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+    Jahre_von_b b;
+    b_wechselt_nach_2027(alt, neu, b);
+    ASSERT_FALSE(HasFatalFailure());
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+
+    schreibe(alt, a_2026);
+    schreibe(einstellungsdatei(), einstellungen_a);
+    meldungen.dialoge.clear();
+    meldungen.antworten.clear();
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20280106");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2028);
+    const QString gesagt =
+        App_texte::k_txt_neueres_jahr_im_ordner().arg(QStringLiteral("2028"), QStringLiteral("2026")) + QLatin1Char(' ') +
+        App_texte::k_txt_neueres_jahr_nicht_verglichen().arg(QStringLiteral("2028"), QStringLiteral("2026"));
+    QStringList texte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        texte << d.text;
+    EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_EQ(lies(alt), a_2026);
+    EXPECT_EQ(lies(neu), b_2027);
+    EXPECT_TRUE(QFile::exists(neu_2028));
 }
 
 // B made 2027 by the year change from 2026 with its monthly order Wochenmarkt; A, still in 2026,
@@ -4643,11 +4963,16 @@ TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextSt
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         ASSERT_TRUE(Felder_dim::inf_speicher_flag);
-        // Another program changes the year file; then the signal.
+        // Another program changes the year file; then the desktop session's save without leave
+        // to ask (the program goes on until the session ends it).
         schreibe(jahresdatei(), gut_b);
         meldungen.dialoge.clear();
-        meldungen.antworten = {Antwort::Ok, Antwort::Abbruch};
-        Programm_ende::auf_signal();
+        struct : Programm_ende::Sitzung {
+            bool darf_fragen() override { return false; }
+            void fragen_beendet() override {}
+            void abbrechen() override {}
+        } sitzung;
+        Programm_ende::sitzung_sichern(sitzung);
         ASSERT_TRUE(Programm_ende::prog_ende_flag);
         ASSERT_EQ(beendet, 0);
         ASSERT_EQ(lies(kopie), gut_b);
@@ -4684,6 +5009,227 @@ TEST_F(Hauptfensterlauf, ANoteBesideTheYearLeftAtAFolderChangeIsNamedByTheNextSt
             gesagt << d.text + u' ' + d.erklaerung;
         EXPECT_EQ(gesagt.filter(kopie).size(), 1) << gesagt.join('|').toStdString();
         beenden_und_weg();
+    }
+}
+
+// A change to a folder that holds data writes the old folder's year before the switch only where
+// something in it changed: untouched since the start, its file and its backup stay byte for byte;
+// with a booking, the file holds it and the backup is the file before.
+TEST_F(Hauptfensterlauf, AFolderChangeWritesTheOldYearOnlyWhereSomethingChanged)
+{
+    const QString b = zweiter_ordner_mit_daten();
+    const QString a = ordner;
+    const QByteArray jahr_a = lies(jahresdatei());
+    const QString kvb = a + QStringLiteral("KAVELO2026.kvb");
+    const QByteArray sicherung =
+        jahresdatei_bytes::versiegelt(jahresdatei_bytes::ohne_pruefzeilen(jahr_a).replace("Kasse", "Alte Kasse"));
+    ASSERT_NE(sicherung, jahr_a);
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    Programm_menue leiste;
+    for (const bool gebucht : {false, true}) {
+        SCOPED_TRACE(gebucht ? "gebucht" : "unverändert");
+        schreibe(jahresdatei(), jahr_a);
+        schreibe(kvb, sicherung);
+        schreibe(einstellungsdatei(), einstellungen);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        if (gebucht) {
+            Haushalts_window* w = Haushalts_window::instanz();
+            buchen(QStringLiteral("Eis"), QStringLiteral("5,00"));
+            QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Eingabe_ok->isVisible(); }, 5000));
+        }
+        ordner_wechseln(b);
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, b);
+        if (gebucht) {
+            EXPECT_TRUE(lies(jahresdatei()).contains("Eis"));
+            EXPECT_EQ(lies(kvb), jahr_a);
+        } else {
+            EXPECT_EQ(lies(jahresdatei()), jahr_a);
+            EXPECT_EQ(lies(kvb), sicherung);
+        }
+        beenden_und_weg();
+    }
+}
+
+// A move into an empty folder takes the copies the program keeps beside a year along, byte for
+// byte: the run's work that an end could note nowhere (said at every start while it lies there),
+// a partly read or outside-changed file as it stood, a file of the older form and its older
+// backup, a refused file. A file of the user's own stays behind. The next start, in the new
+// folder, names the run's work that lies there.
+TEST_F(Hauptfensterlauf, AMoveTakesTheCopiesKeptBesideAYearAlongAndTheNextStartThereNamesTheRunsWork)
+{
+    fixture_anlegen(false);
+    const QString a = ordner;
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(leer));
+    const QString name = QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString ende = name + QLatin1String(startvermerk::k_endung_dieser_lauf);
+    const QStringList laeufe{ende, ende + QStringLiteral("-2")};
+    const QStringList kopien = laeufe + QStringList{name + QStringLiteral(".teilweise-geladen"),
+                                                    name + QStringLiteral(".aussen-geaendert-3"),
+                                                    name + QStringLiteral(".vor-umstellung"), name + QStringLiteral(".abgelehnt"),
+                                                    QStringLiteral("KAVELO%1.kvb.vor-umstellung").arg(jahr)};
+    const QString eigene = name + QStringLiteral(".meins");
+    for (const QString& n : kopien + QStringList{eigene})
+        schreibe(a + n, "Inhalt von " + n.toUtf8());
+    const auto genannt = [this, &name, &laeufe](const QString& ordner_der_kopien) {
+        int n = 0;
+        for (const QString& kopie : laeufe)
+            n += gesagt().count(App_texte::k_txt_beim_ende_daneben_gespeichert().arg(ordner_der_kopien + name,
+                                                                                     ordner_der_kopien + kopie) +
+                                u' ' + App_texte::k_txt_daneben_gespeichert_was_tun());
+        return n;
+    };
+    Programm_menue leiste;
+    starten_mit_fenster();
+    ASSERT_EQ(genannt(a), 2) << gesagt().join('|').toStdString();
+    meldungen.dialoge.clear();
+    ordner_wechseln(leer);
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+    for (const QString& n : kopien) {
+        EXPECT_EQ(lies(leer + n), "Inhalt von " + n.toUtf8()) << n.toStdString();
+        EXPECT_EQ(lies(a + n), "Inhalt von " + n.toUtf8()) << n.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(leer + eigene));
+    ASSERT_FALSE(meldungen.dialoge.isEmpty());
+    for (const QString& n : kopien)
+        EXPECT_TRUE(meldungen.dialoge.last().text.contains(n)) << meldungen.dialoge.last().text.toStdString();
+    beenden_und_weg();
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_EQ(genannt(leer), 2) << gesagt().join('|').toStdString();
+    beenden_und_weg();
+}
+
+// A move of a partly read year into an empty folder asks "Trotzdem speichern?", naming the line
+// the save drops and the copy it keeps. "Speichern": the new folder holds the year as read and,
+// beside it, the file as it stood. "Abbrechen": the move is not made, the new folder stays empty,
+// the old folder and its file stay in force. An end signal while the question stands: the move
+// goes on with the answer for nobody, the file as it stood is kept beside the year, and the next
+// start names it. The old folder's file stays as it was in every case.
+TEST_F(Hauptfensterlauf, AMoveOfAPartlyReadYearAsksWhatItDropsAndKeepsTheFileAsItStood)
+{
+    fixture_anlegen(false);
+    const QString a = ordner;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    *b = b->left(b->size() / 2);
+    const QByteArray teilweise = jahresdatei_bytes::versiegelt(zeilen.join('\r'));
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    const QString neu = leer + QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString kopie = neu + QLatin1String(startvermerk::k_endung_teilweise_geladen);
+    const QString frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), neu);
+    enum class Antwort_auf_frage { Speichern, Abbrechen, Niemand };
+    Programm_menue leiste;
+    for (const Antwort_auf_frage antwort : {Antwort_auf_frage::Speichern, Antwort_auf_frage::Abbrechen, Antwort_auf_frage::Niemand}) {
+        SCOPED_TRACE(static_cast<int>(antwort));
+        schreibe(jahresdatei(), teilweise);
+        schreibe(einstellungsdatei(), einstellungen);
+        ASSERT_TRUE(QDir(leer).removeRecursively() && QDir().mkpath(leer));
+        beendet = 0;
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().nicht_gelesene_zeilen.size(), 1u);
+        const QString entfaellt =
+            KAVELO_daten_texte::k_txt_teilweise_entfallen().arg(arbeitsjahr().nicht_gelesene_zeilen.front());
+        meldungen.dialoge.clear();
+        QStringList erklaerungen;
+        QPointer<Einstellungen> e;
+        {
+            Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.text != frage)
+                    return std::nullopt;
+                erklaerungen << d.erklaerung;
+                if (antwort == Antwort_auf_frage::Niemand)
+                    Programm_ende::auf_signal();
+                return antwort == Antwort_auf_frage::Abbrechen ? Antwort::Abbruch : Antwort::Ok;
+            });
+            e = ordner_wechseln(leer);
+        }
+        ASSERT_EQ(erklaerungen.size(), 1) << gesagt().join('|').toStdString();
+        EXPECT_TRUE(erklaerungen[0].contains(entfaellt)) << erklaerungen[0].toStdString();
+        EXPECT_TRUE(erklaerungen[0].contains(kopie)) << erklaerungen[0].toStdString();
+        EXPECT_EQ(lies(jahresdatei()), teilweise);
+        if (antwort == Antwort_auf_frage::Abbrechen) {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+            EXPECT_TRUE(e && e->isVisible());
+            EXPECT_EQ(QDir(leer).entryList(QDir::Files | QDir::Hidden), QStringList{});
+            EXPECT_EQ(arbeitsjahr().datei_name + QStringLiteral(".kvd"), jahresdatei());
+            EXPECT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+            EXPECT_EQ(gesagt().last(), KAVELO_daten_texte::k_txt_nicht_gespeichert().arg(QString::number(jahr), jahresdatei()) +
+                                           u' ' + App_texte::k_txt_ordnerwechsel_nicht_gespeichert().arg(a));
+            programm_weg::weg();
+            continue;
+        }
+        ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+        EXPECT_EQ(lies(kopie), teilweise);
+        EXPECT_FALSE(lies(neu).contains("cker"));
+        EXPECT_TRUE(lies(neu).contains("Januarmiete"));
+        if (antwort == Antwort_auf_frage::Niemand) {
+            // The signal handed over again once the road that asked is done.
+            Programm_ende::auf_signal();
+            EXPECT_EQ(beendet, 1);
+            meldungen::jemand_antwortet();
+            programm_weg::weg();
+        } else {
+            beenden_und_weg();
+        }
+        meldungen.dialoge.clear();
+        starten_mit_fenster();
+        EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+        EXPECT_EQ(gesagt().filter(kopie).size(), antwort == Antwort_auf_frage::Niemand ? 1 : 0) << gesagt().join('|').toStdString();
+        EXPECT_EQ(lies(kopie), teilweise);
+        beenden_und_weg();
+    }
+}
+
+// A move into a folder that holds a later year of the household which the program refuses
+// (damaged) asks first: "Abbrechen" refuses the move, and nothing is written there; "Im Jahr …
+// weiterarbeiten" moves the years beside it. The later year's file stays as it was.
+TEST_F(Hauptfensterlauf, AMoveIntoAFolderWithARefusedLaterYearAsksAndCancelRefusesIt)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString a = ordner;
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    const QString c = heim.filePath(QStringLiteral("Spaeter")) + QLatin1Char('/');
+    const QString spaeter = c + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    Programm_menue leiste;
+    for (const Antwort antwort : {Antwort::Abbruch, Antwort::Ok}) {
+        SCOPED_TRACE(antwort == Antwort::Ok ? "weiterarbeiten" : "Abbrechen");
+        schreibe(einstellungsdatei(), einstellungen);
+        ASSERT_TRUE(QDir(c).removeRecursively() && QDir().mkpath(c));
+        schreibe(spaeter, beschaedigt);
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
+        starten_mit_fenster();
+        meldungen.dialoge.clear();
+        meldungen.antworten = {antwort};
+        QPointer<Einstellungen> e = ordner_wechseln(c);
+        ASSERT_FALSE(meldungen.dialoge.isEmpty());
+        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(spaeter));
+        EXPECT_EQ(meldungen.dialoge.front().knopf_ok, App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026")));
+        EXPECT_EQ(lies(spaeter), beschaedigt);
+        if (antwort == Antwort::Abbruch) {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
+            EXPECT_TRUE(e && e->isVisible());
+            EXPECT_EQ(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("KAVELO2027.kvd")});
+        } else {
+            EXPECT_EQ(Felder_dim::grunddatei_pfad, c);
+            EXPECT_TRUE(lies(c + QStringLiteral("KAVELO2026.kvd")).contains("Januarmiete"));
+        }
+        EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        if (e)
+            QTest::mouseClick(e->abbruch, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        beenden_und_weg();
+        EXPECT_TRUE(lies(einstellungsdatei()).contains(("PFAD:" + (antwort == Antwort::Ok ? c : a)).toUtf8()));
     }
 }
 

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <tuple>
@@ -313,6 +314,11 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
     case Schleifen_fenster::Waehrung: {
         waehrungs_eingabe* w = waehrungs_eingabe::instanz();
         f = w;
+        QTest::keyClicks(w->waehrung_ein[0], QStringLiteral("CHF"));
+        QTest::keyClicks(w->waehrung_ein[1], QStringLiteral("Fr"));
+        QTest::keyClicks(w->waehrung_ein[2], QStringLiteral("Schweiz"));
+        QTest::keyClicks(w->waehrung_ein[3], QStringLiteral("0,95"));
+        QTest::mouseClick(w->waehrungsuebernahme, Qt::LeftButton);
         w->waehrungswahl2->setCurrentIndex(1);
         tabelle = w->anzeige;
         zeile = 2;
@@ -333,6 +339,21 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
     }
     ASSERT_TRUE(ende != Schleifen_ende::Knopf || end_knopf);
     ASSERT_TRUE(f && tabelle);
+    // The share or currency the window took over, as typed.
+    const auto uebernommen = [welches] {
+        if (welches == Schleifen_fenster::Aktie)
+            return std::any_of(Felder_dim::aktien_daten.begin(), Felder_dim::aktien_daten.end(), [](const auto& a) {
+                return a && a->name == QStringLiteral("Basis AG") && a->isin == QStringLiteral("DE0001") &&
+                       a->aktueller_kurs == 10.0;
+            });
+        if (welches == Schleifen_fenster::Waehrung)
+            return std::any_of(Felder_dim::waehrungen.begin(), Felder_dim::waehrungen.end(), [](const auto& w) {
+                return w && w->wkn == QStringLiteral("CHF") && w->anzeige_text == QStringLiteral("Fr") &&
+                       w->land == QStringLiteral("Schweiz") && w->aktueller_umrechnungskurs == 0.95;
+            });
+        return true;
+    };
+    ASSERT_TRUE(uebernommen());
     f->show();
     f->activateWindow();
     ASSERT_TRUE(fenster_frist::aktiv(f));
@@ -373,6 +394,7 @@ TEST_P(Zelle_beim_ende, TheWindowGoesAndTheProgramGoesOnWithWhatWasTakenOver)
         EXPECT_FALSE(w->isVisible() && w->isModal()) << w->metaObject()->className();
     EXPECT_EQ(d().index_feld.size(), buchungen);
     EXPECT_EQ(d().haushaltn[miete]->monats_summen, posten);
+    EXPECT_TRUE(uebernommen());
     // A save at the quit brings the balances up to its day.
     if (ende != Schleifen_ende::Strg_q) {
         EXPECT_EQ(d().konton[giro]->zinsen[0].zinssummen, konto);

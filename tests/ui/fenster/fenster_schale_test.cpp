@@ -817,14 +817,21 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         SCOPED_TRACE(name);
         QPointer<QWidget> f = oeffnen();
         ASSERT_FALSE(f.isNull());
+        // The review is placed by the program, not in the free spot the desktop found: its
+        // frame comes to stand centred (however late the program's move comes after the
+        // desktop's placing), and stays there.
+        const bool mittig = QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data());
+        const auto abstand = [&frei](const QRect& r) { return (r.center() - frei.center()).manhattanLength(); };
+        if (mittig)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f && f->frameGeometry() != f->geometry() && abstand(f->frameGeometry()) <= 12; },
+                                        fenster_frist::ms))
+                << "nach " << fenster_frist::ms << " ms steht der Rahmen bei " << testing::PrintToString(f->frameGeometry())
+                << " in " << testing::PrintToString(frei);
         const QRect r = ruhiger_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
         erwarte_auf_dem_bildschirm_beim_x_server(f, frei);
-        // The review is placed by the program, not in the free spot the desktop found: its
-        // settled frame stands centred.
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data())) {
-            EXPECT_LE((r.center() - frei.center()).manhattanLength(), 12) << testing::PrintToString(r);
-        }
+        if (mittig)
+            EXPECT_LE(abstand(r), 12) << testing::PrintToString(r);
         f->close();
     }
     ImportZuordnung::import_lauf = {};
@@ -1027,9 +1034,20 @@ TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
         listen.emplace_back(neu);
     }
     const QRect frei = listen[0]->screen()->availableGeometry();
-    // Where the window manager leaves them once framed.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        (void)QTest::qWaitFor([&] { return listen[1] && listen[1]->frameGeometry() != listen[1]->geometry(); }, 2000);
+    // Where the window manager leaves them once both are framed and the program has placed
+    // them: the first centred, the second below it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const auto gestellt = [&] {
+            if (!listen[0] || !listen[1] || listen[0]->frameGeometry() == listen[0]->geometry() ||
+                listen[1]->frameGeometry() == listen[1]->geometry())
+                return false;
+            const QRect a = listen[0]->frameGeometry(), b = listen[1]->frameGeometry();
+            return (a.center() - frei.center()).manhattanLength() <= 30 && b.top() - a.top() >= 20 && frei.contains(b);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(gestellt, fenster_frist::ms))
+            << "nach " << fenster_frist::ms << " ms: die erste bei " << testing::PrintToString(listen[0]->frameGeometry())
+            << ", die zweite bei " << testing::PrintToString(listen[1]->frameGeometry());
+    }
     const QRect erste = listen[0]->frameGeometry();
     const QRect zweite = listen[1]->frameGeometry();
     EXPECT_LE((erste.center() - frei.center()).manhattanLength(), 30) << erste.x() << "," << erste.y();

@@ -4,10 +4,12 @@
 #include "ui/household/panel_fixture.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "ui/household/dauer_eingabe.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/planning/haushaltsplanung.h"
 #include "ui/tools/waehrungs_rechner.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/index_datum.h"
 #include "support/meldungen_fake.h"
 #include "support/tasten.h"
@@ -134,6 +136,19 @@ struct Betragsfelder : panel_fixture::Test {
     }
 };
 
+// Every text said: the messages, and the lines of the error lists on screen.
+QStringList gesagte_worte_von(const Meldungen_fake& meldungen)
+{
+    QStringList worte;
+    for (const meldungen::Dialog& d : meldungen.dialoge)
+        worte << d.text << d.erklaerung;
+    for (QWidget* w : QApplication::allWidgets())
+        if (const auto* liste = dynamic_cast<Fehleranzeige_basis*>(w); liste && liste->isVisible())
+            worte << liste->text().split(QLatin1Char('\r'));
+    worte.removeAll(QString());
+    return worte;
+}
+
 struct Feld {
     const char* name;
     std::function<double(Betragsfelder&, const QString&)> buchen;
@@ -164,17 +179,15 @@ TEST_F(Betragsfelder, ReadTheThousandsMarkOrRefuseInWords)
             SCOPED_TRACE(std::string(feld.name) + " \"" + fall.getippt + "\"");
             meldungen.dialoge.clear();
             const double wert = feld.buchen(*this, QString::fromUtf8(fall.getippt));
-            if (std::isnan(fall.gilt)) {
+            if (std::isnan(fall.gilt))
                 EXPECT_EQ(wert, 0.0);
-                // Said in words: a message, or the booking window's error list.
-                const bool gesagt = !meldungen.dialoge.isEmpty() || w->fehlerfenster
-                    || QApplication::activeModalWidget() || std::any_of(
-                        QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                        [](QWidget* t) { return t->isVisible() && t->inherits("QDialog"); });
-                EXPECT_TRUE(gesagt);
-            } else {
+            else
                 EXPECT_NEAR(wert, fall.gilt, 0.001);
-            }
+            // A refusal said in words, once: in a message, or in this booking's error list; an
+            // amount read is not refused.
+            const QStringList worte = gesagte_worte_von(meldungen);
+            EXPECT_EQ(worte.count(Konstanten_definitionen::falscher_betrag()), std::isnan(fall.gilt) ? 1 : 0)
+                << worte.join(u'|').toStdString();
             for (QWidget* t : QApplication::topLevelWidgets())
                 if (t->isVisible() && t->inherits("QDialog"))
                     t->close();

@@ -859,7 +859,8 @@ TEST_F(Ordnerwechsel, TheFolderDialogStartsInTheDataFolder) {
 }
 
 TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
-    F::haushalts_daten.front()->speicher_flag = true;
+    F::haushalts_daten.front()->b_typ_in(K::k_konto, 2, 0, QStringLiteral("Konto A neu"));
+    ASSERT_TRUE(F::haushalts_daten.front()->speicher_flag);
     QPointer<Einstellungen> e = Einstellungen::instanz();
     e->Verzeichnis->setText(b);
     ja_sagen();
@@ -867,7 +868,8 @@ TEST_F(Ordnerwechsel, AFailedSaveBeforeTheSwitchKeepsTheFormOpenAndTheYear) {
     e->eingabe_ok->click();
     dateizugriff::zuruecksetzen();
     EXPECT_TRUE(e);
-    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A"));
+    EXPECT_EQ(F::haushalts_daten.front()->b_typ_out(K::k_konto, 2, 0), QStringLiteral("Konto A neu"));
+    EXPECT_TRUE(F::haushalts_daten.front()->speicher_flag);
     EXPECT_EQ(F::inf_daten[1], QStringLiteral("PFAD:") + a);
     EXPECT_FALSE(meldungen.dialoge.isEmpty());
 }
@@ -1304,5 +1306,117 @@ TEST_F(Voreinstellungen, AFirstStartRefusesAFolderTheSettingsFileCannotKeep) {
     EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
     F::haushalts_daten.front()->speicher_flag = false;
 }
+
+} // namespace
+
+#include "support/datumspruefung.h"
+#include "support/start_dateien.h"
+
+namespace {
+
+// The two first-start roads to the main window, on 29.11.2026: the setup's "Weiter", and "Ja"
+// to the data found in the chosen folder (a monthly standing order first due on 01.12.2026).
+// The main window then follows the date over a day's end and the month's end, as after every
+// start: its month and day move on, the standing order due is booked, and a booking typed
+// with day "1" lands on 01.12.2026.
+enum class Erster_weg { einrichten, gefundene_daten };
+
+struct Erster_start_datum : Voreinstellungen, testing::WithParamInterface<Erster_weg> {
+    QString ordner;
+
+    void SetUp() override {
+        Voreinstellungen::SetUp();
+        K::definiere_fehler();
+        uhr(QStringLiteral("20261129"));
+        Haushalts_window::als_hauptfenster_einrichten();
+        ordner = heim.path() + QStringLiteral("/Kavelo/");
+    }
+    static void uhr(const QString& tag) {
+        Hauptfenster_timer::pruef_datum = tag;
+        F::datumf->init(tag);
+    }
+    // The folder as another installation's first start left it, with the standing order.
+    void gefundene_daten_anlegen() {
+        eingerichtet_in(ordner);
+        KAVELO_daten& d = *F::haushalts_daten.front();
+        auto auftrag = start_dateien::buchung(d, 20261201, 1, 3, 40.0, QStringLiteral("Sparrate"));
+        auftrag->dauerauftrags_wiederholung = 1;
+        d.uebernehme_dauerauftrag(auftrag);
+        d.speicher_flag = true;
+        d.speichern(QString());
+        d.schliesse_fenster(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programmzustand::zuruecksetzen();
+        QFile::remove(F::checke_inf_pfad());
+        F::datumf = std::make_unique<Datum>();
+        uhr(QStringLiteral("20261129"));
+        K::Definitionen();
+        K::definiere_fehler();
+        Haushalts_window::als_hauptfenster_einrichten();
+    }
+    // The main window's date check runs once on the given day; false when it does not run.
+    static bool datumspruefung(Haushalts_window* w, const QString& tag) {
+        uhr(tag);
+        return datumspruefung_laufen_lassen(w->datum_ueberpruefung_qt);
+    }
+    static int datum_von(const QString& text) {
+        for (const auto& b : F::haushalts_daten.front()->index_feld)
+            if (b && b->e_text == text)
+                return b->datum;
+        return 0;
+    }
+};
+
+TEST_P(Erster_start_datum, TheMainWindowFollowsTheDateOverADaysAndAMonthsEnd) {
+    Haushalts_window* w = nullptr;
+    if (GetParam() == Erster_weg::einrichten) {
+        w = eingerichtet(ordner);
+    } else {
+        gefundene_daten_anlegen();
+        QTimer::singleShot(0, [&] {
+            Einstellungen* e = Einstellungen::offen();
+            ASSERT_TRUE(e);
+            QTimer::singleShot(0, [] { QTest::mouseClick(gueltige_daten_gefunden::instanz()->PushButton2, Qt::LeftButton); });
+            meldungen.ordner = {ordner};
+            QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+        });
+        App::Event_Open();
+        EXPECT_FALSE(Einstellungen::offen());
+        w = Haushalts_window::instanz();
+    }
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(F::neuer_start);
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_EQ(F::grunddatei_pfad, ordner);
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("November 2026"));
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("29.11.2026"));
+
+    ASSERT_TRUE(datumspruefung(w, QStringLiteral("20261130"))) << "the date check does not run";
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("30.11.2026"));
+    ASSERT_TRUE(datumspruefung(w, QStringLiteral("20261201")));
+    EXPECT_EQ(w->Haushaltsdatum->text(), QStringLiteral("Dezember 2026"));
+    EXPECT_EQ(w->kontodatum->text(), QStringLiteral("01.12.2026"));
+    if (GetParam() == Erster_weg::gefundene_daten) {
+        EXPECT_EQ(datum_von(QStringLiteral("Sparrate")), 20261201);
+    }
+
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    tasten::tippen(w->Datumeingabe, QStringLiteral("1"));
+    tasten::tippen(w->Texteingabe, QStringLiteral("Brot"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5"));
+    tasten::zeile_waehlen(w->haushaltstyp, 2);
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    zeitgeber_abwarten(w);
+    EXPECT_EQ(datum_von(QStringLiteral("Brot")), 20261201);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << meldungen.dialoge.value(0).text.toStdString();
+    F::haushalts_daten.front()->speicher_flag = false;
+    F::haushalts_daten.front()->schliesse_fenster(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideWege, Erster_start_datum,
+                         testing::Values(Erster_weg::einrichten, Erster_weg::gefundene_daten),
+                         [](const testing::TestParamInfo<Erster_weg>& i) {
+                             return i.param == Erster_weg::einrichten ? "Einrichten" : "GefundeneDaten";
+                         });
 
 } // namespace

@@ -18,7 +18,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende, --kaputt-frage) @ the failures that are its own @ what is taken back
+# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -48,6 +48,8 @@ mutanten=(
   "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300 --kaputt-signal 100 --kaputt-frage@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"
   "nachtunberuehrt@Haushaltsposteneingabe::closeEvent@s/jahr && geaendert_\\)/jahr)/@--gewicht mitternacht=400 --nachtfenster posten:zu@ZUFALL-NACHTFENSTER@der Haushaltsposteneditor, unberührt geschlossen, lässt das Jahr ungeändert"
+  "zwei_nummer@KAVELO_daten::auftrags_unterschiede@s/return gleiche_art\(\*a, \*alt\);/return a->record_nr == alt->record_nr;/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-ZWEI-AUFTRAG@die Paarung der Daueraufträge zweier Computer nach ihrer Art statt nach ihrer Nummer: \"(dort anders)\" nur, wo das spätere Jahr denselben Auftrag geändert hält, und \"Übernehmen\" entfernt keinen anderen"
+  "zwei_tag@KAVELO_daten::aktuelles_datum_festlegen@s/neues_datum = std::max\(neues_datum, letztes_datum\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd --zwei-uhr-zurueck@ZUFALL-ZWEI-TAG|ZUFALL-ZWEI-BESTAND|ZUFALL-ANZEIGE@der Tag, den die Datei eines Jahres erreichte, gilt am Start, auch wenn die Uhr davor liegt"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
 )
 

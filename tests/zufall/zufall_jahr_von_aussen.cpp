@@ -113,9 +113,224 @@ QStringList auftragsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& ne
     return liste;
 }
 
+// A year's file as it stood (its bytes in kopie), loaded under its own name apart.
+std::unique_ptr<KAVELO_daten> kopie_laden(const QString& kopie, const QString& name) {
+    QTemporaryDir abseits;
+    QFile f(abseits.filePath(name));
+    QFile k(kopie);
+    if (!f.open(QIODevice::WriteOnly) || !k.open(QIODevice::ReadOnly)) return nullptr;
+    f.write(k.readAll());
+    f.close();
+    return laden(f.fileName());
+}
+
+// What an order is, wherever it stands (its next date and number aside), and its kind (what a
+// change there keeps: text, accounts, item, interval).
+QString auftrag_art(const index_datum& a) {
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(a.e_text.text())
+        .arg(a.q_konto)
+        .arg(a.z_konto)
+        .arg(a.haushaltstyp)
+        .arg(static_cast<int>(a.dauerauftrags_wiederholung));
+}
+QString auftrag_inhalt(const index_datum& a) {
+    return auftrag_art(a) + QStringLiteral("|%1|%2").arg(std::llround(a.betraege[0] * 100)).arg(a.waehrung[0]);
+}
+// As the question names it.
+QString auftrag_genannt(const index_datum& a) {
+    return QStringLiteral("%1 %2 %3").arg(a.e_text.text(), Dienstprogramme::betrag_systemform(a.betraege[0]), a.waehrung[0]);
+}
+
 // The entry stands in a message's list ("a, b, c").
 bool in_liste(const QString& liste, const QString& eintrag) {
     return (QStringLiteral(", ") + liste + QStringLiteral(", ")).contains(QStringLiteral(", ") + eintrag + QStringLiteral(", "));
+}
+
+// The two sides against the questions and their answers (see pruefen in the header). gesehen:
+// every message of the starts since the file came, in their order.
+void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_daten& alt, const KAVELO_daten& neu,
+                  const KAVELO_daten& fremd, int spaeteres, QStringList& falsch, bool* niemand_offen) {
+    namespace T = allgemeine_text_definitionen;
+    const QString jahr = QString::number(spaeteres), vorjahr = QString::number(spaeteres - 1);
+    // The questions and notices over these two years, each entry with its last word: 1 taken by a
+    // user, 0 declined by a user, -1 nobody's, 2 a notice that carried it.
+    struct Eintrag {
+        int antwort = 0;
+        bool dort_anders = false;
+        qsizetype stelle = 0; // the message's place
+    };
+    std::map<QString, Eintrag> auftrag_wort, bestand_wort;
+    std::map<QString, qsizetype> niemand_auftrag, niemand_bestand; // named in a question nobody answered, where
+    const auto teile = [&](const QString& vorlage, const QString& text) {
+        const QStringList t = teile_der_vorlage(vorlage, text, 3);
+        return !t.isEmpty() && t[0] == jahr && t[1] == vorjahr ? t[2].split(QStringLiteral(", ")) : QStringList();
+    };
+    const QString anders = QStringLiteral(" (%1)").arg(T::k_txt_auftrag_dort_anders());
+    for (qsizetype i = 0; i < gesehen.size(); ++i) {
+        const Gesehen& g = gesehen[i];
+        const int antwort = g.nach_signal ? -1 : g.ok ? 1 : 0;
+        for (QString e : teile(T::k_txt_auftraege_fehlen(), g.text)) {
+            const bool da = e.endsWith(anders);
+            if (da) e.chop(anders.size());
+            auftrag_wort[e] = {antwort, da, i};
+            if (antwort < 0 && !niemand_auftrag.count(e)) niemand_auftrag[e] = i;
+        }
+        for (const QString& e : teile(T::k_txt_vortrag_unsicher(), g.text)) {
+            bestand_wort[e] = {antwort, false, i};
+            if (antwort < 0 && !niemand_bestand.count(e)) niemand_bestand[e] = i;
+        }
+        for (const QString& e : teile(T::k_txt_vortrag_angeglichen(), g.text))
+            bestand_wort[e] = {2, false, i};
+    }
+    // Asked again after nobody's answer: a later message names it.
+    bool offen = false;
+    const auto nachfragen = [&](const std::map<QString, qsizetype>& niemand, const std::map<QString, Eintrag>& wort,
+                                const std::function<bool(const QString&)>& erledigt, const QString& was) {
+        for (const auto& [e, stelle] : niemand) {
+            const auto w = wort.find(e);
+            if (w != wort.end() && w->second.stelle > stelle) continue;
+            if (erledigt(e)) continue;
+            if (!zwei.nachfrage) {
+                offen = true;
+                continue;
+            }
+            falsch << QStringLiteral("ZWEI-NACHFRAGE: %1 %2 nannte eine Frage, die niemand beantwortete (ein Endesignal), und "
+                                     "der nächste Start fragt nicht wieder")
+                          .arg(was, e);
+        }
+    };
+
+    // The orders: this side's old year as it stood, the later year as it came, and the working year now.
+    const QString name_alt = QStringLiteral("KAVELO%1.kvd").arg(spaeteres - 1);
+    std::unique_ptr<KAVELO_daten> hier_jahr, hier_auftraege_jahr;
+    if (!zwei.hier.isEmpty()) hier_jahr = kopie_laden(zwei.hier, name_alt);
+    if (!zwei.auftraege.isEmpty()) hier_auftraege_jahr = kopie_laden(zwei.auftraege, name_alt);
+    std::map<QString, int> im_jahr;
+    std::map<QString, int> arten_jetzt;
+    for (const auto& a : neu.dauerauftraegen)
+        if (a) {
+            ++im_jahr[auftrag_inhalt(*a)];
+            ++arten_jetzt[auftrag_art(*a)];
+        }
+    std::map<QString, int> erwartet; // the orders of either side, at most once each
+    std::map<QString, const index_datum*> dort_art;
+    for (const auto& a : fremd.dauerauftraegen)
+        if (a) {
+            erwartet[auftrag_inhalt(*a)] = 1;
+            dort_art[auftrag_art(*a)] = a.get();
+        }
+    // Each entry named "(dort anders)" has an order of its kind there, changed.
+    const auto hier_auftraege = hier_auftraege_jahr ? &hier_auftraege_jahr->dauerauftraegen : &alt.dauerauftraegen;
+    for (const auto& [e, w] : auftrag_wort) {
+        if (!w.dort_anders) continue;
+        const auto a = std::find_if(hier_auftraege->begin(), hier_auftraege->end(),
+                                    [&](const auto& h) { return h && auftrag_genannt(*h) == e; });
+        if (a != hier_auftraege->end() && !dort_art.count(auftrag_art(**a)))
+            falsch << QStringLiteral("ZWEI-AUFTRAG: die Frage nennt den Dauerauftrag %1 \"%2\", obwohl das Jahr %3 keinen "
+                                     "seiner Art hielt")
+                          .arg(e, T::k_txt_auftrag_dort_anders(), jahr);
+    }
+    if (hier_auftraege_jahr) {
+        for (const auto& h : hier_auftraege_jahr->dauerauftraegen) {
+            if (!h || !auftrag_des_laufs(h->e_text.text())) continue;
+            const QString inhalt = auftrag_inhalt(*h);
+            if (erwartet.count(inhalt)) continue;
+            const auto w = auftrag_wort.find(auftrag_genannt(*h));
+            if (w == auftrag_wort.end()) {
+                if (!im_jahr.count(inhalt))
+                    falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 dieses Computers fehlt im Jahr %2, ohne dass "
+                                             "eine Frage ihn nannte")
+                                  .arg(auftrag_genannt(*h), jahr);
+                continue;
+            }
+            if (w->second.antwort == 1) {
+                erwartet[inhalt] = 1;
+                // Taken in place of the changed one there.
+                if (w->second.dort_anders)
+                    if (const auto d = dort_art.find(auftrag_art(*h)); d != dort_art.end()) erwartet.erase(auftrag_inhalt(*d->second));
+            } else if (w->second.antwort < 0) {
+                if (!im_jahr.count(inhalt) && !niemand_auftrag.count(auftrag_genannt(*h))) niemand_auftrag[auftrag_genannt(*h)] = w->second.stelle;
+            }
+        }
+        nachfragen(niemand_auftrag, auftrag_wort, [&](const QString& e) {
+            return std::any_of(neu.dauerauftraegen.begin(), neu.dauerauftraegen.end(),
+                               [&](const auto& a) { return a && auftrag_genannt(*a) == e; });
+        }, QStringLiteral("den Dauerauftrag"));
+    }
+    for (const auto& [inhalt, anzahl] : erwartet) {
+        if (!auftrag_des_laufs(inhalt.section(QLatin1Char('|'), 0, 0))) continue;
+        const int da = im_jahr.count(inhalt) ? im_jahr[inhalt] : 0;
+        if (da != 1)
+            falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 (%2) ist %3 im Jahr %4, obwohl niemand ihn "
+                                     "aufzugeben wählte")
+                          .arg(inhalt.section(QLatin1Char('|'), 0, 0), inhalt.section(QLatin1Char('|'), 5, 5))
+                          .arg(da == 0 ? QStringLiteral("nicht") : QStringLiteral("%1-mal").arg(da))
+                          .arg(jahr);
+    }
+
+    // The balances: this side's old year brought to its end (its orders due by 31.12. booked),
+    // against the later year's opening as it came and as it is now.
+    std::unique_ptr<KAVELO_daten> zu_ende;
+    if (!zwei.hier_ende.isEmpty()) zu_ende = kopie_laden(zwei.hier_ende, name_alt);
+    if (hier_jahr && zu_ende) {
+        const std::map<int, Bestand> ende = bestaende(*zu_ende), kam = bestaende(fremd), jetzt = bestaende(neu);
+        for (const auto& [nr, k] : kam) {
+            const auto e = ende.find(nr);
+            const auto j = jetzt.find(nr);
+            if (e == ende.end() || !e->second.mit_ende || j == jetzt.end()) continue;
+            const double unterschied = waehrungsverwaltung::runde(e->second.ende - k.anfang, 2);
+            const QString genannt_als = QStringLiteral("%1 %2 %3").arg(k.name, Dienstprogramme::betrag_systemform(unterschied), k.waehrung);
+            // The account's last entry in a message, by its name.
+            const Eintrag* wort = nullptr;
+            QString wie_genannt;
+            for (const auto& [eintrag, w] : bestand_wort)
+                if (eintrag.startsWith(k.name + QLatin1Char(' ')) && (!wort || w.stelle > wort->stelle)) {
+                    wort = &w;
+                    wie_genannt = eintrag;
+                }
+            std::printf("ZUFALL-HINWEIS: %s: Endbestand des Jahres %s zu seinem Ende %.2f, Anfangsbestand des Jahres %s, wie es kam, "
+                        "%.2f, jetzt %.2f\n",
+                        qPrintable(k.name), qPrintable(vorjahr), e->second.ende, qPrintable(jahr), k.anfang, j->second.anfang);
+            double soll = k.anfang;
+            if (std::abs(unterschied) < 0.005) {
+                if (wort)
+                    falsch << QStringLiteral("ZWEI-BESTAND: eine Meldung nennt %1, obwohl der Endbestand des Jahres %2, zu seinem "
+                                             "Ende gebracht, dem Anfangsbestand des Jahres %3 gleicht")
+                                  .arg(wie_genannt, vorjahr, jahr);
+            } else if (!wort) {
+                falsch << QStringLiteral("ZWEI-BESTAND: das Konto %1 weicht um %2 ab (das Jahr %3 zu seinem Ende gebracht), ohne "
+                                         "dass eine Meldung es nennt")
+                              .arg(k.name, Dienstprogramme::betrag_systemform(unterschied), vorjahr);
+            } else {
+                if (wie_genannt != genannt_als)
+                    falsch << QStringLiteral("ZWEI-BESTAND: eine Meldung nennt %1, der Unterschied zum Jahr %2, zu seinem Ende "
+                                             "gebracht, ist %3")
+                                  .arg(wie_genannt, vorjahr, genannt_als);
+                if (wort->antwort >= 1) soll = e->second.ende;
+            }
+            if (std::abs(j->second.anfang - soll) >= 0.005)
+                falsch << QStringLiteral("ZWEI-BESTAND: der Anfangsbestand des Kontos %1 im Jahr %2 ist %3, nach den Buchungen "
+                                         "und der Antwort %4 (kam mit %5, Endbestand des Jahres %6 zu seinem Ende: %7)")
+                              .arg(k.name, jahr, Dienstprogramme::betrag_systemform(j->second.anfang),
+                                   Dienstprogramme::betrag_systemform(soll), Dienstprogramme::betrag_systemform(k.anfang), vorjahr,
+                                   Dienstprogramme::betrag_systemform(e->second.ende));
+        }
+        nachfragen(niemand_bestand, bestand_wort, [](const QString&) { return false; }, QStringLiteral("den Bestand"));
+    }
+
+    // No year's day moved back.
+    if (neu.letztes_datum < fremd.letztes_datum)
+        falsch << QStringLiteral("ZWEI-TAG: der Tag des Jahres %1 ging von %2 (wie es kam) auf %3 zurück")
+                      .arg(jahr)
+                      .arg(fremd.letztes_datum)
+                      .arg(neu.letztes_datum);
+    if (hier_jahr && alt.letztes_datum < hier_jahr->letztes_datum)
+        falsch << QStringLiteral("ZWEI-TAG: der Tag des Jahres %1 ging von %2 auf %3 zurück")
+                      .arg(vorjahr)
+                      .arg(hier_jahr->letztes_datum)
+                      .arg(alt.letztes_datum);
+    if (niemand_offen) *niemand_offen = offen;
 }
 
 } // namespace
@@ -144,7 +359,7 @@ void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_
 }
 
 int pruefen(const QString& meldungen, Datei art, const QString& datei, const QString& kopie, const QString& datenordner,
-            int arbeitsjahr, bool hauptfenster, bool ueberschrieben) {
+            int arbeitsjahr, bool hauptfenster, bool ueberschrieben, const Zwei* zwei, bool* niemand) {
     namespace T = allgemeine_text_definitionen;
     const QList<Gesehen> gesehen = lesen(meldungen);
     const QString name_der_datei = QFileInfo(datei).fileName();
@@ -285,13 +500,14 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                     "Bestände, %lld über Daueraufträge\n",
                     static_cast<long long>(zufall::buchungs_schluessel(*fremd).size() - fehlen.size()),
                     static_cast<long long>(bestand.size()), static_cast<long long>(auftraege.size()));
+        if (zwei) zwei_pruefen(gesehen, *zwei, *alt, *neu, *fremd, spaeteres, falsch, niemand);
         break;
     }
     }
     std::printf("ZUFALL-HINWEIS: nach der Datei %s von außen (%s) geprüft: %lld Meldungen, Arbeitsjahr %d\n",
                 qPrintable(name_der_datei), qPrintable(name(art)), static_cast<long long>(gesehen.size()), arbeitsjahr);
     for (const QString& f : falsch.mid(0, 10))
-        std::printf("ZUFALL-SPAETER: %s\n", qPrintable(f));
+        std::printf("ZUFALL-%s\n", qPrintable(f.startsWith(QStringLiteral("ZWEI-")) ? f : QStringLiteral("SPAETER: ") + f));
     std::fflush(stdout);
     return falsch.isEmpty() ? 0 : 1;
 }

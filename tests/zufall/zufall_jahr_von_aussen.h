@@ -4,6 +4,7 @@
 // old year by another computer's year change with bookings of its own), and the next start is
 // checked.
 #include <QString>
+#include <QStringList>
 
 namespace zufall::von_aussen {
 
@@ -28,8 +29,47 @@ void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_
 // afterwards was named with that amount in the question answered "Nicht übertragen", and each
 // named there still differs so; the same for the old year's standing orders it lacks and
 // "Nicht übernehmen". The count of faults.
+//
+// Another computer's year (zwei given), the two sides against what the questions said and how they
+// were answered: every order either side made that no user chose to drop is in the working year
+// once (ZUFALL-ZWEI-AUFTRAG); each opening balance is this side's old year brought to its end or,
+// where a user declined the difference, the later year's own, and a difference is named with its
+// amount (ZUFALL-ZWEI-BESTAND); no year's day moved back (ZUFALL-ZWEI-TAG); what a question nobody
+// answered named is asked again at the next start or is in the year (ZUFALL-ZWEI-NACHFRAGE). niemand, when given, is set where a
+// question over these two years was answered by nobody and no later start asked it again yet.
+struct Zwei;
 int pruefen(const QString& meldungen, Datei art, const QString& datei, const QString& kopie, const QString& datenordner,
-            int arbeitsjahr, bool hauptfenster, bool ueberschrieben);
+            int arbeitsjahr, bool hauptfenster, bool ueberschrieben, const Zwei* zwei = nullptr, bool* niemand = nullptr);
+
+// Two computers over one data folder: the standing orders each side makes apart (their texts
+// these and the later year's number),
+// so that their record numbers meet different orders. This side: fällig (due between this side's
+// last day and the year's end, where there is such a day), geloescht and geaendert before the
+// other computer copies the folder, hier after it; the other: geloescht deleted, geaendert's
+// amount changed, dort added.
+inline const QString k_auftrag_faellig = QStringLiteral("Zufall fällig");
+inline const QString k_auftrag_geloescht = QStringLiteral("Zufall gelöscht");
+inline const QString k_auftrag_geaendert = QStringLiteral("Zufall geändert");
+inline const QString k_auftrag_dort = QStringLiteral("Zufall dort");
+inline const QString k_auftrag_hier = QStringLiteral("Zufall hier");
+// The household's own order of the run's first year.
+inline const QString k_auftrag_miete = QStringLiteral("Monatsmiete");
+inline bool auftrag_des_laufs(const QString& text) {
+    return text.startsWith(QStringLiteral("Zufall ")) || text == k_auftrag_miete;
+}
+
+struct Zwei {
+    // This side's old year as it stood before the start that met the later year (a copy; empty:
+    // not known, as at midnight, where the run's own actions come before).
+    QString hier;
+    // And that year brought to its end: its orders due by 31 December booked.
+    QString hier_ende;
+    // The same for its standing orders (at midnight: before that start).
+    QString auftraege;
+    // The check follows a start whose question nobody answered: what it named is asked again now
+    // or in the year.
+    bool nachfrage = false;
+};
 
 // The copies a save for nobody keeps beside the year files of the folder (a partly read year, one
 // changed from outside, the run's work beside a year that stays), sorted.

@@ -59,6 +59,8 @@ for ((i = 0; i < laeufe; ++i)); do
   elif grep -aq '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log"; then
     art="Aussage oder Form: $(grep -a -m1 '^ZUFALL-AUSSAGE\|^ZUFALL-JAHRESFORM\|^ZUFALL-BEHALTEN\|^ZUFALL-AUSSEN\|^ZUFALL-VERMERK' "$log" | cut -c1-220)"
     aussagen=$((aussagen + 1))
+  elif grep -aq '^ZUFALL-ZWEI-' "$log"; then
+    art="Zwei Computer: $(grep -a -m1 '^ZUFALL-ZWEI-' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER\|^ZUFALL-ABBRUCH-ORDNER' "$log"; then
     art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER\|^ZUFALL-ABBRUCH-ORDNER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log"; then

@@ -262,6 +262,50 @@ void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchun
     schreibe(einstellungsdatei(), einstellungen);
 }
 
+// A year file changed as another start of the program changes it: loaded, changed, saved, with
+// the clock on the day uhr (YYYYMMDD); the settings stay as they are. False where it does not
+// load or save.
+bool jahr_aendern(const QString& pfad, const QString& uhr, const std::function<void(KAVELO_daten&)>& aenderung) {
+    const QByteArray einstellungen = lies(einstellungsdatei());
+    bool gut = false;
+    {
+        Meldungen_fake meldungen;
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(uhr);
+        start_dateien::einstellungen_schreiben(QFileInfo(pfad).absolutePath() + QLatin1Char('/'));
+        {
+            // (In the year list's first place, as the program holds its working year.)
+            Felder_dim::haushalts_daten.clear();
+            Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
+            KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
+            jahr.datei_name = pfad.chopped(4);
+            if (jahr.laden() && !jahr.laden_fehlgeschlagen && jahr.konton.size() > 2 && jahr.haushaltn.size() > 2) {
+                // The day the year reached stays its day.
+                jahr.aktuelles_datum = std::max(jahr.aktuelles_datum, jahr.letztes_datum);
+                aenderung(jahr);
+                jahr.speicher_flag = true;
+                jahr.dauer_speicher_flag = true;
+                try {
+                    jahr.speichern();
+                    gut = true;
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        programmzustand::zuruecksetzen();
+        Felder_dim::datumf.reset();
+    }
+    schreibe(einstellungsdatei(), einstellungen);
+    return gut;
+}
+
+// A monthly standing order of the year's first account and second item.
+void auftrag_anlegen(KAVELO_daten& jahr, int datum, double betrag, const QString& text) {
+    auto auftrag = start_dateien::buchung(jahr, datum, 1, 2, betrag, text);
+    auftrag->dauerauftrags_wiederholung = 1;
+    jahr.uebernehme_dauerauftrag(auftrag);
+}
+
 struct Stand;
 Stand stand_lesen(const QString& heim);
 void stand_schreiben(const QString& heim, const Stand& stand);
@@ -276,9 +320,12 @@ struct Fremdes_jahr {
     int status = 0;        // the start's exit status (a signal: 128 + its number)
 };
 
+// (uhr: its clock, a day of the new year; vorher: called on its copy of the data folder before
+// it starts, as the other user's own changes.)
 Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int jahr, int einstellungsjahr,
                                  const QStringList& tage, const Stand& hier, const QByteArray& saat,
-                                 const QString& protokoll);
+                                 const QString& protokoll, const QString& uhr,
+                                 const std::function<void(const QString&)>& vorher);
 
 // What one start of the program leaves for the next and for the run: the actions it did, the
 // saves it saw and the bookings each year file held at its last save. Kept in a file below the
@@ -388,7 +435,8 @@ int prozess_laufen(const char* programm, std::vector<QByteArray>& args, const QB
 
 Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int jahr, int einstellungsjahr,
                                  const QStringList& tage, const Stand& hier, const QByteArray& saat,
-                                 const QString& protokoll) {
+                                 const QString& protokoll, const QString& uhr,
+                                 const std::function<void(const QString&)>& vorher) {
     Fremdes_jahr ergebnis;
     QTemporaryDir anderes;
     const QString heim = QString::fromLocal8Bit(qgetenv("HOME"));
@@ -402,6 +450,7 @@ Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int
     const QString kopien = heim + QStringLiteral("/zufall-kopien/");
     for (const QString& name : QDir(kopien).entryList({QStringLiteral("schaden-*")}, QDir::Files))
         QFile::copy(kopien + name, schaeden + name);
+    if (vorher) vorher(ordner);
     // Its own settings: these with its own data folder.
     const QString eigene = einstellungsdatei();
     const QString fremde = anderes.path() + eigene.mid(heim.size());
@@ -414,8 +463,7 @@ Fremdes_jahr fremdes_jahr_machen(const char* programm, const QString& daten, int
     stand.passwoerter = hier.passwoerter;
     stand_schreiben(anderes.path(), stand);
     std::vector<QByteArray> args = {programm, "--programmlauf", "--saat", saat, "--aktionen", "40", "--takt", "5", "--art",
-                                    "fremd", "--fremde-tage", tage.join(QLatin1Char(',')).toLatin1(), "--uhr",
-                                    QStringLiteral("%1%2").arg(jahr + 1).arg(QStringLiteral("0101")).toLatin1(),
+                                    "fremd", "--fremde-tage", tage.join(QLatin1Char(',')).toLatin1(), "--uhr", uhr.toLatin1(),
                                     "--erwartetes-jahr", QByteArray::number(jahr), "--einstellungsjahr",
                                     QByteArray::number(einstellungsjahr)};
     const int status = prozess_laufen(programm, args, QFile::encodeName(protokoll), true, QFile::encodeName(anderes.path()));
@@ -1098,7 +1146,10 @@ std::vector<Art> arten_vorgabe() {
          "alten Jahr, mit Buchungen von dort), vor oder nach einer Buchung ins alte Jahr oder an Mitternacht; "
          "der nächste Start ohne Aktionen, geprüft: sein Jahr und seine Meldung, kein Aussperren, die "
          "Anfangsbestände gegen die Endbestände des alten Jahres oder jedes abweichende Konto mit Betrag genannt "
-         "und die Antwort befolgt, ebenso die Daueraufträge, die Buchungen des anderen Computers im Arbeitsjahr"},
+         "und die Antwort befolgt, ebenso die Daueraufträge, die Buchungen des anderen Computers im Arbeitsjahr; "
+         "beim anderen Computer: auf jeder Seite ein neuer Dauerauftrag, dort einer geändert und einer gelöscht, "
+         "hier einer vor dem Jahresende fällig, den dort der Jahreswechsel schon buchte, sein Tag manchmal nach "
+         "der Uhr des Starts danach, die Fragen auch für niemanden (Endesignal) und der nächste Start danach"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -1146,6 +1197,11 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Programm läuft\n"
                 "  --spaeter-fremd   die meisten Dateien der Art spaeter vom Jahreswechsel eines anderen Computers\n"
                 "                    über demselben alten Jahr, mit einer Buchung von dort auch ins alte Jahr\n"
+                "  --zwei-niemand    die meisten Fragen über das Jahr eines anderen Computers (fehlende Daueraufträge,\n"
+                "                    abweichende Anfangsbestände) mit einem Endesignal, während sie stehen; der nächste\n"
+                "                    Start wird danach geprüft\n"
+                "  --zwei-uhr-zurueck die meisten Starts, die das Jahr eines anderen Computers antreffen, mit der Uhr vor\n"
+                "                    dessen eigenem Tag\n"
                 "  --tag-mit-buchung die meisten Sprünge der Uhr der Art mitternacht auf einen Tag des Jahres mit\n"
                 "                    Buchungen\n"
                 "  --verweis-zeile   die meisten Schäden der Art kaputt halbieren im Arbeitsjahr unter neuen Prüfzeilen\n"
@@ -1476,6 +1532,7 @@ int main(int argc, char** argv) {
         }
         vorgaben.signal_bei_frage = static_cast<int>(zahl(argc, argv, "--signal-bei-frage", "", 0));
         vorgaben.signal_aussen = schalter_da(argc, argv, "--signal-aussen");
+        vorgaben.signal_bei_uebernahme = schalter_da(argc, argv, "--signal-bei-uebernahme");
         vorgaben.signal_teilweise = schalter_da(argc, argv, "--signal-teilweise");
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
@@ -1571,6 +1628,13 @@ int main(int argc, char** argv) {
         QString datei;
         QString kopie;
         QString meldungen;
+        // Another computer's year: the clock of the start that meets it, whether an end signal
+        // comes while its question stands there, and the check after a question nobody answered.
+        QString uhr;
+        bool niemand = false;
+        bool nachfrage = false;
+        QString hier_vorher; // this side's old year before the start that met it at midnight
+        QString hier;        // and before the start that met it otherwise
     };
     std::optional<Spaeter> spaeter_offen;
     // The copies a signal's save kept beside under a full settings folder, and the messages of
@@ -1599,7 +1663,7 @@ int main(int argc, char** argv) {
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
         const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
-        const std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
+        std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
         const auto vermerk_pruefen = std::exchange(vermerk_offen, std::nullopt);
         // (A start after one that ended before it named the notes goes on to its main window.)
         const bool nur_starten = !abbruch_pruefen.isEmpty() || spaeter_pruefen.has_value() ||
@@ -1771,6 +1835,7 @@ int main(int argc, char** argv) {
             QStringList buchungen;
             QByteArray bytes;
             QString was;
+            QString zwei_uhr, zwei_text;
             if (datei_art == VA::Datei::Fremd) {
                 // Its bookings: on its first day, now and then a second, and (steered: always) one
                 // dated in the old year, which its year change carries into the opening balances.
@@ -1779,8 +1844,55 @@ int main(int argc, char** argv) {
                 if (im_alten) tage << datum_text(w, 12, 1 + z(28));
                 if (z(2) == 0) tage << datum_text(w + 1, 1, 1);
                 const QString protokoll = kopien + QStringLiteral("%1-fremd.txt").arg(starts);
+                // The other computer's clock on a day of its own in January (the later year's day),
+                // and the start that meets its year on an earlier one in a fourth of them (steered
+                // by --zwei-uhr-zurueck: 3 of 4).
+                const bool uhr_zurueck = schalter_da(argc, argv, "--zwei-uhr-zurueck") ? z(4) != 0 : z(4) == 0;
+                const int dort_tag = uhr_zurueck ? 3 + z(6) : 1 + z(2);
+                zwei_uhr = datum_text(w + 1, 1, uhr_zurueck ? 1 + z(dort_tag - 1) : dort_tag + z(3));
+                // The orders each side makes apart: this side's before the copy (one due before the
+                // year's end after the day this side reached, where there is such a day).
+                // (Their texts name the later year: each pair of years has orders of its own.)
+                const auto auftragstext = [&](const QString& t) { return QStringLiteral("%1 %2").arg(t).arg(w + 1); };
+                QString faellig;
+                QDate hier_tag;
+                const bool auftraege = jahr_aendern(arbeitsjahr, datum_text(w, 12, 1), [&](KAVELO_daten& j) {
+                    // This side's clock in December from the day it reached on, the order due after it.
+                    QDate erreicht = QDate::fromString(QString::number(j.letztes_datum), QStringLiteral("yyyyMMdd"));
+                    if (!erreicht.isValid() || erreicht < QDate(w, 12, 1)) erreicht = QDate(w, 12, 1);
+                    const QDate letzter(w, 12, 30);
+                    QDate tag(w + 1, 1, 15);
+                    if (erreicht < letzter.addDays(-1)) {
+                        hier_tag = erreicht.addDays(z(static_cast<int>(erreicht.daysTo(letzter) - 1)));
+                        tag = hier_tag.addDays(1 + z(static_cast<int>(hier_tag.daysTo(letzter))));
+                    }
+                    faellig = tag.toString(QStringLiteral("dd.MM.yyyy"));
+                    auftrag_anlegen(j, tag.year() * 10000 + tag.month() * 100 + tag.day(), 111.11, auftragstext(VA::k_auftrag_faellig));
+                    auftrag_anlegen(j, (w + 1) * 10000 + 110, 22.22, auftragstext(VA::k_auftrag_geloescht));
+                    auftrag_anlegen(j, (w + 1) * 10000 + 120, 33.33, auftragstext(VA::k_auftrag_geaendert));
+                });
+                if (hier_tag.isValid() && spaeter_wann < 2) uhr = datum_text(w, 12, hier_tag.day());
+                // The other's: one deleted, one changed, one added.
+                const auto dort = [&](const QString& ordner) {
+                    if (!auftraege) return;
+                    jahr_aendern(jahresdatei(ordner, w), datum_text(w, 12, 1), [&](KAVELO_daten& j) {
+                        for (const auto& a : std::vector<buchungs_zeiger>(j.dauerauftraegen)) {
+                            if (a && a->e_text.text() == auftragstext(VA::k_auftrag_geloescht)) j.entferne_dauerauftrag(*a);
+                            if (a && a->e_text.text() == auftragstext(VA::k_auftrag_geaendert)) a->betraege[0] = 34.34;
+                        }
+                        auftrag_anlegen(j, (w + 1) * 10000 + 112, 44.44, auftragstext(VA::k_auftrag_dort));
+                    });
+                };
                 const Fremdes_jahr f = fremdes_jahr_machen(argv[0], daten, w, einstellungen.jahr, tage, stand,
-                                                           saat + "1", protokoll);
+                                                           saat + "1", protokoll, datum_text(w + 1, 1, dort_tag), dort);
+                // And this side's after it.
+                if (auftraege)
+                    jahr_aendern(arbeitsjahr, datum_text(w, 12, 1), [&](KAVELO_daten& j) {
+                        auftrag_anlegen(j, (w + 1) * 10000 + 108, 55.55, auftragstext(VA::k_auftrag_hier));
+                    });
+                zwei_text = QStringLiteral(", sein Tag %1, der Start danach am %2").arg(datum_text(w + 1, 1, dort_tag), zwei_uhr);
+                if (hier_tag.isValid() && spaeter_wann < 2) zwei_text += QStringLiteral(", hier die Uhr ") + uhr;
+                if (auftraege) zwei_text += QStringLiteral(", Daueraufträge hier und dort, fällig hier am ") + faellig;
                 if (f.status != 0) {
                     std::printf("ZUFALL-FREMD: der Start des anderen Computers (Jahreswechsel nach %d, Buchungen am %s) "
                                 "endete mit %d:\n",
@@ -1797,7 +1909,7 @@ int main(int argc, char** argv) {
                 } else {
                     bytes = f.bytes;
                     buchungen = f.buchungen;
-                    was = QStringLiteral("%1 (Buchungen am %2)").arg(VA::name(datei_art), tage.join(QStringLiteral(", ")));
+                    was = QStringLiteral("%1 (Buchungen am %2%3)").arg(VA::name(datei_art), tage.join(QStringLiteral(", ")), zwei_text);
                 }
             }
             if (bytes.isEmpty()) {
@@ -1841,10 +1953,23 @@ int main(int argc, char** argv) {
                 arg(kopie);
             }
             spaeter_offen = Spaeter{datei_art, neu, kopie, kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
+            if (datei_art == VA::Datei::Fremd) {
+                spaeter_offen->uhr = zwei_uhr;
+                // An end signal while the question over the two years stands in a fourth of them
+                // (steered by --zwei-niemand: 3 of 4), where the questions come.
+                spaeter_offen->niemand = schalter_da(argc, argv, "--zwei-niemand") ? z(4) != 0 : z(4) == 0;
+            }
             // The change at midnight takes the other computer's year: its questions are checked too.
             if (datei_art == VA::Datei::Fremd && spaeter_wann == 2) {
                 arg(QStringLiteral("--meldungen-mitschreiben"));
                 arg(spaeter_offen->meldungen);
+                spaeter_offen->hier_vorher = kopien + QStringLiteral("%1-hier-%2.kopie").arg(starts).arg(QFileInfo(arbeitsjahr).fileName());
+                schreibe(spaeter_offen->hier_vorher, lies(arbeitsjahr));
+                if (spaeter_offen->niemand) {
+                    arg(QStringLiteral("--signal-bei-uebernahme"));
+                    was += QStringLiteral(", Signal bei der Frage über beide Jahre");
+                }
+                spaeter_offen->niemand = false;
             }
             if (spaeter_wann < 2) {
                 arg(QStringLiteral("--spaeter-wann"));
@@ -1859,6 +1984,20 @@ int main(int argc, char** argv) {
             art = QStringLiteral("gewoehnlich");
         }
         // The start after it: the file stays aside where it is no year.
+        // (Another computer's year: this side's old year as it stands before, its own clock, and the
+        // end signal at the question; after a question nobody answered, the start that asks again.)
+        if (spaeter_pruefen && spaeter_pruefen->art == zufall::von_aussen::Datei::Fremd) {
+            const QString alt = jahresdatei(daten, QFileInfo(spaeter_pruefen->datei).fileName().mid(6, 4).toInt() - 1);
+            if (!spaeter_pruefen->nachfrage && spaeter_pruefen->hier_vorher.isEmpty() && QFileInfo(alt).isFile()) {
+                spaeter_pruefen->hier = kopien + QStringLiteral("%1-hier-%2.kopie").arg(starts).arg(QFileInfo(alt).fileName());
+                schreibe(spaeter_pruefen->hier, lies(alt));
+            }
+            if (!spaeter_pruefen->uhr.isEmpty()) uhr = spaeter_pruefen->uhr;
+            if (spaeter_pruefen->niemand) arg(QStringLiteral("--signal-bei-uebernahme"));
+            wie = QStringLiteral("nach der Datei des anderen Computers%1%2")
+                      .arg(spaeter_pruefen->niemand ? QStringLiteral(", Signal bei der Frage über beide Jahre") : QString(),
+                           spaeter_pruefen->nachfrage ? QStringLiteral(", nach einer Frage, die niemand beantwortete") : QString());
+        }
         if (spaeter_pruefen) {
             arg(QStringLiteral("--meldungen-mitschreiben"));
             arg(spaeter_pruefen->meldungen);
@@ -2351,10 +2490,45 @@ int main(int argc, char** argv) {
         }
         if (ergebnis == 0 && spaeter_pruefen) {
             const Einstellungen_stand nach = einstellungen_lesen();
+            // This side's old year brought to its end apart, as its year change would.
+            QString hier_ende;
+            if (!spaeter_pruefen->hier.isEmpty()) {
+                QTemporaryDir abseits;
+                const int altes = QFileInfo(spaeter_pruefen->datei).fileName().mid(6, 4).toInt() - 1;
+                const QString pfad = jahresdatei(abseits.path() + QLatin1Char('/'), altes);
+                int gebucht = 0;
+                if (schreibe(pfad, lies(spaeter_pruefen->hier)) &&
+                    jahr_aendern(pfad, datum_text(altes, 12, 31), [&](KAVELO_daten& j) {
+                        const auto vorher = std::count(j.index_feld.begin(), j.index_feld.end(), nullptr);
+                        const auto alle = j.index_feld.size();
+                        j.dauersuch(altes * 10000 + 1231);
+                        gebucht = static_cast<int>((j.index_feld.size() - std::count(j.index_feld.begin(), j.index_feld.end(), nullptr)) -
+                                                   (alle - vorher));
+                    })) {
+                    hier_ende = spaeter_pruefen->hier + QStringLiteral(".zum-ende");
+                    schreibe(hier_ende, lies(pfad));
+                }
+                std::printf("ZUFALL-HINWEIS: das Jahr %d dieses Computers zu seinem Ende gebracht: %d Buchungen von Daueraufträgen\n",
+                            altes, gebucht);
+            }
+            const zufall::von_aussen::Zwei zwei{
+                spaeter_pruefen->hier, hier_ende,
+                spaeter_pruefen->hier_vorher.isEmpty() ? spaeter_pruefen->hier : spaeter_pruefen->hier_vorher,
+                spaeter_pruefen->nachfrage};
+            bool niemand = false;
             if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei,
                                             spaeter_pruefen->kopie, nach.ordner, nach.jahr, stand_lesen(heim).hauptfenster,
-                                            !wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) != 0)
+                                            !wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie),
+                                            spaeter_pruefen->art == zufall::von_aussen::Datei::Fremd ? &zwei : nullptr,
+                                            &niemand) != 0)
                 ergebnis = 1;
+            // A question nobody answered: the next start is checked after it, its messages added.
+            if (ergebnis == 0 && niemand && !spaeter_pruefen->nachfrage) {
+                spaeter_offen = *spaeter_pruefen;
+                spaeter_offen->uhr.clear();
+                spaeter_offen->niemand = false;
+                spaeter_offen->nachfrage = true;
+            }
             // A file that is no year goes again.
             if (!zufall::von_aussen::mit_jahr(spaeter_pruefen->art) && wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie)) {
                 QFile::remove(spaeter_pruefen->datei);

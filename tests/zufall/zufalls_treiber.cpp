@@ -580,6 +580,15 @@ void Treiber::vor_der_meldung(const QString& text, bool frage) {
         signal_senden();
         return;
     }
+    if (vorgaben_.signal_bei_uebernahme && signal_ == 0 && signal_phase_ == 0 &&
+        (teile_der_vorlage(allgemeine_text_definitionen::k_txt_auftraege_fehlen(), text, 3).size() == 3 ||
+         teile_der_vorlage(allgemeine_text_definitionen::k_txt_vortrag_unsicher(), text, 3).size() == 3)) {
+        ++arten_[QStringLiteral("signal_bei_uebernahme")];
+        signal_im_start_ = Felder_dim::programm_start || start_window::offen();
+        protokoll(QStringLiteral("#%1 -- ein Signal, während \"%2\" steht").arg(aktionen_.load()).arg(text.left(80)));
+        signal_senden();
+        return;
+    }
     if (vorgaben_.signal_bei_frage == 0 || signal_ != 0 || signal_phase_ != 0) return;
     const bool im_start = Felder_dim::programm_start || start_window::offen();
     if (vorgaben_.signal_bei_frage > 0 ? ++meldungen_gezaehlt_ != vorgaben_.signal_bei_frage : !frage || im_start)

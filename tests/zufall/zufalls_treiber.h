@@ -60,6 +60,9 @@ struct Vorgaben {
     // An end signal sent while the n-th question or notice of this start stands (0: none; -1:
     // the first question, one with a cancel button, once the start is done).
     int signal_bei_frage = 0;
+    // An end signal while the question over a later year's missing standing orders or its
+    // opening balances stands (the first of them).
+    bool signal_bei_uebernahme = false;
     // The signal of the kind "signal" always over the working year's file written from outside
     // and saved at once, while the question whether to overwrite it stands.
     bool signal_aussen = false;

@@ -31,6 +31,7 @@
 #include "ui/fenster/qt_uebersetzung.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/programm/einstellungen.h"
+#include "ui/programm/start_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -238,6 +239,9 @@ int als_programm(int argc, char** argv, Mitschrift& mitschrift, const std::funct
     anwendung::lade_qt_uebersetzung(app);
     meldungen::installieren(&mitschrift);
     Schluesselbund_fake schluesselbund;
+    // The start window's loading step runs at once rather than after its pause.
+    sobald([] { return start_window::offen() && start_window::instanz()->start->isActive(); },
+           [] { start_window::instanz()->start->start(0); });
     vorher(app);
     QTimer::singleShot(60000, &app, [] {
         melden(QStringLiteral("das Programm kommt nicht zum Ende"));

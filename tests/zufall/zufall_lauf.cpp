@@ -1630,11 +1630,11 @@ int main(int argc, char** argv) {
         QString meldungen;
         // Another computer's year: the clock of the start that meets it, whether an end signal
         // comes while its question stands there, and the check after a question nobody answered.
-        QString uhr;
+        QString uhr{};
         bool niemand = false;
         bool nachfrage = false;
-        QString hier_vorher; // this side's old year before the start that met it at midnight
-        QString hier;        // and before the start that met it otherwise
+        QString hier_vorher{}; // this side's old year before the start that met it at midnight
+        QString hier{};        // and before the start that met it otherwise
     };
     std::optional<Spaeter> spaeter_offen;
     // The copies a signal's save kept beside under a full settings folder, and the messages of
@@ -1952,7 +1952,7 @@ int main(int argc, char** argv) {
                 arg(neu);
                 arg(kopie);
             }
-            spaeter_offen = Spaeter{datei_art, neu, kopie, kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
+            spaeter_offen = Spaeter{.art = datei_art, .datei = neu, .kopie = kopie, .meldungen = kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
             if (datei_art == VA::Datei::Fremd) {
                 spaeter_offen->uhr = zwei_uhr;
                 // An end signal while the question over the two years stands in a fourth of them

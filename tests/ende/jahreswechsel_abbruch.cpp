@@ -23,6 +23,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/einstellungen_datei.h"
+#include "support/echter_lauf.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
@@ -144,25 +145,8 @@ void aenderungen_zaehlen()
     };
 }
 
-// Each time the event loop comes round, until bis() holds; then dann().
-void sobald(const std::function<bool()>& bis, const std::function<void()>& dann)
-{
-    auto* warten = new QTimer(qApp);
-    QObject::connect(warten, &QTimer::timeout, [warten, bis, dann] {
-        if (!bis())
-            return;
-        warten->stop();
-        warten->deleteLater();
-        dann();
-    });
-    warten->start(20);
-}
-
-Haushalts_window* hauptfenster()
-{
-    auto* haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
-    return haupt && QApplication::activeWindow() == haupt && !Felder_dim::programm_start ? haupt : nullptr;
-}
+using echter_lauf::hauptfenster;
+using echter_lauf::sobald;
 
 int arbeitsjahr()
 {
@@ -397,9 +381,7 @@ int main(int argc, char** argv)
     jahr.erstelle_dateinamen(QString::number(k_altes_jahr), QString());
     jahr.sortiere_daten_satz_ein(start_dateien::buchung(jahr, k_altes_jahr * 10000 + 301, 1, 2, 12.0, QStringLiteral("Probe")),
                                  Einsortierung::geladen);
-    auto monatlich = start_dateien::buchung(jahr, k_altes_jahr * 10000 + 1215, 1, 3, 9.5, QStringLiteral("Zeitung"));
-    monatlich->dauerauftrags_wiederholung = 1;
-    jahr.uebernehme_dauerauftrag(monatlich);
+    start_dateien::monatlicher_auftrag(jahr, k_altes_jahr * 10000 + 1215, 1, 3, 9.5, QStringLiteral("Zeitung"));
     jahr.speicher_flag = true;
     jahr.speichern();
     const auto alte_datei = [](const QString& o) { return o + QStringLiteral("KAVELO%1.kvd").arg(k_altes_jahr); };

@@ -22,6 +22,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/einstellungen_datei.h"
+#include "support/echter_lauf.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
@@ -201,25 +202,8 @@ struct Mitschrift final : meldungen::Dienst {
     QString ordner;
 };
 
-// Each time the event loop comes round, until bis() holds; then dann().
-void sobald(const std::function<bool()>& bis, const std::function<void()>& dann)
-{
-    auto* warten = new QTimer(qApp);
-    QObject::connect(warten, &QTimer::timeout, [warten, bis, dann] {
-        if (!bis())
-            return;
-        warten->stop();
-        warten->deleteLater();
-        dann();
-    });
-    warten->start(20);
-}
-
-Haushalts_window* hauptfenster()
-{
-    auto* haupt = static_cast<Haushalts_window*>(menue_leiste::offenes_fenster<Haushalts_window>());
-    return haupt && QApplication::activeWindow() == haupt && !Felder_dim::programm_start ? haupt : nullptr;
-}
+using echter_lauf::hauptfenster;
+using echter_lauf::sobald;
 
 KAVELO_daten* arbeitsjahr()
 {
@@ -292,9 +276,7 @@ int computer_b(int argc, char** argv, Tat tat)
             const buchungs_zeiger miete = auftrag_mit(neu, QLatin1String(k_rente));
             pruefen(bool(miete), QStringLiteral("B hat den Mietauftrag nicht"));
             if (tat == Tat::Sparrate_bei_b) {
-                auto sparrate = start_dateien::buchung(neu, 20270205, 1, 3, 100.0, QStringLiteral("Sparrate"));
-                sparrate->dauerauftrags_wiederholung = 1;
-                neu.uebernehme_dauerauftrag(sparrate);
+                start_dateien::monatlicher_auftrag(neu, 20270205, 1, 3, 100.0, QStringLiteral("Sparrate"));
             } else if (miete && tat == Tat::Miete_bei_b_anders) {
                 buchungs_zeiger anders = daten_wandlung::index_datum_uebergeben(miete.get());
                 anders->betraege[0] = 550.0;
@@ -542,18 +524,14 @@ Haushalt haushalt_anlegen(const QString& h)
                 QStringLiteral("die Buchung %1").arg(text));
     };
     buchen_in(20260301, k_probe, QStringLiteral("Probe"));
-    auto miete = start_dateien::buchung(jahr, 20261228, 1, 2, k_miete, QLatin1String(k_rente));
-    miete->dauerauftrags_wiederholung = 1;
-    jahr.uebernehme_dauerauftrag(miete);
+    start_dateien::monatlicher_auftrag(jahr, 20261228, 1, 2, k_miete, QLatin1String(k_rente));
     const auto gespeichert = [&jahr, &h] {
         jahr.speicher_flag = true;
         jahr.speichern();
         return lies(jahresdatei(daten(h), 2026));
     };
     haus.jahr_2026 = gespeichert();
-    auto zeitschrift = start_dateien::buchung(jahr, 20270115, 1, 3, 9.90, QStringLiteral("Zeitschrift"));
-    zeitschrift->dauerauftrags_wiederholung = 1;
-    jahr.uebernehme_dauerauftrag(zeitschrift);
+    start_dateien::monatlicher_auftrag(jahr, 20270115, 1, 3, 9.90, QStringLiteral("Zeitschrift"));
     haus.mit_zeitschrift = gespeichert();
     jahr.entferne_dauerauftrag(*auftrag_mit(jahr, QStringLiteral("Zeitschrift")));
     buchen_in(20261230, k_nachtrag, QStringLiteral("Nachzahlung"));

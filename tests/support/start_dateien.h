@@ -99,4 +99,13 @@ inline buchungs_zeiger buchung(const KAVELO_daten& d, int datum, int konto, int 
     return b;
 }
 
+// A monthly standing order of the year d in euro, next due on datum (YYYYMMDD), taken into its list.
+inline buchungs_zeiger monatlicher_auftrag(KAVELO_daten& d, int datum, int konto, int posten, double betrag,
+                                           const QString& text) {
+    auto auftrag = buchung(d, datum, konto, posten, betrag, text);
+    auftrag->dauerauftrags_wiederholung = 1;
+    d.uebernehme_dauerauftrag(auftrag);
+    return auftrag;
+}
+
 } // namespace start_dateien

@@ -4329,9 +4329,7 @@ TEST_F(Hauptfensterlauf, ALaterYearIsComparedWithTheOldYearBroughtToItsEndFirst)
     jahr = 2026;
     const QString miete = QStringLiteral("Miete Dauerauftrag");
     vor_dem_speichern = [&miete](KAVELO_daten& d) {
-        auto auftrag = start_dateien::buchung(d, 20261228, 1, 2, 500.0, miete);
-        auftrag->dauerauftrags_wiederholung = 1;
-        d.uebernehme_dauerauftrag(auftrag);
+        start_dateien::monatlicher_auftrag(d, 20261228, 1, 2, 500.0, miete);
     };
     fixture_anlegen(false);
     const QString alt = jahresdatei();
@@ -4698,9 +4696,7 @@ TEST_F(Hauptfensterlauf, TakingTheOldYearsOrdersIntoALaterYearKeepsThatYearsOwnO
     Felder_dim::datumf->init(QStringLiteral("20261220"));
     jahr = 2026;
     vor_dem_speichern = [](KAVELO_daten& d) {
-        auto handy = start_dateien::buchung(d, 20261228, 1, 3, 29.99, QStringLiteral("Handyvertrag"));
-        handy->dauerauftrags_wiederholung = 1;
-        d.uebernehme_dauerauftrag(handy);
+        start_dateien::monatlicher_auftrag(d, 20261228, 1, 3, 29.99, QStringLiteral("Handyvertrag"));
         auto spar = start_dateien::buchung(d, 20270105, 1, 0, 1000.0, QStringLiteral("Sparrate"));
         spar->z_konto = d.konton[2]->nr;
         spar->dauerauftrags_wiederholung = 1;
@@ -5797,9 +5793,7 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalIsAskedAgainAtTh
     jahr = 2026;
     const QString miete = QStringLiteral("Miete Dauerauftrag");
     vor_dem_speichern = [&miete](KAVELO_daten& d) {
-        auto auftrag = start_dateien::buchung(d, 20270115, 1, 3, 500.0, miete);
-        auftrag->dauerauftrags_wiederholung = 1;
-        d.uebernehme_dauerauftrag(auftrag);
+        start_dateien::monatlicher_auftrag(d, 20270115, 1, 3, 500.0, miete);
     };
     fixture_anlegen(false);
     const QString alt = jahresdatei();

@@ -41,6 +41,7 @@
 #include "ui/programm/start_window.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/programm/einstellungen.h"
 #include "ui/tools/rechner.h"
 
 #include <QDir>
@@ -109,8 +110,10 @@ struct Mitschrift final : meldungen::Dienst {
     // The boxes this run shows for real are the program's own.
     bool fuer_niemand_schliessen() override { return anwendung::Meldungen_qt().fuer_niemand_schliessen(); }
     QString datei_sichern(const QString&, const QString&) override { return {}; }
-    QString ordner_waehlen(const QString&, const QString&) override { return {}; }
+    QString ordner_waehlen(const QString&, const QString&) override { return gewaehlter_ordner; }
     void beep() override {}
+    // The folder the folder button chooses (none: the chooser is cancelled).
+    static inline QString gewaehlter_ordner;
 };
 
 // A key as the user types it: into the open menu, else the focus, else the active window.
@@ -227,6 +230,7 @@ constexpr const char* k_vermerk = "--vermerk";
 constexpr const char* k_sperre_voll = "--sperre-auf-vollem-datentraeger";
 constexpr const char* k_bis_zum_hauptfenster = "--bis-zum-hauptfenster";
 constexpr const char* k_sperre_abgewiesen = "--sperre-abgewiesen";
+constexpr const char* k_ordnerwechsel_abgewiesen = "--ordnerwechsel-abgewiesen";
 
 // The start window's close requested as the window manager's close box requests it, once it is
 // shown and the loading still waits.
@@ -889,6 +893,7 @@ int sperre_auf_vollem_datentraeger(int argc, char** argv)
     jahr.speicher_flag = true;
     jahr.speichern();
     const QString jahresdatei = jahr.datei_name + QStringLiteral(".kvd");
+    const QString einstellungsdatei = Felder_dim::checke_inf_pfad();
     programmzustand::zuruecksetzen();
     Felder_dim::datumf.reset();
     const QString sperre = ordner + QStringLiteral("kavelo.lock");
@@ -927,6 +932,21 @@ int sperre_auf_vollem_datentraeger(int argc, char** argv)
     pruefen(!QFile::exists(sperre) && !QFile::exists(sperre + QStringLiteral(".rmlock")),
             QStringLiteral("nach dem abgewiesenen Start liegt eine Sperre im Datenordner"));
     pruefen(lies(jahresdatei) == jahr_gespeichert, QStringLiteral("die Jahresdatei ist verändert"));
+
+    // The household works in a folder of its own with room; a change of data folder to the full
+    // one is refused with the same reason: the settings name the household's folder, and the full one
+// keeps its year and gets no lock.
+    const QString eigen = heim.path() + QStringLiteral("/Eigen/");
+    QDir().mkpath(eigen);
+    pruefen(QFile::copy(jahresdatei, eigen + QFileInfo(jahresdatei).fileName()), QStringLiteral("das Jahr kommt nicht in den eigenen Ordner"));
+    QByteArray einstellungen = lies(einstellungsdatei);
+    einstellungen.replace("PFAD:" + ordner.toUtf8(), "PFAD:" + eigen.toUtf8());
+    schreiben(einstellungsdatei, einstellungen);
+    pruefen(kind_starten(argv[0], k_ordnerwechsel_abgewiesen, {ordner, abgewiesen}) == 0,
+            QStringLiteral("der Wechsel in den Datenordner auf dem vollen Datenträger"));
+    pruefen(lies(einstellungsdatei).contains("PFAD:" + eigen.toUtf8()), QStringLiteral("die Einstellungen nennen nicht mehr %1").arg(eigen));
+    pruefen(!QFile::exists(sperre) && lies(jahresdatei) == jahr_gespeichert,
+            QStringLiteral("der abgewiesene Wechsel ändert das Jahr im vollen Ordner oder legt dort eine Sperre an"));
     ::umount2(QFile::encodeName(ordner).constData(), MNT_DETACH);
     melden(fehler ? QStringLiteral("ERGEBNIS: FEHLER") : QStringLiteral("ERGEBNIS: gut"));
     return fehler ? 1 : 0;
@@ -1019,6 +1039,42 @@ int main(int argc, char** argv)
                                  App_texte::k_txt_sperre_fehlt(), grund));
             });
             QTimer::singleShot(20000, &app, [] {
+                melden(QStringLiteral("das Programm endet nicht"));
+                std::_Exit(2);
+            });
+        });
+    // A change of data folder (the preferences from the main window's menu bar, the folder
+    // button, "Ja" where data are found, Ok) to a folder whose lock cannot be written: refused,
+    // with the reason given; the program goes on in its folder, then Ctrl+Q.
+    if (modus(k_ordnerwechsel_abgewiesen) && argc > 3)
+        return als_programm(argc, argv, [ziel = QString::fromLocal8Bit(argv[2]), grund = QString::fromLocal8Bit(argv[3])](App& app) {
+            Mitschrift::gewaehlter_ordner = ziel;
+            QTimer::singleShot(0, &app, [ziel, grund] {
+                Haushalts_window* haupt = hauptfenster_abwarten();
+                const QString vorher = Felder_dim::grunddatei_pfad;
+                pruefen(menue_leiste::waehlen(haupt, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}),
+                        QStringLiteral("die Einstellungen gehen nicht auf"));
+                auto* e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
+                if (!e) {
+                    melden(QStringLiteral("die Einstellungen stehen nicht"));
+                    std::_Exit(2);
+                }
+                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
+                QTimer::singleShot(0, [] {
+                    if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
+                        QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
+                });
+                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                const QString gesagt = App_texte::k_txt_ordner_nicht_reserviert().arg(ziel);
+                pruefen(meldungstexte.contains(gesagt) && erklaerungen.value(meldungstexte.indexOf(gesagt)) == grund,
+                        QStringLiteral("der Wechsel sagt \"%1\" / \"%2\" statt \"%3\" / \"%4\"")
+                            .arg(meldungstexte.join(QStringLiteral("\", \"")), erklaerungen.join(QStringLiteral("\", \"")), gesagt, grund));
+                pruefen(Felder_dim::grunddatei_pfad == vorher, QStringLiteral("das Programm arbeitet in %1").arg(Felder_dim::grunddatei_pfad));
+                if (Einstellungen* offen = Einstellungen::offen())
+                    offen->close();
+                menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_Q);
+            });
+            QTimer::singleShot(30000, &app, [] {
                 melden(QStringLiteral("das Programm endet nicht"));
                 std::_Exit(2);
             });

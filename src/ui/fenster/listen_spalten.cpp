@@ -393,9 +393,9 @@ void nehmen(std::vector<int>& w, int menge, const std::function<int(int)>& ziel)
 // Fits the columns of the heading kopf into breite; only those beweglich says may change. neu:
 // from the widths set now, every column widened to its least width, room beyond the columns'
 // needs given up first, room left given to the cut texts; otherwise (a change of the rows) from
-// the widths they have: whole cells' columns widen where they must, only the room that took and
-// the room the list lost since platz_vorher (its scroll bar) come back from the others, and the
-// cut texts take the room left.
+// the widths they have: whole cells' columns widen where they must and texts to their first
+// characters, only the room that took and the room the list lost since platz_vorher (its scroll
+// bar) come back from the others, and the cut texts take the room left.
 void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vector<Bedarf>& b, const Spalten& spalten,
                const std::function<bool(int)>& beweglich, bool neu, int breite, int platz_vorher)
 {
@@ -415,8 +415,10 @@ void verteilen(QHeaderView* kopf, const QAbstractItemView* liste, const std::vec
         int& wi = w[static_cast<std::size_t>(i)];
         wi = kopf->sectionSize(i);
         const Spalte* s = beschrieben(i);
-        const int ziel = neu ? d.wunsch : d.hart;
-        if (frei(i) && wi < ziel && (neu || (s && ganz(*s)))) {
+        // A change of the rows: texts widen to their first characters (or heading) too, taken from
+        // the others in the steps below as a new fit does.
+        const int ziel = neu ? d.wunsch : s && !ganz(*s) ? d.acht : d.hart;
+        if (frei(i) && wi < ziel && (neu || s)) {
             verbreitert += ziel - wi;
             wi = ziel;
         }

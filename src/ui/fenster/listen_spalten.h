@@ -130,8 +130,9 @@ inline constexpr int k_rolle_kuerzbar = Qt::UserRole + 0x4b31;
 // heading (those that give way first), then the other texts to their cells' first eight
 // characters, then every text alike to a letter and the ellipsis; room left goes to the texts
 // that are cut. A change of the rows keeps the widths the user set: the other whole cells'
-// columns widen where their new cells need it, the room that takes comes from the columns the
-// user did not resize, and cut texts take the room left.
+// columns widen where their new cells need it and the other texts to their first eight
+// characters, the room that takes comes from the columns the user did not resize as above, and
+// cut texts take the room left.
 void beschreiben(QTreeView* liste, Spalten spalten);
 
 // Fits a table's columns, from the widths its window set, into its viewport once, as a described

@@ -271,9 +271,12 @@ TEST_F(Planungsfenster, UebernehmenPlanenRechnenSummenLaesstDasArbeitsjahr)
 }
 
 // At the largest list font the planned standing orders show their texts whole beside whole
-// dates and amounts.
+// dates and amounts. In this font the list lacks a few pixels for every column's heading: the
+// booked text takes them from the account columns' headings, as when the list is fitted anew,
+// not only the room left after the row came.
 TEST_F(Planungsfenster, DerTextEinesGeplantenDauerauftragsBleibtBeiSchrift14Lesbar)
 {
+    Felder_dim::anzeige_font = QStringLiteral("DejaVu Sans Mono");
     Felder_dim::anzeige_text_groesse = Felder_dim::auswahl_text_groesse = 14;
     QPointer<Kontoplanung> f = Kontoplanung::neues_fenster();
     f->show();

@@ -972,18 +972,23 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // drops what is unsaved only by the quit question's "Programmende".)
         // A signal after "Programmende" finds the end decided: nothing to save.
         const bool ueberstanden = treiber.signal_ueberstanden();
+        // While every write fails, a signal's end whose years all reached their files goes on
+        // without the settings, whose failure was said: only their window places and the like go.
+        QStringList verloren = ungespeichert;
+        if (treiber.schreiben_gesperrt())
+            verloren.removeAll(QStringLiteral("die Einstellungen"));
         if (treiber.gesendetes_signal() != 0 &&
-            (code != 0 || (!ungespeichert.isEmpty() && !treiber.signal_im_start() &&
+            (code != 0 || (!verloren.isEmpty() && !treiber.signal_im_start() &&
                            !(ueberstanden && treiber.verworfen()) && !treiber.zuletzt_verworfen()))) {
             ++fehler;
             std::printf("ZUFALL-SIGNAL: nach dem Signal %d%s endete das Programm mit %d%s\n",
                         treiber.gesendetes_signal(),
                         ueberstanden ? ", dessen Speichern scheiterte," : "", code,
-                        ungespeichert.isEmpty()
+                        verloren.isEmpty()
                             ? ""
                             : qPrintable(QStringLiteral(", Ungespeichertes verloren%1: ")
                                              .arg(ueberstanden ? QStringLiteral(" ohne \"Programmende\"") : QString()) +
-                                         ungespeichert.join(QStringLiteral(", "))));
+                                         verloren.join(QStringLiteral(", "))));
         }
         // "Speichern" chosen after "Programmende" (a window still open) saves, or says why not.
         if (treiber.speichern_verloren() && !ungespeichert.isEmpty()) {

@@ -170,6 +170,8 @@ public:
     void aussen_frage_gesehen(const QString& pfad, bool ja);
     // The end signal came while the program was still starting.
     bool signal_im_start() const { return signal_im_start_; }
+    // Every write fails (the run's --sperre), from the clock's jump until the block is lifted.
+    bool schreiben_gesperrt() const { return gesperrt_; }
     // The end signal's save failed and the program stayed: its later end is the user's, who
     // leaves something unsaved only by answering the quit question "Programmende".
     bool signal_ueberstanden() const { return signal_ueberstanden_; }

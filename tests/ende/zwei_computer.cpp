@@ -84,6 +84,7 @@ enum class Tat {
     Nichts,
     Zeitschrift_bei_a,  // A: a new monthly order "Zeitschrift" 9,90 from 15.01.2027
     Sparrate_bei_b,     // B: a new monthly order "Sparrate" 100,00 from 05.02.2027
+    Beide_neu,          // both: A's "Zeitschrift" and B's "Sparrate", each its side's second order
     Miete_bei_b_anders, // B: the rent order changed to 550,00
     Miete_bei_b_weg,    // B: the rent order deleted
     Nachtrag_bei_a,     // A: a late booking "Nachzahlung" 7,00 dated 30.12.2026
@@ -104,6 +105,7 @@ const std::map<Tat, const char*> k_taten = {
     {Tat::Nichts, "nichts"},
     {Tat::Zeitschrift_bei_a, "zeitschrift-bei-a"},
     {Tat::Sparrate_bei_b, "sparrate-bei-b"},
+    {Tat::Beide_neu, "beide-neu"},
     {Tat::Miete_bei_b_anders, "miete-bei-b-anders"},
     {Tat::Miete_bei_b_weg, "miete-bei-b-weg"},
     {Tat::Nachtrag_bei_a, "nachtrag-bei-a"},
@@ -125,10 +127,23 @@ E aus_text(const std::map<E, const char*>& namen, const char* text)
 // Does the thing asks a question of the merge (and which button keeps what).
 bool mit_frage(Tat tat)
 {
-    return tat == Tat::Zeitschrift_bei_a || tat == Tat::Miete_bei_b_anders || tat == Tat::Miete_bei_b_weg ||
-           tat == Tat::Nachtrag_bei_a;
+    return tat == Tat::Zeitschrift_bei_a || tat == Tat::Beide_neu || tat == Tat::Miete_bei_b_anders ||
+           tat == Tat::Miete_bei_b_weg || tat == Tat::Nachtrag_bei_a;
 }
-bool von_b(Tat tat) { return tat == Tat::Sparrate_bei_b || tat == Tat::Miete_bei_b_anders || tat == Tat::Miete_bei_b_weg; }
+// The year B made for the thing done.
+Tat jahr_von_b(Tat tat)
+{
+    switch (tat) {
+    case Tat::Sparrate_bei_b:
+    case Tat::Beide_neu:
+        return Tat::Sparrate_bei_b;
+    case Tat::Miete_bei_b_anders:
+    case Tat::Miete_bei_b_weg:
+        return tat;
+    default:
+        return Tat::Nichts;
+    }
+}
 
 constexpr const char* k_rente = "Miete Dauerauftrag";
 constexpr double k_miete = 500.0;
@@ -364,9 +379,9 @@ std::map<QString, Auftrag_soll> auftraege_soll(const Zeile& z)
     std::map<QString, Auftrag_soll> soll;
     if (z.tat != Tat::Miete_bei_b_weg || genommen)
         soll[QLatin1String(k_rente)] = {z.tat == Tat::Miete_bei_b_anders && !genommen ? 550.0 : k_miete, 20270128};
-    if (z.tat == Tat::Sparrate_bei_b)
+    if (z.tat == Tat::Sparrate_bei_b || z.tat == Tat::Beide_neu)
         soll[QStringLiteral("Sparrate")] = {100.0, 20270205};
-    if (z.tat == Tat::Zeitschrift_bei_a && genommen)
+    if ((z.tat == Tat::Zeitschrift_bei_a || z.tat == Tat::Beide_neu) && genommen)
         soll[QStringLiteral("Zeitschrift")] = {9.90, 20270115};
     return soll;
 }
@@ -606,7 +621,7 @@ int main(int argc, char** argv)
     const QString b_vorrat = heim(wurzel.path(), 's') + QStringLiteral("/KAVELO2027.kvd");
 
     for (Weg weg : wege) {
-        for (Tat tat : {Tat::Nichts, Tat::Zeitschrift_bei_a, Tat::Sparrate_bei_b, Tat::Miete_bei_b_anders,
+        for (Tat tat : {Tat::Nichts, Tat::Zeitschrift_bei_a, Tat::Sparrate_bei_b, Tat::Beide_neu, Tat::Miete_bei_b_anders,
                         Tat::Miete_bei_b_weg, Tat::Nachtrag_bei_a, Tat::Uhr_bei_a_zurueck}) {
             for (Antwort antwort_a : {Antwort::Ok, Antwort::Abbruch, Antwort::Niemand}) {
                 if (!mit_frage(tat) && antwort_a != Antwort::Ok)
@@ -619,10 +634,10 @@ int main(int argc, char** argv)
 
                 // A's household: its 2026 as A left it; B's 2027 in the folder (or waiting).
                 QDir(a).removeRecursively();
-                const QByteArray a_2026 = tat == Tat::Zeitschrift_bei_a ? haus.mit_zeitschrift
+                const QByteArray a_2026 = tat == Tat::Zeitschrift_bei_a || tat == Tat::Beide_neu ? haus.mit_zeitschrift
                                           : tat == Tat::Nachtrag_bei_a  ? haus.mit_nachtrag
                                                                         : haus.jahr_2026;
-                const QByteArray b_2027 = b_jahre.at(von_b(tat) ? tat : Tat::Nichts);
+                const QByteArray b_2027 = b_jahre.at(jahr_von_b(tat));
                 schreiben(jahresdatei(daten(a), 2026), a_2026);
                 schreiben(b_vorrat, b_2027);
                 if (weg == Weg::Ordner)

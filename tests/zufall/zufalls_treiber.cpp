@@ -3148,12 +3148,18 @@ void Treiber::speicherstaende_pruefen() {
         if (!vorgaben_.ordner_ziel.isEmpty() && !jahr->laden_fehlgeschlagen &&
             QFileInfo(QFileInfo(pfad).path()) == QFileInfo(vorgaben_.ordner_ziel))
             im_ziel_gearbeitet_ = true;
+        // The year as loaded (or made): what of its sums does not fit its bookings.
+        if (!summen_basis_.count(pfad) && !jahr->laden_fehlgeschlagen) {
+            auto& basis = summen_basis_[pfad];
+            basis = summen_gegen_buchungen(*jahr);
+            if (!basis.empty())
+                protokoll(QStringLiteral("-- %1 geladen, die Summen passen nicht zu den Buchungen: %2")
+                              .arg(QFileInfo(pfad).fileName(), summen_text(basis)));
+        }
         const QString marke = zeitstempel_der_datei(pfad);
         auto it = datei_marken_.find(pfad);
         if (it == datei_marken_.end()) {
             datei_marken_[pfad] = marke;
-            // The year as loaded (or made): what of its sums does not fit its bookings.
-            if (!jahr->laden_fehlgeschlagen) summen_basis_[pfad] = summen_gegen_buchungen(*jahr);
             // A new file holds what the year holds only while nothing is unsaved (a year change
             // writes the new year's file, then the start books its standing orders).
             if (!marke.isEmpty() && !jahr->speicher_flag && !jahr->dauer_speicher_flag)

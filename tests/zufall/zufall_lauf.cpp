@@ -67,6 +67,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -1065,7 +1066,9 @@ struct Art {
 
 std::vector<Art> arten_vorgabe() {
     return {
-        {"gewoehnlich", 40, "nur die zufälligen Aktionen und der Weg \"Beenden\""},
+        {"gewoehnlich", 40,
+         "nur die zufälligen Aktionen und der Weg \"Beenden\"; ein Viertel davon über einen Tageswechsel auf "
+         "einen Tag mit Buchungen (gezählt als mitternacht)"},
         {"signal", 12,
          "ein Endesignal (SIGTERM, SIGHUP, SIGINT) zu einem zufälligen Zeitpunkt, auch bei offener Frage zum "
          "Beenden, manchmal ein zweites kurz danach; erwartet: gespeichert ohne Frage, Status 0 (ein "
@@ -1663,6 +1666,15 @@ int main(int argc, char** argv) {
         }
         // After a kill the start only starts and ends.
         if (nur_starten) art = QStringLiteral("gewoehnlich");
+        // A fourth of the ordinary starts stay open over a change of day onto a day with bookings
+        // (the new day's balances in the main window), where the kind mitternacht is on.
+        const bool tag_gewoehnlich =
+            art == QStringLiteral("gewoehnlich") && !nur_starten &&
+            (text(argc, argv, "--nachtfenster").isEmpty() || text(argc, argv, "--nachtfenster") == QStringLiteral("aus")) &&
+            std::any_of(arten.begin(), arten.end(),
+                        [](const Art& a) { return a.gewicht > 0 && a.name == std::string_view("mitternacht"); }) &&
+            z(4) == 0;
+        if (tag_gewoehnlich) art = QStringLiteral("mitternacht");
         const Einstellungen_stand einstellungen = einstellungen_lesen();
         int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
         // A later year's file beside the settings' year is the one the program works in (a start
@@ -2030,12 +2042,12 @@ int main(int argc, char** argv) {
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
                                          schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
-            const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && z(4) != 0;
+            const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
                              : abbruch_weg == 4                 ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
-                             : tag_mit_buchung                  ? 6
+                             : tag_mit_buchung || tag_gewoehnlich ? 6
                              : wechsel                          ? z(2)
                                                                 : ohne_sperre[z(8)];
             const QString neu = jahresdatei(daten, w + 1);

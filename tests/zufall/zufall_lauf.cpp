@@ -1097,11 +1097,12 @@ std::vector<Art> arten_vorgabe() {
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
          "Programm bleibt im alten Jahr"},
-        {"abbruch", 20,
+        {"abbruch", 32,
          "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres, an "
          "Mitternacht nach einem Ordnerwechsel) oder ein Ordnerwechsel in den Einstellungen nach einer Buchung, mit "
-         "SIGKILL nach einer gezogenen Dateiänderung (die Hälfte nach einer Schreibung des alten Jahres oder der "
-         "Einstellungen in einem Jahreswechsel, der das neue Jahr aufbaut, meist der ersten); der nächste Start "
+         "SIGKILL nach einer gezogenen Dateiänderung (zwei Drittel in einem Jahreswechsel, der das neue Jahr "
+         "aufbaut, nach der ersten Schreibung des alten Jahres, ein Teil davon nach einer Schreibung des alten "
+         "Jahres oder der Einstellungen); der nächste Start "
          "ohne Aktionen, danach geprüft: jeder "
          "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr, der Start "
          "im Ordner und Jahr der Einstellungen, die es gibt, die Jahresdateien des alten Ordners ganz"},
@@ -1710,11 +1711,12 @@ int main(int argc, char** argv) {
             // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
             // old year itself, in a change that builds the new year.
             const bool altes_jahr_gelenkt = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
-            // Unsteered, half of them where a change's order matters: after a write of the old year's
-            // own file or of the settings, the first one mostly (the old year before the new one).
+            // Unsteered, two thirds of them where a change's order matters: after the first write of
+            // the old year's own file (the old year before the new one), a third of those after any
+            // write of it or of the settings.
             const bool altes_jahr = altes_jahr_gelenkt || (!schalter_da(argc, argv, "--abbruch-ordnerwechsel") &&
-                                                           !schalter_da(argc, argv, "--abbruch-altes-jahr") && z(2) == 0);
-            const bool mit_einstellungen = altes_jahr && !altes_jahr_gelenkt;
+                                                           !schalter_da(argc, argv, "--abbruch-altes-jahr") && z(3) != 0);
+            const bool mit_einstellungen = altes_jahr && !altes_jahr_gelenkt && z(3) == 0;
             // Steered (--abbruch-ordnerwechsel): 3 of 4 at a change of folder.
             const bool ordnerwechsel = !altes_jahr && schalter_da(argc, argv, "--abbruch-ordnerwechsel") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
@@ -1724,7 +1726,7 @@ int main(int argc, char** argv) {
             // Half of them counting every file change, half only the renames onto year files; at a
             // change of folder every one of it, or its end (after its last).
             const bool nur_jahresdateien = !altes_jahr && abbruch_weg != 3 && z(2) == 0;
-            const int nach = altes_jahr ? (mit_einstellungen && z(3) == 0 ? 2 + z(3) : 1) : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
+            const int nach = altes_jahr ? (mit_einstellungen ? 1 + z(4) : 1) : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
                              : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));

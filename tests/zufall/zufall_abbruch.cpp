@@ -2,6 +2,7 @@
 
 #include "core/base/dateizugriff.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "zufall/zufalls_treiber.h"
@@ -24,6 +25,7 @@ namespace {
 int nach_ = 0;
 bool nur_jahresdateien_ = false; // only the renames onto year files counted
 bool nur_arbeitsjahr_ = false;    // only the renames onto the working year's own file
+bool mit_einstellungen_ = false;  // (and onto the settings file)
 int gezaehlt_ = 0;
 bool zaehlen_ = false;
 QString ordner_;
@@ -83,7 +85,9 @@ void nach_der_aenderung(const char* ziel, bool umbenannt) {
     if (!zaehlen_) return;
     if (umbenannt) umbenannt_ << QFileInfo(QFile::decodeName(ziel)).absoluteFilePath();
     if (nur_jahresdateien_ && !(umbenannt && QFile::decodeName(ziel).endsWith(QLatin1String(".kvd")))) return;
-    if (nur_arbeitsjahr_ && !(umbenannt && QFileInfo(QFile::decodeName(ziel)).fileName() == QFileInfo(arbeitsjahr_).fileName()))
+    const QString name = QFileInfo(QFile::decodeName(ziel)).fileName();
+    if (nur_arbeitsjahr_ && !(umbenannt && (name == QFileInfo(arbeitsjahr_).fileName() ||
+                                            (mit_einstellungen_ && name == Konstanten_definitionen::k_dateiname_prefs))))
         return;
     if (++gezaehlt_ != nach_) return;
     toeten(QStringLiteral("ZUFALL-ABBRUCH: SIGKILL nach der Dateiänderung %1 (%2)").arg(gezaehlt_).arg(QFile::decodeName(ziel)));
@@ -141,11 +145,12 @@ Jahr laden(const QString& pfad) {
 
 } // namespace
 
-void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, const QString& ordner,
+void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, bool mit_einstellungen, const QString& ordner,
                 const QString& arbeitsjahr, std::function<void()> vorher) {
     nach_ = nach;
     nur_jahresdateien_ = nur_jahresdateien;
     nur_arbeitsjahr_ = nur_arbeitsjahr;
+    mit_einstellungen_ = mit_einstellungen;
     ordner_ = ordner;
     arbeitsjahr_ = arbeitsjahr;
     vorher_ = std::move(vorher);

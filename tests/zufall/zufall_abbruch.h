@@ -11,10 +11,10 @@ class KAVELO_daten;
 namespace zufall::abbruch {
 
 // In the start: counts the file changes (or only the renames onto year files, or only those onto
-// the working year's own file) from scharf() on and kills the process after the nach-th one. ordner receives the working year's file and the
+// the working year's own file, with mit_einstellungen also those onto the settings file) from scharf() on and kills the process after the nach-th one. ordner receives the working year's file and the
 // next year's as they stood when counting began, and a note of the kill; vorher runs just before
 // it (the run's stand written).
-void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, const QString& ordner,
+void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, bool mit_einstellungen, const QString& ordner,
                 const QString& arbeitsjahr, std::function<void()> vorher);
 // Counting begins (at the start, or at the clock's jump with the working year in memory, whose
 // bookings and orders are kept beside the file's).

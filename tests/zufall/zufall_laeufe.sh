@@ -24,7 +24,7 @@ for ((i = 0; i < laeufe; ++i)); do
   ) &
 done
 wait
-summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 unvollstaendig=0 jahr=0 signal=0 abgelehnt=0 intern=0 fragen=0 aussagen=0 sonstige=0 starts=0
+summe=0 abstuerze=0 haenger=0 verloren=0 beschaedigt=0 unvollstaendig=0 jahr=0 signal=0 abgelehnt=0 intern=0 fragen=0 aussagen=0 werte=0 sonstige=0 starts=0
 declare -A arten=()
 namen=()
 fehlgeschlagen=()
@@ -65,6 +65,8 @@ for ((i = 0; i < laeufe; ++i)); do
     art="Jahr: $(grep -a -m1 '^ZUFALL-JAHR:\|^ZUFALL-FALSCHES-JAHR\|^ZUFALL-ORDNER\|^ZUFALL-UHR\|^ZUFALL-NACHTFENSTER\|^ZUFALL-SPAETER\|^ZUFALL-ABBRUCH-ORDNER' "$log" | cut -c1-220)"; jahr=$((jahr + 1))
   elif grep -aq '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log"; then
     art="Laden und Fragen: $(grep -a -m1 '^ZUFALL-FRAGE\|^ZUFALL-TEILWEISE\|^ZUFALL-VERWEIS\|^ZUFALL-ZEILEN' "$log" | cut -c1-200)"; fragen=$((fragen + 1))
+  elif grep -aq '^ZUFALL-EINGABE\|^ZUFALL-SUMMEN' "$log"; then
+    art="Werte: $(grep -a -m1 '^ZUFALL-EINGABE\|^ZUFALL-SUMMEN' "$log" | cut -c1-220)"; werte=$((werte + 1))
   elif grep -aq '^ZUFALL-SIGNAL' "$log"; then art="Signal: $(grep -a -m1 '^ZUFALL-SIGNAL' "$log")"; signal=$((signal + 1))
   elif grep -aq '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log"; then
     art="$(grep -a -m1 '^ZUFALL-ABGELEHNT\|^ZUFALL-SPERRE' "$log")"; abgelehnt=$((abgelehnt + 1))
@@ -82,6 +84,6 @@ for name in "${namen[@]}"; do arten_zeile+="${arten_zeile:+, }$name ${arten[$nam
 echo
 echo "Läufe: $laeufe ($parallel gleichzeitig), Aktionen: $summe, Programmstarts: $starts, Dauer: $(( $(date +%s) - beginn )) s"
 echo "ZUFALL-ARTEN: $arten_zeile"
-echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, unvollständige Buchungen: $unvollstaendig, Jahresfehler: $jahr, Signalfehler: $signal, abgelehnte Dateien verändert oder Sperren: $abgelehnt, innere Fehler: $intern, Laden und Fragen: $fragen, Meldungen gegen den Zustand, Jahresform, behaltene Dateien: $aussagen, sonstige Fehler: $sonstige"
+echo "Abstürze: $abstuerze, Hänger: $haenger, verlorene Speicherungen: $verloren, beschädigte Dateien: $beschaedigt, unvollständige Buchungen: $unvollstaendig, Jahresfehler: $jahr, Signalfehler: $signal, abgelehnte Dateien verändert oder Sperren: $abgelehnt, innere Fehler: $intern, Laden und Fragen: $fragen, Meldungen gegen den Zustand, Jahresform, behaltene Dateien: $aussagen, getippte Werte oder Summen gegen das Gespeicherte: $werte, sonstige Fehler: $sonstige"
 for f in "${fehlgeschlagen[@]}"; do echo "  $f"; done
 [ ${#fehlgeschlagen[@]} -eq 0 ]

@@ -43,6 +43,7 @@
 #include "ui/programm/about_window.h"
 #include "ui/app/app.h"
 #include "ui/app/menue.h"
+#include "core/model/summen_nachrechnung.h"
 #include "ui/fenster/meldungen_qt.h"
 #include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufall_abbruch.h"
@@ -67,6 +68,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -179,6 +181,13 @@ struct Laufmeldungen final : meldungen::Dienst {
     }
 };
 
+// The item sums of a year made here, whose bookings went in as loaded ones: those its bookings add
+// up to, as in a year the program booked.
+void summen_aus_buchungen(KAVELO_daten& d) {
+    const std::unique_ptr<KAVELO_daten> kopie = summen_nachrechnung::kopie(d);
+    summen_nachrechnung::angleichen(*kopie, d, summen_nachrechnung::Teil::haushalt, true);
+}
+
 // Settings and a year file of the calendar year as the first start and some weeks of work
 // leave them: two accounts and a depot with one share, three items, bookings up to today and a
 // monthly standing order. The year file's path.
@@ -222,6 +231,7 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));
     auftrag->dauerauftrags_wiederholung = 1;
     d.uebernehme_dauerauftrag(auftrag);
+    summen_aus_buchungen(d);
     d.erstelle_dateinamen(QString::number(jahr), QString());
     d.speicher_flag = true;
     d.speichern();
@@ -252,6 +262,7 @@ void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchun
             d.sortiere_daten_satz_ein(start_dateien::buchung(d, jahr * 10000 + 101 + i % 2, 1 + i % 2, 2 + i % 2,
                                                              11.5 + i, QStringLiteral("Neujahr %1").arg(i)),
                                       Einsortierung::geladen);
+        summen_aus_buchungen(d);
         d.erstelle_dateinamen(QString::number(jahr), QString());
         d.speicher_flag = true;
         d.speichern();
@@ -886,7 +897,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // The kind "abbruch": killed after a file change of the year change.
         if (const int nach = static_cast<int>(zahl(argc, argv, "--abbruch", "", 0)); nach > 0) {
             zufall::abbruch::einrichten(nach, schalter_da(argc, argv, "--abbruch-jahresdateien"),
-                                        schalter_da(argc, argv, "--abbruch-arbeitsjahr"), text(argc, argv, "--abbruch-ordner"), text(argc, argv, "--abbruch-jahr"),
+                                        schalter_da(argc, argv, "--abbruch-arbeitsjahr"),
+                                        schalter_da(argc, argv, "--abbruch-einstellungen"), text(argc, argv, "--abbruch-ordner"),
+                                        text(argc, argv, "--abbruch-jahr"),
                                         stand_festhalten);
             const QString wo = text(argc, argv, "--abbruch-wo");
             // At a change of folder: counted from its Ok, or kept beside before a midnight.
@@ -1111,7 +1124,9 @@ struct Art {
 
 std::vector<Art> arten_vorgabe() {
     return {
-        {"gewoehnlich", 40, "nur die zufälligen Aktionen und der Weg \"Beenden\""},
+        {"gewoehnlich", 40,
+         "nur die zufälligen Aktionen und der Weg \"Beenden\"; ein Viertel davon über einen Tageswechsel auf "
+         "einen Tag mit Buchungen (gezählt als mitternacht)"},
         {"signal", 12,
          "ein Endesignal (SIGTERM, SIGHUP, SIGINT) zu einem zufälligen Zeitpunkt, auch bei offener Frage zum "
          "Beenden, manchmal ein zweites kurz danach; erwartet: gespeichert ohne Frage, Status 0 (ein "
@@ -1128,10 +1143,11 @@ std::vector<Art> arten_vorgabe() {
         {"ordner", 12,
          "ein Wechsel des Datenordners in den Einstellungen zu einem Ordner mit einem guten Jahr, einem "
          "abgelehnten Jahr, keinem Jahr oder ohne Schreibrecht"},
-        {"mitternacht", 12,
+        {"mitternacht", 20,
          "das Programm läuft über Mitternacht (Jahreswechsel ohne, mit guter, beschädigter oder leerer Datei "
          "des neuen Jahres) oder über einen Tageswechsel, durch die echte Datumsprüfung und das automatische "
-         "Speichern (eine Minute kurz); geprüft: Arbeitsjahr, heutiger Tag, das Datum im Hauptfenster, die "
+         "Speichern (eine Minute kurz), der Tageswechsel meist auf einen Tag mit Buchungen; geprüft: Arbeitsjahr, "
+         "heutiger Tag, das Datum und die Zeilen im Hauptfenster, die "
          "Ablehnung, die Dateien; meist steht ein Fenster des Programms (manchmal mit Dialog) über den Sprung "
          "offen, danach seine Haupttat (Posten, Buchung, Kauf) im Arbeitsjahr und seiner Datei, nicht in der "
          "des alten Jahres, oder es schliesst unberührt, ohne Datei zu ändern oder Ungespeichertes zu lassen"},
@@ -1139,10 +1155,13 @@ std::vector<Art> arten_vorgabe() {
          "wie mitternacht, der Jahreswechsel mit vollem oder schreibgeschütztem Datenordner (jedes Schreiben "
          "scheitert vom Sprung der Uhr an einige Sekunden lang); erwartet: die Meldung des Speicherns, das "
          "Programm bleibt im alten Jahr"},
-        {"abbruch", 8,
+        {"abbruch", 32,
          "ein Jahreswechsel (am Start, an Mitternacht, über einer vorhandenen Datei des neuen Jahres, an "
          "Mitternacht nach einem Ordnerwechsel) oder ein Ordnerwechsel in den Einstellungen nach einer Buchung, mit "
-         "SIGKILL nach einer gezogenen Dateiänderung; der nächste Start ohne Aktionen, danach geprüft: jeder "
+         "SIGKILL nach einer gezogenen Dateiänderung (zwei Drittel in einem Jahreswechsel, der das neue Jahr "
+         "aufbaut, nach der ersten Schreibung des alten Jahres, ein Teil davon nach einer Schreibung des alten "
+         "Jahres oder der Einstellungen); der nächste Start "
+         "ohne Aktionen, danach geprüft: jeder "
          "Dauerauftrag und der Einstellungssatz im Arbeitsjahr, jede Buchung von vorher in ihrem Jahr, der Start "
          "im Ordner und Jahr der Einstellungen, die es gibt, die Jahresdateien des alten Ordners ganz"},
         {"spaeter", 8,
@@ -1722,6 +1741,15 @@ int main(int argc, char** argv) {
         }
         // After a kill the start only starts and ends.
         if (nur_starten) art = QStringLiteral("gewoehnlich");
+        // A fourth of the ordinary starts stay open over a change of day onto a day with bookings
+        // (the new day's balances in the main window), where the kind mitternacht is on.
+        const bool tag_gewoehnlich =
+            art == QStringLiteral("gewoehnlich") && !nur_starten &&
+            (text(argc, argv, "--nachtfenster").isEmpty() || text(argc, argv, "--nachtfenster") == QStringLiteral("aus")) &&
+            std::any_of(arten.begin(), arten.end(),
+                        [](const Art& a) { return a.gewicht > 0 && a.name == std::string_view("mitternacht"); }) &&
+            z(4) == 0;
+        if (tag_gewoehnlich) art = QStringLiteral("mitternacht");
         const Einstellungen_stand einstellungen = einstellungen_lesen();
         int w = einstellungen.jahr > 1900 ? einstellungen.jahr : uhrjahr;
         // A later year's file beside the settings' year is the one the program works in (a start
@@ -1756,7 +1784,13 @@ int main(int argc, char** argv) {
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
             // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
             // old year itself, in a change that builds the new year.
-            const bool altes_jahr = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
+            const bool altes_jahr_gelenkt = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
+            // Unsteered, two thirds of them where a change's order matters: after the first write of
+            // the old year's own file (the old year before the new one), a third of those after any
+            // write of it or of the settings.
+            const bool altes_jahr = altes_jahr_gelenkt || (!schalter_da(argc, argv, "--abbruch-ordnerwechsel") &&
+                                                           !schalter_da(argc, argv, "--abbruch-altes-jahr") && z(3) != 0);
+            const bool mit_einstellungen = altes_jahr && !altes_jahr_gelenkt && z(3) == 0;
             // Steered (--abbruch-ordnerwechsel): 3 of 4 at a change of folder.
             const bool ordnerwechsel = !altes_jahr && schalter_da(argc, argv, "--abbruch-ordnerwechsel") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
@@ -1766,12 +1800,13 @@ int main(int argc, char** argv) {
             // Half of them counting every file change, half only the renames onto year files; at a
             // change of folder every one of it, or its end (after its last).
             const bool nur_jahresdateien = !altes_jahr && abbruch_weg != 3 && z(2) == 0;
-            const int nach = altes_jahr ? 1 : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
+            const int nach = altes_jahr ? (mit_einstellungen ? 1 + z(4) : 1) : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
                              : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));
             if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
             if (altes_jahr) arg(QStringLiteral("--abbruch-arbeitsjahr"));
+            if (mit_einstellungen) arg(QStringLiteral("--abbruch-einstellungen"));
             arg(QStringLiteral("--abbruch-ordner"));
             arg(abbruch_ordner);
             arg(QStringLiteral("--abbruch-jahr"));
@@ -1779,7 +1814,8 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--abbruch-wo"));
             arg(abbruch_weg == 0 ? QStringLiteral("start") : abbruch_weg == 3 ? QStringLiteral("ordner") : QStringLiteral("mitternacht"));
             abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 %3")
-                      .arg(nach_text(nach), altes_jahr         ? QStringLiteral("Schreibung des alten Jahres")
+                      .arg(nach_text(nach), mit_einstellungen  ? QStringLiteral("Schreibung des alten Jahres oder der Einstellungen")
+                                            : altes_jahr         ? QStringLiteral("Schreibung des alten Jahres")
                                             : nur_jahresdateien ? QStringLiteral("Jahresdatei")
                                                                 : QStringLiteral("Dateiänderung"))
                       .arg(abbruch_weg == 0   ? QStringLiteral("des Jahreswechsels am Start")
@@ -2148,20 +2184,23 @@ int main(int argc, char** argv) {
         } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg == 1 ||
                     abbruch_weg == 2 || abbruch_weg == 4 || spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
-            static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
+            // (Half of them a change of day.)
+            static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6, 6, 6, 6};
             // A window asked for by name over midnight: a change of year that goes through.
             const QString fenster = text(argc, argv, "--nachtfenster");
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
             // Steered (--tag-mit-buchung): 3 of 4 a change of day onto a day with bookings.
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
                                          schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
+            // Unsteered too, 3 of 4 changes of day onto a day with bookings.
+            const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
                              : abbruch_weg == 4                 ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
-                             : tag_mit_buchung                  ? 6
+                             : tag_mit_buchung || tag_gewoehnlich ? 6
                              : wechsel                          ? z(2)
-                                                                : ohne_sperre[z(5)];
+                                                                : ohne_sperre[z(8)];
             const QString neu = jahresdatei(daten, w + 1);
             const QString neu_kvb = neu.chopped(4) + QStringLiteral(".kvb");
             uhr = datum_text(w, 12, 31);
@@ -2249,7 +2288,7 @@ int main(int argc, char** argv) {
             } else {
                 // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
                 QDate tag = QDate(w, 1, 1).addDays(z(364));
-                if (tag_mit_buchung) {
+                if (tag_mit_buchung || tag_gezogen) {
                     // The day before one with a booking in the year's file, as last saved.
                     QList<QDate> tage;
                     const auto gespeichert = stand.gespeichert.find(QFileInfo(arbeitsjahr).absoluteFilePath());

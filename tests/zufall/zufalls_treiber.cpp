@@ -14,6 +14,7 @@
 #include "core/model/kavelo_daten.h"
 #include "core/model/kavelo_daten_intern.h"
 #include "core/model/kavelo_daten_texte.h"
+#include "core/model/summen_nachrechnung.h"
 #include "core/model/daten_wandlung.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/uebersicht_zellen.h"
@@ -69,10 +70,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <execinfo.h>
+#include <memory>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -390,6 +393,48 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
     return liste;
 }
 
+std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& jahr) {
+    std::map<QString, Summenabweichung> falsch;
+    std::unique_ptr<KAVELO_daten> kopie;
+    try {
+        kopie = summen_nachrechnung::kopie(jahr);
+    } catch (const std::exception&) {
+        falsch[QStringLiteral("die Buchungen lassen sich nicht nachrechnen")] = {};
+        return falsch;
+    }
+    const auto reihe = [&](const QString& was, const std::vector<double>& soll, const std::vector<double>& ist) {
+        for (std::size_t m = 0; m < 13; ++m) {
+            const double a = m < soll.size() ? soll[m] : 0.0, b = m < ist.size() ? ist[m] : 0.0;
+            if (std::abs(a - b) >= 0.01 - 1e-9) falsch[QStringLiteral("%1 Monat %2").arg(was).arg(m)] = {b, a};
+        }
+    };
+    for (std::size_t i = 0; i < std::min(kopie->haushaltn.size(), jahr.haushaltn.size()); ++i) {
+        const auto& q = kopie->haushaltn[i];
+        const auto& z = jahr.haushaltn[i];
+        if (!q || !z) continue;
+        const QString name = i == 0   ? QStringLiteral("Gesamtausgaben")
+                             : i == 1 ? QStringLiteral("Gesamteinnahmen")
+                                      : QStringLiteral("Posten \"%1\"").arg(z->namen.value(0));
+        reihe(name, q->monats_summen, z->monats_summen);
+        for (std::size_t k = 0; i > 1 && k < q->untertypsummen.size(); ++k)
+            reihe(QStringLiteral("%1 Unterposten %2").arg(name).arg(k), q->untertypsummen[k],
+                  k < z->untertypsummen.size() ? z->untertypsummen[k] : std::vector<double>());
+    }
+    return falsch;
+}
+
+QString summen_text(const std::map<QString, Summenabweichung>& falsch) {
+    QStringList teile;
+    for (const auto& [was, a] : falsch) {
+        if (teile.size() == 4) break;
+        teile << QStringLiteral("%1: gespeichert %2, aus den Buchungen %3")
+                     .arg(was)
+                     .arg(a.gespeichert, 0, 'f', 2)
+                     .arg(a.nachgerechnet, 0, 'f', 2);
+    }
+    return teile.join(QStringLiteral("; "));
+}
+
 Treiber::Treiber(const Vorgaben& vorgaben)
     : vorgaben_(vorgaben), zufall_(vorgaben.saat), programm_faden_(::pthread_self()) {
     gezaehlte_aktionen = &aktionen_;
@@ -433,6 +478,13 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
     // After a signal only a message of a failed save may stand (the quit question is no such).
     // A standing order whose booking is refused moves on without it: one without a repetition goes.
     if (text == Konstanten_definitionen::fehler_txt_falsche_buchung()) ++abgelehnte_buchungen_;
+    // An amount typed whole in a form the program reads, refused while its field still holds it.
+    // (The first message of the typing's own action, before any further action.)
+    if (std::exchange(getippt_.betrag_ganz, false) && text == Konstanten_definitionen::falscher_betrag() &&
+        getippt_.aktion == aktionen_.load() && getippt_.betragsfeld && getippt_.betragsfeld->text() == getippt_.betrag)
+        fehlschlagen(QStringLiteral("ZUFALL-EINGABE: der Betrag \"%1\", getippt in das Betragsfeld der "
+                                    "Buchungseingabe, wurde abgelehnt: \"%2\"")
+                         .arg(getippt_.betrag, text));
     if (signal_phase_ == 2 && text != Programm_ende::speicher_frage().text) {
         // A question after that message is one to the user the program stays for.
         if (meldung_nach_signal_) frage_nach_meldung_ = true;
@@ -718,6 +770,7 @@ void Treiber::schritt() {
     hauptfenster_pruefen();
     aussagen_pruefen();
     anzeige_pruefen();
+    getippt_pruefen();
     // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
@@ -1327,8 +1380,21 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
                              QString::fromUtf8("Łódź Café %1")};
     const QString text = texte[zufall(std::size(texte))].arg(getippte_buchungen_);
-    const QString betrag =
-        QStringLiteral("%1,%2").arg(1 + zufall(2000)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+    // The amount in the forms a user types: with cents, with the thousands mark, whole euros.
+    const int euro = zufall(2) == 0 ? 1000 + zufall(19000) : 1 + zufall(2000);
+    const int cent = zufall(100);
+    const int form = zufall(4);
+    const QString ganz = form <= 1 && euro >= 1000
+                             ? QStringLiteral("%1.%2").arg(euro / 1000).arg(euro % 1000, 3, 10, QLatin1Char('0'))
+                             : QString::number(euro);
+    const QString betrag = form == 3 ? ganz : QStringLiteral("%1,%2").arg(ganz).arg(cent, 2, 10, QLatin1Char('0'));
+    getippt_ = Getippt{.betragsfeld = e->Betragseingabe,
+                       .betrag = betrag,
+                       .cent = euro * 100LL + (form == 3 ? 0 : cent),
+                       .datum = tag.toString(QStringLiteral("dd.MM.yyyy")),
+                       .tag = tag.year() * 10000 + tag.month() * 100 + tag.day(),
+                       .text = text,
+                       .aktion = aktionen_.load()};
     protokoll(QStringLiteral("#%1 %2Buchung %3, %4, \"%5\" (%6)")
                   .arg(aktionen_.load())
                   .arg(fenster_name(e), tag.toString(QStringLiteral("dd.MM.yyyy")), betrag, text,
@@ -1347,9 +1413,39 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
             if (!weiter()) return;
             zeichen(feld, c);
         }
+        if (feld == e->Betragseingabe) getippt_.betrag_ganz = feld->text() == wert;
     }
-    if (weiter() && e->Eingabe_ok->isVisible() && e->Eingabe_ok->isEnabled())
+    if (weiter() && e->Eingabe_ok->isVisible() && e->Eingabe_ok->isEnabled()) {
+        getippt_.gebucht_ms = jetzt_ms();
+        // (An earlier start may have booked the same text.)
+        for (const auto& jahr : Felder_dim::haushalts_daten)
+            if (jahr)
+                for (const auto& b : jahr->index_feld)
+                    if (b && b->e_text.text() == text) getippt_.vorher.insert(b.get());
         klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
+    }
+}
+
+void Treiber::getippt_pruefen() {
+    Getippt& g = getippt_;
+    if (g.gebucht_ms == 0 || QApplication::activeModalWidget()) return;
+    for (const auto& jahr : Felder_dim::haushalts_daten) {
+        if (!jahr) continue;
+        for (const auto& b : jahr->index_feld)
+            if (b && !b->dauer_auftrags_flag && b->e_text.text() == g.text && !g.vorher.contains(b.get())) {
+                const long long cent = std::llabs(qRound64(b->betraege[0] * 100.0));
+                if (cent != g.cent || b->datum != g.tag)
+                    fehlschlagen(QStringLiteral("ZUFALL-EINGABE: getippt Datum \"%1\" und Betrag \"%2\" (%3 Cent) in die "
+                                                "Felder der Buchungseingabe, gebucht: %4")
+                                     .arg(g.datum, g.betrag)
+                                     .arg(g.cent)
+                                     .arg(buchungs_schluessel_von(*b)));
+                g = Getippt();
+                return;
+            }
+    }
+    // Refused for another reason (its message said it), or the form went: nothing booked.
+    if (jetzt_ms() - g.gebucht_ms > 3000) g = Getippt();
 }
 
 // A purchase or sale of the depot's share as a user types it: the bookings page, date, text and
@@ -3061,6 +3157,14 @@ void Treiber::speicherstaende_pruefen() {
         if (!vorgaben_.ordner_ziel.isEmpty() && !jahr->laden_fehlgeschlagen &&
             QFileInfo(QFileInfo(pfad).path()) == QFileInfo(vorgaben_.ordner_ziel))
             im_ziel_gearbeitet_ = true;
+        // The year as loaded (or made): what of its sums does not fit its bookings.
+        if (!summen_basis_.count(pfad) && !jahr->laden_fehlgeschlagen) {
+            auto& basis = summen_basis_[pfad];
+            basis = summen_gegen_buchungen(*jahr);
+            if (!basis.empty())
+                protokoll(QStringLiteral("-- %1 geladen, die Summen passen nicht zu den Buchungen: %2")
+                              .arg(QFileInfo(pfad).fileName(), summen_text(basis)));
+        }
         const QString marke = zeitstempel_der_datei(pfad);
         auto it = datei_marken_.find(pfad);
         if (it == datei_marken_.end()) {
@@ -3093,6 +3197,7 @@ void Treiber::speicherstaende_pruefen() {
         }
         if (geschrieben) {
             ++speicherungen_;
+            const bool war_teilweise = teilweise_.count(pfad) > 0;
             // Over a file loaded in part only once its question was answered "Speichern".
             if (const auto t = teilweise_.find(pfad); t != teilweise_.end()) {
                 // Nobody to ask (an end signal): the file as it stood is kept beside it, byte for
@@ -3137,6 +3242,19 @@ void Treiber::speicherstaende_pruefen() {
                 teilweise_kopie_.erase(pfad);
             }
             geschrieben_[pfad] = marke;
+            // What the save wrote, the year unchanged since: its sums are those of its bookings,
+            // over a year read in part (its save makes them so) and over one whose load had them
+            // so (not after a damage sealed anew, which leaves sums that no longer fit).
+            if (!jahr->speicher_flag && !jahr->laden_fehlgeschlagen) {
+                const auto falsch = summen_gegen_buchungen(*jahr);
+                const auto basis = summen_basis_.find(pfad);
+                if (!falsch.empty() && (war_teilweise || basis == summen_basis_.end() || basis->second.empty()))
+                    fehlschlagen(QStringLiteral("ZUFALL-SUMMEN: %1%2 gespeichert, die Summen stimmen nicht mit den "
+                                                "Buchungen: %3")
+                                     .arg(pfad, war_teilweise ? QStringLiteral(", nur teilweise geladen,") : QString(),
+                                          summen_text(falsch)));
+                if (war_teilweise) summen_basis_[pfad] = falsch;
+            }
             // What the end signal's road writes: the working year's form (its standing orders
             // and settings record) is compared at the end with the year that then works.
             if (signal_ != 0 && signal_phase_ == 2) {

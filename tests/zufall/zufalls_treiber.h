@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,15 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 // A text as the year file holds it once the program writes it (control characters as spaces).
 QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
+// Each item's year, month and sub-item sums of the year (and the totals of expenses and income)
+// against what its bookings add up to (the program's replay in a copy): the figures that differ by
+// a cent or more, by name, with the stored and the replayed value.
+struct Summenabweichung {
+    double gespeichert = 0.0;
+    double nachgerechnet = 0.0;
+};
+std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& jahr);
+QString summen_text(const std::map<QString, Summenabweichung>& falsch);
 // The texts a message put into its template's places %1, %2, ...; empty when it is not one of them.
 // plaetze is the count the reader takes: a template that no longer has as many ends the run
 // (ZUFALL-INTERNER-FEHLER), so a check never goes quiet when its template changes.
@@ -272,6 +282,23 @@ private:
     bool menue_eintrag_waehlen(QWidget* fenster, const QString& menue, const QString& eintrag);
     // datum: the booking's date (else a random day of the year so far).
     void buchung_tippen(Haushalts_eingabe* eingabe, QDate datum = {});
+    // What buchung_tippen typed into which field: a refusal of the amount while the field still
+    // holds it whole, or the booking that results with another date or amount, fails the run
+    // (ZUFALL-EINGABE).
+    struct Getippt {
+        QPointer<QLineEdit> betragsfeld;
+        QString betrag;       // as typed, with or without the thousands mark
+        long long cent = 0;   // its value
+        QString datum;        // as typed, dd.MM.yyyy
+        int tag = 0;          // YYYYMMDD
+        QString text;         // the booking's text, its key
+        bool betrag_ganz = false;
+        long long gebucht_ms = 0; // "Buchen" clicked; 0: not yet
+        QSet<const index_datum*> vorher{}; // the bookings of that text then
+        int aktion = 0;       // the action that typed it
+    };
+    Getippt getippt_;
+    void getippt_pruefen();
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,
@@ -417,6 +444,7 @@ private:
     QPointer<QObject> datums_timer_;
 
     std::map<QString, QString> geschrieben_; // file: its stamp after the program's last write seen
+    std::map<QString, std::map<QString, Summenabweichung>> summen_basis_; // file: its sums not fitting at its load
     std::map<QString, bool> teilweise_;      // file loaded in part: its save was agreed to
     std::map<QString, QByteArray> teilweise_bytes_; // and its bytes when the load said so
     std::map<QString, QString> teilweise_kopie_;    // and the copy its agreed question said stays beside it

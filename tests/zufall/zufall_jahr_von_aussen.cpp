@@ -485,10 +485,13 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }
             if (nein.isEmpty()) return;
-            for (const Genannt& n : genannt)
-                if (n.frage && !n.ja)
-                    for (const QString& e : n.liste.split(QStringLiteral(", ")))
-                        if (!danach.contains(e))
+            // The last question naming an entry decides (nobody's answer leaves it to be asked again).
+            for (auto n = genannt.begin(); n != genannt.end(); ++n)
+                if (n->frage && !n->ja)
+                    for (const QString& e : n->liste.split(QStringLiteral(", ")))
+                        if (!danach.contains(e) && std::none_of(n + 1, genannt.end(), [&](const Genannt& spaeter) {
+                                return spaeter.frage && in_liste(spaeter.liste, e);
+                            }))
                             falsch << QStringLiteral("%1 %2 ist nach \"%3\" nicht mehr so im Jahr %4").arg(was, e, nein).arg(spaeteres);
         };
         abgleichen(bestand, bestandsunterschiede(*alt, *neu), QStringLiteral("der Unterschied der Bestände"),

@@ -15,6 +15,7 @@
 #include "core/model/kavelo_daten_intern.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/uebersicht_zellen.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -1865,7 +1866,13 @@ void Treiber::neues_jahr_pflanzen() {
     QFile quelle(vorgaben_.neues_jahr_quelle);
     QFile ziel(vorgaben_.neues_jahr_ziel);
     if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    ziel.write(quelle.readAll());
+    const QByteArray bytes = quelle.readAll();
+    ziel.write(bytes);
+    // The day the file reached, as its G line holds it.
+    const QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
+    const qsizetype zeile = ohne.indexOf("\rG\t");
+    const qsizetype g = ohne.startsWith("G\t") ? 0 : zeile < 0 ? -1 : zeile + 1;
+    if (g >= 0) tag_der_neuen_datei_ = ohne.mid(g + 2, ohne.indexOf('\t', g + 2) - g - 2).toInt(nullptr, 16);
     protokoll(QStringLiteral("-- die Datei des neuen Jahres erscheint im Datenordner: %1").arg(vorgaben_.neues_jahr_ziel));
 }
 
@@ -2961,6 +2968,7 @@ bool Treiber::mitternacht_handeln() {
             dateizugriff::eingriffe().verknuepfen = nur_lesen;
             gesperrt_ = true;
         }
+        tag_vor_dem_sprung_ = Dienstprogramme::laufendes_datum();
         neues_jahr_pflanzen();
         if (beim_uhrsprung) beim_uhrsprung();
         Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
@@ -3028,10 +3036,20 @@ void Treiber::nach_datumspruefung() {
         fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")
                       .arg(Felder_dim::aktuelles_jahr)
                       .arg(arbeitsjahr);
-    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf &&
-                                                          h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
+    // The program's day: the clock's, or the later one the year reached (a day change keeps the
+    // year's, a change into a file of the new year takes that file's).
+    const int tag_danach = danach.year() * 10000 + danach.month() * 100 + danach.day();
+    const int rechnet = Dienstprogramme::laufendes_datum();
+    const int soll = gewechselt ? std::max(tag_danach, tag_der_neuen_datei_ / 10000 == arbeitsjahr ? tag_der_neuen_datei_ : 0)
+                     : tag       ? std::max(tag_danach, tag_vor_dem_sprung_)
+                                 : rechnet;
+    const QString rechnet_text = Felder_dim::datumf ? Felder_dim::datumf->datum_zu_textdatum(rechnet) : QString();
+    if (rechnet != soll)
+        fehler << QStringLiteral("das Programm rechnet mit dem %1 statt des %2")
+                      .arg(rechnet_text, Felder_dim::datumf ? Felder_dim::datumf->datum_zu_textdatum(soll) : QString());
+    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf && h->kontodatum->text() != rechnet_text)
         fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
-                      .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+                      .arg(h->kontodatum->text(), rechnet_text);
     if (Haushalts_window* h = Haushalts_window::instanz();
         h && !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(arbeitsjahr)))
         fehler << QStringLiteral("die Überschrift des Hauptfensters zeigt \"%1\" im Arbeitsjahr %2")

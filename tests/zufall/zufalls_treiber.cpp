@@ -286,6 +286,14 @@ QByteArray lies_datei(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The day a year file reached, as its G line holds it (0: none read).
+int tag_der_jahresdatei(const QByteArray& bytes) {
+    const QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
+    const qsizetype zeile = ohne.indexOf("\rG\t");
+    const qsizetype g = ohne.startsWith("G\t") ? 0 : zeile < 0 ? -1 : zeile + 1;
+    return g < 0 ? 0 : ohne.mid(g + 2, ohne.indexOf('\t', g + 2) - g - 2).toInt(nullptr, 16);
+}
+
 QString zeitstempel_der_datei(const QString& pfad) {
     struct stat st = {};
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return QString();
@@ -1723,6 +1731,16 @@ void Treiber::startjahr_pruefen() {
                                     QStringLiteral("/KAVELO%1.kvd").arg(soll)).absoluteFilePath();
     // A newest file that did not load is another question (what the start then works in).
     if (startjahr_meldungen_.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei))) return;
+    // The program's day is never behind the day the working year's file reached, whatever the clock.
+    const int tag_der_datei = tag_der_jahresdatei(lies_datei(jahr->datei_name + QStringLiteral(".kvd")));
+    if (vorgaben_.art != QStringLiteral("kaputt") && jahr->nicht_gelesene_zeilen.empty() &&
+        tag_der_datei / 10000 == jahr->gueltiges_jahr && Felder_dim::datumf &&
+        QDate(tag_der_datei / 10000, tag_der_datei / 100 % 100, tag_der_datei % 100).isValid() &&
+        Dienstprogramme::laufendes_datum() < tag_der_datei)
+        fehlschlagen(QStringLiteral("ZUFALL-UHR: am Start rechnet das Programm mit dem %1, die Datei des Jahres %2 erreichte den %3")
+                         .arg(Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()))
+                         .arg(jahr->gueltiges_jahr)
+                         .arg(Felder_dim::datumf->datum_zu_textdatum(tag_der_datei)));
     QStringList falsch;
     if (jahr->gueltiges_jahr != soll)
         falsch << QStringLiteral("der Start arbeitet im Jahr %1, die neueste Jahresdatei des Ordners ist die des Jahres %2")
@@ -1868,11 +1886,7 @@ void Treiber::neues_jahr_pflanzen() {
     if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     const QByteArray bytes = quelle.readAll();
     ziel.write(bytes);
-    // The day the file reached, as its G line holds it.
-    const QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
-    const qsizetype zeile = ohne.indexOf("\rG\t");
-    const qsizetype g = ohne.startsWith("G\t") ? 0 : zeile < 0 ? -1 : zeile + 1;
-    if (g >= 0) tag_der_neuen_datei_ = ohne.mid(g + 2, ohne.indexOf('\t', g + 2) - g - 2).toInt(nullptr, 16);
+    tag_der_neuen_datei_ = tag_der_jahresdatei(bytes);
     protokoll(QStringLiteral("-- die Datei des neuen Jahres erscheint im Datenordner: %1").arg(vorgaben_.neues_jahr_ziel));
 }
 

@@ -17,7 +17,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # name @ function @ change @ weights of the kinds that reach it, and what steers its runs further
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
-# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile,
+# --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --spaeter-mitternacht, --tag-mit-buchung, --verweis-zeile,
 # --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
@@ -53,7 +53,7 @@ mutanten=(
   "zwei_abschluss@vorjahr_abschliessen@anfang:return false;@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-ZWEI-BESTAND|ZUFALL-SPAETER@das alte Jahr, zu seinem Ende gebracht (seine bis zum 31.12. fälligen Daueraufträge, seine Zinsen), bevor seine Endbestände mit den Anfangsbeständen eines späteren Jahres verglichen werden"
   "zwei_vorgabe@vortrag_uebernehmen@s/meldungen::frage\(d, meldungen::Antwort::Ok\) == meldungen::Antwort::Alternativ/meldungen::frage(d, meldungen::Antwort::Ok) != meldungen::Antwort::Abbruch/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-SPAETER|ZUFALL-ZWEI-BESTAND@die Vorgabe der Frage nach abweichenden Anfangsbeständen: \"Nicht übertragen\" lässt das spätere Jahr, wie seine Datei es enthält"
   "zwei_niemand_bestand@vortrag_uebernehmen@s/&&\s*!meldungen::antwortet_niemand\(\)/|| meldungen::antwortet_niemand()/@--gewicht spaeter=300 --spaeter-fremd --zwei-niemand@ZUFALL-SPAETER|ZUFALL-ZWEI-BESTAND|ZUFALL-ZWEI-NACHFRAGE@die Antwort für niemanden auf die Frage nach abweichenden Anfangsbeständen: sie überträgt nichts"
-  "zwei_halt@vortrag_uebernehmen@s/const Einstellungsjahr::Nachfrage nachfrage\(neu\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd --zwei-niemand@ZUFALL-ZWEI-NACHFRAGE|ZUFALL-ZWEI-AUFTRAG|ZUFALL-ZWEI-BESTAND@die Einstellungen beim Jahr davor gehalten, bis die Fragen über ein späteres Jahr beantwortet sind: eine Frage, die niemand beantwortete, stellt der nächste Start wieder"
+  "zwei_halt@vortrag_uebernehmen@s/const Einstellungsjahr::Nachfrage nachfrage\(neu\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd --spaeter-mitternacht@ZUFALL-ZWEI-NACHFRAGE|ZUFALL-ZWEI-AUFTRAG|ZUFALL-ZWEI-BESTAND|ZUFALL-SPAETER|ZUFALL-JAHR@die Einstellungen beim Jahr davor gehalten, bis die Fragen über ein späteres Jahr beantwortet sind: eine Frage, die niemand beantwortete, stellt der nächste Start wieder"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
 )
 
